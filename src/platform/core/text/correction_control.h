@@ -1,0 +1,48 @@
+// What the host asks of an analysis, and what the analysis tells it in passing.
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "platform/tools/string.h"
+
+namespace parlix {
+
+class InterfaceAnalex;
+
+// Used by one thread at a time, like the analyser that it is given to.
+class CtrlCorr {
+ public:
+  struct Options {
+    bool sansCorrection = false;         // analyse the sentence as written, and stop there
+    bool sansDetections = false;         // search for the best reading, but report nothing
+    bool espacementAIgnorer = false;     // the blanks of this text mean nothing
+    bool exclutEntreesMarquees = false;  // ignore the dictionary's marked entries
+    bool titresBalises = false;          // headings are marked as such, so a list is not one
+    bool dialoguesAuTiret = false;       // a line that opens with a dash is direct speech
+  };
+
+  CtrlCorr() = default;
+  explicit CtrlCorr(const Options& options, InterfaceAnalex* analex = nullptr) : options_(options), analex_(analex) {}
+
+  bool SansCorrection() const { return options_.sansCorrection; }
+  bool SansDetections() const { return options_.sansDetections; }
+  bool EspacementAIgnorer() const { return options_.espacementAIgnorer; }
+  bool ExclutEntreesMarquees() const { return options_.exclutEntreesMarquees; }
+  bool TitresBalises() const { return options_.titresBalises; }
+  bool DialoguesAuTiret() const { return options_.dialoguesAuTiret; }
+
+  // Not owned; null when the host gave none.
+  InterfaceAnalex* DonneInterfaceAnalex() const { return analex_; }
+
+  // Words outside the dictionary get a number during the analysis; this keeps their spelling.
+  void AjouteMotNumerote(std::int64_t numero, const ChaineN& mot) { motsNumerotes_[numero] = mot; }
+  const std::map<std::int64_t, ChaineN>& DonneMotsNumerotes() const { return motsNumerotes_; }
+
+ private:
+  Options options_;
+  InterfaceAnalex* analex_ = nullptr;
+  std::map<std::int64_t, ChaineN> motsNumerotes_;
+};
+
+}  // namespace parlix
