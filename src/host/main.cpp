@@ -1,0 +1,68 @@
+// The parlix-en program: reads the command line and runs one command on the loaded module.
+// CLI11 is slow to compile, so no other file includes it.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "host/command.h"
+#include "host/start_up.h"
+
+namespace parlix::host {
+namespace {
+
+void Declare(CLI::App& app, const std::vector<Option>& options) {
+  for (const Option& option : options) {
+    if (option.kind == Option::Kind::kFlag) {
+      app.add_flag(option.name)->description(option.help);
+      continue;
+    }
+    CLI::Option* declared = app.add_option(option.name)->description(option.help)->required(option.required);
+    if (option.kind == Option::Kind::kOne) continue;
+    declared->take_all();
+    if (declared->get_positional()) declared->expected(0, -1)->allow_extra_args();
+  }
+}
+
+void Collect(const CLI::App& app, const std::vector<Option>& options, Arguments& arguments) {
+  for (const Option& option : options) {
+    const CLI::Option* given = app.get_option(option.name);
+    if (given->count() > 0) arguments.Set(option.name, given->results());
+  }
+}
+
+int Run(int argc, char** argv) {
+  CLI::App app("Checks English text and serves its dictionaries.", "parlix-en");
+  app.set_version_flag("--version", "parlix-en, module interface " + std::to_string(kVersionParlix));
+  app.require_subcommand(0, 1)->fallthrough();
+  Declare(app, CommonOptions());
+  for (const Command* command : Command::All()) {
+    Declare(*app.add_subcommand(command->name, command->help), command->options);
+  }
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& request) {
+    return app.exit(request);  // --help or --version
+  }
+  for (const Command* command : Command::All()) {
+    if (!app.got_subcommand(command->name)) continue;
+    Arguments arguments;
+    Collect(app, CommonOptions(), arguments);
+    Collect(*app.get_subcommand(command->name), command->options, arguments);
+    return command->run(StartModule(arguments), arguments);
+  }
+  throw std::runtime_error("no command given; try 'parlix-en --help'");
+}
+
+}  // namespace
+}  // namespace parlix::host
+
+int main(int argc, char** argv) {
+  using namespace parlix::host;
+  try {
+    const int status = Run(argc, argv);
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+    PrintError("cannot write to standard output");
+  } catch (const std::exception& error) {
+    PrintError(error.what());
+  }
+  return kExitFailure;
+}
