@@ -1,0 +1,78 @@
+#include "platform/tools/huffman.h"
+
+#include "platform/tools/exceptions.h"
+
+namespace sdd {
+
+constexpr int kBitsParCaractere = 16;
+
+CodeHuffmanUniChaine::CodeHuffmanUniChaine(std::span<const EntreeCodeHuffman> entrees, EntreeCodeHuffman echappement)
+    : noeuds_(1), echappement_(echappement) {
+  for (const EntreeCodeHuffman& entree : entrees) {
+    AjouteFeuille(entree).symbole = entree.symbole;
+    table_.emplace(entree.symbole, entree);
+  }
+  AjouteFeuille(echappement).echappement = true;
+  if (noeuds_.size() != 2 * entrees.size() + 1) throw exceptions::TableNonValide("a Huffman code is incomplete");
+}
+
+CodeHuffmanUniChaine::NoeudHuffman& CodeHuffmanUniChaine::AjouteFeuille(const EntreeCodeHuffman& entree) {
+  const std::size_t nombreAvant = noeuds_.size();
+  std::uint32_t noeud = 0;
+  for (int i = entree.longueur - 1; i >= 0 && !noeuds_[noeud].feuille; --i) {
+    const int bit = entree.code >> i & 1;
+    if (noeuds_[noeud].enfants[bit] == 0) {
+      noeuds_[noeud].enfants[bit] = static_cast<std::uint32_t>(noeuds_.size());
+      noeuds_.emplace_back();
+    }
+    noeud = noeuds_[noeud].enfants[bit];
+  }
+  if (noeud < nombreAvant) throw exceptions::TableNonValide("a Huffman code is the prefix of another");
+  noeuds_[noeud].feuille = true;
+  return noeuds_[noeud];
+}
+
+void CodeHuffmanUniChaine::EncodeLeFluxAvecLongueur(FluxSortie& flux, Vue texte) const {
+  std::uint64_t bits = 0;
+  int enAttente = 0;
+  const auto ecris = [&](std::uint32_t code, int longueur) {
+    bits = bits << longueur | code;
+    for (enAttente += longueur; enAttente >= 8; enAttente -= 8) {
+      flux.Ecris(static_cast<std::uint8_t>(bits >> (enAttente - 8)));
+    }
+  };
+  flux.EcrisElias(texte.size());
+  for (char16_t c : texte) {
+    if (const auto entree = table_.find(c); entree != table_.end()) {
+      ecris(entree->second.code, entree->second.longueur);
+    } else {
+      ecris(echappement_.code, echappement_.longueur);
+      ecris(c, kBitsParCaractere);
+    }
+  }
+  ecris(0, 7);
+}
+
+ChaineN CodeHuffmanUniChaine::DecodeLeFluxAvecLongueur(FluxEntree& flux) const {
+  const std::uint64_t longueur = flux.LisElias();
+  flux.Exige(longueur / 8 <= flux.Reste(), "a text is longer than what follows it");
+  std::uint8_t octet = 0;
+  int restants = 0;
+  const auto lisBit = [&] {
+    if (restants == 0) {
+      octet = flux.Lis<std::uint8_t>();
+      restants = 8;
+    }
+    return octet >> --restants & 1;
+  };
+  ChaineN texte(longueur, u'\0');
+  for (char16_t& c : texte) {
+    const NoeudHuffman* noeud = &noeuds_[0];
+    while (!noeud->feuille) noeud = &noeuds_[noeud->enfants[lisBit()]];
+    c = noeud->symbole;
+    for (int i = 0; noeud->echappement && i < kBitsParCaractere; ++i) c = static_cast<char16_t>(c << 1 | lisBit());
+  }
+  return texte;
+}
+
+}  // namespace sdd

@@ -1,0 +1,125 @@
+#include "platform/tools/system.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "platform/tools/exceptions.h"
+
+namespace sdd {
+namespace {
+
+[[noreturn]] void Echoue(const char* action, const UniChemin& chemin, int erreur = errno) {
+  throw exceptions::ErreurFichier(std::string("cannot ") + action + " " + chemin + ": " +
+                                  std::generic_category().message(erreur));
+}
+
+class Descripteur {
+ public:
+  Descripteur(const UniChemin& chemin, int mode) : numero_(open(chemin.c_str(), mode | O_CLOEXEC, 0666)) {
+    if (numero_ < 0) Echoue("open", chemin);
+  }
+  Descripteur(const Descripteur&) = delete;
+  ~Descripteur() {
+    if (numero_ >= 0) close(numero_);
+  }
+  int Numero() const { return numero_; }
+  int Cede() { return std::exchange(numero_, -1); }
+
+ private:
+  int numero_;
+};
+
+bool EcrisTout(int descripteur, std::string_view octets) {
+  while (!octets.empty()) {
+    const ssize_t ecrits = write(descripteur, octets.data(), octets.size());
+    if (ecrits < 0 && errno != EINTR) return false;
+    if (ecrits > 0) octets.remove_prefix(ecrits);
+  }
+  return fsync(descripteur) == 0;
+}
+
+std::int64_t LisHorloge(clockid_t horloge, int parSeconde) {
+  timespec temps{};
+  clock_gettime(horloge, &temps);
+  return temps.tv_sec * parSeconde + temps.tv_nsec * parSeconde / 1'000'000'000;
+}
+
+}  // namespace
+
+FichierMMap::FichierMMap(UniChemin chemin) : chemin_(std::move(chemin)) {
+  const Descripteur fichier(chemin_, O_RDONLY);
+  struct stat etat;
+  if (fstat(fichier.Numero(), &etat) != 0) Echoue("read", chemin_);
+  if (S_ISDIR(etat.st_mode)) Echoue("read", chemin_, EISDIR);
+  if (etat.st_size == 0) return;
+  void* adresse = mmap(nullptr, etat.st_size, PROT_READ, MAP_PRIVATE, fichier.Numero(), 0);
+  if (adresse == MAP_FAILED) Echoue("map", chemin_);
+  octets_ = std::string_view(static_cast<const char*>(adresse), etat.st_size);
+}
+
+FichierMMap::~FichierMMap() {
+  if (!octets_.empty()) munmap(const_cast<char*>(octets_.data()), octets_.size());
+}
+
+bool FichierExiste(const UniChemin& chemin) { return access(chemin.c_str(), F_OK) == 0; }
+
+std::string LisFichier(const UniChemin& chemin) {
+  const Descripteur fichier(chemin, O_RDONLY);
+  std::string octets;
+  char tampon[1 << 16];
+  while (const ssize_t lus = read(fichier.Numero(), tampon, sizeof tampon)) {
+    if (lus < 0 && errno != EINTR) Echoue("read", chemin);
+    if (lus > 0) octets.append(tampon, lus);
+  }
+  return octets;
+}
+
+void EcrisFichier(const UniChemin& chemin, std::string_view octets) {
+  const UniChemin provisoire = chemin + ".tmp" + std::to_string(gettid());
+  const Descripteur fichier(provisoire, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+  struct stat ancien;
+  if (stat(chemin.c_str(), &ancien) == 0) fchmod(fichier.Numero(), ancien.st_mode & 0777);
+  if (!EcrisTout(fichier.Numero(), octets) || rename(provisoire.c_str(), chemin.c_str()) != 0) {
+    const int erreur = errno;
+    unlink(provisoire.c_str());
+    Echoue("write", chemin, erreur);
+  }
+}
+
+UniChemin CheminExecutable() { return std::filesystem::read_symlink("/proc/self/exe"); }
+
+VerrouFichier::VerrouFichier(const UniChemin& chemin) {
+  Descripteur fichier(chemin, O_RDWR | O_CREAT);
+  while (flock(fichier.Numero(), LOCK_EX) != 0) {
+    if (errno != EINTR) Echoue("lock", chemin);
+  }
+  descripteur_ = fichier.Cede();
+}
+
+VerrouFichier::~VerrouFichier() { close(descripteur_); }
+
+std::int64_t DonneTempsAbsolu(int parSeconde) { return LisHorloge(CLOCK_MONOTONIC, parSeconde); }
+std::int64_t DonneTempsThread(int parSeconde) { return LisHorloge(CLOCK_THREAD_CPUTIME_ID, parSeconde); }
+
+BibliothequeDynamique::BibliothequeDynamique(const UniChemin& chemin)
+    : poignee_(dlopen(chemin.c_str(), RTLD_LAZY | RTLD_LOCAL), dlclose) {
+  if (!poignee_) throw exceptions::ErreurFichier(std::string("cannot load ") + dlerror());
+}
+
+void* BibliothequeDynamique::Symbole(const char* nom) const {
+  void* adresse = dlsym(poignee_.get(), nom);
+  if (!adresse) throw exceptions::ErreurFichier(std::string("the library does not export ") + nom);
+  return adresse;
+}
+
+}  // namespace sdd
