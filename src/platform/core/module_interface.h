@@ -15,7 +15,7 @@ class FluxEntree;
 namespace parlix {
 using namespace sdd;
 
-class Analyseur;
+class AnalyseurAbs;
 class ArborescenceGuide;
 class CtrlCombiPub;
 class DonneesDefinitions;
@@ -82,7 +82,7 @@ class ParlixAbs {
   virtual eLangue DonneLangue() = 0;
   virtual void DonneInfoMarque(InfoMarque& marque, std::uint16_t noMarque) = 0;
   virtual void OperationNeutre26() {}
-  virtual Analyseur* CreeAnalyseur() = 0;
+  virtual AnalyseurAbs* CreeAnalyseur() = 0;
   virtual void GreffeFiltres() = 0;
   virtual std::shared_ptr<rdico::InfoFormeCanoniqueDicoPerso> CreeInfoFormeCanoniqueDicoPerso() = 0;
   virtual std::shared_ptr<rdico::InfoFormeDico> CreeInfoFormeDicoPourFormeFlechie(
