@@ -35,7 +35,7 @@ class NoeudEN;
 struct JetonsNoeud;
 
 // A dictionary reading of a word.
-using Lecture = std::shared_ptr<rdico::InfoFormeDicoAnglais>;
+using Lecture = std::shared_ptr<const rdico::InfoFormeDicoAnglais>;
 using ListeNoeuds = std::vector<const NoeudEN*>;
 
 // Marks on a node. They are only ever set, never cleared.

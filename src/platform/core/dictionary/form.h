@@ -1,0 +1,106 @@
+// One spelling of one dictionary word, as far as it does not depend on the language.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/dictionary/options.h"
+#include "platform/core/language.h"
+#include "platform/tools/string.h"
+
+namespace parlix::rdico {
+
+inline constexpr std::uint8_t kIdentDicoPrincipal = 0xFE;
+inline constexpr std::uint8_t kIdentDicoInconnu = 0xFF;
+
+// The forms of a dictionary are decoded once and shared, read-only, by every thread. A search that has something to
+// say about one (a distance, bounds, a relevance) says it on a copy.
+class InfoFormeDico {
+ public:
+  virtual ~InfoFormeDico() = default;
+  virtual std::shared_ptr<InfoFormeDico> Copie() const = 0;
+
+  // The form as the dictionary writes it: "geese", "Paris". Both names give the same text.
+  const ChaineN& DonneForme() const { return forme_; }
+  const ChaineN& DonneGraphie() const { return forme_; }
+  void MetsForme(Vue forme) { forme_.assign(forme); }
+  // The base form of the same spelling variant: "goose".
+  const ChaineN& DonneFormeCanonique() const { return formeCanonique_; }
+  void MetsFormeCanonique(Vue forme) { formeCanonique_.assign(forme); }
+  // What a longer form of the same word adds to this one, in a list of completions.
+  const ChaineN& DonneComplementForme() const { return complement_; }
+  void MetsComplementForme(Vue complement) { complement_.assign(complement); }
+
+  // 0 for a special form.
+  std::uint32_t DonneNoMot() const { return noMot_; }
+  std::uint32_t DonneNoMotRegroupement() const { return noMot_; }
+  void MetsNoMot(std::uint32_t noMot) { noMot_ = noMot; }
+  // Of this form, from 1 to 100; 0 when unknown.
+  int DonneFrequence() const { return frequence_; }
+  void MetsFrequence(int frequence) { frequence_ = static_cast<std::uint16_t>(frequence); }
+
+  // The recovery level: 0 for a form found as written, more for a more distant spelling.
+  int DonneDistance() const { return distance_; }
+  void MetsDistance(int distance) { distance_ = static_cast<std::uint8_t>(distance); }
+  // The cost of the recovery, of which the distance is the rounded value.
+  double DonneScore() const { return score_; }
+  void MetsScore(double score) { score_ = score; }
+  // Bounds in the searched text. Only the copies that a search with AnalyseLexicale or AnalyseDePhrase returns, special
+  // forms and the set-aside forms of a segmentation have them; the readings of a node do not.
+  int DonneDebut() const { return debut_; }
+  void MetsDebut(int debut) { debut_ = debut; }
+  int DonneFin() const { return fin_; }
+  void MetsFin(int fin) { fin_ = fin; }
+  std::uint32_t DonnePertinence() const { return pertinence_; }
+  void MetsPertinence(std::uint32_t pertinence) { pertinence_ = pertinence; }
+  int DonneNoSens() const { return noSens_; }
+  void MetsNoSens(int noSens) { noSens_ = static_cast<std::uint8_t>(noSens); }
+
+  virtual eLangue DonneLangue() const = 0;
+  virtual std::uint8_t DonneIdentDico() const = 0;
+  virtual int DonneFrequenceMot() const = 0;
+  // "pl. n."
+  virtual ChaineN DonneLibelleCategorieForme() const = 0;
+  // "n."
+  virtual ChaineN DonneAbreviationCategorie() const = 0;
+  virtual bool EstFormeCanonique() const = 0;
+  virtual bool EstFormeSpeciale() const = 0;
+  virtual bool EstAcceptablePourTypeDico(eTypeDico type) const = 0;
+  virtual bool EstAcceptableSelonOptions(eTypeDico type, const OptionsRecherche& options) const = 0;
+  // The one form that stands for `groupe`, the forms of one word that complete `requete`; this form is its first.
+  virtual std::shared_ptr<const InfoFormeDico> FusionneGroupeFormes(
+      const std::vector<std::shared_ptr<const InfoFormeDico>>& groupe, Vue requete) const = 0;
+
+ protected:
+  InfoFormeDico() = default;
+  InfoFormeDico(const InfoFormeDico&) = default;
+  InfoFormeDico(InfoFormeDico&&) = default;
+  InfoFormeDico& operator=(const InfoFormeDico&) = default;
+  InfoFormeDico& operator=(InfoFormeDico&&) = default;
+
+ private:
+  std::uint32_t noMot_ = 0;
+  std::uint16_t frequence_ = 0;
+  std::uint8_t distance_ = 0;
+  std::uint8_t noSens_ = 0;
+  ChaineN forme_;
+  ChaineN formeCanonique_;
+  ChaineN complement_;
+  double score_ = 0;
+  int debut_ = 0;
+  int fin_ = 0;
+  std::uint32_t pertinence_ = 0;
+};
+
+using PtrForme = std::shared_ptr<const InfoFormeDico>;
+using Formes = std::vector<PtrForme>;
+
+// A form found in a text, from `debut` up to `fin`.
+struct FormeSituee {
+  PtrForme forme;
+  int debut = 0;
+  int fin = 0;
+};
+
+}  // namespace parlix::rdico
