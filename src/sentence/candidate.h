@@ -43,6 +43,8 @@ enum class DrapeauCandidat : std::uint32_t {
   Suppression = 0x100,
   Insertion = 0x200,
   EspacementFusionne = 0x400,  // a spacing correction merged over a group of nodes
+  MotRare = 0x800,             // a spelling correction of a word that exists
+  PrefixeJoint = 0x1000,       // a spelling correction that joins a prefix to the next word
 };
 
 constexpr DrapeauCandidat operator|(DrapeauCandidat a, DrapeauCandidat b) {
