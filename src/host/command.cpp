@@ -1,0 +1,78 @@
+#include "host/command.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <stdexcept>
+
+#include "platform/tools/system.h"
+
+namespace parlix::host {
+namespace {
+
+std::vector<const Command*>& Registered() {
+  static std::vector<const Command*> commands;
+  return commands;
+}
+
+}  // namespace
+
+std::string Arguments::Text(const std::string& name, const std::string& otherwise) const {
+  const std::vector<std::string> texts = Texts(name);
+  return texts.empty() ? otherwise : texts.back();
+}
+
+std::vector<std::string> Arguments::Texts(const std::string& name) const {
+  return Has(name) ? given_.at(name) : std::vector<std::string>();
+}
+
+ChaineN Arguments::Word(const std::string& name) const {
+  const std::string text = Text(name);
+  if (!EstUtf8Valide(text)) throw std::runtime_error(name + " is not valid UTF-8");
+  return DepuisUtf8(text);
+}
+
+int Arguments::Number(const std::string& name, int otherwise, int lowest, int highest) const {
+  if (!Has(name)) return otherwise;
+  const std::string text = Text(name);
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size() || number < lowest || number > highest) {
+    throw std::runtime_error(name + " takes a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest) + ", not '" + text + "'");
+  }
+  return number;
+}
+
+Command::Command(const char* name, const char* help, std::vector<Option> options, Run run)
+    : name(name), help(help), options(std::move(options)), run(run) {
+  std::vector<const Command*>& commands = Registered();
+  const auto comesLater = [&](const Command* other) { return std::string_view(other->name) > name; };
+  commands.insert(std::find_if(commands.begin(), commands.end(), comesLater), this);
+}
+
+const std::vector<const Command*>& Command::All() { return Registered(); }
+
+void PrintLine(std::string_view utf8) {
+  if (!utf8.empty()) std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+  std::fputc('\n', stdout);
+}
+
+void PrintLine(Vue text) { PrintLine(VersUtf8(text)); }
+
+void PrintError(std::string_view message) {
+  // A message may quote the user's input, whose control characters must not reach the terminal.
+  std::string line(message);
+  std::replace_if(line.begin(), line.end(), [](unsigned char c) { return c < ' '; }, ' ');
+  std::fprintf(stderr, "parlix-en: %s\n", line.c_str());
+}
+
+std::string ReadInput(const std::string& path) {
+  if (path != "-") return LisFichier(path);
+  std::string bytes;
+  char block[1 << 16];
+  while (const std::size_t count = std::fread(block, 1, sizeof block, stdin)) bytes.append(block, count);
+  if (std::ferror(stdin)) throw std::runtime_error("cannot read standard input");
+  return bytes;
+}
+
+}  // namespace parlix::host

@@ -1,0 +1,86 @@
+#include "host/start_up.h"
+
+#include <stdexcept>
+
+#include "platform/core/data_files.h"
+#include "platform/core/language_settings.h"
+#include "platform/core/preferences.h"
+#include "platform/tools/system.h"
+
+namespace parlix::host {
+namespace {
+
+constexpr char kLibrary[] = "libParlixEN.so";
+constexpr char kKeyPrefix[] = "reglagesEN.";
+
+// Beside the program in a build tree; once installed, where the program's run path leads.
+std::string LibraryPath() {
+  const std::string program = CheminExecutable();
+  const std::string beside = program.substr(0, program.rfind('/') + 1) + kLibrary;
+  return FichierExiste(beside) ? beside : kLibrary;
+}
+
+ParlixAbs& LoadModule() {
+  // Never unloaded: the platform keeps objects whose code is the module's.
+  static const BibliothequeDynamique* const library = std::make_unique<BibliothequeDynamique>(LibraryPath()).release();
+  if (reinterpret_cast<decltype(&VersionParlix)>(library->Symbole("VersionParlix"))() != kVersionParlix) {
+    throw std::runtime_error(std::string(kLibrary) + " was built for another version of this program");
+  }
+  return *reinterpret_cast<decltype(&PreteParlix)>(library->Symbole("PreteParlix"))();
+}
+
+// Checks the file by applying it, so that an error can name it.
+Reglages::Affectations ReadSettingsFile(const std::string& path, Reglages& settings) {
+  const std::string text = LisFichier(path);
+  const std::size_t start = text.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+  const bool isXml = start != std::string::npos && text[start] == '<';
+  try {
+    const Reglages::Affectations assignments = isXml ? Reglages::LisXML(text) : Reglages::LisJSON(text);
+    settings.Deserialise(assignments);
+    return assignments;
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(path + ": " + error.what());
+  }
+}
+
+std::pair<std::string, std::string> ParseAssignment(const std::string& text) {
+  const std::size_t equals = text.find('=');
+  if (equals == std::string::npos) throw std::runtime_error("--set takes KEY=VALUE, not '" + text + "'");
+  return {(text.starts_with(kKeyPrefix) ? "" : kKeyPrefix) + text.substr(0, equals), text.substr(equals + 1)};
+}
+
+void ApplySettings(const Arguments& arguments, ReglagesMonolingues& settings) {
+  Reglages::Affectations assignments;
+  if (arguments.Has("--settings")) assignments = ReadSettingsFile(arguments.Text("--settings"), settings);
+  for (const std::string& text : arguments.Texts("--set")) assignments.push_back(ParseAssignment(text));
+  settings.Deserialise(assignments);
+
+  // What the user did not set follows the variety and the writing skill that they did.
+  settings.MetsValeursParDefaut();
+  for (const auto& assignment : assignments) {
+    settings.Deserialise({assignment});
+    settings.TraiteChangementReglage(*settings.Trouve(assignment.first));
+  }
+}
+
+}  // namespace
+
+const std::vector<Option>& CommonOptions() {
+  static const std::vector<Option> options = {
+      Repeated("--set", "Change a setting: KEY=VALUE, with or without the key's \"reglagesEN.\""),
+      Value("--settings", "Read settings from an XML or JSON file"),
+      Value("--personal", "Use this personal dictionary"),
+      Value("--data", "Read the data files from this folder"),
+  };
+  return options;
+}
+
+ParlixAbs& StartModule(const Arguments& arguments) {
+  if (arguments.Has("--data")) MetsDossierDonnees(arguments.Text("--data"));
+  ParlixAbs& module = LoadModule();
+  module.Initialise();
+  ApplySettings(arguments, *gReglagesLing.anglais);
+  return module;
+}
+
+}  // namespace parlix::host

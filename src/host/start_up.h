@@ -1,0 +1,13 @@
+// Loads the English module as any host does, and applies the options that all commands share.
+#pragma once
+
+#include "host/command.h"
+
+namespace parlix::host {
+
+const std::vector<Option>& CommonOptions();
+
+// The module stays loaded until the process ends.
+ParlixAbs& StartModule(const Arguments& arguments);
+
+}  // namespace parlix::host

@@ -1,0 +1,97 @@
+#include "platform/tools/file_check.h"
+
+#include <openssl/sha.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "platform/tools/exceptions.h"
+#include "platform/tools/system.h"
+
+namespace sdd {
+namespace {
+
+struct InfoVerif {
+  std::string empreinte;
+  std::uint64_t taille = 0;
+};
+
+std::string Empreinte(std::string_view octets) {
+  unsigned char somme[SHA512_DIGEST_LENGTH];
+  SHA512(reinterpret_cast<const unsigned char*>(octets.data()), octets.size(), somme);
+  constexpr char kChiffres[] = "0123456789abcdef";
+  std::string texte;
+  for (const unsigned char octet : somme) texte += {kChiffres[octet >> 4], kChiffres[octet & 0xF]};
+  return texte;
+}
+
+std::map<std::string, InfoVerif> LisManifeste(const std::string& chemin) {
+  std::map<std::string, InfoVerif> fichiers;
+  std::istringstream lignes(LisFichier(chemin));
+  int numero = 1;
+  for (std::string ligne; std::getline(lignes, ligne); ++numero) {
+    std::istringstream champs(ligne);
+    InfoVerif info;
+    std::string nom;
+    if (!std::getline(champs >> info.empreinte >> info.taille >> std::ws, nom)) {
+      throw exceptions::TableNonValide(chemin + ":" + std::to_string(numero) + ": damaged line");
+    }
+    fichiers[nom] = info;
+  }
+  return fichiers;
+}
+
+// Empty when the file is sound.
+std::string DecrisFaute(const std::string& chemin, const InfoVerif* attendu) {
+  if (!FichierExiste(chemin)) return chemin + ": missing";
+  if (!attendu) return chemin + ": not in the manifest";
+  try {
+    const FichierMMap fichier(chemin);
+    if (fichier.Octets().size() != attendu->taille) return chemin + ": altered (wrong size)";
+    return Empreinte(fichier.Octets()) == attendu->empreinte ? "" : chemin + ": altered (wrong fingerprint)";
+  } catch (const exceptions::ErreurFichier& erreur) {
+    return erreur.what();
+  }
+}
+
+}  // namespace
+
+void VerificationGrimoires::EcrisManifeste(const std::string& dossier, const std::string& nomManifeste) {
+  std::set<std::string> noms;
+  for (const auto& entree : std::filesystem::recursive_directory_iterator(dossier)) {
+    const std::string nom = entree.path().lexically_relative(dossier);
+    if (entree.is_regular_file() && nom != nomManifeste && !nom.starts_with('.')) noms.insert(nom);
+  }
+  std::string texte;
+  for (const std::string& nom : noms) {
+    const FichierMMap fichier(dossier + "/" + nom);
+    texte += Empreinte(fichier.Octets()) + " " + std::to_string(fichier.Octets().size()) + " " + nom + "\n";
+  }
+  EcrisFichier(dossier + "/" + nomManifeste, texte);
+}
+
+VerificationGrimoires::VerificationGrimoires(std::string dossier, std::string nomManifeste)
+    : dossier_(std::move(dossier)), nomManifeste_(std::move(nomManifeste)) {}
+
+bool VerificationGrimoires::EffectueVerifications() {
+  fautes_.clear();
+  std::map<std::string, InfoVerif> manifeste;
+  try {
+    manifeste = LisManifeste(dossier_ + "/" + nomManifeste_);
+  } catch (const exceptions::ExceptionFmt& erreur) {
+    fautes_.push_back(erreur.what());
+    return false;
+  }
+  std::set<std::string> noms(requis_.begin(), requis_.end());
+  for (const auto& [nom, info] : manifeste) noms.insert(nom);
+  for (const std::string& nom : noms) {
+    const auto info = manifeste.find(nom);
+    std::string faute = DecrisFaute(dossier_ + "/" + nom, info == manifeste.end() ? nullptr : &info->second);
+    if (!faute.empty()) fautes_.push_back(std::move(faute));
+  }
+  return fautes_.empty();
+}
+
+}  // namespace sdd

@@ -1,0 +1,29 @@
+// Checks a folder of data files against the manifest that was written with them.
+// The manifest has a line for each file: its SHA-512 fingerprint in hexadecimal, its size, its relative path.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sdd {
+
+class VerificationGrimoires {
+ public:
+  // Lists every file of the folder and its subfolders, but the hidden ones.
+  static void EcrisManifeste(const std::string& dossier, const std::string& nomManifeste);
+
+  VerificationGrimoires(std::string dossier, std::string nomManifeste);
+
+  // Requires a file, even if the manifest does not list it.
+  void Ajoute(std::string chemin) { requis_.push_back(std::move(chemin)); }
+  // True when every required or listed file is there and matches its line.
+  bool EffectueVerifications();
+  // What the last check found wrong, one line for each file.
+  const std::vector<std::string>& DonneFautes() const { return fautes_; }
+
+ private:
+  std::string dossier_, nomManifeste_;
+  std::vector<std::string> requis_, fautes_;
+};
+
+}  // namespace sdd
