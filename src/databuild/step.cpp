@@ -10,6 +10,7 @@
 
 #include "databuild/files.h"
 #include "platform/core/data_files.h"
+#include "platform/tools/file_check.h"
 #include "platform/tools/system.h"
 
 namespace parlix::databuild {
@@ -161,6 +162,7 @@ void BuildData(const std::string& sourceFolder, const std::string& dataFolder) {
   Builder builder(sourceFolder, dataFolder);
   for (const auto& [name, definition] : Steps()) builder.Build(name);
   builder.RemoveStrayFiles();
+  VerificationGrimoires::EcrisManifeste(dataFolder, kNomManifeste);
 }
 
 std::string PackageFolder(std::string_view package) { return CacheFolder() / "sources" / package; }

@@ -1,12 +1,10 @@
 #include "settings/catalogue.h"
 
-#include <QtGlobal>
-
 #include "platform/core/language.h"
 #include "platform/tools/concurrency.h"
 
-// Qt wants this outside any namespace. It also keeps the resources in a program that links the module statically.
-static void EnregistreRessources() { Q_INIT_RESOURCE(catalogues); }
+// Made by Qt's resource compiler. Loading the library calls it, but maybe after a global that needs a translation.
+int qInitResources_catalogues();
 
 namespace parlix {
 
@@ -15,7 +13,7 @@ Catalogues* gCatalogueEN = nullptr;
 void ChargeCataloguesEN() {
   static OperationUnique uneFois;
   uneFois([] {
-    EnregistreRessources();
+    qInitResources_catalogues();
     InitLocaleAvecQRC(&gCatalogueEN, ":/fichiers/ParlixEnEn.mo", static_cast<int>(eLangue::Anglais));
     InitLocaleAvecQRC(&gCatalogueEN, ":/fichiers/ParlixEnFr.mo", static_cast<int>(eLangue::Francais));
   });

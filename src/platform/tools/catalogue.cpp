@@ -3,6 +3,7 @@
 #include <QResource>
 #include <atomic>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/tools/exceptions.h"

@@ -1,0 +1,153 @@
+#include "module/parlix_en.h"
+
+#include "analysis/analyser.h"
+#include "analysis/models/parser.h"
+#include "guides/guide_tree.h"
+#include "module/data_check.h"
+#include "platform/tools/concurrency.h"
+#include "platform/tools/exceptions.h"
+#include "settings/catalogue.h"
+#include "settings/settings.h"
+#include "typography/views/filters.h"
+
+namespace parlix {
+namespace {
+
+[[noreturn]] void ServiceAbsent(const std::string& operation) {
+  throw exceptions::ExceptionFmt("the English module does not provide " + operation + " yet");
+}
+
+class ParlixEN final : public ParlixAbs {
+ public:
+  // Life cycle.
+
+  bool Initialise() override {
+    ChargeCataloguesEN();
+    InitialiseReglagesGlobaux();
+    return true;
+  }
+
+  void PrechargeEnArrierePlan() override { travaux_.AjouteOperationBloc(CreeParseurMalt); }
+
+  void ChargeDonnees() override {
+    ChargeDonneesAnalyse();
+    travaux_.AttendreLaFinDesOperations();
+  }
+
+  void DechargeDonnees() override {
+    travaux_.AttendreLaFinDesOperations();
+    DechargeDonneesAnalyse();
+    const StVerrouilleDMutex verrou(verrouGuides_);
+    rechercheGuides_.reset();
+  }
+
+  bool VerifieDonnees(std::string* fautes) override {
+    VerificationGrimoiresEN verification;
+    if (!verification.EffectueVerifications()) {
+      for (const std::string& faute : verification.DonneFautes()) {
+        if (fautes) *fautes += faute + '\n';
+      }
+      return false;
+    }
+    if (VerifieDonneesParseur()) return true;
+    if (fautes) *fautes += CheminDonnees(kNomModeleParseurAnglais) + ": missing or damaged\n";
+    return false;
+  }
+
+  // Language, folders, settings and guides.
+
+  eLangue DonneLangue() override { return eLangue::Anglais; }
+  EmplacementFichiers* DonneEmplacementFichiers() override { return DonneEmplacementFichiersEN(); }
+  std::string DonneChemin() override { return DonneEmplacementFichiers()->DonneCheminDeBaseDesGuides(); }
+  ReglagesMonolingues* CreeReglages() override { return new ReglagesEN; }
+  void CreeReglagesGlobaux() override { InitialiseReglagesGlobaux(); }
+
+  ChaineN DonneNomVarieteNationale() override {
+    switch (ReglagesCourants().Variete()) {
+      case VarieteNationale::Canadienne:
+        return u"canada";
+      case VarieteNationale::Britannique:
+        return u"uk";
+      case VarieteNationale::Oxford:
+        return u"oxford";
+      default:
+        return u"usa";
+    }
+  }
+
+  ArborescenceGuide* DonneArborescenceGuide() override { return DonneArborescenceGuideEN(); }
+
+  RechercheGuidesPropositions* DonneRechercheGuidesPropositions() override {
+    const StVerrouilleDMutex verrou(verrouGuides_);
+    if (!rechercheGuides_) {
+      rechercheGuides_ = std::make_unique<RechercheGuidesPropositions>(*DonneArborescenceGuide(), CheminDonnees(kNomGuideAutomatePropALaFrappeAnglais));
+    }
+    return rechercheGuides_.get();
+  }
+
+  // Correction.
+
+  AnalyseurAbs* CreeAnalyseur() override {
+    auto analyseur = std::make_unique<AnalyseurEN>();
+    analyseur->Prepare();
+    return analyseur.release();
+  }
+
+  void GreffeFiltres() override { GreffeFiltresEN(); }
+  IdArticle DonneArticleGuidePourFiltre(const Filtre* filtre) override { return DonneIdArticleFiltre(filtre); }
+
+  // Dictionary search.
+
+  std::shared_ptr<rdico::CompareInfoFormeDico> CreeCompareInfoFormeDico(const rdico::CompareInfoFormeDico&) override { ServiceAbsent(__func__); }
+  RecuperationForme* CreeRecuperationForme() override { ServiceAbsent(__func__); }
+  rdico::RechercheDicoGrimoire* DonneRechercheDicoGrimoire() override { ServiceAbsent(__func__); }
+  rdico::RechercheDicoGlossairePourLangue* CreeRechercheDicoGlossaire() override { ServiceAbsent(__func__); }
+  InterfaceAnalexImpl* CreeInterfaceAnalex() override { ServiceAbsent(__func__); }
+
+  // Dictionary pages.
+
+  ChaineN AjusteTexteCategorie(const ChaineN& texte) override { return texte; }
+  ChaineN DonneTitreDefinition(Vue mot) override { return Joins({u"◊ definition of “", mot, u"”."}); }
+  DonneesDefinitions* DonneDonneesDefinitions() override { ServiceAbsent(__func__); }
+  void DonneInfoMarque(InfoMarque&, std::uint16_t) override { ServiceAbsent(__func__); }
+  CtrlCombiPub* DonneAssistantCombi() override { ServiceAbsent(__func__); }
+  JeuDeVariantes* LisJeuDeVariantes(FluxEntree&) override { ServiceAbsent(__func__); }
+
+  // Phonetics.
+
+  dicophono::Syllabation* DonneSyllabation() override { ServiceAbsent(__func__); }
+  dicophono::UtilitairePhonetique* DonneUtilitairePhonetique() override { ServiceAbsent(__func__); }
+
+  // Personal dictionary.
+
+  void RemplisStructuresDicosPerso(rdico::StructuresDicosPerso&) override { ServiceAbsent(__func__); }
+  std::shared_ptr<rdico::InfoFormeCanoniqueDicoPerso> CreeInfoFormeCanoniqueDicoPerso() override { ServiceAbsent(__func__); }
+  std::shared_ptr<rdico::InfoFormeDicoPerso> CreeInfoFormeDicoPerso() override { ServiceAbsent(__func__); }
+  std::shared_ptr<rdico::InfoFormeDico> CreeInfoFormeDicoPourFormeFlechie(const rdico::InfoFormeCanoniqueDicoPerso&, Vue, const rdico::InfoFormeFlechieDicoPerso*) override { ServiceAbsent(__func__); }
+  std::shared_ptr<rdico::InfoFormeDico> CreeInfoFormeDicoPourDicoPerso(const rdico::InfoFormeCanoniqueDicoPerso&, Vue) override { ServiceAbsent(__func__); }
+
+  // English has no use for these.
+
+  void OperationNeutre16() override {}
+  void OperationNeutre17() override {}
+  void OperationNeutre40() override {}
+  void* DonneAucunObjet() override { return nullptr; }
+
+ private:
+  GroupeOperations travaux_;
+  DMutex verrouGuides_;
+  std::unique_ptr<RechercheGuidesPropositions> rechercheGuides_;
+};
+
+}  // namespace
+
+ParlixAbs* DonneParlixEN() {
+  static ParlixAbs* const module = new ParlixEN;
+  return module;
+}
+
+}  // namespace parlix
+
+parlix::ParlixAbs* PreteParlix() { return parlix::DonneParlixEN(); }
+
+std::int32_t VersionParlix() { return parlix::kVersionParlix; }
