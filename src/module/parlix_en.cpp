@@ -27,7 +27,9 @@ class ParlixEN final : public ParlixAbs {
     return true;
   }
 
-  void PrechargeEnArrierePlan() override { travaux_.AjouteOperationBloc(CreeParseurMalt); }
+  void PrechargeEnArrierePlan() override {
+    travaux_.AjouteOperationBloc([] { CreeParseurMalt(); });
+  }
 
   void ChargeDonnees() override {
     ChargeDonneesAnalyse();
@@ -80,7 +82,8 @@ class ParlixEN final : public ParlixAbs {
   RechercheGuidesPropositions* DonneRechercheGuidesPropositions() override {
     const StVerrouilleDMutex verrou(verrouGuides_);
     if (!rechercheGuides_) {
-      rechercheGuides_ = std::make_unique<RechercheGuidesPropositions>(*DonneArborescenceGuide(), CheminDonnees(kNomGuideAutomatePropALaFrappeAnglais));
+      rechercheGuides_ = std::make_unique<RechercheGuidesPropositions>(
+          *DonneArborescenceGuide(), CheminDonnees(kNomGuideAutomatePropALaFrappeAnglais));
     }
     return rechercheGuides_.get();
   }
@@ -98,7 +101,9 @@ class ParlixEN final : public ParlixAbs {
 
   // Dictionary search.
 
-  std::shared_ptr<rdico::CompareInfoFormeDico> CreeCompareInfoFormeDico(const rdico::CompareInfoFormeDico&) override { ServiceAbsent(__func__); }
+  std::shared_ptr<rdico::CompareInfoFormeDico> CreeCompareInfoFormeDico(const rdico::CompareInfoFormeDico&) override {
+    ServiceAbsent(__func__);
+  }
   RecuperationForme* CreeRecuperationForme() override { ServiceAbsent(__func__); }
   rdico::RechercheDicoGrimoire* DonneRechercheDicoGrimoire() override { ServiceAbsent(__func__); }
   rdico::RechercheDicoGlossairePourLangue* CreeRechercheDicoGlossaire() override { ServiceAbsent(__func__); }
@@ -121,10 +126,18 @@ class ParlixEN final : public ParlixAbs {
   // Personal dictionary.
 
   void RemplisStructuresDicosPerso(rdico::StructuresDicosPerso&) override { ServiceAbsent(__func__); }
-  std::shared_ptr<rdico::InfoFormeCanoniqueDicoPerso> CreeInfoFormeCanoniqueDicoPerso() override { ServiceAbsent(__func__); }
+  std::shared_ptr<rdico::InfoFormeCanoniqueDicoPerso> CreeInfoFormeCanoniqueDicoPerso() override {
+    ServiceAbsent(__func__);
+  }
   std::shared_ptr<rdico::InfoFormeDicoPerso> CreeInfoFormeDicoPerso() override { ServiceAbsent(__func__); }
-  std::shared_ptr<rdico::InfoFormeDico> CreeInfoFormeDicoPourFormeFlechie(const rdico::InfoFormeCanoniqueDicoPerso&, Vue, const rdico::InfoFormeFlechieDicoPerso*) override { ServiceAbsent(__func__); }
-  std::shared_ptr<rdico::InfoFormeDico> CreeInfoFormeDicoPourDicoPerso(const rdico::InfoFormeCanoniqueDicoPerso&, Vue) override { ServiceAbsent(__func__); }
+  std::shared_ptr<rdico::InfoFormeDico> CreeInfoFormeDicoPourFormeFlechie(
+      const rdico::InfoFormeCanoniqueDicoPerso&, Vue, const rdico::InfoFormeFlechieDicoPerso*) override {
+    ServiceAbsent(__func__);
+  }
+  std::shared_ptr<rdico::InfoFormeDico> CreeInfoFormeDicoPourDicoPerso(const rdico::InfoFormeCanoniqueDicoPerso&,
+                                                                       Vue) override {
+    ServiceAbsent(__func__);
+  }
 
   // English has no use for these.
 

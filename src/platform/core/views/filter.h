@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/core/language_settings.h"
 #include "platform/core/module_interface.h"
 #include "platform/tools/string.h"
 
