@@ -1,0 +1,136 @@
+// The chunker's features, scores and votes.
+#include "analysis/models/chunk_classifier.h"
+
+#include <algorithm>
+
+namespace parlix {
+namespace {
+
+void AjouteValeurContexte(std::string& trait, std::span<const LigneChunkeur> lignes, int position, int colonne) {
+  const int nombre = static_cast<int>(lignes.size());
+  if (position < 0) {
+    trait += std::to_string(position) + "__BOS__";
+  } else if (position >= nombre) {
+    trait += std::to_string(position - nombre + 1) + "__EOS__";
+  } else {
+    trait += lignes[position][colonne];
+  }
+}
+
+void AjouteColonne(std::string& trait, int colonne) {
+  trait += static_cast<char>('0' + colonne);
+  trait += ':';
+}
+
+// The stretches between commas, and an empty one after a final comma.
+std::vector<std::string_view> DecoupeChaine(std::string_view texte) {
+  std::vector<std::string_view> morceaux;
+  for (std::size_t debut = 0; debut < texte.size();) {
+    const std::size_t fin = std::min(texte.find(',', debut), texte.size());
+    if (fin > debut) morceaux.push_back(texte.substr(debut, fin - debut));
+    debut = fin + 1;
+  }
+  if (texte.ends_with(',')) morceaux.emplace_back();
+  return morceaux;
+}
+
+std::string_view Octets(const std::uint32_t& numero) { return {reinterpret_cast<const char*>(&numero), sizeof numero}; }
+
+bool EstNominal(Tag tag) {
+  return (tag >= Tag::NN && tag <= Tag::NNPS) || tag == Tag::CD || tag == Tag::DT || tag == Tag::EX || tag == Tag::PRP;
+}
+
+}  // namespace
+
+std::string& TraitsChunkeur::AjouteTrait(char genre, int ligne) {
+  if (nombre_ == traits_.size()) traits_.emplace_back();
+  std::string& trait = traits_[nombre_++];
+  trait = {genre, ':'};
+  if (ligne >= 0) trait += '+';
+  trait += std::to_string(ligne);
+  trait += ':';
+  return trait;
+}
+
+std::span<const std::string> TraitsChunkeur::ConstruitTraits(const GabaritTraits& gabarit,
+                                                             std::span<const LigneChunkeur> lignes,
+                                                             std::span<const std::string_view> etiquettes, int jeton) {
+  nombre_ = 0;
+  for (const auto [ligne, colonne] : gabarit.simples) {
+    std::string& trait = AjouteTrait('F', ligne);
+    AjouteColonne(trait, colonne);
+    AjouteValeurContexte(trait, lignes, jeton + ligne, colonne);
+  }
+  for (const auto [ligne, colonne] : gabarit.sacsDeMots) {
+    std::string valeur;
+    AjouteValeurContexte(valeur, lignes, jeton + ligne, colonne);
+    for (std::string_view morceau : DecoupeChaine(valeur)) {
+      std::string& trait = AjouteTrait('B', ligne);
+      AjouteColonne(trait, colonne);
+      trait += morceau;
+    }
+  }
+  for (int ligne : gabarit.etiquettes) {
+    if (ligne < 0 && jeton + ligne >= 0) AjouteTrait('T', ligne) += etiquettes[jeton + ligne];
+  }
+  return {traits_.data(), nombre_};
+}
+
+std::vector<Chunk> ClassifieurChunks::Etiquette(const ModeleChunkeur& modele, std::span<const LigneChunkeur> lignes) {
+  std::vector<std::string_view> etiquettes;
+  std::vector<Chunk> chunks;
+  for (int jeton = 0; jeton < std::ssize(lignes); ++jeton) {
+    AccumuleScores(modele, traits_.ConstruitTraits(modele.Gabarit(), lignes, etiquettes, jeton));
+    etiquettes.push_back(modele.Classes()[CalculeVotes(modele)]);
+    chunks.push_back(DonneCodeChunk(etiquettes.back()));
+  }
+  return chunks;
+}
+
+void ClassifieurChunks::AccumuleScores(const ModeleChunkeur& modele, std::span<const std::string> traits) {
+  scores_.clear();
+  for (const ClassifieurDePaire& classifieur : modele.Classifieurs()) scores_.push_back(-classifieur.biais);
+  numeros_.clear();
+  const DoubleTableau& connus = modele.Traits();
+  for (const std::string& trait : traits) {
+    if (const auto numero = connus.Valeur(connus.Suis(connus.Racine(), trait))) numeros_.push_back(*numero);
+  }
+  std::ranges::sort(numeros_);
+
+  const DoubleTableau& combinaisons = modele.Combinaisons();
+  const auto ajoute = [&](std::optional<DoubleTableau::Noeud> noeud) {
+    if (const auto debut = combinaisons.Valeur(noeud)) modele.AjouteSuite(*debut, scores_);
+  };
+  for (std::size_t a = 0; a < numeros_.size(); ++a) {
+    const auto seul = combinaisons.Suis(combinaisons.Racine(), Octets(numeros_[a]));
+    if (!seul) continue;
+    ajoute(seul);
+    for (std::size_t b = a + 1; b < numeros_.size(); ++b) ajoute(combinaisons.Suis(*seul, Octets(numeros_[b])));
+  }
+}
+
+std::size_t ClassifieurChunks::CalculeVotes(const ModeleChunkeur& modele) {
+  votes_.assign(modele.Classes().size(), 0);
+  const std::span<const ClassifieurDePaire> classifieurs = modele.Classifieurs();
+  for (std::size_t i = 0; i < classifieurs.size(); ++i) {
+    ++votes_[scores_[i] >= 0 ? classifieurs[i].classePositive : classifieurs[i].classeNegative];
+  }
+  return std::ranges::max_element(votes_) - votes_.begin();
+}
+
+void SorsLesNomsDesGroupesVerbaux(std::span<const Tag> tags, std::span<Chunk> chunks) {
+  bool suitUnNomSorti = false;
+  for (std::size_t i = 0; i < chunks.size(); ++i) {
+    const bool sorti = chunks[i] == Chunk::I_VP && EstNominal(tags[i]);
+    if (sorti) {
+      chunks[i] = Chunk::B_NP;
+    } else if (suitUnNomSorti && chunks[i] == Chunk::I_VP) {
+      chunks[i] = Chunk::B_VP;
+    } else if (suitUnNomSorti && chunks[i] == Chunk::B_NP) {
+      chunks[i] = Chunk::I_NP;
+    }
+    suitUnNomSorti = sorti;
+  }
+}
+
+}  // namespace parlix

@@ -1,0 +1,131 @@
+// Reads the tagger's data, gives each word a first tag, and corrects it from its context.
+#include "analysis/models/word_tagger.h"
+
+#include <algorithm>
+
+namespace parlix {
+namespace {
+
+std::vector<ChaineN> LisChaines(FluxEntree& flux) {
+  std::vector<ChaineN> chaines(flux.LisCompte());
+  for (ChaineN& chaine : chaines) chaine = flux.LisChaine();
+  return chaines;
+}
+
+Tag ExigeTag(const FluxEntree& flux, Vue nom) {
+  const Tag tag = DonneIndiceTag(nom);
+  flux.Exige(tag != Tag::Invalid, "it names an unknown tag");
+  return tag;
+}
+
+}  // namespace
+
+DonneesTagueurBrill::DonneesTagueurBrill(FluxEntree flux) : nosMots_{{kNomFrontiere, kMotFrontiere}}, reglesParMot_(1) {
+  for (const ChaineN& nom : LisChaines(flux)) tags_.push_back(ExigeTag(flux, nom));
+  for (std::size_t reste = flux.LisCompte(); reste > 0; --reste) {
+    std::optional<RegleLexicale> regle = RegleLexicale::Lis(LisChaines(flux));
+    flux.Exige(regle.has_value(), "a lexical rule is malformed");
+    reglesLexicales_.push_back(std::move(*regle));
+  }
+  for (std::size_t reste = flux.LisCompte(); reste > 0; --reste) LisRegleContextuelle(flux);
+  LisChaines(flux);
+  automate_ = AutomateAcycliqueMin(flux);
+  tagsParNo_ = DonneesIndexeesParNo(flux);
+  flux.Exige(tagsParNo_.Nombre() == automate_.NombreDeFormes(), "its words and their tags differ in number");
+}
+
+void DonneesTagueurBrill::LisRegleContextuelle(FluxEntree& flux) {
+  RegleContextuelle regle{};
+  regle.de = ExigeTag(flux, flux.LisChaine());
+  regle.vers = ExigeTag(flux, flux.LisChaine());
+  regle.gabarit = flux.LisElias<std::uint8_t>();
+  flux.Exige(regle.gabarit < DonneGabaritsContextuels().size(), "a contextual rule has no template");
+  const GabaritContextuel& gabarit = DonneGabaritsContextuels()[regle.gabarit];
+  const std::vector<ChaineN> arguments = LisChaines(flux);
+  flux.Exige(std::ssize(arguments) == gabarit.nbArguments, "a contextual rule has the wrong number of arguments");
+
+  std::vector<std::uint32_t>* liste = &reglesSansMot_;
+  for (int i = 0; i < gabarit.nbArguments; ++i) {
+    if (gabarit.tests[i].surMot) {
+      regle.arguments[i] = nosMots_.try_emplace(arguments[i], std::ssize(nosMots_)).first->second;
+      reglesParMot_.resize(nosMots_.size());
+      liste = &reglesParMot_[regle.arguments[i]];
+    } else {
+      const Tag tag = arguments[i] == kNomFrontiere ? kTagFrontiere : ExigeTag(flux, arguments[i]);
+      regle.arguments[i] = static_cast<std::int32_t>(tag);
+    }
+  }
+  liste->push_back(static_cast<std::uint32_t>(reglesContextuelles_.size()));
+  reglesContextuelles_.push_back(regle);
+}
+
+std::int32_t DonneesTagueurBrill::DonneNoMot(Vue mot) const {
+  const auto trouvay = nosMots_.find(mot);
+  return trouvay == nosMots_.end() ? kMotSansRegle : trouvay->second;
+}
+
+std::optional<EntreeTagueur> DonneesTagueurBrill::LisTagsLexique(Vue mot) const {
+  const std::optional<std::uint32_t> no = automate_.NoPour(mot);
+  if (!no) return std::nullopt;
+  auto [compte, flux] = tagsParNo_.PositionnePourNo(*no);
+  if (compte == 0) return std::nullopt;
+  EntreeTagueur entree = {DonneNoMot(mot), Tag::Invalid, 0};
+  for (std::size_t i = 0; i < compte; ++i) {
+    const std::uint64_t position = flux.LisElias();
+    flux.Exige(position < tags_.size(), "a word has an unknown tag");
+    if (i == 0) entree.tag = tags_[position];
+    entree.permis |= Bit(tags_[position]);
+  }
+  return entree;
+}
+
+void DonneesTagueurBrill::AppliqueReglesContextuelles(std::span<EntreeTagueur> phrase) const {
+  std::vector<bool> aEssayer(reglesContextuelles_.size());
+  for (std::uint32_t regle : reglesSansMot_) aEssayer[regle] = true;
+  // For each tag, the tags that its words could take instead.
+  std::array<EnsembleTags, kNbTags + 1> changements{};
+  for (const EntreeTagueur& entree : phrase) {
+    changements[static_cast<int>(entree.tag)] |= entree.permis;
+    if (entree.mot == kMotSansRegle) continue;
+    for (std::uint32_t regle : reglesParMot_[entree.mot]) aEssayer[regle] = true;
+  }
+  for (std::size_t no = 0; no < reglesContextuelles_.size(); ++no) {
+    const RegleContextuelle& regle = reglesContextuelles_[no];
+    if (!aEssayer[no] || (changements[static_cast<int>(regle.de)] & Bit(regle.vers)) == 0) continue;
+    for (int i = kNbEntreesFrontiere; i < std::ssize(phrase); ++i) {
+      if (!regle.SApplique(phrase, i)) continue;
+      phrase[i].tag = regle.vers;
+      changements[static_cast<int>(regle.vers)] |= phrase[i].permis;
+    }
+  }
+}
+
+EtiqueteurMots::EtiqueteurMots(const DonneesTagueurBrill& donnees, TagImpose tagImpose)
+    : donnees_(donnees), tagImpose_(std::move(tagImpose)) {}
+
+EntreeTagueur EtiqueteurMots::EtiquetteEtatInitial(Vue mot) const {
+  if (const std::optional<Tag> tag = tagImpose_ ? tagImpose_(mot) : std::nullopt) {
+    return {donnees_.DonneNoMot(mot), *tag, 0};
+  }
+  if (const std::optional<EntreeTagueur> entree = donnees_.LisTagsLexique(mot)) return *entree;
+  // A web address is a name, whatever it ends with.
+  if (mot.find(u"//") != Vue::npos) return {kMotSansRegle, Tag::NNP, 0};
+  const auto estConnu = [this](Vue autre) { return donnees_.LisTagsLexique(autre).has_value(); };
+  return {donnees_.DonneNoMot(mot), DevineTag(mot, donnees_.ReglesLexicales(), estConnu),
+          DonneTagsPermisPourMotInconnu(mot)};
+}
+
+std::vector<Tag> EtiqueteurMots::Etiquette(std::span<const Vue> mots) {
+  std::vector<EntreeTagueur> phrase(kNbEntreesFrontiere, kEntreeFrontiere);
+  for (Vue mot : mots) {
+    auto connu = cache_.find(mot);
+    if (connu == cache_.end()) connu = cache_.emplace(mot, EtiquetteEtatInitial(mot)).first;
+    phrase.push_back(connu->second);
+  }
+  donnees_.AppliqueReglesContextuelles(phrase);
+  std::vector<Tag> tags;
+  for (std::size_t i = kNbEntreesFrontiere; i < phrase.size(); ++i) tags.push_back(phrase[i].tag);
+  return tags;
+}
+
+}  // namespace parlix
