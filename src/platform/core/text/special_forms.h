@@ -95,6 +95,7 @@ class DetecteurFormesSpeciales {
     int position;
     unsigned amorce;
     int finReservee = 0;  // index of the boundary that ends the form reserved from here
+    std::vector<int> finsTrouvees = {};
   };
 
   // Index of the boundary at the form's end, or -1 when the form is refused.

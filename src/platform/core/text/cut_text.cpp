@@ -1,0 +1,139 @@
+#include "platform/core/text/cut_text.h"
+
+#include <algorithm>
+
+#include "platform/core/text/paragraph.h"
+
+namespace parlix {
+namespace {
+
+using namespace UniCaractere;
+
+// A shorter line that lacks its period is a heading or a greeting, not wrapped text.
+constexpr int kMinLongueurLigneRepliee = 50;
+
+std::vector<ChaineN> DecoupeEnLignes(Vue texte) {
+  const std::vector<Vue> lignes = Jetonise(texte, u'\n');
+  return {lignes.begin(), lignes.end()};
+}
+
+// Where the cell that starts at debut ends, in a sentence that ends at fin: when the sentence is too long,
+// after a comma if there is one not too far back, else at a blank, else anywhere.
+int DonneFinDeCellule(const Paragraphe& p, int debut, int fin) {
+  int limite = debut + 1;
+  while (limite < fin && limite - debut < TexteDecoupay::kMaxJetonsParCellule &&
+         p.jetons[limite].fin - p.jetons[debut].debut <= TexteDecoupay::kMaxLongueurCellule) {
+    ++limite;
+  }
+  if (limite == fin) return fin;
+  int auBlanc = 0;
+  for (int i = limite; i > (debut + limite) / 2; --i) {
+    if (p.CollayAuPrecedent(i)) continue;
+    if (p.EstUnDe(i - 1, u",;:")) return i;
+    auBlanc = std::max(auBlanc, i);
+  }
+  return auBlanc > 0 ? auBlanc : limite;
+}
+
+// The tokens of a cell, counted from its start.
+std::vector<Jeton> ExtraisJetons(const Paragraphe& p, int debut, int fin) {
+  std::vector<Jeton> jetons(p.jetons.begin() + debut, p.jetons.begin() + fin);
+  const int origine = p.jetons[debut].debut;
+  for (Jeton& jeton : jetons) {
+    jeton.debut -= origine;
+    jeton.fin -= origine;
+    if (jeton.jumeau < 0) continue;
+    if (jeton.jumeau < debut) jeton.typeJumeau = eTypeJumeau::AvantLaPhrase;
+    if (jeton.jumeau >= fin) jeton.typeJumeau = eTypeJumeau::ApresLaPhrase;
+    jeton.jumeau = jeton.typeJumeau == eTypeJumeau::DansLaPhrase ? jeton.jumeau - debut : -1;
+  }
+  return jetons;
+}
+
+// +1 for a quotation mark that opens a quotation, -1 for the one that closes it.
+int VariationDeCitation(const Jeton& jeton) {
+  if (jeton.typeJumeau == eTypeJumeau::Aucun || jeton.ouverture == eOuvertureGuillemet::Indetermine) return 0;
+  return jeton.ouverture == eOuvertureGuillemet::Ouvrant ? 1 : -1;
+}
+
+}  // namespace
+
+TexteDecoupay::TexteDecoupay(Vue texte, Coupe coupe) : TexteDecoupay(DecoupeEnLignes(texte), coupe) {}
+
+TexteDecoupay::TexteDecoupay(std::vector<ChaineN> paragraphes, Coupe coupe) : paragraphes_(std::move(paragraphes)) {
+  for (int numero = 0; numero < DonneNbParagraphes(); ++numero) DecoupeParagraphe(numero, coupe);
+}
+
+TexteDecoupay::~TexteDecoupay() = default;
+
+const CellulePhrase* TexteDecoupay::DonneCellule(int rang) const {
+  return rang >= 0 && rang < DonneNbCellules() ? cellules_[rang].get() : nullptr;
+}
+
+int TexteDecoupay::FrequenceChaineDansNPsPotentiels(Vue mot) const {
+  const auto entree = nomsPropresPotentiels_.find(mot);
+  return entree == nomsPropresPotentiels_.end() ? 0 : entree->second;
+}
+
+void TexteDecoupay::DecoupeParagraphe(int numero, Coupe coupe) {
+  Paragraphe p(paragraphes_[numero]);
+  if (p.jetons.empty()) return;
+
+  Vue suivant;
+  for (int i = numero + 1; i < DonneNbParagraphes() && suivant.empty(); ++i) suivant = SansBlancs(paragraphes_[i]);
+  MarqueJetonsExclus(p);
+  JumelleSignes(p, PremierCar(suivant) == u'"' || PremierCar(suivant) == u'“');
+
+  std::vector<DebutDePhrase> debuts;
+  eDebutPhrase type = eDebutPhrase::Paragraphe;
+  if (coupe == Coupe::EnPhrases) {
+    debuts = TrouveDebutsDePhrase(p);
+    type = DebuteNomTechnique(p, 0) ? eDebutPhrase::Incertain : DonneDebutDeParagraphe(numero);
+  }
+  debuts.push_back({p.NbJetons(), eDebutPhrase::Paragraphe});
+
+  int debut = 0;
+  int citationsOuvertes = 0;
+  for (const DebutDePhrase& prochaine : debuts) {
+    while (debut < prochaine.jeton) {
+      const int fin = DonneFinDeCellule(p, debut, prochaine.jeton);
+      const int origine = p.jetons[debut].debut;
+      const int finAvecBlancs = p.Existe(fin) ? p.jetons[fin].debut : Longueur(p.texte);
+      std::unique_ptr<CellulePhrase> cellule(
+          new CellulePhrase(*this, p.texte.substr(origine, finAvecBlancs - origine), ExtraisJetons(p, debut, fin)));
+      cellule->rang_ = DonneNbCellules();
+      cellule->noParagraphe_ = numero;
+      cellule->debutPourHote_ = origine;
+      cellule->typeDebut_ = type;
+      cellule->commenceDansCitation_ =
+          citationsOuvertes > 0 || p.jetons[debut].ouverture == eOuvertureGuillemet::Ouvrant;
+      CompteNomsPropresPotentiels(*cellule);
+      cellules_.push_back(std::move(cellule));
+
+      for (; debut < fin; ++debut) citationsOuvertes += VariationDeCitation(p.jetons[debut]);
+      type = eDebutPhrase::Suite;
+    }
+    type = prochaine.type;
+  }
+}
+
+eDebutPhrase TexteDecoupay::DonneDebutDeParagraphe(int numero) const {
+  if (numero == 0 || !EstMinuscule(PremierCar(SansBlancs(paragraphes_[numero])))) return eDebutPhrase::Paragraphe;
+  const Vue precedent = SansBlancs(paragraphes_[numero - 1]);
+  const char16_t dernier = DernierCar(precedent);
+  if (dernier == u':' || dernier == u';') return eDebutPhrase::Incertain;  // an item of a list
+  const bool inachevee = EstAlphanumerique(dernier) || dernier == u',' || dernier == u')';
+  return inachevee && Longueur(precedent) >= kMinLongueurLigneRepliee ? eDebutPhrase::Suite : eDebutPhrase::Paragraphe;
+}
+
+void TexteDecoupay::CompteNomsPropresPotentiels(const CellulePhrase& cellule) {
+  bool capitaleAttendue = true;
+  for (const Jeton& jeton : cellule.jetons_) {
+    const Vue mot = cellule.texte_.substr(jeton.debut, jeton.fin - jeton.debut);
+    if (!capitaleAttendue && EstMajuscule(mot[0])) ++nomsPropresPotentiels_[mot];
+    if (EstLettre(mot[0])) capitaleAttendue = false;
+    if (jeton.ouverture == eOuvertureGuillemet::Ouvrant || mot == u":") capitaleAttendue = true;
+  }
+}
+
+}  // namespace parlix
