@@ -33,6 +33,9 @@ class ValeurPropriete;
 class Hypothese;
 class NoeudEN;
 struct JetonsNoeud;
+struct StructureFlexionAnglais;
+enum class ChoixAOuAn;
+enum class Varietes : std::uint8_t;
 
 // A dictionary reading of a word.
 using Lecture = std::shared_ptr<const rdico::InfoFormeDicoAnglais>;
@@ -298,6 +301,246 @@ class NoeudEN {
   bool EstDansCollocationTer() const { return EstDansCollocationBis(); }
   bool DansCollocationDe(Mot mot) const;  // `mot` would be attested in the node's place, and the node is not
   bool DansChampLexicalDe(Mot mot) const;
+
+  // ---- Word classes ----
+
+  bool EstCategVerbe() const;
+  bool EstConjCoord() const;
+  bool EstPrepSelonCateg() const;
+  bool EstPrep() const;
+  bool EstPrepOuParticule() const;
+  bool EstToOuPrepAvecObjet() const;
+  bool EstAdjectif() const;  // by category, or an -ing form
+  bool EstTagAdjectif() const;
+  bool EstAdverbe() const;
+  bool PeutEtreAdverbe() const;
+  bool EstPrefixeSeul() const;
+  bool EstMarquePossessive() const;
+  bool EstMotConnu(Mot mot) const;  // that word, or one of its family: a "novel" is a "book"
+  bool EstTagNN() const;
+  bool EstTagNNS() const;
+  bool EstTagNomPropre() const;
+  bool EstNomCommun() const;
+  bool EstNomSingulier() const;
+  bool EstNomPluriel() const;
+  bool EstNom() const;
+  bool EstNomPropreEnMajuscules() const;  // an unknown capitalised name
+  bool EstModalSelonTag() const;
+  bool EstVerbeSelonTag() const;
+  bool EstVerbeFiniSelonTag() const;
+  bool EstVerbe() const;
+  bool EstVerbeAChanger() const;
+  bool MetsVerbeAChanger() const;  // always true, so that a condition can end on it
+  bool EstPredet() const;
+  bool EstArticleIndefini() const;
+  bool EstDeterminantSelonTagOuMot() const;  // possessive or interrogative
+  bool EstDeterminantLexical() const;
+  bool EstPronomPersonnelOuPossessif() const;
+  bool EstPronomPersonnelSujet() const;
+  bool EstPronomPersonnelObjetPasAmbiguSujet() const;
+  bool EstPronomPersonnelObjet() const;
+  bool EstPronomSujetOuThisThat() const;
+
+  // ---- Chunks and relations ----
+
+  bool DansSAdj() const;
+  bool DansSN() const;
+  bool DansSP() const;
+  bool DebutSN() const;
+  bool EstSujetSelonRelation() const;
+  bool EstObjetDePreposition() const;
+  bool EstCoordonne() const;
+
+  // ---- Punctuation ----
+
+  bool EstPonctuation() const;
+  bool EstPonctSaufTDU() const;
+  bool EstTraitDUnion() const;  // a hyphen inside a word
+  bool EstVirgule() const;
+  bool EstPonctFinDePhrase() const;
+  bool EstParentheseOuCrochet() const;
+  bool EstPointsDeSuspension() const;
+  bool EstGuillemet() const;
+  bool EstGuillemetOuvrant() const;
+  bool EstGuillemetFermant() const;
+  bool EstApostrophe() const;
+  bool EstSigneOperation() const;
+  bool EstPourcentage() const;
+  bool EstSuffixeContractionCollay() const;  // the detached end of "don''t"
+  const NoeudEN* DonnePremierNoeudPhrase() const;
+  const NoeudEN* DonneDernierNoeudPhrase() const;
+
+  // ---- Numbers ----
+
+  bool EstCardinal() const;
+  bool EstOrdinal() const;
+  bool EstCardinalOuOrdinal() const;
+  bool EstNombreEnLettres() const;
+  bool EstNombreEnLettresDeUnANeuf() const;
+  bool EstNombreDeJourDuMois() const;
+  bool EstNombreArabeInferieurA(std::int64_t limite) const;
+  bool EstCardinalArabeEntre(std::int64_t minimum, std::int64_t maximum) const;
+  bool EstNombreOuIdentifiant() const;
+  bool EstNomNumeral() const;               // "dozen", "hundred"
+  bool EstGrandNombre() const;              // "million" and above
+  int DonneValeurNombre() const;            // of this word alone, coded as in sentence/number_words.h
+  std::int64_t DonneValeurEntiere() const;  // in figures, or of the whole number in words; else 0
+  std::vector<int> DonneValeursMotsNombre(const NoeudEN* fin = nullptr) const;  // 2, 100, 5 for "two hundred and five"
+  // "205", "21st", "2.5"; empty outside a number in words.
+  ChaineN DonneNombreEnChiffres(const NoeudEN* fin = nullptr) const;
+  const NoeudEN* ChercheDebutNombreEnLettresADroite(bool elargi, bool plusUn) const;
+  const NoeudEN* ChercheFinNombreEnLettresAGauche(bool elargiA, bool elargiB) const;
+  bool EstAnnee() const;
+  bool EstIdentificateurDecennie() const;  // "the late ’60s and 70s"
+  bool EstDecennieAbregee() const;
+
+  // ---- Dates that start at this node; the argument receives their last node, or null ----
+
+  bool EstNumeroDeJour(const NoeudEN*& fin) const;
+  bool EstJourSuiviDeMois(const NoeudEN*& mois) const;
+  bool EstMoisSuiviDeJour(const NoeudEN*& jour) const;
+  bool EstDebutDeDate(const NoeudEN*& fin) const;
+  bool EstTheSuiviDeDate(const NoeudEN*& fin) const;
+
+  // ---- Units and currencies ----
+
+  bool EstMonnaieOuUniteDeMesure() const;
+  bool EstUniteOuSymbole() const;
+  bool EstDegreAvecCOuF(const NoeudEN* suivant) const;
+  bool EstSymboleMonetaireAvantNombre(const NoeudEN* suivant) const;
+  bool EstSuiviDeSymboleMesure(const NoeudEN* suivant) const;
+  bool EstSuiviDeDegresCOuF(const NoeudEN* degre, const NoeudEN* echelle) const;
+  bool EstSuiviDUniteDeMesure(const NoeudEN* suivant) const;
+  bool EstSuiviDeMonnaie(const NoeudEN* suivant) const;
+  bool EstSuiviDePourcentage(const NoeudEN* suivant) const;
+  bool AMemeMonnaieOuUniteQue(const NoeudEN* autre) const;
+  bool AMemeEchelleDeTemperatureQue(const NoeudEN* autre) const;
+  ChaineN DonneSymboleUniteMesurePourMessage() const;  // for a bold slot: the "or" between two symbols leaves the bold
+
+  // ---- Postal addresses that start at this node; `fin` receives their last node, or null ----
+
+  bool EstCodePostal() const;
+  bool EstCodePostalAmericain() const;  // five digits after a state
+  bool TrouveNomDeRue(const NoeudEN*& fin) const;
+  bool TrouveAdresse(const NoeudEN*& fin) const;
+  bool TrouveVilleEtat(const NoeudEN*& fin) const;
+  bool TrouveVilleEtatCodePostal(const NoeudEN*& fin) const;
+  bool TrouveVilleEtatCodePostalPays(const NoeudEN*& fin) const;
+  bool TrouveVilleEtatPays(const NoeudEN*& fin) const;
+  bool TrouveVilleEtatPaysCodePostal(const NoeudEN*& fin) const;
+  bool TrouveVilleCodePostal(const NoeudEN*& fin) const;
+  bool TrouveElementAdresse(const NoeudEN*& fin) const;        // the fullest of the above
+  bool TrouveEtatEntreParentheses(const NoeudEN*& fin) const;  // on the "(" of "Montreal (Quebec)" in an address
+
+  // ---- Auxiliaries ----
+
+  bool EstContractionDeBe() const;
+  bool EstContractionDeDo() const;
+  bool EstContractionDeHave() const;
+  bool EstContractionVerbale() const;
+  bool EstVerbeOuContractionVerbale() const;
+  bool EstIntercalableApresAuxiliaire() const;  // may stand between an auxiliary and its verb
+  bool EstAuxiliaireDeVerbeBase() const;
+  bool EstAuxFutur() const;
+  bool EstAuxConditionnel() const;
+  bool EstAuxiliaireModal() const;
+  bool EstAuxDoAuPresent() const;
+  bool EstAuxDoAuPasse() const;
+  bool EstAuxDo() const;
+  bool EstGoingToFutur() const;
+  bool EstAuxiliaireParfait() const;        // have, "'s" or "'d" before a past participle
+  bool EstEmployayCommeAuxiliaire() const;  // be before a participle
+  bool EstAuxiliairePassif() const;
+  bool EstAuxiliaireFini() const;
+  bool AFormeAccordable() const;  // a form that shows person or number
+
+  // ---- A verb in its clause ----
+
+  bool EstNegay() const;
+  bool EstVerbeDansContexteSansAccord() const;            // it may be a subjunctive
+  const NoeudEN* ChercheVerbeConjuguayPrecedent() const;  // of the main clause, as seen from a question tag
+  const NoeudEN* ChercheVerbeConjuguayAGauche() const;
+  const NoeudEN* ChercheVerbeConjuguayADroite() const;
+  // On the auxiliary of a question tag, given its clause's verb.
+  bool EstAuxCorrespondantDePolariteInverse(const NoeudEN* verbe) const;
+  bool PronomCompatibleAvec(const NoeudEN* verbe, const NoeudEN* sujet) const;  // on the pronoun of a question tag
+
+  // ---- Classes of verbs ----
+
+  bool EstVerbeAttributif() const;          // a linking verb
+  bool EstVerbeAttributifDeLObjet() const;  // "call him a fool"
+  bool EstVerbeCatenatif() const;           // takes another verb as its complement
+  bool APlusieursTypesCatenatifs() const;
+  bool EstComplexeIntransitifAvec(GenreComplement genre) const;
+  bool EstComplexeTransitifAvec(GenreComplement genre) const;
+
+  // ---- Inflected forms ----
+
+  std::vector<ChaineN> DonneFormesComparatives() const;
+  std::vector<ChaineN> DonneFormesSuperlatives() const;
+  std::vector<ChaineN> DonneFormesPartPassay() const;
+  std::vector<ChaineN> DonneFormesPastTense() const;
+  bool AComparatifDistinct() const;
+  ChaineN DonneFormeFlechieDeMotConnu(Mot verbe) const;
+  ChoixAOuAn DonneAOuAnPourNoeud() const;
+  // A rare or regional form, such as "learnt", of an inflection that has another.
+  bool EstMotDansFlexionParticuliere() const;
+
+  // ---- National varieties ----
+
+  bool EstMarqueVariete(Varietes varietes) const;
+  bool EstMotCommunAToutesVarietes() const;
+  // With `compareTexte`, of the word as the user wrote it.
+  bool EstGraphieDeVariete(Varietes variete, bool compareTexte) const;
+  bool EstGraphieCanadienne(bool compareTexte) const;
+  bool EstGraphieAmericaine(bool compareTexte) const;
+  bool EstGraphieBritannique(bool compareTexte) const;
+  bool EstGraphieOxford(bool compareTexte) const;
+  bool EstMotSurtoutHorsVariete(Varietes variete) const;
+  bool EstMotHorsVariete(Varietes variete) const;
+  bool EstMotNonCanadien() const;
+  bool EstMotNonBritannique() const;
+  bool EstMotNonOxford() const;
+  bool EstMotNonAmericain() const;
+  // Both the word and the variant suit the variety in force.
+  bool EstVarianteConformeAVariete(const StructureFlexionAnglais& variante) const;
+
+  // ---- Names and places ----
+
+  bool EstNomDeLieu() const;
+  bool EstPays() const;
+  bool EstEtatOuProvince() const;
+  bool EstPersonnageAvecMajuscule() const;
+  bool EstPrenomAvecMajuscule() const;
+  bool EstNomDeFamilleAvecMajuscule() const;
+  bool EstTitreDeFonction() const;
+  bool EstPointCardinalOuAbreviation() const;
+  bool EstSigle() const;
+  bool EstInitiale() const;       // of "J. Smith" or "Smith, J."
+  bool EstDansNomPropre() const;  // spelt as its owner chose: "Department of Labor", "Pearl Harbor"
+  // The word, or every labelled sense of it, has a label of EstCodeParticulier.
+  bool EstEntreeDeCodeParticulier() const;
+  bool EstDansCollocation() const;
+  bool EstSaison() const;  // some season would be attested in the node's place
+
+  // ---- Noun phrases ----
+
+  bool EstModificateurPrenominal() const;
+  const NoeudEN* DonneDebutGroupeNominal() const;  // null unless the node is a noun or an object pronoun
+  bool EstParticipePasseAdjectival() const;
+  bool EstParticipePresentAdjectival() const;
+  // Modifies a noun on its right; with `avecNomSuivant`, even if the tree says not.
+  bool EstDansGroupeNominal(bool avecNomSuivant) const;
+  std::vector<int> DonneTypesAdjectif() const;  // its ranks in the order opinion, size, …, origin, purpose, material
+  bool EstAdjAvecTypeMalPlace() const;          // "a red big car"
+  bool EstAdjAvecScoreMalPlace() const;         // the same, by score, for adjectives that have no rank
+
+  // ---- Reporting verbs ----
+
+  // May report speech although it has this object: "…, he told her"
+  bool EstVerbeInciseAvecSujet(const NoeudEN* objet) const;
+  bool AttribueCitation(const NoeudEN* fermant) const;   // “Come in,” she said.
+  bool IntroduitCitation(const NoeudEN* ouvrant) const;  // She said, “Come in.”
 
   // ---- Other forms of the word, cased like it ----
 

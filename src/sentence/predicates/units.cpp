@@ -1,0 +1,151 @@
+// Units, currencies and the symbols that follow a number.
+#include "sentence/predicates/units.h"
+
+#include "dictionary/form.h"
+#include "rules/library/conditions.h"
+#include "sentence/lookup.h"
+#include "sentence/reading.h"
+#include "sentence/word_forms.h"
+#include "settings/settings.h"
+
+namespace parlix {
+
+bool NoeudEN::EstMonnaieOuUniteDeMesure() const {
+  return Est(this, {Propriete::CodeMonnaie, Propriete::SymboleMonnaie, Propriete::Monnaie}) ||
+         (Habitant(this) && Est(Suivant(), Propriete::Monnaie));  // "Canadian dollars"
+}
+
+bool NoeudEN::EstUniteOuSymbole() const {
+  return Est(this, {Propriete::SymboleMonnaie, Propriete::Monnaie, Propriete::CodeMonnaie, Propriete::MesurePhysique,
+                    Propriete::SymboleMesure}) ||
+         EstPourcentage() || EstDegreAvecCOuF(Suivant());
+}
+
+bool NoeudEN::EstDegreAvecCOuF(const NoeudEN* suivant) const {
+  return EstMotExact(u"°") && EstExactement(suivant, {u"C", u"F"});
+}
+
+bool NoeudEN::EstSymboleMonetaireAvantNombre(const NoeudEN* suivant) const {
+  return SymboleMonetaire(this) && CardinalArabe(suivant);
+}
+
+bool NoeudEN::EstSuiviDeSymboleMesure(const NoeudEN* suivant) const {
+  if (!CardinalArabe(this) || !SymboleMesure(suivant)) return false;
+  // The degrees of an angle ("45°30′") are not a measure.
+  return !suivant->EstMotExact(u"°") || (CollayADroite(suivant) && !CardinalArabe(suivant->Suivant()));
+}
+
+bool NoeudEN::EstSuiviDeDegresCOuF(const NoeudEN* degre, const NoeudEN* echelle) const {
+  return CardinalArabe(this) && degre && degre->EstDegreAvecCOuF(echelle);
+}
+
+bool NoeudEN::EstSuiviDUniteDeMesure(const NoeudEN* suivant) const {
+  return CardinalArabe(this) && suivant && (MesurePhysique(suivant) || MesurePhysique(suivant->Suivant()));
+}
+
+bool NoeudEN::EstSuiviDeMonnaie(const NoeudEN* suivant) const {
+  return CardinalArabe(this) && Est(suivant, {Propriete::SymboleMonnaie, Propriete::Monnaie});
+}
+
+bool NoeudEN::EstSuiviDePourcentage(const NoeudEN* suivant) const {
+  return CardinalArabe(this) && Est(suivant, &NoeudEN::EstPourcentage);
+}
+
+bool NoeudEN::AMemeMonnaieOuUniteQue(const NoeudEN* autre) const {
+  if (!EstMonnaieOuUniteDeMesure() || !Est(autre, &NoeudEN::EstMonnaieOuUniteDeMesure)) return false;
+  const ChaineN a = DonneNomUnite();
+  const ChaineN b = autre->DonneNomUnite();
+  if (a.empty() || b.empty()) return false;
+  // Pesos and dollars share their sign.
+  const auto inclus = [](Vue long_, Vue court) {
+    return TerminePar(long_, court, Malgray::Casse) || (long_.ends_with(u"peso") && court == u"dollar");
+  };
+  return inclus(a, b) || inclus(b, a);
+}
+
+bool NoeudEN::AMemeEchelleDeTemperatureQue(const NoeudEN* autre) const {
+  if (!EstMotExact(u"°") || !EstExactement(autre, u"°")) return false;
+  return !autre->Suivant() || !EstDegreAvecCOuF(Suivant()) || autre->Suivant()->EstMotExact(Suivant()->DonneMot());
+}
+
+ChaineN NoeudEN::DonneSymboleUniteMesurePourMessage() const {
+  constexpr Vue kOu = u"\vg or \vG";
+  constexpr std::pair<Mot, Vue> kSymboles[] = {
+      {Mot::Hour, u"h\vg or \vGhr"},        {Mot::Meter, u"m"}, {Mot::Gram, u"g"},   {Mot::Cup, u"c"},
+      {Mot::SecondNoun, u"s\vg or \vGsec"}, {Mot::Tonne, u"t"}, {Mot::AreNoun, u"a"}};
+  for (const auto& [unite, symbole] : kSymboles) {
+    if (EstMotPredefini(unite)) return symbole;
+  }
+  for (Vue litre : {u"liter", u"litre", u"liters", u"litres"}) {
+    const ChaineN symbole = FinitPar(this, litre) ? DonneSymboleUniteMesure() : ChaineN();
+    if (!symbole.empty()) return Joins({symbole, kOu, SansFin(symbole, 1), symbole.back() == u'l' ? u"L" : u"l"});
+  }
+  const std::vector<ChaineN> symboles =
+      DonneTextesValeurPropriete(DonneValeurPropriete(Propriete::ACommeSymboleMesure));
+  ChaineN liste;
+  for (const ChaineN& symbole : symboles) {
+    if (!liste.empty()) liste += &symbole == &symboles.back() ? kOu : u"\vg, \vG";
+    liste += symbole;
+  }
+  return liste;
+}
+
+// Whether the name of a unit, perhaps of several words, stands at the node.
+static bool NomDUniteCommenceA(const NoeudEN* n, Vue nom) {
+  const auto estLa = [n](Vue texte) {
+    return ContientALaPos(n->DonneHypothese()->DonneTexte(), texte, n->DonneDebut(), Malgray::CasseEtVariante);
+  };
+  if (estLa(nom)) return true;
+  constexpr std::pair<Vue, Vue> kGraphies[] = {{u"meter", u"metre"}, {u"metre", u"meter"}, {u"foot", u"feet"}};
+  for (const auto& [graphie, autre] : kGraphies) {
+    if (Contient(nom, graphie)) return estLa(ChaineN(nom).RemplaceTout(graphie, autre));
+  }
+  return false;
+}
+
+static bool ValeurDesigne(const ValeurPropriete& valeur, const NoeudEN* unite) {
+  for (const EntreePropriete& element : valeur.liste) {
+    if (ValeurDesigne(element.valeur, unite)) return true;
+  }
+  return (valeur.entier != 0 && valeur.entier == unite->DonneNoMot()) ||
+         (!valeur.texte.empty() && NomDUniteCommenceA(unite, valeur.texte));
+}
+
+bool EstSymboleDeMemeUnite(const NoeudEN* a, const NoeudEN* b) {
+  if (!a || !b) return false;
+  if (a->DonneNoMot() != 0 && a->DonneNoMot() == b->DonneNoMot()) return true;
+  if (!SymboleMesure(a)) std::swap(a, b);
+  if (!SymboleMesure(a)) return false;
+  for (const EntreePropriete& entree : a->DonneInfoFormeChoisie()->DonneInfoMot().DonneListeProprietes()) {
+    if (entree.cle == Propriete::SymboleMesure && ValeurDesigne(entree.valeur, b)) return true;
+  }
+  return false;
+}
+
+bool AMemeUniteDeMesure(const NoeudEN* a, const NoeudEN* b) {
+  if (!a || !b) return false;
+  const bool pourcentages = (Est(a, u"%") && Est(b, Mot::Percent)) || (Est(b, u"%") && Est(a, Mot::Percent));
+  return pourcentages || a->AMemeMonnaieOuUniteQue(b) || a->AMemeEchelleDeTemperatureQue(b) ||
+         EstSymboleDeMemeUnite(a, b);
+}
+
+ChaineN DonneEspaceDevantSymbole(Vue precedent, Vue symbole) {
+  if (UniCaractere::EstLettre(PremierCar(precedent))) return u" ";
+  const FormeDico forme = ChercheFormeDicoSelonCategorie(symbole, Categorie::Nulle, true);
+  const bool nomNumeral = forme && forme->DonneCategorie() == Categorie::Number;
+  if (!nomNumeral && !(forme && forme->APropriete(Propriete::SymboleMesure))) return u" ";
+  switch (nomNumeral ? ReglagesCourants().EspaceAvantNomNumeral() : ReglagesCourants().EspaceAvantUnitesDeMesure()) {
+    case TypeEspace::Aucune:
+      return {};
+    case TypeEspace::Insecable:
+      return u"\u00A0";
+    case TypeEspace::Double:
+      return u"  ";
+    case TypeEspace::Fine:
+      return u"\u202F";
+    default:
+      return u" ";
+  }
+}
+
+}  // namespace parlix

@@ -1,0 +1,60 @@
+#include "sentence/word_split.h"
+
+#include "platform/core/text/string_tests.h"
+#include "sentence/casing.h"
+#include "sentence/lookup.h"
+
+namespace parlix {
+namespace {
+
+constexpr Vue kPrefixes[] = {u"un",    u"under", u"meta", u"out",   u"anti", u"over", u"mc", u"non", u"imp", u"inter",
+                             u"micro", u"hyper", u"semi", u"multi", u"auto", u"sub",  u"bi", u"tri", u"uni", u"re"};
+constexpr Vue kSuffixes[] = {u"wise", u"mate", u"ness", u"ed", u"ability", u"proof", u"age"};
+
+// A dictionary word that is no affix, symbol, abbreviation or brand, and a name only when it has its capital.
+bool EstMotOrdinaire(ChaineN& mot, bool sansPrenom) {
+  std::vector<Categorie> categories = {Categorie::Prefix, Categorie::CombFormL, Categorie::Suffix,
+                                       Categorie::CombFormR};
+  if (DonneClasseCasseMot(mot) != ClasseCasse::Initiale) categories.push_back(Categorie::NP);
+  std::vector<Propriete> proprietes = {Propriete::SymboleChimique, Propriete::SymboleMesure, Propriete::AbrevDe,
+                                       Propriete::Marque};
+  if (sansPrenom) proprietes.push_back(Propriete::Prenom);
+  return CorrigeCasseSelonDicoEtCategories(mot, categories, proprietes);
+}
+
+// "incorrect" and "misspelling" are one word even if the dictionary lacks them.
+bool EstDerive(Vue gauche, Vue droite) {
+  if (Egal(gauche, u"in", Malgray::Casse))
+    return EstMotDansDico(droite, Categorie::Adj) && !Egal(droite, u"front", Malgray::Casse);
+  return Egal(gauche, u"mis", Malgray::Casse) && (EstMotDansDico(droite, Categorie::Noun) ||
+                                                  EstMotDansDico(droite, Categorie::Verb, Flexion::ParticipePresent));
+}
+
+}  // namespace
+
+bool EstMotDeDeuxLettresEnS(Vue mot) {
+  return mot.size() == 2 && mot[1] == u's' && !Parmi(mot, {u"as", u"is", u"us"}, Malgray::Casse);
+}
+
+bool EstLettreIsolee(Vue mot) { return mot.size() == 1 && !Parmi(mot, {u"a", u"i"}, Malgray::Casse); }
+
+bool EstPrefixeCourant(Vue mot) { return Parmi(mot, kPrefixes, Malgray::Casse); }
+
+bool EstSuffixeCourant(Vue mot) { return Parmi(mot, kSuffixes, Malgray::Casse); }
+
+bool EstDecoupageEnDeuxMotsValide(ChaineN& gauche, ChaineN& droite) {
+  const bool nombre = chaineling::ContientJusteDesChiffresEtDesPoints(gauche);
+  if (EstMotDeDeuxLettresEnS(gauche) || EstMotDeDeuxLettresEnS(droite)) return false;
+  if ((EstLettreIsolee(gauche) && !UniCaractere::EstChiffre(gauche[0])) || EstLettreIsolee(droite)) return false;
+  if ((EstPrefixeCourant(gauche) && droite.size() >= 4) || EstSuffixeCourant(droite)) return false;
+  const ClasseCasse casseGauche = DonneClasseCasseMot(gauche);
+  const ClasseCasse casseDroite = DonneClasseCasseMot(droite);
+  if (casseGauche == ClasseCasse::Mixte || casseDroite == ClasseCasse::Mixte) return false;
+
+  // "Johnsen" is a surname, not "John sen".
+  const bool sansPrenom = casseGauche == ClasseCasse::Initiale && casseDroite == ClasseCasse::Minuscules;
+  return EstMotOrdinaire(droite, false) && (nombre || EstMotOrdinaire(gauche, sansPrenom)) &&
+         !EstDerive(gauche, droite);
+}
+
+}  // namespace parlix
