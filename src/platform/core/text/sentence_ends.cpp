@@ -26,7 +26,7 @@ constexpr Vue kAbreviations[] = {
     u"ibid", u"ie", u"illus", u"inc", u"incl", u"inst", u"intl", u"jan", u"jul", u"jun", u"lat", u"lieut", u"loc",
     u"mich", u"minn", u"mins", u"misc", u"mo", u"mon", u"mos", u"natl", u"nov", u"obj", u"oct", u"okla", u"op",
     u"orig", u"oz", u"pkwy", u"pres", u"prev", u"proc", u"prof", u"publ", u"qty", u"resp", u"rev", u"sci",
-    u"secs", u"sen", u"sep", u"sept", u"seq", u"soc", u"ste", u"subj", u"supt", u"tel", u"tenn", u"thu", u"thur",
+    u"secs", u"sen", u"sep", u"sept", u"seq", u"soc", u"spec", u"cos", u"ste", u"subj", u"supt", u"tel", u"tenn", u"thu", u"thur",
     u"thurs", u"trans", u"tue", u"tues", u"univ", u"usu", u"var", u"ver", u"yr", u"yrs"};
 
 // Plain words in small letters.
@@ -59,6 +59,10 @@ constexpr Vue kPremiersMots[] = {
     u"Today", u"Under", u"Unfortunately", u"Unlike", u"We", u"What", u"When", u"Where", u"Whether", u"Which", u"While",
     u"Who", u"Why", u"With", u"Without", u"Yet", u"You", u"Your"};
 // clang-format on
+
+// "Why not? she wondered."
+constexpr Vue kSujetsIncise[] = {u"he", u"she", u"they", u"you", u"we"};
+constexpr Vue kVerbesIncise[] = {u"ask", u"asks", u"asked", u"says", u"said", u"wonder", u"wonders", u"wondered"};
 
 constexpr Vue kSignesFinaux = u".?!…";
 
@@ -116,7 +120,7 @@ class Decoupeur {
     while (p_.Existe(i)) {
       const bool collay = p_.CollayAuPrecedent(i);
       const Jeton& jeton = p_.jetons[i];
-      if (collay && p_.Car(i) == u'[' && ContientJusteDesChiffres(p_.Mot(i + 1)) && p_.Car(i + 2) == u']') {
+      if (p_.Car(i) == u'[' && ContientJusteDesChiffres(p_.Mot(i + 1)) && p_.Car(i + 2) == u']') {
         i += 3;
       } else if ((jeton.jumeau >= 0 && jeton.jumeau < i) ||
                  (collay && jeton.ouverture != eOuvertureGuillemet::Ouvrant && p_.EstUnDe(i, u")]}\"”’'»*_"))) {
@@ -152,12 +156,15 @@ class Decoupeur {
     if (suivant - 1 == finParenthese_ && !point) return {};
 
     if (suspension) {
-      if (!premierMot || p_.Mot(mot) == u"I") return {};
+      // After a space, it marks words left out of a quotation: "the report ... Smith wrote".
+      if (p_.Mot(mot) == u"I" || !(premierMot || (majuscule && p_.CollayAuPrecedent(signe)))) return {};
       return eDebutPhrase::Incertain;
     }
     if (!point) {
-      const bool apresUnNom = signe - 1 > debut_ && EstMajuscule(p_.Car(signe - 1));  // Yahoo! and others
-      if (apresUnNom && !majuscule && p_.Car(signe) == u'!') return {};
+      if (!majuscule &&
+          (FinitUnNom(signe) || (Parmi(p_.Mot(mot), kSujetsIncise) && Parmi(p_.Mot(mot + 1), kVerbesIncise)))) {
+        return {};
+      }
       return EstDouteux(suivant, mot) ? eDebutPhrase::Incertain : eDebutPhrase::ApresInterroOuExclam;
     }
 
@@ -178,6 +185,12 @@ class Decoupeur {
   // What follows may rightly start with a small letter: "It works. (see below)", "Go. www.example.com".
   bool EstDouteux(int suivant, int mot) const {
     return !EstMajuscule(p_.Car(mot)) && (!p_.EstMot(suivant) || DebuteNomTechnique(p_, mot));
+  }
+
+  // "Yahoo! and others", "Oh! what a day", "his book Who Rules Here? says so"
+  bool FinitUnNom(int signe) const {
+    if (!EstMajuscule(p_.Car(signe - 1))) return false;
+    return p_.Car(signe) == u'!' || (signe - 2 > debut_ && EstMajuscule(p_.Car(signe - 2)));
   }
 
   bool EstPremierMot(int i) const {
@@ -219,7 +232,10 @@ class Decoupeur {
     const Vue mot = p_.Mot(i);
     if (!chaineling::ContientJusteDesLettres(mot)) return false;
     const bool collay = p_.CollayAuPrecedent(i);
-    if (collay && (EstApostrophe(p_.Car(i - 1)) || p_.EstUnDe(i - 1, u"°&"))) return false;    // "don't.", "R&D."
+    if (collay && p_.EstUnDe(i - 1, u"°&")) return false;  // "R&D."
+    if (collay && EstApostrophe(p_.Car(i - 1))) {
+      return mot == u"t" && Minuscule(DernierCar(p_.Mot(i - 2))) != u'n';  // "gov't." but not "don't."
+    }
     if (collay && p_.Car(i - 1) == u'.') return mot.size() <= 2 || p_.Mot(i - 2).size() == 1;  // "Ph.D.", "B.Eng."
     if (mot == u"I") return !EstMinuscule(p_.Car(i + 2));                                      // "so do I. then"
     if (mot.size() == 1) return true;

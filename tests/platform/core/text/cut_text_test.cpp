@@ -1,0 +1,142 @@
+#include "platform/core/text/cut_text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace parlix {
+namespace {
+
+std::string Phrases(Vue texte) {
+  const TexteDecoupay decoupe(texte);
+  std::string phrases;
+  for (int i = 0; i < decoupe.DonneNbCellules(); ++i) {
+    phrases += (i ? "|" : "") + VersUtf8(decoupe.DonneCellule(i)->DonneTexteOrigAnalyse());
+  }
+  return phrases;
+}
+
+// Each sign that has a level, with that level, its direction, and where its partner is.
+std::string Signes(Vue texte) {
+  const TexteDecoupay decoupe(texte);
+  std::string signes;
+  for (int rang = 0; rang < decoupe.DonneNbCellules(); ++rang) {
+    const CellulePhrase& cellule = *decoupe.DonneCellule(rang);
+    for (int i = 0; i < cellule.DonneNbJetons(); ++i) {
+      if (cellule.DonneNiveauIntron(i) == 0) continue;
+      signes += (signes.empty() ? "" : " ") + VersUtf8(cellule.DonneTexteDesJetons(i, i)) +
+                std::to_string(cellule.DonneNiveauIntron(i)) + "o-c"[static_cast<int>(cellule.DonneTypeOuverture(i))] +
+                "!=<>"[static_cast<int>(cellule.DonneTypeJumeau(i))];
+    }
+  }
+  return signes;
+}
+
+TEST(CutText, CutsSentencesAtTheBars) {
+  for (const std::string attendu : {
+           "It rained.|We left!|Did you?|yes.",
+           "I went home.|it was late.",
+           "I don't.|you do.",
+           "Mr. and Mrs. Lee met Dr. J. K. Park of Acme Inc. on Jan. 5 at 9 a.m. in St. Louis.",
+           "She moved to the U.S.|The U.S. Army followed, e.g. In Texas.",
+           "Bring pens, paper, etc. and wait.|Bring ink, etc.|Teachers have none.",
+           "See fig. 3 and vol. 2, pp. 4-5.|I ate a fig.|it was ripe.",
+           "Pi is 3.14 or so.|Go to www.example.com/a.b?x=1 now.|Use the .NET kit.",
+           "\"Stop!\" he said.|\"Why?\" she asked.|He said, \"Go.|Now.\"|They went.",
+           "Wait... what is it . . . really?|Well...|That is all.",
+           "A big (really! I mean it. truly) house stood there.|(It fell.|Nobody cared.)|So it goes.",
+           "1. Wash it.|2.3. Dry it.",
+           "He joined Yahoo! in May.[12]|Then he left.",
+           "It rained;|we left (wet; cold) with salt &amp; pepper.",
+           "So do I.|then we agree on plan B.|That is good.",
+       }) {
+    std::string texte = attendu;
+    std::replace(texte.begin(), texte.end(), '|', ' ');
+    EXPECT_EQ(Phrases(DepuisUtf8(texte)), attendu);
+  }
+  EXPECT_EQ(Phrases(u"We got home.The door was open in System.Out."), "We got home.|The door was open in System.Out.");
+}
+
+TEST(CutText, TellsWhetherASentenceMustTakeACapital) {
+  using enum eDebutPhrase;
+  const std::pair<Vue, eDebutPhrase> cas[] = {
+      {u"It rained. we left.", ApresPoint},
+      {u"Why? nobody knows.", ApresInterroOuExclam},
+      {u"It rained; we left.", ApresPointVirgule},
+      {u"Look here. www.example.com has it.", Incertain},
+      {u"Dear Ann,\nhow are you?", Paragraphe},
+      {u"You will need:\nflour and eggs.", Incertain},
+      {u"This line of a message was wrapped by the program that\nsent it.", Suite},
+  };
+  for (const auto& [texte, type] : cas) {
+    const TexteDecoupay decoupe(texte);
+    ASSERT_EQ(decoupe.DonneNbCellules(), 2) << VersUtf8(texte);
+    EXPECT_EQ(decoupe.DonneCellule(1)->DonneTypeDebut(), type) << VersUtf8(texte);
+    EXPECT_EQ(decoupe.DonneCellule(0)->DonneSegment()->EstSuiviDeCoordonne(), type == Suite);
+  }
+}
+
+TEST(CutText, PairsSignsAndLeavesApostrophesAlone) {
+  const std::pair<Vue, std::string> cas[] = {
+      {u"He said \"I like 'a' (a lot)\".", "\"1o= '2o= '2c= (1-= )1-= \"1c="},
+      {u"It's the '90s, the dogs' rock 'n' roll, a 12\" disc :)", ""},
+      {u"She read 'the dogs' bowls' twice.", "'1o= '1c="},
+      {u"One (two (three) four and “five", "(1-! (1-= )1-= “1o!"},
+      {u"“Go. Now.”", "“1o> ”1c<"},
+      {u"“Go on.\n\n“And on.”", "“1o> “1o= ”1c="},
+      {u"He said \" hello \" twice.", "\"1o= \"1c="},
+  };
+  for (const auto& [texte, signes] : cas) EXPECT_EQ(Signes(texte), signes) << VersUtf8(texte);
+}
+
+TEST(CutText, GivesPositionsBlanksAndNeighbours) {
+  const TexteDecoupay texte(u"Zorp\n\n  Ask Zorp.  It is 5\u00A0km (or so) away. \n");
+  ASSERT_EQ(texte.DonneNbCellules(), 3);
+  const CellulePhrase &titre = *texte.DonneCellule(0), &derniere = *texte.DonneCellule(2);
+  EXPECT_TRUE(titre.EstSeuleSurSaLigne());
+  EXPECT_EQ(titre.FrequenceChaineDansNPsPotentiels(u"Zorp"), 1);
+  EXPECT_EQ(titre.DonneCelluleSuivante()->DonneNbBlancsOrig(2), 2);
+
+  EXPECT_EQ(derniere.DonneNoParagraphe(), 2);
+  EXPECT_TRUE(derniere.EstEnFinDeParagr() && !derniere.EstEnDebutDeParagr());
+  EXPECT_EQ(derniere.DonneSeparateur(), u'.');
+  EXPECT_EQ(derniere.DebutJetonPourHote(1), 16);
+  EXPECT_EQ(derniere.DonneTypeEspaceOrig(2), eTypeEspace::Insecable);
+  EXPECT_TRUE(derniere.PosDansMemeSegment(0, 8));
+  EXPECT_FALSE(derniere.PosDansMemeSegment(0, 5));
+  bool dansJeton = false;
+  EXPECT_EQ(derniere.DonneNoJetonSelonPosOrigAnalyse(4, dansJeton), 1);
+  EXPECT_TRUE(dansJeton);
+  EXPECT_EQ(derniere.DonneNoJetonSelonPosOrigAnalyse(1000), derniere.DonneNbJetons());
+}
+
+TEST(CutText, ExcludesWhatIsNotEnglishText) {
+  const TexteDecoupay texte(ChaineN(u"Say 你好 مرحبا, run `ls -l` on a β-ray or a") + u'\0' + u"b café.");
+  const CellulePhrase& cellule = *texte.DonneCellule(0);
+  std::vector<ChaineN> exclus;
+  for (const auto [premier, fin] : cellule.DonneSegment()->DonneIntervallesExclus()) {
+    exclus.push_back(cellule.DonneTexteDesJetons(premier, fin - 1));
+  }
+  EXPECT_EQ(exclus, (std::vector<ChaineN>{u"你好 مرحبا", u"`ls -l`", u"β-ray", ChaineN(u"a\0b", 3)}));
+}
+
+// Anything quadratic would take minutes here.
+TEST(CutText, BoundsTheCellsOfHostileText) {
+  for (const Vue motif : {u"word ", u"a", u"(", u"\"a ", u". ", u"1. ", u"'s' ", u"字", u"😀", u"\n\n\n\n\n\n\n\na"}) {
+    ChaineN ligne;
+    while (ligne.size() < 300'000) ligne += motif;
+    const TexteDecoupay texte(ligne);
+    std::size_t couverts = 0;
+    for (int i = 0; i < texte.DonneNbCellules(); ++i) {
+      const CellulePhrase& cellule = *texte.DonneCellule(i);
+      ASSERT_LE(cellule.DonneNbJetons(), TexteDecoupay::kMaxJetonsParCellule);
+      ASSERT_LE(Longueur(cellule.DonneTexteOrigAnalyse()), TexteDecoupay::kMaxLongueurCellule);
+      couverts += cellule.DonneTexteTexteur(true).size();
+    }
+    EXPECT_EQ(couverts + texte.DonneNbParagraphes() - 1, ligne.size()) << VersUtf8(motif);
+  }
+}
+
+}  // namespace
+}  // namespace parlix
