@@ -73,4 +73,14 @@ struct NoteFauxAmis {
 // Nothing when the word is no false friend.
 std::optional<NoteFauxAmis> EcrisNoteFauxAmis(const InfoFormeDicoAnglais& forme, FormeNoteFauxAmis presentation);
 
+// What the word does mean, in one of its senses.
+struct SensEnBref {
+  ChaineN sens;
+  ChaineN exemple;
+};
+
+// The same note from its parts. Only the senses that have both texts are shown, and only in an alert.
+NoteFauxAmis EcrisNoteFauxAmis(const InfoFormeDicoAnglais& forme, const std::vector<FicheFauxAmi>& fiches,
+                               const std::vector<SensEnBref>& sens, FormeNoteFauxAmis presentation);
+
 }  // namespace parlix

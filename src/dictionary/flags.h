@@ -31,7 +31,7 @@ enum class DrapeauForme : std::uint32_t {
   Reference = 0x2,    // with Canonique: of the word's main spelling
   Pluriel = 0x4,      // labelled "plural": a noun that has no singular
   NonListee = 0x8,    // left out of lists and completions
-  AvecPatron = 0x10,  // found without its affixes and spelt with them: "anti" finds "anti-"
+  AvecPatron = 0x10,  // spelt with the mark of an affix ("-like"); never suggested
 };
 
 enum class Varietes : std::uint8_t {

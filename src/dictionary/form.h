@@ -123,7 +123,6 @@ class InfoFormeDicoAnglais final : public InfoFormeDico {
   bool EstDeVarieteNationaleEnVigueur() const;
   int DonneNoVariante() const { return noVariante_; }
   void MetsNoVariante(int no) { noVariante_ = static_cast<std::uint8_t>(no); }
-  std::uint32_t DonneNoFormeCanonique() const { return noFormeCanonique_; }
 
   // The spellings of an inflection of this word. When `variante` is not used in `regions`, all variants are looked at.
   std::vector<ChaineN> DonneFormesFlechies(Flexion flexion, int variante, Varietes regions) const;
@@ -144,13 +143,12 @@ class InfoFormeDicoAnglais final : public InfoFormeDico {
   bool EstAcceptableSelonOptions(eTypeDico type, const OptionsRecherche& options) const override;
   PtrForme FusionneGroupeFormes(const Formes& groupe, Vue requete) const override;
 
-  // The part that belongs to the form; the word is read apart.
-  void LisFlux(FluxEntree& flux);
+  // Reads what belongs to the form, the word being stored apart; `cle` is the search key that led to the record.
+  void LisFlux(FluxEntree& flux, Vue cle);
 
  private:
   ListeNosFlexions flexions_;
   DrapeauForme drapeaux_ = DrapeauForme::Aucun;
-  std::uint32_t noFormeCanonique_ = 0;
   std::uint8_t noVariante_ = 0;
   Varietes variete_ = Varietes::Toutes;
   InfoMotDicoAnglais mot_;

@@ -12,7 +12,7 @@ enum Option : std::uint32_t {
   MalgrayCasse = 1u << 0,
   MalgrayAccent = 1u << 1,
   MalgrayVariante = 1u << 2,      // the shapes of the apostrophe, of the hyphen and of the space
-  RechercheCorrecteur = 1u << 3,  // the checker asks: it also sees the words that the pages hide
+  RechercheCorrecteur = 1u << 3,  // the checker asks: no offensive word is suggested
   AnalyseLexicale = 1u << 4,      // every form found anywhere in the text, with its bounds
   AnalyseDePhrase = 1u << 5,      // the forms with which the text begins, with their bounds
   AvecRecuperation = 1u << 6,     // near spellings too

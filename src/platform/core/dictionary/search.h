@@ -69,7 +69,7 @@ class GestionnaireRechercheDico {
   void MetsDicoPrincipal(const InterfaceRechercheDico* dico) { principal_.store(dico, std::memory_order_release); }
   const InterfaceRechercheDico* DonneDicoPrincipal() const { return principal_.load(std::memory_order_acquire); }
 
-  // Replaces the personal dictionary of the same identifier, if any. Searches in progress keep the old one.
+  // Replaces the personal dictionary of the same identifier, if any. It waits for the searches in progress.
   void AjouteDicoPerso(Dico dico);
   void RetireDicoPerso(std::uint8_t ident);
   std::vector<Dico> DonneDicosPersos() const;

@@ -1,0 +1,13 @@
+// The fixed codes in which the texts of four dictionary files are stored. They are part of the files' format.
+#pragma once
+
+#include "platform/tools/huffman.h"
+
+namespace parlix {
+
+const CodeHuffmanUniChaine& DonneCodeHuffmanFauxAmis();
+const CodeHuffmanUniChaine& DonneCodeHuffmanSens();
+const CodeHuffmanUniChaine& DonneCodeHuffmanSynonymes();
+const CodeHuffmanUniChaine& DonneCodeHuffmanDefinitions();
+
+}  // namespace parlix

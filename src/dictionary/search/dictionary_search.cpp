@@ -1,0 +1,242 @@
+#include "dictionary/search/dictionary_search.h"
+
+#include <tuple>
+
+#include "dictionary/data/format.h"
+#include "dictionary/data/record_cache.h"
+#include "dictionary/data/sorted_index.h"
+#include "dictionary/search/recovery.h"
+#include "dictionary/special/detector.h"
+#include "platform/core/data_files.h"
+#include "platform/core/dictionary/spelling.h"
+#include "platform/tools/concurrency.h"
+#include "platform/tools/numbered_lists.h"
+#include "platform/tools/system.h"
+
+namespace parlix {
+namespace rdico {
+namespace {
+
+constexpr std::size_t kNbMaxFormesParCle = 255;
+
+// All the readings filed under one search key.
+struct FormesDUneCle {
+  std::vector<InfoFormeDicoAnglais> formes;
+  Formes pointeurs;
+};
+
+struct FichierAnagrammes {
+  explicit FichierAnagrammes(const std::string& chemin) : projection(chemin) {}
+
+  FichierMMap projection;
+  FluxEntree flux = ApresSignature(projection.Flux(), kSignatureAnagrammes);
+  AutomateAcycliqueMin lettres{flux};
+  DonneesIndexeesParNo nosCles{flux};
+};
+
+PtrForme CreeInfoFormeSpeciale(Vue texte, const FormeSpeciale& speciale) {
+  const Vue graphie = texte.substr(speciale.debut, speciale.longueur);
+  auto forme = std::make_shared<InfoFormeDicoAnglais>();
+  forme->MetsForme(graphie);
+  forme->MetsFormeCanonique(graphie);
+  forme->MetsDebut(speciale.debut);
+  forme->MetsFin(speciale.Fin());
+  InfoMotDicoAnglais& mot = forme->DonneInfoMot();
+  mot.MetsVedette(graphie);
+  mot.MetsCategorie(CategoriePourFormeSpeciale(speciale.genre));
+  mot.MetsIdentDico(kIdentDicoPrincipal);
+  mot.MetsDrapeaux(DrapeauMot::FormeSpeciale);
+  return forme;
+}
+
+}  // namespace
+
+struct RechercheDicoGrimoireAnglais::Structure {
+  explicit Structure(const std::string& repertoire)
+      : dossier(repertoire + "/"), projection(dossier + kNomDicoAutomatePropALaFrappeAnglais) {
+    flux.Exige(formes.Nombre() == automate.NombreDeFormes(), "its keys and its forms do not match");
+  }
+
+  void LisFormes(std::uint32_t noCle, FormesDUneCle& lues) const {
+    auto [compte, enregistrement] = formes.PositionnePourNo(noCle);
+    flux.Exige(compte <= kNbMaxFormesParCle, "a spelling has too many readings");
+    const ChaineN cle = automate.FormePourNo(noCle);
+    lues.formes.resize(compte);
+    lues.pointeurs.reserve(compte);
+    for (InfoFormeDicoAnglais& forme : lues.formes) {
+      forme.LisFlux(enregistrement, cle);
+      std::optional<FluxEntree> mot = mots.Cherche(forme.DonneNoMot());
+      flux.Exige(mot && forme.DonneNoMot() >= 1 && forme.DonneNoMot() <= mots.Nombre(), "a form belongs to no word");
+      forme.DonneInfoMot().LisFlux(*mot);
+      forme.MetsIdentDico(kIdentDicoPrincipal);
+      lues.pointeurs.push_back(PointeurSansCompte(forme));
+    }
+  }
+
+  const FichierAnagrammes& Anagrammes() {
+    ouvertureAnagrammes([this] { anagrammes.emplace(dossier + kNomDicoAutomateAnagrammesAnglais); });
+    return *anagrammes;
+  }
+
+  std::string dossier;
+  FichierMMap projection;
+  FluxEntree flux = ApresSignature(projection.Flux(), kSignatureFormes);
+  AutomateAcycliqueMin automate{flux};
+  DonneesIndexeesParNo formes{flux};
+  IndexTrieSurDisque mots{flux};
+  CacheEnregistrements<FormesDUneCle> cache{formes.Nombre()};
+  OperationUnique ouvertureAnagrammes;
+  std::optional<FichierAnagrammes> anagrammes;
+};
+
+RechercheDicoGrimoireAnglais::RechercheDicoGrimoireAnglais(const std::string& dossier)
+    : structure_(std::make_unique<Structure>(dossier)) {}
+
+RechercheDicoGrimoireAnglais::~RechercheDicoGrimoireAnglais() = default;
+
+std::uint32_t RechercheDicoGrimoireAnglais::DonneNbMots() const {
+  return static_cast<std::uint32_t>(structure_->mots.Nombre());
+}
+
+const AutomateAcycliqueMin& RechercheDicoGrimoireAnglais::DonneAutomate() const { return structure_->automate; }
+
+std::span<const PtrForme> RechercheDicoGrimoireAnglais::DonneFormesPourNoCle(std::uint32_t noCle) const {
+  return structure_->cache.Donne(noCle, [&](FormesDUneCle& lues) { structure_->LisFormes(noCle, lues); }).pointeurs;
+}
+
+PtrForme RechercheDicoGrimoireAnglais::DonneInfoFormePourNoMot(std::uint32_t noMot) const {
+  std::optional<FluxEntree> mot = structure_->mots.Cherche(noMot);
+  if (!mot) return nullptr;
+  // The record of a word begins with its headword.
+  if (const auto noCle = DonneAutomate().NoPour(CleDeRecherche(mot->LisChaine()))) {
+    for (const PtrForme& forme : DonneFormesPourNoCle(*noCle)) {
+      if (forme->DonneNoMot() == noMot && DonneInfoFormeDicoAnglais(forme)->EstFormeCanoniqueDeReference())
+        return forme;
+    }
+  }
+  mot->Refuse("a word has no form");
+}
+
+std::vector<std::uint32_t> RechercheDicoGrimoireAnglais::DonneNosClesPourAnagramme(Vue lettres) const {
+  const FichierAnagrammes& fichier = structure_->Anagrammes();
+  const std::optional<std::uint32_t> no = fichier.lettres.NoPour(lettres);
+  if (!no) return {};
+  auto [compte, flux] = fichier.nosCles.PositionnePourNo(*no);
+  std::vector<std::uint32_t> nosCles(compte);
+  for (std::uint32_t& noCle : nosCles) {
+    noCle = flux.LisElias<std::uint32_t>();
+    flux.Exige(noCle < DonneAutomate().NombreDeFormes(), "an anagram is not in the dictionary");
+  }
+  return nosCles;
+}
+
+std::vector<FormeSituee> RechercheDicoGrimoireAnglais::DonneFormesSpeciales(Vue texte,
+                                                                            const std::vector<int>& frontieres) const {
+  const DetecteurFormesSpecialesEN detecteur(texte, frontieres);
+  std::vector<FormeSituee> formes;
+  for (const FormeSpeciale& speciale : detecteur.DonneListeFormes()) {
+    formes.push_back({CreeInfoFormeSpeciale(texte, speciale), speciale.debut, speciale.Fin()});
+  }
+  return formes;
+}
+
+std::unique_ptr<RecuperationForme> RechercheDicoGrimoireAnglais::CreeRecuperationForme() const {
+  return std::make_unique<RecuperationFormeAnglais>();
+}
+
+Formes RechercheDicoGrimoireAnglais::ExecuteRechercheAvancee(const CritereRechercheAvancee& requete,
+                                                             const OptionsRecherche& options,
+                                                             const DelegueInterruptionRecherche& interruption) const {
+  Formes ExecuteRequeteEN(const CritereRechercheAvancee&, const OptionsRecherche&, const DelegueInterruptionRecherche&);
+  return ExecuteRequeteEN(requete, options, interruption);
+}
+
+bool CompareInfoFormeDicoAnglais::EstAvant(const InfoFormeDico& a, const InfoFormeDico& b) const {
+  const auto cle = [this](const InfoFormeDico& forme) {
+    const auto* anglaise = dynamic_cast<const InfoFormeDicoAnglais*>(&forme);
+    const ChaineN& canonique = forme.DonneFormeCanonique();
+    return std::tuple(forme.DonneDistance(), !canonique.Egal(DonneRequete(), Malgray::CasseEtVariante),
+                      canonique != DonneRequete(), -forme.DonneFrequenceMot(),
+                      anglaise && anglaise->ADrapeaux(DrapeauMot::NonPropose), !canonique.CommencePar(DonneRequete()));
+  };
+  return cle(a) < cle(b);
+}
+
+}  // namespace rdico
+
+namespace {
+
+ListeFormesDico EnFormesAnglaises(rdico::Formes formes) {
+  ListeFormesDico anglaises;
+  anglaises.reserve(formes.size());
+  for (rdico::PtrForme& forme : formes) {
+    if (FormeDico anglaise = DonneInfoFormeDicoAnglais(std::move(forme))) anglaises.push_back(std::move(anglaise));
+  }
+  return anglaises;
+}
+
+}  // namespace
+
+Categorie CategoriePourFormeSpeciale(GenreForme genre) {
+  static constexpr std::pair<GenreForme, Categorie> kCategories[] = {
+      {GenreForme::Cardinal, Categorie::ArabicNumCard},
+      {GenreForme::Ordinal, Categorie::ArabicNumOrd},
+      {GenreForme::Date, Categorie::Date},
+      {GenreForme::Courriel, Categorie::Email},
+      {GenreForme::Enumerateur, Categorie::Enumerator},
+      {GenreForme::Fraction, Categorie::Fraction},
+      {GenreForme::Hashtag, Categorie::Hashtag},
+      {GenreForme::Heure, Categorie::Hour},
+      {GenreForme::Identificateur, Categorie::Identifier},
+      {GenreForme::Initiale, Categorie::Initial},
+      {GenreForme::Intervalle, Categorie::Interval},
+      {GenreForme::Numero, Categorie::Number},
+      {GenreForme::Chemin, Categorie::Path},
+      {GenreForme::Position, Categorie::Position},
+      {GenreForme::CodePostal, Categorie::PostCode},
+      {GenreForme::Ponctuation, Categorie::Punct},
+      {GenreForme::RomainCardinal, Categorie::RomanNumCard},
+      {GenreForme::RomainOrdinal, Categorie::RomanNumOrd},
+      {GenreForme::Sigle, Categorie::NP},
+      {GenreForme::Somme, Categorie::SumOfMoney},
+      {GenreForme::Symbole, Categorie::Symbol},
+      {GenreForme::Telephone, Categorie::TelNum},
+      {GenreForme::Url, Categorie::URL},
+  };
+  for (const auto& [connu, categorie] : kCategories) {
+    if (connu == genre) return categorie;
+  }
+  return Categorie::Nulle;
+}
+
+const rdico::RechercheDicoGrimoireAnglais& PreteRechercheDicoGrimoire() {
+  struct DicoPrincipal {
+    DicoPrincipal() { rdico::GestionnaireRechercheDico::Global().MetsDicoPrincipal(&recherche); }
+    ~DicoPrincipal() { rdico::GestionnaireRechercheDico::Global().MetsDicoPrincipal(nullptr); }
+    rdico::RechercheDicoGrimoireAnglais recherche{DonneDossierDonnees()};
+  };
+  static const DicoPrincipal dico;
+  return dico.recherche;
+}
+
+rdico::GestionnaireRechercheDico& PreteGestionnaireRecherche() {
+  rdico::GestionnaireRechercheDico& gestionnaire = rdico::GestionnaireRechercheDico::Global();
+  if (!gestionnaire.DonneDicoPrincipal()) gestionnaire.MetsDicoPrincipal(&PreteRechercheDicoGrimoire());
+  return gestionnaire;
+}
+
+ListeFormesDico ChercheFormes(Vue texte, const rdico::OptionsRecherche& options) {
+  return EnFormesAnglaises(PreteGestionnaireRecherche().Cherche(texte, options));
+}
+
+ListeFormesDico ChercheFormesPersonnelles(Vue mot, const rdico::OptionsRecherche& options) {
+  return EnFormesAnglaises(rdico::GestionnaireRechercheDico::Global().ChercheMotDansDicosPersos(mot, options));
+}
+
+FormeDico DonneFormePourNoMot(std::uint32_t noMot) {
+  return DonneInfoFormeDicoAnglais(PreteRechercheDicoGrimoire().DonneInfoFormePourNoMot(noMot));
+}
+
+ChaineN DonneMotPourNoMot(std::uint32_t noMot) { return PreteRechercheDicoGrimoire().DonneMotPourNoMot(noMot); }
+
+}  // namespace parlix

@@ -1,0 +1,23 @@
+// English spelling recovery: the common slips, plus groups of letters that are written for one another ("fone").
+#pragma once
+
+#include "platform/core/dictionary/memory_search.h"
+#include "platform/core/dictionary/recovery.h"
+
+namespace parlix {
+
+class RecuperationFormeAnglais final : public RecuperationGraphiqueForme {
+ public:
+  bool Accepte(Vue requete, int position, Transformations& transformations) const override;
+};
+
+namespace rdico {
+
+class RechercheDicoGlossairePourLangueEN final : public RechercheDicoGlossairePourLangue {
+ public:
+  std::shared_ptr<InfoFormeDico> CreeInfoFormePourForme(Vue graphie) const override;
+  std::unique_ptr<RecuperationForme> CreeRecuperationForme() const override;
+};
+
+}  // namespace rdico
+}  // namespace parlix

@@ -1,0 +1,48 @@
+// A small dictionary held in memory, such as a personal one. It never changes: to edit it, build another.
+#pragma once
+
+#include "platform/core/dictionary/keyed_search.h"
+
+namespace parlix::rdico {
+
+// What a language makes for the search of glossaries and personal dictionaries.
+class RechercheDicoGlossairePourLangue {
+ public:
+  virtual ~RechercheDicoGlossairePourLangue() = default;
+  virtual std::shared_ptr<InfoFormeDico> CreeInfoFormePourForme(Vue graphie) const = 0;
+  virtual std::unique_ptr<RecuperationForme> CreeRecuperationForme() const = 0;
+};
+
+class RechercheDicoEnMemoire final : public RechercheDicoImpl {
+ public:
+  // `formes` has one form for each spelling of each word, already marked with `ident`. Without a language the recovery
+  // knows only the slips common to all.
+  RechercheDicoEnMemoire(std::uint8_t ident, Vue uuid, Vue nom, const Formes& formes,
+                         std::shared_ptr<const RechercheDicoGlossairePourLangue> langue = nullptr);
+  RechercheDicoEnMemoire(const RechercheDicoEnMemoire&) = delete;
+  RechercheDicoEnMemoire& operator=(const RechercheDicoEnMemoire&) = delete;
+
+  std::uint8_t IdentDico() const override { return ident_; }
+  ChaineN DonneIdentifiant() const override { return uuid_; }
+  ChaineN DonneNom() const override { return nom_; }
+  // It has no indexes of criteria, and answers nothing.
+  Formes ExecuteRechercheAvancee(const CritereRechercheAvancee& requete, const OptionsRecherche& options,
+                                 const DelegueInterruptionRecherche& interruption) const override;
+  PtrForme DonneInfoFormePourNoMot(std::uint32_t noMot) const override;
+
+  const AutomateAcycliqueMin& DonneAutomate() const override { return automate_; }
+  std::span<const PtrForme> DonneFormesPourNoCle(std::uint32_t noCle) const override { return formes_.at(noCle); }
+  std::vector<std::uint32_t> DonneNosClesPourAnagramme(Vue lettres) const override;
+  std::unique_ptr<RecuperationForme> CreeRecuperationForme() const override;
+
+ private:
+  std::uint8_t ident_;
+  ChaineN uuid_;
+  ChaineN nom_;
+  std::shared_ptr<const RechercheDicoGlossairePourLangue> langue_;
+  std::vector<Formes> formes_;  // by key
+  FluxSortie image_;
+  AutomateAcycliqueMin automate_;
+};
+
+}  // namespace parlix::rdico

@@ -1,0 +1,201 @@
+#include "platform/core/dictionary/recovery.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+namespace parlix {
+namespace {
+
+using Etat = AutomateAcycliqueMin::Etat;
+
+// A writer leaves a letter out more often than he adds one, and seldom gets the first letter wrong.
+constexpr int kOmetSigne = 10;
+constexpr int kOmetDouble = 10;
+constexpr int kOmetVoyelle = 17;
+constexpr int kOmetConsonne = 19;
+constexpr int kOmetAutre = 34;
+constexpr int kAjouteSigne = 14;
+constexpr int kAjouteDouble = 12;
+constexpr int kAjouteE = 21;
+constexpr int kAjouteVoyelle = 24;
+constexpr int kAjouteConsonne = 28;
+constexpr int kConfondSignes = 10;
+constexpr int kConfondVoyelles = 22;
+constexpr int kConfondSons = 24;
+constexpr int kConfondTouches = 32;
+constexpr int kConfondAutres = 40;
+constexpr int kInverseVoisines = 16;
+constexpr int kInverseEloignees = 31;
+constexpr int kSurcoutInitiale = 8;
+
+// Slips this cheap do not count towards the number of slips allowed in a word.
+constexpr int kCoutNegligeable = 14;
+constexpr int kLongueurPourTroisFautes = 9;
+// Nothing longer is a misspelt word, and the walk would be slow.
+constexpr int kLongueurMaxRequete = 48;
+
+bool EstSigne(char16_t c) { return c == u'-' || c == u'\'' || c == u' '; }
+
+bool SonnentPareil(char16_t a, char16_t b) {
+  static constexpr Vue kPaires[] = {u"cs", u"ck", u"sz", u"dt", u"mn", u"bp", u"fv", u"gj", u"lr",
+                                    u"bv", u"st", u"ct", u"kq", u"cq", u"cg", u"vw", u"sx", u"uw"};
+  const char16_t paire[] = {std::min(a, b), std::max(a, b)};
+  return std::find(std::begin(kPaires), std::end(kPaires), Vue(paire, 2)) != std::end(kPaires);
+}
+
+bool SontTouchesVoisines(char16_t a, char16_t b) {
+  // Each row is shifted half a key to the right of the one above.
+  constexpr Vue kClavier = u"qwertyuiopasdfghjkl;zxcvbnm";
+  constexpr int kTouchesParRangee = 10;
+  const int i = static_cast<int>(kClavier.find(a)), j = static_cast<int>(kClavier.find(b));
+  if (i < 0 || j < 0) return false;
+  const int rangees = i / kTouchesParRangee - j / kTouchesParRangee;
+  const int colonnes = i % kTouchesParRangee - j % kTouchesParRangee;
+  return std::abs(rangees) <= 1 && std::abs(2 * colonnes + rangees) <= 2;
+}
+
+int SurcoutDePosition(int position) { return position == 0 ? kSurcoutInitiale : 0; }
+
+int CoutAjout(Vue requete, int position) {
+  const char16_t c = requete[position];
+  if (c == CarA(requete, position - 1)) return kAjouteDouble;
+  if (EstSigne(c)) return kAjouteSigne + SurcoutDePosition(position);
+  const int cout = c == u'e' ? kAjouteE : UniCaractere::EstVoyelle(c) ? kAjouteVoyelle : kAjouteConsonne;
+  return cout + SurcoutDePosition(position);
+}
+
+// A depth-first walk that spends the budget on slips. The costs are worked out once for each place of the query.
+class Parcours {
+ public:
+  Parcours(const RecuperationForme& recuperation, const AutomateAcycliqueMin& automate, Vue requete)
+      : automate_(automate),
+        requete_(requete),
+        plafond_(recuperation.DonneBudget() * kCoutParNiveau + (kCoutParNiveau - 1) / 2),
+        places_(requete.size() + 1) {
+    for (int position = 0; position <= Longueur(requete); ++position) Prepare(recuperation, position);
+  }
+
+  std::vector<FormeRecuperee> Formes() && {
+    Descends(automate_.Racine(), 0, 0, Longueur(requete_) >= kLongueurPourTroisFautes ? 3 : 2);
+    std::sort(formes_.begin(), formes_.end(),
+              [](const auto& a, const auto& b) { return a.no != b.no ? a.no < b.no : a.cout < b.cout; });
+    const auto fin = std::unique(formes_.begin(), formes_.end(), [](auto& a, auto& b) { return a.no == b.no; });
+    formes_.erase(fin, formes_.end());
+    return std::move(formes_);
+  }
+
+ private:
+  // The last character stands for all the others.
+  static constexpr Vue kAlphabet = u"abcdefghijklmnopqrstuvwxyz-' ?";
+  static constexpr int kImpossible = 1000;
+
+  struct Place {
+    std::array<std::int16_t, kAlphabet.size()> omission;
+    std::array<std::int16_t, kAlphabet.size()> remplacement;
+    RecuperationForme::Transformations transformations;
+    int moindreCoutParArc = kImpossible;
+  };
+
+  static std::size_t Indice(char16_t c) {
+    return c >= u'a' && c <= u'z' ? c - u'a' : std::min(kAlphabet.find(c, 26), kAlphabet.size() - 1);
+  }
+
+  void Prepare(const RecuperationForme& recuperation, int position) {
+    Place& place = places_[position];
+    const bool auBout = position == Longueur(requete_);
+    for (std::size_t i = 0; i < kAlphabet.size(); ++i) {
+      const int omission = recuperation.CoutOmission(requete_, position, kAlphabet[i]);
+      const int remplacement = auBout ? kImpossible : recuperation.CoutRemplacement(requete_, position, kAlphabet[i]);
+      place.omission[i] = static_cast<std::int16_t>(omission);
+      place.remplacement[i] = static_cast<std::int16_t>(remplacement);
+      place.moindreCoutParArc = std::min({place.moindreCoutParArc, omission, remplacement});
+    }
+    if (!auBout) recuperation.Accepte(requete_, position, place.transformations);
+  }
+
+  // Follows the query from `position`, trying at each place the slips that are still affordable.
+  void Descends(Etat etat, int position, int cout, int fautesPermises) {
+    const int reste = fautesPermises > 0 ? plafond_ - cout : std::min(plafond_ - cout, kCoutNegligeable);
+    for (;; ++position) {
+      EssaieFautes(etat, position, cout, fautesPermises, reste);
+      if (position == Longueur(requete_)) break;
+      const std::optional<Etat> suite = automate_.Suis(etat, requete_[position]);
+      if (!suite) return;
+      etat = *suite;
+    }
+    if (etat.final) formes_.push_back({etat.no, cout});
+  }
+
+  void EssaieFautes(const Etat& etat, int position, int cout, int fautesPermises, int reste) {
+    const Place& place = places_[position];
+    const auto essaie = [&](const Etat& cible, int suite, int prix) {
+      if (prix <= reste) Descends(cible, suite, cout + prix, fautesPermises - (prix > kCoutNegligeable));
+    };
+    if (place.moindreCoutParArc <= reste) {
+      automate_.PourChaqueArc(etat, [&](char16_t c, const Etat& cible) {
+        const std::size_t indice = Indice(c);
+        essaie(cible, position, place.omission[indice]);
+        if (c != CarA(requete_, position)) essaie(cible, position + 1, place.remplacement[indice]);
+      });
+    }
+    for (const RecuperationFormeTransformation& transformation : place.transformations) {
+      if (transformation.cout > reste) continue;
+      if (transformation.sousLeBudget && cout + transformation.cout > plafond_ - kCoutParNiveau) continue;
+      std::optional<Etat> cible = etat;
+      for (auto c = transformation.remplacement.begin(); cible && c != transformation.remplacement.end(); ++c) {
+        cible = automate_.Suis(*cible, *c);
+      }
+      if (cible) essaie(*cible, position + transformation.nbRemplaces, transformation.cout);
+    }
+  }
+
+  const AutomateAcycliqueMin& automate_;
+  Vue requete_;
+  int plafond_;
+  std::vector<Place> places_;
+  std::vector<FormeRecuperee> formes_;
+};
+
+}  // namespace
+
+std::vector<FormeRecuperee> RecuperationForme::FormesPour(const AutomateAcycliqueMin& automate, Vue requete) const {
+  if (requete.empty() || Longueur(requete) > kLongueurMaxRequete) return {};
+  return Parcours(*this, automate, requete).Formes();
+}
+
+bool RecuperationGraphiqueForme::Accepte(Vue requete, int position, Transformations& transformations) const {
+  transformations.clear();
+  if (position < 0 || position >= Longueur(requete)) return false;
+  transformations.push_back({CoutAjout(requete, position), 1});
+  const char16_t a = requete[position], b = CarA(requete, position + 1), c = CarA(requete, position + 2);
+  // "recieve"
+  if (b && a != b) transformations.push_back({kInverseVoisines + SurcoutDePosition(position), 2, {b, a}});
+  // "revelant"
+  if (c && a != c) transformations.push_back({kInverseEloignees + SurcoutDePosition(position), 3, {c, b, a}});
+  return true;
+}
+
+int RecuperationGraphiqueForme::CoutOmission(Vue requete, int position, char16_t c) const {
+  // A sign at either end would turn a word into an affix.
+  if (EstSigne(c)) return position == 0 || position == Longueur(requete) ? kOmetAutre : kOmetSigne;
+  if (!UniCaractere::EstLettre(c)) return kOmetAutre;
+  if (c == CarA(requete, position - 1)) return kOmetDouble;
+  return (UniCaractere::EstVoyelle(c) ? kOmetVoyelle : kOmetConsonne) + SurcoutDePosition(position);
+}
+
+int RecuperationGraphiqueForme::CoutRemplacement(Vue requete, int position, char16_t c) const {
+  const char16_t ecrit = requete[position];
+  if (EstSigne(ecrit) && EstSigne(c) && ecrit != c) return kConfondSignes;
+  int cout = kConfondAutres;
+  if (UniCaractere::EstVoyelle(ecrit) && UniCaractere::EstVoyelle(c)) {
+    cout = kConfondVoyelles;
+  } else if (SonnentPareil(ecrit, c)) {
+    cout = kConfondSons;
+  } else if (SontTouchesVoisines(ecrit, c)) {
+    cout = kConfondTouches;
+  }
+  return cout + SurcoutDePosition(position);
+}
+
+}  // namespace parlix
