@@ -177,8 +177,8 @@ bool VerbeDePropositionNegative(const NoeudEN* n) {
     return Est(mot, Mot::Not) || (MotNegatif(mot) && !Est(mot, {u"without", u"whether"}));
   };
   return ModalOuAuxiliaireNegatif(n) ||
-         Passe(AGauche(n, UnDe(negation, Ponctuation, ConjSubOuPronomRelOuConjCoord)), negation) ||
-         Passe(ADroite(n, UnDe(negation, Ponctuation, ConjSubOuPronomRelOuConjCoord), 3), negation);
+         Satisfait(AGauche(n, UnDe(negation, Ponctuation, ConjSubOuPronomRelOuConjCoord)), negation) ||
+         Satisfait(ADroite(n, UnDe(negation, Ponctuation, ConjSubOuPronomRelOuConjCoord), 3), negation);
 }
 
 bool ModalOuAuxiliaireNegatif(const NoeudEN* n) {

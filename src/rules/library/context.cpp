@@ -51,12 +51,12 @@ bool PeutPrecederVerbe(const NoeudEN* n) {
   return Nom(n) || PronomPersonnelOuPossessifOuReflechi(n) || PrepOuConj(n) ||
          Est(n, {Tag::EX, Tag::WDT, Tag::WP, Tag::WRB}) || Adv(n) || ModalSelonTag(n) ||
          (DetLexical(n) && !AOuThe(n)) || Est(n, u"one") || Ponctuation(n) || Est(n, Flexion::ParticipePresent) ||
-         Passe(n, &NoeudEN::EstCardinal);
+         Satisfait(n, &NoeudEN::EstCardinal);
 }
 
 bool PeutPrecederNom(const NoeudEN* n) {
   return DetLexical(n) || PeutEtre(n, Categorie::Deter) || Est(n, {Tag::PRPS, Tag::PDT}) ||
-         (Est(n, Tag::IN) && !Est(n, Mot::InOrderTo)) || Passe(n, &NoeudEN::EstCardinal) || TagAdjectif(n);
+         (Est(n, Tag::IN) && !Est(n, Mot::InOrderTo)) || Satisfait(n, &NoeudEN::EstCardinal) || TagAdjectif(n);
 }
 
 bool SuiviDeAdv(const NoeudEN* n) { return Adv(Suivant(n)); }
@@ -71,7 +71,7 @@ bool SuiviDeVerbe(const NoeudEN* n) {
 bool SuiviDeVerbePasPartPresent(const NoeudEN* n) { return SuiviDeVerbe(n) && !VerbePartPresent(ADroite(n, PasAdv)); }
 
 bool SuiviDeVerbePasProgressif(const NoeudEN* n) {
-  return SuiviDeVerbePasPartPresent(n) || Passe(ADroite(n, PasAdv), UnDe(HavePastTense, HavePresent));
+  return SuiviDeVerbePasPartPresent(n) || Satisfait(ADroite(n, PasAdv), UnDe(HavePastTense, HavePresent));
 }
 
 bool NonSuiviDeTo(const NoeudEN* n) { return n && !Est(Suivant(n), u"to"); }

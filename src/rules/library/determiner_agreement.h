@@ -8,7 +8,6 @@ namespace parlix {
 // Numbers
 bool FinNombreEnLettres(const NoeudEN* noeud);
 bool CardinalEnLettresSuperieurA1(const NoeudEN* noeud);
-bool Fraction(const NoeudEN* noeud);
 
 // On a determiner: the number that it calls for
 bool DetPlur(const NoeudEN* noeud);
@@ -17,7 +16,6 @@ bool DetSing(const NoeudEN* noeud);
 bool ThisOuThat(const NoeudEN* noeud);
 bool PronomAmbiguDet(const NoeudEN* noeud);
 bool ConjonctionPasSuivieDeDetOuCardinal(const NoeudEN* noeud);
-bool PonctFinale(const NoeudEN* noeud);
 
 // Nouns
 bool NomToujoursSing(const NoeudEN* noeud);

@@ -91,11 +91,11 @@ bool PartieDuGroupeNominal(const NoeudEN* n) {
 
 bool PeutSuivreMotAvecTDUSyntaxique(const NoeudEN* n) {
   constexpr auto trait = &NoeudEN::EstTraitDUnion;
-  if (NomSaufTodayYesterday(n) || VerbeAmbiguNom(n) || Passe(n, trait) || AdjSelonCateg(n)) return true;
+  if (NomSaufTodayYesterday(n) || VerbeAmbiguNom(n) || Satisfait(n, trait) || AdjSelonCateg(n)) return true;
   if (NomPlur(Precedent(n))) return false;
   if (VerbePartPassay(n) && AdjOuNom(Suivant(n))) return true;
   if (!ConjonctionCoordination(n)) return false;
-  if (Passe(Suivant(n, 2), trait)) return !Suivant(n, 4) || PeutSuivreMotAvecTDUSyntaxique(Suivant(n, 4));
+  if (Satisfait(Suivant(n, 2), trait)) return !Suivant(n, 4) || PeutSuivreMotAvecTDUSyntaxique(Suivant(n, 4));
   return AdjOuNom(Suivant(n)) && Nom(Suivant(n, 2));
 }
 

@@ -118,7 +118,7 @@ bool AUnJumeau(const NoeudEN* n) {
 
 bool DeuxVirgulesOuApostrophesPourGuillDouble(const NoeudEN* n) {
   if (!CollayADroite(n) || n->DonneMot() != Suivant(n)->DonneMot()) return false;
-  return Virgule(n) || (Apostrophe(n) && !Passe(Suivant(n, 2), &NoeudEN::EstSuffixeContractionCollay));
+  return Virgule(n) || (Apostrophe(n) && !Satisfait(Suivant(n, 2), &NoeudEN::EstSuffixeContractionCollay));
 }
 
 bool GuillemetDouble(const NoeudEN* n) {

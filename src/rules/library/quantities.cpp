@@ -51,8 +51,8 @@ bool Identificateur(const NoeudEN* n) {
 
 bool PartieDUnNombre(const NoeudEN* n) {
   constexpr auto nombre = &NoeudEN::EstCardinalOuOrdinal;
-  return Passe(n, nombre) ||
-         ((Est(n, u"and") || TraitUnion(n)) && Passe(Precedent(n), nombre) && Passe(Suivant(n), nombre));
+  return Satisfait(n, nombre) ||
+         ((Est(n, u"and") || TraitUnion(n)) && Satisfait(Precedent(n), nombre) && Satisfait(Suivant(n), nombre));
 }
 
 bool Mois(const NoeudEN* n) { return Est(n, Propriete::Mois); }

@@ -6,9 +6,6 @@
 namespace parlix {
 
 // On a verb; all false when it has no subject. SujetEstCoord notes the other conjunct on the subject.
-bool Sujet3eSing(const NoeudEN* noeud);
-bool Sujet1reOu3eSing(const NoeudEN* noeud);
-bool SujetPas3eSing(const NoeudEN* noeud);
 bool SujetEstCoord(const NoeudEN* noeud);
 bool SujetEstNone(const NoeudEN* noeud);
 
@@ -17,8 +14,8 @@ bool SujetEstNomPlur(const NoeudEN* noeud);
 bool SujetEstExprFractionnaire(const NoeudEN* noeud);
 bool NomCollectifPourAccordSujetVerbe(const NoeudEN* noeud);
 bool NomPlurDeMesure(const NoeudEN* noeud);
-bool OneOfTheX(const NoeudEN* noeud);
 bool PrecedayDeOneOfDet(const NoeudEN* noeud);
+bool EstConjointSingulier(const NoeudEN* noeud);  // a singular noun, a gerund, "he", "she" or "it"
 
 // Verbs whose form does not depend on the subject
 bool AAux(const NoeudEN* noeud);
@@ -36,9 +33,9 @@ bool PronomIndefiniSingulier(const NoeudEN* noeud);
 bool PronomPersonnelSujetPas3eSing(const NoeudEN* noeud);
 bool PronomPersonnelObjet3eSing(const NoeudEN* noeud);
 bool PronomPersonnelObjetPas3eSing(const NoeudEN* noeud);
-bool PronomRelatifSelonGraphie(const NoeudEN* noeud);
 bool NomPlurOuPronomPersoPas3eSing(const NoeudEN* noeud);
 bool NomPropreInconnu(const NoeudEN* noeud);
+bool NomCommunOuNomPropreOuPronomPersoSujet(const NoeudEN* noeud);
 bool NomSingOuPronomPersoSujet3eSingNonPrecedayDeConj(const NoeudEN* noeud);
 bool PeutSuivreVerbeMalTaguayCommeNonVerbe(const NoeudEN* noeud);
 

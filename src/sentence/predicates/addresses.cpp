@@ -12,7 +12,7 @@ static const NoeudEN* SansVirgule(const NoeudEN* n) { return Virgule(n) ? Suivan
 template <class Critere>
 static const NoeudEN* Puis(const NoeudEN* n, const Critere& attendu) {
   const NoeudEN* suite = ApresVirgules(n);
-  return Passe(suite, attendu) ? suite : nullptr;
+  return Satisfait(suite, attendu) ? suite : nullptr;
 }
 
 static bool CommenceParMin(const NoeudEN* n) { return n && UniCaractere::EstMinuscule(PremierCar(n->DonneMot())); }

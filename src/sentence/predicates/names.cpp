@@ -25,7 +25,7 @@ static bool FormeDInitiales(const NoeudEN* n) {
       if (mot[1] == u'.') return true;
       return capitales && !Autour(n, ClasseCasse::Majuscules, 1) &&
              (!Connu(n) ||
-              Passe(Suivant(n), UnDe(&NoeudEN::EstNomDeFamilleAvecMajuscule, &NoeudEN::EstNomPropreEnMajuscules)));
+              Satisfait(Suivant(n), UnDe(&NoeudEN::EstNomDeFamilleAvecMajuscule, &NoeudEN::EstNomPropreEnMajuscules)));
     case 3:
       return (capitales && !Connu(n)) || (mot[1] == u'.' && UniCaractere::EstMajuscule(mot[2]));
     default:

@@ -23,7 +23,7 @@ const NoeudEN* NoeudEN::DonneDebutGroupeNominal() const {
   if (EstPronomPersonnelObjet()) return this;
   if (!EstNom()) return nullptr;
   const NoeudEN* debut = this;
-  while (Passe(debut->Precedent(), UnDe(&NoeudEN::EstModificateurPrenominal, &NoeudEN::EstTraitDUnion))) {
+  while (Satisfait(debut->Precedent(), UnDe(&NoeudEN::EstModificateurPrenominal, &NoeudEN::EstTraitDUnion))) {
     debut = debut->Precedent();
     // "gave the dog a bone": a determiner after a noun starts a new phrase.
     if (Nom(debut->Precedent()) && !debut->EstNom() && !debut->EstTagAdjectif() && !debut->EstTraitDUnion()) break;
@@ -90,8 +90,8 @@ static bool OrdreLibre(const NoeudEN* n) {
   if ((Est(n, u"little") && Est(precedent, u"a")) || Est(precedent, u"very") ||
       (Virgule(precedent) && Adj(Precedent(precedent))))
     return true;
-  return Virgule(Suivant(n)) && Adj(Suivant(n, 2)) && Passe(Suivant(n, 3), UnDe(ConjonctionCoordination, Virgule)) &&
-         Adj(Suivant(n, 4));
+  return Virgule(Suivant(n)) && Adj(Suivant(n, 2)) &&
+         Satisfait(Suivant(n, 3), UnDe(ConjonctionCoordination, Virgule)) && Adj(Suivant(n, 4));
 }
 
 static bool FormentUnNom(const NoeudEN* a, const NoeudEN* b) {

@@ -2,6 +2,8 @@
 
 #include "dictionary/property_value.h"
 
+#include <cstdlib>
+
 namespace parlix {
 
 Vue MotDe(const NoeudEN* n) { return n ? Vue(n->DonneMot()) : Vue(); }
@@ -47,5 +49,12 @@ bool Ambigu(const NoeudEN* n, Categorie categ1, Categorie categ2) {
 }
 
 bool AmbiguAvec(const NoeudEN* n, Categorie categ) { return n && n->EstAmbiguEntreCategs(n->DonneCateg(), categ); }
+
+int Distance(const NoeudEN* a, const NoeudEN* b) { return std::abs(a->DonneIndice() - b->DonneIndice()); }
+
+ChaineN DonneMotSansCasseDePosition(const NoeudEN* n) {
+  const bool dePosition = Est(n, {ClasseCasse::InitialePhrase, ClasseCasse::MajusculesPhrase});
+  return dePosition ? EnMinuscules(MotDe(n)) : ChaineN(MotDe(n));
+}
 
 }  // namespace parlix

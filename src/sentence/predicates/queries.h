@@ -16,7 +16,7 @@ namespace parlix {
 // ---- Criteria ----
 
 template <class Critere>
-bool Passe(const NoeudEN* n, const Critere& critere) {
+bool Satisfait(const NoeudEN* n, const Critere& critere) {
   if constexpr (std::is_invocable_v<const Critere&, const NoeudEN*> && !std::is_member_pointer_v<Critere>) {
     return n && critere(n);
   } else {
@@ -26,17 +26,17 @@ bool Passe(const NoeudEN* n, const Critere& critere) {
 
 template <class... Criteres>
 auto UnDe(Criteres... criteres) {
-  return [=](const NoeudEN* n) { return (Passe(n, criteres) || ...); };
+  return [=](const NoeudEN* n) { return (Satisfait(n, criteres) || ...); };
 }
 
 template <class... Criteres>
 auto Tous(Criteres... criteres) {
-  return [=](const NoeudEN* n) { return (Passe(n, criteres) && ...); };
+  return [=](const NoeudEN* n) { return (Satisfait(n, criteres) && ...); };
 }
 
 template <class Critere>
 auto Non(Critere critere) {
-  return [=](const NoeudEN* n) { return n && !Passe(n, critere); };
+  return [=](const NoeudEN* n) { return n && !Satisfait(n, critere); };
 }
 
 // ---- Searches along the sentence: the nearest node that passes, `n` itself aside ----
@@ -44,7 +44,7 @@ auto Non(Critere critere) {
 template <class Critere>
 const NoeudEN* AGauche(const NoeudEN* n, const Critere& critere, int nbMax = kSansLimite) {
   for (n = Precedent(n); n && nbMax-- != 0; n = n->Precedent()) {
-    if (Passe(n, critere)) return n;
+    if (Satisfait(n, critere)) return n;
   }
   return nullptr;
 }
@@ -52,7 +52,7 @@ const NoeudEN* AGauche(const NoeudEN* n, const Critere& critere, int nbMax = kSa
 template <class Critere>
 const NoeudEN* ADroite(const NoeudEN* n, const Critere& critere, int nbMax = kSansLimite) {
   for (n = Suivant(n); n && nbMax-- != 0; n = n->Suivant()) {
-    if (Passe(n, critere)) return n;
+    if (Satisfait(n, critere)) return n;
   }
   return nullptr;
 }
@@ -72,37 +72,50 @@ const NoeudEN* Entre(const NoeudEN* depart, const NoeudEN* arrivee, const Criter
   return ecart > 0 ? ADroite(depart, critere, ecart - 1) : AGauche(depart, critere, -ecart - 1);
 }
 
+// True when nothing stands between them.
+template <class Critere>
+bool TousEntre(const NoeudEN* depart, const NoeudEN* arrivee, const Critere& critere) {
+  return depart && arrivee && !Entre(depart, arrivee, Non(critere));
+}
+
+// Both exist, in this order.
+inline bool Precede(const NoeudEN* a, const NoeudEN* b) { return a && a->EstAvant(b); }
+int Distance(const NoeudEN* a, const NoeudEN* b);  // in nodes; both must exist
+
 // The previous word passes, or is an adverb after one that does: "has (never) been".
 template <class Critere>
 bool ApresAdvEventuel(const NoeudEN* n, const Critere& critere) {
-  return Passe(Precedent(n), critere) || (Est(Precedent(n), &NoeudEN::EstAdverbe) && Passe(Precedent(n, 2), critere));
+  return Satisfait(Precedent(n), critere) ||
+         (Est(Precedent(n), &NoeudEN::EstAdverbe) && Satisfait(Precedent(n, 2), critere));
 }
 
 // ---- Searches in the tree ----
 
 template <class Critere>
 const NoeudEN* Fille(const NoeudEN* n, const Critere& critere, SensRecherche cote = SensRecherche::DeuxCotes) {
-  return n ? n->ChercheFille([&](const NoeudEN* autre) { return Passe(autre, critere); }, cote) : nullptr;
+  return n ? n->ChercheFille([&](const NoeudEN* autre) { return Satisfait(autre, critere); }, cote) : nullptr;
 }
 
 template <class Critere>
 const NoeudEN* Soeur(const NoeudEN* n, const Critere& critere, SensRecherche cote = SensRecherche::DeuxCotes) {
-  return n ? n->ChercheSoeur([&](const NoeudEN* autre) { return Passe(autre, critere); }, cote) : nullptr;
+  return n ? n->ChercheSoeur([&](const NoeudEN* autre) { return Satisfait(autre, critere); }, cote) : nullptr;
 }
 
 template <class Critere>
 const NoeudEN* Descendant(const NoeudEN* n, const Critere& critere, SensRecherche cote = SensRecherche::DeuxCotes) {
-  return n ? n->ChercheDescendant([&](const NoeudEN* autre) { return Passe(autre, critere); }, cote) : nullptr;
+  return n ? n->ChercheDescendant([&](const NoeudEN* autre) { return Satisfait(autre, critere); }, cote) : nullptr;
 }
 
 template <class Critere>
 const NoeudEN* Ascendant(const NoeudEN* n, const Critere& critere) {
-  return n ? n->ChercheAscendant([&](const NoeudEN* autre) { return Passe(autre, critere); }) : nullptr;
+  return n ? n->ChercheAscendant([&](const NoeudEN* autre) { return Satisfait(autre, critere); }) : nullptr;
 }
 
 // ---- The word as written ----
 
 Vue MotDe(const NoeudEN* n);  // empty without a node
+// Without the capitals that only the start of the sentence, or a sentence in capitals, explains.
+ChaineN DonneMotSansCasseDePosition(const NoeudEN* n);
 bool EstExactement(const NoeudEN* n, Vue mot);
 bool EstExactement(const NoeudEN* n, std::initializer_list<Vue> mots);
 bool EstUnDesSignes(const NoeudEN* n, Vue signes);  // a word of one character, among these
