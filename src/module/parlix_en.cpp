@@ -4,6 +4,7 @@
 #include "analysis/models/parser.h"
 #include "guides/guide_tree.h"
 #include "module/data_check.h"
+#include "phonetics/phonetics.h"
 #include "platform/tools/concurrency.h"
 #include "platform/tools/exceptions.h"
 #include "settings/catalogue.h"
@@ -120,8 +121,10 @@ class ParlixEN final : public ParlixAbs {
 
   // Phonetics.
 
-  dicophono::Syllabation* DonneSyllabation() override { ServiceAbsent(__func__); }
-  dicophono::UtilitairePhonetique* DonneUtilitairePhonetique() override { ServiceAbsent(__func__); }
+  dicophono::Syllabation* DonneSyllabation() override { return dicophono::DonneSyllabationEN(); }
+  dicophono::UtilitairePhonetique* DonneUtilitairePhonetique() override {
+    return dicophono::DonneUtilitairePhonetiqueEN();
+  }
 
   // Personal dictionary.
 
