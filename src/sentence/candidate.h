@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rules/engine/message.h"
+#include "rules/engine/rule_type.h"
 #include "sentence/generator_kind.h"
 #include "sentence/node.h"
 
@@ -110,8 +111,8 @@ class CorrectionCandidate {
   const NoeudEN* DonneDeuxiemeNoeudCorrige() const { return Suivant(premierCorrige); }
   const Hypothese* DonneHypothese() const { return premier ? premier->DonneHypothese() : nullptr; }
   ChaineN DonneTexteNoeuds() const;
-  int DonneCodeRegle() const;     // the rule's type; 0 without a rule
-  bool EstRegleDeCode21() const;  // a rule on a regional word
+  TypeRegle DonneCodeRegle() const;  // Desactivee without a rule
+  bool EstRegleDeCode21() const;     // a rule on a regional word
 
   // ---- Messages ----
 

@@ -35,6 +35,9 @@ class NoeudEN;
 struct JetonsNoeud;
 struct StructureFlexionAnglais;
 enum class ChoixAOuAn;
+struct VarianteAvecRole;
+enum class SorteVariante : int;
+enum class TypeRegle : std::uint8_t;
 enum class Varietes : std::uint8_t;
 
 // A dictionary reading of a word.
@@ -566,17 +569,18 @@ class NoeudEN {
   ChaineN DonneArticleAOuAn() const;
   ChaineN DonneOrdinal() const;  // of a number in figures or in Roman numerals
 
-  // ---- Spelling variants; `variete` is a variety bit of the dictionary ----
+  // ---- Spelling variants ----
 
-  ChaineN DonneVarianteSelonVariete(int variete) const;
+  ChaineN DonneVarianteSelonVariete(Varietes variete) const;
   ChaineN DonneVarianteCa() const;
   ChaineN DonneVarianteUS() const;
   ChaineN DonneVarianteUK() const;
   ChaineN DonneVarianteUKOxford() const;
   bool EstVarianteAVerifier() const;
-  bool AVarianteDifferentePourVariete(int variete) const;
+  bool AVarianteDifferentePourVariete(Varietes variete) const;
   bool AFlexionConcurrente() const;
-  bool DonneFlexionVariante(ChaineN& texte, int& position, int& sorte) const;
+  bool DonneFlexionVariante(ChaineN& texte, int& position, SorteVariante& sorte) const;
+  void AjouteVariantes(std::vector<VarianteAvecRole>& variantes) const;
 
   // ---- Units and currencies; empty when the word has none ----
 
@@ -599,7 +603,7 @@ class NoeudEN {
   bool EstCorrige() const { return ADrapeau(DrapeauNoeud::Corrige); }
   bool EstCorrigePar(GenreGenerateur genre) const { return (genresCorrection_ >> static_cast<int>(genre) & 1) != 0; }
   const NoeudEN* DonneNoeudParent() const { return noeudParent_; }  // same span in the parent reading, or null
-  bool EstDansCorrectionDeCode(int typeRegle) const;  // the reading's own correction covers it and has that rule type
+  bool EstDansCorrectionDeCode(TypeRegle type) const;  // the reading's own correction covers it and has that rule type
   const NoeudEN* DonneNoeudAvantCorrectionCode21() const;  // as it stood before the corrections of regional words
 
   // ---- The node in the host's text; null, empty or -1 for what a correction made ----

@@ -73,6 +73,8 @@ class Hypothese {
   bool SontDansMemeChunk(const NoeudEN* a, const NoeudEN* b) const;
   bool ATagDansLesSuivants(Tag tag, int indice, int nombre) const;
 
+  // The chosen readings of the known words that have no other retained reading.
+  std::vector<Lecture> DonneMotsNonAmbigus() const;
   // The dictionary phrases that the text holds with another casing, by start position.
   const std::map<int, std::vector<Lecture>>& DonneLecturesEcartees() const { return lecturesEcartees_; }
 
@@ -102,6 +104,7 @@ class Hypothese {
   // ---- Score: language model + weights of the corrections + statistical penalties ----
 
   double DonneScore() const { return score_; }  // kScoreMinimal until scored
+  void MetsScore(double score) { score_ = score; }
   double DonneScoreModeleLangue() const { return scoreModeleLangue_; }
   double DonneScoreBase() const { return scoreBase_; }
   void AjouteAuScoreBase(double poids) { scoreBase_ += poids; }
@@ -149,6 +152,7 @@ class Hypothese {
   // What the tagger reads: one entry a node, normalised and without blanks; empty for a node that it does not see.
   std::vector<ChaineN> DonneMotsTagueur() const;
   ChaineN DonneTexteTagueur() const;  // the same words, separated by blanks
+  std::vector<std::array<std::string, 2>> DonneEntreesChunkeur() const;
   std::string DonneCleAnalyse() const;
 
  private:

@@ -319,6 +319,7 @@ constexpr NomProprieteDico kNomsProprietesDico[] = {
     {Propriete::ACommeSymboleChimique, u"ACommeSymboleChimique"},
     {Propriete::ACommeSymboleMonnaie, u"ACommeSymboleMonnaie"},
     {Propriete::RemplacementVerbeTerne, u"RemplacementVerbeTerne"},
+    {Propriete::LecturePreferee, u"LecturePreferee"},
 };
 
 }  // namespace

@@ -322,6 +322,7 @@ enum class Propriete : std::uint32_t {
   ACommeSymboleChimique = 3762,
   ACommeSymboleMonnaie = 3763,
   RemplacementVerbeTerne = 3782,
+  LecturePreferee = 4000,  // wins over the other readings of its spelling that fit the tag
 };
 
 struct NomProprieteDico {
