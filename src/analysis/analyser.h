@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "generators/generator.h"
@@ -72,6 +73,7 @@ class AnalyseurEN final : public AnalyseurAbs {
  private:
   using Evaluations = std::vector<EvaluationHypothese>;
   struct Modeles;
+  static constexpr int kTicsParSeconde = 60;
 
   // generators/creation.cpp
   void CreeGenerateurs();
@@ -81,8 +83,6 @@ class AnalyseurEN final : public AnalyseurAbs {
   void DebuteSegment(CtrlCorr* controle, const Segment* segment);
   bool ContientLeDebutDePhrase() const;
   bool TrouveFauteDOrthographe();
-  template <class Etape>
-  void ExecuteEtape(Etape etape);
 
   // search.cpp
   void ChercheHypotheses();
@@ -99,6 +99,7 @@ class AnalyseurEN final : public AnalyseurAbs {
 
   // final_pass.cpp
   void AppliquePasseFinale();
+  Hypothese* AppliqueUneCorrectionFinale(const Hypothese& lecture, std::unordered_set<Vue>& textes);
   Evaluations CreeEvaluations();
   void EvalueHypotheses(Evaluations& evaluations);
   void VerifieTypographieResultats(Evaluations& evaluations, std::unique_ptr<EvaluationHypothese>& initiale);
@@ -129,11 +130,10 @@ class AnalyseurEN final : public AnalyseurAbs {
   std::vector<std::unique_ptr<JetonsNoeud>> jetons_;
   std::vector<JetonsAPosition> indexPositions_;
 
-  std::uint32_t debutAbsolu_ = 0;
-  std::uint32_t debutThread_ = 0;
+  std::int64_t debutAbsolu_ = 0;
+  std::int64_t debutThread_ = 0;
   bool tempsEcoulay_ = false;
   bool arretDemanday_ = false;
-  bool etapeEchouee_ = false;
 };
 
 // The data that all analysers share. Loading twice loads nothing more; no analyser may outlive the unloading.

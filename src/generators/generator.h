@@ -29,6 +29,9 @@ inline constexpr int kNbPasses = 4;
 // Whether the generators and the stored candidates of this kind derive readings in the pass.
 bool ParticipeALaPasse(GenreGenerateur genre, Passe passe);
 
+// "spelling", "doubled words"...
+std::string_view DonneNomGenre(GenreGenerateur genre);
+
 // The stretch of the original text in which corrections are sought.
 struct FenetreRecherche {
   int debut = 0;

@@ -7,6 +7,7 @@
 #include "phonetics/phonetics.h"
 #include "platform/tools/concurrency.h"
 #include "platform/tools/exceptions.h"
+#include "rules/engine/rule_file.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
 #include "typography/views/filters.h"
@@ -34,6 +35,7 @@ class ParlixEN final : public ParlixAbs {
 
   void ChargeDonnees() override {
     ChargeDonneesAnalyse();
+    ChargeReglesCorrection();
     travaux_.AttendreLaFinDesOperations();
   }
 

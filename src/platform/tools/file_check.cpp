@@ -43,13 +43,19 @@ std::map<std::string, InfoVerif> LisManifeste(const std::string& chemin) {
   return fichiers;
 }
 
+bool EstPlusRecent(const std::string& chemin, const std::string& autre) {
+  std::error_code absent;  // reported by the check itself
+  return std::filesystem::last_write_time(chemin, absent) > std::filesystem::last_write_time(autre, absent);
+}
+
 // Empty when the file is sound.
-std::string DecrisFaute(const std::string& chemin, const InfoVerif* attendu) {
+std::string DecrisFaute(const std::string& chemin, const InfoVerif* attendu, bool avecEmpreinte) {
   if (!FichierExiste(chemin)) return chemin + ": missing";
   if (!attendu) return chemin + ": not in the manifest";
   try {
     const FichierMMap fichier(chemin);
     if (fichier.Octets().size() != attendu->taille) return chemin + ": altered (wrong size)";
+    if (!avecEmpreinte) return "";
     return Empreinte(fichier.Octets()) == attendu->empreinte ? "" : chemin + ": altered (wrong fingerprint)";
   } catch (const exceptions::ErreurFichier& erreur) {
     return erreur.what();
@@ -75,7 +81,7 @@ void VerificationGrimoires::EcrisManifeste(const std::string& dossier, const std
 VerificationGrimoires::VerificationGrimoires(std::string dossier, std::string nomManifeste)
     : dossier_(std::move(dossier)), nomManifeste_(std::move(nomManifeste)) {}
 
-bool VerificationGrimoires::EffectueVerifications() {
+bool VerificationGrimoires::EffectueVerifications(Examen examen) {
   fautes_.clear();
   std::map<std::string, InfoVerif> manifeste;
   try {
@@ -88,7 +94,9 @@ bool VerificationGrimoires::EffectueVerifications() {
   for (const auto& [nom, info] : manifeste) noms.insert(nom);
   for (const std::string& nom : noms) {
     const auto info = manifeste.find(nom);
-    std::string faute = DecrisFaute(dossier_ + "/" + nom, info == manifeste.end() ? nullptr : &info->second);
+    const std::string chemin = dossier_ + "/" + nom;
+    const bool avecEmpreinte = examen == Examen::Complet || EstPlusRecent(chemin, dossier_ + "/" + nomManifeste_);
+    std::string faute = DecrisFaute(chemin, info == manifeste.end() ? nullptr : &info->second, avecEmpreinte);
     if (!faute.empty()) fautes_.push_back(std::move(faute));
   }
   return fautes_.empty();

@@ -17,7 +17,9 @@ class VerificationGrimoires {
   // Requires a file, even if the manifest does not list it.
   void Ajoute(std::string chemin) { requis_.push_back(std::move(chemin)); }
   // True when every required or listed file is there and matches its line.
-  bool EffectueVerifications();
+  // A quick check fingerprints only the files that were written after the manifest.
+  enum class Examen { Complet, Rapide };
+  bool EffectueVerifications(Examen examen = Examen::Complet);
   // What the last check found wrong, one line for each file.
   const std::vector<std::string>& DonneFautes() const { return fautes_; }
 

@@ -1,6 +1,8 @@
 // Changes to a text, as an analysis proposes them to the host.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/text/tokens.h"
 #include "platform/tools/string.h"
 
@@ -16,16 +18,8 @@ struct CorrEspacement {
   eTypeEspace typeEspaceDroite = eTypeEspace::Secable;
 };
 
-// A half-open range of UTF-16 positions.
-struct Etendue {
-  int debut = 0;
-  int fin = 0;
-
-  int Longueur() const { return fin - debut; }
-  bool Contient(Etendue autre) const { return debut <= autre.debut && autre.fin <= fin; }
-  bool Chevauche(Etendue autre) const { return debut < autre.fin && autre.debut < fin; }
-  bool operator==(const Etendue&) const = default;
-};
+inline bool Englobe(Etendue grande, Etendue petite) { return grande.debut <= petite.debut && petite.fin <= grande.fin; }
+inline bool SeChevauchent(Etendue a, Etendue b) { return a.debut < b.fin && b.debut < a.fin; }
 
 struct CorrectionImpl {
   Etendue etendue;
@@ -33,5 +27,8 @@ struct CorrectionImpl {
 
   bool operator==(const CorrectionImpl&) const = default;
 };
+
+// Applies the corrections together. Of two that change the same characters, the one listed first wins.
+ChaineN AppliqueCorrections(Vue texte, const std::vector<CorrectionImpl>& corrections);
 
 }  // namespace parlix

@@ -16,6 +16,7 @@ class CtrlCorr {
   struct Options {
     bool sansCorrection = false;         // analyse the sentence as written, and stop there
     bool sansDetections = false;         // search for the best reading, but report nothing
+    bool sansMarques = false;            // report findings only: no marks of the views, no word information
     bool espacementAIgnorer = false;     // the blanks of this text mean nothing
     bool exclutEntreesMarquees = false;  // ignore the dictionary's marked entries
     bool titresBalises = false;          // headings are marked as such, so a list is not one
@@ -27,6 +28,7 @@ class CtrlCorr {
 
   bool SansCorrection() const { return options_.sansCorrection; }
   bool SansDetections() const { return options_.sansDetections; }
+  bool SansMarques() const { return options_.sansMarques; }
   bool EspacementAIgnorer() const { return options_.espacementAIgnorer; }
   bool ExclutEntreesMarquees() const { return options_.exclutEntreesMarquees; }
   bool TitresBalises() const { return options_.titresBalises; }

@@ -1,0 +1,89 @@
+// What follows the search: the sure corrections, the evaluators and the typographic checks.
+#include <algorithm>
+
+#include "analysis/analyser.h"
+#include "analysis/evaluation.h"
+#include "platform/core/preferences.h"
+#include "sentence/reading.h"
+#include "typography/typography.h"
+
+namespace parlix {
+namespace {
+
+// Two rules may lengthen the text in turn for ever. No sentence needs more sure corrections than this and its words.
+constexpr int kNbCorrectionsFinalesEnPlus = 4;
+
+}  // namespace
+
+void AnalyseurEN::AppliquePasseFinale() {
+  if (arretDemanday_) return;
+  passe_ = Passe::Finale;
+  std::vector<Hypothese*> corrigees;
+  for (Hypothese* lecture : faisceau_) {
+    std::unordered_set<Vue> textes = {lecture->DonneTexte()};
+    for (int reste = initiale_->DonneNbNoeuds() + kNbCorrectionsFinalesEnPlus; reste > 0 && gAnalyseurEnMarche;
+         --reste) {
+      lecture->Analyse();
+      Hypothese* suivante = AppliqueUneCorrectionFinale(*lecture, textes);
+      if (!suivante) break;
+      suivante->MetsScore(lecture->DonneScore());
+      lecture = suivante;
+    }
+    const auto memeTexte = [lecture](const Hypothese* autre) { return autre->DonneTexte() == lecture->DonneTexte(); };
+    if (std::none_of(corrigees.begin(), corrigees.end(), memeTexte)) corrigees.push_back(lecture);
+  }
+  faisceau_ = std::move(corrigees);
+}
+
+// The first derived reading whose text is not among `textes`, which gains those that were tried; null when none is.
+Hypothese* AnalyseurEN::AppliqueUneCorrectionFinale(const Hypothese& lecture, std::unordered_set<Vue>& textes) {
+  const FenetreRecherche fenetre{0, initiale_->DonneTexte().Longueur(), true};
+  const ListeNoeuds noeuds = lecture.DonneNoeudsNonExclus();
+  for (const auto& generateur : generateurs_) {
+    if (!ParticipeALaPasse(generateur->DonneGenre(), passe_)) continue;
+    ListeHypotheses derivees;
+    generateur->Genere(lecture, derivees, fenetre, noeuds);
+    for (auto& nouvelle : derivees) {
+      Hypothese* derivee = lectures_.emplace_back(std::move(nouvelle)).get();
+      if (textes.insert(derivee->DonneTexte()).second &&
+          !derivee->DonneCorrection().EstRepetitionDe(lecture.DonneCorrection())) {
+        return derivee;
+      }
+    }
+  }
+  return nullptr;
+}
+
+AnalyseurEN::Evaluations AnalyseurEN::CreeEvaluations() {
+  Evaluations evaluations;
+  for (Hypothese* lecture : faisceau_) {
+    lecture->Analyse();
+    evaluations.emplace_back(*lecture);
+  }
+  return evaluations;
+}
+
+void AnalyseurEN::EvalueHypotheses(Evaluations& evaluations) {
+  for (EvaluationHypothese& evaluation : evaluations) {
+    const ListeNoeuds noeuds = evaluation.hypothese->DonneNoeudsNonExclus();
+    for (const auto& generateur : generateurs_) generateur->Evalue(evaluation, noeuds);
+  }
+}
+
+// `initiale` gets the findings on the text as it was written, when some kept reading differs from it.
+void AnalyseurEN::VerifieTypographieResultats(Evaluations& evaluations,
+                                              std::unique_ptr<EvaluationHypothese>& initiale) {
+  if (!gPrefsLing.FaitTypographieEtAlertes() || gPrefsLing.orthographeDAbord) return;
+  const auto verifie = [](EvaluationHypothese& evaluation) {
+    VerifieTypographie(evaluation, *evaluation.hypothese);
+    VerifieEspacement(evaluation, *evaluation.hypothese);
+  };
+  for (EvaluationHypothese& evaluation : evaluations) {
+    verifie(evaluation);
+    if (evaluation.hypothese == initiale_ || initiale) continue;
+    initiale = std::make_unique<EvaluationHypothese>(*initiale_);
+    verifie(*initiale);
+  }
+}
+
+}  // namespace parlix

@@ -1,0 +1,102 @@
+// What a result tells the host besides its findings.
+#include "analysis/results/result.h"
+
+#include "analysis/results/error.h"
+#include "dictionary/form.h"
+#include "platform/core/views/host_filters.h"
+#include "sentence/reading.h"
+#include "sentence/token_reference.h"
+#include "settings/settings.h"
+#include "typography/attachments/attachments.h"
+
+namespace parlix {
+namespace {
+
+// Three filters in a row: the clear cases, then those that the slider adds at each step.
+struct FamilleGraduee {
+  typFiltreStyle premier;
+  Cle actif;
+  Cle aussiActif;
+  Cle empan;
+};
+
+constexpr FamilleGraduee kFamillesGraduees[] = {
+    {typFiltreStyle::PassivesNettes, Cle::StylePassives, Cle::StylePassives, Cle::StylePassivesEmpan},
+    {typFiltreStyle::ImpersonnellesNettes, Cle::StyleImpersonnelles, Cle::StyleImpersonnelles,
+     Cle::StyleImpersonnellesEmpan},
+    {typFiltreStyle::SansVerbeNettes, Cle::StyleVerbeAbsent, Cle::StyleVerbeAbsent, Cle::StyleVerbeAbsentEmpan},
+    {typFiltreStyle::VerbesTernesNets, Cle::StyleVerbesTernes, Cle::StyleVerbesTernes, Cle::StyleVerbesTernesEmpan},
+    {typFiltreStyle::EtreNet, Cle::StyleVerbesTernes, Cle::StyleVerbesTernesVerbeEtre, Cle::StyleVerbesTernesEmpan},
+};
+
+}  // namespace
+
+ResAnalyseEN::ResAnalyseEN(const Segment* segment, CtrlCorr* controle, const Hypothese& initiale)
+    : ResAnalyseImpl(segment, controle), initiale_(initiale) {}
+
+void ResAnalyseEN::CollecteMentionsPieceJointe() {
+  std::vector<IntervalleJetons> mentions;
+  AjouteMentionsPieceJointe(initiale_, mentions);
+  for (const IntervalleJetons& mention : mentions) {
+    mentionsPieceJointe_.push_back(DonneCellule().DonneTexteDesJetons(mention.premier, mention.fin - 1));
+  }
+}
+
+std::vector<MotAnalyse> ResAnalyseEN::DonneMotsAnalyses() const {
+  std::vector<MotAnalyse> mots;
+  for (const NoeudEN* noeud : initiale_.DonneNoeuds()) {
+    MotAnalyse& mot = mots.emplace_back();
+    if (const JetonsNoeud* jetons = noeud->DonneRefJetonsDebut()) {
+      mot.debut = jetons->DonneDebutDansTexteur();
+      mot.fin = jetons->DonneFinDansTexteur(false);
+      mot.finAvecBlancs = jetons->DonneFinDansTexteur(true);
+      mot.graphie = DonneCellule().DonneTexteDesJetons(jetons->premierJeton, jetons->DonneDernierJeton());
+    }
+    if (const Lecture& forme = noeud->DonneInfoFormeChoisie()) {
+      mot.lexie = forme->DonneGraphie();
+      mot.sansArticle = forme->ADrapeaux(DrapeauMot::SansArticle);
+    }
+    mot.noCateg = static_cast<int>(noeud->DonneCateg());
+    mot.noMot = noeud->DonneNoMot();
+    mot.estInferay = !noeud->ALectureCompatibleAvecCasse() && !noeud->ADrapeau(DrapeauNoeud::SansNoMot);
+    mot.estAutreLangue = noeud->EstExclu();
+  }
+  return mots;
+}
+
+bool ResAnalyseEN::EstFiltreActif(const Filtre* filtre) const {
+  const ReglagesEN& reglages = ReglagesCourants();
+  if (filtre == FiltreStyle(typFiltreStyle::Cascades)) return reglages.StyleCascades();
+  if (filtre == FiltreStyle(typFiltreStyle::PhrasesLongues)) return reglages.StylePhrasesLongues();
+  for (const FamilleGraduee& famille : kFamillesGraduees) {
+    for (int degre = 0; degre <= static_cast<int>(Sensibilite::Max); ++degre) {
+      if (filtre != FiltreStyle(static_cast<typFiltreStyle>(static_cast<int>(famille.premier) + degre))) continue;
+      return reglages.Lis<bool>(famille.actif) && reglages.Lis<bool>(famille.aussiActif) &&
+             reglages.Lis<int>(famille.empan) >= degre;
+    }
+  }
+  return true;
+}
+
+bool ResAnalyseEN::DoitDelimiterRuptures() const { return ReglagesCourants().Hiatus(); }
+
+ChaineN ResAnalyseEN::DonneTitreRupture() const { return u"Discontinuity"; }
+
+const ErrInfoImpl& ResAnalyseEN::DonneErrInfoRupture() const {
+  static const ErrInfoEN alerte(
+      {u"The underlined sequence is somewhat unusual. It may contain a structure problem. Look out for missing commas "
+       u"or missing, unnecessary or confused words.",
+       Niveau::Certain, CodeErreur::EN_InvalideBref, Guide::Synt_Discontinuity},
+      {}, "sentence break");
+  return alerte;
+}
+
+const ErrInfoImpl& ResAnalyseEN::DonneErrInfoIncoherence() const {
+  static const ErrInfoEN erreur(
+      {u"This word is written in more than one way in the text. To avoid the inconsistency, you might want to apply "
+       u"uniform spelling using the list of detections\tto the right (Inconsistencies section).",
+       Niveau::Certain, CodeErreur::EN_Inconsistency});
+  return erreur;
+}
+
+}  // namespace parlix

@@ -1,0 +1,179 @@
+// First the word model: would the text score better cut in two before some word? Then the tag model: where is the
+// sequence of tags least probable?
+#include "analysis/sentence_breaks.h"
+
+#include <cmath>
+
+#include "analysis/analyser.h"
+#include "analysis/models/text_scoring.h"
+#include "platform/core/text/string_tests.h"
+#include "sentence/predicates/queries.h"
+#include "sentence/reading.h"
+#include "sentence/token_reference.h"
+#include "settings/settings.h"
+
+namespace parlix {
+namespace {
+
+struct Seuils {
+  double gain;       // of the cut text over the joined one, relative to the latter
+  double sommeTags;  // of the log-probabilities of the n-grams around a tag
+};
+constexpr Seuils kSeuils = {0.2, -25};
+constexpr Seuils kSeuilsHabileteFaible = {0.14, -23};
+
+bool AjouteRupture(BornesLumex& bornes, const NoeudEN* premier, const NoeudEN* dernier) {
+  const JetonsNoeud* debut = premier ? premier->DonneRefJetonsDebut() : nullptr;
+  const JetonsNoeud* fin = dernier ? dernier->DonneRefJetonsFin() : nullptr;
+  if (debut && fin) bornes.push_back({debut->premierJeton, fin->finJeton});
+  return debut && fin;
+}
+
+bool CommenceLeTexte(const NoeudEN* noeud, Vue texte) {
+  return noeud->DonneHypothese()->ContientALaPos(noeud, texte, Malgray::CasseEtVariante);
+}
+
+// A word that the models know well enough, in a place where they can be trusted.
+bool EstMotOrdinaire(const NoeudEN* noeud) {
+  return noeud->ALectureCompatibleAvecCasse() && !noeud->EstExclu() &&
+         !Est(noeud, {DrapeauNoeud::SansNoMot, DrapeauNoeud::CorrMotManquant}) && !noeud->EstPonctSaufTDU() &&
+         !noeud->EstTagNomPropre() && !Est(noeud, {Categorie::Symbol, Categorie::Prefix, Categorie::CombFormL}) &&
+         !noeud->EstConjCoord() && !noeud->EstCardinalOuOrdinal() &&
+         !UniCaractere::EstApostrophe(PremierCar(noeud->DonneMot())) &&
+         !(noeud->Precedent() && Est(noeud, ClasseCasse::Initiale)) && !Est(noeud->Suivant(), Tag::POS) &&
+         !Est(noeud->Suivant(), &NoeudEN::EstTraitDUnion) && !Est(noeud->Precedent(), &NoeudEN::EstTraitDUnion);
+}
+
+// Good English that the models take for a break.
+bool EstDansUneTournureRare(const NoeudEN* noeud) {
+  const NoeudEN* precedent = noeud->Precedent();
+  const NoeudEN* suivant = noeud->Suivant();
+  const NoeudEN* troisieme = Suivant(noeud, 2);
+  if (Est(noeud, u"film") && Est(precedent, &NoeudEN::EstModalSelonTag)) return true;
+  if (Est(precedent, u"as") && Est(suivant, u"as") &&
+      (noeud->EstTagAdjectif() || noeud->PeutEtreCateg(Categorie::Adj))) {
+    return true;
+  }
+  if (Est(noeud, Mot::For) && Est(suivant, {Mot::Example, Mot::Instance})) return true;
+  if (!precedent && CommenceLeTexte(noeud, u"to not")) return true;
+  if (!precedent && CommenceLeTexte(noeud, u"when to") && Est(troisieme, Categorie::Verb) &&
+      Est(troisieme, Flexion::Base)) {
+    return true;
+  }
+  // "a can of beans", "man the pumps"
+  const bool manThe = CommenceLeTexte(noeud, u"man the") && !Est(precedent, &NoeudEN::EstDeterminantLexical);
+  if ((manThe || CommenceLeTexte(noeud, u"can of")) && Est(troisieme, &NoeudEN::EstNom)) return true;
+  return Est(noeud, u"in order to") || Est(noeud, Mot::Vs) || CommenceLeTexte(noeud, u"a little") ||
+         CommenceLeTexte(noeud, u"compared to") || CommenceLeTexte(noeud, u"those that");
+}
+
+bool EstVoisinAdmissible(const NoeudEN* noeud) {
+  return !Est(noeud, {u"all", u"most", u"later"}) && !Est(noeud, DrapeauNoeud::Exclu);
+}
+
+bool PeutPorterUneRuptureDeTags(const NoeudEN* noeud) {
+  const NoeudEN* precedent = noeud->Precedent();
+  const auto interroge = [](const NoeudEN* verbe, const NoeudEN* mot) {  // "ask which", "wonder whether"
+    return Est(verbe, Propriete::PrendComplInterro) && (Est(mot, Tag::WDT) || Est(mot, u"whether"));
+  };
+  // "Walking dogs is fun"
+  const bool aUnSujetPropositionnel = Est(noeud, {Flexion::TroisiemeSing, Flexion::BeWas}) &&
+                                      Est(precedent, &NoeudEN::EstNomPluriel) && Fille(noeud, Relation::csubj);
+  return !Est(noeud, {u"her", u"later", u"all", u"how much", u"most", u"there", u"a lot"}) &&
+         !interroge(noeud, noeud->Suivant()) && !interroge(precedent, noeud) && !aUnSujetPropositionnel &&
+         EstVoisinAdmissible(precedent) && EstVoisinAdmissible(noeud->Suivant()) &&
+         EstVoisinAdmissible(Suivant(noeud, 2));
+}
+
+class RupturesEN {
+ public:
+  explicit RupturesEN(const Hypothese& lecture)
+      : lecture_(lecture),
+        analyseur_(*lecture.DonneAnalyseur()),
+        seuils_(ReglagesCourants().Habilete() == HabileteAuteur::Faible ? kSeuilsHabileteFaible : kSeuils),
+        bigrammes_(lecture.DonneNoeuds().size() + 2),
+        trigrammes_(bigrammes_.size()) {
+    for (const NoeudEN* noeud : lecture.DonneNoeuds()) {
+      admissibles_.push_back(EstMotOrdinaire(noeud) && !EstDansUneTournureRare(noeud));
+    }
+  }
+
+  bool ChercheRupture(BornesLumex& bornes) {
+    const NoeudEN* rupture = nullptr;
+    double meilleurGain = seuils_.gain;
+    for (const NoeudEN* noeud : lecture_.DonneNoeuds()) {
+      if (!EstNoeudAdmissible(noeud) || !EstNoeudAdmissible(noeud->Precedent()) || noeud->EstCorrige() ||
+          chaineling::ContientBlanc(noeud->DonneMot()) || noeud->DonneMot().Contient(u'-')) {
+        continue;
+      }
+      if (const double gain = EvalueGainRupture(noeud); gain > meilleurGain) {
+        meilleurGain = gain;
+        rupture = noeud;
+      }
+      CalculeProbTags(noeud);
+    }
+    return (rupture && AjouteRupture(bornes, DeuxNoeudsAvant(rupture), rupture)) || ChercheRuptureSelonTags(bornes);
+  }
+
+ private:
+  bool EstNoeudAdmissible(const NoeudEN* noeud) const { return noeud && admissibles_[noeud->DonneIndice()]; }
+  const NoeudEN* DeuxNoeudsAvant(const NoeudEN* noeud) const {
+    return lecture_.DonneNoeud(std::max(noeud->DonneIndice() - 2, 0));
+  }
+
+  double EvalueGainRupture(const NoeudEN* noeud) const {
+    const NoeudEN* premier = DeuxNoeudsAvant(noeud);
+    if (!EstNoeudAdmissible(premier) && !premier->EstConjCoord()) return 0;
+    const auto score = [this](const NoeudEN* de, const NoeudEN* a) {
+      return analyseur_.DonneLogProbTexte(lecture_.DonneTexteEntre(de, a), lecture_.EstEnMajuscules(), kOrdreModeleMots,
+                                          false);
+    };
+    const double coupay = score(premier, noeud->Precedent()) + score(noeud, noeud);
+    const double joint = score(premier, noeud);
+    return joint >= coupay ? 0 : (std::abs(joint) - std::abs(coupay)) / std::abs(joint);
+  }
+
+  void CalculeProbTags(const NoeudEN* noeud) {
+    const NoeudEN* premier = Precedent(noeud, 2);
+    const ChaineN tags[] = {premier ? premier->DonneTag() : ChaineN(), noeud->Precedent()->DonneTag(),
+                            noeud->DonneTag()};
+    const ModeleDeLangue& modele = *analyseur_.DonneModeleTags();
+    bigrammes_[noeud->DonneIndice()] = modele.DonneLogProb(std::span(tags).last(2));
+    if (EstNoeudAdmissible(premier)) trigrammes_[noeud->DonneIndice()] = modele.DonneLogProb(tags);
+  }
+
+  bool ChercheRuptureSelonTags(BornesLumex& bornes) const {
+    const NoeudEN* rupture = nullptr;
+    double sommeMin = seuils_.sommeTags;
+    for (const NoeudEN* noeud : lecture_.DonneNoeuds()) {
+      const int i = noeud->DonneIndice();
+      const double somme = bigrammes_[i] + trigrammes_[i] + bigrammes_[i + 1] + trigrammes_[i + 1] + trigrammes_[i + 2];
+      if (somme >= sommeMin || noeud->EstExclu() || !PeutPorterUneRuptureDeTags(noeud)) continue;
+      sommeMin = somme;
+      rupture = noeud;
+    }
+    if (!rupture) return false;
+    const NoeudEN* dernier = Suivant(rupture, 2);
+    if (!dernier || dernier->EstPonctSaufTDU()) dernier = rupture->Suivant() ? rupture->Suivant() : rupture;
+    return AjouteRupture(bornes, DeuxNoeudsAvant(rupture), dernier);
+  }
+
+  const Hypothese& lecture_;
+  AnalyseurEN& analyseur_;
+  const Seuils seuils_;
+  // By node index. The log-probabilities are those of a tag after the one or two before it; 0 where they do not count.
+  std::vector<bool> admissibles_;
+  std::vector<double> bigrammes_;
+  std::vector<double> trigrammes_;
+};
+
+}  // namespace
+
+BornesLumex DonneBornesRuptures(const Hypothese& lecture, const std::vector<CorrectionCandidate>& candidats) {
+  BornesLumex bornes;
+  if (lecture.DonneNbNoeuds() > 2 && RupturesEN(lecture).ChercheRupture(bornes)) return bornes;
+  for (const CorrectionCandidate& candidat : candidats) AjouteRupture(bornes, candidat.premier, candidat.dernier);
+  return bornes;
+}
+
+}  // namespace parlix

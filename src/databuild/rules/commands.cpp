@@ -1,0 +1,159 @@
+// The step that compiles the rules into the data, and the two commands of whoever writes rules.
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <iostream>
+
+#include "analysis/analyser.h"
+#include "analysis/results/result.h"
+#include "databuild/files.h"
+#include "databuild/rules/trial.h"
+#include "databuild/step.h"
+#include "platform/core/data_files.h"
+#include "platform/core/preferences.h"
+#include "platform/tools/system.h"
+#include "rules/engine/rule_file.h"
+#include "sentence/reading.h"
+
+namespace parlix::databuild {
+namespace {
+
+constexpr char kRulesFolder[] = "data/rules";
+constexpr std::size_t kReadingsShown = 25;
+constexpr int kContextShown = 45;
+
+struct CompiledRules {
+  explicit CompiledRules(const std::string& folder) : compiler(registry) {
+    if (!FichierExiste(folder + "/common.rules"))
+      throw RuleError("no " + folder + " here: run from the repository's top");
+    registry.Remplis();
+    compiler.CompileFolder(folder);
+  }
+
+  RegistreFonctionsRegles registry;
+  RuleCompiler compiler;
+};
+
+void BuildRules(const StepContext& context) {
+  const CompiledRules rules(context.Source(kRulesFolder));
+  const FichiersRegles files = EcrisRegles(rules.compiler.Rules());
+  EcrisFichier(context.Output(kNomReglesCorrAnglais), files.regles);
+  EcrisFichier(context.Output(kNomIndexReglesCorrAnglais), files.index);
+  fmt::print("  {} rules; {} actions and messages unused (parlix-databuild rules --unused)\n",
+             rules.compiler.Rules().size(), rules.compiler.UnusedCallbacks().size());
+}
+
+int RunExamples(const Command::Arguments& topics) {
+  const CompiledRules rules(kRulesFolder);
+  if (topics == Command::Arguments{"--unused"}) {
+    for (const std::string_view name : rules.compiler.UnusedCallbacks()) fmt::print("{}\n", name);
+    return 0;
+  }
+  for (const std::string& topic : topics) {
+    if (!FichierExiste(fmt::format("{}/{}.rules", kRulesFolder, topic))) throw RuleError("no topic " + topic);
+  }
+  RuleTrial trial(rules.compiler);
+  int run = 0, failed = 0;
+  for (const RuleExample& example : rules.compiler.Examples()) {
+    if (!topics.empty() && std::find(topics.begin(), topics.end(), example.topic) == topics.end()) continue;
+    ++run;
+    if (const std::string fault = trial.Fault(example); !fault.empty()) {
+      ++failed;
+      fmt::print("{}\n", fault);
+    }
+  }
+  fmt::print("{} examples, {} failed\n", run, failed);
+  return failed == 0 ? 0 : 1;
+}
+
+void PrintNodes(const Hypothese& reading) {
+  for (const NoeudEN* node : reading.DonneNoeuds()) {
+    const NoeudEN* head = node->DonneMere();
+    fmt::print("  {:>2} {:<14} {:<5} {:<7} {:>2}:{:<10} {} {}\n", node->DonneIndice() + 1, VersUtf8(node->DonneMot()),
+               VersUtf8(node->DonneTag()), DonneNomChunk(node->DonneChunk()), head ? head->DonneIndice() + 1 : 0,
+               head ? DonneNomRelation(node->DonneRelationMere()) : "root",
+               VersUtf8(DonneLibelleCategorie(node->DonneCateg(), FormeLibelle::Code)), VersUtf8(node->DonneLemme()));
+  }
+}
+
+// Scores are relative to the text as it was written; the gain of a correction is over the reading that it started from.
+void PrintReadings(const AnalyseurEN& analyser) {
+  const Hypothese& written = *analyser.DonneHypotheseInitiale();
+  PrintNodes(written);
+  std::vector<const Hypothese*> readings;
+  for (const auto& reading : analyser.DonneHypotheses()) readings.push_back(reading.get());
+  const auto kept = [&analyser](const Hypothese* reading) {
+    return std::count(analyser.DonneFaisceau().begin(), analyser.DonneFaisceau().end(), reading) > 0;
+  };
+  std::stable_sort(readings.begin(), readings.end(), [&](const Hypothese* a, const Hypothese* b) {
+    return std::pair(kept(a), a->DonneScore()) > std::pair(kept(b), b->DonneScore());
+  });
+  for (std::size_t rank = 0; rank < readings.size(); ++rank) {
+    const Hypothese& reading = *readings[rank];
+    const CorrectionCandidate& correction = reading.DonneCorrection();
+    if (rank >= kReadingsShown && !correction.regle && reading.DonneParent()) continue;
+    std::string how = "as written";
+    if (const Hypothese* parent = reading.DonneParent()) {
+      const double model = reading.DonneScoreModeleLangue() - parent->DonneScoreModeleLangue();
+      how = std::string(DonneOrigine(correction)) +
+            (reading.DonneScoreModeleLangue() == 0
+                 ? ", final"
+                 : fmt::format(", model {:+.1f}, weight {:+.1f}", model, correction.poids));
+    }
+    const std::string score = reading.DonneScore() == kScoreMinimal
+                                  ? "refused"
+                                  : fmt::format("{:+.2f}", reading.DonneScore() - written.DonneScore());
+    fmt::print("  {} {:>7}  {}  [{}]\n", kept(&reading) ? '*' : ' ', score, VersUtf8(reading.DonneTexte()), how);
+  }
+}
+
+void ListFindings(RuleTrial& trial, Vues views) {
+  for (std::string line; std::getline(std::cin, line);) {
+    for (const auto& [paragraph, finding] : trial.Check(DepuisUtf8(line), views).findings) {
+      const int start = std::max(finding.etendue.debut - kContextShown, 0);
+      fmt::print("{}\t{}\n", Describe(paragraph, finding),
+                 VersUtf8(SousVue(paragraph, start, finding.etendue.fin + kContextShown - start)));
+    }
+  }
+}
+
+int Explain(const Command::Arguments& arguments) {
+  const CompiledRules rules(kRulesFolder);
+  RuleTrial trial(rules.compiler);
+  gPrefsLing.messagesSansLiens = true;
+  Vues views{.typographie = false};
+  std::vector<std::string> settings, texts;
+  for (const std::string& argument : arguments) {
+    if (argument == "--all-views") {
+      views = {true, true, true};
+    } else if (argument.starts_with("--set=")) {
+      settings.push_back(argument.substr(argument.find('=') + 1));
+    } else {
+      texts.push_back(argument);
+    }
+  }
+  const TemporarySettings changed(settings);
+  for (const std::string& text : texts) {
+    if (text == "-") {
+      ListFindings(trial, views);
+      continue;
+    }
+    const RuleTrial::Outcome outcome = trial.Check(DepuisUtf8(text).RemplaceTout(u"\\n", u"\n"), views, PrintReadings);
+    for (const auto& [paragraph, finding] : outcome.findings) {
+      fmt::print("  {}  {}\n", Describe(paragraph, finding),
+                 VersUtf8(SansMarquesDEmphase(finding.erreur->DonneTexte())));
+    }
+    fmt::print("=> {}\n", VersUtf8(outcome.corrected));
+  }
+  return 0;
+}
+
+const Step kStep({.name = "rules",
+                  .inputs = {kRulesFolder, "src/databuild/rules", "src/rules", "src/dictionary/codes",
+                             "src/sentence/syntax_codes.h"},
+                  .run = BuildRules});
+const Command kRules("rules", "[TOPIC...] | --unused", RunExamples);
+const Command kExplain("explain", "[--set=KEY=VALUE]... [--all-views] TEXT... | -", Explain);
+
+}  // namespace
+}  // namespace parlix::databuild

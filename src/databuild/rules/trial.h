@@ -1,0 +1,51 @@
+// Runs texts through the whole checker with rules that were just compiled, and tells what the rules did.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "databuild/rules/compiler.h"
+#include "platform/core/results/proofreading.h"
+
+namespace parlix::databuild {
+
+// The process's rules are the compiler's for as long as it lives.
+class RuleTrial {
+ public:
+  struct Outcome {
+    ChaineN corrected;
+    std::vector<std::pair<ChaineN, Constat>> findings;  // each with its paragraph
+    std::set<std::string> proposers;                    // the rules that proposed a correction, winning or not
+    std::set<std::string> finders;                      // the rules that raised a finding
+  };
+  using Observer = std::function<void(const AnalyseurEN&)>;
+
+  explicit RuleTrial(const RuleCompiler& compiler);
+  ~RuleTrial();
+
+  // `observer` sees the analyser after each sentence.
+  Outcome Check(Vue text, Vues views, const Observer& observer = {});
+  // Empty when the example holds; otherwise where it is and what happened.
+  std::string Fault(const RuleExample& example);
+
+ private:
+  std::unique_ptr<AnalyseurEN> analyser_;
+};
+
+// "she go" -> "she goes"  EN_Code  origin: message
+std::string Describe(Vue paragraph, const Constat& finding);
+
+// Sets "variete=3" until it is destroyed; the key may be any unambiguous end of a full key.
+class TemporarySettings {
+ public:
+  explicit TemporarySettings(const std::vector<std::string>& assignments);
+  TemporarySettings(const TemporarySettings&) = delete;
+  ~TemporarySettings();
+
+ private:
+  std::vector<std::pair<std::string, std::string>> saved_;
+};
+
+}  // namespace parlix::databuild

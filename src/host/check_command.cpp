@@ -1,0 +1,201 @@
+// parlix-en check: reports the findings of a text, or writes it corrected.
+#include <unistd.h>
+
+#include <condition_variable>
+#include <csignal>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <unordered_set>
+
+#include "host/command.h"
+#include "host/finding_format.h"
+#include "host/line_reader.h"
+#include "platform/core/data_files.h"
+#include "platform/core/preferences.h"
+#include "platform/core/text/cut_text.h"
+#include "platform/tools/file_check.h"
+
+namespace parlix::host {
+namespace {
+
+constexpr int kMaxJobs = 256;
+constexpr long kLinesAheadPerJob = 64;  // how far threads may run ahead of a slow line
+constexpr std::size_t kNamesRemembered = 50000;
+
+enum class Output { kReader, kJson, kFix };
+
+struct CheckedLine {
+  std::shared_ptr<const Line> line;
+  std::vector<Constat> findings{};
+  std::string failure{};
+};
+
+Vues ParseViews(const std::string& list) {
+  Vues views{false, false, false};
+  const ChaineN text = DepuisUtf8(list);
+  for (const Vue name : Jetonise(text, u',')) {
+    bool* view = name == u"language"     ? &views.langue
+                 : name == u"typography" ? &views.typographie
+                 : name == u"style"      ? &views.style
+                                         : nullptr;
+    if (!view) throw std::runtime_error("--view takes language, typography or style, not '" + VersUtf8(name) + "'");
+    *view = true;
+  }
+  return views;
+}
+
+CheckedLine CheckLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
+  if (!input.line->isUtf8) return {input.line, {}, "not valid UTF-8"};
+  if (input.line->text.empty()) return {input.line};
+  try {
+    const TexteDecoupay text(std::move(input.paragraphs));
+    return {input.line, RelisParagraphe(analyser, text, input.position, views)};
+  } catch (const std::exception& error) {
+    return {input.line, {}, std::string("the analysis failed: ") + error.what()};
+  }
+}
+
+// Gets the lines in order.
+class Printer {
+ public:
+  Printer(const std::string& path, Output output)
+      : file_(path == "-" ? "<stdin>" : path), output_(output), colour_(isatty(STDOUT_FILENO)) {}
+
+  void Print(CheckedLine checked) {
+    const Line& line = *checked.line;
+    if (!checked.failure.empty()) {
+      PrintError(file_ + ":" + std::to_string(line.number) + ": " + checked.failure);
+      status_ = kExitFailure;
+    }
+    std::erase_if(checked.findings, [&](const Constat& finding) { return IsNameSeenBefore(line, finding); });
+    if (output_ != Output::kFix && !checked.findings.empty()) status_ = std::max(status_, kExitFindings);
+    const std::string bytes = Format(line, checked.findings);
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0) {
+      throw std::runtime_error("cannot write to standard output");
+    }
+  }
+
+  int Status() const { return status_; }
+
+ private:
+  std::string Format(const Line& line, const std::vector<Constat>& findings) const {
+    if (output_ == Output::kReader) return FormatForReader(file_, line, findings, colour_);
+    if (output_ == Output::kJson) return FormatAsJson(line, findings);
+    return line.before + (findings.empty() ? line.bytes : VersUtf8(AppliqueConstats(line.text, findings))) + line.after;
+  }
+
+  bool IsNameSeenBefore(const Line& line, const Constat& finding) {
+    if (!finding.erreur->EstNomPropreInconnuPremiereFois()) return false;
+    if (names_.size() >= kNamesRemembered) names_.clear();
+    return !names_.insert(Hache(SousVue(line.text, finding.etendue.debut, finding.etendue.Longueur()))).second;
+  }
+
+  std::string file_;
+  Output output_;
+  bool colour_;
+  std::unordered_set<std::uint64_t> names_;
+  int status_ = kExitSuccess;
+};
+
+// Each thread takes the next line, checks it with its own analyser, and prints whatever has become printable.
+class Pipeline {
+ public:
+  Pipeline(ParlixAbs& module, LineReader& reader, Printer& printer, Vues views, int jobs)
+      : module_(module), reader_(reader), printer_(printer), views_(views), jobs_(jobs) {}
+
+  void Run() {
+    {
+      std::vector<std::jthread> threads;
+      for (int job = 1; job < jobs_; ++job) threads.emplace_back([this] { Work(); });
+      Work();
+    }
+    if (error_) std::rethrow_exception(error_);
+  }
+
+ private:
+  void Work() try {
+    const std::unique_ptr<AnalyseurAbs> analyser(module_.CreeAnalyseur());
+    while (std::optional<LineInContext> input = TakeLine()) {
+      if (!Deliver(CheckLine(*analyser, std::move(*input), views_))) return;
+    }
+  } catch (...) {
+    const std::lock_guard lock(outputMutex_);
+    if (!error_) error_ = std::current_exception();
+    printed_.notify_all();
+  }
+
+  std::optional<LineInContext> TakeLine() {
+    const std::lock_guard lock(inputMutex_);
+    return reader_.Next();
+  }
+
+  // False once any thread has failed.
+  bool Deliver(CheckedLine checked) {
+    std::unique_lock lock(outputMutex_);
+    if (error_) return false;
+    const long number = checked.line->number;
+    waiting_.emplace(number, std::move(checked));
+    for (; waiting_.contains(nextToPrint_); ++nextToPrint_) {
+      printer_.Print(std::move(waiting_.extract(nextToPrint_).mapped()));
+    }
+    printed_.notify_all();
+    printed_.wait(lock, [&] { return error_ || number < nextToPrint_ + kLinesAheadPerJob * jobs_; });
+    return !error_;
+  }
+
+  ParlixAbs& module_;
+  LineReader& reader_;
+  Printer& printer_;
+  const Vues views_;
+  const int jobs_;
+
+  std::mutex inputMutex_;
+  std::mutex outputMutex_;  // guards the printer and all below
+  std::condition_variable printed_;
+  std::map<long, CheckedLine> waiting_;
+  long nextToPrint_ = 1;
+  std::exception_ptr error_;
+};
+
+// The module goes on without some of its models, and a report made so would look clean.
+void RequireSoundData() {
+  VerificationGrimoires check(DonneDossierDonnees(), kNomManifeste);
+  if (!check.EffectueVerifications(VerificationGrimoires::Examen::Rapide)) {
+    throw std::runtime_error(check.DonneFautes().front());
+  }
+}
+
+int Run(ParlixAbs& module, const Arguments& arguments) {
+  if (arguments.Has("--json") && arguments.Has("--fix"))
+    throw std::runtime_error("--json and --fix exclude each other");
+  const Output output = arguments.Has("--json")  ? Output::kJson
+                        : arguments.Has("--fix") ? Output::kFix
+                                                 : Output::kReader;
+  const Vues views = ParseViews(arguments.Text("--view", "language,typography"));
+  const int jobs = arguments.Number("--jobs", 1, 1, kMaxJobs);
+  const std::string path = arguments.Text("file");
+  LineReader reader(path);
+
+  RequireSoundData();
+  gPrefsLing.messagesSansLiens = true;
+  gAccedeDonneesDicoEnMultiFil = jobs > 1;
+  module.PrechargeEnArrierePlan();
+  module.ChargeDonnees();
+
+  std::signal(SIGPIPE, SIG_IGN);
+  Printer printer(path, output);
+  Pipeline(module, reader, printer, views, jobs).Run();
+  return printer.Status();
+}
+
+const Command kCheck("check", "Report the errors of a text, or correct them",
+                     {Positional("file", "UTF-8 text, a paragraph a line; - for standard input"),
+                      Flag("--json", "Print one JSON object for each finding"),
+                      Flag("--fix", "Write the corrected text to standard output"),
+                      Value("--view", "Any of language, typography and style, with commas; the first two by default"),
+                      Value("--jobs", "The number of threads")},
+                     Run);
+
+}  // namespace
+}  // namespace parlix::host

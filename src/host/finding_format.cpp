@@ -1,0 +1,128 @@
+// Columns count characters from 1; `start` and `end` count the bytes of the line from 0.
+#include "host/finding_format.h"
+
+#include <fmt/core.h>
+
+#include <nlohmann/json.hpp>
+
+namespace parlix::host {
+namespace {
+
+constexpr int kContext = 60;  // of a long line, so many characters are shown on each side of the span
+
+constexpr std::string_view kBold = "\033[1m";
+constexpr std::string_view kRed = "\033[1;31m";
+constexpr std::string_view kGreen = "\033[1;32m";
+constexpr std::string_view kYellow = "\033[1;33m";
+constexpr std::string_view kPlain = "\033[0m";
+
+bool IsLowSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xDC00; }
+
+// Walks along a line once, however many findings it has.
+class Cursor {
+ public:
+  explicit Cursor(const Line& line) : text_(line.text), byte_(line.before.size()) {}
+
+  void MoveTo(int position) {
+    const Vue passed = SousVue(text_, position_, position - position_);
+    byte_ += VersUtf8(passed).size();
+    for (const char16_t unit : passed) column_ += !IsLowSurrogate(unit);
+    position_ = position;
+  }
+  std::size_t Byte() const { return byte_; }
+  int Column() const { return column_; }
+
+ private:
+  Vue text_;
+  int position_ = 0;
+  std::size_t byte_;
+  int column_ = 1;
+};
+
+Vue Span(const Line& line, const Constat& finding) {
+  return SousVue(line.text, finding.etendue.debut, finding.etendue.Longueur());
+}
+
+// The user's control characters must not reach the terminal.
+std::string Printable(Vue text) {
+  ChaineN shown = text;
+  for (char16_t& unit : shown) {
+    if (unit < u' ' || (unit >= 0x7F && unit < 0xA0)) unit = u' ';
+  }
+  return VersUtf8(shown);
+}
+
+// In terminal cells: emoji and East Asian scripts take two, combining marks none.
+std::size_t Width(Vue text) {
+  std::size_t width = 0;
+  for (const char16_t unit : text) {
+    const bool wide = (unit >= 0x2E80 && unit < 0xD7A4) || (unit >= 0xFF01 && unit <= 0xFF60);
+    width += wide ? 2 : !UniCaractere::EstDiacritique(unit);
+  }
+  return width;
+}
+
+ChaineN TextBefore(Vue text, int end) {
+  if (end <= kContext) return text.substr(0, end);
+  const int start = end - kContext + IsLowSurrogate(text[end - kContext]);
+  return Joins({u"…", text.substr(start, end - start)});
+}
+
+ChaineN TextAfter(Vue text, int start) {
+  if (Longueur(text) - start <= kContext) return text.substr(start);
+  return Joins({text.substr(start, kContext - IsLowSurrogate(text[start + kContext])), u"…"});
+}
+
+}  // namespace
+
+std::string FormatForReader(const std::string& file, const Line& line, const std::vector<Constat>& findings,
+                            bool colour) {
+  const auto paint = [colour](std::string_view style, const std::string& text) {
+    return colour ? fmt::format("{}{}{}", style, text, kPlain) : text;
+  };
+  std::string out;
+  Cursor cursor(line);
+  for (const Constat& finding : findings) {
+    cursor.MoveTo(finding.etendue.debut);
+    const std::string_view style = finding.remplacement ? kRed : kYellow;
+    out += fmt::format("{} {} {} [{}]\n", paint(kBold, fmt::format("{}:{}:{}:", file, line.number, cursor.Column())),
+                       paint(style, finding.remplacement ? "error:" : "alert:"),
+                       Printable(SansMarquesDEmphase(finding.erreur->DonneTexte())),
+                       finding.erreur->DonneIdentificateur());
+
+    const ChaineN before = TextBefore(line.text, finding.etendue.debut);
+    const Vue span = Span(line, finding);
+    const std::string indent(Width(before), ' ');
+    out += fmt::format("    {}{}{}\n", Printable(before), paint(style, Printable(span)),
+                       Printable(TextAfter(line.text, finding.etendue.fin)));
+    out += fmt::format("    {}{}\n", indent,
+                       paint(style, "^" + std::string(std::max<std::size_t>(Width(span), 1) - 1, '~')));
+    if (finding.remplacement) {
+      const std::string replacement = finding.remplacement->empty() ? "(remove)" : Printable(*finding.remplacement);
+      out += fmt::format("    {}{}\n", indent, paint(kGreen, replacement));
+    }
+  }
+  return out;
+}
+
+std::string FormatAsJson(const Line& line, const std::vector<Constat>& findings) {
+  using Json = nlohmann::ordered_json;
+  std::string out;
+  Cursor cursor(line);
+  for (const Constat& finding : findings) {
+    cursor.MoveTo(finding.etendue.debut);
+    const std::string text = VersUtf8(Span(line, finding));
+    const Json object = {{"line", line.number},
+                         {"column", cursor.Column()},
+                         {"start", cursor.Byte()},
+                         {"end", cursor.Byte() + text.size()},
+                         {"text", text},
+                         {"replacement", finding.remplacement ? Json(VersUtf8(*finding.remplacement)) : Json()},
+                         {"code", finding.erreur->DonneIdentificateur()},
+                         {"message", VersUtf8(SansMarquesDEmphase(finding.erreur->DonneTexte()))}};
+    out += object.dump() + '\n';
+  }
+  return out;
+}
+
+}  // namespace parlix::host

@@ -1,0 +1,48 @@
+// Streams the lines of a text, each with the few lines around it, so that memory does not grow with the input.
+#pragma once
+
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/tools/string.h"
+
+namespace parlix::host {
+
+// `before`, `bytes` and `after` together are the line's bytes.
+struct Line {
+  long number = 0;     // from 1
+  std::string before;  // a byte-order mark
+  std::string bytes;
+  std::string after;  // the line end
+  bool isUtf8 = true;
+  ChaineN text;  // empty unless it is UTF-8
+};
+
+struct LineInContext {
+  std::shared_ptr<const Line> line;
+  std::vector<ChaineN> paragraphs;  // the line's text among the nearer ends of its neighbours
+  int position = 0;                 // of the line among them
+};
+
+class LineReader {
+ public:
+  // "-" is standard input. Failures throw an error that names the file.
+  explicit LineReader(const std::string& path);
+
+  std::optional<LineInContext> Next();
+
+ private:
+  bool ReadLine();
+
+  std::string path_;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
+  std::deque<std::shared_ptr<const Line>> lines_;
+  std::size_t current_ = 0;  // index of the next line to hand out
+  long count_ = 0;
+};
+
+}  // namespace parlix::host

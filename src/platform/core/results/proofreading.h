@@ -1,0 +1,42 @@
+// Checks a paragraph with an analyser, and says what a user is shown: each finding once, with what to put in its place.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/core/results/analyser.h"
+#include "platform/core/results/result.h"
+
+namespace parlix {
+
+class TexteDecoupay;
+
+struct Vues {
+  bool langue = true;
+  bool typographie = true;
+  bool style = false;
+};
+
+struct Constat {
+  Etendue etendue;                      // in the paragraph
+  std::optional<ChaineN> remplacement;  // none for an alert
+  std::shared_ptr<const ErrInfoImpl> erreur;
+};
+
+// The findings of the best reading that these views show and the settings allow, in text order.
+std::vector<Constat> DonneConstats(const ResAnalyseImpl& resultat, Vues vues);
+
+// The same for each sentence of a paragraph. Throws when an analysis fails. `apresPhrase` sees each result while the
+// analyser still holds its readings.
+std::vector<Constat> RelisParagraphe(AnalyseurAbs& analyseur, const TexteDecoupay& texte, int noParagraphe, Vues vues,
+                                     const std::function<void(const ResAnalyseImpl&)>& apresPhrase = {});
+
+// The paragraph with its errors corrected. Where two corrections conflict, language comes before typography.
+ChaineN AppliqueConstats(Vue paragraphe, const std::vector<Constat>& constats);
+
+// A message without its emphasis markers.
+ChaineN SansMarquesDEmphase(Vue message);
+
+}  // namespace parlix

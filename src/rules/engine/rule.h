@@ -1,0 +1,188 @@
+// A correction rule: a pattern over the nodes of a reading, the span that it corrects, and what it puts there.
+// docs/rules.md describes the text that rules are compiled from.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dictionary/codes/inflection.h"
+#include "generators/generator.h"
+#include "platform/tools/flags.h"
+#include "rules/engine/registry.h"
+#include "rules/engine/rule_type.h"
+
+namespace parlix {
+
+// Empty when the rule names no callback.
+struct RappelNommay : Rappel {
+  std::string nom;
+};
+
+// A test on one node, as a tree.
+struct TestNoeud {
+  enum class Sorte : std::uint8_t {
+    // Of the operands; Tous without operand accepts any node.
+    Tous,
+    LUn,
+    Non,
+    // The one operand is tested on related nodes, and one of them must pass.
+    Precedent,
+    Suivant,
+    Avant,
+    Apres,
+    Mere,
+    Fille,
+    Sujet,
+    Determinant,
+    // Against `mots`.
+    Mot,
+    MotExact,
+    Lemme,
+    Debut,
+    Fin,
+    // Against `valeur`.
+    Tag,
+    Chunk,
+    Relation,
+    Categorie,
+    CategoriePossible,
+    Flexion,
+    FlexionPossible,
+    Propriete,
+    ProprietePossible,
+    Casse,
+    // Without argument.
+    Collay,
+    Connu,
+    Corrigeay,
+    Condition,  // calls `rappel`
+  };
+  // Trees are no deeper, so that a damaged file cannot exhaust the stack.
+  static constexpr int kProfondeurMax = 32;
+
+  bool Accepte(const NoeudEN* noeud) const;
+  // The lemmas of which a node must have one to pass; null when the test does not say.
+  const std::vector<ChaineN>* DonneLemmesExiges() const;
+
+  Sorte sorte = Sorte::Tous;
+  std::uint32_t valeur = 0;
+  std::vector<ChaineN> mots{};
+  RappelNommay rappel{};
+  std::vector<TestNoeud> operandes{};
+};
+
+// A text that an element looks for. It may cover several nodes: "it's", "a lot of".
+struct MotRegle {
+  ChaineN texte;
+  bool exact = false;  // the case counts
+};
+
+struct ElementRegle {
+  // How many nodes the element takes from `noeud` on, going right (+1) or left (-1); 0 when it refuses.
+  int Accepte(const NoeudEN* noeud, int direction) const;
+
+  std::vector<MotRegle> mots;  // any one of them; none for no test of the word
+  TestNoeud test;              // on the first node taken
+  bool facultatif = false;
+  int repetitionMax = 1;
+  ChaineN etiquette;
+};
+
+// Which of the blanks around the span a correction takes.
+enum class Jonction : std::uint8_t { Aucune = 0, Gauche = 1, Droite = 2, DeuxCotes = 3 };
+
+// A piece of a replacement: a fixed text, or else the words matched under a label, perhaps in another form.
+struct MorceauRemplacement {
+  ChaineN texte{};
+  ChaineN etiquette{};
+  Flexion flexion = Flexion::Aucune;
+};
+
+struct ActionRegle {
+  std::vector<MorceauRemplacement> remplacement;  // used when there is no `action`
+  RappelNommay action;
+  double poids = 0;
+  Jonction jonction = Jonction::Aucune;
+  RappelNommay message;  // in place of the rule's
+};
+
+// The writers that a rule is for. "Anglophone" and "Francophone" are the bits of the author's profile.
+enum class TestAuteur : std::uint8_t {
+  Tous = 0,
+  Anglophone = 1,
+  Francophone = 2,
+  NonAnglophone = 3,
+  Faible = 4,
+  PasExpert = 5,
+  NonAnglophoneFaible = 6,
+  NonAnglophonePasExpert = 7,
+  AnglophoneOuExpert = 8,
+  NonAnglophoneOuFaible = 9,
+  FrancophonePasExpert = 10,
+  PasFaible = 11,
+  AnglophonePasFaible = 12,
+};
+
+// The settings under which a rule runs. Varieties are alternatives, as are spellings and the two degrees of a register.
+enum class Activation : std::uint32_t {
+  PositionGuillemet = 0x10,
+  VirguleIncident = 0x20,
+  VarieteCanadienne = 0x40,
+  VarieteAmericaine = 0x80,
+  VarieteNordAmericaine = 0x100,
+  VarieteBritannique = 0x200,
+  GraphieCanadienne = 0x400,
+  GraphieAmericaine = 0x800,
+  GraphieBritannique = 0x1000,
+  GraphieOxford = 0x2000,
+  GraphieNordAmericaine = 0x4000,
+  PointFinal = 0x8000,
+  ToujoursSoutenu = 0x10000,
+  ParfoisSoutenu = 0x20000,
+  ToujoursFamilier = 0x40000,
+  ParfoisFamilier = 0x80000,
+  VirguleApresEtc = 0x100000,
+  AvecWhom = 0x200000,
+  SansWhom = 0x400000,
+  CasseTitre = 0x800000,
+  MajusculesInhabituelles = 0x1000000,
+  MajusculesFacultatives = 0x2000000,
+};
+
+// Where a pattern matched: the nodes [debut, fin), and the element that took each. One serves many matches.
+struct Appariement {
+  explicit Appariement(const ListeNoeuds& liste) : noeuds(liste), elements(liste.size()) {}
+
+  const ListeNoeuds& noeuds;
+  std::vector<int> elements;  // by node index; meaningful inside the match only
+  int debut = 0;
+  int fin = 0;
+};
+
+struct RegleCorrection {
+  bool EstActivay(Passe passe) const;
+  // Tries the pattern with its anchor on the node at `indice`. A match holds at least one node.
+  bool Apparie(int indice, Appariement& appariement) const;
+  // Null when the action has nothing to propose.
+  std::unique_ptr<Hypothese> AppliqueAction(const Hypothese& lecture, const Appariement& appariement,
+                                            const ActionRegle& action) const;
+  void AjouteDetection(const Appariement& appariement, EvaluationHypothese& evaluation) const;
+
+  bool EstInsertion() const { return noElementDebut == noElementFin; }
+
+  std::string nom;  // "topic/name"
+  TypeRegle type = TypeRegle::Generale;
+  std::vector<ElementRegle> elements;
+  int noElementAncre = 0;  // matches the node at which the rule is tried
+  int noElementDebut = 0;  // the corrected span is [noElementDebut, noElementFin)
+  int noElementFin = 0;
+  std::vector<ActionRegle> actions;
+  RappelNommay message;
+  TestAuteur auteur = TestAuteur::Tous;
+  Drapeaux<Activation> activation;
+  Passe groupe = Passe::Mots;
+};
+
+}  // namespace parlix

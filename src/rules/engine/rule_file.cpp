@@ -1,0 +1,369 @@
+// Writes and reads the rule file and its index. Each is a signature, a checksum and a body. The rule file's body lists
+// the names of the actions, conditions and messages, then the rules; the index's lists rule numbers by word and lemma.
+#include "rules/engine/rule_file.h"
+
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "platform/core/data_files.h"
+#include "platform/tools/system.h"
+#include "rules/engine/rule_code.h"
+#include "sentence/node.h"
+
+namespace parlix {
+namespace {
+
+using Sorte = TestNoeud::Sorte;
+
+constexpr std::string_view kSignatureRegles = "RULES1";
+constexpr std::string_view kSignatureIndex = "RULEINDEX1";
+constexpr GenreRappel kGenres[] = {GenreRappel::Action, GenreRappel::Condition, GenreRappel::Message};
+constexpr std::size_t kNbElementsMax = 255;
+constexpr int kRepetitionMax = 255;
+
+IndexRegles gIndexRegles;
+bool gReglesChargees = false;
+
+std::uint64_t DonneSomme(std::string_view octets) {
+  std::uint64_t somme = 0xcbf29ce484222325;  // FNV-1a
+  for (const unsigned char octet : octets) somme = (somme ^ octet) * 0x100000001b3;
+  return somme;
+}
+
+std::string Scelle(std::string_view signature, const std::string& corps) {
+  FluxSortie flux;
+  flux.EcrisOctets(signature);
+  flux.Ecris(DonneSomme(corps));
+  flux.EcrisOctets(corps);
+  return flux.Octets();
+}
+
+// Leaves the stream at its body, and gives the checksum.
+std::uint64_t Descelle(FluxEntree& flux, std::string_view signature) {
+  flux.LisSignature(signature);
+  const auto somme = flux.Lis<std::uint64_t>();
+  flux.Exige(somme == DonneSomme(FluxEntree(flux).LisOctets(flux.Reste())), "its checksum is wrong");
+  return somme;
+}
+
+void EcrisTexte(FluxSortie& flux, Vue texte) { DonneCodeHuffmanRegles().EncodeLeFluxAvecLongueur(flux, texte); }
+ChaineN LisTexte(FluxEntree& flux) { return DonneCodeHuffmanRegles().DecodeLeFluxAvecLongueur(flux); }
+
+ChaineN DonneCle(Vue mot) { return EnMinuscules(mot).NormaliseApostrophe(); }
+
+// The first node of "it's" may be "it", "it'" or "it's": the dictionary decides, and it may change.
+std::set<ChaineN> DonneClesDesMots(const ElementRegle& ancre) {
+  std::set<ChaineN> cles;
+  for (const MotRegle& mot : ancre.mots) {
+    for (int fin = 1; fin <= mot.texte.Longueur(); ++fin) {
+      const char16_t dernier = mot.texte[fin - 1];
+      const bool dansUnMot = UniCaractere::EstLettre(dernier) && UniCaractere::EstLettre(CarA(mot.texte, fin));
+      if (!dansUnMot && dernier != u' ') cles.insert(DonneCle(SousVue(mot.texte, 0, fin)));
+    }
+  }
+  return cles;
+}
+
+std::set<ChaineN> DonneClesDesLemmes(const TestNoeud& test) {
+  std::set<ChaineN> cles;
+  if (const std::vector<ChaineN>* lemmes = test.DonneLemmesExiges()) {
+    for (const ChaineN& lemme : *lemmes) cles.insert(DonneCle(lemme));
+  }
+  return cles;
+}
+
+std::string EcrisIndex(const std::vector<RegleCorrection>& regles) {
+  using Numeros = std::vector<std::size_t>;
+  std::map<ChaineN, Numeros> parMot, parLemme;
+  Numeros sansMot;
+  for (std::size_t numero = 0; numero < regles.size(); ++numero) {
+    const ElementRegle& ancre = regles[numero].elements.at(regles[numero].noElementAncre);
+    const bool aUnMot = !ancre.mots.empty();
+    const std::set<ChaineN> cles = aUnMot ? DonneClesDesMots(ancre) : DonneClesDesLemmes(ancre.test);
+    if (cles.empty() || ancre.facultatif) {
+      sansMot.push_back(numero);
+    } else {
+      for (const ChaineN& cle : cles) (aUnMot ? parMot : parLemme)[cle].push_back(numero);
+    }
+  }
+  FluxSortie flux;
+  const auto ecrisListe = [&flux](const Numeros& numeros) {
+    flux.EcrisElias(numeros.size());
+    for (const std::size_t numero : numeros) flux.EcrisElias(numero);
+  };
+  ecrisListe(sansMot);
+  for (const auto* table : {&parMot, &parLemme}) {
+    flux.EcrisElias(table->size());
+    for (const auto& [cle, numeros] : *table) {
+      EcrisTexte(flux, cle);
+      ecrisListe(numeros);
+    }
+  }
+  return flux.Octets();
+}
+
+class EcrivainRegles {
+ public:
+  std::string EcrisTout(const std::vector<RegleCorrection>& regles) {
+    EcrisListe(regles);
+    FluxSortie noms;
+    for (const GenreRappel genre : kGenres) {
+      noms.EcrisElias(noms_[genre].size());
+      for (const std::string& nom : noms_[genre]) EcrisTexte(noms, DepuisUtf8(nom));
+    }
+    return noms.Octets() + flux_.Octets();
+  }
+
+ private:
+  template <class T>
+  void EcrisListe(const std::vector<T>& liste) {
+    flux_.EcrisElias(liste.size());
+    for (const T& element : liste) Ecris(element);
+  }
+
+  // Its rank among the names of its kind, from 1; 0 for none.
+  void Ecris(GenreRappel genre, const RappelNommay& rappel) {
+    if (rappel.nom.empty()) return flux_.EcrisElias(0);
+    const auto [entree, nouveau] = rangs_[genre].emplace(rappel.nom, noms_[genre].size() + 1);
+    if (nouveau) noms_[genre].push_back(rappel.nom);
+    flux_.EcrisElias(entree->second);
+  }
+
+  void Ecris(const ChaineN& texte) { EcrisTexte(flux_, texte); }
+
+  void Ecris(const TestNoeud& test) {
+    flux_.Ecris(test.sorte);
+    flux_.EcrisElias(test.valeur);
+    EcrisListe(test.mots);
+    Ecris(GenreRappel::Condition, test.rappel);
+    EcrisListe(test.operandes);
+  }
+
+  void Ecris(const MotRegle& mot) {
+    Ecris(mot.texte);
+    flux_.EcrisElias(mot.exact);
+  }
+
+  void Ecris(const ElementRegle& element) {
+    EcrisListe(element.mots);
+    Ecris(element.test);
+    flux_.EcrisElias(element.facultatif);
+    flux_.EcrisElias(element.repetitionMax);
+    Ecris(element.etiquette);
+  }
+
+  void Ecris(const MorceauRemplacement& morceau) {
+    Ecris(morceau.texte);
+    Ecris(morceau.etiquette);
+    flux_.Ecris(morceau.flexion);
+  }
+
+  void Ecris(const ActionRegle& action) {
+    EcrisListe(action.remplacement);
+    Ecris(GenreRappel::Action, action.action);
+    flux_.Ecris(action.poids);
+    flux_.Ecris(action.jonction);
+    Ecris(GenreRappel::Message, action.message);
+  }
+
+  void Ecris(const RegleCorrection& regle) {
+    Ecris(DepuisUtf8(regle.nom));
+    flux_.Ecris(regle.type);
+    EcrisListe(regle.elements);
+    for (const int numero : {regle.noElementAncre, regle.noElementDebut, regle.noElementFin}) flux_.EcrisElias(numero);
+    EcrisListe(regle.actions);
+    Ecris(GenreRappel::Message, regle.message);
+    flux_.Ecris(regle.auteur);
+    flux_.EcrisElias(regle.activation.DonneBits());
+    flux_.EcrisElias(static_cast<int>(regle.groupe));
+  }
+
+  FluxSortie flux_;
+  std::map<GenreRappel, std::vector<std::string>> noms_;
+  std::map<GenreRappel, std::map<std::string, std::size_t>> rangs_;
+};
+
+class LecteurRegles {
+ public:
+  LecteurRegles(FluxEntree flux, const RegistreFonctionsRegles& registre) : flux_(flux) {
+    for (const GenreRappel genre : kGenres) {
+      std::vector<Rappel>& rappels = rappels_[genre];
+      rappels.resize(flux_.LisCompte());
+      for (Rappel& rappel : rappels) rappel = registre.Cherche(genre, VersUtf8(LisTexte(flux_)));
+    }
+  }
+
+  std::vector<RegleCorrection> LisTout() {
+    std::vector<RegleCorrection> regles;
+    LisListe(regles);
+    flux_.Exige(flux_.EstALaFin(), "it goes on after its last rule");
+    return regles;
+  }
+
+ private:
+  // Grows with what is really read, so that a wrong count cannot exhaust the memory.
+  template <class T>
+  void LisListe(std::vector<T>& liste) {
+    for (std::size_t nombre = flux_.LisCompte(); nombre > 0; --nombre) Lis(liste.emplace_back());
+  }
+
+  template <class T>
+  T LisJusquA(T maximum) {
+    const auto valeur = flux_.LisElias();
+    flux_.Exige(valeur <= static_cast<std::uint64_t>(maximum), "a rule holds a number out of range");
+    return static_cast<T>(valeur);
+  }
+
+  // Gives whether the rule names a callback at all.
+  bool Lis(GenreRappel genre, Rappel& rappel) {
+    const std::vector<Rappel>& rappels = rappels_[genre];
+    const std::size_t rang = LisJusquA(rappels.size());
+    if (rang == 0) return false;
+    rappel = rappels[rang - 1];
+    nomAbsent_ |= !rappel;
+    return true;
+  }
+
+  void Lis(ChaineN& texte) { texte = LisTexte(flux_); }
+
+  void Lis(TestNoeud& test) {
+    flux_.Exige(++profondeur_ <= TestNoeud::kProfondeurMax, "a test is nested too deeply");
+    test.sorte = flux_.Lis<Sorte>();
+    test.valeur = flux_.LisElias<std::uint32_t>();
+    LisListe(test.mots);
+    const bool aUneCondition = Lis(GenreRappel::Condition, test.rappel);
+    LisListe(test.operandes);
+    const bool unaire = test.sorte >= Sorte::Non && test.sorte <= Sorte::Determinant;
+    flux_.Exige(test.sorte <= Sorte::Condition && (!unaire || test.operandes.size() == 1) &&
+                    aUneCondition == (test.sorte == Sorte::Condition),
+                "a test is malformed");
+    --profondeur_;
+  }
+
+  void Lis(MotRegle& mot) {
+    Lis(mot.texte);
+    mot.exact = LisJusquA(true);
+  }
+
+  void Lis(ElementRegle& element) {
+    LisListe(element.mots);
+    Lis(element.test);
+    element.facultatif = LisJusquA(true);
+    element.repetitionMax = LisJusquA(kRepetitionMax);
+    Lis(element.etiquette);
+  }
+
+  void Lis(MorceauRemplacement& morceau) {
+    Lis(morceau.texte);
+    Lis(morceau.etiquette);
+    morceau.flexion = flux_.Lis<Flexion>();
+  }
+
+  void Lis(ActionRegle& action) {
+    LisListe(action.remplacement);
+    Lis(GenreRappel::Action, action.action);
+    action.poids = flux_.Lis<double>();
+    flux_.Exige(std::isfinite(action.poids), "a weight is not a number");
+    action.jonction = flux_.Lis<Jonction>();
+    Lis(GenreRappel::Message, action.message);
+  }
+
+  void Lis(RegleCorrection& regle) {
+    nomAbsent_ = false;
+    regle.nom = VersUtf8(LisTexte(flux_));
+    regle.type = flux_.Lis<TypeRegle>();
+    LisListe(regle.elements);
+    flux_.Exige(!regle.elements.empty() && regle.elements.size() <= kNbElementsMax, "a pattern is empty or too long");
+    const int nbElements = static_cast<int>(regle.elements.size());
+    regle.noElementAncre = LisJusquA(nbElements - 1);
+    regle.noElementDebut = LisJusquA(nbElements);
+    regle.noElementFin = LisJusquA(nbElements);
+    flux_.Exige(regle.noElementDebut <= regle.noElementFin, "a span ends before it starts");
+    LisListe(regle.actions);
+    Lis(GenreRappel::Message, regle.message);
+    regle.auteur = flux_.Lis<TestAuteur>();
+    regle.activation = Drapeaux<Activation>::DepuisBits(flux_.LisElias<std::uint32_t>());
+    regle.groupe = LisJusquA(Passe::Evaluation);
+    if (nomAbsent_) regle.type = TypeRegle::Desactivee;
+  }
+
+  FluxEntree flux_;
+  std::map<GenreRappel, std::vector<Rappel>> rappels_;
+  bool nomAbsent_ = false;
+  int profondeur_ = 0;
+};
+
+void InstalleRegles(FluxEntree regles, FluxEntree index) {
+  RegistreFonctionsRegles registre;
+  registre.Remplis();
+  gIndexRegles = IndexRegles(regles, index, registre);
+  gReglesChargees = true;
+}
+
+}  // namespace
+
+FichiersRegles EcrisRegles(const std::vector<RegleCorrection>& regles) {
+  const std::string corps = EcrivainRegles().EcrisTout(regles);
+  FluxSortie index;
+  index.Ecris(DonneSomme(corps));  // ties the index to these very rules
+  index.EcrisOctets(EcrisIndex(regles));
+  return {Scelle(kSignatureRegles, corps), Scelle(kSignatureIndex, index.Octets())};
+}
+
+IndexRegles::IndexRegles(FluxEntree regles, FluxEntree index, const RegistreFonctionsRegles& registre) {
+  const std::uint64_t somme = Descelle(regles, kSignatureRegles);
+  regles_ = LecteurRegles(regles, registre).LisTout();
+  Descelle(index, kSignatureIndex);
+  index.Exige(index.Lis<std::uint64_t>() == somme, "it was made for other rules");
+  LisListe(index, sansMot_);
+  LisTable(index, parMot_);
+  LisTable(index, parLemme_);
+}
+
+void IndexRegles::LisListe(FluxEntree& flux, ListesParPasse& listes) const {
+  for (std::size_t nombre = flux.LisCompte(); nombre > 0; --nombre) {
+    const std::uint64_t numero = flux.LisElias();
+    flux.Exige(numero < regles_.size(), "it names a rule that does not exist");
+    const RegleCorrection& regle = regles_[numero];
+    if (regle.type != TypeRegle::Desactivee) listes[static_cast<int>(regle.groupe)].push_back(&regle);
+  }
+}
+
+void IndexRegles::LisTable(FluxEntree& flux, Table& table) const {
+  for (std::size_t nombre = flux.LisCompte(); nombre > 0; --nombre) {
+    const ChaineN cle = LisTexte(flux);
+    LisListe(flux, table[cle]);
+  }
+}
+
+IndexRegles::Liste IndexRegles::Cherche(const Table& table, Vue mot, Passe passe) {
+  const auto entree = table.find(DonneCle(mot));
+  return entree == table.end() ? Liste() : entree->second[static_cast<int>(passe)];
+}
+
+IndexRegles::Liste IndexRegles::DonneRegles(Vue mot, Passe passe) const { return Cherche(parMot_, mot, passe); }
+
+IndexRegles::Liste IndexRegles::DonneReglesDuLemme(const NoeudEN& noeud, Passe passe) const {
+  return parLemme_.empty() ? Liste() : Cherche(parLemme_, noeud.DonneLemme(), passe);
+}
+
+void ChargeReglesCorrection() {
+  if (gReglesChargees) return;
+  const FichierMMap regles(CheminDonnees(kNomReglesCorrAnglais));
+  const FichierMMap index(CheminDonnees(kNomIndexReglesCorrAnglais));
+  InstalleRegles(regles.Flux(), index.Flux());
+}
+
+void DechargeReglesCorrection() {
+  gIndexRegles = {};
+  gReglesChargees = false;
+}
+
+const IndexRegles& DonneIndexRegles() { return gIndexRegles; }
+
+void MetsReglesCorrection(const FichiersRegles& fichiers) {
+  InstalleRegles(FluxEntree(fichiers.regles), FluxEntree(fichiers.index));
+}
+
+}  // namespace parlix

@@ -1,0 +1,60 @@
+// The compiled rules: their two data files, and the index that finds the rules worth trying at a node.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/tools/stream.h"
+#include "rules/engine/rule.h"
+
+namespace parlix {
+
+struct FichiersRegles {
+  std::string regles;
+  std::string index;
+};
+
+FichiersRegles EcrisRegles(const std::vector<RegleCorrection>& regles);
+
+// Read-only once made, so that all analysers share one.
+class IndexRegles {
+ public:
+  using Liste = std::span<const RegleCorrection* const>;
+
+  IndexRegles() = default;
+  // Throws on a damaged stream. A rule that names a callback unknown to the registry is disabled.
+  IndexRegles(FluxEntree regles, FluxEntree index, const RegistreFonctionsRegles& registre);
+  IndexRegles(IndexRegles&&) = default;
+  IndexRegles& operator=(IndexRegles&&) = default;
+
+  // The enabled rules of a pass whose anchor wants this word, this lemma, or no word in particular.
+  Liste DonneRegles(Vue mot, Passe passe) const;
+  Liste DonneReglesDuLemme(const NoeudEN& noeud, Passe passe) const;
+  Liste DonneReglesSansMot(Passe passe) const { return sansMot_[static_cast<int>(passe)]; }
+
+ private:
+  using ListesParPasse = std::array<std::vector<const RegleCorrection*>, kNbPasses>;
+  using Table = std::unordered_map<ChaineN, ListesParPasse>;
+
+  void LisListe(FluxEntree& flux, ListesParPasse& listes) const;
+  void LisTable(FluxEntree& flux, Table& table) const;
+  static Liste Cherche(const Table& table, Vue mot, Passe passe);
+
+  std::vector<RegleCorrection> regles_;
+  Table parMot_;
+  Table parLemme_;
+  ListesParPasse sansMot_;
+};
+
+// Reads the two files, once; throws an error that names a missing or damaged one.
+void ChargeReglesCorrection();
+void DechargeReglesCorrection();
+// Empty until the rules are loaded.
+const IndexRegles& DonneIndexRegles();
+// Puts these rules in the place of those of the data files, while no analysis runs.
+void MetsReglesCorrection(const FichiersRegles& fichiers);
+
+}  // namespace parlix
