@@ -24,9 +24,7 @@ constexpr int kNbNoeudsMinFenetre = 4;
 constexpr int kBudget = 90;  // in clock ticks
 constexpr int kBudgetSansLimite = 9000000;
 
-bool EstDansRegleDeType(const NoeudEN* noeud, TypeRegle type) {
-  return noeud && noeud->EstDansCorrectionDeCode(static_cast<int>(type));
-}
+bool EstDansRegleDeType(const NoeudEN* noeud, TypeRegle type) { return noeud && noeud->EstDansCorrectionDeCode(type); }
 
 // A corrected word may still gain an article or a preposition, unless it is one itself.
 bool AccepteDesCandidats(const NoeudEN* noeud, Passe passe) {

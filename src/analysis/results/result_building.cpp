@@ -7,6 +7,7 @@
 #include "analysis/results/typographic_edits.h"
 #include "analysis/sentence_breaks.h"
 #include "dictionary/form.h"
+#include "platform/core/dictionary/presumed_forms.h"
 #include "platform/core/dictionary/word_identifier.h"
 #include "platform/core/preferences.h"
 #include "platform/core/text/string_tests.h"
