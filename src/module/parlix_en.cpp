@@ -2,6 +2,10 @@
 
 #include "analysis/analyser.h"
 #include "analysis/models/parser.h"
+#include "dictionary/queries/query_interface.h"
+#include "dictionary/search/dictionary_search.h"
+#include "dictionary/search/recovery.h"
+#include "dictionary/variants.h"
 #include "guides/guide_tree.h"
 #include "module/data_check.h"
 #include "phonetics/phonetics.h"
@@ -104,13 +108,16 @@ class ParlixEN final : public ParlixAbs {
 
   // Dictionary search.
 
-  std::shared_ptr<rdico::CompareInfoFormeDico> CreeCompareInfoFormeDico(const rdico::CompareInfoFormeDico&) override {
-    ServiceAbsent(__func__);
+  std::shared_ptr<rdico::CompareInfoFormeDico> CreeCompareInfoFormeDico(
+      const rdico::CompareInfoFormeDico& modele) override {
+    return std::make_shared<rdico::CompareInfoFormeDicoAnglais>(modele.DonneRequete());
   }
-  RecuperationForme* CreeRecuperationForme() override { ServiceAbsent(__func__); }
-  rdico::RechercheDicoGrimoire* DonneRechercheDicoGrimoire() override { ServiceAbsent(__func__); }
-  rdico::RechercheDicoGlossairePourLangue* CreeRechercheDicoGlossaire() override { ServiceAbsent(__func__); }
-  InterfaceAnalexImpl* CreeInterfaceAnalex() override { ServiceAbsent(__func__); }
+  RecuperationForme* CreeRecuperationForme() override { return new RecuperationFormeAnglais; }
+  const rdico::InterfaceRechercheDico* DonneRechercheDicoGrimoire() override { return &PreteRechercheDicoGrimoire(); }
+  rdico::RechercheDicoGlossairePourLangue* CreeRechercheDicoGlossaire() override {
+    return new rdico::RechercheDicoGlossairePourLangueEN;
+  }
+  InterfaceAnalexImpl* CreeInterfaceAnalex() override { return new InterfaceAnalexEN; }
 
   // Dictionary pages.
 
@@ -119,7 +126,7 @@ class ParlixEN final : public ParlixAbs {
   DonneesDefinitions* DonneDonneesDefinitions() override { ServiceAbsent(__func__); }
   void DonneInfoMarque(InfoMarque&, std::uint16_t) override { ServiceAbsent(__func__); }
   CtrlCombiPub* DonneAssistantCombi() override { ServiceAbsent(__func__); }
-  JeuDeVariantes* LisJeuDeVariantes(FluxEntree&) override { ServiceAbsent(__func__); }
+  JeuDeVariantes* LisJeuDeVariantes(FluxEntree& flux) override { return LisJeuDeVariantesEN(flux).release(); }
 
   // Phonetics.
 

@@ -39,8 +39,8 @@ class InfoFormeCanoniqueDicoPerso;
 class InfoFormeDico;
 class InfoFormeDicoPerso;
 class InfoFormeFlechieDicoPerso;
+class InterfaceRechercheDico;
 class RechercheDicoGlossairePourLangue;
-class RechercheDicoGrimoire;
 class StructuresDicosPerso;
 }  // namespace rdico
 
@@ -68,7 +68,7 @@ class ParlixAbs {
   virtual EmplacementFichiers* DonneEmplacementFichiers() = 0;
   virtual ChaineN DonneNomVarieteNationale() = 0;
   virtual DonneesDefinitions* DonneDonneesDefinitions() = 0;
-  virtual rdico::RechercheDicoGrimoire* DonneRechercheDicoGrimoire() = 0;
+  virtual const rdico::InterfaceRechercheDico* DonneRechercheDicoGrimoire() = 0;
   virtual RechercheGuidesPropositions* DonneRechercheGuidesPropositions() = 0;
   virtual void OperationNeutre16() = 0;
   virtual void OperationNeutre17() = 0;

@@ -1,0 +1,51 @@
+// The English query interface. It keeps no state: all objects share the process-wide dictionary search.
+#pragma once
+
+#include "dictionary/queries/word_result.h"
+#include "platform/core/dictionary/query_interface.h"
+
+namespace parlix {
+
+class InterfaceAnalexEN final : public InterfaceAnalexImpl {
+ public:
+  eLangue DonneLangue() const override { return eLangue::Anglais; }
+  const rdico::InterfaceRechercheDico& DonneRechercheDico() const override;
+  std::uint32_t DonneNbMotsDico() const override;
+
+  MotResultat CreeMotResultatPourForme(const rdico::PtrForme& forme) const override;
+  MotResultat CreeMotResultatPourChaineEtCategorie(Vue graphie, int noCateg) const override;
+  MotResultat DonneMotResultatImplPourNoMot(std::uint32_t noMot) const override;
+  MotResultat DonneMotResultatPourNoMotSelonVariete(std::uint32_t noMot, bool selonVariete = true) const override;
+  MotResultat MotResultatAvecFragmentEncoday(Vue fragment, ChaineN* locution = nullptr) const override;
+  void CompleteMotResultat(MotResultatImpl& mot) const override;
+
+  // The same results under their English type.
+  std::unique_ptr<MotResultatEN> CreeMotResultatEN(const FormeDico& forme) const;
+  std::unique_ptr<MotResultatEN> DonneMotResultatPourNoMot(std::uint32_t noMot, bool accepteSansArticle = true,
+                                                           bool selonVariete = true) const;
+  // With the number 0, a word outside the dictionaries.
+  MotResultat DonneMotResultatPourNoMotEtChaine(std::uint32_t noMot, Vue graphie, Categorie categorie) const;
+  MotResultat DonneMotResultatPourNoMotChaineEtCategorie(std::uint32_t noMot, Vue graphie, Categorie categorie) const;
+  // Of the category of `modele` when the spelling has one.
+  MotResultat DonneMotPourChaineEtCategorie(Vue graphie, const MotResultatImpl& modele) const;
+
+  VedetteEtCategories DonneVedetteEtCategories(const MotResultatImpl& mot) const override;
+  ChaineN DonneAbregeCategorie(const MotResultatImpl& mot) const override;
+  ChaineN DonneNomCategorie(const MotResultatImpl& mot) const override;
+  DescriptionMarque DonneDescriptionMarque(int noMarque) const override;
+  // "n."; empty for an unknown number.
+  ChaineN DonneCategoriePourNoMot(std::uint32_t noMot) const;
+
+  std::set<ChaineN> DonneToutesGraphies(const MotResultatImpl& mot) const override;
+  std::set<ChaineN> DonneGraphiesVariantes(const MotResultatImpl& mot) const override;
+  std::vector<ChaineN> DonneGraphiesVariante(const MotResultatImpl& mot) const override;
+  FlexionsVariante DonneFlexionsVariante(const MotResultatImpl& forme, const MotResultatImpl& mot) const override;
+  ChaineN DonneGraphieSelonVariete(std::uint32_t noMot) const override;
+  std::vector<ListeMotsResultat> DonneFamilles(const MotResultatImpl& mot) const override;
+
+ private:
+  const rdico::GestionnaireRechercheDico& DonneGestionnaireRecherche() const override;
+  std::unique_ptr<rdico::CompareInfoFormeDico> CreeCompareInfoFormeDico(Vue requete) const override;
+};
+
+}  // namespace parlix

@@ -1,0 +1,112 @@
+// The interface through which the host asks a module's dictionaries about words. One thread uses an object at a time.
+#pragma once
+
+#include <set>
+
+#include "platform/core/dictionary/search.h"
+#include "platform/core/dictionary/word_result.h"
+
+namespace parlix {
+
+struct VedetteEtCategories {
+  ChaineN vedette;
+  ChaineN nomCategorie;
+  ChaineN abregeCategorie;
+};
+
+struct DescriptionMarque {
+  ChaineN nom;
+  ChaineN explication;
+  int noArticle = 0;  // of the guides; 0 for none
+};
+
+// The spellings of the forms of one variant, and which of them has the inflection that was asked for (-1: none).
+struct FlexionsVariante {
+  std::vector<ChaineN> graphies;
+  int indice = -1;
+};
+
+enum class eTypeCategoriePigeAleatoire { Nom = 0, Adjectif = 1, Verbe = 2, Adverbe = 3, NomPropre = 4, Locution = 11 };
+
+// Bounds of the frequency of a word picked at random; -1 for none.
+struct OptionsMotUneCategorie {
+  int frequenceMin = -1;
+  int frequenceMax = -1;
+
+  bool Accepte(int frequence) const {
+    return frequence >= frequenceMin && (frequenceMax < 0 || frequence <= frequenceMax);
+  }
+};
+
+// An operation that finds no word answers null or an empty list.
+class InterfaceAnalexImpl {
+ public:
+  virtual ~InterfaceAnalexImpl() = default;
+
+  virtual eLangue DonneLangue() const = 0;
+  InterfaceAnalexImpl* DonneInterfacePourLangue(eLangue langue) { return langue == DonneLangue() ? this : nullptr; }
+  virtual const rdico::InterfaceRechercheDico& DonneRechercheDico() const = 0;
+  virtual std::uint32_t DonneNbMotsDico() const = 0;
+
+  // Lists of words, from the main and the personal dictionaries. A limit of 0 is none.
+
+  // The words of which `texte` is a form, whatever its capitals and accents; the likeliest first.
+  ListeMotsResultat DonneListeMotsSansRecuperation(Vue texte) const;
+  MotResultat DonneMotLePlusPertinent(Vue texte) const;
+  // The other words that have the same base form.
+  ListeMotsResultat DonneListeHomographes(const MotResultatImpl& mot) const;
+  // One for each spelling, the nearest first.
+  ListeMotsResultat DonneListeMotsProches(Vue texte, int limite) const;
+  ListeMotsResultat DonnePropositions(Vue debut, int limite) const;
+  ListeMotsResultat DonneListeJokers(Vue patron, int limite) const;
+  // Without the word itself.
+  ListeMotsResultat DonneListeAnagrammes(Vue texte, int limite) const;
+  ListeMotsResultat DonneListeMotsResultatPourCombi(Vue texte) const;
+
+  // Single words.
+
+  virtual MotResultat CreeMotResultatPourForme(const rdico::PtrForme& forme) const = 0;
+  // A word outside the dictionaries.
+  virtual MotResultat CreeMotResultatPourChaineEtCategorie(Vue graphie, int noCateg) const = 0;
+  // In the spelling of the national variety. The second refuses the words that have no page.
+  virtual MotResultat DonneMotResultatImplPourNoMot(std::uint32_t noMot) const = 0;
+  virtual MotResultat DonneMotResultatPourNoMotSelonVariete(std::uint32_t noMot, bool selonVariete = true) const = 0;
+  // From the fragment of a link, or one that the host stored. `locution` gets the phrase that it points to, if any.
+  virtual MotResultat MotResultatAvecFragmentEncoday(Vue fragment, ChaineN* locution = nullptr) const = 0;
+  // Fills in a result that has only a number, a spelling or a category.
+  virtual void CompleteMotResultat(MotResultatImpl& mot) const = 0;
+
+  // Headwords and labels.
+
+  virtual VedetteEtCategories DonneVedetteEtCategories(const MotResultatImpl& mot) const = 0;
+  ChaineN DonneVedette(const MotResultatImpl& mot) const { return DonneVedetteEtCategories(mot).vedette; }
+  virtual ChaineN DonneAbregeCategorie(const MotResultatImpl& mot) const = 0;
+  virtual ChaineN DonneNomCategorie(const MotResultatImpl& mot) const = 0;
+  virtual DescriptionMarque DonneDescriptionMarque(int noMarque) const = 0;
+  bool EstConjugable(const MotResultatImpl& mot) const {
+    return mot.EstVerbe() && !mot.MasqueFormat().A(FormatMot::NonConjugable);
+  }
+
+  // Spellings, with the capitals that the word was asked in, and families.
+
+  virtual std::set<ChaineN> DonneToutesGraphies(const MotResultatImpl& mot) const = 0;
+  // The base form of each variant.
+  virtual std::set<ChaineN> DonneGraphiesVariantes(const MotResultatImpl& mot) const = 0;
+  // The forms of the word's own variant.
+  virtual std::vector<ChaineN> DonneGraphiesVariante(const MotResultatImpl& mot) const = 0;
+  virtual FlexionsVariante DonneFlexionsVariante(const MotResultatImpl& forme, const MotResultatImpl& mot) const = 0;
+  virtual ChaineN DonneGraphieSelonVariete(std::uint32_t noMot) const = 0;
+  virtual std::vector<ListeMotsResultat> DonneFamilles(const MotResultatImpl& mot) const = 0;
+
+ protected:
+  // Of the main and the personal dictionaries.
+  virtual const rdico::GestionnaireRechercheDico& DonneGestionnaireRecherche() const = 0;
+  virtual std::unique_ptr<rdico::CompareInfoFormeDico> CreeCompareInfoFormeDico(Vue requete) const = 0;
+
+ private:
+  rdico::Formes ChercheDansTous(
+      const std::function<rdico::Formes(const rdico::InterfaceRechercheDico&)>& cherche) const;
+  ListeMotsResultat UnParGraphie(const rdico::Formes& formes, int limite) const;
+};
+
+}  // namespace parlix
