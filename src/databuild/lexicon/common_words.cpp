@@ -8,6 +8,11 @@ namespace {
 using std::string;
 using std::string_view;
 
+constexpr string_view kFreePrefixes[] = {"anti",   "bio",   "co",    "counter", "cyber", "eco",   "geo",
+                                         "hyper",  "inter", "intra", "macro",   "meta",  "micro", "mid",
+                                         "multi",  "neuro", "non",   "over",    "post",  "pre",   "pseudo",
+                                         "psycho", "re",    "semi",  "socio",   "sub",   "under"};
+
 // Two words are taken as neighbours when they agree once at most one letter is dropped from each.
 template <class Visit>
 void ForEachShortening(string_view word, Visit visit) {
@@ -43,12 +48,24 @@ class CommonWords {
            evidence_.Band(closed) > kEverydayBand;
   }
 
+  // "nonexpert", "postwar". Not "un-", "in-" or "dis-", which learners mix up.
+  bool HasFreePrefix(string_view word) const {
+    return std::ranges::any_of(kFreePrefixes, [&](string_view prefix) {
+      return word.starts_with(prefix) && word.size() > prefix.size() + 3 &&
+             evidence_.Band(word.substr(prefix.size())) <= kStandardBand;
+    });
+  }
+
   bool IsAccepted(const string& word) const {
     if (word.size() < 2 || HasCapital(word) || lexicon_.closedSpellings.contains(word)) return false;
+    if (lexicon_.unwantedSpellings.contains(word)) return false;
     if (Has(word, '-')) return IsAcceptedCompound(word);
     const ListedSpelling& listed = ValueOf(evidence_.spellings, word);
     if (!IsAlphabetic(word) || (listed.isAbbreviation && !(word.size() > 3 && wordNet_.Knows(word)))) return false;
-    if (listed.band <= kStandardBand) return true;
+    // Nearly every short string is some word or other; those of two letters are all listed by hand.
+    if (word.size() == 2) return false;
+    if (listed.band <= kStandardBand)
+      return word.size() > 3 || wordNet_.Knows(word) || evidence_.modernHeadwords.contains(word);
 
     // "paris" is a plant, but far more often a name that lacks its capital.
     if (word.size() < 4 || evidence_.Band(Capitalised(word)) <= kStandardBand) return false;
@@ -59,8 +76,8 @@ class CommonWords {
     if (slips_.IsNearEverydayWord(word)) {
       return listed.band <= kLargeBand && (isInWordNet || isModern) && isBritishStem && (isCounted || word.size() > 7);
     }
-    const int witnesses =
-        isModern + isBritishStem + isCounted + evidence_.firstSounds.contains(word) + (listed.band <= kHugeBand);
+    const int witnesses = isModern + isBritishStem + isCounted + evidence_.firstSounds.contains(word) +
+                          (listed.band <= kHugeBand) + HasFreePrefix(word);
     return listed.band <= kLargeBand || isInWordNet || witnesses >= 2;
   }
 
@@ -180,6 +197,13 @@ class CommonWords {
 
   // For a spelling that no dictionary describes.
   void Guess(const string& word) {
+    // "hes" and "thats" lack an apostrophe.
+    if (word.ends_with('s') && lexicon_.closedSpellings.contains(WithEnding(word, 1))) return;
+    for (std::size_t ending = 1; ending <= 3; ++ending) {
+      if (EndsWithAny(word, {"s", "ed", "ing"}) && lexicon_.unwantedSpellings.contains(WithEnding(word, ending)) &&
+          evidence_.Rate(word) < 500)
+        return;
+    }
     const auto isFree = [&](Flexion inflection) {
       const string form = Regular(word, inflection);
       return evidence_.Band(form) <= kHugeBand && !explained_.contains(form);

@@ -31,6 +31,7 @@ Countability EstimateCountability(const Evidence& evidence, const Entry& noun, S
   const double rate = evidence.Rate(lemma);
   const bool isMass = evidence.massNouns.contains(lemma);
   const bool isOftenAfterA = ValueOf(evidence.ratesAfterA, lemma) > 0.02 * rate;
+  const bool isEverAfterA = ValueOf(evidence.ratesAfterA, lemma) > 0.008 * rate;
   if (plural == noun.forms.front().end()) {
     const bool isStuff = IsOfClass(senses, {Substance, Food}) || EndsWithAny(lemma, {"ology", "ware"});
     if (isMass && isStuff && !isOftenAfterA) return Countability::Never;
@@ -39,7 +40,10 @@ Countability EstimateCountability(const Evidence& evidence, const Entry& noun, S
   }
   if (plural->spelling == lemma) return Countability::Both;
   const double pluralShare = rate == 0 ? 0 : evidence.Rate(plural->spelling) / (rate + evidence.Rate(plural->spelling));
-  if (isMass) return rate > 1000 && pluralShare < 0.02 && !isOftenAfterA ? Countability::Rarely : Countability::Both;
+  if (isMass) {
+    const bool isHardlyCounted = rate > 1000 && pluralShare < 0.02 && !isEverAfterA && !IsOfClass(senses, {Time});
+    return isHardlyCounted ? Countability::Rarely : Countability::Both;
+  }
   if (IsOfClass(senses, {Person})) return Countability::Always;
   if (IsOfClass(senses, {Substance, Food, Plant}) || lemma.ends_with("ing")) return Countability::Both;
   const bool isCount = evidence.countNouns.contains(lemma);
@@ -99,12 +103,16 @@ void DeriveForVerb(const Evidence& evidence, Entry& verb, Senses senses) {
   }
 }
 
-// A word gets a label only when every one of its senses has it.
-void DeriveLabels(Entry& entry, Senses senses) {
+// A label raises an alert, so only an uncommon word with a single reading gets one, and only when all its senses have
+// it.
+void DeriveLabels(const Evidence& evidence, const Lexicon& lexicon, Entry& entry, Senses senses) {
   constexpr std::pair<std::string_view, Marque> kDomains[] = {
       {"colloquialism", Marque::Inf}, {"slang", Marque::Slang},      {"archaism", Marque::Archaic},
       {"obscenity", Marque::Vulgar},  {"ethnic slur", Marque::Slur}, {"United Kingdom", Marque::Uk}};
   if (senses.empty() || entry.isListed || HasCapital(entry.Lemma())) return;
+  if (evidence.Rate(entry.Lemma()) > 2000 || lexicon.FindAll(entry.Lemma()).size() > 1 ||
+      EndsWithAny(entry.Lemma(), {"ed", "ing", "ly"}))
+    return;
   for (const auto& [domain, label] : kDomains) {
     const auto isLabelled = [&](const Synset* sense) {
       return std::ranges::any_of(sense->pointers, [&](const Synset::Pointer& pointer) {
@@ -169,7 +177,7 @@ void DeriveProperties(const Evidence& evidence, Lexicon& lexicon) {
     const Senses senses = SensesOf(evidence, *entry);
     if (entry->category == Categorie::Noun) DeriveForNoun(evidence, *entry, senses);
     if (entry->category == Categorie::Verb) DeriveForVerb(evidence, *entry, senses);
-    DeriveLabels(*entry, senses);
+    DeriveLabels(evidence, lexicon, *entry, senses);
     DeriveArticle(evidence, *entry);
   }
 }

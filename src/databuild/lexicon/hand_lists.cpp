@@ -201,6 +201,8 @@ std::vector<Entry*> EntriesNamed(const ListedWord& word, const Lexicon& lexicon,
 
 }  // namespace
 
+bool IsUnwanted(const ListedWord& word) { return std::ranges::count(word.attributes, "remove", &Attribute::name) > 0; }
+
 std::vector<ListedWord> ParseWordList(string_view text, const string& fileName) {
   std::vector<ListedWord> words;
   std::optional<ListedWord> header;
@@ -239,7 +241,7 @@ std::vector<ListedWord> AnnotateListedWords(const std::vector<ListedWord>& words
   const WordMap<Entry*> noPlurals;
   std::vector<ListedWord> missing;
   for (const ListedWord& word : words) {
-    const bool removes = std::ranges::count(word.attributes, "remove", &Attribute::name) > 0;
+    const bool removes = IsUnwanted(word);
     const std::vector<Entry*> entries = EntriesNamed(word, lexicon, removes ? noPlurals : byPlural);
     if (entries.empty() && !removes) missing.push_back(word);
     for (Entry* entry : entries) Apply(word, *entry, lexicon);

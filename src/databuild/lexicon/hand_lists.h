@@ -19,6 +19,9 @@ struct ListedWord {
   std::vector<Attribute> attributes;
 };
 
+// Whether the list asks for the word's removal.
+bool IsUnwanted(const ListedWord& word);
+
 // All three throw, naming the file and the line, at a fault of syntax or an unknown name.
 std::vector<ListedWord> ParseWordList(std::string_view text, const std::string& fileName);
 void AddListedWords(const std::vector<ListedWord>& words, Lexicon& lexicon);

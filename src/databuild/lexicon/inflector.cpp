@@ -88,7 +88,7 @@ constexpr Flexion kInflections[] = {
 void AddForm(std::vector<Form>& forms, const string& spelling, Flexion inflection) {
   const auto same = std::ranges::find(forms, spelling, &Form::spelling);
   // "Got" is the first past tense but the second participle: it then needs a row of its own to keep that order.
-  const bool keepsOrder = same != forms.end() && std::none_of(same, forms.end(), [&](const Form& form) {
+  const bool keepsOrder = same != forms.end() && std::none_of(same + 1, forms.end(), [&](const Form& form) {
                             return form.inflections.Contient(inflection);
                           });
   if (keepsOrder) {
@@ -118,12 +118,12 @@ bool Inflector::IsAttested(const string& form, const string& base) const {
 Spellings Inflector::RegularForms(const string& base, Flexion inflection) const {
   const Spellings candidates = Candidates(base, inflection);
   const string best = std::ranges::min(candidates, {}, [&](const string& form) { return evidence_.Band(form); });
-  Spellings forms;
+  Spellings forms = {best};
   for (const string& form : candidates) {
-    // "Singeing" is no second gerund of "sing", nor "bases" a second plural of "bas".
+    // "Aches" is no second plural of "ach".
     const bool belongsElsewhere = form != candidates.front() && evidence_.wordNet.Knows(WithEnding(form, 1)) &&
                                   form.ends_with('s') && WithEnding(form, 1) != base;
-    if (form == best || (evidence_.Band(form) <= kStandardBand && !belongsElsewhere)) forms.push_back(form);
+    if (form != best && evidence_.Band(form) <= kStandardBand && !belongsElsewhere) forms.push_back(form);
   }
   return forms;
 }
@@ -187,14 +187,13 @@ Spellings Inflector::VerbForms(const Entry& entry, const string& base, Flexion i
 Spellings Inflector::Degrees(const Entry& entry, const string& base, Flexion inflection) const {
   if (entry.category != Categorie::Adj || !IsAlphabetic(base) || HasCapital(base)) return {};
   const string superlative = RegularForms(base, Flexion::Superlatif).front();
-  const bool takesEndings = evidence_.Band(superlative) <= (base.ends_with('y') ? kHugeBand : kLargeBand) &&
-                            IsAttested(RegularForms(base, Flexion::Comparatif).front(), base) &&
-                            !evidence_.wordNet.Senses(superlative, Categorie::Noun).size();
+  const bool isShort = CountSyllables(base) == 1 || (CountSyllables(base) == 2 && base.ends_with('y'));
+  // The lists hold "honestest" and "openest", which nobody writes.
+  const bool takesEndings = evidence_.Band(superlative) <= kHugeBand && (isShort || evidence_.Rate(superlative) > 0) &&
+                            IsAttested(RegularForms(base, Flexion::Comparatif).front(), base);
   Spellings forms = takesEndings ? RegularForms(base, inflection) : Spellings();
-  const bool isUsual = takesEndings && evidence_.Rate(superlative) * 1000 > evidence_.Rate(base);
-  const bool takesOnlyEndings =
-      isUsual && (CountSyllables(base) == 1 || (CountSyllables(base) == 2 && base.ends_with('y')));
-  if (!takesOnlyEndings && evidence_.Band(base) <= kStandardBand) {
+  const bool isUsual = takesEndings && evidence_.Rate(superlative) * (isShort ? 2000 : 100) > evidence_.Rate(base);
+  if (!(isUsual && isShort) && evidence_.Band(base) <= kStandardBand) {
     forms.insert(isUsual ? forms.end() : forms.begin(), (inflection == Flexion::Comparatif ? "more " : "most ") + base);
   }
   return forms;

@@ -61,6 +61,8 @@ class Lexicon {
 
   // The spellings that may get no reading from the open word lists.
   WordSet closedSpellings;
+  // Those that a list removes: they must not shape the choice of the other words either.
+  WordSet unwantedSpellings;
 
  private:
   std::deque<Entry> entries_;

@@ -57,8 +57,9 @@ class Names {
     if (lexicon_.closedSpellings.contains(name) || lexicon_.closedSpellings.contains(Lower(name))) return false;
     const ListedSpelling& listed = ValueOf(evidence_.spellings, name);
     const double rate = evidence_.Rate(name);
-    // Short abbreviations hide slips: "teh" must not pass for one.
-    if (listed.isAbbreviation && !IsAcronym(name)) return listed.band <= kStandardBand && rate > 3000;
+    // Short abbreviations hide slips: "ans" is seldom an answer.
+    if (listed.isAbbreviation && !IsAcronym(name))
+      return listed.band <= kStandardBand && rate > 3000 && name.size() > 3;
     if (listed.band <= kStandardBand) return name.size() > 3 || IsAcronym(name) || rate > 1000;
 
     const int population = ValueOf(evidence_.cityPopulations, name);
@@ -66,7 +67,7 @@ class Names {
                           evidence_.modernHeadwords.contains(name) + evidence_.britishStems.contains(name) +
                           evidence_.givenNames.contains(name) + IsSurname(name, kKnownSurnameRank) +
                           IsSurname(name, kCommonSurnameRank) + (population >= kKnownCity) +
-                          (population >= kLargeCity) + (rate > 300);
+                          (population >= kLargeCity) + (rate > 300) + evidence_.firstSounds.contains(Lower(name));
     return name.size() > 3 && witnesses >= (slips_.IsNearEverydayWord(name) ? 4 : 2);
   }
 
@@ -109,6 +110,10 @@ class Names {
       if (isLanguage) adjective.Give(Propriete::LangueNaturelle);
     }
     const bool isDoctrine = name.ends_with("ism");
+    // "Tom" and "Miami" have senses as common nouns that nobody knows.
+    const bool isProperName =
+        evidence_.givenNames.contains(name) || ValueOf(evidence_.cityPopulations, name) >= kLargeCity;
+    if (isProperName && !isAdjective) return false;
     if (!isPerson && !isLanguage && !isDoctrine) return isAdjective;
     Entry& noun = AddEntry(name, Categorie::Noun);
     if (isPerson) noun.Give(Propriete::Humain);
@@ -170,9 +175,13 @@ class Names {
       if (!isGivenName && !isPlace && !IsSurname(name, kCommonSurnameRank / 3)) return;
     }
     Entry& entry = AddEntry(name, Categorie::NP);
+    // A listed name says what it is ("Monday" is no surname), though "April" and "Jordan" are also people.
+    if (entry.isListed && !entry.Has(Propriete::Mois) && !IsSurname(name, kCommonSurnameRank / 5)) return;
     for (Propriete kind : kinds) entry.Give(kind);
-    if (!entry.isListed && !evidence_.wordNet.Knows(name) && evidence_.Band(name) > kStandardBand) {
-      entry.flags |= DrapeauMot::Secondaire;
+    // An obscure name is accepted as written, but is never what a misspelt word was meant to be.
+    if (!entry.isListed && evidence_.Band(name) > kStandardBand && evidence_.Rate(name) < 1000) {
+      entry.flags |= DrapeauMot::Secondaire | DrapeauMot::NonPropose;
+      entry.Give(Propriete::DoitRespecterLaCasse);
     }
   }
 

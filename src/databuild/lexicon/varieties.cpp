@@ -82,6 +82,12 @@ ListeNosFlexions ShareInflections(const Evidence& evidence, std::vector<Form>& f
 void MergeNationalSpellings(const Evidence& evidence, Lexicon& lexicon) {
   for (Entry* entry : lexicon.Entries()) {
     const string spelling = entry->Lemma();
+    // Borrowed words may drop their accents: "entree".
+    const string plain = sdd::VersUtf8(sdd::SansAccents(sdd::DepuisUtf8(spelling)));
+    if (plain != spelling && !entry->isRemoved && !entry->isListed && !HasCapital(spelling) &&
+        lexicon.FindAll(plain).empty())
+      lexicon.AddSpelling(*entry, plain);
+
     const ListedSpelling& listed = ValueOf(evidence.spellings, spelling);
     const bool isNational = (listed.preferredIn | listed.toleratedIn) != Varietes::Aucune &&
                             !OntUnBitCommun(listed.preferredIn, Varietes::EtatsUnis);
