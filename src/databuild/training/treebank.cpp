@@ -103,7 +103,6 @@ void JoinTokens(Sentence& sentence, int first, int last, Tag tag) {
   }
   Token joined = sentence[top];
   joined.word = JoinWords(sentence, first, last);
-  joined.lemma.clear();
   joined.spaceAfter = sentence[last].spaceAfter;
   joined.continuesWord = false;
   if (tag != Tag::Invalid) joined.tag = tag;
@@ -125,13 +124,10 @@ void JoinContractions(Sentence& sentence) {
     if (token.relation == Relation::neg && token.head != i - 1 && stem.head != i) {
       const bool spaceAfter = token.spaceAfter;
       stem.word += token.word;
-      stem.lemma += "n't";
       stem.spaceAfter = spaceAfter;
       EraseToken(sentence, i);
     } else {
-      const std::string lemma = stem.lemma + (token.relation == Relation::neg ? "n't" : token.lemma);
       JoinTokens(sentence, i - 1, i, stem.tag);
-      sentence[i - 1].lemma = lemma;
     }
   }
 }
@@ -173,17 +169,6 @@ void JoinCompound(Sentence& sentence, int first, int last, Tag tag) {
   if (endsInInfinitiveMarker && joined.relation == Relation::mark) joined.relation = Relation::aux;
   if (tag == Tag::RB && joined.relation == Relation::prep) joined.relation = Relation::advmod;  // "of course"
   if (tag == Tag::DT) DemoteDeterminer(sentence, first);
-}
-
-void JoinCompounds(Sentence& sentence, const CompoundTest& isCompound) {
-  for (int first = 0; first < std::ssize(sentence); ++first) {
-    for (int last = std::min<int>(first + kLongestCompound, std::ssize(sentence)) - 1; last > first; --last) {
-      const std::optional<Tag> tag = isCompound(AsciiLower(JoinWords(sentence, first, last)));
-      if (!tag || !HangsTogether(sentence, first, last)) continue;
-      JoinCompound(sentence, first, last, *tag);
-      break;
-    }
-  }
 }
 
 bool Dominates(const Sentence& sentence, int ancestor, int i) {
@@ -270,6 +255,17 @@ Corpus ReadStanfordTreebank(std::istream& input) {
     for (const Row& row : rows) sentence.emplace_back(ReadToken(row)).relation = DonneRelationPourNom(row[kRelation]);
   });
   return corpus;
+}
+
+void JoinCompounds(Sentence& sentence, const CompoundTest& isCompound) {
+  for (int first = 0; first < std::ssize(sentence); ++first) {
+    for (int last = std::min<int>(first + kLongestCompound, std::ssize(sentence)) - 1; last > first; --last) {
+      const std::optional<Tag> tag = isCompound(AsciiLower(JoinWords(sentence, first, last)));
+      if (!tag || !HangsTogether(sentence, first, last)) continue;
+      JoinCompound(sentence, first, last, *tag);
+      break;
+    }
+  }
 }
 
 void ConvertToNodes(Sentence& sentence, const CompoundTest& isCompound) {

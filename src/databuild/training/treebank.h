@@ -45,6 +45,8 @@ Corpus ReadStanfordTreebank(std::istream& input);
 // Joins the tokens that make one node, makes the tree projective and labels the chunks.
 void ConvertToNodes(Sentence& sentence, const CompoundTest& isCompound);
 
+void JoinCompounds(Sentence& sentence, const CompoundTest& isCompound);
+
 // Labels the chunks from the tags and the tree.
 void DeriveChunks(Sentence& sentence);
 

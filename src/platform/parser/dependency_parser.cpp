@@ -7,21 +7,6 @@
 #include "platform/tools/exceptions.h"
 
 namespace parlix {
-namespace {
-
-constexpr int kColonneMot = 1;
-constexpr int kColonneTag = 4;
-
-std::string_view DonneColonne(std::string_view ligne, int colonne) {
-  for (; colonne > 0; --colonne) {
-    const std::size_t tabulation = ligne.find('\t');
-    if (tabulation == std::string_view::npos) return {};
-    ligne.remove_prefix(tabulation + 1);
-  }
-  return ligne.substr(0, ligne.find('\t'));
-}
-
-}  // namespace
 
 MaltParser::MaltParser(const UniChemin& chemin) : fichier_(std::make_unique<FichierMMap>(chemin)) {
   Lis(fichier_->Flux());
@@ -47,15 +32,6 @@ bool MaltParser::VerificationGrimoires(const UniChemin& chemin) {
   } catch (const exceptions::ExceptionFmt&) {
     return false;
   }
-}
-
-std::vector<typHeadRel> MaltParser::Parse(std::span<const std::string> lignes) const {
-  std::vector<MotParseur> mots;
-  mots.reserve(lignes.size());
-  for (const std::string& ligne : lignes) {
-    mots.emplace_back(DonneColonne(ligne, kColonneMot), DonneColonne(ligne, kColonneTag));
-  }
-  return Parse(mots);
 }
 
 std::vector<typHeadRel> MaltParser::Parse(std::span<const MotParseur> mots) const {

@@ -14,7 +14,7 @@
 namespace parlix {
 
 struct typHeadRel {
-  int tete;      // the number of the head's line, from 1; 0 for the root
+  int tete;      // the number of the head, from 1; 0 for the root
   int relation;  // in the model's own numbering; 0 for the root
 };
 
@@ -29,8 +29,7 @@ class MaltParser {
 
   static bool VerificationGrimoires(const UniChemin& chemin);
 
-  // One answer for each line, and always a tree. The lines are CoNLL-X, of which the word and the tag are read.
-  std::vector<typHeadRel> Parse(std::span<const std::string> lignes) const;
+  // One answer for each word, and always a tree.
   std::vector<typHeadRel> Parse(std::span<const MotParseur> mots) const;
 
  private:

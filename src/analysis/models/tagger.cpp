@@ -1,0 +1,133 @@
+// Tags the words of a reading, and adjusts the tags with what its nodes know.
+#include "analysis/models/tagger.h"
+
+#include <stdexcept>
+
+#include "analysis/models/word_tagger.h"
+#include "dictionary/form.h"
+#include "platform/core/data_files.h"
+#include "platform/core/dictionary/search.h"
+#include "platform/core/text/sentence_cell.h"
+#include "platform/tools/system.h"
+#include "sentence/node.h"
+#include "sentence/reading.h"
+
+namespace parlix {
+namespace {
+
+// A capitalised word that the text has more often than this is a name.
+constexpr int kOccurrencesDUnMotOrdinaire = 3;
+
+struct DonneesChargees {
+  FichierMMap fichier{CheminDonnees(kNomDonneesTagueurAnglais)};
+  DonneesTagueurBrill donnees{fichier.Flux()};
+};
+
+std::unique_ptr<const DonneesChargees> gDonnees;
+
+std::optional<Tag> DonneTagPersonnel(Vue mot) {
+  const auto formes = rdico::GestionnaireRechercheDico::Global().ChercheMotDansDicosPersos(mot);
+  if (formes.empty()) return std::nullopt;
+  const auto& forme = static_cast<const rdico::InfoFormeDicoAnglais&>(*formes.front());
+  return DonneTagPourCategorie(forme.DonneCategorie(), forme.DonneNosFlexions().Premiere());
+}
+
+bool EstNomPropreRecurrent(const NoeudEN& noeud) {
+  if (noeud.DonneIndice() == 0 || noeud.DonneClasseCasse() != ClasseCasse::Initiale) return false;
+  const bool peutEtreUnNom = !noeud.ADrapeau(DrapeauNoeud::LectureCompatible) ||
+                             (noeud.PeutEtreCateg(Categorie::NP) && !noeud.FormesCanoniquesCommencentParMajuscule());
+  const CellulePhrase* cellule = peutEtreUnNom ? noeud.DonneHypothese()->DonneCellulePhrase() : nullptr;
+  return cellule && cellule->FrequenceChaineDansNPsPotentiels(noeud.DonneMot()) > kOccurrencesDUnMotOrdinaire;
+}
+
+bool EstSymboleSeul(const NoeudEN& noeud) {
+  return noeud.DonneLectures().size() == 1 && noeud.PeutEtreCateg(Categorie::Symbol) &&
+         !UniCaractere::EstLettre(PremierCar(noeud.DonneMot()));
+}
+
+Tag AjusteTagSelonNoeud(const NoeudEN& noeud, Tag tag) {
+  if (noeud.EstExclu()) return Tag::FW;
+  if (EstSymboleSeul(noeud)) return Tag::SYM;
+  if (tag == Tag::NNPS || !EstNomPropreRecurrent(noeud)) return tag;
+  return tag == Tag::NNS && noeud.DonneMot().TerminePar(u"s", Malgray::Casse) ? Tag::NNPS : Tag::NNP;
+}
+
+bool PeutEtiqueterPrefixeSeul(Tag tag) {
+  return DonneClasseTag(tag) != ClasseTag::Ponctuation && tag != Tag::POS && tag != Tag::SYM;
+}
+
+Tag DonneTagDuVerbe(Flexion flexion) {
+  switch (flexion) {
+    case Flexion::ParticipePasse:
+      return Tag::VBN;
+    case Flexion::Passe:
+    case Flexion::BeWas:
+      return Tag::VBD;
+    case Flexion::ParticipePresent:
+      return Tag::VBG;
+    case Flexion::TroisiemeSing:
+      return Tag::VBZ;
+    case Flexion::BeAm:
+    case Flexion::BeAre:
+      return Tag::VBP;
+    default:
+      return Tag::VB;
+  }
+}
+
+}  // namespace
+
+void ChargeDonneesTagueur() {
+  if (!gDonnees) gDonnees = std::make_unique<const DonneesChargees>();
+}
+
+void DechargeDonneesTagueur() { gDonnees.reset(); }
+
+Tag DonneTagPourCategorie(Categorie categorie, Flexion flexion) {
+  switch (categorie) {
+    case Categorie::Interj:
+      return Tag::UH;
+    case Categorie::Adv:
+      return flexion == Flexion::Comparatif ? Tag::RBR : flexion == Flexion::Superlatif ? Tag::RBS : Tag::RB;
+    case Categorie::Adj:
+      return flexion == Flexion::Comparatif ? Tag::JJR : flexion == Flexion::Superlatif ? Tag::JJS : Tag::JJ;
+    case Categorie::Noun:
+      return flexion == Flexion::Pluriel ? Tag::NNS : Tag::NN;
+    case Categorie::NP:
+      return flexion == Flexion::Pluriel ? Tag::NNPS : Tag::NNP;
+    case Categorie::Verb:
+      return DonneTagDuVerbe(flexion);
+    default:
+      return Tag::Invalid;
+  }
+}
+
+TagueurBrill::TagueurBrill() = default;
+TagueurBrill::~TagueurBrill() = default;
+
+void TagueurBrill::OuvreLexique() {
+  if (!gDonnees) throw std::logic_error("the tagger's data are not loaded");
+  etiqueteur_ = std::make_unique<EtiqueteurMots>(gDonnees->donnees, DonneTagPersonnel);
+}
+
+void TagueurBrill::Reinitialise() {
+  if (etiqueteur_) etiqueteur_->Reinitialise();
+}
+
+void TagueurBrill::EtiquetteNoeuds(Vue texte, Hypothese& hypothese) {
+  if (texte.empty()) return;
+  if (!etiqueteur_) OuvreLexique();
+  const std::vector<Tag> tags = etiqueteur_->Etiquette(Jetonise(texte, u' ', false));
+  auto tag = tags.begin();
+  for (int i = 0; i < hypothese.DonneNbNoeuds() && tag != tags.end(); ++i) {
+    NoeudEN& noeud = hypothese.NoeudModifiable(i);
+    if (noeud.DonneMot().empty() || noeud.EstPrefixeSeul()) continue;
+    const Tag ajustay = AjusteTagSelonNoeud(noeud, *tag++);
+    noeud.MetsTag(ajustay);
+    for (int avant = i - 1; avant >= 0 && hypothese.DonneNoeud(avant)->EstPrefixeSeul(); --avant) {
+      hypothese.NoeudModifiable(avant).MetsTag(PeutEtiqueterPrefixeSeul(ajustay) ? ajustay : Tag::Invalid);
+    }
+  }
+}
+
+}  // namespace parlix

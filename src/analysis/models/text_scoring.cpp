@@ -1,0 +1,148 @@
+// Cuts a text into the words of the word model, and adds up their scores.
+#include "analysis/models/text_scoring.h"
+
+#include <algorithm>
+
+namespace parlix {
+namespace {
+
+using namespace UniCaractere;
+
+constexpr Vue kSuspension = u"...";
+constexpr Vue kMotsSoudes[] = {u"cannot", u"gimme", u"gonna", u"gotta", u"lemme", u"wanna"};
+constexpr int kLongueurPremierMotSouday = 3;
+constexpr int kLongueurNegation = 3;
+
+// "n't" as the end of a word.
+bool EstNegationContractee(Vue texte, int position) {
+  return LettreDeBase(texte[position]) == u'n' && EstApostrophe(CarA(texte, position + 1)) &&
+         LettreDeBase(CarA(texte, position + 2)) == u't' && !EstLettre(CarA(texte, position + kLongueurNegation));
+}
+
+// Of the clitic that starts with the apostrophe at `position`; 0 when there is none.
+int DonneLongueurClitique(Vue texte, int position) {
+  for (Vue clitique : {u"s", u"m", u"d", u"ll", u"re", u"ve"}) {
+    const int longueur = Longueur(clitique) + 1;
+    if (ContientALaPos(texte, clitique, position + 1, Malgray::CasseEtVariante) &&
+        !EstLettre(CarA(texte, position + longueur))) {
+      return longueur;
+    }
+  }
+  return 0;
+}
+
+ChaineN DansLaCasseDe(Vue mot, Vue modele) {
+  if (EstToutEnMajuscules(modele)) return EnMajuscules(mot);
+  const bool initialeSeule = CommenceParMajuscule(modele) && std::ranges::none_of(modele.substr(1), EstMajuscule);
+  return initialeSeule ? AvecMajusculeInitiale(mot) : ChaineN(mot);
+}
+
+// What "can't", "shan't" and "won't" leave before their "n't".
+ChaineN RestaureRadicalNegation(Vue radical) {
+  static constexpr std::pair<Vue, Vue> kRadicaux[] = {
+      {u"n't", u"not"}, {u"ca", u"can"}, {u"sha", u"shall"}, {u"wo", u"will"}};
+  for (const auto& [court, complet] : kRadicaux) {
+    if (Egal(radical, court, Malgray::CasseEtVariante)) return DansLaCasseDe(complet, radical);
+  }
+  return radical;
+}
+
+class Decoupeur {
+ public:
+  Decoupeur(Vue texte, std::vector<ChaineN>& mots)
+      : texte_(texte), mots_(mots), dernierAlphanumerique_(Longueur(texte)) {
+    while (--dernierAlphanumerique_ >= 0 && !EstAlphanumerique(texte[dernierAlphanumerique_])) {
+    }
+  }
+
+  void Decoupe() {
+    while (position_ < Longueur(texte_)) {
+      Ajoute(EstAlphanumerique(texte_[position_]) ? LisMot() : LisSigne());
+      while (EstBlanc(CarA(texte_, position_))) ++position_;
+    }
+  }
+
+ private:
+  Vue Prends(int longueur) {
+    position_ += longueur;
+    return texte_.substr(position_ - longueur, longueur);
+  }
+
+  // Of a contraction, appends the first half and gives the second.
+  ChaineN LisMot() {
+    ChaineN mot = Prends(1);
+    for (;;) {
+      const char16_t c = CarA(texte_, position_);
+      const bool apostropheInterne = EstApostrophe(c) && EstAlphanumerique(CarA(texte_, position_ + 1));
+      if (EstAlphanumerique(c) && EstNegationContractee(texte_, position_)) {
+        mots_.push_back(RestaureRadicalNegation(mot));
+        mot = DansLaCasseDe(u"not", Prends(kLongueurNegation));
+      } else if (const int clitique = apostropheInterne ? DonneLongueurClitique(texte_, position_) : 0) {
+        mots_.push_back(std::move(mot));
+        mot = ChaineN(Prends(clitique)).NormaliseApostrophe();
+      } else if (EstAlphanumerique(c) || apostropheInterne || (c == u'.' && PointResteDansLeMot())) {
+        mot += texte_[position_++];
+      } else {
+        return mot;
+      }
+    }
+  }
+
+  // "e.g. this"
+  bool PointResteDansLeMot() const {
+    return position_ < dernierAlphanumerique_ && !ContientALaPos(texte_, kSuspension, position_);
+  }
+
+  ChaineN LisSigne() {
+    if (ContientALaPos(texte_, kSuspension, position_) && CarA(texte_, position_ + Longueur(kSuspension)) != u'.') {
+      return Prends(Longueur(kSuspension));
+    }
+    return Prends(EstApostrophe(texte_[position_]) && EstApostrophe(CarA(texte_, position_ + 1)) ? 2 : 1);
+  }
+
+  void Ajoute(ChaineN mot) {
+    if (mot == u"“" || mot == u"”") mot = u"\"";
+    if (mot == u"‘") mot = u"'";
+    mot.NormaliseApostrophe();
+    if (Parmi(mot, kMotsSoudes, Malgray::Casse)) {
+      mots_.push_back(mot.SousChaine(0, kLongueurPremierMotSouday));
+      mot.erase(0, kLongueurPremierMotSouday);
+    }
+    mots_.push_back(std::move(mot));
+  }
+
+  Vue texte_;
+  std::vector<ChaineN>& mots_;
+  int dernierAlphanumerique_;
+  int position_ = 0;
+};
+
+void NormaliseCasse(std::span<ChaineN> mots, bool majusculeInitiale) {
+  for (ChaineN& mot : mots) {
+    if (majusculeInitiale && &mot == &mots.front()) {
+      if (mot.Longueur() > 1) mot.Minusculise().MajusculisePremiereLettre();
+    } else if (mot != u"I") {
+      mot.Minusculise();
+    }
+  }
+}
+
+}  // namespace
+
+void DecoupeMotsPourModeleDeLangue(Vue texte, std::vector<ChaineN>& mots) { Decoupeur(texte, mots).Decoupe(); }
+
+double DonneLogProbTexte(const ModeleDeLangue& modele, CacheNgrams& cache, Vue texte, bool normaliseCasse,
+                         unsigned ordre, bool majusculeInitiale) {
+  std::vector<ChaineN> mots;
+  mots.reserve(texte.size() / 4 + 1);
+  DecoupeMotsPourModeleDeLangue(texte, mots);
+  if (normaliseCasse) NormaliseCasse(mots, majusculeInitiale);
+  double somme = 0;
+  for (std::size_t fin = 1; fin <= mots.size(); ++fin) {
+    const std::span<const ChaineN> ngram = std::span(mots).first(fin).last(std::min<std::size_t>(fin, ordre));
+    somme += Ngram::DonneNgram(ngram, cache)->DonneLogProb(modele);
+  }
+  return somme;
+}
+
+}  // namespace parlix

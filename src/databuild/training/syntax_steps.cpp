@@ -1,0 +1,46 @@
+// Turns the committed models of the tagger, the chunker, the parser and the tags into data files.
+#include "databuild/files.h"
+#include "databuild/language_model/ngram_counts.h"
+#include "databuild/step.h"
+#include "databuild/training/model_files.h"
+#include "databuild/training/tagger_model.h"
+#include "platform/core/data_files.h"
+#include "platform/tools/system.h"
+
+namespace parlix::databuild {
+namespace {
+
+constexpr char kModels[] = "data/models";
+
+void BuildTagger(const StepContext& context) {
+  const TaggerModel model = TaggerModel::Read(context.Source(kModels));
+  EcrisFichier(context.Output(kNomDonneesTagueurAnglais), model.Compile());
+}
+
+void BuildSyntaxModels(const StepContext& context) {
+  const std::string models = context.Source(kModels);
+  EcrisFichier(context.Output(kNomModeleChunkeurAnglais), ReadText(models + kChunkerFile));
+  EcrisFichier(context.Output(kNomModeleParseurAnglais), ReadText(models + kParserFile));
+
+  const std::string stored = ReadText(models + kTagCountsFile);
+  const NgramCounts counts(FluxEntree(stored, kTagCountsFile));
+  FluxSortie output;
+  TableNgrammes::Ecris(output, TableNgrammes::Genre::Tags, counts.Order(), counts.Estimate());
+  EcrisFichier(context.Output(kNomModeleDeTagsAnglais), output.Octets());
+}
+
+const Step kTagger({.name = "tagger",
+                    .inputs = {"data/models/tagger-lexicon.txt", "data/models/tagger-rules.txt",
+                               "src/databuild/training/tagger_model.cpp", "src/databuild/training/syntax_steps.cpp",
+                               "src/analysis/models/tagging_rules.cpp", "src/platform/tools/automaton.cpp",
+                               "src/platform/tools/numbered_lists.cpp"},
+                    .run = BuildTagger});
+
+const Step kSyntax({.name = "syntax-models",
+                    .inputs = {"data/models/chunker.bin.gz", "data/models/parser.bin.gz",
+                               "data/models/tag-counts.bin.gz", "src/databuild/language_model/ngram_counts.cpp",
+                               "src/platform/core/ngram_table.cpp"},
+                    .run = BuildSyntaxModels});
+
+}  // namespace
+}  // namespace parlix::databuild

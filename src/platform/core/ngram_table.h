@@ -1,0 +1,67 @@
+// The file of a language model: one hash table from n-grams to their log-probability and back-off weight, read in
+// place. Words and n-grams are known by their hashes alone.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/tools/stream.h"
+
+namespace parlix {
+
+using Jeton = std::uint64_t;  // the hash of a word
+
+inline constexpr Vue kDebutDePhrase = u"<s>";
+inline constexpr Vue kFinDePhrase = u"</s>";
+
+// The models that share a table.
+enum class Composante : std::uint8_t {
+  Prose = 1,  // words with their case and punctuation, or tags
+  Courante,   // the large model of words in lower case, without punctuation and with contractions whole
+  Casse,      // for a word in lower case: `logProb` that it is written so, `repli` that it has a capital
+};
+
+class TableNgrammes {
+ public:
+  static constexpr int kOrdreMax = 5;
+
+  enum class Genre : std::uint8_t { Mots, Tags };
+
+  struct Valeurs {
+    float logProb;
+    float repli;  // added when no n-gram that continues this one is known
+  };
+
+  struct Entree {
+    std::uint64_t cle;
+    Valeurs valeurs;
+  };
+
+  static std::uint64_t DonneCle(Composante composante, std::span<const Jeton> jetons);
+  static void Ecris(FluxSortie& flux, Genre genre, int ordre, std::span<const Entree> entrees);
+
+  // Throws, naming the model, when it is damaged. The stream's bytes must outlive the table.
+  explicit TableNgrammes(FluxEntree flux);
+
+  Genre DonneGenre() const { return genre_; }
+  int DonneOrdre() const { return ordre_; }
+
+  std::optional<Valeurs> Cherche(Composante composante, Jeton jeton) const;
+
+  // Of the last token after the others, backing off to shorter histories. Nothing when that token is unknown.
+  std::optional<double> DonneLogProb(Composante composante, std::span<const Jeton> jetons) const;
+
+ private:
+  std::optional<Valeurs> Cherche(std::uint64_t cle) const;
+  const char* DonneCase(std::uint64_t cle) const;
+
+  Genre genre_;
+  int ordre_;
+  std::size_t nbCases_;
+  const char* cases_;
+};
+
+}  // namespace parlix

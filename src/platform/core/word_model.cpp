@@ -1,0 +1,196 @@
+// Turns the words asked about into the tokens of each component, and mixes the two answers.
+#include "platform/core/word_model.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <tuple>
+
+namespace parlix {
+namespace {
+
+using namespace UniCaractere;
+
+// The share of the large model in the mixture. It knows nothing of punctuation, so it counts for less after a mark.
+constexpr double kPartCourante = 0.6;
+constexpr double kPartCouranteApresPonctuation = 0.25;
+
+// A word outside the prose model's vocabulary takes its share of the rare words by its frequency in the large model.
+constexpr double kLogPartDesMotsRares = -5.3;
+constexpr double kLogPartMaxDUnMotRare = -5;
+// Below every listed word, so that a correction beats a misspelling.
+constexpr double kLogFrequenceMotInconnu = -21;
+// That of a fairly well-known name, so that a name nobody listed is not replaced by one that looks like it.
+constexpr double kLogFrequenceNomInconnu = -13.5;
+
+constexpr double kLogProbMajusculeDUnNom = -1.6;  // a word that has a capital this often may be a name
+constexpr double kCoutMajuscule = 4;              // on an ordinary word, inside a sentence
+constexpr double kCoutCapitales = 2;
+
+Jeton JetonDe(Vue mot) { return std::ranges::any_of(mot, EstChiffre) ? Hache(NormaliseChiffres(mot)) : Hache(mot); }
+
+bool EstClitique(Vue mot) { return mot.size() > 1 && mot[0] == u'\'' && EstLettre(mot[1]); }
+bool FinitUnePhrase(Vue mot) { return mot == u"." || mot == u"!" || mot == u"?"; }
+
+template <class Element>
+class PetiteListe {
+ public:
+  void Ajoute(const Element& element) { elements_[taille_++] = element; }
+  void Vide() { taille_ = 0; }
+  std::size_t Taille() const { return taille_; }
+  Element& Dernier() { return elements_[taille_ - 1]; }
+  std::span<const Element> Derniers(std::size_t nombre) const {
+    return std::span(elements_).first(taille_).last(std::min(nombre, taille_));
+  }
+
+ private:
+  // Each word may bring a full stop and the start of a sentence with it.
+  std::array<Element, 3 * TableNgrammes::kOrdreMax> elements_;
+  std::size_t taille_ = 0;
+};
+
+// Reads words one after the other, keeping the history of both components.
+class Melange {
+ public:
+  Melange(const TableNgrammes& table, bool auDebutDuTexte) : table_(table), apresFinDePhrase_(auDebutDuTexte) {}
+
+  // Gives the word's log-probability when `evalue` is set.
+  double Lis(Vue mot, bool evalue) {
+    // The cutter leaves a full stop on a word when more text follows: "left." in "He left. She stayed."
+    if (mot.size() > 1 && mot.ends_with(u'.') && !table_.Cherche(Composante::Prose, JetonDe(mot))) {
+      const double logProb = LisJeton(SansFin(mot, 1), evalue);
+      return logProb + LisJeton(u".", evalue);
+    }
+    return LisJeton(mot, evalue);
+  }
+
+ private:
+  static constexpr std::size_t kOrdreCourant = 3;
+
+  struct Mot {
+    Vue texte;
+    bool aUneMajuscule;
+    bool debutePhrase;
+    Jeton minuscules;
+  };
+
+  double LisJeton(Vue texte, bool evalue) {
+    static const Jeton kDebut = Hache(kDebutDePhrase);
+    const bool debutePhrase =
+        apresFinDePhrase_ && (prose_.Taille() == 0 ? !EstMinuscule(PremierCar(texte)) : CommenceParMajuscule(texte));
+    if (debutePhrase) {
+      for (auto* historique : {&prose_, &courante_}) {
+        historique->Vide();
+        historique->Ajoute(kDebut);
+      }
+    }
+    const bool aUneMajuscule = std::ranges::any_of(texte, EstMajuscule);
+    const Mot mot = {texte, aUneMajuscule, debutePhrase || apresFinDePhrase_,
+                     aUneMajuscule ? JetonDe(EnMinuscules(texte)) : JetonDe(texte)};
+    const double part = apresPonctuation_ ? kPartCouranteApresPonctuation : kPartCourante;
+    const double prose = LisDansProse(mot, evalue);
+    const std::optional<double> courante = LisDansCourante(mot, evalue);
+    apresFinDePhrase_ = FinitUnePhrase(texte) || (apresFinDePhrase_ && texte == u"\"");
+    apresPonctuation_ = !EstLettre(PremierCar(texte)) && !EstClitique(texte) && texte != u"-";
+    precedent_ = texte;
+    if (!evalue || !courante) return prose;
+    return std::log((1 - part) * std::exp(prose) + part * std::exp(*courante));
+  }
+
+  double LisDansProse(const Mot& mot, bool evalue) {
+    Jeton jeton = mot.aUneMajuscule ? JetonDe(mot.texte) : mot.minuscules;
+    double logPart = 0;
+    if (!table_.Cherche(Composante::Prose, jeton)) std::tie(jeton, logPart) = DonneRemplacant(mot);
+    prose_.Ajoute(jeton);
+    if (!evalue) return 0;
+    return logPart + table_.DonneLogProb(Composante::Prose, prose_.Derniers(TableNgrammes::kOrdreMax))
+                         .value_or(kLogPartDesMotsRares);
+  }
+
+  // The token that stands for a word outside the prose model's vocabulary, and the word's share of it.
+  std::pair<Jeton, double> DonneRemplacant(const Mot& mot) const {
+    const auto casse = table_.Cherche(Composante::Casse, mot.minuscules);
+    const bool peutEtreUnNom = mot.aUneMajuscule && (!casse || casse->repli > kLogProbMajusculeDUnNom);
+    if (mot.aUneMajuscule && !peutEtreUnNom && table_.Cherche(Composante::Prose, mot.minuscules)) {
+      return {mot.minuscules, mot.debutePhrase ? 0 : -kCoutMajuscule};
+    }
+    double logFrequence = kLogFrequenceMotInconnu;
+    if (const auto connu = table_.Cherche(Composante::Courante, mot.minuscules))
+      logFrequence = connu->logProb + LogProbCasse(mot);
+    // Codes and signs are no misspellings either.
+    if (peutEtreUnNom || !EstLettre(PremierCar(mot.texte)))
+      logFrequence = std::max(logFrequence, kLogFrequenceNomInconnu);
+    return {Hache(peutEtreUnNom ? kNomRare : kMotRare),
+            std::min(logFrequence - kLogPartDesMotsRares, kLogPartMaxDUnMotRare)};
+  }
+
+  double LogProbCasse(const Mot& mot) const {
+    if (mot.debutePhrase && mot.aUneMajuscule) return 0;
+    const auto casse = table_.Cherche(Composante::Casse, mot.minuscules);
+    if (!casse) return std::log(0.5);
+    if (!mot.aUneMajuscule) return casse->logProb;
+    const bool enCapitales = mot.texte.size() > 1 && EstToutEnMajuscules(mot.texte);
+    return casse->repli - (enCapitales && casse->repli <= kLogProbMajusculeDUnNom ? kCoutCapitales : 0);
+  }
+
+  // The word as the large model writes it together with the one before: "it's", "don't". Empty when it does not.
+  ChaineN DonneContraction(Vue texte) const {
+    if (precedent_.empty() || !EstLettre(precedent_[0])) return {};
+    if (EstClitique(texte)) return EnMinuscules(Joins({precedent_, texte}));
+    if (texte != u"not") return {};
+    const ChaineN verbe = EnMinuscules(precedent_);
+    return verbe == u"can" ? u"can't" : verbe == u"will" ? u"won't" : Joins({verbe, u"n't"});
+  }
+
+  std::optional<double> LogProbCourante() const {
+    return table_.DonneLogProb(Composante::Courante, courante_.Derniers(kOrdreCourant));
+  }
+
+  // Nothing where the large model has no opinion.
+  std::optional<double> LisDansCourante(const Mot& mot, bool evalue) {
+    const ChaineN contraction = DonneContraction(mot.texte);
+    if (!contraction.empty() && table_.Cherche(Composante::Courante, Hache(contraction))) {
+      const std::optional<double> sansContraction = evalue ? LogProbCourante() : std::nullopt;
+      courante_.Dernier() = Hache(contraction);
+      if (!sansContraction) return std::nullopt;
+      // The first half has been paid for: what is left is the odds that the contraction follows.
+      return -std::log1p(std::exp(*sansContraction - LogProbCourante().value_or(kLogFrequenceMotInconnu)));
+    }
+    if (!EstLettre(PremierCar(mot.texte))) {
+      if (EstChiffre(PremierCar(mot.texte)) || EstClitique(mot.texte)) courante_.Vide();
+      return std::nullopt;
+    }
+    courante_.Ajoute(mot.minuscules);
+    const std::optional<double> logProb = evalue ? LogProbCourante() : std::nullopt;
+    return logProb ? std::optional(*logProb + LogProbCasse(mot)) : std::nullopt;
+  }
+
+  const TableNgrammes& table_;
+  PetiteListe<Jeton> prose_;
+  PetiteListe<Jeton> courante_;
+  Vue precedent_;
+  bool apresFinDePhrase_;
+  bool apresPonctuation_ = false;
+};
+
+}  // namespace
+
+ChaineN NormaliseChiffres(Vue mot) {
+  if (mot == u"1") return mot;
+  ChaineN normal;
+  for (char16_t c : mot) {
+    if (!EstChiffre(c) || !normal.ends_with(u'0')) normal += EstChiffre(c) ? u'0' : c;
+  }
+  return normal;
+}
+
+double DonneLogProbMot(const TableNgrammes& table, std::span<const ChaineN> mots) {
+  // No marker tells where a text starts, but only there is an n-gram shorter than the order.
+  const auto ordre = static_cast<std::size_t>(table.DonneOrdre());
+  Melange melange(table, mots.size() < ordre);
+  double logProb = 0;
+  for (const ChaineN& mot : mots.last(std::min(ordre, mots.size()))) logProb = melange.Lis(mot, &mot == &mots.back());
+  return logProb;
+}
+
+}  // namespace parlix
