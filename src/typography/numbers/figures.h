@@ -29,7 +29,7 @@ ChaineN NormaliseNombre(Vue texte);
 ChaineN FormateNombreSelonReglages(Vue nombre);
 
 // For "twenty (21)": each is true when words and figures differ, and then leaves the corrected
-// figures in the figure's node (MetsNombreCorrige). decimales, the spelled cents, may be null.
+// figures in the figure's node (DonneTextePrepare). decimales, the spelled cents, may be null.
 bool CompareDecimalesEnLettres(const NoeudEN* figure, const NoeudEN* decimales);
 bool CompareNombreEnLettresEtEnChiffres(const NoeudEN* mots, const NoeudEN* figure, const NoeudEN* decimales);
 // "five thousand (4 k)"

@@ -1,0 +1,145 @@
+// The separators of numbers in figures, and the place of the currency symbol.
+#include <algorithm>
+
+#include "rules/library/conditions.h"
+#include "sentence/reading.h"
+#include "typography/checks/checks.h"
+#include "typography/numbers/figures.h"
+
+namespace parlix::typo {
+namespace {
+
+using UniCaractere::EstApostrophe;
+using UniCaractere::EstBlanc;
+
+constexpr Vue kAvantUnNumero[] = {u"#",         u"no.", u"number", u"code", u"ext.",
+                                  u"extension", u"id",  u"isbn",   u"pin",  u"zip"};
+
+// Longer runs of bare digits are account and telephone numbers.
+constexpr int kMaxChiffresQuantite = 9;
+
+Vue DonneNomSeparateur(char16_t separateur) {
+  switch (separateur) {
+    case u' ':
+      return u"a breaking space";
+    case u'\'':
+      return u"an apostrophe";
+    case u',':
+      return u"a comma";
+    case u'.':
+      return u"a period";
+    case u'\u00A0':
+      return u"a non-breaking space";
+    default:
+      return u"a thin space";
+  }
+}
+
+bool SontDeMemeSorte(char16_t a, char16_t b) {
+  return a == b || (EstBlanc(a) && EstBlanc(b)) || (EstApostrophe(a) && EstApostrophe(b));
+}
+
+bool NEstPasUneQuantite(const NoeudEN* n) {
+  const NoeudEN* fin = nullptr;
+  return n->EstAnnee() || n->EstIdentificateurDecennie() || n->EstCodePostalAmericain() || n->TrouveAdresse(fin) ||
+         AGauche(
+             n, [](const NoeudEN* m) { return Est(m, kAvantUnNumero); }, EstExactement(Precedent(n), u":") ? 2 : 1) ||
+         (Est(Precedent(n), {ClasseCasse::Majuscules, ClasseCasse::Initiale}) &&
+          !Est(Precedent(n), Propriete::CodeMonnaie) &&
+          ContientSeulementDesChiffres(n->DonneMot()));  // "ISO 14001", "Order 13769"
+}
+
+// A comma that only lacks its space: "May 5,2019", "pages 1,2 and 3".
+bool EstVirguleDeListe(const NoeudEN* n, Vue decimales) {
+  return decimales.size() > 3 || Est(Precedent(n), Propriete::Mois) || Est(Suivant(n), {u"and", u"or"});
+}
+
+}  // namespace
+
+double DonneValeurCardinal(const NoeudEN* n) { return DonneDouble(NormaliseNombre(n->DonneMot())); }
+
+void VerifieFormatNombre(EvaluationHypothese& evaluation, const NoeudEN* n) {
+  if (!CardinalArabe(n) || n->DonneLongueur() < 3 || NEstPasUneQuantite(n)) return;
+  const ChaineN texte = n->DonneTexteJetons();
+  const FormatNombre tape = DetermineSeparateursNombre(texte);
+  const ChaineN entiers = DonneChiffresAvantCaractere(texte, tape.marqueDecimale);
+  const ChaineN decimales = DonneChiffresApresCaractere(texte, tape.marqueDecimale);
+  if (DonneNbJeton(texte, u'.') > 2 || !tape.groupesValides || (entiers.size() > 1 && entiers[0] == u'0')) return;
+  if (!tape.separateur && Longueur(entiers) > kMaxChiffresQuantite) return;
+
+  const ReglagesEN& reglages = ReglagesCourants();
+  const bool actif = reglages.NombresSeparateurs();
+  const char16_t blancTape = EstBlanc(tape.separateur)            ? tape.separateur
+                             : EstBlanc(tape.separateurDecimales) ? tape.separateurDecimales
+                                                                  : u'\0';
+  const char16_t separateur = DonneSeparateurMilliers(
+      !actif && blancTape ? SeparateurTriades::Espace : reglages.NombresTriades(), reglages.NombresEspace());
+  const char16_t marque = actif ? DonneMarqueDecimale() : tape.marqueDecimale;
+  if (tape.marqueDecimale == u',' && marque != u',' && !tape.separateur && EstVirguleDeListe(n, decimales)) return;
+
+  const bool aGrouper =
+      entiers.size() > 4 || (entiers.size() == 4 && (tape.separateur || reglages.NombresTriades4Chiffres()));
+  const bool entiersFautifs = actif && aGrouper && !SontDeMemeSorte(tape.separateur, separateur);
+  const bool decimalesFautives = actif && reglages.NombresTriadesFraction() && decimales.size() > 3 &&
+                                 !SontDeMemeSorte(tape.separateurDecimales, separateur);
+  const bool marqueFautive = !decimales.empty() && tape.marqueDecimale != marque;
+  const bool blancFautif =
+      reglages.NombresEspace() != TypeEspace::AuChoix && EstBlanc(separateur) && blancTape && blancTape != separateur;
+  if (!entiersFautifs && !decimalesFautives && !marqueFautive && !blancFautif) return;
+
+  const ChaineN corrige =
+      FormateNombre(texte, entiers, decimales, separateur, marque, entiersFautifs || tape.separateur,
+                    decimalesFautives || SontDeMemeSorte(tape.separateurDecimales, separateur));
+  if (corrige == texte) return;
+  const auto signale = [&](ChaineN message, CodeErreur code) {
+    AjouteCorrectionTypo(evaluation, n, n, texte, corrige, Erreur(std::move(message), code, Guide::Typo_Numbers));
+  };
+  if (entiersFautifs || decimalesFautives) {
+    const Vue ou = !decimalesFautives ? u"before the decimal mark"
+                   : entiersFautifs   ? u"on both sides of the decimal mark"
+                                      : u"in the decimal part";
+    signale(Formate(u"According to your settings, groups of three digits %s should be separated by %s.", ou,
+                    DonneNomSeparateur(separateur)),
+            CodeErreur::EN_NumberTriadSep);
+  }
+  if (marqueFautive) {
+    signale(Formate(u"According to your settings, %s should be used as a decimal mark.", DonneNomSeparateur(marque)),
+            CodeErreur::EN_NumberDecimalSep);
+  }
+  if (blancFautif) {
+    signale(Formate(u"According to your settings, %s should be used to separate triads. However, the original space "
+                    u"was a %s space.",
+                    DonneNomSeparateur(separateur), DonneNomTypeEspace(DonneTypeEspace(blancTape))),
+            CodeEspaceARemplacer(CodeErreur::EN_NumberBreakSpace, DonneTypeEspace(separateur)));
+  }
+}
+
+void VerifiePositionSymboleMonetaire(EvaluationHypothese& evaluation, const NoeudEN* n) {
+  const NoeudEN* symbole = Suivant(n);
+  if (!CardinalArabe(n) || !SymboleMonetaire(symbole) || SymboleMonetaire(Precedent(n))) return;
+  const Vue signe = symbole->DonneMot();
+  if (signe == u"¢" || Contient(signe, u' ') || std::none_of(signe.begin(), signe.end(), UniCaractere::EstSymbole))
+    return;
+  // "In 2019 $5 million": the symbol is that of the next amount.
+  const Vue apres = MotDe(Suivant(symbole));
+  const bool avantUnMontant = UniCaractere::EstChiffre(CarA(apres, PremierCar(apres) == u'.' ? 1 : 0));
+  if (avantUnMontant && (symbole->EstCollayAuSuivant() || !n->EstCollayAuSuivant())) return;
+
+  const TypeEspace reglage = ReglagesCourants().EspaceApresSymboleDevise();
+  const Vue precision = reglage == TypeEspace::Aucune      ? u" with no intervening space"
+                        : reglage == TypeEspace::Secable   ? u", and they should be separated by a space"
+                        : reglage == TypeEspace::Insecable ? u", and they should be separated by a non-breaking space"
+                        : reglage == TypeEspace::Fine      ? u", and they should be separated by a thin space"
+                                                           : u"";
+  // The figures go with the corrections of their own format, which this one would otherwise hide.
+  const auto& constats = evaluation.typographie;
+  const Vue montant = !constats.empty() && constats.back().premier == n ? constats.back().remplacement : n->DonneMot();
+  const ChaineN corrige = Joins({signe, DonneEspaceSelonReglage(reglage), montant});
+  std::erase_if(evaluation.typographie, [n](const CorrectionCandidate& constat) { return constat.premier == n; });
+  AjouteCorrectionTypo(evaluation, n, symbole, n->DonneHypothese()->DonneTexteEntre(n, symbole), corrige,
+                       Erreur(Formate(u"The currency symbol should go before the amount%s.", precision),
+                              CodeErreur::EN_CurrencyPosition, Guide::Typo_Money),
+                       true);
+}
+
+}  // namespace parlix::typo
