@@ -1,0 +1,59 @@
+// A personal dictionary and its file. The file is UTF-8 text with an entry a line, its fields separated by tabs:
+//
+//   zorble	Verb	third_person=zorbles	past_tense=zorbled	definition=to hum while working
+//   Quillon	PN	Town
+//
+// The word comes first. The category, the traits and the forms follow; what is left out is guessed. Blank lines and
+// lines that begin with "#" are comments.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/module_interface.h"
+#include "platform/core/personal/entry.h"
+
+namespace parlix::rdico {
+
+class DicoPerso {
+ public:
+  using Entree = std::shared_ptr<InfoFormeCanoniqueDicoPerso>;
+
+  // A missing file is an empty dictionary. A damaged one throws TableNonValide with its path and line.
+  static DicoPerso Charge(ParlixAbs& module, const std::string& chemin);
+  // Reads the file, lets `edition` change the entries and replaces the file in one step, all under a lock: neither a
+  // crash nor another writer loses an entry. When anything throws, the file is left as it was.
+  static void Modifie(ParlixAbs& module, const std::string& chemin, const std::function<void(DicoPerso&)>& edition);
+
+  // From the text of a file, which `nom` names in errors.
+  DicoPerso(ParlixAbs& module, std::string_view texte, const std::string& nom);
+
+  // From the fields of a line; throws when they make no legal entry.
+  Entree CreeEntree(const std::vector<Vue>& champs) const;
+  // Its line, with nothing left to guess.
+  static ChaineN Decris(const InfoFormeCanoniqueDicoPerso& entree);
+
+  std::vector<Entree> DonneEntrees() const;
+  // Replaces the entry of the same word and category, if any.
+  void Ajoute(Entree entree);
+  // The entries of a word in one category or, with Aucune, in all. Gives how many there were.
+  int Retire(Vue forme, CategPerso categ = CategPerso::Aucune);
+  // The lines that were not changed come back as they were read.
+  std::string Texte() const;
+
+  // Makes every search find these words beside those of the main dictionary, in place of any published before.
+  void Publie(std::uint8_t identDico = kIdentParDefaut) const;
+
+  static constexpr std::uint8_t kIdentParDefaut = 1;
+
+ private:
+  struct Ligne {
+    std::string texte;
+    Entree entree;  // null for a comment
+  };
+
+  ParlixAbs& module_;
+  std::vector<Ligne> lignes_;
+};
+
+}  // namespace parlix::rdico
