@@ -26,11 +26,12 @@ std::vector<std::string> Arguments::Texts(const std::string& name) const {
   return Has(name) ? given_.at(name) : std::vector<std::string>();
 }
 
-ChaineN Arguments::Word(const std::string& name) const {
-  const std::string text = Text(name);
-  if (!EstUtf8Valide(text)) throw std::runtime_error(name + " is not valid UTF-8");
-  return DepuisUtf8(text);
+ChaineN Decode(const std::string& argument) {
+  if (!EstUtf8Valide(argument)) throw std::runtime_error("an argument is not valid UTF-8");
+  return DepuisUtf8(argument);
 }
+
+ChaineN Arguments::Word(const std::string& name) const { return Decode(Text(name)); }
 
 int Arguments::Number(const std::string& name, int otherwise, int lowest, int highest) const {
   if (!Has(name)) return otherwise;

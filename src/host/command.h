@@ -61,6 +61,9 @@ struct Command {
   Run run;
 };
 
+// Throws on text that is not UTF-8.
+ChaineN Decode(const std::string& argument);
+
 // Writes a line to standard output.
 void PrintLine(std::string_view utf8);
 void PrintLine(Vue text);

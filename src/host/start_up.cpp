@@ -1,9 +1,11 @@
 #include "host/start_up.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/core/data_files.h"
 #include "platform/core/language_settings.h"
+#include "platform/core/personal/personal_dictionary.h"
 #include "platform/core/preferences.h"
 #include "platform/tools/system.h"
 
@@ -69,10 +71,18 @@ const std::vector<Option>& CommonOptions() {
   static const std::vector<Option> options = {
       Repeated("--set", "Change a setting: KEY=VALUE, with or without the key's \"reglagesEN.\""),
       Value("--settings", "Read settings from an XML or JSON file"),
-      Value("--personal", "Use this personal dictionary"),
+      Value("--personal", "Use this personal dictionary, not ~/.local/share/parlix-en/personal.txt"),
       Value("--data", "Read the data files from this folder"),
   };
   return options;
+}
+
+std::string PersonalDictionaryPath(const Arguments& arguments) {
+  if (arguments.Has("--personal")) return arguments.Text("--personal");
+  const std::string file = "/parlix-en/personal.txt";
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return data + file;
+  if (const char* home = std::getenv("HOME"); home && *home) return home + ("/.local/share" + file);
+  return {};
 }
 
 ParlixAbs& StartModule(const Arguments& arguments) {
@@ -80,6 +90,7 @@ ParlixAbs& StartModule(const Arguments& arguments) {
   ParlixAbs& module = LoadModule();
   module.Initialise();
   ApplySettings(arguments, *gReglagesLing.anglais);
+  rdico::DicoPerso::Charge(module, PersonalDictionaryPath(arguments)).Publie();
   return module;
 }
 

@@ -7,6 +7,9 @@ namespace parlix::host {
 
 const std::vector<Option>& CommonOptions();
 
+// That of --personal, or else the user's own; empty when there is no home folder to keep it in.
+std::string PersonalDictionaryPath(const Arguments& arguments);
+
 // The module stays loaded until the process ends.
 ParlixAbs& StartModule(const Arguments& arguments);
 

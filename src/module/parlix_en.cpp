@@ -8,6 +8,8 @@
 #include "dictionary/variants.h"
 #include "guides/guide_tree.h"
 #include "module/data_check.h"
+#include "personal/records.h"
+#include "personal/structures.h"
 #include "phonetics/phonetics.h"
 #include "platform/tools/concurrency.h"
 #include "platform/tools/exceptions.h"
@@ -137,19 +139,13 @@ class ParlixEN final : public ParlixAbs {
 
   // Personal dictionary.
 
-  void RemplisStructuresDicosPerso(rdico::StructuresDicosPerso&) override { ServiceAbsent(__func__); }
-  std::shared_ptr<rdico::InfoFormeCanoniqueDicoPerso> CreeInfoFormeCanoniqueDicoPerso() override {
-    ServiceAbsent(__func__);
-  }
-  std::shared_ptr<rdico::InfoFormeDicoPerso> CreeInfoFormeDicoPerso() override { ServiceAbsent(__func__); }
-  std::shared_ptr<rdico::InfoFormeDico> CreeInfoFormeDicoPourFormeFlechie(
-      const rdico::InfoFormeCanoniqueDicoPerso&, Vue, const rdico::InfoFormeFlechieDicoPerso*) override {
-    ServiceAbsent(__func__);
-  }
-  std::shared_ptr<rdico::InfoFormeDico> CreeInfoFormeDicoPourDicoPerso(const rdico::InfoFormeCanoniqueDicoPerso&,
-                                                                       Vue) override {
-    ServiceAbsent(__func__);
-  }
+  void RemplisStructuresDicosPerso(rdico::StructuresDicosPerso& structures) override { rdico::RemplisStructuresDicosPersoEN(structures); }
+  std::shared_ptr<rdico::InfoFormeCanoniqueDicoPerso> CreeInfoFormeCanoniqueDicoPerso() override { return std::make_shared<rdico::InfoFormeCanoniqueDicoPersoEN>(); }
+  std::shared_ptr<rdico::InfoFormeDicoPerso> CreeInfoFormeDicoPerso() override { return std::make_shared<rdico::InfoFormeDicoPersoEN>(); }
+  std::shared_ptr<rdico::InfoFormeDico> CreeInfoFormeDicoPourFormeFlechie(const rdico::InfoFormeCanoniqueDicoPerso& entree, Vue graphie, const rdico::InfoFormeFlechieDicoPerso*) override {
+ return CreeInfoFormeDicoPourDicoPerso(entree, graphie);  // the spelling tells every inflection that it carries
+}
+  std::shared_ptr<rdico::InfoFormeDico> CreeInfoFormeDicoPourDicoPerso(const rdico::InfoFormeCanoniqueDicoPerso& entree, Vue graphie) override { return rdico::CreeInfoFormeDicoAnglaisPourDicoPerso(entree, graphie); }
 
   // English has no use for these.
 

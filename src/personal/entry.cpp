@@ -60,7 +60,7 @@ Vue DonneFormeImportee(const ImportIntermediaireDicoPerso& import, const Champ& 
   if (import.flexionsXML.contains(champ.balise)) return import.flexionsXML.at(champ.balise);
   if (champ.colonne == kVedette) return import.forme;
   const bool aLaColonne = import.flexionsXML.empty() && champ.colonne < std::ssize(import.flexionsTabulees);
-  return aLaColonne ? import.flexionsTabulees[champ.colonne] : Vue();
+  return aLaColonne ? Vue(import.flexionsTabulees[champ.colonne]) : Vue();
 }
 
 TypeForme AutreGenre(TypeForme type) { return type == Masculin ? Feminin : Masculin; }

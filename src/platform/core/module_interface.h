@@ -38,7 +38,7 @@ class CompareInfoFormeDico;
 class InfoFormeCanoniqueDicoPerso;
 class InfoFormeDico;
 class InfoFormeDicoPerso;
-class InfoFormeFlechieDicoPerso;
+struct InfoFormeFlechieDicoPerso;
 class InterfaceRechercheDico;
 class RechercheDicoGlossairePourLangue;
 class StructuresDicosPerso;

@@ -176,7 +176,8 @@ void DicoPerso::Publie(std::uint8_t identDico) const {
   }
   GestionnaireRechercheDico& gestionnaire = GestionnaireRechercheDico::Global();
   if (formes.empty()) return gestionnaire.RetireDicoPerso(identDico);
-  gestionnaire.AjouteDicoPerso(std::make_shared<RechercheDicoEnMemoire>(identDico, std::move(formes)));
+  const std::shared_ptr<const RechercheDicoGlossairePourLangue> langue(module_.CreeRechercheDicoGlossaire());
+  gestionnaire.AjouteDicoPerso(std::make_shared<RechercheDicoEnMemoire>(identDico, Formate(u"personal-%d", identDico), u"Personal dictionary", formes, langue));
 }
 
 }  // namespace parlix::rdico
