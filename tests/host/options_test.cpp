@@ -1,0 +1,63 @@
+// The options that all commands share, and the commands that show the module's own state.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "platform/tools/system.h"
+#include "support/folders.h"
+#include "support/program.h"
+
+namespace parlix {
+namespace {
+
+using testing::HasSubstr;
+
+long Lignes(const std::string& texte) { return std::count(texte.begin(), texte.end(), '\n'); }
+
+TEST(Host, UnsetSettingsFollowTheVarietyAndAllSurviveAFile) {
+  const std::string choix = "--set varieteNationale.variete=3 settings --set reglagesEN.typographie.tiretSeparateur=1";
+  const std::string attendu = ExecuteParlix(choix).sortie;
+  EXPECT_EQ(Lignes(attendu), 108);
+  EXPECT_THAT(attendu, HasSubstr("\nreglagesEN.typographie.tiretIncident=2\n"));
+  EXPECT_THAT(attendu, HasSubstr("\nreglagesEN.typographie.tiretSeparateur=1\n"));
+  const DossierTemporaire dossier;
+  for (const char* format : {" --xml", " --json"}) {
+    EcrisFichier(dossier / "saved", ExecuteParlix(choix + format).sortie);
+    EXPECT_EQ(ExecuteParlix("settings --settings " + dossier / "saved").sortie, attendu) << format;
+  }
+}
+
+TEST(Host, AFailureIsOneLineAndStatusTwo) {
+  const DossierTemporaire dossier;
+  EcrisFichier(dossier / "bad.json", "{\"reglagesEN.auteur\":");
+  const std::pair<std::string, std::string> cas[] = {
+      {"", "no command"},
+      {"frobnicate", "frobnicate"},
+      {"settings --set nope=1", "unknown setting 'reglagesEN.nope'"},
+      {"settings --set auteur.habilete=7", "it takes 0, 1, 2"},
+      {"settings --set auteur.habilete", "KEY=VALUE"},
+      {"settings --settings " + dossier / "bad.json", "bad.json: malformed"},
+      {"settings --settings " + dossier / "absent", "absent"},
+      {"settings >/dev/full", "cannot write"},
+      {"verify --data " + dossier.Chemin(), "manifest"},
+      {"pronounce xqzzy", "xqzzy"},
+      {"personal remove zorble --personal " + dossier / "words", "zorble"},
+      {"personal add zorble --category Thing --personal " + dossier / "words", "Noun, Adj"},
+  };
+  for (const auto& [arguments, message] : cas) {
+    const Execution execution = ExecuteParlix(arguments);
+    EXPECT_EQ(execution.statut, 2) << arguments;
+    EXPECT_EQ(execution.sortie, "") << arguments;
+    EXPECT_EQ(Lignes(execution.erreurs), 1) << execution.erreurs;
+    EXPECT_THAT(execution.erreurs, HasSubstr(message));
+  }
+}
+
+TEST(Host, ListsTheGuides) {
+  const Execution guides = ExecuteParlix("guides");
+  EXPECT_EQ(Lignes(guides.sortie), 490);
+  EXPECT_THAT(guides.sortie, HasSubstr("\n    1080 A and An\n"));
+}
+
+}  // namespace
+}  // namespace parlix

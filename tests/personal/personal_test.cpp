@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "dictionary/form.h"
+#include "module/parlix_en.h"
+#include "personal/entry.h"
+#include "personal/inflection.h"
+#include "platform/core/personal/personal_dictionary.h"
+#include "platform/tools/exceptions.h"
+#include "platform/tools/system.h"
+#include "support/folders.h"
+#include "support/program.h"
+
+namespace parlix::rdico {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+DicoPerso Lis(std::string_view texte) { return DicoPerso(*DonneParlixEN(), texte, "words"); }
+DicoPerso::Entree Entree(std::string_view ligne) { return Lis(ligne).DonneEntrees().at(0); }
+std::string Decris(const DicoPerso::Entree& entree) { return VersUtf8(DicoPerso::Decris(*entree)); }
+
+std::string Formes(const DicoPerso::Entree& entree) {
+  std::string formes;
+  for (const InfoFormeFlechieDicoPerso& flechie : entree->FormesFlechies()) formes += (formes.empty() ? "" : " ") + VersUtf8(flechie.forme);
+  return formes;
+}
+
+TEST(Personal, GuessesForms) {
+  const std::pair<const char*, const char*> cas[] = {
+      {"box", "box boxes"}, {"spy", "spy spies"}, {"day", "day days"}, {"knife", "knife knives"}, {"cliff", "cliff cliffs"},
+      {"museum", "museum musea"}, {"matrix", "matrix matrices"}, {"woman", "woman women"}, {"cats", "cats cats"}, {"NGO", "NGO NGO"},
+      {"happy\tAdj", "happy more happy most happy"},
+      {"try\tVerb", "try tries tried tried trying"}, {"love\tVerb", "love loves loved loved loving"},
+      {"play\tVerb", "play plays played played playing"}, {"free\tVerb", "free frees freed freed freeing"},
+      {"ski\tVerb", "ski skis skied skied skiing"}, {"fix\tVerb\tpast_tense=fox", "fix fixes fox fixed fixing"},
+  };
+  for (const auto& [ligne, formes] : cas) EXPECT_EQ(Formes(Entree(ligne)), formes);
+}
+
+TEST(Personal, GuessesCategories) {
+  using enum CategPerso;
+  const std::pair<Vue, CategPerso> cas[] = {{u"", Nom}, {u"gadget", Nom}, {u"Paris", NomPropre}, {u"UN", Sigle}, {u"Ph.D.", Sigle},
+      {u"quickly", Adverbe}, {u"table", Adjectif}, {u"wow!", Interjection}, {u"organize", Verbe}};
+  for (const auto& [mot, categ] : cas) EXPECT_EQ(DevineCategDicoPerso(mot), categ) << VersUtf8(mot);
+}
+
+TEST(Personal, AnEditThatMakesAWordInflectGivesItTheFormsOfItsCategory) {
+  const DicoPerso::Entree verbe = Entree("walk\tAdv"), prenom = Entree("Kim\tPN");
+  {
+    const auto gardeVerbe = verbe->CreeVerifieChangementMorpho(), gardePrenom = prenom->CreeVerifieChangementMorpho();
+    verbe->ChangeCateg(CategPerso::Verbe);
+    prenom->AjouteTraitBooleen(Trait::Prenom);
+  }
+  EXPECT_EQ(verbe->Forme(), u"walk");
+  EXPECT_EQ(Formes(verbe), "walk walks walked walked walking");
+  EXPECT_EQ(Formes(prenom), "Kim Kim");
+  int nombre = 0;
+  EXPECT_THAT(VersUtf8(verbe->DonneResumeConjugaison(&nombre)), EndsWith("you have walked, he/she/it has walked"));
+  EXPECT_EQ(nombre, 21) << "the summary stops at 300 characters";
+}
+
+TEST(Personal, ComparesVersionsOfAnEntry) {
+  FormesFlechiesPerso formes;
+  TypeForme base{};
+  EXPECT_FALSE(Entree("ox")->CompareFormesFlechiesAvec(*Entree("ox"), formes, base));
+  EXPECT_TRUE(Entree("ox")->CompareFormesFlechiesAvec(*Entree("ox\tNoun\tplur=oxen"), formes, base));
+  EXPECT_TRUE(Entree("Jo\tPN\tFirstName\tmasc=Jo")->CompareFormesFlechiesAvec(*Entree("Joe\tPN\tFirstName\tfem=Joe"), formes, base));
+  EXPECT_EQ(formes, (FormesFlechiesPerso{{TypeForme::Feminin, u"Jo"}}));
+  EXPECT_EQ(base, TypeForme::Feminin);
+  EXPECT_EQ(Entree("Acme\tPN\tCompany")->CreeInfoFormeDicoPerso(1)->ChaineCateg(), u"trade name");
+}
+
+TEST(Personal, PublishedWordsAreFoundLikeAnyOther) {
+  Lis("zorble\tVerb\nV.Z.P.\tAcronym\tProfession\nQuillonby\tPN\tTown\n").Publie();
+  const ListeFormesDico formes = ChercheFormes(u"zorbled");
+  ASSERT_EQ(formes.size(), 1u);
+  EXPECT_EQ(formes[0]->DonneNosFlexions(), (ListeNosFlexions{Flexion::Passe, Flexion::ParticipePasse}));
+  EXPECT_EQ(formes[0]->DonneInfoMot().DonneVedette(), u"zorble");
+  EXPECT_EQ(formes[0]->DonnePremiereFormeFlechie(Flexion::ParticipePresent), u"zorbling");
+  EXPECT_EQ(formes[0]->DonneIdentDico(), DicoPerso::kIdentParDefaut);
+  EXPECT_TRUE(ChercheFormesPersonnelles(u"V.Z.P.").at(0)->APropriete(Propriete::TitreBesoinCompl));
+  EXPECT_TRUE(ChercheFormes(u"Quillonby").at(0)->APropriete(Propriete::Cite));
+  Lis("").Publie();
+  EXPECT_TRUE(ChercheFormes(u"zorbled").empty());
+}
+
+TEST(PersonalFile, KeepsWhatTheUserWroteAndReadsBackWhatItWrites) {
+  DicoPerso dico = Lis("# mine\r\neBay\tPN\tBrand\r\n\nzorble\nzorble\tVerb");
+  for (const char* ligne : {"Ada\tPN\tFirstName\tfem=Ada\tdefinition=a=b", "wug\tNoun\tThing\tEntity\tNeverSuggest\tsing=wug\tplur=wugga"}) EXPECT_EQ(Decris(Entree(ligne)), ligne);
+  EXPECT_EQ(dico.DonneEntrees().at(0)->Forme(), u"eBay");
+  EXPECT_EQ(dico.Retire(u"zorble", CategPerso::Verbe), 1);
+  dico.Ajoute(Entree("zorble\tNoun\tplur=zorblen"));
+  EXPECT_EQ(dico.Texte(), "# mine\r\neBay\tPN\tBrand\r\n\nzorble\tNoun\tThing\tsing=zorble\tplur=zorblen\n");
+}
+
+TEST(PersonalFile, DamageIsReportedWithItsLineAndNeverOverwritten) {
+  const DossierTemporaire dossier;
+  for (const std::string ligne : {"wug\tNown", "wug\tNoun\tTown", "wug\tNoun\tpast_tense=x", "wug\tNoun\tplur=", "wug\tNoun\tsing=other", "Wug\tPN\tTown\tBrand", "w\xFFg", "w\x01g"}) {
+    const std::string texte = "fine\n" + ligne + "\n";
+    EcrisFichier(dossier / "words", texte);
+    EXPECT_THAT([&] { DicoPerso::Modifie(*DonneParlixEN(), dossier / "words", [](DicoPerso&) {}); },
+                ThrowsMessage<exceptions::TableNonValide>(HasSubstr("words:2: "))) << ligne;
+    EXPECT_EQ(LisFichier(dossier / "words"), texte);
+  }
+}
+
+TEST(PersonalFile, LosesNoEntryToOtherWritersOrToAWriteCutShort) {
+  const DossierTemporaire dossier;
+  const std::string ajoute = CommandeParlix("--personal " + dossier / "new/words" + " personal add ");
+  ExecuteCommande("for i in $(seq 16); do " + ajoute + "wug$i & done; wait");
+  EXPECT_EQ(DicoPerso::Charge(*DonneParlixEN(), dossier / "new/words").DonneEntrees().size(), 16u);
+
+  // A limit on file size kills the writer; with its signal ignored, the write fails as on a full disk.
+  const std::string avant = LisFichier(dossier / "new/words");
+  for (const std::string signal : {"", "trap '' XFSZ; "}) {
+    EXPECT_NE(ExecuteCommande(signal + "ulimit -f 1; " + ajoute + "late --definition " + std::string(2000, 'x')).statut, 0);
+    EXPECT_EQ(LisFichier(dossier / "new/words"), avant);
+  }
+}
+
+}  // namespace
+}  // namespace parlix::rdico
