@@ -14,15 +14,30 @@ struct Famille {
 };
 
 constexpr Famille kFamillesMotsConnus[] = {
-    {Mot::Abstruse, u"abstract arcane complex complicated convoluted cryptic enigmatic esoteric impenetrable incomprehensible inscrutable intricate mysterious obscure opaque perplexing profound puzzling recondite technical unfathomable unintelligible"},
-    {Mot::Book, u"almanac anthology atlas autobiography biography booklet brochure catalog cookbook dictionary encyclopedia guidebook handbook manual manuscript memoir monograph novel novella pamphlet paperback primer publication text textbook tome treatise volume"},
-    {Mot::Coast, u"beach cape coastline headland peninsula promontory seaboard seacoast seashore seaside shore shoreline"},
+    {Mot::Abstruse,
+     u"abstract arcane complex complicated convoluted cryptic enigmatic esoteric impenetrable incomprehensible "
+     u"inscrutable intricate mysterious obscure opaque perplexing profound puzzling recondite technical unfathomable "
+     u"unintelligible"},
+    {Mot::Book,
+     u"almanac anthology atlas autobiography biography booklet brochure catalog cookbook dictionary encyclopedia "
+     u"guidebook handbook manual manuscript memoir monograph novel novella pamphlet paperback primer publication text "
+     u"textbook tome treatise volume"},
+    {Mot::Coast,
+     u"beach cape coastline headland peninsula promontory seaboard seacoast seashore seaside shore shoreline"},
     {Mot::Island, u"archipelago atoll cay isle islet reef"},
-    {Mot::Magazine, u"bulletin digest fanzine gazette journal newsletter newspaper periodical quarterly tabloid weekly"},
-    {Mot::Show, u"broadcast comedy concert documentary drama episode exhibition film movie musical opera pageant performance play presentation production program recital revue series sitcom spectacle"},
-    {Mot::Singer, u"baritone chorister contralto crooner diva rapper soloist songster songwriter soprano tenor vocalist"},
-    {Mot::Text, u"article book chapter document essay excerpt extract inscription manuscript paragraph passage poem script section story verse"},
-    {Mot::Word, u"abbreviation acronym adjective adverb expression idiom locution name noun phrase preposition pronoun synonym term verb"},
+    {Mot::Magazine,
+     u"bulletin digest fanzine gazette journal newsletter newspaper periodical quarterly tabloid weekly"},
+    {Mot::ShowNoun,
+     u"broadcast comedy concert documentary drama episode exhibition film movie musical opera pageant performance play "
+     u"presentation production program recital revue series sitcom spectacle"},
+    {Mot::Singer,
+     u"baritone chorister contralto crooner diva rapper soloist songster songwriter soprano tenor vocalist"},
+    {Mot::Text,
+     u"article book chapter document essay excerpt extract inscription manuscript paragraph passage poem script "
+     u"section story verse"},
+    {Mot::Word,
+     u"abbreviation acronym adjective adverb expression idiom locution name noun phrase preposition pronoun synonym "
+     u"term verb"},
 };
 
 // Word numbers change with each build of the dictionary, so they are looked up once it is open.
@@ -34,7 +49,8 @@ std::map<Mot, std::set<std::uint32_t>> ResousFamilles() {
     familles[cle].insert(chef->DonneNoMot());
     for (const Vue membre : Jetonise(membres, u' ')) {
       for (const FormeDico& forme : ChercheFormes(membre)) {
-        if (forme->EstDuDicoPrincipal() && forme->DonneCategorie() == chef->DonneCategorie()) familles[cle].insert(forme->DonneNoMot());
+        if (forme->EstDuDicoPrincipal() && forme->DonneCategorie() == chef->DonneCategorie())
+          familles[cle].insert(forme->DonneNoMot());
       }
     }
   }

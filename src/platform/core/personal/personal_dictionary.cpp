@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/core/dictionary/memory_search.h"
+#include "platform/core/dictionary/presumed_forms.h"
 #include "platform/tools/exceptions.h"
 #include "platform/tools/system.h"
 
@@ -13,8 +14,8 @@ constexpr char16_t kSeparateur = u'\t';
 constexpr char16_t kCommentaire = u'#';
 constexpr char16_t kMarqueDOrdre = u'\uFEFF';
 constexpr Vue kBaliseDefinition = u"definition";
-// Beyond the numbers of the main dictionary, so that a personal word is never taken for one of its words.
-constexpr std::uint32_t kPremierNoMot = 0x800000;
+// Between the numbers of the main dictionary and those of unknown words, so as to be taken for neither.
+constexpr std::uint32_t kPremierNoMot = kPremierNoMotPresume / 2;
 
 [[noreturn]] void Refuse(Vue raison) { throw exceptions::TableNonValide(VersUtf8(raison)); }
 
@@ -51,10 +52,12 @@ void ImporteFormes(InfoFormeCanoniqueDicoPerso& entree, const ImportIntermediair
     AjouteEnumeration(connues, flexion.balise);
   }
   if (!inconnues.empty()) {
-    Refuse(Formate(u"unknown form '%s'; this word has %s", inconnues.begin()->first, connues.empty() ? u"none" : connues));
+    Refuse(
+        Formate(u"unknown form '%s'; this word has %s", inconnues.begin()->first, connues.empty() ? u"none" : connues));
   }
   entree.ImporteFlexions(import);
-  if (!entree.AjusteFormeSurFlexionDeBase()) Refuse(Formate(u"the base form of '%s' must be the word itself", import.forme));
+  if (!entree.AjusteFormeSurFlexionDeBase())
+    Refuse(Formate(u"the base form of '%s' must be the word itself", import.forme));
 }
 
 }  // namespace
@@ -87,7 +90,8 @@ DicoPerso::DicoPerso(ParlixAbs& module, std::string_view texte, const std::strin
       ChaineN contenu = DepuisUtf8(ligne.texte);
       if (lignes_.size() == 1 && PremierCar(contenu) == kMarqueDOrdre) contenu.erase(0, 1);
       contenu = ChaineN(SansBlancs(contenu));
-      if (!contenu.empty() && contenu[0] != kCommentaire) ligne.entree = CreeEntree(Jetonise(contenu, kSeparateur, false));
+      if (!contenu.empty() && contenu[0] != kCommentaire)
+        ligne.entree = CreeEntree(Jetonise(contenu, kSeparateur, false));
     } catch (const exceptions::TableNonValide& erreur) {
       throw exceptions::TableNonValide(nom + ":" + std::to_string(lignes_.size()) + ": " + erreur.what());
     }
@@ -96,7 +100,8 @@ DicoPerso::DicoPerso(ParlixAbs& module, std::string_view texte, const std::strin
 
 DicoPerso::Entree DicoPerso::CreeEntree(const std::vector<Vue>& champs) const {
   const Vue mot = champs.at(0);
-  if (PremierCar(mot) == kCommentaire || PremierCar(mot) == kMarqueDOrdre) Refuse(u"a word cannot begin with this character");
+  if (PremierCar(mot) == kCommentaire || PremierCar(mot) == kMarqueDOrdre)
+    Refuse(u"a word cannot begin with this character");
   Entree entree = module_.CreeInfoFormeCanoniqueDicoPerso();
   entree->InitAvecForme(mot);
   if (champs.size() > 1 && !champs[1].empty()) MetsCategorie(*entree, champs[1]);
@@ -131,7 +136,8 @@ ChaineN DicoPerso::Decris(const InfoFormeCanoniqueDicoPerso& entree) {
     if (entree.ATrait(attribut.trait)) ligne += kSeparateur + attribut.nomExportay;
   }
   for (const FlexionExportee& flexion : entree.ExporteFlexionsXML()) {
-    if (flexion.distincteDeLaVedette && !flexion.forme.empty()) ligne += Formate(u"\t%s=%s", flexion.balise, flexion.forme);
+    if (flexion.distincteDeLaVedette && !flexion.forme.empty())
+      ligne += Formate(u"\t%s=%s", flexion.balise, flexion.forme);
   }
   if (!entree.DonneDefinition().empty()) ligne += Formate(u"\t%s=%s", kBaliseDefinition, entree.DonneDefinition());
   return ligne;
@@ -152,7 +158,8 @@ void DicoPerso::Ajoute(Entree entree) {
 
 int DicoPerso::Retire(Vue forme, CategPerso categ) {
   return static_cast<int>(std::erase_if(lignes_, [&](const Ligne& ligne) {
-    return ligne.entree && ligne.entree->Forme() == forme && (categ == CategPerso::Aucune || ligne.entree->Categ() == categ);
+    return ligne.entree && ligne.entree->Forme() == forme &&
+           (categ == CategPerso::Aucune || ligne.entree->Categ() == categ);
   }));
 }
 
@@ -177,7 +184,8 @@ void DicoPerso::Publie(std::uint8_t identDico) const {
   GestionnaireRechercheDico& gestionnaire = GestionnaireRechercheDico::Global();
   if (formes.empty()) return gestionnaire.RetireDicoPerso(identDico);
   const std::shared_ptr<const RechercheDicoGlossairePourLangue> langue(module_.CreeRechercheDicoGlossaire());
-  gestionnaire.AjouteDicoPerso(std::make_shared<RechercheDicoEnMemoire>(identDico, Formate(u"personal-%d", identDico), u"Personal dictionary", formes, langue));
+  gestionnaire.AjouteDicoPerso(std::make_shared<RechercheDicoEnMemoire>(identDico, Formate(u"personal-%d", identDico),
+                                                                        u"Personal dictionary", formes, langue));
 }
 
 }  // namespace parlix::rdico
