@@ -5,6 +5,7 @@
 #include "dictionary/data/format.h"
 #include "dictionary/data/record_cache.h"
 #include "dictionary/data/sorted_index.h"
+#include "dictionary/search/advanced_search.h"
 #include "dictionary/search/recovery.h"
 #include "dictionary/special/detector.h"
 #include "platform/core/data_files.h"
@@ -78,6 +79,11 @@ struct RechercheDicoGrimoireAnglais::Structure {
     return *anagrammes;
   }
 
+  const RechercheAvanceeEN& Criteres(const RechercheDicoGrimoireAnglais& dico) {
+    ouvertureCriteres([&] { criteres.emplace(dico, dossier + kNomDicoIndexRechercheAvanceeAnglais); });
+    return *criteres;
+  }
+
   std::string dossier;
   FichierMMap projection;
   FluxEntree flux = ApresSignature(projection.Flux(), kSignatureFormes);
@@ -87,6 +93,8 @@ struct RechercheDicoGrimoireAnglais::Structure {
   CacheEnregistrements<FormesDUneCle> cache{formes.Nombre()};
   OperationUnique ouvertureAnagrammes;
   std::optional<FichierAnagrammes> anagrammes;
+  OperationUnique ouvertureCriteres;
+  std::optional<RechercheAvanceeEN> criteres;
 };
 
 RechercheDicoGrimoireAnglais::RechercheDicoGrimoireAnglais(const std::string& dossier)
@@ -144,11 +152,10 @@ std::unique_ptr<RecuperationForme> RechercheDicoGrimoireAnglais::CreeRecuperatio
   return std::make_unique<RecuperationFormeAnglais>();
 }
 
-Formes RechercheDicoGrimoireAnglais::ExecuteRechercheAvancee(const CritereRechercheAvancee& requete,
-                                                             const OptionsRecherche& options,
-                                                             const DelegueInterruptionRecherche& interruption) const {
-  Formes ExecuteRequeteEN(const CritereRechercheAvancee&, const OptionsRecherche&, const DelegueInterruptionRecherche&);
-  return ExecuteRequeteEN(requete, options, interruption);
+ResultatsRechercheAvancee RechercheDicoGrimoireAnglais::ExecuteRechercheAvancee(
+    const CritereRechercheAvancee& requete, const OptionsRecherche& options,
+    const DelegueInterruptionRecherche& interruption) const {
+  return structure_->Criteres(*this).Execute(requete, options, interruption);
 }
 
 bool CompareInfoFormeDicoAnglais::EstAvant(const InfoFormeDico& a, const InfoFormeDico& b) const {

@@ -24,8 +24,9 @@ class RechercheDicoGrimoireAnglais final : public RechercheDicoImpl {
   // Words are numbered from 1 to this.
   std::uint32_t DonneNbMots() const;
 
-  Formes ExecuteRechercheAvancee(const CritereRechercheAvancee& requete, const OptionsRecherche& options,
-                                 const DelegueInterruptionRecherche& interruption) const override;
+  ResultatsRechercheAvancee ExecuteRechercheAvancee(const CritereRechercheAvancee& requete,
+                                                    const OptionsRecherche& options,
+                                                    const DelegueInterruptionRecherche& interruption) const override;
   PtrForme DonneInfoFormePourNoMot(std::uint32_t noMot) const override;
 
   const AutomateAcycliqueMin& DonneAutomate() const override;

@@ -21,8 +21,9 @@ RechercheDicoEnMemoire::RechercheDicoEnMemoire(std::uint8_t ident, Vue uuid, Vue
   automate_ = AutomateAcycliqueMin(flux);
 }
 
-Formes RechercheDicoEnMemoire::ExecuteRechercheAvancee(const CritereRechercheAvancee&, const OptionsRecherche&,
-                                                       const DelegueInterruptionRecherche&) const {
+ResultatsRechercheAvancee RechercheDicoEnMemoire::ExecuteRechercheAvancee(const CritereRechercheAvancee&,
+                                                                          const OptionsRecherche&,
+                                                                          const DelegueInterruptionRecherche&) const {
   return {};
 }
 

@@ -26,8 +26,9 @@ class RechercheDicoEnMemoire final : public RechercheDicoImpl {
   ChaineN DonneIdentifiant() const override { return uuid_; }
   ChaineN DonneNom() const override { return nom_; }
   // It has no indexes of criteria, and answers nothing.
-  Formes ExecuteRechercheAvancee(const CritereRechercheAvancee& requete, const OptionsRecherche& options,
-                                 const DelegueInterruptionRecherche& interruption) const override;
+  ResultatsRechercheAvancee ExecuteRechercheAvancee(const CritereRechercheAvancee& requete,
+                                                    const OptionsRecherche& options,
+                                                    const DelegueInterruptionRecherche& interruption) const override;
   PtrForme DonneInfoFormePourNoMot(std::uint32_t noMot) const override;
 
   const AutomateAcycliqueMin& DonneAutomate() const override { return automate_; }

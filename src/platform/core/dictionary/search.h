@@ -13,6 +13,8 @@
 namespace parlix::rdico {
 
 class CritereRechercheAvancee;
+class MotRechercheAvancee;
+using ResultatsRechercheAvancee = std::vector<std::shared_ptr<const MotRechercheAvancee>>;
 
 // Answers true when the search must stop; may be empty.
 using DelegueInterruptionRecherche = std::function<bool()>;
@@ -36,8 +38,10 @@ class InterfaceRechercheDico {
   virtual Formes ChercheMotsAvecJoker(std::span<const Vue> patrons, const OptionsRecherche& options,
                                       const DelegueInterruptionRecherche& interruption) const = 0;
   virtual Formes ChercheMotsAnagrammes(std::span<const Vue> mots, const OptionsRecherche& options) const = 0;
-  virtual Formes ExecuteRechercheAvancee(const CritereRechercheAvancee& requete, const OptionsRecherche& options,
-                                         const DelegueInterruptionRecherche& interruption) const = 0;
+  // In the order of their spellings.
+  virtual ResultatsRechercheAvancee ExecuteRechercheAvancee(const CritereRechercheAvancee& requete,
+                                                            const OptionsRecherche& options,
+                                                            const DelegueInterruptionRecherche& interruption) const = 0;
   // Appends the forms that lie in `texte` (with AnalyseDePhrase: that begin it), by start and longest first.
   virtual void ChercheDansTexte(Vue texte, const OptionsRecherche& options, std::vector<FormeSituee>& formes) const = 0;
   // The canonical form of a word; null when the dictionary has no such word.

@@ -1,0 +1,123 @@
+// Builds the indexes of the advanced search from the compiled dictionary.
+
+#include <algorithm>
+#include <map>
+
+#include "databuild/step.h"
+#include "dictionary/data/format.h"
+#include "dictionary/data/sorted_index.h"
+#include "dictionary/false_friends.h"
+#include "dictionary/queries/query_interface.h"
+#include "dictionary/search/criteria.h"
+#include "dictionary/search/dictionary_search.h"
+#include "platform/core/data_files.h"
+#include "platform/tools/system.h"
+
+namespace parlix::databuild {
+namespace {
+
+using rdico::Critere;
+using Hit = rdico::PaireNoFormeNoMot;
+
+struct Sense {
+  std::uint8_t index;
+  std::vector<Marque> labels;
+};
+
+std::vector<Sense> SensesOf(const InfoFormeDicoAnglais& word) {
+  return {{Hit::kTousLesSens, DonneMarquesUsage(word).marques}};
+}
+
+class CriteriaIndexes {
+ public:
+  void AddForm(const InfoFormeDicoAnglais& form, std::uint32_t number) {
+    const Hit hit{form.DonneNoMot(), number};
+    const ChaineN& spelling = form.DonneForme();
+    Add(Critere::NombreDeLettres, std::count_if(spelling.begin(), spelling.end(), UniCaractere::EstLettre), hit);
+    if (const auto grammatical = rdico::DonneNombreGrammatical(form)) Add(Critere::Nombre, *grammatical, hit);
+    // A search by region lists words, not every form of each.
+    if (form.EstFormeCanonique()) Add(Critere::Region, form.DonneVariete(), hit);
+  }
+
+  void AddWord(const MotResultatEN& word) {
+    const Hit hit{word.NoMot()};
+    Add(Critere::Frequence, word.DonneFrequence(), hit);
+    Add(Critere::CategorieGrammaticale, rdico::CategorieRechercheAvanceePourCategorie(word.DonneCategorie()), hit);
+    const auto tone = word.DonneTraitPositifNegatif();
+    if (tone.A(TraitPositifNegatif::Positif)) Add(Critere::PositifNegatif, rdico::Connotation::Positive, hit);
+    if (tone.A(TraitPositifNegatif::Negatif)) Add(Critere::PositifNegatif, rdico::Connotation::Negative, hit);
+
+    const std::vector<Sense> senses = SensesOf(*word.DonneForme());
+    FluxSortie& out = senses_.Ajoute(word.NoMot());
+    out.EcrisElias(senses.size());
+    for (const Sense& sense : senses) {
+      out.Ecris(sense.index);
+      EcrisListeMarques(out, sense.labels);
+      AddSense({word.NoMot(), Hit::kMotEntier, sense.index}, sense.labels);
+    }
+  }
+
+  void Write(FluxSortie& file) {
+    for (Critere criterion : rdico::kCriteresIndexes) {
+      IndexTrieSurDisque::Redacteur index;
+      for (auto& [key, hits] : hits_[criterion]) {
+        rdico::TrieEtFusionne(hits);
+        rdico::EcrisPaires(index.Ajoute(key), hits);
+      }
+      index.Ecris(file);
+    }
+    senses_.Ecris(file);
+  }
+
+ private:
+  template <class Key>
+  void Add(Critere criterion, Key key, const Hit& hit) {
+    hits_[criterion][static_cast<std::uint64_t>(key)].push_back(hit);
+  }
+
+  void AddSense(const Hit& hit, const std::vector<Marque>& labels) {
+    for (Marque label : labels) {
+      if (const int domain = rdico::DomainePourNoMarque(label)) Add(Critere::Domaine, domain, hit);
+      if (rdico::EstMarqueNiveauDeLangue(label)) Add(Critere::NiveauDeLangue, label, hit);
+    }
+    if (std::none_of(labels.begin(), labels.end(), rdico::EstMarqueNiveauDeLangue)) {
+      Add(Critere::NiveauDeLangue, rdico::kNiveauDeLangueNeutre, hit);
+    }
+  }
+
+  std::map<Critere, std::map<std::uint64_t, rdico::Paires>> hits_;
+  IndexTrieSurDisque::Redacteur senses_;
+};
+
+// The words that lists never show are left out.
+bool IsListed(const InfoFormeDicoAnglais& form) { return form.EstAcceptablePourTypeDico(rdico::eTypeDico::Listes); }
+
+void BuildCriteria(const StepContext& context) {
+  const rdico::RechercheDicoGrimoireAnglais& dictionary = PreteRechercheDicoGrimoire();
+  CriteriaIndexes indexes;
+  for (std::uint32_t key = 0; key < dictionary.DonneAutomate().NombreDeFormes(); ++key) {
+    const std::span<const rdico::PtrForme> forms = dictionary.DonneFormesPourNoCle(key);
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+      const FormeDico form = DonneInfoFormeDicoAnglais(forms[i]);
+      if (IsListed(*form)) indexes.AddForm(*form, rdico::ComposeNoFormeRA(key, i));
+    }
+  }
+  const InterfaceAnalexEN queries;
+  for (std::uint32_t number = 1; number <= dictionary.DonneNbMots(); ++number) {
+    const FormeDico form = DonneFormePourNoMot(number);
+    if (IsListed(*form)) indexes.AddWord(*queries.CreeMotResultatEN(form));
+  }
+  FluxSortie file;
+  file.EcrisOctets(rdico::kSignatureRechercheAvancee);
+  indexes.Write(file);
+  EcrisFichier(context.Output(kNomDicoIndexRechercheAvanceeAnglais), file.Octets());
+}
+
+const Step kStep({.name = "criteria",
+                  .inputs = {"src/databuild/search/criteria_step.cpp", "src/dictionary/search/criteria.cpp",
+                             "src/dictionary/search/criteria.h", "src/dictionary/data"},
+                  .after = {"dictionary"},
+                  .run = BuildCriteria});
+
+}  // namespace
+}  // namespace parlix::databuild

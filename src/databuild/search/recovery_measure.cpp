@@ -1,0 +1,64 @@
+// parlix-databuild recovery: measures spelling recovery on a list of "misspelling->correction" lines.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <utility>
+
+#include "databuild/step.h"
+#include "dictionary/form.h"
+#include "platform/tools/system.h"
+
+namespace parlix::databuild {
+namespace {
+
+constexpr rdico::Option kWords = rdico::MalgrayCasse | rdico::MalgrayVariante | rdico::NePasInclureFormesSpeciales;
+constexpr rdico::OptionsRecherche kSuggestions(kWords | rdico::AvecRecuperationParRegle | rdico::RechercheCorrecteur,
+                                               1000);
+// The checker weighs this many spellings.
+constexpr int kSpellingsWeighed = 40;
+
+// From 1; 0 when it is not there.
+int RankOf(Vue correction, const ListeFormesDico& suggestions) {
+  int rank = 0;
+  Vue previous;
+  for (const FormeDico& form : suggestions) {
+    if (std::exchange(previous, form->DonneForme()) != form->DonneForme()) ++rank;
+    if (Egal(form->DonneForme(), correction, Malgray::CasseEtVariante)) return rank;
+  }
+  return 0;
+}
+
+int MeasureRecovery(const Command::Arguments& arguments) {
+  if (arguments.empty()) return 2;
+  const bool showMisses = arguments.size() > 1 && arguments[1] == "--misses";
+  const ChaineN text = DepuisUtf8(LisFichier(arguments[0]));
+  int pairs = 0, first = 0, weighed = 0;
+  std::chrono::duration<double, std::micro> spent{};
+  for (Vue line : Jetonise(text, u'\n')) {
+    const std::size_t arrow = line.find(u"->");
+    if (arrow == Vue::npos || Contient(line, u',')) continue;
+    const Vue misspelling = line.substr(0, arrow), correction = line.substr(arrow + 2);
+    if (!ChercheFormes(misspelling, kWords).empty() || ChercheFormes(correction, kWords).empty()) continue;
+    const auto start = std::chrono::steady_clock::now();
+    const ListeFormesDico suggestions = ChercheFormes(misspelling, kSuggestions);
+    spent += std::chrono::steady_clock::now() - start;
+    const int rank = RankOf(correction, suggestions);
+    ++pairs;
+    first += rank == 1;
+    weighed += rank >= 1 && rank <= kSpellingsWeighed;
+    if (showMisses && rank != 1) {
+      const Vue best = suggestions.empty() ? Vue() : Vue(suggestions.front()->DonneForme());
+      std::printf("%s\trank %d\t%s\n", VersUtf8(line).c_str(), rank, VersUtf8(best).c_str());
+    }
+  }
+  const double total = std::max(pairs, 1);
+  std::printf("%d pairs: %.2f%% first, %.2f%% among the first %d, %.0f microseconds each\n", pairs, 100 * first / total,
+              100 * weighed / total, kSpellingsWeighed, spent.count() / total);
+  return 0;
+}
+
+const Command kCommand("recovery", "PAIRS [--misses]", MeasureRecovery);
+
+}  // namespace
+}  // namespace parlix::databuild

@@ -1,0 +1,164 @@
+// parlix-en search: lists the words that complete, resemble or rearrange a text, fit a pattern, or meet criteria.
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+#include "host/command.h"
+#include "platform/core/dictionary/advanced_search.h"
+#include "platform/core/dictionary/query_interface.h"
+
+namespace parlix::host {
+namespace {
+
+using rdico::Critere;
+using rdico::CritereRechercheAvancee;
+using rdico::Operateur;
+
+constexpr int kDefaultLimit = 30;
+// A rhyme keeps at least a vowel and what follows it, and is not widened into half the dictionary.
+constexpr int kShortestRhyme = 1;
+constexpr int kMostRhymesAtOnce = 2000;
+
+struct ListOption {
+  Option option;
+  ListeMotsResultat (InterfaceAnalexImpl::*list)(Vue, int) const;
+};
+
+constexpr ListOption kLists[] = {
+    {Value("--complete", "Words that begin with this text"), &InterfaceAnalexImpl::DonnePropositions},
+    {Value("--near", "Words that this may be a misspelling of"), &InterfaceAnalexImpl::DonneListeMotsProches},
+    {Value("--anagram", "Words made of these letters"), &InterfaceAnalexImpl::DonneListeAnagrammes},
+    {Value("--pattern", "Words that fit: ? is one character, * any number"), &InterfaceAnalexImpl::DonneListeJokers},
+};
+
+struct CriterionOption {
+  Option option;
+  Critere criterion;
+  Operateur plain = Operateur::Est;
+};
+
+constexpr CriterionOption kCriteria[] = {
+    {Repeated("--starts", "Criterion: the spelling starts with this"), Critere::Mot, Operateur::CommencePar},
+    {Repeated("--ends", "Criterion: the spelling ends with this"), Critere::Mot, Operateur::TerminePar},
+    {Repeated("--contains", "Criterion: the spelling contains this"), Critere::Mot, Operateur::Contient},
+    {Repeated("--category", "Criterion: noun, verb, adjective, adverb, 'proper noun'..."),
+     Critere::CategorieGrammaticale},
+    {Repeated("--letters", "Criterion: number of letters, such as 5, '<4' or '>=12'"), Critere::NombreDeLettres},
+    {Repeated("--syllables", "Criterion: number of syllables"), Critere::NombreDeSyllabes},
+    {Repeated("--frequency", "Criterion: frequency, from 1 to 100"), Critere::Frequence},
+    {Repeated("--number", "Criterion: singular, plural or invariable"), Critere::Nombre},
+    {Repeated("--region", "Criterion: spelt so only in canada, us, uk or oxford; or in all"), Critere::Region},
+    {Repeated("--tone", "Criterion: positive or negative"), Critere::PositifNegatif},
+    {Repeated("--domain", "Criterion: medicine, law, music, computing..."), Critere::Domaine},
+    {Repeated("--level", "Criterion: neutral, informal, slang, formal..."), Critere::NiveauDeLangue},
+    {Repeated("--origin", "Criterion: Latin, French, Greek..."), Critere::LangueOrigine},
+    {Repeated("--defined-by", "Criterion: a definition contains this word"), Critere::Definition, Operateur::Contient},
+    {Repeated("--rhyme", "Criterion: rhymes with this word"), Critere::Rime},
+};
+
+// "!noun", "<=5"
+CritereRechercheAvancee ParseTerm(const CriterionOption& option, Vue text) {
+  rdico::CritereSimpleRechercheAvancee term{option.criterion, option.plain, text, kShortestRhyme, kMostRhymesAtOnce};
+  constexpr std::pair<Vue, Operateur> kSigns[] = {{u"<=", Operateur::AuPlus},
+                                                  {u">=", Operateur::AuMoins},
+                                                  {u"<", Operateur::Inferieur},
+                                                  {u">", Operateur::Superieur},
+                                                  {u"!", Operateur::NEstPas}};
+  const auto sign =
+      std::find_if(std::begin(kSigns), std::end(kSigns), [&](auto& s) { return text.starts_with(s.first); });
+  if (sign == std::end(kSigns)) return term;
+
+  const Critere criterion = option.criterion;
+  const bool isNumber = criterion == Critere::NombreDeLettres || criterion == Critere::NombreDeSyllabes ||
+                        criterion == Critere::Frequence;
+  if (sign->second == Operateur::NEstPas ? criterion == Critere::Rime : !isNumber) {
+    throw std::runtime_error(std::string(option.option.name) + " does not take \"" + VersUtf8(sign->first) + "\"");
+  }
+  term.operateur = option.plain == Operateur::Contient ? Operateur::NeContientPas : sign->second;
+  term.resultatAttendu = text.substr(sign->first.size());
+  if (option.plain == Operateur::CommencePar) term.resultatAttendu.AjouteFin(u"*");
+  if (option.plain == Operateur::TerminePar) term.resultatAttendu.AjouteDebut(u"*");
+  return term;
+}
+
+// All the options must hold; a comma separates the alternatives of one.
+std::vector<CritereRechercheAvancee> ParseCriteria(const Arguments& arguments) {
+  std::vector<CritereRechercheAvancee> criteria;
+  for (const CriterionOption& option : kCriteria) {
+    for (const std::string& given : arguments.Texts(option.option.name)) {
+      const ChaineN text = DepuisUtf8(given);
+      std::vector<CritereRechercheAvancee> alternatives;
+      for (Vue term : Jetonise(text, u',')) alternatives.push_back(ParseTerm(option, SansBlancs(term)));
+      criteria.emplace_back(CritereRechercheAvancee::Sorte::Ou, std::move(alternatives));
+    }
+  }
+  return criteria;
+}
+
+// What made the word match, beyond its spelling and its category.
+ChaineN Details(const rdico::MotRechercheAvancee& word, const CritereRechercheAvancee& request) {
+  ChaineN details;
+  for (const auto& value : word.DonneValeursRechercheAvancee()) details += u"\t" + value.texte;
+  for (const auto& domain : word.DonneValeursDomaines(request)) details += u"\t" + domain.second;
+  if (!request.DonneCriteres(Critere::NiveauDeLangue).empty()) {
+    for (const auto& level : word.DonneValeursNiveauxDeLangue()) details += u"\t" + level.second;
+  }
+  return details;
+}
+
+std::vector<ChaineN> SearchByCriteria(const InterfaceAnalexImpl& queries, const CritereRechercheAvancee& request,
+                                      int limit) {
+  rdico::ResultatsRechercheAvancee words = queries.DonneRechercheDico().ExecuteRechercheAvancee(request, {}, {});
+  std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& b) {
+    return a->DonneForme()->DonnePertinence() > b->DonneForme()->DonnePertinence();
+  });
+  std::vector<ChaineN> lines;
+  std::set<ChaineN> shown;  // several senses of a word may match
+  for (const auto& word : words) {
+    if (limit > 0 && std::ssize(lines) >= limit) break;
+    const rdico::InfoFormeDico& form = *word->DonneForme();
+    const ChaineN head = Joins({form.DonneForme(), u"\t", form.DonneLibelleCategorieForme()});
+    if (shown.insert(head).second) lines.push_back(head + Details(*word, request));
+  }
+  return lines;
+}
+
+std::vector<ChaineN> Search(const InterfaceAnalexImpl& queries, const Arguments& arguments) {
+  const int limit = arguments.Number("--limit", kDefaultLimit, 0, 1'000'000);
+  std::vector<CritereRechercheAvancee> criteria = ParseCriteria(arguments);
+  const auto isGiven = [&](const ListOption& list) { return arguments.Has(list.option.name); };
+  if (std::count_if(std::begin(kLists), std::end(kLists), isGiven) + !criteria.empty() != 1) {
+    throw std::runtime_error("search takes one of --complete, --near, --anagram and --pattern, or else criteria");
+  }
+  if (!criteria.empty())
+    return SearchByCriteria(queries, {CritereRechercheAvancee::Sorte::Et, std::move(criteria)}, limit);
+
+  const ListOption& list = *std::find_if(std::begin(kLists), std::end(kLists), isGiven);
+  std::vector<ChaineN> lines;
+  for (const MotResultat& word : (queries.*list.list)(arguments.Word(list.option.name), limit)) {
+    lines.push_back(Joins({word->ChaineMot(), u"\t", word->ChaineCateg()}));
+  }
+  return lines;
+}
+
+int Run(ParlixAbs& module, const Arguments& arguments) {
+  const std::unique_ptr<InterfaceAnalexImpl> queries(module.CreeInterfaceAnalex());
+  const std::vector<ChaineN> lines = Search(*queries, arguments);
+  for (const ChaineN& line : lines) PrintLine(Vue(line));
+  return lines.empty() ? kExitFindings : kExitSuccess;
+}
+
+std::vector<Option> Options() {
+  std::vector<Option> options;
+  for (const ListOption& list : kLists) options.push_back(list.option);
+  for (const CriterionOption& criterion : kCriteria) options.push_back(criterion.option);
+  options.push_back(Value("--limit", "Show at most this many words (30; 0 for all)"));
+  return options;
+}
+
+const Command kSearch("search", "Find words. Criteria combine; in one, \"a,b\" is a or b and \"!a\" is not a",
+                      Options(), Run);
+
+}  // namespace
+}  // namespace parlix::host
