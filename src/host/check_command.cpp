@@ -11,10 +11,10 @@
 #include "host/command.h"
 #include "host/finding_format.h"
 #include "host/line_reader.h"
+#include "host/start_up.h"
 #include "platform/core/data_files.h"
 #include "platform/core/preferences.h"
 #include "platform/core/text/cut_text.h"
-#include "platform/tools/file_check.h"
 
 namespace parlix::host {
 namespace {
@@ -157,14 +157,6 @@ class Pipeline {
   long nextToPrint_ = 1;
   std::exception_ptr error_;
 };
-
-// The module goes on without some of its models, and a report made so would look clean.
-void RequireSoundData() {
-  VerificationGrimoires check(DonneDossierDonnees(), kNomManifeste);
-  if (!check.EffectueVerifications(VerificationGrimoires::Examen::Rapide)) {
-    throw std::runtime_error(check.DonneFautes().front());
-  }
-}
 
 int Run(ParlixAbs& module, const Arguments& arguments) {
   if (arguments.Has("--json") && arguments.Has("--fix"))

@@ -7,6 +7,7 @@
 #include "platform/core/language_settings.h"
 #include "platform/core/personal/personal_dictionary.h"
 #include "platform/core/preferences.h"
+#include "platform/tools/file_check.h"
 #include "platform/tools/system.h"
 
 namespace parlix::host {
@@ -83,6 +84,13 @@ std::string PersonalDictionaryPath(const Arguments& arguments) {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return data + file;
   if (const char* home = std::getenv("HOME"); home && *home) return home + ("/.local/share" + file);
   return {};
+}
+
+void RequireSoundData() {
+  VerificationGrimoires check(DonneDossierDonnees(), kNomManifeste);
+  if (!check.EffectueVerifications(VerificationGrimoires::Examen::Rapide)) {
+    throw std::runtime_error(check.DonneFautes().front());
+  }
 }
 
 ParlixAbs& StartModule(const Arguments& arguments) {

@@ -13,4 +13,8 @@ std::string PersonalDictionaryPath(const Arguments& arguments);
 // The module stays loaded until the process ends.
 ParlixAbs& StartModule(const Arguments& arguments);
 
+// Throws when a data file is missing or damaged. The module goes on without some of its models, and a report made so
+// would look clean.
+void RequireSoundData();
+
 }  // namespace parlix::host

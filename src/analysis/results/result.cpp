@@ -42,6 +42,17 @@ void ResAnalyseEN::CollecteMentionsPieceJointe() {
   }
 }
 
+std::vector<NoeudAnalyse> ResAnalyseEN::DonneSyntaxe() const {
+  std::vector<NoeudAnalyse> noeuds;
+  for (const NoeudEN* noeud : initiale_.DonneNoeuds()) {
+    const NoeudEN* mere = noeud->DonneMere();
+    noeuds.push_back({noeud->DonneMot(), VersUtf8(noeud->DonneTag()), std::string(DonneNomChunk(noeud->DonneChunk())),
+                      mere ? mere->DonneIndice() + 1 : 0,
+                      std::string(DonneNomRelation(mere ? noeud->DonneRelationMere() : Relation::ROOT))});
+  }
+  return noeuds;
+}
+
 std::vector<MotAnalyse> ResAnalyseEN::DonneMotsAnalyses() const {
   std::vector<MotAnalyse> mots;
   for (const NoeudEN* noeud : initiale_.DonneNoeuds()) {

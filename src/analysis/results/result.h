@@ -22,6 +22,7 @@ class ResAnalyseEN final : public ResAnalyseImpl {
   void ConstruisResultat(const std::vector<EvaluationHypothese>& evaluations, const EvaluationHypothese* initiale);
 
   std::vector<MotAnalyse> DonneMotsAnalyses() const override;
+  std::vector<NoeudAnalyse> DonneSyntaxe() const override;
   bool EstFiltreActif(const Filtre* filtre) const override;
   bool DoitDelimiterRuptures() const override;
   ChaineN DonneTitreRupture() const override;

@@ -12,7 +12,7 @@
 namespace parlix::databuild {
 namespace {
 
-constexpr double kCost = 0.15;
+constexpr double kCost = 0.25;
 constexpr double kTolerance = 0.02;
 constexpr double kWeightScale = 1000;
 constexpr int kMinOccurrences = 3;

@@ -9,12 +9,13 @@
 #include "analysis/models/word_tagger.h"
 #include "databuild/files.h"
 #include "databuild/step.h"
-#include "databuild/training/compounds.h"
 #include "databuild/training/corpora.h"
+#include "databuild/training/dictionary_tags.h"
 #include "databuild/training/model_files.h"
 #include "databuild/training/planted_errors.h"
 #include "databuild/training/tagger_trainer.h"
 #include "databuild/training/trainers.h"
+#include "platform/core/data_files.h"
 #include "platform/parser/dependency_parser.h"
 
 namespace parlix::databuild {
@@ -35,7 +36,7 @@ class Pipeline {
  public:
   Pipeline(const std::string& folder, const WordLists& lists)
       : lists_(lists),
-        taggerBytes_(TaggerModel::Read(folder).Compile()),
+        taggerBytes_(CompileTagger(folder, DonneDossierDonnees())),
         chunkerBytes_(ReadText(folder + kChunkerFile)),
         parserBytes_(ReadText(folder + kParserFile)) {}
 
@@ -155,7 +156,7 @@ int MeasureSyntax(const Command::Arguments& arguments) {
   if (arguments.size() != 2) throw std::runtime_error("measure-syntax takes two folders");
   const WordLists lists = WordLists::Load();
   Pipeline pipeline(arguments[1], lists);
-  Corpus corpus = LoadTreebank(arguments[0] + "/web-dev.conllu", Typos::Keep, LoadCompounds(lists));
+  Corpus corpus = LoadTreebank(arguments[0] + "/web-dev.conllu", Typos::Keep, LoadCompounds());
   MeasureConversion(arguments[0]);
   MeasureAccuracy("as written", corpus, pipeline);
   MeasureAgreement(corpus, lists, pipeline);

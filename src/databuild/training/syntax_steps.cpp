@@ -2,8 +2,8 @@
 #include "databuild/files.h"
 #include "databuild/language_model/ngram_counts.h"
 #include "databuild/step.h"
+#include "databuild/training/dictionary_tags.h"
 #include "databuild/training/model_files.h"
-#include "databuild/training/tagger_model.h"
 #include "platform/core/data_files.h"
 #include "platform/tools/system.h"
 
@@ -13,8 +13,7 @@ namespace {
 constexpr char kModels[] = "data/models";
 
 void BuildTagger(const StepContext& context) {
-  const TaggerModel model = TaggerModel::Read(context.Source(kModels));
-  EcrisFichier(context.Output(kNomDonneesTagueurAnglais), model.Compile());
+  EcrisFichier(context.Output(kNomDonneesTagueurAnglais), CompileTagger(context.Source(kModels), context.dataFolder));
 }
 
 void BuildSyntaxModels(const StepContext& context) {
@@ -32,8 +31,9 @@ void BuildSyntaxModels(const StepContext& context) {
 const Step kTagger({.name = "tagger",
                     .inputs = {"data/models/tagger-lexicon.txt", "data/models/tagger-rules.txt",
                                "src/databuild/training/tagger_model.cpp", "src/databuild/training/syntax_steps.cpp",
-                               "src/analysis/models/tagging_rules.cpp", "src/platform/tools/automaton.cpp",
-                               "src/platform/tools/numbered_lists.cpp"},
+                               "src/databuild/training/dictionary_tags.cpp", "src/analysis/models/tagging_rules.cpp",
+                               "src/platform/tools/automaton.cpp", "src/platform/tools/numbered_lists.cpp"},
+                    .after = {"dictionary"},
                     .run = BuildTagger});
 
 const Step kSyntax({.name = "syntax-models",

@@ -9,11 +9,12 @@
 #include "databuild/files.h"
 #include "databuild/language_model/ngram_counts.h"
 #include "databuild/step.h"
-#include "databuild/training/compounds.h"
 #include "databuild/training/corpora.h"
+#include "databuild/training/dictionary_tags.h"
 #include "databuild/training/model_files.h"
 #include "databuild/training/tagger_trainer.h"
 #include "databuild/training/trainers.h"
+#include "platform/core/data_files.h"
 
 namespace parlix::databuild {
 namespace {
@@ -22,7 +23,7 @@ int TrainSyntax(const Command::Arguments& arguments) {
   if (arguments.size() != 3) throw std::runtime_error("train-syntax takes three folders");
   const std::string& models = arguments[2];
   const WordLists lists = WordLists::Load();
-  const CompoundTest isCompound = LoadCompounds(lists);
+  const CompoundTest isCompound = LoadCompounds();
   Corpus treebank;
   for (const std::string& path : ListFiles(arguments[0], "-train.conllu")) {
     std::ranges::move(LoadTreebank(path, Typos::Correct, isCompound), std::back_inserter(treebank));
@@ -44,11 +45,11 @@ int TrainSyntax(const Command::Arguments& arguments) {
 int CountTags(const Command::Arguments& arguments) {
   if (arguments.size() != 2) throw std::runtime_error("count-tags takes two folders");
   const WordLists lists = WordLists::Load();
-  const std::string bytes = TaggerModel::Read(arguments[1]).Compile();
+  const std::string bytes = CompileTagger(arguments[1], DonneDossierDonnees());
   const DonneesTagueurBrill data{FluxEntree(bytes)};
   EtiqueteurMots tagger(data);
   TokenStream text;
-  for (const Sentence& sentence : LoadProse(arguments[0], LoadCompounds(lists))) {
+  for (const Sentence& sentence : LoadProse(arguments[0], LoadCompounds())) {
     const std::vector<ChaineN> words = TaggerWords(sentence, lists);
     std::vector<ChaineN> names;
     for (Tag tag : tagger.Etiquette(std::vector<Vue>(words.begin(), words.end()))) names.emplace_back(DonneNomTag(tag));

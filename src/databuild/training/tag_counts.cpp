@@ -36,7 +36,8 @@ constexpr std::pair<Vue, Tag> kFixedTags[] = {{u"``", Tag::GuillemetOuvrant},
                                               {u"i", Tag::PRP},
                                               {u"I", Tag::PRP},
                                               {u",", Tag::Virgule},
-                                              {u"a", Tag::DT}};
+                                              {u"a", Tag::DT},
+                                              {u"/", Tag::BarreOblique}};
 
 void AddListed(Weights& prior, const TagLexicon& lexicon, Vue word, float firstWeight) {
   const auto entry = lexicon.find(word);
@@ -82,7 +83,11 @@ void CompleteParadigms(TagLexicon& lexicon, const WordLists& lists) {
 }  // namespace
 
 void TagCounts::Add(std::span<const ChaineN> words, const Sentence& sentence, float weight) {
-  for (std::size_t i = 0; i < words.size(); ++i) weights_[words[i]][static_cast<int>(sentence[i].tag)] += weight;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    // The dictionary knows its compounds better than a tagger that has to guess.
+    const bool isGuessedCompound = weight < 1 && words[i].size() > 2 && ContientUnCarDe(words[i], u"_-");
+    if (!isGuessedCompound) weights_[words[i]][static_cast<int>(sentence[i].tag)] += weight;
+  }
 }
 
 TagLexicon TagCounts::BuildLexicon(const WordLists& lists, float trustedWeight) const {

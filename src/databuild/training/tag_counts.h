@@ -12,6 +12,7 @@ namespace parlix::databuild {
 
 class TagCounts {
  public:
+  // The weight is 1 for tags given by hand, and less for those of a tagger.
   void Add(std::span<const ChaineN> words, const Sentence& sentence, float weight);
 
   // A listed tag that a word never had is dropped once the word weighs `trustedWeight`.

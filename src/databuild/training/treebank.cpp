@@ -47,6 +47,7 @@ Tag PennTag(const std::string& name, const std::string& word) {
                                                                 {"GW", Tag::NN},
                                                                 {"AFX", Tag::JJ}};
   const std::string lower = AsciiLower(word);
+  if (word == "/") return Tag::BarreOblique;
   if (lower == "to" && name == "IN") return Tag::TO;
   if (OneOf<std::string_view>(word, {"-", "--", "---", "–", "—", ";", ":", "...", "…"}) && name != ".") {
     return Tag::DeuxPoints;

@@ -51,6 +51,15 @@ struct MotAnalyse {
   bool estAutreLangue = false;
 };
 
+// A word in the syntax of its sentence.
+struct NoeudAnalyse {
+  ChaineN mot;
+  std::string tag;
+  std::string chunk;
+  int tete = 0;  // counted from 1; 0 for the root
+  std::string relation;
+};
+
 class ResAnalyseImpl {
  public:
   ResAnalyseImpl(const Segment* segment, CtrlCorr* controle) : segment_(segment), controle_(controle) {}
@@ -71,6 +80,7 @@ class ResAnalyseImpl {
   const std::vector<ChaineN>& DonneMentionsPieceJointe() const { return mentionsPieceJointe_; }
 
   virtual std::vector<MotAnalyse> DonneMotsAnalyses() const = 0;
+  virtual std::vector<NoeudAnalyse> DonneSyntaxe() const = 0;  // of the sentence as written
   // Whether the settings ask for the marks of this filter.
   virtual bool EstFiltreActif(const Filtre* filtre) const = 0;
 
