@@ -119,11 +119,10 @@ Spellings Inflector::RegularForms(const string& base, Flexion inflection) const 
   const Spellings candidates = Candidates(base, inflection);
   const string best = std::ranges::min(candidates, {}, [&](const string& form) { return evidence_.Band(form); });
   Spellings forms = {best};
+  // "Mangos" and "mangoes" are both right, but "canvasses" belongs to "canvass".
+  if (best.ends_with('s') && !base.ends_with('o')) return forms;
   for (const string& form : candidates) {
-    // "Aches" is no second plural of "ach".
-    const bool belongsElsewhere = form != candidates.front() && evidence_.wordNet.Knows(WithEnding(form, 1)) &&
-                                  form.ends_with('s') && WithEnding(form, 1) != base;
-    if (form != best && evidence_.Band(form) <= kStandardBand && !belongsElsewhere) forms.push_back(form);
+    if (form != best && evidence_.Band(form) <= kStandardBand) forms.push_back(form);
   }
   return forms;
 }
@@ -133,8 +132,12 @@ Spellings Inflector::Plurals(const Entry& entry, const string& base) const {
   if (!IsAlphabetic(base.substr(base.size() - 1))) return {};
   if (IsAcronym(base)) return {base + "s"};
   Spellings forms;
+  const Spellings regular = RegularForms(base, Flexion::Pluriel);
   for (const string& form : evidence_.wordNet.IrregularPlurals(base)) {
-    if (IsAttested(form, base)) forms.push_back(form);
+    // "Dive" may be a plural of "diva", but not in any text that we shall see.
+    const bool isFarFetched = evidence_.Band(regular.front()) <= kStandardBand &&
+                              (evidence_.wordNet.Knows(form) || evidence_.Rate(form) == 0);
+    if (IsAttested(form, base) && !isFarFetched) forms.push_back(form);
   }
   if (base.ends_with("man") && (evidence_.Band(base + "s") > kStandardBand)) return {WithEnding(base, 2, "en")};
 
@@ -142,10 +145,12 @@ Spellings Inflector::Plurals(const Entry& entry, const string& base) const {
   const std::span senses = evidence_.wordNet.Senses(base, Categorie::Noun);
   const bool isConcrete =
       !senses.empty() && (senses[0]->nounClass == NounClass::Person || senses[0]->nounClass == NounClass::Artifact);
-  const bool isSurelyCountable = entry.countability >= Countability::Both || Has(base, '-') ||
-                                 (isConcrete && !evidence_.massNouns.contains(base) && !HasCapital(base) &&
-                                  !EndsWithAny(base, {"s", "ing", "ry", "ware", "wear", "work"}));
-  for (const string& form : RegularForms(base, Flexion::Pluriel)) {
+  const bool isSurelyCountable =
+      entry.countability >= (entry.isListed && !HasCapital(base) ? Countability::Both : Countability::Mostly) ||
+      Has(base, '-') ||
+      (isConcrete && !evidence_.massNouns.contains(base) && !HasCapital(base) &&
+       !EndsWithAny(base, {"s", "ing", "ry", "ware", "wear", "work"}));
+  for (const string& form : regular) {
     const bool isWanted =
         forms.empty() ? isSurelyCountable || IsAttested(form, base) : evidence_.Band(form) <= kLargeBand;
     if (isWanted && std::ranges::count(forms, form) == 0) forms.push_back(form);
