@@ -8,6 +8,7 @@
 #include "module/parlix_en.h"
 #include "platform/core/preferences.h"
 #include "platform/core/text/cut_text.h"
+#include "rules/engine/rule_file.h"
 #include "settings/settings.h"
 
 namespace parlix {
@@ -28,14 +29,16 @@ void PourChaqueParagraphe(std::string_view texte, Vues vues, Traite traite) {
 }  // namespace
 
 AnalyseurEN& AnalyseurDeTest() {
-  // Each time, since another test may have unloaded the data.
+  // Another test may have unloaded the data, which no analyser outlives.
+  const bool rechargees = !ReglesSontChargees();
   ParlixAbs& module = *DonneParlixEN();
   module.Initialise();
   module.PrechargeEnArrierePlan();
   module.ChargeDonnees();
-  static AnalyseurEN analyseur;
-  analyseur.Prepare();
-  return analyseur;
+  static std::unique_ptr<AnalyseurEN> analyseur;
+  if (!analyseur || rechargees) analyseur = std::make_unique<AnalyseurEN>();
+  analyseur->Prepare();
+  return *analyseur;
 }
 
 std::vector<Trouvaille> Verifie(std::string_view texte, Vues vues) {

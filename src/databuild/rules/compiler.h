@@ -29,6 +29,7 @@ class RuleCompiler {
   void CompileFolder(const std::string& folder);
   void Compile(const std::string& path, std::string_view text);
 
+  const RegistreFonctionsRegles& Registry() const { return *shared_.registry; }
   const std::vector<RegleCorrection>& Rules() const { return rules_; }
   const std::vector<RuleExample>& Examples() const { return examples_; }
   // The registered actions and messages that no rule names.

@@ -43,7 +43,7 @@ RuleTrial::RuleTrial(const RuleCompiler& compiler) {
   ParlixAbs& module = *DonneParlixEN();
   module.Initialise();
   module.PrechargeEnArrierePlan();
-  MetsReglesCorrection(EcrisRegles(compiler.Rules()));
+  MetsReglesCorrection(EcrisRegles(compiler.Rules()), compiler.Registry());
   module.ChargeDonnees();
   analyser_ = std::make_unique<AnalyseurEN>();
   analyser_->Prepare();

@@ -31,7 +31,7 @@ std::uint64_t DonneSomme(std::string_view octets) {
   return somme;
 }
 
-std::string Scelle(std::string_view signature, const std::string& corps) {
+std::string Scelle(std::string_view signature, std::string_view corps) {
   FluxSortie flux;
   flux.EcrisOctets(signature);
   flux.Ecris(DonneSomme(corps));
@@ -294,20 +294,16 @@ class LecteurRegles {
   int profondeur_ = 0;
 };
 
-void InstalleRegles(FluxEntree regles, FluxEntree index) {
-  RegistreFonctionsRegles registre;
-  registre.Remplis();
-  gIndexRegles = IndexRegles(regles, index, registre);
-  gReglesChargees = true;
-}
-
 }  // namespace
 
 FichiersRegles EcrisRegles(const std::vector<RegleCorrection>& regles) {
-  const std::string corps = EcrivainRegles().EcrisTout(regles);
+  return ScelleRegles(EcrivainRegles().EcrisTout(regles), EcrisIndex(regles));
+}
+
+FichiersRegles ScelleRegles(std::string_view corps, std::string_view corpsIndex) {
   FluxSortie index;
   index.Ecris(DonneSomme(corps));  // ties the index to these very rules
-  index.EcrisOctets(EcrisIndex(regles));
+  index.EcrisOctets(corpsIndex);
   return {Scelle(kSignatureRegles, corps), Scelle(kSignatureIndex, index.Octets())};
 }
 
@@ -352,7 +348,10 @@ void ChargeReglesCorrection() {
   if (gReglesChargees) return;
   const FichierMMap regles(CheminDonnees(kNomReglesCorrAnglais));
   const FichierMMap index(CheminDonnees(kNomIndexReglesCorrAnglais));
-  InstalleRegles(regles.Flux(), index.Flux());
+  RegistreFonctionsRegles registre;
+  registre.Remplis();
+  gIndexRegles = IndexRegles(regles.Flux(), index.Flux(), registre);
+  gReglesChargees = true;
 }
 
 void DechargeReglesCorrection() {
@@ -360,10 +359,13 @@ void DechargeReglesCorrection() {
   gReglesChargees = false;
 }
 
+bool ReglesSontChargees() { return gReglesChargees; }
+
 const IndexRegles& DonneIndexRegles() { return gIndexRegles; }
 
-void MetsReglesCorrection(const FichiersRegles& fichiers) {
-  InstalleRegles(FluxEntree(fichiers.regles), FluxEntree(fichiers.index));
+void MetsReglesCorrection(const FichiersRegles& fichiers, const RegistreFonctionsRegles& registre) {
+  gIndexRegles = IndexRegles(FluxEntree(fichiers.regles), FluxEntree(fichiers.index), registre);
+  gReglesChargees = true;
 }
 
 }  // namespace parlix

@@ -18,6 +18,8 @@ struct FichiersRegles {
 };
 
 FichiersRegles EcrisRegles(const std::vector<RegleCorrection>& regles);
+// Gives two bodies their signatures and checksums.
+FichiersRegles ScelleRegles(std::string_view corps, std::string_view corpsIndex);
 
 // Read-only once made, so that all analysers share one.
 class IndexRegles {
@@ -52,9 +54,10 @@ class IndexRegles {
 // Reads the two files, once; throws an error that names a missing or damaged one.
 void ChargeReglesCorrection();
 void DechargeReglesCorrection();
+bool ReglesSontChargees();
 // Empty until the rules are loaded.
 const IndexRegles& DonneIndexRegles();
 // Puts these rules in the place of those of the data files, while no analysis runs.
-void MetsReglesCorrection(const FichiersRegles& fichiers);
+void MetsReglesCorrection(const FichiersRegles& fichiers, const RegistreFonctionsRegles& registre);
 
 }  // namespace parlix

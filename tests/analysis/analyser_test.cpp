@@ -1,0 +1,133 @@
+// The course of an analysis: what the host's switches do, and what happens when it is stopped or fails.
+#include "analysis/analyser.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+#include "analysis/search_windows.h"
+#include "databuild/rules/compiler.h"
+#include "module/parlix_en.h"
+#include "platform/core/preferences.h"
+#include "platform/core/text/cut_text.h"
+#include "rules/engine/rule_file.h"
+#include "sentence/reading.h"
+#include "support/checker.h"
+
+namespace parlix {
+namespace {
+
+using testing::ElementsAre;
+
+class Analyse : public testing::Test {
+ protected:
+  ~Analyse() override {
+    gPrefsLing = preferences_;
+    gAnalyseurEnMarche = true;
+  }
+
+  const ResAnalyseImpl& De(Vue texte, CtrlCorr::Options options = {}) {
+    texte_ = std::make_unique<TexteDecoupay>(texte);
+    controle_ = CtrlCorr(options);
+    resultat_ = analyseur_.Analyse(&controle_, texte_->DonneCellule(0)->DonneSegment());
+    return *resultat_;
+  }
+
+  AnalyseurEN& analyseur_ = AnalyseurDeTest();
+  const PrefsLing preferences_ = gPrefsLing;
+  std::unique_ptr<TexteDecoupay> texte_;
+  CtrlCorr controle_;
+  std::unique_ptr<ResAnalyseImpl> resultat_;
+};
+
+TEST_F(Analyse, GivesDisplayItemsThatCoverTheSentence) {
+  const GraPhrase& phrase = De(u"She ate a apple.").DonnePhrases().at(0);
+  ASSERT_EQ(phrase.affiches.size(), 5u);
+  const Affiche& article = phrase.affiches[2];
+  EXPECT_EQ(article.jetons, (IntervalleJetons{2, 3}));
+  EXPECT_EQ(article.texteCorrige, u"an");
+  ASSERT_EQ(article.erreurs.size(), 1u);
+  EXPECT_EQ(article.erreurs[0]->Explication(),
+            u"\vGAn\vg should be used here, because the word after it, \vGapple\vg, begins with a vowel sound.");
+  EXPECT_NE(article.mots.at(0).info, nullptr);
+  EXPECT_FALSE(phrase.bornesLumex.empty());
+  EXPECT_EQ(resultat_->DonneMotsAnalyses().at(2).graphie, u"a");
+}
+
+TEST_F(Analyse, ObeysTheControlAndThePreferences) {
+  gPrefsLing.detecteMentionsPieceJointe = true;
+  EXPECT_TRUE(De(u"Attached is a invoice.", {.sansCorrection = true}).MentionnePieceJointe());
+  EXPECT_TRUE(resultat_->DonnePhrases().empty());
+  EXPECT_EQ(analyseur_.DonneHypotheses().size(), 1u);
+
+  EXPECT_TRUE(De(u"She ate a apple.", {.sansDetections = true}).DonnePhrases().empty());
+  EXPECT_EQ(analyseur_.DonneFaisceau().at(0)->DonneTexte(), u"She ate an apple.");
+
+  gPrefsLing.orthographeDAbord = true;
+  EXPECT_EQ(Corrige("She ate a apple at the zqxwvk."), "She ate a apple at the zqxwvk.");
+}
+
+TEST_F(Analyse, CutsWindowsThatCoverTheTextAroundExcludedWords) {
+  De(u"When the rain had stopped, we went out to see 漢字 on the wall, and then we came home.");
+  const Hypothese& lecture = *analyseur_.DonneHypotheseInitiale();
+  const std::vector<FenetreRecherche> fenetres = DecoupeFenetres(lecture);
+  EXPECT_GE(fenetres.size(), 3u);
+  ListeNoeuds couverts;
+  for (const FenetreRecherche& fenetre : fenetres) {
+    for (const NoeudEN* noeud : lecture.DonneNoeuds()) {
+      if (noeud->DonneDebut() >= fenetre.debut && noeud->DonneDebut() < fenetre.fin) couverts.push_back(noeud);
+    }
+  }
+  EXPECT_EQ(couverts, lecture.DonneNoeudsNonExclus());
+}
+
+TEST_F(Analyse, EndsPromptlyWhenAnotherThreadStopsIt) {
+  using namespace std::chrono;
+  gPrefsLing.sansLimiteDeTemps = true;
+  ChaineN texte;
+  for (int i = 0; i < 25; ++i) texte += u"teh dgo eat a aple ";
+  steady_clock::time_point arret;
+  std::jthread autre([&arret] {
+    std::this_thread::sleep_for(milliseconds(20));
+    arret = steady_clock::now();
+    gAnalyseurEnMarche = false;
+  });
+  while (!De(texte).EstAnalysePartielle()) {
+  }
+  autre.join();
+  EXPECT_LT(steady_clock::now() - arret, milliseconds(500));
+}
+
+TEST_F(Analyse, KeepsTheInitialReadingAndSaysSoWhenTheSearchFails) {
+  RegistreFonctionsRegles registre;
+  registre.Remplis();
+  registre.Ajoute("Fails", [](const NoeudEN*) -> bool { throw std::runtime_error("out of order"); });
+  databuild::RuleCompiler compilateur(registre);
+  compilateur.Compile("t.rules", "rule r\n  phase early\n  match Fails\n  delete\n  message MsgAAn\n  flags x\n");
+  MetsReglesCorrection(EcrisRegles(compilateur.Rules()), registre);
+
+  EXPECT_EQ(De(u"We left , sadly.").DonneCauseEchec(), "out of order");
+  EXPECT_EQ(DonneConstats(*resultat_, kVueTypographie).size(), 1u);
+  EXPECT_THROW(Corrige("We left."), std::runtime_error);
+  DechargeReglesCorrection();
+}
+
+TEST(DonneesDAnalyse, LoadAgainAfterUnloading) {
+  AnalyseurDeTest();
+  DonneParlixEN()->DechargeDonnees();
+  EXPECT_TRUE(DonneIndexRegles().DonneRegles(u"a", Passe::Finale).empty());
+  EXPECT_THAT(Codes("She ate a apple."), ElementsAre("EN_A_vs_An"));
+}
+
+TEST(Ruptures, AreAlertsThatFollowTheirSetting) {
+  constexpr char kBrisee[] = "The report of the with about very the has gone.";
+  for (const bool montrees : {true, false}) {
+    const ReglageTemporaire hiatus(Cle::Hiatus, montrees);
+    EXPECT_EQ(testing::Value(Codes(kBrisee), testing::Contains("EN_InvalideBref")), montrees);
+    EXPECT_THAT(Codes("The report of the committee has gone to the printer."), testing::IsEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace parlix

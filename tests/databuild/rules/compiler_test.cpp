@@ -1,0 +1,90 @@
+// The rule compiler refuses what the loader would let pass in silence, and says where.
+#include "databuild/rules/compiler.h"
+
+#include <gmock/gmock.h>
+
+namespace parlix::databuild {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+class RuleCompilerTest : public testing::Test {
+ protected:
+  RuleCompilerTest() {
+    registry_.Ajoute("Always", [](const NoeudEN*) { return true; });
+    registry_.Ajoute("Keep", [](CorrectionCandidate&) { return true; });
+    registry_.Ajoute("Msg", [](const CorrectionCandidate&) { return Message(); });
+    registry_.Ajoute("MsgVerb", [](const CorrectionCandidate&) { return Message(); });
+    registry_.ExigeEtiquette("MsgVerb", u"verb");
+  }
+
+  std::string Fault(const std::string& text) {
+    try {
+      RuleCompiler(registry_).Compile("t.rules", text);
+    } catch (const RuleError& error) {
+      return error.what();
+    }
+    return "compiled";
+  }
+
+  RegistreFonctionsRegles registry_;
+};
+
+TEST_F(RuleCompilerTest, StopsWithFileAndLine) {
+  const struct {
+    const char *match, *rest, *place, *fault;
+  } cases[] = {
+      {"Nowhere", "delete", "t.rules:5", "unknown condition 'Nowhere'"},
+      {"Keep", "delete", "t.rules:5", "unknown condition 'Keep'"},
+      {"any", "action Always", "t.rules:6", "unknown action 'Always'"},
+      {"any", "delete message MsgNone", "t.rules:6", "unknown message 'MsgNone'"},
+      {"prop=Nothing", "delete", "t.rules:5", "unknown property"},
+      {"@none", "delete", "t.rules:5", "unknown list"},
+      {"\"a\" <NN?> \"b\"", "delete", "t.rules:5", "the span can be empty"},
+      {"NN* JJ?", "delete", "t.rules:5", "can match nothing"},
+      {"[NN \"a", "delete", "t.rules:5", "closing quotation mark"},
+      {"[NN", "delete", "t.rules:5", "expected a test"},
+      {"[#: NN]", "delete message MsgVerb", "t.rules:5", "MsgVerb needs the label 'verb'"},
+      {"NN", "replace \"{#}\"", "t.rules:5", "needs the label '#'"},
+      {"NN", "insert \"a\"", "t.rules:5", "`insert` goes with an empty span"},
+      {"NN", "weight 2", "t.rules:5", "no replace"},
+      {"NN", "when sunny", "t.rules:6", "unknown setting 'sunny'"},
+      {"NN", "each a b, c", "t.rules:6", "differ in length"},
+  };
+  for (const auto& [match, rest, place, fault] : cases) {
+    const std::string text =
+        "rule r\n  phase final\n  message Msg\n  fixes a => b\n  match " + std::string(match) + "\n  " + rest + "\n";
+    EXPECT_THAT(Fault(text), AllOf(HasSubstr(place), HasSubstr(fault))) << text;
+  }
+  EXPECT_THAT(Fault("rule r\n  phase final\n  match NN\n  delete\n  message Msg\n"), HasSubstr("no `fixes`"));
+}
+
+TEST_F(RuleCompilerTest, ExpandsRowsAndPatternsAndListsWhatIsUnused) {
+  RuleCompiler compiler(registry_);
+  compiler.Compile("common.rules", "list pets cat dog\n");
+  compiler.Compile("t.rules", R"(
+rule r
+  phase    early
+  each     one 1, "two three" 2
+           four 4
+  match    @pets <"$1">
+  match    NN <"$1"> "elephant"
+  replace  "$2" weight -$2
+  message  Msg
+  fixes    cat $1 => cat $2
+  leaves   It costs $5.
+)");
+  ASSERT_EQ(compiler.Rules().size(), 6u);
+  const RegleCorrection& rule = compiler.Rules()[2];
+  EXPECT_EQ(VersUtf8(rule.elements[1].mots.at(0).texte), "two three");
+  EXPECT_EQ(rule.actions.at(0).poids, -2);
+  EXPECT_EQ(compiler.Rules()[1].noElementAncre, 2);  // the longest word
+  ASSERT_EQ(compiler.Examples().size(), 4u);
+  EXPECT_EQ(VersUtf8(compiler.Examples()[2].expected), "cat 4");
+  EXPECT_EQ(VersUtf8(compiler.Examples()[3].text), "It costs $5.");
+  EXPECT_THAT(compiler.UnusedCallbacks(), testing::ElementsAre("Keep", "MsgVerb"));
+}
+
+}  // namespace
+}  // namespace parlix::databuild

@@ -1,0 +1,100 @@
+// parlix-en check, as a user runs it.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "platform/core/data_files.h"
+#include "platform/tools/system.h"
+#include "support/folders.h"
+#include "support/program.h"
+
+namespace parlix {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Check, ReportsAsACompilerDoes) {
+  const Execution faute = ExecuteParlix("check -", "Good morning.\nShe ate a apple.\n");
+  EXPECT_EQ(faute.statut, 1);
+  EXPECT_EQ(faute.sortie,
+            "<stdin>:2:9: error: An should be used here, because the word after it, apple, begins with a vowel sound. "
+            "[EN_A_vs_An]\n"
+            "    She ate a apple.\n"
+            "            ^\n"
+            "            an\n");
+  const Execution propre = ExecuteParlix("check -", "She ate an apple.\n");
+  EXPECT_EQ(propre.statut, 0);
+  EXPECT_EQ(propre.sortie + propre.erreurs, "");
+}
+
+TEST(Check, CountsCharactersForColumnsAndBytesForSpans) {
+  EXPECT_THAT(ExecuteParlix("check --json -", "\xEF\xBB\xBF😀 The café had a old sign.").sortie,
+              testing::StartsWith(R"({"line":1,"column":16,"start":22,"end":23,"text":"a","replacement":"an",)"
+                                  R"("code":"EN_A_vs_An","message":"An should)"));
+}
+
+TEST(Check, FixesTheChosenViewsAndKeepsEveryOtherByte) {
+  const std::string propre = "\xEF\xBB\xBFWe left early.\r\n\r\n\tShe smiled 😀 at us.\r\n\nIt was late.";
+  EXPECT_EQ(ExecuteParlix("check --fix -", propre).sortie, propre);
+
+  const std::string faute = "She ate a apple , then left.\r\n";
+  const Execution tout = ExecuteParlix("check --fix -", faute);
+  EXPECT_EQ(tout.statut, 0);
+  EXPECT_EQ(tout.sortie, "She ate an apple, then left.\r\n");
+  EXPECT_EQ(ExecuteParlix("check --fix --view language -", faute).sortie, "She ate an apple , then left.\r\n");
+  EXPECT_EQ(ExecuteParlix("check --fix --view typography,style -", faute).sortie, "She ate a apple, then left.\r\n");
+}
+
+TEST(Check, NeverAppliesAnAlert) {
+  const std::string texte = "We meet at 25:00 tomorrow.\n";
+  EXPECT_THAT(ExecuteParlix("check --json -", texte).sortie, HasSubstr(R"("replacement":null)"));
+  EXPECT_EQ(ExecuteParlix("check --fix -", texte).sortie, texte);
+}
+
+TEST(Check, GivesTheSameOutputWithAnyNumberOfThreads) {
+  std::string texte;
+  for (int i = 0; i < 200; ++i) {
+    texte += i % 7 ? "We met Zorblatt at a inn.\n" : "She ate a apple. It was a old one , and she said so twice.\n\n";
+  }
+  const std::string seul = ExecuteParlix("check --json -", texte).sortie;
+  EXPECT_THAT(seul, HasSubstr(R"("line":229,)"));
+  EXPECT_EQ(ExecuteParlix("check --json --jobs 4 -", texte).sortie, seul);
+}
+
+TEST(Check, NamesALineThatIsNotUtf8AndChecksTheOthers) {
+  const Execution execution = ExecuteParlix("check --fix -", "caf\xE9 a apple\nShe ate a apple.\n");
+  EXPECT_EQ(execution.statut, 2);
+  EXPECT_EQ(execution.sortie, "caf\xE9 a apple\nShe ate an apple.\n");
+  EXPECT_EQ(execution.erreurs, "parlix-en: <stdin>:1: not valid UTF-8\n");
+}
+
+TEST(Check, RefusesBadArguments) {
+  for (const char* arguments : {"--view grammar -", "--jobs 0 -", "--json --fix -", "no-such-file", "/"}) {
+    const Execution execution = ExecuteParlix(std::string("check ") + arguments, "Hello.\n");
+    EXPECT_EQ(execution.statut, 2) << arguments;
+    EXPECT_EQ(std::count(execution.erreurs.begin(), execution.erreurs.end(), '\n'), 1) << execution.erreurs;
+  }
+}
+
+// The module itself would go on without its parser.
+TEST(Check, NamesAMissingOrDamagedDataFile) {
+  namespace fs = std::filesystem;
+  const DossierTemporaire dossier;
+  fs::copy(fs::absolute(DossierDonneesConstruites()), dossier.Chemin(),
+           fs::copy_options::recursive | fs::copy_options::create_symlinks);
+  const std::string modele = dossier / kNomModeleParseurAnglais;
+  std::string altere = LisFichier(modele);
+  altere[altere.size() / 2] ^= 1;
+  const auto exigeUnEchec = [&] {
+    const Execution execution = ExecuteParlix("--data " + dossier.Chemin() + " check -", "She ate an apple.\n");
+    EXPECT_EQ(execution.statut, 2);
+    EXPECT_THAT(execution.erreurs, HasSubstr(kNomModeleParseurAnglais));
+  };
+  fs::remove(modele);
+  exigeUnEchec();
+  EcrisFichier(modele, altere);
+  exigeUnEchec();
+}
+
+}  // namespace
+}  // namespace parlix

@@ -1,0 +1,95 @@
+// What a matched rule does to the text: spans, spaces and capitals. Each case runs alone, from end to end.
+#include <gmock/gmock.h>
+
+#include "databuild/rules/trial.h"
+#include "support/checker.h"
+
+namespace parlix::databuild {
+namespace {
+
+// `rules` are the lines of one rule each.
+RuleTrial::Outcome Apply(std::initializer_list<std::string> rules, std::string_view text, Vues views = kVueLangue) {
+  std::string source;
+  for (const std::string& rule : rules) {
+    source +=
+        "rule r" + std::to_string(source.size()) + "\n  phase final\n  message MsgAAn\n  flags x\n  " + rule + "\n";
+  }
+  RegistreFonctionsRegles registry;
+  registry.Remplis();
+  RuleCompiler compiler(registry);
+  compiler.Compile("t.rules", source);
+  return RuleTrial(compiler).Check(DepuisUtf8(text), views);
+}
+
+TEST(RuleCorrections, KeepTheTextWellSpacedAndCased) {
+  const struct {
+    const char *match, *action, *text, *expected;
+  } cases[] = {
+      // Casing.
+      {R"("cats")", R"(replace "dogs")", "Cats sleep.", "Dogs sleep."},
+      {R"("cats")", R"(replace "dogs")", "WE LIKE CATS.", "WE LIKE DOGS."},
+      {R"("iPhone")", R"(replace "phone")", "I lost my iPhone.", "I lost my iPhone."},
+      {R"(="I" "think")", R"(replace "we think")", "Now I think so.", "Now we think so."},
+      // Deletion.
+      {R"("really")", "delete", "Really good things last.", "Good things last."},
+      {R"("really")", "delete", "It is really good.", "It is good."},
+      {R"("red" <","> "car")", "delete", "It is a red,car.", "It is a red car."},
+      // Insertion.
+      {R"("like" <> "dogs")", R"(insert "big")", "We like dogs.", "We like big dogs."},
+      {R"(<> [first "dogs"])", R"(insert "big")", "Dogs sleep.", "Big dogs sleep."},
+      {R"([first "dogs" !next."often"] <>)", R"(insert "often")", "Dogs sleep.", "Dogs often sleep."},
+      {R"("today" <> "we")", R"(insert ",")", "Today we rest.", "Today, we rest."},
+      {R"("(" <> "dogs")", R"(insert "big" join right)", "We like pets (dogs).", "We like pets (big dogs)."},
+      {R"(<"and"> "birds")", R"(replace "," join left)", "We saw cats and birds.", "We saw cats, birds."},
+      // Texts that cover several nodes, on either side of the anchor.
+      {R"(<"it's"> ^"raining")", R"(replace "it was")", "Now it’s raining.", "Now it was raining."},
+      {R"("it's" <"raining">)", R"(replace "snowing")", "It's raining.", "It's snowing."},
+      {R"("the cat")", R"(replace "a dog")", "I saw the cattle.", "I saw the cattle."},
+      // Repetition gives nodes back; labels move and inflect words.
+      {R"(<JJ+> "red")", "delete", "We saw the big old red car.", "We saw the red car."},
+      {R"(<[v: lemma=walk VBD] [a: RB]?> "home")", R"(replace "{a} {v/third}")", "He walked slowly home.",
+       "He slowly walks home."},
+      {R"(<[v: lemma=walk VBD] [a: "slowly"]?> "home")", R"(replace "{a} {v/third}")", "He walked home.",
+       "He walks home."},
+      {R"("dogs" [last "."] <"very"?  "well">)", "delete", "We like dogs.", "We like dogs."},
+  };
+  for (const auto& [match, action, text, expected] : cases) {
+    const std::string rule = "match " + std::string(match) + "\n  " + action;
+    EXPECT_EQ(VersUtf8(Apply({rule}, text).corrected), expected) << rule;
+  }
+}
+
+TEST(RuleCorrections, TwoRulesThatLengthenTheTextInTurnComeToAnEnd) {
+  const ChaineN corrected =
+      Apply({"match \"red\" <> \"car\"\n  insert \"and blue\"", "match \"blue\" <> \"car\"\n  insert \"and red\""},
+            "It is a red car.")
+          .corrected;
+  EXPECT_THAT(VersUtf8(corrected), testing::StartsWith("It is a red and blue and red"));
+  EXPECT_LT(corrected.size(), 200u);
+}
+
+TEST(RuleCorrections, ThatOverlapShareOneReplacement) {
+  const auto outcome =
+      Apply({"match <\"cats\"> \"sleep\"\n  replace \"dogs\"", "match \"dogs\" \"sleep\"\n  replace \"cats rest\""},
+            "Our cats sleep.");
+  EXPECT_EQ(VersUtf8(outcome.corrected), "Our cats rest.");
+  for (const auto& [paragraph, finding] : outcome.findings) EXPECT_EQ(finding.remplacement, u"cats rest");
+}
+
+TEST(RuleCorrections, ComposeWithTypographyInEveryView) {
+  const std::string rule = "match \"won't\"\n  replace \"can't\"";
+  const ReglageTemporaire apostrophes(Cle::CorrigerApostrophe, true);
+  constexpr char kText[] = "We won't  go , she isn't here.";
+  EXPECT_EQ(VersUtf8(Apply({rule}, kText, kVueLangue).corrected), "We can't  go , she isn't here.");
+  EXPECT_EQ(VersUtf8(Apply({rule}, kText, kVueTypographie).corrected), "We won’t go, she isn’t here.");
+  const auto both = Apply({rule}, kText, kVuesParDefaut);
+  EXPECT_EQ(VersUtf8(both.corrected), "We can’t go, she isn’t here.");
+  int apostropheFindings = 0;
+  for (const auto& [paragraph, finding] : both.findings) {
+    apostropheFindings += finding.erreur->DonneIdentificateur() == "EN_CurlyApostrophe";
+  }
+  EXPECT_EQ(apostropheFindings, 2);
+}
+
+}  // namespace
+}  // namespace parlix::databuild

@@ -1,0 +1,115 @@
+// The rule files, their index, and the settings under which a rule runs.
+#include "rules/engine/rule_file.h"
+
+#include <gtest/gtest.h>
+
+#include "databuild/rules/compiler.h"
+#include "platform/tools/exceptions.h"
+#include "support/checker.h"
+
+namespace parlix {
+namespace {
+
+constexpr char kRegles[] = R"(
+rule contraction
+  phase    final
+  match    "It's"|"its"|"ITS"
+  delete
+  message  Msg
+  fixes    a => b
+rule conditional
+  phase    final
+  match    [Always !next."of"]
+  delete
+  message  Msg
+  fixes    a => b
+)";
+
+class FichierDeRegles : public testing::Test {
+ protected:
+  FichierDeRegles() {
+    for (RegistreFonctionsRegles* registre : {&complet_, &sansCondition_}) {
+      registre->Ajoute("Msg", [](const CorrectionCandidate&) { return Message(); });
+    }
+    complet_.Ajoute("Always", [](const NoeudEN*) { return true; });
+    databuild::RuleCompiler compilateur(complet_);
+    compilateur.Compile("t.rules", kRegles);
+    regles_ = compilateur.Rules();
+    fichiers_ = EcrisRegles(regles_);
+  }
+
+  static IndexRegles Lis(const FichiersRegles& fichiers, const RegistreFonctionsRegles& registre) {
+    return IndexRegles(FluxEntree(fichiers.regles), FluxEntree(fichiers.index), registre);
+  }
+
+  RegistreFonctionsRegles complet_, sansCondition_;
+  std::vector<RegleCorrection> regles_;
+  FichiersRegles fichiers_;
+};
+
+TEST_F(FichierDeRegles, IndexesEachRuleOnceAWordAndDisablesUnknownNames) {
+  const IndexRegles index = Lis(fichiers_, complet_);
+  for (const Vue mot : {u"its", u"Its", u"it", u"it’s"}) EXPECT_EQ(index.DonneRegles(mot, Passe::Finale).size(), 1u);
+  EXPECT_TRUE(index.DonneRegles(u"its", Passe::Mots).empty());
+  EXPECT_TRUE(index.DonneRegles(u"i", Passe::Finale).empty());
+  EXPECT_EQ(index.DonneReglesSansMot(Passe::Finale).size(), 1u);
+
+  const IndexRegles incomplet = Lis(fichiers_, sansCondition_);
+  EXPECT_TRUE(incomplet.DonneReglesSansMot(Passe::Finale).empty());
+  EXPECT_EQ(incomplet.DonneRegles(u"its", Passe::Finale).size(), 1u);
+}
+
+TEST_F(FichierDeRegles, RefusesEveryDamage) {
+  for (std::string FichiersRegles::*fichier : {&FichiersRegles::regles, &FichiersRegles::index}) {
+    for (std::size_t i = 0; i < (fichiers_.*fichier).size(); ++i) {
+      FichiersRegles tronquay = fichiers_, altere = fichiers_;
+      (tronquay.*fichier).resize(i);
+      (altere.*fichier)[i] ^= 0x10;
+      EXPECT_THROW(Lis(tronquay, complet_), exceptions::TableNonValide) << i;
+      EXPECT_THROW(Lis(altere, complet_), exceptions::TableNonValide) << i;
+    }
+  }
+  EXPECT_THROW(Lis({EcrisRegles({regles_[0]}).regles, fichiers_.index}, complet_), exceptions::TableNonValide);
+  regles_[0].noElementFin = 9;  // under a right checksum
+  EXPECT_THROW(Lis(EcrisRegles(regles_), complet_), exceptions::TableNonValide);
+}
+
+TEST(ActivationDesRegles, FollowsTheSettings) {
+  using enum Activation;
+  const struct {
+    Drapeaux<Activation> activation;
+    VarieteNationale variete;
+    bool corrige;
+    Sensibilite familiers;
+    bool active;
+  } cas[] = {
+      {VarieteNordAmericaine, VarieteNationale::Canadienne, false, Sensibilite::Min, true},
+      {VarieteNordAmericaine, VarieteNationale::Indeterminee, true, Sensibilite::Min, false},
+      {{VarieteCanadienne, VarieteBritannique}, VarieteNationale::Oxford, false, Sensibilite::Min, true},
+      {GraphieNordAmericaine, VarieteNationale::Americaine, false, Sensibilite::Min, false},
+      {GraphieBritannique, VarieteNationale::Britannique, true, Sensibilite::Min, true},
+      {GraphieBritannique, VarieteNationale::Oxford, true, Sensibilite::Min, false},
+      {ToujoursFamilier, VarieteNationale::Americaine, true, Sensibilite::Moyenne, true},
+      {ParfoisFamilier, VarieteNationale::Americaine, true, Sensibilite::Moyenne, false},
+      {ParfoisFamilier, VarieteNationale::Americaine, true, Sensibilite::Max, true},
+      {{AvecWhom, SansWhom}, VarieteNationale::Americaine, true, Sensibilite::Max, false},
+  };
+  const ReglageTemporaire niveaux(Cle::AlerterNiveauxDeLangue, true);
+  for (const auto& un : cas) {
+    const ReglageTemporaire a(Cle::Variete, un.variete), b(Cle::CorrigerVariete, un.corrige);
+    const ReglageTemporaire c(Cle::AlerterFamiliers, un.familiers);
+    RegleCorrection regle;
+    regle.activation = un.activation;
+    EXPECT_EQ(regle.EstActivay(Passe::Mots), un.active) << &un - cas;
+    EXPECT_FALSE(regle.EstActivay(Passe::Finale));
+  }
+
+  RegleCorrection regle;
+  regle.auteur = TestAuteur::AnglophoneOuExpert;
+  EXPECT_FALSE(regle.EstActivay(Passe::Mots));
+  const ReglageTemporaire expert(Cle::Habilete, HabileteAuteur::Elevee);
+  EXPECT_TRUE(regle.EstActivay(Passe::Mots));
+}
+
+}  // namespace
+}  // namespace parlix
