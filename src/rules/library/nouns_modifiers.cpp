@@ -203,14 +203,18 @@ bool MotDevantCommencerParMinDansTitre(const NoeudEN* n) {
          !Est(n, {u"off", u"up", u"bar", u"out"});
 }
 
+bool AdvPasSoPasSuch(const NoeudEN* n) { return Adv(n) && !Est(n, {u"so", u"such"}); }
+bool OrOuNor(const NoeudEN* n) { return Est(n, {u"or", u"nor"}); }
+
 void EnregistreNomsEtModificateurs(RegistreFonctionsRegles& registre) {
-  ENREGISTRE(registre, Nom, NomCommun, NomSing, NomPlur, NomSelonCateg, TagNomPropre, NomPropre, PasNom, PasNomPasTDU,
-             NomSujet, NomSaufMatter, NomSaufTodayYesterday, NomOuPronomPersoSujet, NomOuTDUSuiviDeNom, ClitiquePoss,
-             FlexionPlural, NomAvecPlurEtSingHomographes, CandidatNomPlurDevraitEtreSing, AUnTraitDeComptabilite,
-             NomComptableNonAmbiguNonComptableRare, NomNonComptableNonAmbiguComptableRare, NonComptable, Humain,
-             Habitant, Prenom, NomDeFamille, PrenomOuNomDeFamilleOuPersonnage, Cite, Region, PointCardinal, Couleur,
-             KindSortType, PartieDeDocument, Page, DansChampLexDePrize, PasChampLexPrizeParmiVoisins, TagAdjectif, Adj,
-             AdjSelonCateg, AdjOuNom, AdjOuDet, AdjTaille, AdjDevantNomDeVille, AdjAvecType, AdjAvecScore);
+  ENREGISTRE(registre, AdvPasSoPasSuch, OrOuNor, Nom, NomCommun, NomSing, NomPlur, NomSelonCateg, TagNomPropre,
+             NomPropre, PasNom, PasNomPasTDU, NomSujet, NomSaufMatter, NomSaufTodayYesterday, NomOuPronomPersoSujet,
+             NomOuTDUSuiviDeNom, ClitiquePoss, FlexionPlural, NomAvecPlurEtSingHomographes,
+             CandidatNomPlurDevraitEtreSing, AUnTraitDeComptabilite, NomComptableNonAmbiguNonComptableRare,
+             NomNonComptableNonAmbiguComptableRare, NonComptable, Humain, Habitant, Prenom, NomDeFamille,
+             PrenomOuNomDeFamilleOuPersonnage, Cite, Region, PointCardinal, Couleur, KindSortType, PartieDeDocument,
+             Page, DansChampLexDePrize, PasChampLexPrizeParmiVoisins, TagAdjectif, Adj, AdjSelonCateg, AdjOuNom,
+             AdjOuDet, AdjTaille, AdjDevantNomDeVille, AdjAvecType, AdjAvecScore);
   ENREGISTRE(registre, AdjAvecTypeMalPlace, AdjAvecScoreMalPlace, Better, MoreOuMost, Superlatif, Adv, PasAdv,
              AdvInterro, AdvOuAll, AdvOuVerbe, AdvSaufVery, AdvPasBetter, AdvFinissantEnLy, AdvTemps, AdvNeg,
              FinitParNt, EstNegation, MotNegatif, CommenceParMaj, CommenceParMajPasNomProprePasI,

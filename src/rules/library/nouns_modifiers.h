@@ -95,4 +95,7 @@ bool NomPropreCorrigeay(const NoeudEN* n);  // a capitalised word that was unkno
 bool FormeCanoniqueCommenceParMin(const NoeudEN* n);
 bool MotDevantCommencerParMinDansTitre(const NoeudEN* n);
 
+bool AdvPasSoPasSuch(const NoeudEN* n);
+bool OrOuNor(const NoeudEN* n);
+
 }  // namespace parlix

@@ -87,9 +87,19 @@ bool SymbolePrime(const NoeudEN* n) { return EstExactement(n, {u"′", u"″"});
 
 bool XOuSigneMultiplication(const NoeudEN* n) { return Est(n, {u"x", u"×"}); }
 
+bool OrdinalEnLettres(const NoeudEN* n) { return Est(n, Categorie::NumOrd); }
+bool DansNombreEnLettres(const NoeudEN* n) { return Est(n, DrapeauNoeud::DansNombreEnLettres); }
+bool DebutNombreEnLettres(const NoeudEN* n) {
+  return Est(n, DrapeauNoeud::DebutNombreEnLettres) && !Est(n, {u"zero", u"zeros", u"zeroes"}) &&
+         !CardinalEnLettres(Precedent(n));
+}
+bool CodeMonetaire(const NoeudEN* n) { return Est(n, ClasseCasse::Majuscules) && PeutEtre(n, Propriete::CodeMonnaie); }
+bool SymboleOuCodeMonetaire(const NoeudEN* n) { return SymboleMonetaire(n) || CodeMonetaire(n); }
+
 void EnregistreQuantites(RegistreFonctionsRegles& registre) {
-  ENREGISTRE(registre, CardinalArabe, CardinalArabeEntier, CardinalArabeEntre1Et21, CardinalRomain, CardinalEnLettres,
-             CardinalEnLettresInferieurATreize, CardinalEnChiffresOuEnLettres,
+  ENREGISTRE(registre, OrdinalEnLettres, DansNombreEnLettres, DebutNombreEnLettres, CodeMonetaire,
+             SymboleOuCodeMonetaire, CardinalArabe, CardinalArabeEntier, CardinalArabeEntre1Et21, CardinalRomain,
+             CardinalEnLettres, CardinalEnLettresInferieurATreize, CardinalEnChiffresOuEnLettres,
              CardinalEnChiffresOuEnLettresOuCategFraction, CardinalEnChiffresOuIntervalle, CardinalOneSing, Ordinal,
              OrdinalEnChiffres, OrdinalRomain, Intervalle, Fraction, Identificateur, PartieDUnNombre, Mois,
              JourDeLaSemaine, AnneeEnChiffresEntre1001Et2100, Duree, MesurePhysique, SymboleMesure, SymboleMonetaire,

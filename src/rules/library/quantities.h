@@ -46,4 +46,10 @@ bool SymboleFraction(const NoeudEN* n);
 bool SymbolePrime(const NoeudEN* n);
 bool XOuSigneMultiplication(const NoeudEN* n);
 
+bool OrdinalEnLettres(const NoeudEN* n);
+bool DansNombreEnLettres(const NoeudEN* n);
+bool DebutNombreEnLettres(const NoeudEN* n);
+bool CodeMonetaire(const NoeudEN* n);
+bool SymboleOuCodeMonetaire(const NoeudEN* n);
+
 }  // namespace parlix

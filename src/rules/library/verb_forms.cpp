@@ -276,8 +276,17 @@ bool VerbeBaseComplementDeVerbeCatenatif(const NoeudEN* n) {
   });
 }
 
+bool VerbePasModalPasAuxiliaire(const NoeudEN* n) {
+  return Verbe(n) && !ModalOuAuxiliaire(n) && (!Gerondif(n) || AGauche(n, VerbeBe, 3));
+}
+bool PrecedeDeDeuxVerbes(const NoeudEN* n) { return AGauche(AGauche(n, Verbe), VerbePasModalPasAuxiliaire); }
+bool MotToujoursSuiviDeClauseMandative(const NoeudEN* n) {
+  return (Verbe(n) || Adj(n) || Nom(n)) && Est(n, Propriete::Mandatif) && !Est(n, Propriete::NonMandatif);
+}
+
 void EnregistreFormesVerbales(RegistreFonctionsRegles& registre) {
-  ENREGISTRE(registre, VerbeSelonCategOuTag, Verbe, VerbeSelonCateg, PasVerbe, VerbePasAux, VerbePasBe, PasVerbeOuBe,
+  ENREGISTRE(registre, VerbePasModalPasAuxiliaire, PrecedeDeDeuxVerbes, MotToujoursSuiviDeClauseMandative,
+             VerbeSelonCategOuTag, Verbe, VerbeSelonCateg, PasVerbe, VerbePasAux, VerbePasBe, PasVerbeOuBe,
              VerbeNonPrecedayDeTo, VerbePeutEtreFlechi, VerbeConjuguay, VerbeOuMotInconnuAvecTagDeVerbe, VerbePresent,
              VerbePresentContractay3eSing, VerbePresentContractayPas3eSing, Verbe3eSing, Verbe3eSingNonAmbiguNomNonIs,
              VerbePas3eSing, VerbePastTense, VerbeAuPassay, VerbeBase, VerbeBaseConnu, VerbeInfinitif,

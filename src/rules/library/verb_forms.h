@@ -90,4 +90,8 @@ bool VerbeCatenatifPouvantPrendreUnComplementToInfinitifSimple(const NoeudEN* n)
 bool VerbeCatenatifPrenantVerbeBaseEtDansConstrComplexe(const NoeudEN* n);  // "let him go", "hear her sing"
 bool VerbeBaseComplementDeVerbeCatenatif(const NoeudEN* n);                 // "go" in "let the dog go"
 
+bool VerbePasModalPasAuxiliaire(const NoeudEN* n);
+bool PrecedeDeDeuxVerbes(const NoeudEN* n);
+bool MotToujoursSuiviDeClauseMandative(const NoeudEN* n);
+
 }  // namespace parlix
