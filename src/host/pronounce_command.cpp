@@ -12,7 +12,7 @@ namespace {
 using dicophono::InfoPhonetisation;
 using dicophono::MotPhonetique;
 
-constexpr std::size_t kMostWordsListed = 60;
+constexpr std::size_t kMostWordsListed = 150;
 
 struct Pronunciation {
   rdico::PtrForme form;
@@ -21,12 +21,17 @@ struct Pronunciation {
   std::vector<ChaineN> homophones = {}, rhymes = {};
 };
 
+// With the dictionary's own capitals, under which the pronunciations are filed.
+rdico::Formes LookUp(Vue word, rdico::Option tolerance = rdico::AucuneOption) {
+  return rdico::GestionnaireRechercheDico::Global().DonneDicoPrincipal()->DonneMots(word, tolerance | rdico::NePasDeMinusculiseSelonVedette);
+}
+
 // Among rhymes that are equally rich, the common words come first.
 std::vector<ChaineN> Spellings(std::vector<MotPhonetique> words, Vue except) {
   std::vector<std::pair<std::pair<int, int>, ChaineN>> ranked;
   for (const MotPhonetique& word : words) {
     const ChaineN& spelling = word.phonetisation.graphie;
-    for (const rdico::PtrForme& form : rdico::GestionnaireRechercheDico::Global().DonneDicoPrincipal()->DonneMots(spelling)) {
+    for (const rdico::PtrForme& form : LookUp(spelling)) {
       if (form->DonneNoMot() != word.noMot || !form->EstAcceptablePourTypeDico(rdico::eTypeDico::Listes)) continue;
       ranked.push_back({{-word.richesse, -form->DonneFrequence()}, spelling});
     }
@@ -45,7 +50,7 @@ std::vector<Pronunciation> Find(ParlixAbs& module, Vue word, rdico::Option toler
   const dicophono::UtilitairePhonetique& phonetics = *module.DonneUtilitairePhonetique();
   const dicophono::IndexDicoPhonetique& index = phonetics.DonneIndexPhonetique();
   std::vector<Pronunciation> found;
-  for (const rdico::PtrForme& form : rdico::GestionnaireRechercheDico::Global().DonneDicoPrincipal()->DonneMots(word, tolerance)) {
+  for (const rdico::PtrForme& form : LookUp(word, tolerance)) {
     const std::size_t before = found.size();
     for (const InfoPhonetisation& info : index.DonneInfosPhonetisation(form->DonneNoMot(), form->DonneForme())) {
       if (!phonetics.EstPhonetisationAAfficher(info)) continue;
@@ -54,7 +59,9 @@ std::vector<Pronunciation> Find(ParlixAbs& module, Vue word, rdico::Option toler
                        module.DonneSyllabation()->DonneNbSyllabes(info.phonetique).at(0),
                        Spellings(index.ChercheMotsPourPhonetique(info.phonetique), word)});
     }
-    if (withRhymes && found.size() > before) found.back().rhymes = Spellings(index.ChercheRimes(form->DonneNoMot(), form->DonneForme()), word);
+    // Homographs that sound alike have their rhymes listed once.
+    if (!withRhymes || found.size() == before || (before > 0 && found[before - 1].ipa == found.back().ipa)) continue;
+    found.back().rhymes = Spellings(index.ChercheRimes(form->DonneNoMot(), form->DonneForme()), word);
   }
   return found;
 }

@@ -57,8 +57,8 @@ TEST(Personal, AnEditThatMakesAWordInflectGivesItTheFormsOfItsCategory) {
   EXPECT_EQ(Formes(verbe), "walk walks walked walked walking");
   EXPECT_EQ(Formes(prenom), "Kim Kim");
   int nombre = 0;
-  EXPECT_THAT(VersUtf8(verbe->DonneResumeConjugaison(&nombre)), EndsWith("you have walked, he/she/it has walked"));
-  EXPECT_EQ(nombre, 21) << "the summary stops at 300 characters";
+  EXPECT_THAT(VersUtf8(verbe->DonneResumeConjugaison(&nombre)), EndsWith("he/she/it has walked, we have walked"));
+  EXPECT_EQ(nombre, 22) << "the summary stops at 300 characters";
 }
 
 TEST(Personal, ComparesVersionsOfAnEntry) {
@@ -118,6 +118,18 @@ TEST(PersonalFile, LosesNoEntryToOtherWritersOrToAWriteCutShort) {
     EXPECT_NE(ExecuteCommande(signal + "ulimit -f 1; " + ajoute + "late --definition " + std::string(2000, 'x')).statut, 0);
     EXPECT_EQ(LisFichier(dossier / "new/words"), avant);
   }
+}
+
+TEST(PersonalCommand, TheCheckerAcceptsAWordOnlyWhileItIsListed) {
+  const DossierTemporaire dossier;
+  const std::string dico = " --personal " + dossier / "words";
+  const auto verifie = [&] { return ExecuteParlix("check -" + dico, "She zorbled it.\n").statut; };
+  ASSERT_EQ(ExecuteParlix("personal add zorble --category Verb" + dico).statut, 0);
+  EXPECT_EQ(verifie(), 0);
+  EXPECT_THAT(ExecuteParlix("personal list" + dico).sortie, HasSubstr("zorble\tVerb\t"));
+  EXPECT_THAT(ExecuteParlix("conjugate zorble" + dico).sortie, HasSubstr("zorbling"));
+  ASSERT_EQ(ExecuteParlix("personal remove zorble" + dico).statut, 0);
+  EXPECT_EQ(verifie(), 1);
 }
 
 }  // namespace
