@@ -8,11 +8,13 @@ namespace parlix::databuild {
 namespace {
 
 void Build(const StepContext& context) {
-  EcrisFichier(context.Output(kNomGuideAutomatePropALaFrappeAnglais), RechercheGuidesPropositions::Compile(*DonneArborescenceGuideEN()));
+  EcrisFichier(context.Output(kNomGuideAutomatePropALaFrappeAnglais),
+               RechercheGuidesPropositions::Compile(*DonneArborescenceGuideEN()));
 }
 
 const Step kStep({.name = "guide-titles",
-                  .inputs = {"src/guides/guide_nodes.cpp", "src/platform/core/guide_tree.cpp", "src/platform/tools/automaton.cpp"},
+                  .inputs = {"src/guides/guide_nodes.cpp", "src/platform/core/guide_tree.cpp",
+                             "src/platform/tools/automaton.cpp"},
                   .run = Build});
 
 }  // namespace

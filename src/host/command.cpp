@@ -39,7 +39,8 @@ int Arguments::Number(const std::string& name, int otherwise, int lowest, int hi
   int number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (error != std::errc() || end != text.data() + text.size() || number < lowest || number > highest) {
-    throw std::runtime_error(name + " takes a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest) + ", not '" + text + "'");
+    throw std::runtime_error(name + " takes a whole number from " + std::to_string(lowest) + " to " +
+                             std::to_string(highest) + ", not '" + text + "'");
   }
   return number;
 }
@@ -63,7 +64,8 @@ void PrintLine(Vue text) { PrintLine(VersUtf8(text)); }
 void PrintError(std::string_view message) {
   // A message may quote the user's input, whose control characters must not reach the terminal.
   std::string line(message);
-  std::replace_if(line.begin(), line.end(), [](unsigned char c) { return c < ' '; }, ' ');
+  std::replace_if(
+      line.begin(), line.end(), [](unsigned char c) { return c < ' '; }, ' ');
   std::fprintf(stderr, "parlix-en: %s\n", line.c_str());
 }
 

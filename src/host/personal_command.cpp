@@ -30,36 +30,47 @@ void Add(DicoPerso& dictionary, const Arguments& arguments, std::vector<ChaineN>
 void Remove(DicoPerso& dictionary, const Arguments& arguments) {
   for (const std::string& text : arguments.Texts("words")) {
     const ChaineN word = Decode(text);
-    const rdico::CategPerso category = arguments.Has("--category") ? dictionary.CreeEntree({word, arguments.Word("--category")})->Categ() : rdico::CategPerso::Aucune;
-    if (dictionary.Retire(word, category) == 0) throw std::runtime_error("'" + text + "' is not in the personal dictionary");
+    const rdico::CategPerso category = arguments.Has("--category")
+                                           ? dictionary.CreeEntree({word, arguments.Word("--category")})->Categ()
+                                           : rdico::CategPerso::Aucune;
+    if (dictionary.Retire(word, category) == 0)
+      throw std::runtime_error("'" + text + "' is not in the personal dictionary");
   }
 }
 
 int Run(ParlixAbs& module, const Arguments& arguments) {
   const std::string action = arguments.Text("action");
   const std::string path = PersonalDictionaryPath(arguments);
-  if (action != "add" && action != "list" && action != "remove") throw std::runtime_error("unknown action '" + action + "'; choose add, list or remove");
-  if (arguments.Has("words") == (action == "list")) throw std::runtime_error("'personal " + action + (action == "list" ? "' takes no word" : "' needs a word"));
+  if (action != "add" && action != "list" && action != "remove")
+    throw std::runtime_error("unknown action '" + action + "'; choose add, list or remove");
+  if (arguments.Has("words") == (action == "list"))
+    throw std::runtime_error("'personal " + action + (action == "list" ? "' takes no word" : "' needs a word"));
   if (path.empty()) throw std::runtime_error("HOME is not set; name the personal dictionary with --personal");
 
   // Printed only once the file is safely written.
   std::vector<ChaineN> report;
   if (action == "list") {
-    for (const DicoPerso::Entree& entry : DicoPerso::Charge(module, path).DonneEntrees()) report.push_back(DicoPerso::Decris(*entry));
+    for (const DicoPerso::Entree& entry : DicoPerso::Charge(module, path).DonneEntrees())
+      report.push_back(DicoPerso::Decris(*entry));
   } else {
-    DicoPerso::Modifie(module, path, [&](DicoPerso& dictionary) { action == "add" ? Add(dictionary, arguments, report) : Remove(dictionary, arguments); });
+    DicoPerso::Modifie(module, path, [&](DicoPerso& dictionary) {
+      action == "add" ? Add(dictionary, arguments, report) : Remove(dictionary, arguments);
+    });
   }
   for (const ChaineN& line : report) PrintLine(line);
   return kExitSuccess;
 }
 
 const Command kPersonal("personal", "Add, list or remove your own words",
-    {Positional("action", "add, list or remove"), Repeated("words", "The words to add or remove"),
-     Value("--category", "Noun, Adj, Verb, Adv, Interj, PN (proper noun) or Acronym; guessed if not given"),
-     Repeated("--form", "Correct a guessed form: plur=, comparative=, superlative=, third_person=, past_tense=, past_participle=, progressive=, masc= or fem=, then the spelling"),
-     Repeated("--trait", "What the word is: Person, FirstName, Town, Company..."),
-     Value("--definition", "What it means")},
-    Run);
+                        {Positional("action", "add, list or remove"), Repeated("words", "The words to add or remove"),
+                         Value("--category",
+                               "Noun, Adj, Verb, Adv, Interj, PN (proper noun) or Acronym; guessed if not given"),
+                         Repeated("--form",
+                                  "Correct a guessed form: plur=, comparative=, superlative=, third_person=, "
+                                  "past_tense=, past_participle=, progressive=, masc= or fem=, then the spelling"),
+                         Repeated("--trait", "What the word is: Person, FirstName, Town, Company..."),
+                         Value("--definition", "What it means")},
+                        Run);
 
 }  // namespace
 }  // namespace parlix::host

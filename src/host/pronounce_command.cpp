@@ -23,7 +23,8 @@ struct Pronunciation {
 
 // With the dictionary's own capitals, under which the pronunciations are filed.
 rdico::Formes LookUp(Vue word, rdico::Option tolerance = rdico::AucuneOption) {
-  return rdico::GestionnaireRechercheDico::Global().DonneDicoPrincipal()->DonneMots(word, tolerance | rdico::NePasDeMinusculiseSelonVedette);
+  return rdico::GestionnaireRechercheDico::Global().DonneDicoPrincipal()->DonneMots(
+      word, tolerance | rdico::NePasDeMinusculiseSelonVedette);
 }
 
 // Among rhymes that are equally rich, the common words come first.
@@ -75,15 +76,20 @@ void PrintList(Vue title, const std::vector<ChaineN>& words) {
 void PrintAsText(const Pronunciation& sound) {
   ChaineN respelling = sound.respelling;
   respelling.RemplaceTout(u"<syllabe_sec>", u"").RemplaceTout(u"</syllabe_sec>", u"");
-  PrintLine(Formate(u"%s (%s)  /%s/  %s  %d syllable%s", sound.form->DonneForme(), sound.form->DonneAbreviationCategorie(), sound.ipa, respelling, sound.syllables, sound.syllables == 1 ? u"" : u"s"));
+  PrintLine(Formate(u"%s (%s)  /%s/  %s  %d syllable%s", sound.form->DonneForme(),
+                    sound.form->DonneAbreviationCategorie(), sound.ipa, respelling, sound.syllables,
+                    sound.syllables == 1 ? u"" : u"s"));
   PrintList(u"  homophones: ", sound.homophones);
   PrintList(u"  rhymes: ", sound.rhymes);
 }
 
-ChaineN Escape(ChaineN text) { return text.RemplaceTout(u"&", u"&amp;").RemplaceTout(u"<", u"&lt;").RemplaceTout(u"\"", u"&quot;"); }
+ChaineN Escape(ChaineN text) {
+  return text.RemplaceTout(u"&", u"&amp;").RemplaceTout(u"<", u"&lt;").RemplaceTout(u"\"", u"&quot;");
+}
 
 void PrintAsXml(const Pronunciation& sound) {
-  PrintLine(Formate(u"  <pronunciation word=\"%s\" category=\"%s\" syllables=\"%d\">", Escape(sound.form->DonneForme()), Escape(sound.form->DonneAbreviationCategorie()), sound.syllables));
+  PrintLine(Formate(u"  <pronunciation word=\"%s\" category=\"%s\" syllables=\"%d\">", Escape(sound.form->DonneForme()),
+                    Escape(sound.form->DonneAbreviationCategorie()), sound.syllables));
   PrintLine(Formate(u"    <ipa>%s</ipa>\n    <respelling>%s</respelling>", Escape(sound.ipa), sound.respelling));
   for (const ChaineN& word : sound.homophones) PrintLine(Formate(u"    <homophone>%s</homophone>", Escape(word)));
   for (const ChaineN& word : sound.rhymes) PrintLine(Formate(u"    <rhyme>%s</rhyme>", Escape(word)));
@@ -95,7 +101,8 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
   const ChaineN word = arguments.Word("word");
   const bool withRhymes = arguments.Has("--rhymes");
   std::vector<Pronunciation> sounds = Find(module, word, rdico::MalgrayVariante, withRhymes);
-  if (sounds.empty()) sounds = Find(module, word, rdico::MalgrayVariante | rdico::MalgrayCasse | rdico::MalgrayAccent, withRhymes);
+  if (sounds.empty())
+    sounds = Find(module, word, rdico::MalgrayVariante | rdico::MalgrayCasse | rdico::MalgrayAccent, withRhymes);
   if (sounds.empty()) throw std::runtime_error("no pronunciation is known for '" + arguments.Text("word") + "'");
   const bool xml = arguments.Has("--xml");
   if (xml) PrintLine("<pronunciations>");
@@ -105,7 +112,9 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
 }
 
 const Command kPronounce("pronounce", "Show the IPA, respelling, syllable count and homophones of a word",
-                         {Positional("word", "The word"), Flag("--rhymes", "Also list its best rhymes"), Flag("--xml", "Print XML")}, Run);
+                         {Positional("word", "The word"), Flag("--rhymes", "Also list its best rhymes"),
+                          Flag("--xml", "Print XML")},
+                         Run);
 
 }  // namespace
 }  // namespace parlix::host

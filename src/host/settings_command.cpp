@@ -37,7 +37,8 @@ int Run(ParlixAbs&, const Arguments& arguments) {
 }
 
 const Command kSettings("settings", "Print the settings in force, one KEY=VALUE a line",
-                        {Flag("--xml", "Print them as XML, for --settings"), Flag("--json", "Print them as JSON, for --settings"),
+                        {Flag("--xml", "Print them as XML, for --settings"),
+                         Flag("--json", "Print them as JSON, for --settings"),
                          Flag("--explain", "Say what each setting and value means")},
                         Run);
 

@@ -3,7 +3,47 @@
 namespace parlix {
 namespace {
 
-constexpr const char* kFichiersRequis[] = {kNomDicoAnglais, kNomDicoDefinitionsAnglais, kNomDicoIndexDefEtLocAnglais, kNomDicoIndexRechercheAvanceeAnglais, kNomDicoSynsAnglais, kNomDicoSensAnglais, kNomDicoMotNoSensAnglais, kNomDicoFamilleAnglais, kNomDicoFauxAmisAnglais, kNomDicoFlexionsVariantesAnglais, kNomListesTransitionsProbabilistes, kNomDicoAutomateAnagrammesAnglais, kNomDicoAutomateJetonsMotsAnglais, kNomDicoAutomatePropALaFrappeAnglais, kNomGuideAutomatePropALaFrappeAnglais, kNomDicoPhonetiqueAnglais, kNomDicoGenPhonetiqueAnglais, kNomReglesCorrAnglais, kNomIndexReglesCorrAnglais, kNomDonneesTagueurAnglais, kNomModeleChunkeurAnglais, kNomModeleDeLangueAnglais, kNomModeleDeTagsAnglais, kNomDonneesGenEvalArticlesAnglais, kNomDonneesGenEvalPrepManquanteAboutAnglais, kNomDonneesGenEvalPrepManquanteAtAnglais, kNomDonneesGenEvalPrepManquanteForAnglais, kNomDonneesGenEvalPrepManquanteInAnglais, kNomDonneesGenEvalPrepManquanteOfAnglais, kNomDonneesGenEvalPrepManquanteOnAnglais, kNomDonneesGenEvalPrepManquanteToAnglais, kNomDonneesGenEvalPrepSuperflueAboutAnglais, kNomDonneesGenEvalPrepSuperflueAtAnglais, kNomDonneesGenEvalPrepSuperflueForAnglais, kNomDonneesGenEvalPrepSuperflueInAnglais, kNomDonneesGenEvalPrepSuperflueOfAnglais, kNomDonneesGenEvalPrepSuperflueOnAnglais, kNomDonneesGenEvalPrepSuperflueToAnglais, kNomDonneesGenEvalPrepAnglais, };
+constexpr const char* kFichiersRequis[] = {
+    kNomModeleParseurAnglais,
+    kNomDicoDefinitionsAnglais,
+    kNomDicoIndexDefEtLocAnglais,
+    kNomDicoIndexRechercheAvanceeAnglais,
+    kNomDicoSynsAnglais,
+    kNomDicoSensAnglais,
+    kNomDicoMotNoSensAnglais,
+    kNomDicoFamilleAnglais,
+    kNomDicoFauxAmisAnglais,
+    kNomDicoFlexionsVariantesAnglais,
+    kNomListesTransitionsProbabilistes,
+    kNomDicoAutomateAnagrammesAnglais,
+    kNomDicoAutomateJetonsMotsAnglais,
+    kNomDicoAutomatePropALaFrappeAnglais,
+    kNomGuideAutomatePropALaFrappeAnglais,
+    kNomDicoPhonetiqueAnglais,
+    kNomDicoGenPhonetiqueAnglais,
+    kNomReglesCorrAnglais,
+    kNomIndexReglesCorrAnglais,
+    kNomDonneesTagueurAnglais,
+    kNomModeleChunkeurAnglais,
+    kNomModeleDeLangueAnglais,
+    kNomModeleDeTagsAnglais,
+    kNomDonneesGenEvalArticlesAnglais,
+    kNomDonneesGenEvalPrepManquanteAboutAnglais,
+    kNomDonneesGenEvalPrepManquanteAtAnglais,
+    kNomDonneesGenEvalPrepManquanteForAnglais,
+    kNomDonneesGenEvalPrepManquanteInAnglais,
+    kNomDonneesGenEvalPrepManquanteOfAnglais,
+    kNomDonneesGenEvalPrepManquanteOnAnglais,
+    kNomDonneesGenEvalPrepManquanteToAnglais,
+    kNomDonneesGenEvalPrepSuperflueAboutAnglais,
+    kNomDonneesGenEvalPrepSuperflueAtAnglais,
+    kNomDonneesGenEvalPrepSuperflueForAnglais,
+    kNomDonneesGenEvalPrepSuperflueInAnglais,
+    kNomDonneesGenEvalPrepSuperflueOfAnglais,
+    kNomDonneesGenEvalPrepSuperflueOnAnglais,
+    kNomDonneesGenEvalPrepSuperflueToAnglais,
+    kNomDonneesGenEvalPrepAnglais,
+};
 
 }  // namespace
 

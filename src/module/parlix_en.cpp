@@ -139,13 +139,23 @@ class ParlixEN final : public ParlixAbs {
 
   // Personal dictionary.
 
-  void RemplisStructuresDicosPerso(rdico::StructuresDicosPerso& structures) override { rdico::RemplisStructuresDicosPersoEN(structures); }
-  std::shared_ptr<rdico::InfoFormeCanoniqueDicoPerso> CreeInfoFormeCanoniqueDicoPerso() override { return std::make_shared<rdico::InfoFormeCanoniqueDicoPersoEN>(); }
-  std::shared_ptr<rdico::InfoFormeDicoPerso> CreeInfoFormeDicoPerso() override { return std::make_shared<rdico::InfoFormeDicoPersoEN>(); }
-  std::shared_ptr<rdico::InfoFormeDico> CreeInfoFormeDicoPourFormeFlechie(const rdico::InfoFormeCanoniqueDicoPerso& entree, Vue graphie, const rdico::InfoFormeFlechieDicoPerso*) override {
- return CreeInfoFormeDicoPourDicoPerso(entree, graphie);  // the spelling tells every inflection that it carries
-}
-  std::shared_ptr<rdico::InfoFormeDico> CreeInfoFormeDicoPourDicoPerso(const rdico::InfoFormeCanoniqueDicoPerso& entree, Vue graphie) override { return rdico::CreeInfoFormeDicoAnglaisPourDicoPerso(entree, graphie); }
+  void RemplisStructuresDicosPerso(rdico::StructuresDicosPerso& structures) override {
+    rdico::RemplisStructuresDicosPersoEN(structures);
+  }
+  std::shared_ptr<rdico::InfoFormeCanoniqueDicoPerso> CreeInfoFormeCanoniqueDicoPerso() override {
+    return std::make_shared<rdico::InfoFormeCanoniqueDicoPersoEN>();
+  }
+  std::shared_ptr<rdico::InfoFormeDicoPerso> CreeInfoFormeDicoPerso() override {
+    return std::make_shared<rdico::InfoFormeDicoPersoEN>();
+  }
+  std::shared_ptr<rdico::InfoFormeDico> CreeInfoFormeDicoPourFormeFlechie(
+      const rdico::InfoFormeCanoniqueDicoPerso& entree, Vue graphie, const rdico::InfoFormeFlechieDicoPerso*) override {
+    return CreeInfoFormeDicoPourDicoPerso(entree, graphie);  // the spelling tells every inflection that it carries
+  }
+  std::shared_ptr<rdico::InfoFormeDico> CreeInfoFormeDicoPourDicoPerso(const rdico::InfoFormeCanoniqueDicoPerso& entree,
+                                                                       Vue graphie) override {
+    return rdico::CreeInfoFormeDicoAnglaisPourDicoPerso(entree, graphie);
+  }
 
   // English has no use for these.
 

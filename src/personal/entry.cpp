@@ -38,9 +38,14 @@ struct Champ {
 
 constexpr int kVedette = -1;  // no column: it is the word itself
 constexpr Champ kChampsNom[] = {{Singulier, u"sing", 0}, {Pluriel, u"plur", 1}};
-constexpr Champ kChampsAdjectif[] = {{Singulier, u"sing", 0}, {Comparatif, u"comparative", 1}, {Superlatif, u"superlative", 2}};
+constexpr Champ kChampsAdjectif[] = {
+    {Singulier, u"sing", 0}, {Comparatif, u"comparative", 1}, {Superlatif, u"superlative", 2}};
 constexpr Champ kChampsPrenom[] = {{Masculin, u"masc", 0}, {Feminin, u"fem", 1}};
-constexpr Champ kChampsVerbe[] = {{Infinitif, u"infinitive", kVedette}, {TroisiemePersonne, u"third_person", 0}, {Passe, u"past_tense", 2}, {ParticipePasse, u"past_participle", 1}, {ParticipePresent, u"progressive", 3}};
+constexpr Champ kChampsVerbe[] = {{Infinitif, u"infinitive", kVedette},
+                                  {TroisiemePersonne, u"third_person", 0},
+                                  {Passe, u"past_tense", 2},
+                                  {ParticipePasse, u"past_participle", 1},
+                                  {ParticipePresent, u"progressive", 3}};
 
 std::span<const Champ> DonneChamps(const Entree& entree) {
   switch (entree.Categ()) {
@@ -126,7 +131,8 @@ bool Entree::EstNomCommercial() const {
 
 unsigned Entree::DonneMasqueTypesNom() const {
   if (categ_ != CategPerso::Nom) return 0;
-  return (AUneFormeFlechieAvecType(Singulier) ? CategDicoPerso::kSingulier : 0) | (AUneFormeFlechieAvecType(Pluriel) ? CategDicoPerso::kPluriel : 0);
+  return (AUneFormeFlechieAvecType(Singulier) ? CategDicoPerso::kSingulier : 0) |
+         (AUneFormeFlechieAvecType(Pluriel) ? CategDicoPerso::kPluriel : 0);
 }
 
 int Entree::DonneNoPanneau() const {
@@ -180,11 +186,14 @@ void Entree::RegenereFormesFlechies(bool garde) {
   if (types.empty() || forme_.empty()) return;
 
   const bool nomOuAdjectif = categ_ == CategPerso::Nom || categ_ == CategPerso::Adjectif;
-  const bool aUneMajuscule = categ_ == CategPerso::NomPropre || categ_ == CategPerso::Sigle || (nomOuAdjectif && chaineling::EstAcronyme(forme_));
+  const bool aUneMajuscule = categ_ == CategPerso::NomPropre || categ_ == CategPerso::Sigle ||
+                             (nomOuAdjectif && chaineling::EstAcronyme(forme_));
   if (!garde) forme_ = aUneMajuscule ? AvecMajusculeInitiale(forme_) : AvecMinusculeInitiale(forme_);
   // "NGO", "B52", "x", "cats"
-  const bool invariable = aUneMajuscule || !UniCaractere::EstLettre(forme_.back()) || forme_.size() == 1 || (categ_ == CategPerso::Nom && forme_.back() == u's');
-  for (const TypeForme type : types) MetsFormeFlechie(type, invariable ? forme_ : InfereFormeFlechieEN(forme_, categ_, type));
+  const bool invariable = aUneMajuscule || !UniCaractere::EstLettre(forme_.back()) || forme_.size() == 1 ||
+                          (categ_ == CategPerso::Nom && forme_.back() == u's');
+  for (const TypeForme type : types)
+    MetsFormeFlechie(type, invariable ? forme_ : InfereFormeFlechieEN(forme_, categ_, type));
 }
 
 bool Entree::AjusteFormeSurFlexionDeBase() {
@@ -227,7 +236,8 @@ bool Entree::ComparePrenomAvec(const Entree& autre, FormesFlechiesPerso& formes)
     std::erase_if(formes, [&](const InfoFormeFlechieDicoPerso& flechie) { return flechie.type != genre; });
     return true;
   }
-  const bool gagneLAutreGenre = (APrenomMasculin() && autre.APrenomFeminin()) || (APrenomFeminin() && autre.APrenomMasculin());
+  const bool gagneLAutreGenre =
+      (APrenomMasculin() && autre.APrenomFeminin()) || (APrenomFeminin() && autre.APrenomMasculin());
   if (!gagneLAutreGenre) return ContreditUneFormeDe(formes);
   formes.clear();
   for (const InfoFormeFlechieDicoPerso& flechie : FormesFlechies()) {
@@ -237,7 +247,8 @@ bool Entree::ComparePrenomAvec(const Entree& autre, FormesFlechiesPerso& formes)
   return true;
 }
 
-bool Entree::CompareFormesFlechiesAvec(const InfoFormeCanoniqueDicoPerso& autre, FormesFlechiesPerso& formes, TypeForme& typeBase) const {
+bool Entree::CompareFormesFlechiesAvec(const InfoFormeCanoniqueDicoPerso& autre, FormesFlechiesPerso& formes,
+                                       TypeForme& typeBase) const {
   formes.clear();
   typeBase = Aucun;
   const auto* anglaise = dynamic_cast<const Entree*>(&autre);
@@ -254,7 +265,10 @@ ChaineN Entree::DonneResumeConjugaison(int* nombre) const {
     Vue auxiliaire, auxiliaire3e;
     TypeForme type, type3e;
   };
-  constexpr Temps kTemps[] = {{u"", u"", Infinitif, TroisiemePersonne}, {u"", u"", Passe, Passe}, {u"will ", u"will ", Infinitif, Infinitif}, {u"have ", u"has ", ParticipePasse, ParticipePasse}};
+  constexpr Temps kTemps[] = {{u"", u"", Infinitif, TroisiemePersonne},
+                              {u"", u"", Passe, Passe},
+                              {u"will ", u"will ", Infinitif, Infinitif},
+                              {u"have ", u"has ", ParticipePasse, ParticipePasse}};
   constexpr Vue kTroisieme = u"he/she/it ";
   constexpr Vue kPronoms[] = {u"I ", u"you ", kTroisieme, u"we ", u"you ", u"they "};
   constexpr int kLongueurSuffisante = 300;
@@ -266,19 +280,23 @@ ChaineN Entree::DonneResumeConjugaison(int* nombre) const {
     for (const Vue pronom : kPronoms) {
       if (resume.Longueur() >= kLongueurSuffisante) return resume;
       const bool troisieme = pronom == kTroisieme;
-      resume += Joins({resume.empty() ? u"" : u", ", pronom, troisieme ? temps.auxiliaire3e : temps.auxiliaire, FormePourFormeFlechieAvecType(troisieme ? temps.type3e : temps.type)});
+      resume += Joins({resume.empty() ? u"" : u", ", pronom, troisieme ? temps.auxiliaire3e : temps.auxiliaire,
+                       FormePourFormeFlechieAvecType(troisieme ? temps.type3e : temps.type)});
       if (nombre) ++*nombre;
     }
   }
   return resume;
 }
 
-std::unique_ptr<VerifieChangementMorpho> Entree::CreeVerifieChangementMorpho() { return std::make_unique<VerifieChangementMorphoEN>(*this); }
+std::unique_ptr<VerifieChangementMorpho> Entree::CreeVerifieChangementMorpho() {
+  return std::make_unique<VerifieChangementMorphoEN>(*this);
+}
 
 bool Entree::EstUneConfigLegale(ChaineN* message) const {
   if (!InfoFormeCanoniqueDicoPerso::EstUneConfigLegale(message)) return false;
   const std::span<const Champ> champs = DonneChamps(*this);
-  const auto presentes = std::count_if(champs.begin(), champs.end(), [&](const Champ& champ) { return AUneFormeFlechieAvecType(champ.type); });
+  const auto presentes = std::count_if(champs.begin(), champs.end(),
+                                       [&](const Champ& champ) { return AUneFormeFlechieAvecType(champ.type); });
   const bool complete = EstPrenom() ? presentes > 0 : presentes == std::ssize(champs);
   if (!complete && message) *message = u"an inflected form is missing";
   return complete;

@@ -35,7 +35,8 @@ class InfoFormeCanoniqueDicoPersoEN final : public InfoFormeCanoniqueDicoPerso {
   bool AjusteFormeSurFlexionDeBase() override;
   void ImporteFlexions(const ImportIntermediaireDicoPerso& import) override;
   std::vector<FlexionExportee> ExporteFlexionsXML() const override;
-  bool CompareFormesFlechiesAvec(const InfoFormeCanoniqueDicoPerso& autre, FormesFlechiesPerso& formes, TypeForme& typeBase) const override;
+  bool CompareFormesFlechiesAvec(const InfoFormeCanoniqueDicoPerso& autre, FormesFlechiesPerso& formes,
+                                 TypeForme& typeBase) const override;
   ChaineN DonneResumeConjugaison(int* nombre = nullptr) const override;
   std::unique_ptr<VerifieChangementMorpho> CreeVerifieChangementMorpho() override;
   bool EstUneConfigLegale(ChaineN* message = nullptr) const override;

@@ -7,7 +7,8 @@
 namespace parlix::rdico {
 
 // The entry under one of its spellings. The record carries the entry's inflections with it.
-std::shared_ptr<InfoFormeDicoAnglais> CreeInfoFormeDicoAnglaisPourDicoPerso(const InfoFormeCanoniqueDicoPerso& entree, Vue graphie);
+std::shared_ptr<InfoFormeDicoAnglais> CreeInfoFormeDicoAnglaisPourDicoPerso(const InfoFormeCanoniqueDicoPerso& entree,
+                                                                            Vue graphie);
 
 Categorie DonneNoCategPourCategDicoPerso(const InfoFormeCanoniqueDicoPerso& entree);
 

@@ -17,9 +17,12 @@ struct Substitution {
 };
 
 constexpr Substitution kToujoursAuRoyaumeUni[] = {{u'ó', &kOrSansR}, {u'ɒ', &kOBritannique}, {u'o', &kOhBritannique}};
-constexpr Substitution kSansRSaufDevantVoyelle[] = {{u'ÿ', &kOorSansR}, {u'î', &kEerSansR}, {u'ę', &kAirSansR}, {u'è', &kUrSansR}, {u'ɑ', &kArSansR}};
+constexpr Substitution kSansRSaufDevantVoyelle[] = {
+    {u'ÿ', &kOorSansR}, {u'î', &kEerSansR}, {u'ę', &kAirSansR}, {u'è', &kUrSansR}, {u'ɑ', &kArSansR}};
 constexpr Substitution kVoyelleEtR[] = {{u'æ', &kArr}, {u'ɛ', &kErr}, {u'ɪ', &kIrr}, {u'ɒ', &kOrr}, {u'ʌ', &kUrr}};
-constexpr Substitution kAIEtConsonne[] = {{u'b', &kIbe}, {u'd', &kIde}, {u'f', &kIfe}, {u'k', &kIke}, {u'l', &kIle}, {u'm', &kIme}, {u'n', &kIne}, {u'p', &kIpe}, {u'r', &kIre}, {u'v', &kIve}, {u'z', &kIze}};
+constexpr Substitution kAIEtConsonne[] = {{u'b', &kIbe}, {u'd', &kIde}, {u'f', &kIfe}, {u'k', &kIke},
+                                          {u'l', &kIle}, {u'm', &kIme}, {u'n', &kIne}, {u'p', &kIpe},
+                                          {u'r', &kIre}, {u'v', &kIve}, {u'z', &kIze}};
 
 const InfoPhoneme* Variante(std::span<const Substitution> substitutions, char16_t code) {
   for (const Substitution& substitution : substitutions) {
@@ -122,7 +125,8 @@ class ConvertisseurPhonetiqueAPA final : public ConvertisseurPhonetique {
     contexte.phonemes.clear();
     const char16_t code = contexte.DonneCaractere();
     const InfoPhoneme* phoneme = Phoneme(code);
-    if (EstMarque(code)) contexte.accent = code == kAccentPrimaire ? Primaire : code == kAccentSecondaire ? Secondaire : Aucun;
+    if (EstMarque(code))
+      contexte.accent = code == kAccentPrimaire ? Primaire : code == kAccentSecondaire ? Secondaire : Aucun;
     const bool accentInitial = contexte.position == 0 && (code == kAccentPrimaire || code == kAccentSecondaire);
     if (phoneme && !accentInitial) EmetsFiguree(contexte, *phoneme);
     ++contexte.position;
@@ -131,7 +135,8 @@ class ConvertisseurPhonetiqueAPA final : public ConvertisseurPhonetique {
     ChaineN texte;
     for (const InfoPhoneme* emis : contexte.phonemes) texte += emis->figuree;
     if (contexte.accent == Primaire) return texte.Majusculise();
-    return contexte.accent == Secondaire && !accentInitial ? Joins({u"<syllabe_sec>", texte, u"</syllabe_sec>"}) : texte;
+    return contexte.accent == Secondaire && !accentInitial ? Joins({u"<syllabe_sec>", texte, u"</syllabe_sec>"})
+                                                           : texte;
   }
 
   ChaineN DonneAPI(Vue transcription) const override {

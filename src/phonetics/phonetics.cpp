@@ -50,7 +50,9 @@ class UtilitairePhonetiqueEN final : public UtilitairePhonetique {
     return (phonetisation.regions & DonneRegionEnVigueur().code) != 0;
   }
 
-  bool CommenceParUnPhoneme(Vue transcription) const override { return !transcription.empty() && !EstMarque(transcription[0]); }
+  bool CommenceParUnPhoneme(Vue transcription) const override {
+    return !transcription.empty() && !EstMarque(transcription[0]);
+  }
 
   const ConvertisseurPhonetique& DonneConvertisseur() const override { return *DonneConvertisseurPhonetiqueAPA(); }
 
@@ -91,13 +93,16 @@ Syllabation* DonneSyllabationEN() {
   return &syllabation;
 }
 
-std::vector<InfoPhonetisation> IndexDicoPhonetiqueEN::DonneInfosPhonetisation(std::uint32_t noMot, Vue graphie, std::uint32_t flexions) const {
+std::vector<InfoPhonetisation> IndexDicoPhonetiqueEN::DonneInfosPhonetisation(std::uint32_t noMot, Vue graphie,
+                                                                              std::uint32_t flexions) const {
   std::vector<InfoPhonetisation> infos = InfosPhonetisationPourNoMotContientFlexion(noMot, flexions);
   std::erase_if(infos, [&](const InfoPhonetisation& info) { return !info.graphie.empty() && info.graphie != graphie; });
   return infos;
 }
 
-bool IndexDicoPhonetiqueEN::EstCategorieVerbe(int categorie) const { return categorie == static_cast<int>(Categorie::Verb); }
+bool IndexDicoPhonetiqueEN::EstCategorieVerbe(int categorie) const {
+  return categorie == static_cast<int>(Categorie::Verb);
+}
 
 }  // namespace parlix::dicophono
 

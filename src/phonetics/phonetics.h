@@ -19,13 +19,16 @@ class IndexDicoPhonetiqueEN final : public IndexDicoPhonetique {
  public:
   explicit IndexDicoPhonetiqueEN(FluxEntree flux) : IndexDicoPhonetique(flux, CodeHuffmanPhonetique()) {}
 
-  std::vector<InfoPhonetisation> DonneInfosPhonetisation(std::uint32_t noMot, Vue graphie, std::uint32_t flexions = kToutesFlexions) const override;
+  std::vector<InfoPhonetisation> DonneInfosPhonetisation(std::uint32_t noMot, Vue graphie,
+                                                         std::uint32_t flexions = kToutesFlexions) const override;
   bool EstCategorieVerbe(int categorie) const override;
   const UtilitairePhonetique& DonneUtilitairePhonetique() const override { return *DonneUtilitairePhonetiqueEN(); }
 };
 
 // Of the main dictionary.
-inline const IndexDicoPhonetique& DonneIndexPhonetiqueEN() { return DonneUtilitairePhonetiqueEN()->DonneIndexPhonetique(); }
+inline const IndexDicoPhonetique& DonneIndexPhonetiqueEN() {
+  return DonneUtilitairePhonetiqueEN()->DonneIndexPhonetique();
+}
 
 }  // namespace parlix::dicophono
 

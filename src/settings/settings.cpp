@@ -36,9 +36,11 @@ class ReglagesEN::Constructeur {
       case kTypeReglageListeChoix:
       case kTypeReglageQuestionGraduee:
       case kTypeReglageNombre:
-        return std::make_unique<ReglageDeTypeEntier>(ligne.type, titre, parent, explication, impact, cle, 0, ligne.options);
+        return std::make_unique<ReglageDeTypeEntier>(ligne.type, titre, parent, explication, impact, cle, 0,
+                                                     ligne.options);
       case kTypeReglageBouton:
-        return std::make_unique<ReglageAction>(ligne.type, titre, parent, explication, "affichePanneau", ligne.etiquette, "ActionInfo", ligne.options);
+        return std::make_unique<ReglageAction>(ligne.type, titre, parent, explication, "affichePanneau",
+                                               ligne.etiquette, "ActionInfo", ligne.options);
       default:
         return std::make_unique<Reglage>(ligne.type, titre, parent, explication, impact, cle, ligne.options);
     }
@@ -50,7 +52,9 @@ class ReglagesEN::Constructeur {
                                                                     : kTypeReglageReponseGraduee;
     // The answers of the questionnaire have no explanation.
     const ChaineN explication = ligne.cle ? Formate(Traduis(choix.explication), Traduis(ligne.sujet)) : ChaineN();
-    reglages_.AjouteAuPanneau(std::make_unique<ReglageDeTypeEntier>(type, Traduis(choix.titre.texte, choix.titre.contexte), &parent, explication, kImpactAucun, "", choix.valeur, kOptionAucune));
+    reglages_.AjouteAuPanneau(
+        std::make_unique<ReglageDeTypeEntier>(type, Traduis(choix.titre.texte, choix.titre.contexte), &parent,
+                                              explication, kImpactAucun, "", choix.valeur, kOptionAucune));
   }
 
   ReglagesEN& reglages_;
@@ -72,16 +76,18 @@ ReglagesEN::ReglagesEN() {
 
 int ReglagesEN::DonnePanneauPour(PanneauHote panneau) const {
   // In the order of PanneauHote.
-  constexpr Panneau kPanneaux[] = {kPanneauGeneral, kPanneauLangue, kPanneauNiveaux, kPanneauConfusions, kPanneauMajuscules, kPanneauPonctuation, kPanneauStylePhrases, kPanneauStyleMots, kPanneauTypographie, kPanneauEspacements, kPanneauFormats};
+  constexpr Panneau kPanneaux[] = {kPanneauGeneral,     kPanneauLangue,      kPanneauNiveaux,      kPanneauConfusions,
+                                   kPanneauMajuscules,  kPanneauPonctuation, kPanneauStylePhrases, kPanneauStyleMots,
+                                   kPanneauTypographie, kPanneauEspacements, kPanneauFormats};
   return kPanneaux[static_cast<int>(panneau)];
 }
 
 Reglage* ReglagesEN::DonneRacinePanneau(SortePanneau sorte) const {
   using enum SortePanneau;
   constexpr std::pair<SortePanneau, Panneau> kPanneaux[] = {
-      {Langue, kPanneauLangue}, {General, kPanneauGeneral}, {Niveaux, kPanneauNiveaux}, {Confusions, kPanneauConfusions},
-      {Majuscules, kPanneauMajuscules}, {Ponctuation, kPanneauPonctuation}, {Espacements, kPanneauEspacements},
-      {Typographie, kPanneauTypographie}, {Formats, kPanneauFormats}};
+      {Langue, kPanneauLangue},           {General, kPanneauGeneral},         {Niveaux, kPanneauNiveaux},
+      {Confusions, kPanneauConfusions},   {Majuscules, kPanneauMajuscules},   {Ponctuation, kPanneauPonctuation},
+      {Espacements, kPanneauEspacements}, {Typographie, kPanneauTypographie}, {Formats, kPanneauFormats}};
   for (const auto& [candidate, panneau] : kPanneaux) {
     if (candidate == sorte) return &DonneReglage(panneau, 0);
   }
@@ -92,8 +98,10 @@ Reglage* ReglagesEN::DonneRacinePanneau(SortePanneau sorte) const {
 void ReglagesEN::TraiteChangementReglage(const Reglage& reglage) {
   const bool triadesChangees = &reglage == &Noeud(Cle::NombresTriades);
   if (!triadesChangees && &reglage != &Noeud(Cle::NombresDecimales)) return;
-  const bool deuxVirgules = NombresTriades() == SeparateurTriades::Virgule && NombresDecimales() == SeparateurDecimal::Virgule;
-  const bool deuxPoints = NombresTriades() == SeparateurTriades::Point && NombresDecimales() == SeparateurDecimal::Point;
+  const bool deuxVirgules =
+      NombresTriades() == SeparateurTriades::Virgule && NombresDecimales() == SeparateurDecimal::Virgule;
+  const bool deuxPoints =
+      NombresTriades() == SeparateurTriades::Point && NombresDecimales() == SeparateurDecimal::Point;
   if (!deuxVirgules && !deuxPoints) return;
   if (triadesChangees) {
     Mets(Cle::NombresDecimales, deuxVirgules ? SeparateurDecimal::Point : SeparateurDecimal::Virgule);
@@ -137,7 +145,9 @@ void ReglagesEN::DonneQuestionsInitiales(std::vector<Reglage*>& questions) const
   }
 }
 
-void ReglagesEN::AjouteReglageEspacements(Reglage& reglage) { DonneReglage(kPanneauEspacements, 0).AjouteEnfant(reglage); }
+void ReglagesEN::AjouteReglageEspacements(Reglage& reglage) {
+  DonneReglage(kPanneauEspacements, 0).AjouteEnfant(reglage);
+}
 
 void ReglagesEN::InsereReglageProfil(Reglage& reglage) {
   profil_ = &reglage;

@@ -35,7 +35,9 @@ TEST(DataCheck, NamesEachMissingOrAlteredFile) {
   std::filesystem::remove(dossier / "sub/d");
   verification.Ajoute("never-built");
   EXPECT_FALSE(verification.EffectueVerifications());
-  EXPECT_THAT(verification.DonneFautes(), ElementsAre(EndsWith("/a: altered (wrong fingerprint)"), EndsWith("/b: altered (wrong size)"), EndsWith("/never-built: missing"), EndsWith("/sub/d: missing")));
+  EXPECT_THAT(verification.DonneFautes(),
+              ElementsAre(EndsWith("/a: altered (wrong fingerprint)"), EndsWith("/b: altered (wrong size)"),
+                          EndsWith("/never-built: missing"), EndsWith("/sub/d: missing")));
 
   EcrisFichier(dossier / "manifest", "junk\n");
   EXPECT_FALSE(verification.EffectueVerifications());

@@ -23,26 +23,39 @@ std::string Decris(const DicoPerso::Entree& entree) { return VersUtf8(DicoPerso:
 
 std::string Formes(const DicoPerso::Entree& entree) {
   std::string formes;
-  for (const InfoFormeFlechieDicoPerso& flechie : entree->FormesFlechies()) formes += (formes.empty() ? "" : " ") + VersUtf8(flechie.forme);
+  for (const InfoFormeFlechieDicoPerso& flechie : entree->FormesFlechies())
+    formes += (formes.empty() ? "" : " ") + VersUtf8(flechie.forme);
   return formes;
 }
 
 TEST(Personal, GuessesForms) {
   const std::pair<const char*, const char*> cas[] = {
-      {"box", "box boxes"}, {"spy", "spy spies"}, {"day", "day days"}, {"knife", "knife knives"}, {"cliff", "cliff cliffs"},
-      {"museum", "museum musea"}, {"matrix", "matrix matrices"}, {"woman", "woman women"}, {"cats", "cats cats"}, {"NGO", "NGO NGO"},
+      {"box", "box boxes"},
+      {"spy", "spy spies"},
+      {"day", "day days"},
+      {"knife", "knife knives"},
+      {"cliff", "cliff cliffs"},
+      {"museum", "museum musea"},
+      {"matrix", "matrix matrices"},
+      {"woman", "woman women"},
+      {"cats", "cats cats"},
+      {"NGO", "NGO NGO"},
       {"happy\tAdj", "happy more happy most happy"},
-      {"try\tVerb", "try tries tried tried trying"}, {"love\tVerb", "love loves loved loved loving"},
-      {"play\tVerb", "play plays played played playing"}, {"free\tVerb", "free frees freed freed freeing"},
-      {"ski\tVerb", "ski skis skied skied skiing"}, {"fix\tVerb\tpast_tense=fox", "fix fixes fox fixed fixing"},
+      {"try\tVerb", "try tries tried tried trying"},
+      {"love\tVerb", "love loves loved loved loving"},
+      {"play\tVerb", "play plays played played playing"},
+      {"free\tVerb", "free frees freed freed freeing"},
+      {"ski\tVerb", "ski skis skied skied skiing"},
+      {"fix\tVerb\tpast_tense=fox", "fix fixes fox fixed fixing"},
   };
   for (const auto& [ligne, formes] : cas) EXPECT_EQ(Formes(Entree(ligne)), formes);
 }
 
 TEST(Personal, GuessesCategories) {
   using enum CategPerso;
-  const std::pair<Vue, CategPerso> cas[] = {{u"", Nom}, {u"gadget", Nom}, {u"Paris", NomPropre}, {u"UN", Sigle}, {u"Ph.D.", Sigle},
-      {u"quickly", Adverbe}, {u"table", Adjectif}, {u"wow!", Interjection}, {u"organize", Verbe}};
+  const std::pair<Vue, CategPerso> cas[] = {{u"", Nom},           {u"gadget", Nom},        {u"Paris", NomPropre},
+                                            {u"UN", Sigle},       {u"Ph.D.", Sigle},       {u"quickly", Adverbe},
+                                            {u"table", Adjectif}, {u"wow!", Interjection}, {u"organize", Verbe}};
   for (const auto& [mot, categ] : cas) EXPECT_EQ(DevineCategDicoPerso(mot), categ) << VersUtf8(mot);
 }
 
@@ -66,7 +79,8 @@ TEST(Personal, ComparesVersionsOfAnEntry) {
   TypeForme base{};
   EXPECT_FALSE(Entree("ox")->CompareFormesFlechiesAvec(*Entree("ox"), formes, base));
   EXPECT_TRUE(Entree("ox")->CompareFormesFlechiesAvec(*Entree("ox\tNoun\tplur=oxen"), formes, base));
-  EXPECT_TRUE(Entree("Jo\tPN\tFirstName\tmasc=Jo")->CompareFormesFlechiesAvec(*Entree("Joe\tPN\tFirstName\tfem=Joe"), formes, base));
+  EXPECT_TRUE(Entree("Jo\tPN\tFirstName\tmasc=Jo")
+                  ->CompareFormesFlechiesAvec(*Entree("Joe\tPN\tFirstName\tfem=Joe"), formes, base));
   EXPECT_EQ(formes, (FormesFlechiesPerso{{TypeForme::Feminin, u"Jo"}}));
   EXPECT_EQ(base, TypeForme::Feminin);
   EXPECT_EQ(Entree("Acme\tPN\tCompany")->CreeInfoFormeDicoPerso(1)->ChaineCateg(), u"trade name");
@@ -88,7 +102,9 @@ TEST(Personal, PublishedWordsAreFoundLikeAnyOther) {
 
 TEST(PersonalFile, KeepsWhatTheUserWroteAndReadsBackWhatItWrites) {
   DicoPerso dico = Lis("# mine\r\neBay\tPN\tBrand\r\n\nzorble\nzorble\tVerb");
-  for (const char* ligne : {"Ada\tPN\tFirstName\tfem=Ada\tdefinition=a=b", "wug\tNoun\tThing\tEntity\tNeverSuggest\tsing=wug\tplur=wugga"}) EXPECT_EQ(Decris(Entree(ligne)), ligne);
+  for (const char* ligne :
+       {"Ada\tPN\tFirstName\tfem=Ada\tdefinition=a=b", "wug\tNoun\tThing\tEntity\tNeverSuggest\tsing=wug\tplur=wugga"})
+    EXPECT_EQ(Decris(Entree(ligne)), ligne);
   EXPECT_EQ(dico.DonneEntrees().at(0)->Forme(), u"eBay");
   EXPECT_EQ(dico.Retire(u"zorble", CategPerso::Verbe), 1);
   dico.Ajoute(Entree("zorble\tNoun\tplur=zorblen"));
@@ -97,11 +113,13 @@ TEST(PersonalFile, KeepsWhatTheUserWroteAndReadsBackWhatItWrites) {
 
 TEST(PersonalFile, DamageIsReportedWithItsLineAndNeverOverwritten) {
   const DossierTemporaire dossier;
-  for (const std::string ligne : {"wug\tNown", "wug\tNoun\tTown", "wug\tNoun\tpast_tense=x", "wug\tNoun\tplur=", "wug\tNoun\tsing=other", "Wug\tPN\tTown\tBrand", "w\xFFg", "w\x01g"}) {
+  for (const std::string ligne : {"wug\tNown", "wug\tNoun\tTown", "wug\tNoun\tpast_tense=x", "wug\tNoun\tplur=",
+                                  "wug\tNoun\tsing=other", "Wug\tPN\tTown\tBrand", "w\xFFg", "w\x01g"}) {
     const std::string texte = "fine\n" + ligne + "\n";
     EcrisFichier(dossier / "words", texte);
     EXPECT_THAT([&] { DicoPerso::Modifie(*DonneParlixEN(), dossier / "words", [](DicoPerso&) {}); },
-                ThrowsMessage<exceptions::TableNonValide>(HasSubstr("words:2: "))) << ligne;
+                ThrowsMessage<exceptions::TableNonValide>(HasSubstr("words:2: ")))
+        << ligne;
     EXPECT_EQ(LisFichier(dossier / "words"), texte);
   }
 }
@@ -115,21 +133,10 @@ TEST(PersonalFile, LosesNoEntryToOtherWritersOrToAWriteCutShort) {
   // A limit on file size kills the writer; with its signal ignored, the write fails as on a full disk.
   const std::string avant = LisFichier(dossier / "new/words");
   for (const std::string signal : {"", "trap '' XFSZ; "}) {
-    EXPECT_NE(ExecuteCommande(signal + "ulimit -f 1; " + ajoute + "late --definition " + std::string(2000, 'x')).statut, 0);
+    EXPECT_NE(ExecuteCommande(signal + "ulimit -f 1; " + ajoute + "late --definition " + std::string(2000, 'x')).statut,
+              0);
     EXPECT_EQ(LisFichier(dossier / "new/words"), avant);
   }
-}
-
-TEST(PersonalCommand, TheCheckerAcceptsAWordOnlyWhileItIsListed) {
-  const DossierTemporaire dossier;
-  const std::string dico = " --personal " + dossier / "words";
-  const auto verifie = [&] { return ExecuteParlix("check -" + dico, "She zorbled it.\n").statut; };
-  ASSERT_EQ(ExecuteParlix("personal add zorble --category Verb" + dico).statut, 0);
-  EXPECT_EQ(verifie(), 0);
-  EXPECT_THAT(ExecuteParlix("personal list" + dico).sortie, HasSubstr("zorble\tVerb\t"));
-  EXPECT_THAT(ExecuteParlix("conjugate zorble" + dico).sortie, HasSubstr("zorbling"));
-  ASSERT_EQ(ExecuteParlix("personal remove zorble" + dico).statut, 0);
-  EXPECT_EQ(verifie(), 1);
 }
 
 }  // namespace

@@ -42,13 +42,28 @@ class Phonetics : public testing::Test {
 
 TEST_F(Phonetics, Respells) {
   const std::pair<Vue, const char*> cas[] = {
-      {u"ˈpê.pe", "PAY-puhr"}, {u"á", "eye"}, {u"má", "migh"}, {u"ás", "ice"}, {u"náts", "nights"}, {u"tám", "time"},
-      {u"ˈláklī", "LIKE’LEE"}, {u"Táld", "chile’d"}, {u"táð", "tigh’dh"}, {u"kærī", "karree"}, {u"ˈkæ.rī", "KA-ree"},
-      {u"Tɪp", "chip"}, {u"pɪT", "pitch"}, {u"fæn", "fan"}, {u"ɒf", "off"}, {u"gʌm", "gum"}, {u"gī", "ghee"},
+      {u"ˈpê.pe", "PAY-puhr"},
+      {u"á", "eye"},
+      {u"má", "migh"},
+      {u"ás", "ice"},
+      {u"náts", "nights"},
+      {u"tám", "time"},
+      {u"ˈláklī", "LIKE’LEE"},
+      {u"Táld", "chile’d"},
+      {u"táð", "tigh’dh"},
+      {u"kærī", "karree"},
+      {u"ˈkæ.rī", "KA-ree"},
+      {u"Tɪp", "chip"},
+      {u"pɪT", "pitch"},
+      {u"fæn", "fan"},
+      {u"ɒf", "off"},
+      {u"gʌm", "gum"},
+      {u"gī", "ghee"},
       {u"ˈhá skul", "HIGH SSKOOL"},  // what is no phoneme is copied, also after the vowel of "eye"
       {u"ˌʌˈn", "<syllabe_sec>u</syllabe_sec>-N"},
   };
-  for (const auto& [transcription, attendu] : cas) EXPECT_EQ(VersUtf8(convertisseur.DonnePrononciationFiguree(transcription)), attendu);
+  for (const auto& [transcription, attendu] : cas)
+    EXPECT_EQ(VersUtf8(convertisseur.DonnePrononciationFiguree(transcription)), attendu);
 }
 
 TEST_F(Phonetics, IpaFollowsTheVariety) {
@@ -89,9 +104,13 @@ TEST_F(Phonetics, TranscribesTheSourceForBothAccents) {
 }
 
 TEST_F(Phonetics, IndexFindsWordsBySound) {
-  const std::string octets = IndexDicoPhonetique::Compile({{{u"light", u"ˈlát", 1, kDeuxRegions}, {u"lights", u"ˈláts", 8, kDeuxRegions}},
-      {{u"delight", u"dɪˈlát", 1, kDeuxRegions}}, {{u"night", u"ˈnát", 1, kDeuxRegions}}, {{u"knight", u"ˈnát", 1, kRoyaumeUni}},
-      {{u"", u"ˈnæt", 1, kDeuxRegions}}}, CodeHuffmanPhonetique());
+  const std::string octets =
+      IndexDicoPhonetique::Compile({{{u"light", u"ˈlát", 1, kDeuxRegions}, {u"lights", u"ˈláts", 8, kDeuxRegions}},
+                                    {{u"delight", u"dɪˈlát", 1, kDeuxRegions}},
+                                    {{u"night", u"ˈnát", 1, kDeuxRegions}},
+                                    {{u"knight", u"ˈnát", 1, kRoyaumeUni}},
+                                    {{u"", u"ˈnæt", 1, kDeuxRegions}}},
+                                   CodeHuffmanPhonetique());
   const IndexDicoPhonetiqueEN index{FluxEntree(octets)};
   EXPECT_EQ(index.DonneInfosPhonetisation(0, u"lights").at(0).phonetique, u"ˈláts");
   EXPECT_TRUE(index.DonneInfosPhonetisation(0, u"lights", 1).empty());
@@ -103,13 +122,15 @@ TEST_F(Phonetics, IndexFindsWordsBySound) {
   PasseAuRoyaumeUni();
   EXPECT_THAT(Graphies(index.ChercheMotsPourPhonetique(u"ˈnát")), ElementsAre("night", "knight"));
   EXPECT_THAT(Graphies(index.ChercheRimes(0, u"light", 0, 1)), ElementsAre("delight"));
-  EXPECT_THROW(IndexDicoPhonetiqueEN(FluxEntree(std::string_view(octets).substr(0, octets.size() - 3))), exceptions::TableNonValide);
+  EXPECT_THROW(IndexDicoPhonetiqueEN(FluxEntree(std::string_view(octets).substr(0, octets.size() - 3))),
+               exceptions::TableNonValide);
 }
 
 TEST_F(Phonetics, CompiledDataCoverTheDictionary) {
   const IndexDicoPhonetique& index = DonneIndexPhonetiqueEN();
   int couverts = 0;
-  for (std::uint32_t no = 0; no < index.NombreDeMots(); ++no) couverts += !index.InfosPhonetisationPourNoMotContientFlexion(no, kToutesFlexions).empty();
+  for (std::uint32_t no = 0; no < index.NombreDeMots(); ++no)
+    couverts += !index.InfosPhonetisationPourNoMotContientFlexion(no, kToutesFlexions).empty();
   EXPECT_GE(couverts, 60000);
   RecordProperty("words", couverts);
 
@@ -125,7 +146,8 @@ TEST_F(Phonetics, CompiledDataCoverTheDictionary) {
 
 TEST_F(Phonetics, PronounceCommand) {
   EXPECT_THAT(ExecuteParlix("pronounce paper").sortie, HasSubstr("paper (n.)  /ˈpeɪ.pəɹ/  PAY-puhr  2 syllables\n"));
-  EXPECT_THAT(ExecuteParlix("pronounce Papers --xml --set varieteNationale.variete=3").sortie, HasSubstr("<ipa>ˈpeɪ.pə(ɹ)z</ipa>"));
+  EXPECT_THAT(ExecuteParlix("pronounce Papers --xml --set varieteNationale.variete=3").sortie,
+              HasSubstr("<ipa>ˈpeɪ.pə(ɹ)z</ipa>"));
   const std::string rimes = ExecuteParlix("pronounce light --rhymes --xml").sortie;
   EXPECT_THAT(rimes, HasSubstr("<rhyme>night</rhyme>"));
   EXPECT_THAT(rimes, Not(HasSubstr("<rhyme>light</rhyme>")));

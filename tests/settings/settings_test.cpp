@@ -16,7 +16,8 @@ TEST(Settings, TreeHasItsShapeAndEveryChoiceIsExplained) {
   std::set<ChaineN> explications;
   for (int panneau = 0; panneau < reglages.NbPanneaux(); ++panneau) {
     tailles.push_back(reglages.NbItems(panneau));
-    for (int item = 0; item < tailles.back(); ++item) explications.insert(reglages.DonneReglage(panneau, item).DonneExplication());
+    for (int item = 0; item < tailles.back(); ++item)
+      explications.insert(reglages.DonneReglage(panneau, item).DonneExplication());
   }
   EXPECT_EQ(tailles, (std::vector{11, 31, 37, 12, 7, 17, 72, 94, 53, 11, 19, 19}));
   EXPECT_EQ(explications.size(), 251u + 1);  // and the empty one
@@ -120,11 +121,15 @@ TEST(Settings, SurviveXmlAndJson) {
 
 TEST(Settings, BadInputChangesNothing) {
   ReglagesEN reglages;
-  for (const std::string reste : {R"("reglagesEN.nope": 1})", R"("reglagesEN.typographie.espHeures": 3})", R"("reglagesEN.typographie.tirets": 2})",
-        R"("reglagesEN.typographie.tirets": [1]})", R"("reglagesEN.style.phrasesLongues.nbMots": -4})", R"("reglagesEN.style.phrasesLongues.nbMots": 1e999})", R"("reglagesEN.typo)"}) {
-    EXPECT_THROW(reglages.DeserialiseDeJSON(R"({"reglagesEN.auteur.habilete": 2, )" + reste), exceptions::ExceptionFmt) << reste;
+  for (const std::string reste : {R"("reglagesEN.nope": 1})", R"("reglagesEN.typographie.espHeures": 3})",
+                                  R"("reglagesEN.typographie.tirets": 2})", R"("reglagesEN.typographie.tirets": [1]})",
+                                  R"("reglagesEN.style.phrasesLongues.nbMots": -4})",
+                                  R"("reglagesEN.style.phrasesLongues.nbMots": 1e999})", R"("reglagesEN.typo)"}) {
+    EXPECT_THROW(reglages.DeserialiseDeJSON(R"({"reglagesEN.auteur.habilete": 2, )" + reste), exceptions::ExceptionFmt)
+        << reste;
   }
-  for (const char* texte : {"", "<autre/>", "<reglages>text</reglages>", "<reglages><reglage cle='reglagesEN.auteur.habilete' valeur='2'/>"}) {
+  for (const char* texte : {"", "<autre/>", "<reglages>text</reglages>",
+                            "<reglages><reglage cle='reglagesEN.auteur.habilete' valeur='2'/>"}) {
     EXPECT_THROW(reglages.DeserialiseDeXML(texte), exceptions::ExceptionFmt) << texte;
   }
   EXPECT_TRUE(reglages.Egal(ReglagesEN()));

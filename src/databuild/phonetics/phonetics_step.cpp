@@ -45,7 +45,8 @@ std::vector<std::vector<ChaineN>> ReadRows(const std::string& path, std::size_t 
 
 const ChaineN& Checked(const ChaineN& transcription) {
   for (const char16_t code : transcription) {
-    if (!dicophono::DonneConvertisseurPhonetiqueAPA()->DonneInfoPhoneme(code)) throw std::runtime_error("no such phoneme in " + VersUtf8(transcription));
+    if (!dicophono::DonneConvertisseurPhonetiqueAPA()->DonneInfoPhoneme(code))
+      throw std::runtime_error("no such phoneme in " + VersUtf8(transcription));
   }
   return transcription;
 }
@@ -56,7 +57,8 @@ std::string CompileAffixes(const std::string& path) {
   for (const std::vector<ChaineN>& row : ReadRows(path, 4)) {
     const bool suffix = row[0].starts_with(u'-');
     rules.push_back({suffix ? RegleGeneration::Place::Suffixe : RegleGeneration::Place::Prefixe,
-                     suffix ? SousVue(row[0], 1) : SansFin(row[0], 1), field(row[1]), Checked(field(row[2])), Checked(row[3])});
+                     suffix ? SousVue(row[0], 1) : SansFin(row[0], 1), field(row[1]), Checked(field(row[2])),
+                     Checked(row[3])});
   }
   return DonneesGenerationPhonetique::Compile(rules);
 }
@@ -65,7 +67,8 @@ std::string CompileAffixes(const std::string& path) {
 // and voices its consonant ("use").
 std::tuple<long, bool, long> VerbLikeness(Vue spelling, Vue transcription) {
   const auto stress = std::find(transcription.begin(), transcription.end(), dicophono::kAccentPrimaire);
-  const long syllablesBefore = stress == transcription.begin() ? 0 : 1 + std::count_if(transcription.begin() + 1, stress, dicophono::EstMarque);
+  const long syllablesBefore =
+      stress == transcription.begin() ? 0 : 1 + std::count_if(transcription.begin() + 1, stress, dicophono::EstMarque);
   return {syllablesBefore, Contient(spelling, u"ate") && Contient(transcription, u"êt"),
           std::count_if(transcription.begin(), transcription.end(), [](char16_t c) { return c == u'z' || c == u'ð'; })};
 }
@@ -87,7 +90,8 @@ std::vector<Form> FormsOf(const InfoFormeDicoAnglais& word) {
   std::vector<Form> forms;
   const auto add = [&](const StructureVarianteAnglais& variant) {
     forms.push_back({variant.texte, variant.texte, variant.flexion, word.DonneCategorie()});
-    for (const StructureFlexionAnglais& form : variant.flexions) forms.push_back({form.texte, variant.texte, form.flexion, word.DonneCategorie()});
+    for (const StructureFlexionAnglais& form : variant.flexions)
+      forms.push_back({form.texte, variant.texte, form.flexion, word.DonneCategorie()});
   };
   if (const auto structure = word.DonneStructureFlexionsVariantes()) {
     if (structure->variantes.empty()) add(*structure);
@@ -127,7 +131,9 @@ class Pronouncer {
   }
 
  private:
-  static Transcriptions Listed(ChaineN transcription) { return transcription.empty() ? Transcriptions() : Transcriptions{transcription}; }
+  static Transcriptions Listed(ChaineN transcription) {
+    return transcription.empty() ? Transcriptions() : Transcriptions{transcription};
+  }
 
   // Lines such as:   "record(2)": "R EH1 K ER0 D # a remark",
   void ReadSource(const std::string& path) {
@@ -135,23 +141,29 @@ class Pronouncer {
     for (const std::string_view line : Lines(text)) {
       const std::vector<std::string_view> fields = Split(line, '"');
       if (fields.size() < 4) continue;
-      source_[DepuisUtf8(fields[1].substr(0, fields[1].find('(')))].emplace_back(fields[3].substr(0, fields[3].find('#')));
+      source_[DepuisUtf8(fields[1].substr(0, fields[1].find('(')))].emplace_back(
+          fields[3].substr(0, fields[3].find('#')));
     }
   }
 
   const Transcriptions* Exception(const Form& form, bool british) const {
     const bool past = form.inflection == Flexion::Passe || form.inflection == Flexion::ParticipePasse;
-    for (const Vue owner : {british ? Vue(u"UK") : Vue(), past ? Vue(u"past") : Vue(), DonneLibelleCategorie(form.category, FormeLibelle::Code)}) {
-      if (const auto found = exceptions_.find({form.spelling, owner}); found != exceptions_.end()) return &found->second;
+    for (const Vue owner : {british ? Vue(u"UK") : Vue(), past ? Vue(u"past") : Vue(),
+                            DonneLibelleCategorie(form.category, FormeLibelle::Code)}) {
+      if (const auto found = exceptions_.find({form.spelling, owner}); found != exceptions_.end())
+        return &found->second;
     }
     return nullptr;
   }
 
   bool IsBritishListed(const ChaineN& word) const {
-    for (const Vue suffix : {u"", u"s", u"es", u"d", u"ed", u"ing", u"r", u"rs", u"er", u"ers", u"est", u"ly", u"ies"}) {
+    for (const Vue suffix :
+         {u"", u"s", u"es", u"d", u"ed", u"ing", u"r", u"rs", u"er", u"ers", u"est", u"ly", u"ies"}) {
       if (!word.TerminePar(suffix)) continue;
       const Vue stem = SansFin(word, Longueur(suffix));
-      if (britishListed_.contains(stem) || (suffix == u"ing" && britishListed_.contains(Joins({stem, u"e"}))) || (suffix == u"ies" && britishListed_.contains(Joins({stem, u"y"})))) return true;
+      if (britishListed_.contains(stem) || (suffix == u"ing" && britishListed_.contains(Joins({stem, u"e"}))) ||
+          (suffix == u"ies" && britishListed_.contains(Joins({stem, u"y"}))))
+        return true;
     }
     return false;
   }
@@ -160,11 +172,14 @@ class Pronouncer {
     const ChaineN key = Replie(spelling, Malgray::CasseEtVariante).NormaliseApostrophe();
     const auto entry = source_.find(key);
     if (entry == source_.end()) return {};
-    const Accent accent = !british ? Accent::kAmerican : IsBritishListed(key) ? Accent::kBritishListed : Accent::kBritish;
+    const Accent accent = !british               ? Accent::kAmerican
+                          : IsBritishListed(key) ? Accent::kBritishListed
+                                                 : Accent::kBritish;
     Transcriptions found;
     for (const std::string& phones : entry->second) {
       ChaineN transcription = Transcribe(key, phones, accent);
-      if (std::find(found.begin(), found.end(), transcription) == found.end()) found.push_back(std::move(transcription));
+      if (std::find(found.begin(), found.end(), transcription) == found.end())
+        found.push_back(std::move(transcription));
     }
     return found;
   }
@@ -172,10 +187,12 @@ class Pronouncer {
   // The source does not say which pronunciation of a homograph is whose.
   Transcriptions ForCategory(const Form& form, Transcriptions all) const {
     const std::set<Categorie>& categories = categories_.at(form.spelling);
-    const bool homograph = categories.contains(Categorie::Verb) && (categories.contains(Categorie::Noun) || categories.contains(Categorie::Adj));
+    const bool homograph = categories.contains(Categorie::Verb) &&
+                           (categories.contains(Categorie::Noun) || categories.contains(Categorie::Adj));
     if (!homograph || all.empty()) return all;
     const auto rank = [&](const ChaineN& transcription) { return VerbLikeness(form.spelling, transcription); };
-    const auto [least, most] = std::minmax_element(all.begin(), all.end(), [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
+    const auto [least, most] =
+        std::minmax_element(all.begin(), all.end(), [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
     const auto wanted = rank(form.category == Categorie::Verb ? *most : *least);
     std::erase_if(all, [&](const ChaineN& transcription) { return rank(transcription) != wanted; });
     return all;
@@ -184,7 +201,8 @@ class Pronouncer {
   Transcriptions Inflect(const Form& form, const Form& base, bool british) const {
     Transcriptions found;
     for (const ChaineN& stem : Pronounce(base, british)) {
-      const ChaineN whole = affixes_.Genere(form.spelling, [&](Vue word) { return word == base.spelling ? stem : ChaineN(); });
+      const ChaineN whole =
+          affixes_.Genere(form.spelling, [&](Vue word) { return word == base.spelling ? stem : ChaineN(); });
       if (!whole.empty()) found.push_back(whole);
     }
     return found;
@@ -217,7 +235,8 @@ class Pronouncer {
       if (base.size() < kShortestBase || !categories_.contains(base)) return ChaineN();
       ChaineN stem = Derive(base, british, affixesLeft - 1);
       const bool afterPrefix = !word.starts_with(base.substr(0, kShortestBase - 1));
-      if (afterPrefix && !stem.empty() && !dicophono::EstMarque(stem.front())) stem.insert(0, 1, dicophono::kMarqueSyllabe);
+      if (afterPrefix && !stem.empty() && !dicophono::EstMarque(stem.front()))
+        stem.insert(0, 1, dicophono::kMarqueSyllabe);
       return stem;
     });
   }
@@ -227,7 +246,9 @@ class Pronouncer {
     ChaineN spaced = form.spelling;
     ChaineN whole;
     for (const Vue word : Jetonise(spaced.Remplace(u'-', u' '), u' ', false)) {
-      const ChaineN part = IsInitialism(word) ? SpellOut(word) : Derive(word, british, form.category == Categorie::NP ? 0 : kMostAffixes);
+      const ChaineN part = IsInitialism(word)
+                               ? SpellOut(word)
+                               : Derive(word, british, form.category == Categorie::NP ? 0 : kMostAffixes);
       if (part.empty()) return {};
       Append(whole, part);
     }
@@ -247,7 +268,9 @@ std::vector<InfoPhonetisation> PronounceWord(const Pronouncer& pronouncer, const
   for (const Form& form : forms) {
     for (const MasqueRegions region : {dicophono::kAmeriqueDuNord, dicophono::kRoyaumeUni}) {
       for (const ChaineN& transcription : pronouncer.Pronounce(form, region == dicophono::kRoyaumeUni)) {
-        auto record = std::find_if(records.begin(), records.end(), [&](const InfoPhonetisation& other) { return other.graphie == form.spelling && other.phonetique == transcription; });
+        auto record = std::find_if(records.begin(), records.end(), [&](const InfoPhonetisation& other) {
+          return other.graphie == form.spelling && other.phonetique == transcription;
+        });
         if (record == records.end()) record = records.insert(record, {form.spelling, transcription});
         record->flexions |= ListeNosFlexions{form.inflection}.Bits();
         record->regions |= region;
@@ -262,15 +285,18 @@ void Build(const StepContext& context) {
   EcrisFichier(context.Output(kNomDicoGenPhonetiqueAnglais), affixes);
 
   std::vector<std::vector<Form>> words(1);  // no word has the number 0
-  while (const FormeDico word = DonneFormePourNoMot(static_cast<std::uint32_t>(words.size()))) words.push_back(FormsOf(*word));
+  while (const FormeDico word = DonneFormePourNoMot(static_cast<std::uint32_t>(words.size())))
+    words.push_back(FormsOf(*word));
   const Pronouncer pronouncer(context, affixes, words);
   std::vector<std::vector<InfoPhonetisation>> records;
   for (const std::vector<Form>& forms : words) records.push_back(PronounceWord(pronouncer, forms));
-  EcrisFichier(context.Output(kNomDicoPhonetiqueAnglais), dicophono::IndexDicoPhonetique::Compile(records, dicophono::CodeHuffmanPhonetique()));
+  EcrisFichier(context.Output(kNomDicoPhonetiqueAnglais),
+               dicophono::IndexDicoPhonetique::Compile(records, dicophono::CodeHuffmanPhonetique()));
 }
 
 const Step kStep({.name = "phonetics",
-                  .inputs = {"src/databuild/phonetics", "data/phonetics", "src/platform/core/phonetics", "src/phonetics/huffman_code.cpp"},
+                  .inputs = {"src/databuild/phonetics", "data/phonetics", "src/platform/core/phonetics",
+                             "src/phonetics/huffman_code.cpp"},
                   .packages = {kPackage},
                   .after = {"dictionary"},
                   .run = Build});

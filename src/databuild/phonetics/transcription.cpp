@@ -28,9 +28,9 @@ Sound Parse(std::string_view phone) {
   static const std::map<std::string_view, char16_t> codes = {
       {"AA", u'ã'}, {"AE", u'æ'}, {"AH", u'ʌ'}, {"AO", u'õ'}, {"AW", u'U'}, {"AY", u'á'}, {"EH", u'ɛ'}, {"ER", u'è'},
       {"EY", u'ê'}, {"IH", u'ɪ'}, {"IY", u'ī'}, {"OW", u'o'}, {"OY", u'ô'}, {"UH", u'ʊ'}, {"UW", u'u'}, {"B", u'b'},
-      {"CH", u'T'}, {"D", u'd'}, {"DH", u'ð'}, {"F", u'f'}, {"G", u'g'}, {"HH", u'h'}, {"JH", u'D'}, {"K", u'k'},
-      {"L", u'l'}, {"M", u'm'}, {"N", u'n'}, {"NG", u'G'}, {"P", u'p'}, {"R", u'r'}, {"S", u's'}, {"SH", u'S'},
-      {"T", u't'}, {"TH", u'θ'}, {"V", u'v'}, {"W", u'w'}, {"Y", u'j'}, {"Z", u'z'}, {"ZH", u'Z'}};
+      {"CH", u'T'}, {"D", u'd'},  {"DH", u'ð'}, {"F", u'f'},  {"G", u'g'},  {"HH", u'h'}, {"JH", u'D'}, {"K", u'k'},
+      {"L", u'l'},  {"M", u'm'},  {"N", u'n'},  {"NG", u'G'}, {"P", u'p'},  {"R", u'r'},  {"S", u's'},  {"SH", u'S'},
+      {"T", u't'},  {"TH", u'θ'}, {"V", u'v'},  {"W", u'w'},  {"Y", u'j'},  {"Z", u'z'},  {"ZH", u'Z'}};
   const bool vowel = phone.back() >= '0' && phone.back() <= '2';
   const auto found = codes.find(phone.substr(0, phone.size() - vowel));
   if (found == codes.end()) throw std::runtime_error("unknown phone " + std::string(phone));
@@ -79,7 +79,8 @@ struct Place {
     return index + offset >= 0 && index + offset < std::ssize(sounds) ? sounds[index + offset] : none;
   }
   int VowelsAfter() const {
-    return static_cast<int>(std::count_if(sounds.begin() + index + 1, sounds.end(), [](const Sound& s) { return s.IsVowel(); }));
+    return static_cast<int>(
+        std::count_if(sounds.begin() + index + 1, sounds.end(), [](const Sound& s) { return s.IsVowel(); }));
   }
   bool BeforeRAndVowel() const { return At(1).code == u'r' && At(2).IsVowel(); }
 
@@ -97,18 +98,22 @@ void UnmergeVowel(const Place& place) {
   Sound& vowel = place.sounds[place.index];
   const bool beforeLastR = place.At(1).code == u'r' && !place.At(2).IsVowel();
   if (vowel.code == u'ã' && !beforeLastR) {
-    const bool spellsAw = vowel.letters == u"au" || (vowel.letters == u"a" && vowel.after.starts_with(u"w")) || vowel.after.starts_with(u"ght");
+    const bool spellsAw = vowel.letters == u"au" || (vowel.letters == u"a" && vowel.after.starts_with(u"w")) ||
+                          vowel.after.starts_with(u"ght");
     if (spellsAw || SpellsShortO(vowel)) vowel.code = spellsAw ? u'õ' : u'ɒ';
   }
   // "marry", "charity"; not "parent", "various"
   const bool shortenedA = vowel.stress == Stress::kPrimary && place.VowelsAfter() > 1 && place.At(2).code != u'ī';
-  if (vowel.code == u'ɛ' && vowel.letters == u"a" && place.BeforeRAndVowel() && (vowel.after.starts_with(u"rr") || shortenedA)) vowel.code = u'æ';
+  if (vowel.code == u'ɛ' && vowel.letters == u"a" && place.BeforeRAndVowel() &&
+      (vowel.after.starts_with(u"rr") || shortenedA))
+    vowel.code = u'æ';
 }
 
 void MakeBritish(const Place& place, bool listed) {
   Sound& vowel = place.sounds[place.index];
   const bool beforeR = place.At(1).code == u'r';
-  const bool spelledU = vowel.letters.starts_with(u"u") || vowel.letters == u"eu" || (vowel.letters.ends_with(u"e") && vowel.after.starts_with(u"w"));
+  const bool spelledU = vowel.letters.starts_with(u"u") || vowel.letters == u"eu" ||
+                        (vowel.letters.ends_with(u"e") && vowel.after.starts_with(u"w"));
   const bool beforeNasalOrFricative = Contient(u"nmfvθðs", place.At(1).code);
   const bool beforeRR = vowel.after.starts_with(u"rr");
   if (vowel.stress == Stress::kSecondary && (vowel.after == u"ry" || vowel.after == u"ries") && place.index > 2) {
@@ -124,7 +129,8 @@ void MakeBritish(const Place& place, bool listed) {
     vowel.code = u'û';  // "tune", "new"
   } else if (vowel.code == u'ə' && vowel.letters == u"i" && (vowel.after == u"le" || vowel.after == u"les")) {
     vowel.code = u'á';  // "fertile"
-  } else if (vowel.code == u'è' && beforeRR && vowel.letters != u"e" && vowel.letters != u"i" && place.At(1).IsVowel() && !place.At(1).IsStressed() && vowel.after != u"rred" && vowel.after != u"rring") {
+  } else if (vowel.code == u'è' && beforeRR && vowel.letters != u"e" && vowel.letters != u"i" &&
+             place.At(1).IsVowel() && !place.At(1).IsStressed() && vowel.after != u"rred" && vowel.after != u"rring") {
     vowel.code = u'ʌ';  // "hurry", not "occurring"
     place.sounds.insert(place.sounds.begin() + place.index + 1, Sound{u'r'});
   } else if (vowel.code == u'e' && !place.At(1).IsVowel() && place.VowelsAfter() > 0) {
@@ -134,7 +140,8 @@ void MakeBritish(const Place& place, bool listed) {
 
 // One phoneme stands for a long vowel and its r; a short vowel keeps its r apart, but in its own syllable.
 void JoinVowelAndR(const Place& place) {
-  static const std::map<char16_t, char16_t> withR = {{u'ã', u'ɑ'}, {u'õ', u'ó'}, {u'ɛ', u'ę'}, {u'ɪ', u'î'}, {u'ī', u'î'}, {u'ʊ', u'ÿ'}, {u'u', u'ÿ'}};
+  static const std::map<char16_t, char16_t> withR = {{u'ã', u'ɑ'}, {u'õ', u'ó'}, {u'ɛ', u'ę'}, {u'ɪ', u'î'},
+                                                     {u'ī', u'î'}, {u'ʊ', u'ÿ'}, {u'u', u'ÿ'}};
   Sound& vowel = place.sounds[place.index];
   const auto next = place.sounds.begin() + place.index + 1;
   if (vowel.code == u'e' && place.At(1).IsVowel()) {  // "around"
@@ -145,7 +152,8 @@ void JoinVowelAndR(const Place& place) {
   if (place.At(1).code != u'r') return;
   if (place.BeforeRAndVowel()) {
     if (!vowel.IsStressed() || place.At(2).IsStressed()) return;
-    const bool shortE = vowel.code == u'ɛ' && (vowel.letters == u"e" || vowel.letters == u"u" || vowel.stress == Stress::kSecondary);
+    const bool shortE =
+        vowel.code == u'ɛ' && (vowel.letters == u"e" || vowel.letters == u"u" || vowel.stress == Stress::kSecondary);
     const bool shortI = vowel.code == u'ɪ' && (vowel.letters == u"i" || vowel.letters == u"y");
     next->closesSyllable = shortE || shortI || Contient(u"æɒʌ", vowel.code);
     if (next->closesSyllable) return;
@@ -164,7 +172,9 @@ void JoinYodAndU(Sounds& sounds) {
 }
 
 bool CanBeginSyllable(Vue consonants) {
-  constexpr Vue kClusters[] = {u"pl", u"bl", u"kl", u"gl", u"fl", u"sl", u"pr", u"br", u"tr", u"dr", u"kr", u"gr", u"fr", u"θr", u"Sr", u"tw", u"dw", u"kw", u"gw", u"sw", u"pj", u"bj", u"kj", u"gj", u"fj", u"mj", u"sp", u"st", u"sk", u"spl", u"spr", u"str", u"skr", u"skw"};
+  constexpr Vue kClusters[] = {u"pl", u"bl", u"kl", u"gl", u"fl", u"sl",  u"pr",  u"br",  u"tr",  u"dr", u"kr", u"gr",
+                               u"fr", u"θr", u"Sr", u"tw", u"dw", u"kw",  u"gw",  u"sw",  u"pj",  u"bj", u"kj", u"gj",
+                               u"fj", u"mj", u"sp", u"st", u"sk", u"spl", u"spr", u"str", u"skr", u"skw"};
   return consonants.size() == 1 ? consonants != u"G" : Parmi(consonants, kClusters, Malgray::Rien);
 }
 

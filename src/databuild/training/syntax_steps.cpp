@@ -39,7 +39,7 @@ const Step kTagger({.name = "tagger",
 const Step kSyntax({.name = "syntax-models",
                     .inputs = {"data/models/chunker.bin.gz", "data/models/parser.bin.gz",
                                "data/models/tag-counts.bin.gz", "src/databuild/language_model/ngram_counts.cpp",
-                               "src/platform/core/ngram_table.cpp"},
+                               "src/platform/core/ngram_table.cpp", "src/platform/core/data_files.h"},
                     .run = BuildSyntaxModels});
 
 }  // namespace

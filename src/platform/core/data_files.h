@@ -18,7 +18,6 @@ std::string CheminDonnees(std::string_view nom);
 inline constexpr char kNomManifeste[] = "manifest.txt";
 
 // Dictionaries.
-inline constexpr char kNomDicoAnglais[] = "Recueil.EN.dat";
 inline constexpr char kNomDicoDefinitionsAnglais[] = "Recueil.01.EN.dat";
 inline constexpr char kNomDicoIndexDefEtLocAnglais[] = "Recueil.01-1.EN.dat";
 inline constexpr char kNomDicoIndexRechercheAvanceeAnglais[] = "Recueil.01-2.EN.dat";
@@ -43,7 +42,7 @@ inline constexpr char kNomDonneesTagueurAnglais[] = "Recueil.16.EN.dat";
 inline constexpr char kNomModeleChunkeurAnglais[] = "Recueil.17.EN.dat";
 inline constexpr char kNomModeleDeLangueAnglais[] = "Recueil.18.EN.dat";
 inline constexpr char kNomModeleDeTagsAnglais[] = "Recueil.19.EN.dat";
-inline constexpr char kNomModeleParseurAnglais[] = "Parseur.EN.dat";
+inline constexpr char kNomModeleParseurAnglais[] = "Recueil.EN.dat";
 
 // Classifiers.
 inline constexpr char kNomDonneesGenEvalArticlesAnglais[] = "Recueil.20.EN.dat";

@@ -14,7 +14,9 @@ constexpr Vue kSeparateur = u"\t";
 
 }  // namespace
 
-ChaineN NoeudGuideImpl::DonneTitreSansBalises() const { return DepuisUtf8(titre).RemplaceTout(u"<i>", u"").RemplaceTout(u"</i>", u""); }
+ChaineN NoeudGuideImpl::DonneTitreSansBalises() const {
+  return DepuisUtf8(titre).RemplaceTout(u"<i>", u"").RemplaceTout(u"</i>", u"");
+}
 
 const NoeudGuideImpl* ArborescenceGuide::DonneNoeudGuide(int noArticle) const {
   for (const NoeudGuideImpl& noeud : DonneNoeuds()) {

@@ -35,7 +35,8 @@ Messages LisMessages(FluxEntree flux) {
   originaux.Positionne(flux.Lis<std::uint32_t>());
   traductions.Positionne(flux.Lis<std::uint32_t>());
   Messages messages;
-  for (std::uint32_t i = 0; i < nombre; ++i) messages.emplace_hint(messages.end(), LisTexte(originaux), LisTexte(traductions));
+  for (std::uint32_t i = 0; i < nombre; ++i)
+    messages.emplace_hint(messages.end(), LisTexte(originaux), LisTexte(traductions));
   messages.erase("");  // the catalogue's header, which is no translation of the empty text
   return messages;
 }

@@ -39,8 +39,12 @@ std::string DecrisValeursPermises(const Reglage& reglage) {
 
 Reglage::Reglage(TypeReglage type, ChaineN titre, Reglage* parent, ChaineN explication, unsigned impact,
                  std::string cle, unsigned options)
-    : type_(type), titre_(std::move(titre)), explication_(std::move(explication)), cle_(std::move(cle)),
-      impact_(impact), options_(options) {
+    : type_(type),
+      titre_(std::move(titre)),
+      explication_(std::move(explication)),
+      cle_(std::move(cle)),
+      impact_(impact),
+      options_(options) {
   if (parent) parent->AjouteEnfant(*this);
 }
 
@@ -94,7 +98,9 @@ ReglageDeTypeEntier::ReglageDeTypeEntier(TypeReglage type, ChaineN titre, Reglag
 ReglageAction::ReglageAction(TypeReglage type, ChaineN titre, Reglage* parent, ChaineN explication, std::string action,
                              int etiquette, std::string icone, unsigned options)
     : Reglage(type, std::move(titre), parent, std::move(explication), kImpactAucun, {}, options),
-      action(std::move(action)), etiquette(etiquette), icone(std::move(icone)) {}
+      action(std::move(action)),
+      etiquette(etiquette),
+      icone(std::move(icone)) {}
 
 Reglages::Reglages() = default;
 Reglages::~Reglages() = default;
@@ -104,7 +110,9 @@ int Reglages::NbItems(int panneau) const { return static_cast<int>(panneaux_.at(
 Reglage& Reglages::DonneReglage(int panneau, int item) const { return *panneaux_.at(panneau).at(item); }
 
 void Reglages::CommencePanneau() { panneaux_.emplace_back(); }
-Reglage& Reglages::AjouteAuPanneau(std::unique_ptr<Reglage> reglage) { return *panneaux_.back().emplace_back(std::move(reglage)); }
+Reglage& Reglages::AjouteAuPanneau(std::unique_ptr<Reglage> reglage) {
+  return *panneaux_.back().emplace_back(std::move(reglage));
+}
 
 std::vector<Reglage*> Reglages::DonneReglagesAvecCle() const {
   std::vector<Reglage*> reglages;
@@ -127,7 +135,8 @@ Reglages::Correspondance Reglages::CopieValeurs(const Reglages& source) {
   Correspondance noeuds;
   for (int panneau = 0; panneau < NbPanneaux(); ++panneau) {
     for (int item = 0; item < NbItems(panneau); ++item) {
-      const auto [original, copie] = noeuds.emplace_back(&source.DonneReglage(panneau, item), &DonneReglage(panneau, item));
+      const auto [original, copie] =
+          noeuds.emplace_back(&source.DonneReglage(panneau, item), &DonneReglage(panneau, item));
       copie->MetsValeur(original->ValeurEntier());
     }
   }
@@ -152,7 +161,8 @@ void Reglages::PrendsValeurAleatoire() {
   const auto entre = [&](int min, int max) { return std::uniform_int_distribution(min, max)(hasard); };
   for (Reglage* reglage : DonneReglagesAvecCle()) {
     const std::vector<int> valeurs = reglage->DonneValeursPermises();
-    reglage->MetsValeur(valeurs.empty() ? entre(kNombreMin, kNombreMax) : valeurs[entre(0, static_cast<int>(valeurs.size()) - 1)]);
+    reglage->MetsValeur(valeurs.empty() ? entre(kNombreMin, kNombreMax)
+                                        : valeurs[entre(0, static_cast<int>(valeurs.size()) - 1)]);
   }
 }
 
@@ -171,7 +181,8 @@ void Reglages::Deserialise(const Affectations& affectations) {
     if (!reglage) throw exceptions::ExceptionFmt("unknown setting '" + cle + "'");
     const std::optional<int> valeur = LisValeur(*reglage, texte);
     if (!valeur) {
-      throw exceptions::ExceptionFmt("setting " + cle + " cannot be '" + texte + "'; it takes " + DecrisValeursPermises(*reglage));
+      throw exceptions::ExceptionFmt("setting " + cle + " cannot be '" + texte + "'; it takes " +
+                                     DecrisValeursPermises(*reglage));
     }
     valeurs.emplace_back(reglage, *valeur);
   }

@@ -117,7 +117,8 @@ class InfoFormeCanoniqueDicoPerso {
   virtual void ImporteFlexions(const ImportIntermediaireDicoPerso& import) = 0;
   virtual std::vector<FlexionExportee> ExporteFlexionsXML() const = 0;
   // Gives the forms of another version of the entry that are to be carried over, and whether they differ from these.
-  virtual bool CompareFormesFlechiesAvec(const InfoFormeCanoniqueDicoPerso& autre, FormesFlechiesPerso& formes, TypeForme& typeBase) const = 0;
+  virtual bool CompareFormesFlechiesAvec(const InfoFormeCanoniqueDicoPerso& autre, FormesFlechiesPerso& formes,
+                                         TypeForme& typeBase) const = 0;
   // "I walk, you walk, ..."; empty unless the entry is a verb. *nombre counts its items.
   virtual ChaineN DonneResumeConjugaison(int* nombre = nullptr) const = 0;
   virtual std::unique_ptr<VerifieChangementMorpho> CreeVerifieChangementMorpho() = 0;

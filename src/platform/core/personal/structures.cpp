@@ -30,7 +30,8 @@ const CategDicoPerso* StructuresDicosPerso::InfoCategPourNo(LanguePerso langue, 
 
 ListeAttributsDicoPerso StructuresDicosPerso::DonneAttributs(LanguePerso langue, CategPerso categ) const {
   ListeAttributsDicoPerso liste;
-  if (PossedeLangue(langue) && langues_.at(langue).attributs.contains(categ)) liste = langues_.at(langue).attributs.at(categ);
+  if (PossedeLangue(langue) && langues_.at(langue).attributs.contains(categ))
+    liste = langues_.at(langue).attributs.at(categ);
   liste.attributs.push_back({Trait::JamaisProposay, Trait::Aucun, u"Never suggest this word", u"NeverSuggest"});
   return liste;
 }

@@ -12,7 +12,16 @@ namespace parlix::rdico {
 
 enum class LanguePerso { Anglais = 4 };
 
-enum class CategPerso { Aucune = 0, Nom = 1, Adjectif = 2, Interjection = 3, Adverbe = 4, NomPropre = 6, Sigle = 7, Verbe = 8 };
+enum class CategPerso {
+  Aucune = 0,
+  Nom = 1,
+  Adjectif = 2,
+  Interjection = 3,
+  Adverbe = 4,
+  NomPropre = 6,
+  Sigle = 7,
+  Verbe = 8
+};
 
 // The key of an inflected form in its entry. What 1 and 2 mean depends on the category.
 enum class TypeForme : unsigned char {

@@ -30,7 +30,8 @@ std::string DonneesGenerationPhonetique::Compile(const std::vector<RegleGenerati
   flux.EcrisElias(regles.size());
   for (const RegleGeneration& regle : regles) {
     flux.Ecris(regle.place);
-    for (const ChaineN& champ : {regle.affixe, regle.finDeBase, regle.sonsFinaux, regle.phonetique}) flux.EcrisChaine(champ);
+    for (const ChaineN& champ : {regle.affixe, regle.finDeBase, regle.sonsFinaux, regle.phonetique})
+      flux.EcrisChaine(champ);
   }
   return flux.Octets();
 }
@@ -38,7 +39,8 @@ std::string DonneesGenerationPhonetique::Compile(const std::vector<RegleGenerati
 DonneesGenerationPhonetique::DonneesGenerationPhonetique(FluxEntree flux) {
   flux.LisSignature(kSignature);
   for (std::size_t reste = flux.LisCompte(); reste > 0; --reste) {
-    regles_.push_back({flux.Lis<RegleGeneration::Place>(), flux.LisChaine(), flux.LisChaine(), flux.LisChaine(), flux.LisChaine()});
+    regles_.push_back(
+        {flux.Lis<RegleGeneration::Place>(), flux.LisChaine(), flux.LisChaine(), flux.LisChaine(), flux.LisChaine()});
     flux.Exige(regles_.back().place <= RegleGeneration::Place::Suffixe, "an affix has no known place");
   }
 }

@@ -15,10 +15,10 @@ struct RegleGeneration {
   enum class Place : std::uint8_t { Prefixe, Suffixe };
 
   Place place = Place::Suffixe;
-  ChaineN affixe;         // as the derived word spells it
-  ChaineN finDeBase;      // the letters of the base that a suffix replaces
-  ChaineN sonsFinaux;     // the base ends in one of these; empty for any
-  ChaineN phonetique;     // of the affix
+  ChaineN affixe;      // as the derived word spells it
+  ChaineN finDeBase;   // the letters of the base that a suffix replaces
+  ChaineN sonsFinaux;  // the base ends in one of these; empty for any
+  ChaineN phonetique;  // of the affix
 };
 
 class DonneesGenerationPhonetique {

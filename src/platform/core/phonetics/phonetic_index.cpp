@@ -21,7 +21,8 @@ ChaineN NettoieInverseePhonetique(Vue transcription) {
 // Gathers the forms of the keys that a search finds.
 class IndexDicoPhonetique::Recolte {
  public:
-  explicit Recolte(const IndexDicoPhonetique& index, std::optional<std::uint32_t> motExclu = {}) : index_(index), motExclu_(motExclu) {}
+  explicit Recolte(const IndexDicoPhonetique& index, std::optional<std::uint32_t> motExclu = {})
+      : index_(index), motExclu_(motExclu) {}
 
   void Ajoute(std::uint32_t noCle, int richesse = 0) {
     if (!clesVues_.insert(noCle).second) return;
@@ -32,7 +33,8 @@ class IndexDicoPhonetique::Recolte {
       std::vector<InfoPhonetisation> infos = index_.InfosPhonetisationPourNoMotContientFlexion(noMot, kToutesFlexions);
       flux.Exige(rang < infos.size(), "a rhyme names a transcription that does not exist");
       if (noMot == motExclu_ || !index_.DonneUtilitairePhonetique().EstPhonetisationAAfficher(infos[rang])) continue;
-      if (formesVues_.emplace(noMot, infos[rang].graphie).second) mots.push_back({noMot, std::move(infos[rang]), richesse});
+      if (formesVues_.emplace(noMot, infos[rang].graphie).second)
+        mots.push_back({noMot, std::move(infos[rang]), richesse});
     }
   }
 
@@ -45,7 +47,8 @@ class IndexDicoPhonetique::Recolte {
   std::set<std::pair<std::uint32_t, ChaineN>> formesVues_;
 };
 
-std::string IndexDicoPhonetique::Compile(const std::vector<std::vector<InfoPhonetisation>>& mots, const CodeHuffmanUniChaine& code) {
+std::string IndexDicoPhonetique::Compile(const std::vector<std::vector<InfoPhonetisation>>& mots,
+                                         const CodeHuffmanUniChaine& code) {
   DonneesIndexeesParNo::Redacteur parMot, parRime;
   std::map<ChaineN, std::vector<std::pair<std::size_t, std::size_t>>> rimes;
   for (std::size_t noMot = 0; noMot < mots.size(); ++noMot) {
@@ -83,12 +86,14 @@ IndexDicoPhonetique::IndexDicoPhonetique(FluxEntree flux, const CodeHuffmanUniCh
   flux.Exige(parRime_.Nombre() == rimes_.NombreDeFormes(), "its rhymes do not match their index");
 }
 
-std::vector<InfoPhonetisation> IndexDicoPhonetique::InfosPhonetisationPourNoMotContientFlexion(std::uint32_t noMot, std::uint32_t flexions) const {
+std::vector<InfoPhonetisation> IndexDicoPhonetique::InfosPhonetisationPourNoMotContientFlexion(
+    std::uint32_t noMot, std::uint32_t flexions) const {
   std::vector<InfoPhonetisation> infos;
   if (noMot >= parMot_.Nombre()) return infos;
   auto [compte, flux] = parMot_.PositionnePourNo(noMot);
   for (std::size_t i = 0; i < compte; ++i) {
-    InfoPhonetisation info{code_.DecodeLeFluxAvecLongueur(flux), code_.DecodeLeFluxAvecLongueur(flux), flux.LisElias<std::uint32_t>(), flux.Lis<MasqueRegions>()};
+    InfoPhonetisation info{code_.DecodeLeFluxAvecLongueur(flux), code_.DecodeLeFluxAvecLongueur(flux),
+                           flux.LisElias<std::uint32_t>(), flux.Lis<MasqueRegions>()};
     if (flexions == kToutesFlexions || (info.flexions & flexions)) infos.push_back(std::move(info));
   }
   return infos;
@@ -112,11 +117,13 @@ std::vector<MotPhonetique> IndexDicoPhonetique::ChercheSelonNbSyllabes(const std
 void IndexDicoPhonetique::RecolteRimes(Vue cle, AutomateAcycliqueMin::Etat etat, int richesse, Recolte& recolte) const {
   if (cle.empty() && etat.final) recolte.Ajoute(etat.no, richesse);
   rimes_.PourChaqueArc(etat, [&](char16_t c, const AutomateAcycliqueMin::Etat& suivant) {
-    if (cle.empty() || c == cle[0] || (EstMarque(c) && EstMarque(cle[0]))) RecolteRimes(SousVue(cle, 1), suivant, richesse, recolte);
+    if (cle.empty() || c == cle[0] || (EstMarque(c) && EstMarque(cle[0])))
+      RecolteRimes(SousVue(cle, 1), suivant, richesse, recolte);
   });
 }
 
-std::vector<MotPhonetique> IndexDicoPhonetique::ChercheRimes(std::uint32_t noMot, Vue graphie, int longueurMin, int nbFormesMax) const {
+std::vector<MotPhonetique> IndexDicoPhonetique::ChercheRimes(std::uint32_t noMot, Vue graphie, int longueurMin,
+                                                             int nbFormesMax) const {
   const UtilitairePhonetique& utilitaire = DonneUtilitairePhonetique();
   std::vector<ChaineN> cles;
   int longueur = 0;

@@ -39,20 +39,23 @@ class IndexDicoPhonetique {
   virtual ~IndexDicoPhonetique() = default;
 
   // The transcriptions of one spelling of a word, the usual one first, for all regions.
-  virtual std::vector<InfoPhonetisation> DonneInfosPhonetisation(std::uint32_t noMot, Vue graphie, std::uint32_t flexions = kToutesFlexions) const = 0;
+  virtual std::vector<InfoPhonetisation> DonneInfosPhonetisation(std::uint32_t noMot, Vue graphie,
+                                                                 std::uint32_t flexions = kToutesFlexions) const = 0;
   virtual bool EstCategorieVerbe(int categorie) const = 0;
   virtual const UtilitairePhonetique& DonneUtilitairePhonetique() const = 0;
 
   std::size_t NombreDeMots() const { return parMot_.Nombre(); }
   // Of all the spellings that carry one of the inflections.
-  std::vector<InfoPhonetisation> InfosPhonetisationPourNoMotContientFlexion(std::uint32_t noMot, std::uint32_t flexions) const;
+  std::vector<InfoPhonetisation> InfosPhonetisationPourNoMotContientFlexion(std::uint32_t noMot,
+                                                                            std::uint32_t flexions) const;
 
   // The searches keep to the region in force, and give each form of a word once.
   std::vector<MotPhonetique> ChercheMotsPourPhonetique(Vue transcription) const;
   std::vector<MotPhonetique> ChercheSelonNbSyllabes(const std::function<bool(int)>& accepte) const;
   // The forms of other words that end like this one, the richest rhymes first. Once there are some, the rhyme is not
   // shortened down to `longueurMin` characters, nor so far that one step adds more than `nbFormesMax` (0: no limit).
-  std::vector<MotPhonetique> ChercheRimes(std::uint32_t noMot, Vue graphie, int longueurMin = 0, int nbFormesMax = 0) const;
+  std::vector<MotPhonetique> ChercheRimes(std::uint32_t noMot, Vue graphie, int longueurMin = 0,
+                                          int nbFormesMax = 0) const;
 
  private:
   class Recolte;
