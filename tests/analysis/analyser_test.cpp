@@ -9,6 +9,7 @@
 #include "analysis/search_windows.h"
 #include "databuild/rules/compiler.h"
 #include "module/parlix_en.h"
+#include "platform/core/dictionary/query_interface.h"
 #include "platform/core/preferences.h"
 #include "platform/core/text/cut_text.h"
 #include "rules/engine/rule_file.h"
@@ -27,9 +28,9 @@ class Analyse : public testing::Test {
     gAnalyseurEnMarche = true;
   }
 
-  const ResAnalyseImpl& De(Vue texte, CtrlCorr::Options options = {}) {
+  const ResAnalyseImpl& De(Vue texte, CtrlCorr::Options options = {}, InterfaceAnalexImpl* analex = nullptr) {
     texte_ = std::make_unique<TexteDecoupay>(texte);
-    controle_ = CtrlCorr(options);
+    controle_ = CtrlCorr(options, analex);
     resultat_ = analyseur_.Analyse(&controle_, texte_->DonneCellule(0)->DonneSegment());
     return *resultat_;
   }
@@ -66,6 +67,20 @@ TEST_F(Analyse, ObeysTheControlAndThePreferences) {
 
   gPrefsLing.orthographeDAbord = true;
   EXPECT_EQ(Corrige("She ate a apple at the zqxwvk."), "She ate a apple at the zqxwvk.");
+}
+
+TEST_F(Analyse, FindsTheDictionaryWordUnderASelection) {
+  const std::unique_ptr<InterfaceAnalexImpl> analex(DonneParlixEN()->CreeInterfaceAnalex());
+  De(u"They book the rooms.", {.sansCorrection = true}, analex.get());
+  Etendue curseur{9, 9}, avecArticle{10, 16}, deuxMots{5, 19}, auBout{20, 20};
+  const MotResultat verbe = resultat_->DonneMotResultatAPosition(curseur);
+  EXPECT_TRUE(verbe && verbe->EstVerbe());
+  EXPECT_EQ(curseur, (Etendue{5, 9}));
+  EXPECT_NE(resultat_->DonneMotResultatAPosition(avecArticle), nullptr);
+  EXPECT_EQ(avecArticle, (Etendue{14, 19}));
+  EXPECT_EQ(resultat_->DonneMotResultatAPosition(deuxMots), nullptr);
+  EXPECT_EQ(resultat_->DonneMotResultatAPosition(auBout), nullptr);
+  EXPECT_GE(resultat_->DonneMotsNonAmbigus().size(), 3u);
 }
 
 TEST_F(Analyse, CutsWindowsThatCoverTheTextAroundExcludedWords) {

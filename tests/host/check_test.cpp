@@ -80,8 +80,9 @@ TEST(Check, RefusesBadArguments) {
 TEST(Check, NamesAMissingOrDamagedDataFile) {
   namespace fs = std::filesystem;
   const DossierTemporaire dossier;
-  fs::copy(fs::absolute(DossierDonneesConstruites()), dossier.Chemin(),
-           fs::copy_options::recursive | fs::copy_options::create_symlinks);
+  for (const auto& entree : fs::directory_iterator(DossierDonneesConstruites())) {
+    fs::create_symlink(entree, dossier / entree.path().filename());
+  }
   const std::string modele = dossier / kNomModeleParseurAnglais;
   std::string altere = LisFichier(modele);
   altere[altere.size() / 2] ^= 1;

@@ -3,6 +3,7 @@
 
 #include "analysis/results/error.h"
 #include "dictionary/form.h"
+#include "platform/core/dictionary/query_interface.h"
 #include "platform/core/views/host_filters.h"
 #include "sentence/reading.h"
 #include "sentence/token_reference.h"
@@ -28,6 +29,22 @@ constexpr FamilleGraduee kFamillesGraduees[] = {
     {typFiltreStyle::VerbesTernesNets, Cle::StyleVerbesTernes, Cle::StyleVerbesTernes, Cle::StyleVerbesTernesEmpan},
     {typFiltreStyle::EtreNet, Cle::StyleVerbesTernes, Cle::StyleVerbesTernesVerbeEtre, Cle::StyleVerbesTernesEmpan},
 };
+
+constexpr Categorie kCategoriesPleines[] = {Categorie::Noun, Categorie::NP,  Categorie::PronIndef,
+                                            Categorie::Verb, Categorie::Adj, Categorie::Adv};
+
+Etendue DonneEtenduePourHote(const NoeudEN* noeudInitial) {
+  const JetonsNoeud* jetons = noeudInitial->DonneRefJetonsDebut();
+  return {jetons->DonneDebutPourHote(), jetons->DonneFinPourHote()};
+}
+
+// A caret selects the word that it touches.
+bool EstMotDuDicoSelectionnay(const NoeudEN* noeud, Etendue selection) {
+  const Lecture& forme = noeud->DonneInfoFormeChoisie();
+  if (!forme || forme->ADrapeaux(DrapeauMot::SansArticle) || !noeud->ALectureCompatibleAvecCasse()) return false;
+  const Etendue mot = DonneEtenduePourHote(noeud);
+  return selection.Longueur() == 0 ? Englobe(mot, selection) : SeChevauchent(mot, selection);
+}
 
 }  // namespace
 
@@ -71,6 +88,30 @@ std::vector<MotAnalyse> ResAnalyseEN::DonneMotsAnalyses() const {
     mot.noMot = noeud->DonneNoMot();
     mot.estInferay = !noeud->ALectureCompatibleAvecCasse() && !noeud->ADrapeau(DrapeauNoeud::SansNoMot);
     mot.estAutreLangue = noeud->EstExclu();
+  }
+  return mots;
+}
+
+MotResultat ResAnalyseEN::DonneMotResultatAPosition(Etendue& selection) const {
+  const InterfaceAnalexImpl* analex = controle_->DonneInterfaceAnalex();
+  if (!analex || selection.debut < DonneCellule().DebutPourHote() || selection.debut >= DonneCellule().FinPourHote()) {
+    return nullptr;
+  }
+  ListeNoeuds noeuds = initiale_.DonneNoeudsNonExclus();
+  std::erase_if(noeuds, [selection](const NoeudEN* noeud) { return !EstMotDuDicoSelectionnay(noeud, selection); });
+  if (noeuds.size() > 1) std::erase_if(noeuds, [](const NoeudEN* noeud) { return !Est(noeud, kCategoriesPleines); });
+  if (noeuds.size() != 1) return nullptr;
+  MotResultat mot = analex->CreeMotResultatPourForme(noeuds.front()->DonneInfoFormeChoisie());
+  if (mot) selection = DonneEtenduePourHote(noeuds.front());
+  return mot;
+}
+
+ListeMotsResultat ResAnalyseEN::DonneMotsNonAmbigus() const {
+  ListeMotsResultat mots;
+  const InterfaceAnalexImpl* analex = controle_->DonneInterfaceAnalex();
+  if (!analex) return mots;
+  for (const Lecture& forme : initiale_.DonneMotsNonAmbigus()) {
+    if (MotResultat mot = analex->CreeMotResultatPourForme(forme)) mots.push_back(std::move(mot));
   }
   return mots;
 }

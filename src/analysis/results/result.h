@@ -23,6 +23,8 @@ class ResAnalyseEN final : public ResAnalyseImpl {
 
   std::vector<MotAnalyse> DonneMotsAnalyses() const override;
   std::vector<NoeudAnalyse> DonneSyntaxe() const override;
+  std::unique_ptr<MotResultatImpl> DonneMotResultatAPosition(Etendue& selection) const override;
+  std::vector<std::unique_ptr<MotResultatImpl>> DonneMotsNonAmbigus() const override;
   bool EstFiltreActif(const Filtre* filtre) const override;
   bool DoitDelimiterRuptures() const override;
   ChaineN DonneTitreRupture() const override;

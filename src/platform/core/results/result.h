@@ -13,6 +13,7 @@
 namespace parlix {
 
 class InfoMot;
+class MotResultatImpl;
 
 struct MotAffiche {
   ChaineN mot;
@@ -81,6 +82,12 @@ class ResAnalyseImpl {
 
   virtual std::vector<MotAnalyse> DonneMotsAnalyses() const = 0;
   virtual std::vector<NoeudAnalyse> DonneSyntaxe() const = 0;  // of the sentence as written
+  // These two need the control's query interface, and give nothing without it.
+  // The dictionary word under a selection in the paragraph, which then becomes that word's span. Null when the
+  // selection holds no such word, or several content words.
+  virtual std::unique_ptr<MotResultatImpl> DonneMotResultatAPosition(Etendue& selection) const = 0;
+  // The words that have a single reading in this sentence.
+  virtual std::vector<std::unique_ptr<MotResultatImpl>> DonneMotsNonAmbigus() const = 0;
   // Whether the settings ask for the marks of this filter.
   virtual bool EstFiltreActif(const Filtre* filtre) const = 0;
 

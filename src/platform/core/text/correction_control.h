@@ -8,7 +8,7 @@
 
 namespace parlix {
 
-class InterfaceAnalex;
+class InterfaceAnalexImpl;
 
 // Used by one thread at a time, like the analyser that it is given to.
 class CtrlCorr {
@@ -24,7 +24,8 @@ class CtrlCorr {
   };
 
   CtrlCorr() = default;
-  explicit CtrlCorr(const Options& options, InterfaceAnalex* analex = nullptr) : options_(options), analex_(analex) {}
+  explicit CtrlCorr(const Options& options, InterfaceAnalexImpl* analex = nullptr)
+      : options_(options), analex_(analex) {}
 
   bool SansCorrection() const { return options_.sansCorrection; }
   bool SansDetections() const { return options_.sansDetections; }
@@ -35,7 +36,7 @@ class CtrlCorr {
   bool DialoguesAuTiret() const { return options_.dialoguesAuTiret; }
 
   // Not owned; null when the host gave none.
-  InterfaceAnalex* DonneInterfaceAnalex() const { return analex_; }
+  InterfaceAnalexImpl* DonneInterfaceAnalex() const { return analex_; }
 
   // Words outside the dictionary get a number during the analysis; this keeps their spelling.
   void AjouteMotNumerote(std::int64_t numero, const ChaineN& mot) { motsNumerotes_[numero] = mot; }
@@ -43,7 +44,7 @@ class CtrlCorr {
 
  private:
   Options options_;
-  InterfaceAnalex* analex_ = nullptr;
+  InterfaceAnalexImpl* analex_ = nullptr;
   std::map<std::int64_t, ChaineN> motsNumerotes_;
 };
 
