@@ -1,0 +1,27 @@
+// Title case: recognising a title, alone on its line or inside a sentence, and its words that have the wrong case.
+#pragma once
+
+#include "sentence/node.h"
+
+namespace parlix {
+
+// ---- Inside a title ----
+
+// Between two capitalised words of one title.
+bool DansTitreAvecMajInit(const NoeudEN* n);
+bool DansTitreEntreGuillemets(const NoeudEN* n);
+bool DansTitreEntreParentheses(const NoeudEN* n);
+bool DansTitreOuInstitutionOuEvt(const NoeudEN* n);
+bool EstDebutDeSousTitre(const NoeudEN* n);
+// "She read The Old Man and the Sea."
+bool ThePremierMotDeTitre(const NoeudEN* n);
+
+// ---- The wrong case ----
+
+// "Gone With The Wind"
+bool MotAvecMajInitDevantEtreMinDansTitre(const NoeudEN* n);
+// "She read The old Man and the Sea."
+bool MotAvecMinInitDevantEtreMajDansTitreEnMilieuDePhrase(const NoeudEN* n);
+bool MotEnMinDevantCommencerParMajDansTitre(const NoeudEN* n);
+
+}  // namespace parlix

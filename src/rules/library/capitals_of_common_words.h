@@ -1,0 +1,10 @@
+// A common word with a capital in the middle of a sentence, and all the reasons it may have to keep it.
+#pragma once
+
+#include "sentence/node.h"
+
+namespace parlix {
+
+bool MotAvecMajInitDevantEtreMin(const NoeudEN* n);
+
+}  // namespace parlix
