@@ -74,6 +74,7 @@ class CommonWords {
     const bool isBritishStem = evidence_.britishStems.contains(word);
     const bool isCounted = evidence_.writtenRates.contains(word);
     if (slips_.IsNearEverydayWord(word)) {
+      if (isCounted && word.size() > 5 && evidence_.Rate(word) > 100) return isInWordNet || isModern || isBritishStem;
       return listed.band <= kLargeBand && (isInWordNet || isModern) && isBritishStem && (isCounted || word.size() > 7);
     }
     const int witnesses = isModern + isBritishStem + isCounted + evidence_.firstSounds.contains(word) +

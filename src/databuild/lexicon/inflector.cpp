@@ -147,7 +147,7 @@ Spellings Inflector::Plurals(const Entry& entry, const string& base) const {
       !senses.empty() && (senses[0]->nounClass == NounClass::Person || senses[0]->nounClass == NounClass::Artifact);
   const bool isSurelyCountable =
       entry.countability >= (entry.isListed && !HasCapital(base) ? Countability::Both : Countability::Mostly) ||
-      Has(base, '-') ||
+      Has(base, '-') || (base != entry.Lemma() && !Plurals(entry, entry.Lemma()).empty()) ||
       (isConcrete && !evidence_.massNouns.contains(base) && !HasCapital(base) &&
        !EndsWithAny(base, {"s", "ing", "ry", "ware", "wear", "work"}));
   for (const string& form : regular) {
