@@ -89,7 +89,7 @@ bool EstParticipePasseEpithete(const NoeudEN* verbe, const NoeudEN* n) {
   if (!Est(verbe, Flexion::ParticipePasse) && !Est(verbe, Mot::Born)) return false;
   const auto ouvreUnGroupe = [](const NoeudEN* mot) {
     return AOuThe(mot) ||
-           (Satisfait(mot, UnDe(ThisOuThat, CardinalOneSing, Prep)) && !NomOuPronomPersoSujet(Suivant(mot)));
+           ((ThisOuThat(mot) || CardinalOneSing(mot) || Prep(mot)) && !NomOuPronomPersoSujet(Suivant(mot)));
   };
   return AGauche(verbe, ouvreUnGroupe, 2) ||
          (Det(Precedent(verbe)) && Est(Suivant(verbe), &NoeudEN::EstNom) && Suivant(verbe) != n) ||
