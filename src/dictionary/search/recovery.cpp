@@ -23,6 +23,19 @@ constexpr Substitution kSubstitutionsGraphiquesCout3[] = {
     {u"aly", u"y"}, {u"t", u"ght"}, {u"ght", u"t"},  {u"th", u"s"},  {u"th", u"es"},   {u"s", u"th"},
     {u"g", u"ch"},  {u"ch", u"g"},  {u"ough", u"ow"}};
 
+// Endings added without the change that they call for, or with one too many: "studys", "makeing", "basicly".
+constexpr Substitution kFinalesMalFormees[] = {
+    {u"ys", u"ies"},      {u"yed", u"ied"},   {u"yer", u"ier"},  {u"yest", u"iest"}, {u"yly", u"ily"},
+    {u"yness", u"iness"}, {u"yful", u"iful"}, {u"eing", u"ing"}, {u"ely", u"ly"},    {u"ly", u"ely"},
+    {u"icly", u"ically"}, {u"fs", u"ves"},    {u"fes", u"ves"},  {u"ied", u"yed"},   {u"ies", u"ys"}};
+
+// A sound spelt as it is heard: "speshal", "nachure", "enuf".
+constexpr Substitution kGraphiesPhonetiques[] = {
+    {u"sh", u"ti"},    {u"sh", u"ci"}, {u"sh", u"ssi"}, {u"sh", u"s"},    {u"ch", u"t"},     {u"ks", u"x"},
+    {u"x", u"ct"},     {u"x", u"cc"},  {u"j", u"dg"},   {u"uf", u"ough"}, {u"uff", u"ough"}, {u"f", u"gh"},
+    {u"ite", u"ight"}, {u"kw", u"qu"}, {u"z", u"se"},   {u"s", u"ce"},    {u"y", u"ie"},     {u"ie", u"y"},
+    {u"ee", u"y"},     {u"i", u"ee"},  {u"o", u"au"},   {u"u", u"ew"},    {u"el", u"le"},    {u"ul", u"le"}};
+
 void AjouteSubstitutions(Vue reste, std::span<const Substitution> table, int niveau,
                          RecuperationForme::Transformations& transformations) {
   for (const auto& [ecrit, voulu] : table) {
@@ -37,6 +50,10 @@ bool RecuperationFormeAnglais::Accepte(Vue requete, int position, Transformation
   const Vue reste = SousVue(requete, position);
   AjouteSubstitutions(reste, kSubstitutionsGraphiquesCout2, 2, transformations);
   AjouteSubstitutions(reste, kSubstitutionsGraphiquesCout3, 3, transformations);
+  AjouteSubstitutions(reste, kGraphiesPhonetiques, 3, transformations);
+  for (const auto& [ecrite, voulue] : kFinalesMalFormees) {
+    if (position > 0 && reste == ecrite) transformations.push_back({kCoutParNiveau, Longueur(ecrite), voulue});
+  }
   return !transformations.empty();
 }
 

@@ -12,18 +12,22 @@ using Etat = AutomateAcycliqueMin::Etat;
 // A writer leaves a letter out more often than he adds one, and seldom gets the first letter wrong.
 constexpr int kOmetSigne = 10;
 constexpr int kOmetDouble = 10;
-constexpr int kOmetVoyelle = 17;
-constexpr int kOmetConsonne = 19;
+constexpr int kOmetE = 15;
+constexpr int kOmetVoyelle = 19;
+constexpr int kOmetConsonne = 16;
 constexpr int kOmetAutre = 34;
 constexpr int kAjouteSigne = 14;
-constexpr int kAjouteDouble = 12;
+constexpr int kAjouteDouble = 10;
 constexpr int kAjouteE = 21;
-constexpr int kAjouteVoyelle = 24;
+constexpr int kAjouteVoyelle = 26;
 constexpr int kAjouteConsonne = 28;
 constexpr int kConfondSignes = 10;
-constexpr int kConfondVoyelles = 22;
+constexpr int kAjouteSyllabeRepetee = 28;
+constexpr int kConfondVoyellesProches = 18;
+constexpr int kConfondVoyelles = 24;
+constexpr int kDeuxVoyellesPourUne = 32;
 constexpr int kConfondSons = 24;
-constexpr int kConfondTouches = 32;
+constexpr int kConfondTouches = 30;
 constexpr int kConfondAutres = 40;
 constexpr int kInverseVoisines = 16;
 constexpr int kInverseEloignees = 31;
@@ -32,16 +36,29 @@ constexpr int kSurcoutInitiale = 8;
 // Slips this cheap do not count towards the number of slips allowed in a word.
 constexpr int kCoutNegligeable = 14;
 constexpr int kLongueurPourTroisFautes = 9;
+// With a word one slip away, those that cost this much more are not worth weighing.
+constexpr int kCoutDUneFaute = 24;
+constexpr int kEcartMax = 30;
 // Nothing longer is a misspelt word, and the walk would be slow.
 constexpr int kLongueurMaxRequete = 48;
 
 bool EstSigne(char16_t c) { return c == u'-' || c == u'\'' || c == u' '; }
 
+bool FormentUnePaire(char16_t a, char16_t b, std::span<const Vue> paires) {
+  const char16_t paire[] = {std::min(a, b), std::max(a, b)};
+  return std::find(paires.begin(), paires.end(), Vue(paire, 2)) != paires.end();
+}
+
+// Unstressed, these are hard to tell apart: "seperate", "definate".
+bool SontVoyellesProches(char16_t a, char16_t b) {
+  static constexpr Vue kPaires[] = {u"ae", u"ai", u"ei", u"iy", u"ao", u"eo"};
+  return FormentUnePaire(a, b, kPaires);
+}
+
 bool SonnentPareil(char16_t a, char16_t b) {
   static constexpr Vue kPaires[] = {u"cs", u"ck", u"sz", u"dt", u"mn", u"bp", u"fv", u"gj", u"lr",
                                     u"bv", u"st", u"ct", u"kq", u"cq", u"cg", u"vw", u"sx", u"uw"};
-  const char16_t paire[] = {std::min(a, b), std::max(a, b)};
-  return std::find(std::begin(kPaires), std::end(kPaires), Vue(paire, 2)) != std::end(kPaires);
+  return FormentUnePaire(a, b, kPaires);
 }
 
 bool SontTouchesVoisines(char16_t a, char16_t b) {
@@ -71,13 +88,19 @@ class Parcours {
   Parcours(const RecuperationForme& recuperation, const AutomateAcycliqueMin& automate, Vue requete)
       : automate_(automate),
         requete_(requete),
-        plafond_(recuperation.DonneBudget() * kCoutParNiveau + (kCoutParNiveau - 1) / 2),
+        budget_(recuperation.DonneBudget() * kCoutParNiveau + (kCoutParNiveau - 1) / 2),
         places_(requete.size() + 1) {
     for (int position = 0; position <= Longueur(requete); ++position) Prepare(recuperation, position);
   }
 
   std::vector<FormeRecuperee> Formes() && {
-    Descends(automate_.Racine(), 0, 0, Longueur(requete_) >= kLongueurPourTroisFautes ? 3 : 2);
+    // A quick look at the nearest words tells how far it is worth going.
+    Explore(std::min(budget_, kCoutDUneFaute));
+    int plafond = budget_;
+    for (const FormeRecuperee& forme : formes_) {
+      if (forme.cout > 0) plafond = std::min(plafond, forme.cout + kEcartMax);
+    }
+    if (plafond > plafond_) Explore(plafond);
     std::sort(formes_.begin(), formes_.end(),
               [](const auto& a, const auto& b) { return a.no != b.no ? a.no < b.no : a.cout < b.cout; });
     const auto fin = std::unique(formes_.begin(), formes_.end(), [](auto& a, auto& b) { return a.no == b.no; });
@@ -114,6 +137,12 @@ class Parcours {
     if (!auBout) recuperation.Accepte(requete_, position, place.transformations);
   }
 
+  void Explore(int plafond) {
+    plafond_ = plafond;
+    formes_.clear();
+    Descends(automate_.Racine(), 0, 0, Longueur(requete_) >= kLongueurPourTroisFautes ? 3 : 2);
+  }
+
   // Follows the query from `position`, trying at each place the slips that are still affordable.
   void Descends(Etat etat, int position, int cout, int fautesPermises) {
     const int reste = fautesPermises > 0 ? plafond_ - cout : std::min(plafond_ - cout, kCoutNegligeable);
@@ -141,7 +170,7 @@ class Parcours {
     }
     for (const RecuperationFormeTransformation& transformation : place.transformations) {
       if (transformation.cout > reste) continue;
-      if (transformation.sousLeBudget && cout + transformation.cout > plafond_ - kCoutParNiveau) continue;
+      if (transformation.sousLeBudget && cout + transformation.cout > budget_ - kCoutParNiveau) continue;
       std::optional<Etat> cible = etat;
       for (auto c = transformation.remplacement.begin(); cible && c != transformation.remplacement.end(); ++c) {
         cible = automate_.Suis(*cible, *c);
@@ -152,7 +181,8 @@ class Parcours {
 
   const AutomateAcycliqueMin& automate_;
   Vue requete_;
-  int plafond_;
+  int budget_;
+  int plafond_ = 0;  // of the current exploration
   std::vector<Place> places_;
   std::vector<FormeRecuperee> formes_;
 };
@@ -173,6 +203,16 @@ bool RecuperationGraphiqueForme::Accepte(Vue requete, int position, Transformati
   if (b && a != b) transformations.push_back({kInverseVoisines + SurcoutDePosition(position), 2, {b, a}});
   // "revelant"
   if (c && a != c) transformations.push_back({kInverseEloignees + SurcoutDePosition(position), 3, {c, b, a}});
+  // "durining"
+  if (b && position >= 2 && requete.substr(position - 2, 2) == requete.substr(position, 2)) {
+    transformations.push_back({kAjouteSyllabeRepetee, 2});
+  }
+  // "maintainance"
+  if (UniCaractere::EstVoyelle(a) && UniCaractere::EstVoyelle(b)) {
+    for (char16_t voyelle : Vue(u"aeiou")) {
+      if (voyelle != a && voyelle != b) transformations.push_back({kDeuxVoyellesPourUne, 2, {voyelle}});
+    }
+  }
   return true;
 }
 
@@ -181,7 +221,8 @@ int RecuperationGraphiqueForme::CoutOmission(Vue requete, int position, char16_t
   if (EstSigne(c)) return position == 0 || position == Longueur(requete) ? kOmetAutre : kOmetSigne;
   if (!UniCaractere::EstLettre(c)) return kOmetAutre;
   if (c == CarA(requete, position - 1)) return kOmetDouble;
-  return (UniCaractere::EstVoyelle(c) ? kOmetVoyelle : kOmetConsonne) + SurcoutDePosition(position);
+  const int cout = c == u'e' ? kOmetE : UniCaractere::EstVoyelle(c) ? kOmetVoyelle : kOmetConsonne;
+  return cout + SurcoutDePosition(position);
 }
 
 int RecuperationGraphiqueForme::CoutRemplacement(Vue requete, int position, char16_t c) const {
@@ -189,7 +230,7 @@ int RecuperationGraphiqueForme::CoutRemplacement(Vue requete, int position, char
   if (EstSigne(ecrit) && EstSigne(c) && ecrit != c) return kConfondSignes;
   int cout = kConfondAutres;
   if (UniCaractere::EstVoyelle(ecrit) && UniCaractere::EstVoyelle(c)) {
-    cout = kConfondVoyelles;
+    cout = SontVoyellesProches(ecrit, c) ? kConfondVoyellesProches : kConfondVoyelles;
   } else if (SonnentPareil(ecrit, c)) {
     cout = kConfondSons;
   } else if (SontTouchesVoisines(ecrit, c)) {

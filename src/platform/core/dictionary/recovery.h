@@ -38,7 +38,8 @@ class RecuperationForme {
   int DonneBudget() const { return budget_; }
   void MetsBudget(int niveau) { budget_ = niveau; }
 
-  // Each word within the budget once, at its least cost, in the order of the automaton.
+  // The words within the budget, each at its least cost, in the order of the automaton. Those far beyond the nearest
+  // are left out.
   std::vector<FormeRecuperee> FormesPour(const AutomateAcycliqueMin& automate, Vue requete) const;
 
   // Replaces `transformations` by those that apply at `position`, and answers whether there is any.

@@ -1,0 +1,45 @@
+// Look-ups in the compiled dictionary. Times are for one word, except that of the sentence.
+
+#include <benchmark/benchmark.h>
+
+#include "dictionary/search/dictionary_search.h"
+#include "platform/core/data_files.h"
+#include "sentence/lookup.h"
+#include "sentence/segmentation.h"
+
+namespace parlix {
+namespace {
+
+constexpr Vue kMots[] = {u"the", u"Government", u"decided", u"that", u"neighbours", u"shouldn't", u"zqxing", u"run"};
+constexpr Vue kFautes[] = {u"teh",        u"fone",        u"becouse",          u"recieve",
+                           u"enviroment", u"acomodation", u"responsabilities", u"restaraunts",
+                           u"zqxing",     u"streaning"};
+
+void DictionaryOpen(benchmark::State& etat) {
+  for (auto _ : etat)
+    benchmark::DoNotOptimize(rdico::RechercheDicoGrimoireAnglais(DonneDossierDonnees()).DonneNbMots());
+}
+BENCHMARK(DictionaryOpen)->Unit(benchmark::kMillisecond);
+
+void DictionaryExactLookup(benchmark::State& etat) {
+  std::size_t i = 0;
+  for (auto _ : etat) benchmark::DoNotOptimize(EstMotDansDico(kMots[i++ % std::size(kMots)]));
+}
+BENCHMARK(DictionaryExactLookup)->Threads(1)->Threads(4);
+
+void DictionaryTolerantLookup(benchmark::State& etat) {
+  const rdico::OptionsRecherche options(rdico::AvecRecuperationParRegle | rdico::NePasInclureFormesSpeciales, 1000);
+  std::size_t i = 0;
+  for (auto _ : etat) benchmark::DoNotOptimize(ChercheFormes(kFautes[i++ % std::size(kFautes)], options));
+}
+BENCHMARK(DictionaryTolerantLookup)->Unit(benchmark::kMicrosecond);
+
+void DictionarySegmentSentence(benchmark::State& etat) {
+  constexpr Vue kPhrase =
+      u"In order to save $1,200 a year, the council didn't renew the well-known library's lease on 3 May.";
+  for (auto _ : etat) benchmark::DoNotOptimize(SegmenteIntervalleEnMots(kPhrase));
+}
+BENCHMARK(DictionarySegmentSentence)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace parlix

@@ -1,0 +1,141 @@
+#include "dictionary/queries/query_interface.h"
+
+#include <gmock/gmock.h>
+
+#include "dictionary/variants.h"
+#include "platform/tools/exceptions.h"
+#include "platform/tools/stream.h"
+#include "sentence/lookup.h"
+#include "settings/settings.h"
+#include "support/annotated_sentence.h"
+#include "support/checker.h"
+
+namespace parlix {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+const InterfaceAnalexEN analex;
+
+std::unique_ptr<MotResultatEN> Resultat(Vue mot, Categorie categorie) {
+  return analex.CreeMotResultatEN(TrouveMotDansDico(mot, categorie));
+}
+
+std::vector<std::string> Textes(const ListeMotsResultat& mots) {
+  std::vector<std::string> textes;
+  for (const MotResultat& mot : mots) textes.push_back(VersUtf8(mot->ChaineMot()));
+  return textes;
+}
+
+TEST(IndefiniteArticle, FollowsTheFirstSound) {
+  const std::pair<ChoixAOuAn, std::vector<Vue>> cas[] = {
+      {ChoixAOuAn::An,
+       {u"hour", u"apple", u"uncle", u"8", u"80", u"11", u"11th", u"18.5", u"1800s", u"18000", u"18,000", u"X", u"F.",
+        u"SMS", u"MP3", u"MBA"}},
+      {ChoixAOuAn::A,
+       {u"house", u"university", u"European", u"one", u"year", u"7", u"110", u"110000", u"180,000", u"U", u"BBC",
+        u"STRONG", u"zqxing"}},
+      {ChoixAOuAn::Indetermine, {u"", u"uqzing", u"hqzing", u"euqzing", u"mQZA"}}};
+  for (const auto& [attendu, mots] : cas) {
+    for (Vue mot : mots) EXPECT_EQ(DonneAOuAnPourMot(mot, TrouveMotDansDico(mot).get()), attendu) << VersUtf8(mot);
+  }
+  EXPECT_NE(DonneAOuAnPourMot(u"NASA", TrouveMotDansDico(u"NASA").get()), ChoixAOuAn::An);
+}
+
+TEST(QueryInterface, ListsWords) {
+  EXPECT_EQ(analex.DonneMotLePlusPertinent(u"geese")->FormeCanonique(), u"goose");
+  EXPECT_EQ(analex.DonneMotLePlusPertinent(u"saw")->FormeCanonique(), u"saw")
+      << "a headword comes before a form of another";
+  EXPECT_EQ(analex.DonneMotLePlusPertinent(u"xyzzq"), nullptr);
+  EXPECT_THAT(Textes(analex.DonnePropositions(u"Happ", 2)), ElementsAre("happen", "happy"));
+  EXPECT_THAT(Textes(analex.DonneListeMotsProches(u"fone", 1)), ElementsAre("phone"));
+  EXPECT_THAT(Textes(analex.DonneListeJokers(u"rh?thm", 0)), ElementsAre("rhythm"));
+  EXPECT_THAT(Textes(analex.DonneListeAnagrammes(u"listen", 0)),
+              testing::AllOf(Contains("silent"), Not(Contains("listen"))));
+}
+
+TEST(QueryInterface, LeadsToTheSpellingOfTheNationalVariety) {
+  const ReglageTemporaire americain(Cle::Variete, VarieteNationale::Americaine);
+  const auto colours = Resultat(u"colours", Categorie::Noun);
+  EXPECT_EQ(colours->ChaineMot(), u"colours");
+  EXPECT_EQ(colours->Etiquette(), u"Non US");
+  EXPECT_EQ(colours->FormeCanonique(), u"color");
+  EXPECT_EQ(DonneFormePourFlexionEN(*colours, Flexion::Pluriel), u"colors");
+
+  const ReglageTemporaire britannique(Cle::Variete, VarieteNationale::Britannique);
+  EXPECT_EQ(analex.DonneMotResultatPourNoMot(colours->NoMot())->ChaineMot(), u"colour");
+  EXPECT_EQ(analex.DonneMotResultatPourNoMot(0), nullptr);
+  EXPECT_EQ(analex.DonneMotResultatPourNoMot(analex.DonneNbMotsDico() + 1), nullptr);
+}
+
+TEST(QueryInterface, FragmentsLeadBackToTheirWord) {
+  const auto mot = Resultat(u"o'clock", Categorie::Adv);
+  for (const ChaineN& fragment : {mot->DonneFragmentEncoday(), mot->DonneFragmentExterneEncoday()}) {
+    const MotResultat relu = analex.MotResultatAvecFragmentEncoday(fragment);
+    EXPECT_TRUE(relu->MotEquivalent(*mot));
+    EXPECT_EQ(analex.DonneVedetteEtCategories(*relu).nomCategorie, u"adverb");
+    EXPECT_EQ(analex.MotResultatAvecFragmentEncoday(SansFin(fragment, 2)), nullptr);
+  }
+  IdentificateurMot perime;
+  perime.noMot = mot->NoMot() + 1;
+  perime.graphie = u"a_b & <é>";
+  EXPECT_EQ(IdentificateurMot::DecodeFragment(perime.FragmentEncoday())->graphie, perime.graphie);
+  EXPECT_TRUE(analex.MotResultatAvecFragmentEncoday(perime.FragmentEncoday())->EstHorsDico());
+  perime.identDico = 9;
+  EXPECT_TRUE(analex.MotResultatAvecFragmentEncoday(perime.FragmentEncoday())->MasqueFormat().A(FormatMot::HorsDico));
+}
+
+TEST(QueryInterface, GivesSpellingsAndFamilies) {
+  const auto colour = analex.DonneMotResultatPourNoMotEtChaine(Resultat(u"colour", Categorie::Noun)->NoMot(), u"COLOUR",
+                                                               Categorie::Noun);
+  EXPECT_THAT(analex.DonneToutesGraphies(*colour), ElementsAre(u"COLOR", u"COLORS", u"COLOUR", u"COLOURS"));
+  EXPECT_THAT(analex.DonneGraphiesVariantes(*colour), ElementsAre(u"COLOR", u"COLOUR"));
+  EXPECT_THAT(analex.DonneGraphiesVariante(*colour), ElementsAre(u"COLOURS", u"COLOUR"));
+  const FlexionsVariante write =
+      analex.DonneFlexionsVariante(*Resultat(u"sang", Categorie::Verb), *Resultat(u"write", Categorie::Verb));
+  EXPECT_EQ(write.graphies.at(write.indice), u"wrote");
+
+  const auto decide = Resultat(u"decide", Categorie::Verb);
+  const std::vector<ListeMotsResultat> familles = analex.DonneFamilles(*decide);
+  ASSERT_THAT(Textes(familles.at(0)), Contains("decision"));
+  for (const MotResultat& parent : familles[0]) {
+    EXPECT_EQ(parent->MasqueFormat().A(FormatMot::Equivalent), parent->NoMot() == decide->NoMot());
+  }
+  // A personal word may have the number of a word of the main dictionary.
+  decide->Champs().identDico = 1;
+  EXPECT_THAT(analex.DonneFamilles(*decide), IsEmpty());
+}
+
+TEST(VariantSets, SurviveAStreamOfTheRightVersionOnly) {
+  FluxSortie sortie;
+  JeuDeVariantesEN(5, SorteVariante::Pluriel).EcrisDonnees(sortie);
+  FluxEntree entree(sortie.Octets());
+  const auto relu = LisJeuDeVariantesEN(entree);
+  EXPECT_EQ(std::pair(relu->DonneNoMot(), relu->DonneSorte()), std::pair(5u, SorteVariante::Pluriel));
+  EXPECT_TRUE(JeuDeVariantesEN(5, SorteVariante::Regionale).EstInferieur(*relu));
+
+  const std::string autreVersion = '\2' + sortie.Octets().substr(1);
+  entree = FluxEntree(autreVersion);
+  EXPECT_THROW(LisJeuDeVariantesEN(entree), exceptions::TableNonValide);
+}
+
+TEST(VariantSets, NodesOfferTheirCompetingSpellings) {
+  const PhraseAnnotee phrase("cats/NNS learnt/VBD indices/NNS colour/NN");
+  const auto sortes = [&](const char* mot) {
+    std::vector<VarianteAvecRole> variantes;
+    phrase[mot]->AjouteVariantes(variantes);
+    std::vector<SorteVariante> trouvees;
+    for (const VarianteAvecRole& variante : variantes) trouvees.push_back(variante.variante.Jeu().DonneSorte());
+    return trouvees;
+  };
+  EXPECT_THAT(sortes("cats"), IsEmpty());
+  EXPECT_THAT(sortes("learnt"), Not(IsEmpty()));
+  EXPECT_THAT(sortes("indices"), ElementsAre(SorteVariante::Pluriel));
+  EXPECT_THAT(sortes("colour"), ElementsAre(SorteVariante::Regionale));
+}
+
+}  // namespace
+}  // namespace parlix
