@@ -1,0 +1,61 @@
+// Takes the plural ending off an adjective: "they are happys", "the bigs houses".
+#include <cmath>
+#include <optional>
+
+#include "dictionary/form.h"
+#include "generators/family.h"
+#include "rules/library/conditions.h"
+#include "rules/library/word_formation.h"
+
+namespace parlix {
+namespace {
+
+bool RessembleAUnPluriel(const NoeudEN* n) {
+  const bool inconnuEnS =
+      !Connu(n) && FinitPar(n, u"s") && UnDe(&NoeudEN::EstNomSingulier, &NoeudEN::EstTagAdjectif, Tag::VBZ, Tag::WP)(n);
+  return ((n->EstNomPluriel() && n->DonneHypothese()->DonneNbNoeuds() > 2) || inconnuEnS) &&
+         !UnDe(u"part", u"forwards")(n) &&
+         Est(n, {ClasseCasse::Minuscules, ClasseCasse::MajusculesPhrase, ClasseCasse::InitialePhrase});
+}
+
+bool EstEnPositionDAttribut(const NoeudEN* n) {
+  const NoeudEN* avant = Precedent(n);
+  const bool adverbe = (Adv(avant) || Est(avant, u"very")) && !Ambigu(avant, Categorie::Adv, Categorie::Prep);
+  const bool objet =
+      UnDe(&NoeudEN::EstNom, &NoeudEN::EstPronomPersonnelOuPossessif)(avant);  // "they find the rooms smalls"
+  return Est(adverbe ? Precedent(avant) : avant, &NoeudEN::EstVerbeAttributif) ||
+         (objet && AGauche(avant, &NoeudEN::EstVerbeAttributifDeLObjet, 2));
+}
+
+bool EstEnPositionDEpithete(const NoeudEN* n) {
+  return UnDe(Tous(&NoeudEN::EstNomCommun, Chunk::I_NP), Mot::One, Mot::OnePron)(Suivant(n));
+}
+
+// How much commoner the adjective is than the word as written; nothing when `forme` is no adjective.
+std::optional<double> DonnePoidsAdjectif(const NoeudEN* n, Vue forme) {
+  constexpr double kRapportPourUnMotInconnu = 6;
+  constexpr auto kOptions =
+      rdico::MalgrayCasse | rdico::MalgrayVariante | rdico::NePasInclureFormesSpeciales | rdico::RechercheCorrecteur;
+  const double frequenceDuMot = Connu(n) ? n->DonneFrequenceMaxCateg(n->DonneCateg()) : 0;
+  for (const FormeDico& lecture : ChercheFormes(forme, kOptions)) {
+    if (lecture->DonneCategorie() != Categorie::Adj) continue;
+    if (lecture->DonneFrequence() == 0) break;
+    return 10 * (std::log(frequenceDuMot == 0 ? kRapportPourUnMotInconnu : lecture->DonneFrequence() / frequenceDuMot) -
+                 0.4);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+template <>
+void GenEvalFlexionAdjectif::Examine(const ListeNoeuds& noeuds, Derivation& derivation) const {
+  for (const NoeudEN* n : noeuds) {
+    if (!RessembleAUnPluriel(n) || !(EstEnPositionDAttribut(n) || EstEnPositionDEpithete(n))) continue;
+    const ChaineN forme = n->DonneFormeCanonique();
+    if (const auto poids = DonnePoidsAdjectif(n, forme); poids && !n->EstMot(forme))
+      derivation.Propose(n, n, forme, MsgAdjTjrsSing, *poids);
+  }
+}
+
+}  // namespace parlix

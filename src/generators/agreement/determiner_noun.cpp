@@ -1,0 +1,230 @@
+// Gives a noun the number of its determiner: "this books", "two car", "one of the best player".
+#include <optional>
+
+#include "generators/family.h"
+#include "rules/library/conditions.h"
+#include "rules/library/determiner_agreement.h"
+#include "rules/library/subject_agreement.h"
+
+namespace parlix {
+namespace {
+
+constexpr double kBonusDeterminantContigu = 2;
+constexpr double kBonusPlurielCertain = 6;
+// A plural that may be a verb ("this works"), or that may qualify a neighbouring noun ("a sales team").
+constexpr double kPoidsPeutEtreVerbe = -6;
+constexpr double kPoidsPeutEtreComplement = -2;
+constexpr double kPoidsPeutEtreVerbeOuComplement = -3.5;
+
+bool AAutreForme(const NoeudEN* nom, Vue forme) { return !Egal(nom->DonneMot(), forme, Malgray::Casse); }
+
+bool PeutEtreNonComptable(const NoeudEN* nom) {
+  return NomNonComptableAmbiguComptableRare(nom) || NomNonComptableAmbiguComptable(nom);
+}
+
+// ---- To the singular ----
+
+bool EstNomSingOuAmbigu(const NoeudEN* n) {
+  return NomSing(n) || ((VerbeAmbiguNom(n) || NomAmbiguVerbeBase(n)) && (!n->EstVerbe() || VerbeBase(n)));
+}
+
+bool EstPlurielApresDetSingulier(const NoeudEN* nom) {
+  if (!nom->EstNomPluriel() || !Connu(nom) || nom->DonneLongueur() <= 2 || PrecedayOuSuiviDeTDU(nom) ||
+      !AAutreForme(nom, nom->DonneLemme())) {
+    return false;
+  }
+  const NoeudEN* det = nom->TrouveDeterminant();
+  if (!DetSing(det) || Est(Suivant(det), &NoeudEN::EstCardinal) ||
+      AGauche(nom, ConjonctionPasSuivieDeDetOuCardinal, 2)) {
+    return false;
+  }
+  if (Est(nom, u"people") && (Est(det, Mot::A) || !EstAnalyseStatistiqueActive())) return false;
+  if (Est(det, Mot::A) && Entre(nom, det, Virgule)) return false;
+  if (EstForme(det, Mot::Much, Flexion::Base) && NomComptableAmbiguNonComptableRare(nom))
+    return false;  // "many" is meant
+  return !(Est(det, u"either") && Est(Suivant(nom), Mot::Or)) && !(Est(det, u"neither") && Est(Suivant(nom), Mot::Nor));
+}
+
+// "this works well" can be read as a pronoun and its verb; "this works is" cannot.
+bool EstAmbiguiteVerbeLevee(const NoeudEN* nom) {
+  return !Ambigu(nom, nom->DonneCateg(), Categorie::Verb) || !PronomAmbiguDet(nom->TrouveDeterminant()) ||
+         !Suivant(nom) || UnDe(&NoeudEN::EstPonctuation, &NoeudEN::EstVerbe, &NoeudEN::EstConjCoord)(Suivant(nom));
+}
+
+// The weight of the correction.
+std::optional<double> DoitEtreSingulier(const NoeudEN* nom) {
+  const NoeudEN* suivant = Suivant(nom);
+  if (nom->EstCorrigePar(GenreGenerateur::Possessif) || (nom->EstCollayAuSuivant() && ClitiquePoss(suivant)) ||
+      !EstPlurielApresDetSingulier(nom)) {
+    return std::nullopt;
+  }
+  const bool peutEtreVerbe = Ambigu(nom, Categorie::Verb, Categorie::Noun);
+  if (!Autour(nom, EstNomSingOuAmbigu, 1)) {
+    if (EstAmbiguiteVerbeLevee(nom)) return 0;
+    if (peutEtreVerbe) return kPoidsPeutEtreVerbe;
+  }
+  if (EstNomSingOuAmbigu(Precedent(nom)) || (Est(suivant, Flexion::Base) && VerbeAmbiguNom(suivant))) {
+    return peutEtreVerbe ? kPoidsPeutEtreVerbeOuComplement : kPoidsPeutEtreComplement;
+  }
+  return std::nullopt;
+}
+
+bool DeterminantEstContigu(const NoeudEN* nom) {
+  const NoeudEN* det = nom->TrouveDeterminant();
+  const NoeudEN* apres = Suivant(det);
+  return !nom->EstCorrige() && !UnDe(u"one", u"ones")(det) && !That(det) &&
+         (apres == nom || (Est(apres, &NoeudEN::EstTagAdjectif) && Suivant(apres) == nom));
+}
+
+// ---- To the plural ----
+
+bool EstSingulierApresOneOfThe(const NoeudEN* nom) {
+  if (!NomSingPasSuiviDeClitPoss(nom)) return false;
+  const NoeudEN *det = nom->TrouveDeterminant(), *suivant = Suivant(nom);
+  if (!det || Nom(suivant)) return false;
+  if (Est(det, {Mot::ALotOf, Mot::LotsOf})) return !NonComptable(nom);
+  return !Est(suivant, &NoeudEN::EstTraitDUnion) && !Adj(suivant) && OneOfTheX(Precedent(det, 2));
+}
+
+// Not "all the team", "all night long".
+bool AdmetPlurielApresAll(const NoeudEN* nom) {
+  constexpr Propriete kEnsembles[] = {Propriete::Collectif, Propriete::OeuvreA, Propriete::Document,
+                                      Propriete::LongueurTemporelle, Propriete::Lieu};
+  return (!Est(nom, kEnsembles) || Est(Precedent(nom), u"different")) && !PeutEtreNonComptable(nom) &&
+         !Est(Suivant(nom), u"long");
+}
+
+bool PlurielAppeleParThe(const NoeudEN* the, const NoeudEN* nom) {
+  const NoeudEN *apres = Suivant(the), *avant = Precedent(the);
+  const auto deuxOrdinaux = [](const NoeudEN* n) {  // "the first and second chapter"
+    return n->EstOrdinal() && Est(Suivant(n), &NoeudEN::EstConjCoord) && Est(Suivant(n, 2), &NoeudEN::EstOrdinal);
+  };
+  // "the eight century" is a slip for "eighth".
+  const bool cardinal = CardinalEnChiffresOuEnLettres(apres) &&
+                        !UnDe(u"one", u"zero", &NoeudEN::EstAnnee, &NoeudEN::EstIdentificateurDecennie)(apres) &&
+                        !TraitUnion(Suivant(apres)) && !(Est(apres, Mot::Eight) && Suivant(apres) == nom);
+  const bool ordinalEtCardinal =  // "the first two day"
+      Est(apres, &NoeudEN::EstOrdinal) && Est(Suivant(apres), &NoeudEN::EstCardinal) && !Est(Suivant(apres), Mot::One);
+  const auto all = [](const NoeudEN* n) { return Est(n, u"all") && PasPrecedayDeFirstOfNiAbove(n); };
+  const bool partitif = all(avant) || (Est(avant, u"of") && (all(Precedent(avant)) || Est(Precedent(avant), u"some")));
+  return Entre(the, nom, deuxOrdinaux) || cardinal || ordinalEtCardinal || (partitif && AdmetPlurielApresAll(nom));
+}
+
+bool DeterminantAppelleLePluriel(const NoeudEN* det, const NoeudEN* nom) {
+  const auto romptLeGroupe = [](const NoeudEN* n) {
+    return !DansSN(n) || Virgule(n) || PrepSelonCateg(n) || ConjonctionCoordination(n);
+  };
+  const auto plurielIntercale = [&](const NoeudEN* n) {
+    return NomPlur(n) && !Est(n, u"sports") && !Entre(n, nom, romptLeGroupe);
+  };
+  if (DetPlur(det) && !Entre(det, nom, plurielIntercale)) return true;
+
+  const NoeudEN* apres = Suivant(det);
+  if (Est(det, Mot::The)) return PlurielAppeleParThe(det, nom);
+  if (Est(det, u"more")) {
+    return NomComptableNonAmbiguNonComptableRare(nom) && !AdjSelonCateg(apres) &&
+           !Ambigu(nom, Categorie::Adj, Categorie::Noun) && !Est(Precedent(det), u"no");
+  }
+  if (Est(det, u"all"))
+    return AdmetPlurielApresAll(nom) ||
+           (KindSortType(apres) && Est(apres, Flexion::Pluriel) && Est(Suivant(apres), u"of"));
+  return UnDe(u"any", u"some")(det) && NomComptableNonAmbiguNonComptableRare(nom) &&  // "some pens and pencil"
+         Est(Precedent(nom), &NoeudEN::EstConjCoord) && Est(Precedent(nom, 2), &NoeudEN::EstNomPluriel);
+}
+
+// "both the cat and the dog"
+bool EstDansBothAnd(const NoeudEN* det, const NoeudEN* nom) {
+  return (Est(det, u"both") || Est(Precedent(det), u"both")) &&
+         Autour(
+             nom,
+             [](const NoeudEN* n) {
+               return Est(n, Mot::And) &&
+                      (Est(Precedent(n), &NoeudEN::EstNom) ||
+                       (Est(Suivant(n), {Chunk::B_NP, Chunk::I_NP}) && AGauche(n, &NoeudEN::EstNom, 2)));
+             },
+             2);
+}
+
+bool SingulierSeJustifie(const NoeudEN* det, const NoeudEN* nom) {
+  const auto fermeDevantPluriel = [](const NoeudEN* n) {
+    return ParentheseFermante(n) && Est(Suivant(n), &NoeudEN::EstNomPluriel);
+  };
+  return EstDansBothAnd(det, nom) ||
+         (Est(Precedent(nom), &NoeudEN::EstNomPluriel) && !Est(Precedent(nom), u"sports")) ||
+         (PeutEtreNonComptable(nom) && det->DonneMot().Contient(u"lot", Malgray::Casse)) ||
+         (ParentheseOuvrante(Suivant(nom)) &&
+          ADroite(Suivant(nom), fermeDevantPluriel, 3)) ||  // "two radio (FM) stations"
+         (Est(det, u"plenty of") && Est(nom, Propriete::NonComptable)) ||
+         (Est(nom, u"breaststroke") && (det->EstCardinal() || Entre(det, nom, &NoeudEN::EstCardinal)));
+}
+
+// "these work", "many agree"
+bool PeutEtrePronomEtVerbe(const NoeudEN* det, const NoeudEN* nom) {
+  if (Suivant(det) != nom || !nom->PeutEtreCategEtFlexion(Categorie::Verb, Flexion::Base)) return false;
+  if (det->PeutEtreCateg(Categorie::PronDem)) return true;
+  const auto autreVerbe = [](const NoeudEN* n) { return VerbeConjuguay(n) || ToInfinitif(Precedent(n)); };
+  return det->PeutEtreCateg(Categorie::PronIndef) && !Autour(nom, autreVerbe, 15) && !PonctFinale(Suivant(nom));
+}
+
+bool EstSingulierApresDetPluriel(const NoeudEN* nom) {
+  if (!Precedent(nom) || !nom->EstNomSingulier() || !Connu(nom) || FlexionSingPlurIdentiques(nom) ||
+      NomNonComptableNonAmbiguComptableRare(nom) || PrecedayOuSuiviDeTDU(nom) || Est(nom, Propriete::Mois) ||
+      Nom(Suivant(nom)) || Est(Precedent(nom), u"o'clock")) {
+    return false;
+  }
+  const NoeudEN* det = nom->TrouveDeterminant();
+  return det && DeterminantAppelleLePluriel(det, nom) && !SingulierSeJustifie(det, nom) &&
+         !PeutEtrePronomEtVerbe(det, nom);
+}
+
+// "three car", where the number can only count the noun.
+bool EstCompteParUnNombreEnLettres(const NoeudEN* det, const NoeudEN* nom) {
+  if (Est(det, Mot::The))
+    return ADroite(
+        det, [&](const NoeudEN* n) { return CardinalEnLettres(n) && Suivant(n) == nom; }, 2);
+  if (!DansNombreEnLettres(det) || OrdinalEnLettres(det) || Est(det, ClasseCasse::Initiale)) return false;
+  if (Est(det, Mot::Eight) && FinNombreEnLettres(det) && DebutNombreEnLettres(det) && Est(Precedent(det), u"the"))
+    return false;
+  if (UnDe(u"pm", Mot::Century)(nom) || PrenomOuNomDeFamilleOuPersonnage(nom) || UniteDeMesure(Precedent(nom)))
+    return false;
+  const NoeudEN* suivant = Suivant(nom);
+  const bool qualifieLaSuite = ADroite(nom, Mot::Old, 2) || NomPlur(suivant) || ConjonctionCoordination(suivant) ||
+                               (Ponctuation(suivant) && NomPlur(Suivant(suivant)));
+  return !qualifieLaSuite && !Entre(det, nom, [](const NoeudEN* n) {
+    return OrdinalEnLettres(n) || VerbePartPresent(n) || (EstExactement(n, u"-") && !DansNombreEnLettres(Suivant(n)));
+  });
+}
+
+ChaineN AvecLaCasseDe(const NoeudEN* nom, Vue forme) {
+  const bool sigle = Est(nom, ClasseCasse::Majuscules) && nom->DonneLongueur() <= 3;  // "DVDs"
+  return sigle ? ChaineN(forme) : AppliqueClasseCasse(forme, nom->DonneClasseCasse());
+}
+
+void CorrigeAccordDetNom(const NoeudEN* nom, Derivation& derivation) {
+  const auto propose = [&](const ChaineN& forme, double poids, bool avecClitique = false) {
+    if (forme.EstVide() || !AAutreForme(nom, forme)) return;
+    derivation.Propose(nom, avecClitique ? Suivant(nom) : nom, AvecLaCasseDe(nom, forme) + (avecClitique ? u"'" : u""),
+                       MsgAccordDetNom, poids);
+  };
+  if (const auto poids = DoitEtreSingulier(nom)) {
+    propose(nom->DonneFormeCanonique(), *poids + (DeterminantEstContigu(nom) ? kBonusDeterminantContigu : 0));
+  } else if (EstSingulierApresOneOfThe(nom)) {
+    propose(nom->DonnePluriel(), kBonusPlurielCertain);
+  } else if (EstSingulierApresDetPluriel(nom)) {
+    const NoeudEN* det = nom->TrouveDeterminant();
+    const bool avecClitique = NomSingDontPlurFinitParSSuiviDeClitPossAposS(nom) &&
+                              !(Est(det, u"the") && ADroite(Suivant(nom), Propriete::NonComptable, 2));
+    propose(nom->DonnePluriel(), EstCompteParUnNombreEnLettres(det, nom) ? kBonusPlurielCertain : 0, avecClitique);
+  }
+}
+
+}  // namespace
+
+template <>
+void GenEvalAccordDetNom::Examine(const ListeNoeuds& noeuds, Derivation& derivation) const {
+  for (const NoeudEN* noeud : noeuds) {
+    if (!noeud->EstCorrigePar(GenreGenerateur::AccordDetNom)) CorrigeAccordDetNom(noeud, derivation);
+  }
+}
+
+}  // namespace parlix

@@ -1,0 +1,138 @@
+// Deletes a word, a sign or a group of two or three that is written twice in a row: "the the", "of the of the".
+#include <optional>
+
+#include "generators/family.h"
+#include "generators/messages.h"
+#include "rules/library/conditions.h"
+
+namespace parlix {
+namespace {
+
+// Whether the node repeats the one `periode` places before it.
+bool Repete(const NoeudEN* n, int periode) {
+  const NoeudEN* modele = Precedent(n, periode);
+  return MemeMot(n, modele) && !n->EstCorrige() && !modele->EstCorrige();
+}
+
+// The node ends the second of exactly two copies of a group of `periode` nodes.
+bool TermineUnDoublon(const NoeudEN* n, int periode) {
+  int longueur = 0;
+  while (longueur <= periode && Repete(Precedent(n, longueur), periode)) ++longueur;
+  return longueur == periode && !Repete(Suivant(n, periode == 2 ? 2 : 1), periode);
+}
+
+// ---- One word ----
+
+// Doubled commas are quotation marks in some languages: ,,like this".
+bool VirgulesServentDeGuillemets(const NoeudEN* seconde) {
+  const NoeudEN *avant = Precedent(seconde, 2), *apres = Suivant(seconde);
+  const auto ouvrant = [&](const NoeudEN* n) {
+    return (GuillemetDouble(n) && !AGauche(n, GuillemetDouble, 6) && !Entre(n, seconde, GuillemetDouble)) ||
+           (Virgule(n) && Virgule(Precedent(n)) && n->EstCollayAuPrecedent());
+  };
+  const auto fermant = [&](const NoeudEN* n) {
+    return (GuillemetDouble(n) && !ADroite(n, GuillemetDouble, 6) && !Entre(n, seconde, GuillemetDouble)) ||
+           (Virgule(n) && Virgule(Suivant(n)) && n->EstCollayAuSuivant());
+  };
+  return (!GuillemetDouble(avant) && AGauche(avant, ouvrant)) || (!GuillemetDouble(apres) && ADroite(apres, fermant));
+}
+
+bool SignePeutSeRepeter(const NoeudEN* n) {
+  if (Virgule(n)) return VirgulesServentDeGuillemets(n);
+  return !EstUnDesSignes(n, u":;") && !Est(n, {Mot::I, Mot::A}) && !(GuillemetDouble(n) && n->EstCollayAuPrecedent());
+}
+
+bool MotPeutSeRepeter(const NoeudEN* n) {
+  constexpr Vue kMots[] = {u"very",    u"really", u"no",   u"had",     u"can",  u"will",  u"many", u"much", u"record",
+                           u"address", u"refuse", u"blah", u"buffalo", u"rose", u"great", u"hear", u"fifty"};
+  return !Connu(n) || Est(n, kMots) || Est(n, Propriete::RepetitionOK) || n->EstInitiale() || NomPropre(n) ||
+         NomNumeral(n) || CardinalArabe(n) || n->DonneMot().CommencePar(u"etc") ||
+         Est(n, {Categorie::Interj, Categorie::Prefix, Categorie::Symbol, Categorie::URL, Categorie::Fraction,
+                 Categorie::Date});
+}
+
+// "if you like it it is yours"
+bool EstEntreDeuxVerbes(const NoeudEN* it) {
+  const NoeudEN* premier = Precedent(it, 2);
+  return Verbe(premier) && Verbe(Suivant(it)) && (!Auxiliaire(premier) || !DansPhraseInterrogative(it));
+}
+
+// The two copies belong to two constructions.
+bool SyntaxeExpliqueLaRepetition(const NoeudEN* n) {
+  if (Est(n, u"that")) {  // "the fact that that works"
+    return AGauche(n, UnDe(Propriete::AdjectivalPredicate, Propriete::NomThat, ConjonctionCoordination), 2) ||
+           AGauche(n, Propriete::VerbeAvecComplementInterne, 5);
+  }
+  if (Est(n, u"is")) return AGauche(n, PronomInterrogatif, 4);  // "what it is is"
+  if (Est(n, u"her"))
+    return AGauche(n, Propriete::DoubleObjet, 2) && !ADroite(n, PrepSelonCateg, 5);  // "give her her coat"
+  if (Est(n, Mot::It)) return EstEntreDeuxVerbes(n) || (Prep(Precedent(n, 2)) && Verbe(Suivant(n)));
+  if (Est(n, u"in") && Est(Precedent(n, 2), Mot::Fit)) return true;
+  const bool preposition = (n->EstPrepSelonCateg() || PeutEtre(n, Categorie::Prep)) && !Est(n, u"than");
+  return preposition && PrecedeDeDeuxVerbes(n) && !Verbe(Suivant(n));  // "the hotel he stayed in in Rome"
+}
+
+// Nothing when the repetition is to be left alone.
+std::optional<double> DonnePenaliteDoublonMot(const NoeudEN* n) {
+  const bool signe = Ponctuation(n) || n->DonneLongueur() == 1;
+  if (MotPeutSeRepeter(n) || (signe && SignePeutSeRepeter(n)) || SyntaxeExpliqueLaRepetition(n)) {
+    return n->EstPrepSelonCateg() ? std::optional(12.0) : std::nullopt;
+  }
+  return Est(n, {Categorie::Adv, Categorie::Adj}) ? 4 : 0;
+}
+
+// ---- Groups ----
+
+// "what you see you see"
+bool EstMotQuestionOuSubordonnant(const NoeudEN* n) {
+  return ConjonctionSubordination(n) || PronomInterrogatif(n) || Est(n, u"what");
+}
+
+bool PeutTerminerUnGroupeRepete(const NoeudEN* n) {
+  return !Connu(n) || Est(n, {Categorie::URL, Categorie::Symbol, Categorie::Fraction, Categorie::Date}) ||
+         Ponctuation(n) || CardinalArabe(n) || ConjonctionCoordination(n);
+}
+
+bool EstDoublonPaireASupprimer(const NoeudEN* n) {
+  const NoeudEN* premier = Precedent(n);
+  const auto relie =
+      UnDe(Ponctuation, ConjonctionCoordination, Mot::Minus, Mot::Plus, Mot::Times, ClitiquePoss);  // "on and on and"
+  const bool prepositionApresNom =
+      PrepSelonCateg(n) && (premier->EstNom() || PeutEtre(premier, Categorie::Noun));  // "row upon row upon"
+  const bool exclamation = Est(premier, Categorie::Interj) || Ambigu(premier, Categorie::Noun, Categorie::Interj) ||
+                           (Est(premier, u"of") && Est(n, u"course"));
+  return !PeutTerminerUnGroupeRepete(n) && !relie(n) && !relie(premier) && !prepositionApresNom && !exclamation &&
+         (PrepSelonCateg(n) || !EstMotQuestionOuSubordonnant(Precedent(n, 4)));
+}
+
+bool EstDoublonTripletASupprimer(const NoeudEN* n) {
+  return !PeutTerminerUnGroupeRepete(n) && !AGauche(n, UnDe(Virgule, ConjonctionCoordination), 2) &&
+         !EstMotQuestionOuSubordonnant(Precedent(n, 6));
+}
+
+}  // namespace
+
+template <>
+void GenEvalDoublons::Examine(const ListeNoeuds& noeuds, Derivation& derivation) const {
+  for (const NoeudEN* n : noeuds) {
+    if (Repete(n, 1)) {
+      const auto penalite = TermineUnDoublon(n, 1) ? DonnePenaliteDoublonMot(n) : std::nullopt;
+      if (penalite) derivation.Propose(n, n, u"", MsgDoublons, -*penalite);
+    } else if (TermineUnDoublon(n, 2) && EstDoublonPaireASupprimer(n)) {
+      derivation.Propose(Precedent(n), n, u"", MsgDoublons, 0);
+    } else if (TermineUnDoublon(n, 3) && EstDoublonTripletASupprimer(n)) {
+      derivation.Propose(Precedent(n, 2), n, u"", MsgDoublons, 0);
+    }
+  }
+}
+
+Message MsgDoublons(const CorrectionCandidate& c) {
+  const ChaineN texte = c.DonneTexteNoeuds();
+  const bool unSeul = c.premier == c.dernier && !texte.Contient(u' ');
+  return {Formate(unSeul ? u"The %s \vG%s\vg seems to be unintentionally repeated."
+                         : u"The %ss \vG%s\vg seem to be unintentionally repeated.",
+                  Vue(Est(c.premier, &NoeudEN::EstPonctuation) ? u"sign" : u"word"), texte),
+          Niveau::Certain, CodeErreur::EN_Repetition, Guide::Aucun, Regroupement::SyntaxeDivers};
+}
+
+}  // namespace parlix

@@ -1,0 +1,193 @@
+#include "generators/lexical_alerts.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "analysis/evaluation.h"
+#include "analysis/results/error_settings.h"
+#include "dictionary/false_friends.h"
+#include "generators/family.h"
+#include "platform/core/preferences.h"
+#include "sentence/labels.h"
+#include "settings/settings.h"
+
+namespace parlix {
+namespace {
+
+enum GenreMarque { Region, Registre, Offense, kNbGenres };
+
+struct AlerteMarque {
+  Marque marque;
+  GenreMarque genre;
+  CodeErreur codeMot;
+  CodeErreur codeSens;  // when only lesser senses carry the label
+  Guide guide;
+  Vue texte;
+};
+
+using enum CodeErreur;
+constexpr AlerteMarque kTableAlertesMarques[] = {
+    {Marque::Can, Region, EN_RegionCanada, EN_RegionCanadaSem, Guide::Style_Canadianism, u"is a Canadianism"},
+    {Marque::Us, Region, EN_RegionUS, EN_RegionUSSem, Guide::Style_Americanism, u"is an Americanism"},
+    {Marque::Na, Region, EN_RegionNorthAmerica, EN_RegionNorthAmericaSem, Guide::Style_Americanism,
+     u"is a North American word"},
+    {Marque::Uk, Region, EN_RegionUK, EN_RegionUKSem, Guide::Style_Britishism, u"is a Britishism"},
+    {Marque::Scot, Region, EN_RegionScotland, EN_RegionScotlandSem, Guide::Style_Britishism,
+     u"is a Scottish English word"},
+    {Marque::Ire, Region, EN_RegionIreland, EN_RegionIrelandSem, Guide::Style_Otherisms, u"is an Irish English word"},
+    {Marque::Aus, Region, EN_RegionAustralia, EN_RegionAustraliaSem, Guide::Style_Otherisms, u"is an Australianism"},
+    {Marque::NZ, Region, EN_RegionNewZealand, EN_RegionNewZealandSem, Guide::Style_Otherisms, u"is a New Zealand word"},
+    {Marque::Sa, Region, EN_RegionSouthAfrica, EN_RegionSouthAfricaSem, Guide::Style_Otherisms,
+     u"is a South African word"},
+    {Marque::NonUS, Region, EN_RegionNonUS, EN_RegionNonUSSem, Guide::Style_Britishism, u"is not used in the U.S."},
+    {Marque::NonNA, Region, EN_RegionNonNA, EN_RegionNonNASem, Guide::Style_Britishism,
+     u"is not used in North America"},
+    {Marque::Reg, Region, EN_RegionRegional, EN_RegionRegionalSem, Guide::Style_Regionalisms, u"is a regional word"},
+    {Marque::Archaic, Registre, EN_RegisterArchaic, EN_RegisterArchaicSem, Guide::Style_OldFashioned, u"is archaic"},
+    {Marque::Old, Registre, EN_RegisterOldFashioned, EN_RegisterOldFashionedSem, Guide::Style_OldFashioned,
+     u"is old-fashioned"},
+    {Marque::Form, Registre, EN_RegisterFormal, EN_RegisterFormalSem, Guide::Style_Formal, u"is formal"},
+    {Marque::Child, Registre, EN_RegisterChildTalk, EN_RegisterChildTalkSem, Guide::Style_Informal,
+     u"belongs to a children's language register"},
+    {Marque::Inf, Registre, EN_RegisterInformal, EN_RegisterInformalSem, Guide::Style_Informal, u"is informal"},
+    {Marque::Informaljoking, Registre, EN_RegisterJoking, EN_RegisterJokingSem, Guide::Style_Informal,
+     u"is informal and used humorously"},
+    {Marque::NonStandard, Registre, EN_RegisterNonStandard, EN_RegisterNonStandardSem, Guide::LienDicoDef,
+     u"is non-standard and should be replaced by a standard term"},
+    {Marque::Slang, Registre, EN_RegisterSlang, EN_RegisterSlangSem, Guide::Style_Slang, u"is slang"},
+    {Marque::Vulgar, Offense, EN_OffensiveVulgar, EN_OffensiveVulgarSem, Guide::Style_Offensive, u"is vulgar"},
+    {Marque::Tab, Offense, EN_OffensiveTaboo, EN_OffensiveTabooSem, Guide::Style_Offensive,
+     u"is a taboo word (a highly offensive term that should be avoided in almost all circumstances)"},
+    {Marque::InfOff, Offense, EN_OffensiveInformal, EN_OffensiveInformalSem, Guide::Style_Offensive,
+     u"is an offensive term"},
+    {Marque::Slur, Offense, EN_OffensiveSlur, EN_OffensiveSlurSem, Guide::Style_Offensive,
+     u"is a slur (an offensive word for a group of people)"},
+    {Marque::Off, Offense, EN_OffensiveFormal, EN_OffensiveFormalSem, Guide::Style_Offensive,
+     u"could be considered offensive"},
+    {Marque::Imp, Offense, EN_OffensiveNotPolite, EN_OffensiveNotPoliteSem, Guide::Style_Offensive, u"is not polite"},
+};
+
+const AlerteMarque* TrouveAlerte(Marque marque) {
+  for (const AlerteMarque& alerte : kTableAlertesMarques) {
+    if (alerte.marque == marque) return &alerte;
+  }
+  return nullptr;
+}
+
+bool EstDeLaVarieteChoisie(Marque region) {
+  const VarieteNationale variete = ReglagesCourants().Variete();
+  switch (region) {
+    case Marque::Can:
+      return variete == VarieteNationale::Canadienne;
+    case Marque::Us:
+      return variete == VarieteNationale::Americaine;
+    case Marque::Na:
+      return variete == VarieteNationale::Canadienne || variete == VarieteNationale::Americaine;
+    case Marque::Uk:
+    case Marque::NonUS:
+    case Marque::NonNA:
+      return ReglagesCourants().EstVarieteBritannique();
+    default:
+      return variete == VarieteNationale::Indeterminee;
+  }
+}
+
+// That a sense is British slang matters only to those who write British English or ask about Britishisms.
+bool EstAlerteRegionalePertinente(const MarquesDeSens& sens) {
+  bool regional = false;
+  for (Marque marque : sens.marques) {
+    const AlerteMarque* alerte = TrouveAlerte(marque);
+    if (!alerte || alerte->genre != Region) continue;
+    if (EstDeLaVarieteChoisie(marque) ||
+        EstCodeErreurActivay(sens.estSensPrincipal ? alerte->codeMot : alerte->codeSens))
+      return true;
+    regional = true;
+  }
+  return !regional;
+}
+
+struct CumulMarque {
+  bool motEntier = false;
+  bool sensPrincipal = false;
+  bool plusieursDuMemeGenre = false;
+  std::vector<std::uint32_t> sens;
+};
+using Cumuls = std::map<Marque, CumulMarque>;
+
+// The labels of one sense, or of the whole word when `sens` is null.
+void Cumule(Cumuls& cumuls, const std::vector<Marque>& marques, const MarquesDeSens* sens) {
+  std::array<CumulMarque*, kNbGenres> premiers{};
+  for (Marque marque : marques) {
+    const AlerteMarque* alerte = TrouveAlerte(marque);
+    if (!alerte || (sens && alerte->genre != Region && !EstAlerteRegionalePertinente(*sens))) continue;
+    CumulMarque& cumul = cumuls[marque];
+    cumul.motEntier |= !sens;
+    if (sens) {
+      cumul.sensPrincipal |= sens->estSensPrincipal;
+      cumul.sens.push_back(sens->noSens);
+    }
+    CumulMarque*& premier = premiers[alerte->genre];
+    if (!premier) premier = &cumul;
+    if (premier != &cumul) premier->plusieursDuMemeGenre = cumul.plusieursDuMemeGenre = true;
+  }
+}
+
+ChaineN DonneTexteAlerte(const InfoFormeDicoAnglais& forme, const AlerteMarque& alerte, const CumulMarque& cumul) {
+  const ChaineN mot = Formate(u"%s \vG%s\vg", DonneLibelleCategorie(forme.DonneCategorie(), FormeLibelle::NomComplet),
+                              forme.DonneFormeCanonique());
+  const ChaineN sens = DonneListeSensEntreGuillemets(cumul.sens);
+  ChaineN jugement = alerte.texte;
+  if (constexpr Vue kIs = u"is "; cumul.plusieursDuMemeGenre && alerte.genre != Region && jugement.CommencePar(kIs)) {
+    jugement.Remplace(0, Longueur(kIs), u"could be considered ");
+  }
+  if (cumul.motEntier)
+    return sens.EstVide() ? Formate(u"The %s %s.", mot, jugement) : Formate(u"The %s (%s) %s.", mot, sens, jugement);
+  if (!sens.EstVide()) return Formate(u"In the sense of %s, the %s %s.", sens, mot, jugement);
+  return Formate(u"In %s of its senses, the %s %s.", Vue(cumul.sens.size() < 2 ? u"one" : u"some"), mot, jugement);
+}
+
+Message ConstruisAlerte(const InfoFormeDicoAnglais& forme, const AlerteMarque& alerte, const CumulMarque& cumul) {
+  Message message{DonneTexteAlerte(forme, alerte, cumul), cumul.motEntier ? Niveau::Probable : Niveau::Possible,
+                  cumul.motEntier || cumul.sensPrincipal ? alerte.codeMot : alerte.codeSens, alerte.guide,
+                  alerte.genre == Region ? Regroupement::AlerteRegionalismes : Regroupement::AlerteNiveaux};
+  if (alerte.marque == Marque::NonStandard && cumul.motEntier) {
+    message.niveau = Niveau::Certain;
+    message.regroupement = Regroupement::Niveaux;
+  }
+  return message;
+}
+
+}  // namespace
+
+void AjouteAlerteFauxAmi(const FormeDico& forme, std::vector<Message>& alertes, bool sansLien, const NoeudEN* noeud) {
+  if (!forme || forme->EstMotPredefini(Mot::Inconvenient)) return;
+  const auto note =
+      EcrisNoteFauxAmis(*forme, sansLien ? FormeNoteFauxAmis::AlerteEnGras : FormeNoteFauxAmis::AlerteLien);
+  if (!note || (noeud && noeud->EstDansCollocationTer())) return;
+  alertes.push_back({note->corps, Niveau::Probable, note->niveau == 1 ? EN_FalseFriend : EN_FalseFriendMax,
+                     Guide::Lex_FalseFriends, Regroupement::AlerteFauxAmis});
+}
+
+void AjouteAlertesMarquesUsage(const FormeDico& forme, std::vector<Message>& alertes) {
+  if (!forme || (forme->EstMotPredefini(Mot::Ready) && forme->EstFormeCanonique())) return;
+  const ListeMarquesUsage marques = DonneMarquesUsage(*forme);
+  Cumuls cumuls;
+  for (const MarquesDeSens& sens : marques.sens) Cumule(cumuls, sens.marques, &sens);
+  Cumule(cumuls, marques.marques, nullptr);
+  for (const auto& [marque, cumul] : cumuls) alertes.push_back(ConstruisAlerte(*forme, *TrouveAlerte(marque), cumul));
+}
+
+void AlertesLexicales::Evalue(EvaluationHypothese& evaluation, const ListeNoeuds& noeuds) {
+  if (!gPrefsLing.FaitTypographieEtAlertes()) return;
+  for (const NoeudEN* noeud : noeuds) {
+    if (Est(noeud, DrapeauNoeud::HorsDicoPrincipal)) continue;
+    const NoeudEN* ecrit = noeud->DonneNoeudAvantCorrectionCode21();
+    std::vector<Message> alertes;
+    AjouteAlertesMarquesUsage(ecrit->DonneInfoFormeChoisie(), alertes);
+    AjouteAlerteFauxAmi(ecrit->DonneInfoFormeChoisie(), alertes, gPrefsLing.messagesSansLiens, ecrit);
+    for (Message& alerte : alertes) evaluation.detections.emplace_back(noeud, noeud, std::move(alerte), genre_);
+  }
+}
+
+}  // namespace parlix

@@ -1,0 +1,178 @@
+// Words made with the wrong prefix or suffix, comparatives and superlatives included.
+#include "generators/messages.h"
+#include "generators/morphology/checks.h"
+#include "rules/library/conditions.h"
+#include "rules/library/word_formation.h"
+#include "sentence/lookup.h"
+#include "sentence/reading.h"
+
+namespace parlix {
+namespace {
+
+constexpr Vue kPrefixesAntonymes[] = {u"de", u"dis", u"il", u"im", u"in", u"ir", u"mis", u"non", u"un"};
+constexpr Vue kPrefixesHypoSubUnder[] = {u"hypo", u"sub", u"under"};
+
+bool ProposeSiDansDico(const NoeudEN* n, Vue proposition, FonctionMessage message, double poids,
+                       Categorie categorie = Categorie::Nulle, Flexion flexion = Flexion::Indefinie) {
+  const FormeDico forme = TrouveMotDansDico(proposition, categorie, flexion);
+  if (!forme || (n->MotChoisiACorriger() && forme->ADrapeaux(DrapeauMot::ACorriger))) return false;
+  morpho::AjouteCandidat(n, n, AppliqueClasseCasse(proposition, n->DonneClasseCasse()), message, poids);
+  return true;
+}
+
+// ---- Prefixes ----
+
+// Empty unless the word is that prefix and a word.
+Vue DonneRadical(Vue mot, Vue prefixe) {
+  const Vue radical = SousVue(mot, Longueur(prefixe));
+  return CommencePar(mot, prefixe, Malgray::Casse) && EstMotDansDico(radical) ? radical : Vue();
+}
+
+bool EssaieAutresPrefixes(const NoeudEN* n, std::span<const Vue> prefixes, FonctionMessage message) {
+  const auto estInOuIm = [](Vue prefixe) { return prefixe == u"in" || prefixe == u"im"; };  // a plain misspelling
+  bool propose = false;
+  for (Vue prefixe : prefixes) {
+    const Vue radical = DonneRadical(n->DonneMot(), prefixe);
+    for (Vue autre : prefixes) {
+      if (radical.empty() || autre == prefixe || (estInOuIm(prefixe) && estInOuIm(autre))) continue;
+      propose |= ProposeSiDansDico(n, Joins({autre, radical}), message, -2);
+      propose |= ProposeSiDansDico(n, Joins({autre, u"-", radical}), message, 0);
+    }
+  }
+  return propose;
+}
+
+// ---- Derivational suffixes ----
+
+bool EstInconnuSansRadicalVerbal(const NoeudEN* n, Vue radical) {
+  return !n->MotChoisiACorriger() && !EstMotDansDico(radical, Categorie::Verb);
+}
+
+bool PasDeNomEnEnce(const NoeudEN*, Vue radical) { return !EstMotDansDico(Joins({radical, u"ence"}), Categorie::Noun); }
+
+struct Substitution {
+  Vue suffixe;
+  Vue par;
+  Categorie categorie;
+  double poids = 0;
+  FonctionMessage message = MsgMauvaiseFormationSuffixe;
+  bool (*condition)(const NoeudEN*, Vue radical) = nullptr;
+  bool avecLaSuivante = false;  // the next row is tried even when this one gives a word
+};
+
+// The first row that gives a word ends the search.
+constexpr Substitution kSubstitutions[] = {
+    {u"ate", u"", Categorie::Verb, -4, MsgMauvaiseFormation, nullptr, true},  // "orientate"
+    {u"ate", u"e", Categorie::Verb, -4, MsgMauvaiseFormation},
+    {u"ates", u"s", Categorie::Verb, -4, MsgMauvaiseFormation, nullptr, true},
+    {u"ates", u"es", Categorie::Verb, -4, MsgMauvaiseFormation},
+    {u"ated", u"ed", Categorie::Verb, -4, MsgMauvaiseFormation},
+    {u"ating", u"ing", Categorie::Verb, -4, MsgMauvaiseFormation},
+    {u"ivism", u"ism", Categorie::Noun, 0, MsgMauvaiseFormation},
+    {u"ivisms", u"isms", Categorie::Noun, 0, MsgMauvaiseFormation},
+    {u"ical", u"ic", Categorie::Adj, 0, MsgMauvaiseFormation},
+    {u"ive", u"ed", Categorie::Verb, 0, MsgMauvaiseFormationSuffixe, EstInconnuSansRadicalVerbal, true},
+    {u"ive", u"ing", Categorie::Verb, 0, MsgMauvaiseFormationSuffixe, EstInconnuSansRadicalVerbal},
+    {u"ive", u"ed", Categorie::Adj, 0, MsgMauvaiseFormationSuffixe, EstInconnuSansRadicalVerbal, true},
+    {u"ive", u"ing", Categorie::Adj, 0, MsgMauvaiseFormationSuffixe, EstInconnuSansRadicalVerbal},
+    {u"ance", u"ment", Categorie::Noun, 0, MsgMauvaiseFormationSuffixe, PasDeNomEnEnce},
+    {u"ity", u"ness", Categorie::Noun, 0, MsgMauvaiseFormationSuffixe, nullptr, true},
+    {u"ity", u"eness", Categorie::Noun},
+    {u"ment", u"", Categorie::Noun, -5, MsgMauvaiseFormation},
+    {u"ic", u"ical", Categorie::Adj},
+    {u"ion", u"ing", Categorie::Nulle, -3},
+    {u"ly", u"ally", Categorie::Adv},  // "basicly"
+    {u"ly", u"edly", Categorie::Adv},
+    {u"ly", u"ed", Categorie::Adj},
+};
+
+// Empty unless the word ends so, and is longer.
+Vue SansSuffixe(const NoeudEN* n, Vue suffixe) {
+  return FinitPar(n, suffixe) ? SansFin(MotDe(n), Longueur(suffixe)) : Vue();
+}
+
+bool VerifieDerivation(const NoeudEN* n) {
+  bool propose = false;
+  for (const Substitution& s : kSubstitutions) {
+    if (const Vue radical = SansSuffixe(n, s.suffixe); !radical.empty() && (!s.condition || s.condition(n, radical))) {
+      propose |= ProposeSiDansDico(n, Joins({radical, s.par}), s.message, s.poids, s.categorie);
+    }
+    if (propose && !s.avecLaSuivante) break;
+  }
+  return propose;
+}
+
+// ---- Degrees of adjectives ----
+
+struct Degre {
+  Vue suffixe;
+  Vue adverbe;
+  Flexion flexion;
+  FonctionMessage message;
+  double poidsDuY;
+};
+
+constexpr Degre kDegres[] = {{u"er", u"more ", Flexion::Comparatif, MsgFormationComparatif, 2},
+                             {u"est", u"most ", Flexion::Superlatif, MsgFormationSuperlatif, 3}};
+
+bool VerifieDegre(const NoeudEN* n, const Degre& degre) {
+  const Vue radical = SansSuffixe(n, degre.suffixe);
+  if (radical.size() < 2) return false;
+  const Vue tronc = SansFin(radical, 1), finale = radical.substr(tronc.size());
+  const auto finitEn = [&](Vue lettre) { return Egal(finale, lettre, Malgray::Casse); };
+  const auto proposeSuffixe = [&](Vue base, double poids) {
+    return ProposeSiDansDico(n, Joins({base, degre.suffixe}), degre.message, poids, Categorie::Adj, degre.flexion);
+  };
+  const auto proposeMoreOuMost = [&](Vue adjectif) {
+    if (!EstMotDansDico(adjectif, Categorie::Adj, Flexion::Base)) return false;
+    const ChaineN forme = Joins({degre.adverbe, EnMinuscules(adjectif)});
+    morpho::AjouteCandidat(n, n, AppliqueClasseCasse(forme, n->DonneClasseCasse()), degre.message, -3);
+    return true;
+  };
+  if (finitEn(u"e") && proposeSuffixe(tronc, 2)) return true;                              // "freeer"
+  if (finitEn(u"y") && proposeSuffixe(Joins({tronc, u"i"}), degre.poidsDuY)) return true;  // "happyer"
+  if (finitEn(u"i") && (proposeMoreOuMost(tronc) || proposeMoreOuMost(Joins({tronc, u"y"}))))
+    return true;                                                  // "necessarier"
+  if (proposeSuffixe(Joins({radical, finale}), -1)) return true;  // "biger"
+  const bool avecE = proposeMoreOuMost(Joins({radical, u"e"}));   // "activer"
+  return proposeMoreOuMost(radical) || avecE;                     // "beautifuler"
+}
+
+// "the constructing" for "the construction"
+void VerifieIngEnIon(const NoeudEN* n) {
+  const Vue radical = SansSuffixe(n, u"ing");
+  const NoeudEN* avant = Precedent(n);
+  if (radical.empty() || VerbeBe(avant) || Nom(Suivant(n)) || Det(Suivant(n))) return;
+  if (!morpho::EstInconnuOuACorriger(n) && (!Est(n, DrapeauNoeud::ExamineParOrtho) || PrepSelonCateg(avant))) return;
+  if (n->DonneHypothese()->DonneTexteEntre(Precedent(n, 3), avant).Egal(u"the act of", Malgray::Casse)) return;
+  ProposeSiDansDico(n, Joins({radical, u"ion"}), MsgMauvaiseFormationSuffixe, -3, Categorie::Noun);
+}
+
+}  // namespace
+
+void morpho::VerifiePrefixes(const NoeudEN* n) {
+  if (Connu(n) || n->DonneLongueur() <= 5 || EssaieAutresPrefixes(n, kPrefixesHypoSubUnder, MsgMauvaiseFormation))
+    return;
+  // "invaluable" and "inflammable" are no antonyms.
+  if (!FinitPar(n, u"valuable") && !FinitPar(n, u"flammable"))
+    EssaieAutresPrefixes(n, kPrefixesAntonymes, MsgFormationAntonyme);
+}
+
+void morpho::VerifieSuffixes(const NoeudEN* n) {
+  if (EstInconnuOuACorriger(n) && VerifieDerivation(n)) return;
+  for (const Degre& degre : kDegres) {
+    if (!Connu(n) && VerifieDegre(n, degre)) return;
+  }
+  VerifieIngEnIon(n);
+}
+
+Message MsgFormationAntonyme(const CorrectionCandidate& c) {
+  Vue radical;
+  for (Vue prefixe : kPrefixesAntonymes) {
+    if (radical.empty()) radical = DonneRadical(c.DonneMotPremierNoeud(), prefixe);
+  }
+  return MessageGraphie(Formate(u"The antonym of \vG%s\vg is %s.", radical, c.DecrisMotPropose()),
+                        CodeErreur::EN_WordFormation);
+}
+
+}  // namespace parlix

@@ -1,0 +1,250 @@
+// Words that are run together, split in two or cut in the wrong place, and periods inside words.
+#include <algorithm>
+
+#include "generators/messages.h"
+#include "generators/morphology/checks.h"
+#include "platform/core/text/string_tests.h"
+#include "rules/library/conditions.h"
+#include "rules/library/word_formation.h"
+#include "sentence/lookup.h"
+#include "sentence/predicates/units.h"
+#include "sentence/reading.h"
+#include "sentence/word_split.h"
+#include "typography/numbers/figures.h"
+
+namespace parlix {
+namespace {
+
+using morpho::AjouteCandidat;
+using UniCaractere::EstChiffre;
+using UniCaractere::EstLettre;
+
+constexpr double kPoidsChiffresColles = 10;
+constexpr double kPoidsCoupure = -2;
+
+// Puts back the capitals that DonneMotSansCasseDePosition took away.
+ChaineN AvecCasseDePosition(const NoeudEN* n, Vue texte) {
+  const bool dePosition = Est(n, {ClasseCasse::InitialePhrase, ClasseCasse::MajusculesPhrase});
+  return dePosition ? AppliqueClasseCasse(texte, n->DonneClasseCasse()) : ChaineN(texte);
+}
+
+// ---- One token for two words ----
+
+bool ProposeDeuxMots(const NoeudEN* n, Vue gauche, Vue droite, double poids) {
+  const ChaineN texte = AvecCasseDePosition(n, Joins({gauche, DonneEspaceDevantSymbole(gauche, droite), droite}));
+  if (texte != n->DonneMot()) AjouteCandidat(n, n, texte, MsgTwoWords, poids);
+  return true;
+}
+
+void ProposeTraitDUnion(const NoeudEN* n, Vue gauche, Vue droite, double poids) {
+  AjouteCandidat(n, n, AvecCasseDePosition(n, Joins({gauche, u"-", droite})), MsgTraitsUnion, poids);
+}
+
+bool ProposeAvecTraitDUnion(const NoeudEN* n, Vue gauche, Vue droite, double poids) {
+  if (!EstMotDansDico(Joins({gauche, u"-", droite}))) return false;
+  ProposeTraitDUnion(n, gauche, droite, poids);
+  return true;
+}
+
+// "p12", "no.5", "vol.3"
+bool VerifieAbreviationNumero(const NoeudEN* n) {
+  if (Connu(n) && !Est(n, Categorie::Identifier)) return false;
+  const Vue mot = n->DonneMot();
+  if (mot.starts_with(u'p') && ContientSeulementDesChiffres(mot.substr(1)))
+    return ProposeDeuxMots(n, u"p.", mot.substr(1), kPoidsChiffresColles);
+  for (Vue abreviation : {u"p.", u"pp.", u"no.", u"vol."}) {
+    const Vue ecrite = SousVue(mot, 0, Longueur(abreviation)), numero = SousVue(mot, Longueur(abreviation));
+    if (!Egal(ecrite, abreviation, Malgray::Casse) || !chaineling::ContientUnChiffre(numero)) continue;
+    const bool majuscule = CommenceParMajuscule(ecrite) && (abreviation == u"no." || DebutPhraseOuSegment(n));
+    return ProposeDeuxMots(n, majuscule ? AvecMajusculeInitiale(abreviation) : ChaineN(abreviation), numero,
+                           kPoidsChiffresColles);
+  }
+  return false;
+}
+
+bool EstNombreEntier(Vue texte) {
+  return std::all_of(texte.begin(), texte.end(),
+                     [](char16_t c) { return EstChiffre(c) || c == DonneSeparateurMilliers(); });
+}
+
+// "5km", "3days"; not "1990s", "room 4g", "$5M" or "30ish".
+bool EstNombreColleASonMot(const NoeudEN* n, Vue nombre, Vue mot) {
+  if (!EstNombreEntier(nombre)) return false;
+  if (mot.size() > 1)
+    return (EstMotDansDicoCasseExacte(mot) || EstMotDicoACasseMelangee(mot)) && !Egal(mot, u"ish", Malgray::Casse);
+  const bool annee = DonneEntier(nombre) >= 1901 && DonneEntier(nombre) <= 2049 && !CommenceParMajuscule(mot);
+  const NoeudEN* suivant = Suivant(n);
+  const bool millions = Egal(mot, u"M", Malgray::Casse) && (Nom(suivant) || (Adj(suivant) && Nom(Suivant(suivant))) ||
+                                                            AGauche(n, SymboleOuCodeMonetaire, 3));
+  return !PasSymboleUniteAUneLettre(mot) && !annee && !Nom(Precedent(n)) && !millions;
+}
+
+// "in2019", "page12"; not "win95".
+bool EstMotColleASonNombre(const NoeudEN* n, Vue mot, Vue nombre) {
+  if (mot.size() < 2 || nombre.size() < 2 || EstToutEnMajuscules(mot) || !ContientSeulementDesChiffres(nombre) ||
+      !EstMotDansDicoCasseExacte(mot)) {
+    return false;
+  }
+  const NoeudEN* suivant = Suivant(n);
+  return nombre.size() > 3 || Egal(mot, u"pg", Malgray::Casse) ||
+         EstMotDicoAvecAttribut(mot, Propriete::PartieDocument) || EstMotDicoAvecAttribut(mot, Propriete::Mois) ||
+         EstMotDansDico(mot, Categorie::Prep) || UniteDeMesure(suivant) || EstUnDesSignes(suivant, u"%‰") ||
+         (n->EstCollayAuSuivant() && EstUnDesSignes(suivant, u".,") && CardinalArabe(Suivant(suivant)));
+}
+
+bool VerifieChiffresEtLettres(const NoeudEN* n) {
+  const Vue mot = n->DonneMot();
+  if (Est(n, {Categorie::ArabicNumOrd, Categorie::Hour}) || mot.starts_with(u'@')) return false;
+  const bool nombreEnTete = EstChiffre(PremierCar(mot));
+  const auto coupure = std::find_if(mot.begin(), mot.end(), nombreEnTete ? EstLettre : EstChiffre);
+  if (coupure == mot.end()) return false;
+  const Vue gauche(mot.begin(), coupure), droite(coupure, mot.end());
+  const bool colles =
+      nombreEnTete ? EstNombreColleASonMot(n, gauche, droite)
+                   : EstMotColleASonNombre(n, DebutPhraseOuSegment(n) ? EnMinuscules(gauche) : ChaineN(gauche), droite);
+  return colles && ProposeDeuxMots(n, gauche, droite, kPoidsChiffresColles);
+}
+
+// "selfesteem"
+bool VerifiePrefixeSelf(const NoeudEN* n) {
+  return CommencePar(MotDe(n), u"self", Malgray::Casse) && ProposeAvecTraitDUnion(n, u"self", MotDe(n).substr(4), 3);
+}
+
+// "parents'house"
+bool VerifieApostropheInterne(const NoeudEN* n) {
+  const Vue mot = n->DonneMot();
+  const int position = Position(mot, u"'", Malgray::Variante);
+  return position > 3 && position < Longueur(mot) - 3 &&
+         ProposeDeuxMots(n, mot.substr(0, position + 1), mot.substr(position + 1), 0);
+}
+
+// "goin'", "iPlayer", "49ers", "networkers"
+bool EstFormationVoulue(const NoeudEN* n) {
+  const Vue mot = n->DonneMot();
+  const bool sansG = n->EstCollayAuSuivant() && FinitPar(n, u"in") &&
+                     UniCaractere::EstApostrophe(PremierCar(MotDe(Suivant(n)))) && EstMotDansDico(Joins({mot, u"g"}));
+  const bool marque =
+      mot.size() > 2 && mot[0] == u'i' && UniCaractere::EstMajuscule(mot[1]) && EstMotDansDico(mot.substr(1));
+  const Vue base = mot.ends_with(u"er") ? SansFin(mot, 2) : mot.ends_with(u"ers") ? SansFin(mot, 3) : Vue();
+  return sansG || marque || ContientSeulementDesChiffres(base) || (!base.empty() && EstMotDansDico(base));
+}
+
+void EssaieCoupure(const NoeudEN* n, ChaineN gauche, ChaineN droite) {
+  if (gauche == u"Euro") return;
+  ProposeAvecTraitDUnion(n, gauche, droite, 0);
+  if (!EstDecoupageEnDeuxMotsValide(gauche, droite)) return;
+  const bool articleDevantPluriel = gauche.Egal(u"a", Malgray::Casse) && droite.TerminePar(u"s", Malgray::Casse);
+  ProposeDeuxMots(n, gauche, droite, articleDevantPluriel ? -10 : kPoidsCoupure);
+  if (!EstMotDansDico(Joins({gauche, u" ", droite}))) ProposeTraitDUnion(n, gauche, droite, -3);
+}
+
+// ---- Two tokens ----
+
+bool EstVoisinASouder(const NoeudEN* n, const NoeudEN* autre) {
+  return autre && autre->DonneLongueur() >= 2 && !(Connu(n) && Connu(autre)) &&
+         !Est(autre, {ClasseCasse::Initiale, ClasseCasse::Majuscules});
+}
+
+// Moves the space between the two by one letter.
+void ProposeDeplacementEspace(const NoeudEN* premier, const NoeudEN* dernier, int decalage) {
+  ChaineN lettres = premier->DonneMot() + dernier->DonneMot();
+  if (Est(premier, {ClasseCasse::InitialePhrase, ClasseCasse::MajusculesPhrase})) lettres.Minusculise();
+  const int coupure = premier->DonneLongueur() + decalage;
+  ChaineN gauche = lettres.SousChaine(0, coupure), droite = lettres.SousChaine(coupure);
+  if (EstMotDansDico(gauche) && EstMotDansDico(droite) && EstDecoupageEnDeuxMotsValide(gauche, droite)) {
+    AjouteCandidat(premier, dernier, AvecCasseDePosition(premier, Joins({gauche, u" ", droite})), MsgMauvaiseCoupure,
+                   kPoidsCoupure);
+  }
+}
+
+bool FormentDejaUnMot(const NoeudEN* premier, const NoeudEN* dernier) {
+  return EstMotDansDico(premier->DonneHypothese()->DonneTexteEntre(premier, dernier));
+}
+
+void VerifieSoudure(const NoeudEN* premier, const NoeudEN* dernier) {
+  if (!premier || !dernier || premier->DonneLongueur() < 2 || dernier->DonneLongueur() < 2) return;
+  const ChaineN soude = premier->DonneMot() + EnMinuscules(dernier->DonneMot());
+  if (EstMotDansDico(soude) && !FormentDejaUnMot(premier, dernier))
+    AjouteCandidat(premier, dernier, soude, MsgOneWord, kPoidsCoupure);
+}
+
+// "micro wave", "re-write"
+void VerifiePrefixeDetache(const NoeudEN* n) {
+  constexpr Vue kPrefixesSavants[] = {u"audio", u"bio",  u"counter", u"hydro", u"kilo",  u"micro", u"mega",
+                                      u"post",  u"step", u"sub",     u"super", u"tetra", u"video"};
+  const NoeudEN* suivant = Suivant(n);
+  if (n->DonneLongueur() < 2 || !suivant) return;
+  const ChaineN& mot = n->DonneMot();
+  const bool luCommePrefixe = Est(n, {Categorie::Prefix, Categorie::CombFormL}) && suivant->DonneLongueur() >= 2 &&
+                              !FormentDejaUnMot(n, suivant);
+  const NoeudEN* radical = suivant->EstTraitDUnion() ? Suivant(suivant) : suivant;
+  if (!luCommePrefixe) {
+    if (!radical || (radical == suivant && suivant->DonneLongueur() < 2) || (Connu(n) && !Est(n, kPrefixesSavants)))
+      return;
+    if (!EstMotDansDico(mot + u"-", Categorie::Prefix) && !EstMotDansDico(mot + u"-", Categorie::CombFormL)) return;
+  }
+  const ChaineN soude = Joins({SansFin(mot, mot.ends_with(u'-') ? 1 : 0), MotDe(radical)});
+  if (!EstMotDansDico(soude)) return;
+  const bool savant = Connu(n) && !luCommePrefixe;
+  AjouteCandidat(n, radical, soude, Connu(n) && mot.Contient(u'-') ? MsgPasTraitUnion : MsgOneWord, savant ? 0 : 2);
+}
+
+// ---- Periods ----
+
+bool EstVoisinDeNomPropre(const NoeudEN* n) {
+  const NoeudEN* avantVirgule = Virgule(Precedent(n)) ? Precedent(n, 2) : nullptr;
+  return Autour(n, NomPropre, 1) || NomPropre(avantVirgule) || CommenceParMajuscule(MotDe(avantVirgule));
+}
+
+// "U.S.A." where the dictionary has "USA".
+void VerifiePointsInternes(const NoeudEN* n) {
+  const ChaineN& mot = n->DonneMot();
+  if (mot.Longueur() < 3 || !mot.Contient(u'.') || Est(n, Categorie::Punct) ||
+      (Connu(n) && !Est(n, DrapeauNoeud::SansNoMot)))
+    return;
+  const ChaineN lettres = ChaineN(mot).EnleveCarNonAlpha();
+  if (lettres != ChaineN(mot).RemplaceTout(u".", u"") || EstVoisinDeNomPropre(n) || n->EstFormeCanonique()) return;
+  if (EstMotDansDicoCasseExacte(lettres))
+    AjouteCandidat(n, n, lettres + (n->FinitParPoint() && !Suivant(n) ? u"." : u""), MsgOrtho, 0);
+}
+
+bool SontInitialesSansPointFinal(Vue mot) {
+  for (std::size_t i = 0; i < mot.size(); ++i) {
+    if (i % 2 == 0 ? !UniCaractere::EstMajuscule(mot[i]) : mot[i] != u'.') return false;
+  }
+  return mot.size() >= 3 && mot.size() % 2 == 1;
+}
+
+}  // namespace
+
+void morpho::VerifieDecoupage(const NoeudEN* n) {
+  if (VerifieAbreviationNumero(n) || VerifieChiffresEtLettres(n) || Connu(n)) return;
+  if (VerifiePrefixeSelf(n) || VerifieApostropheInterne(n)) return;
+  if (Est(n, ClasseCasse::Majuscules) || n->DonneMot().Contient(u' ') || EstFormationVoulue(n)) return;
+  const ChaineN mot = DonneMotSansCasseDePosition(n);
+  for (int i = 1; i < mot.Longueur(); ++i) EssaieCoupure(n, mot.SousChaine(0, i), mot.SousChaine(i));
+}
+
+void morpho::VerifieEspaceDeplace(const NoeudEN* n) {
+  const NoeudEN *precedent = Precedent(n), *suivant = Suivant(n);
+  if (n->DonneLongueur() > 1 && !Est(n, {ClasseCasse::Majuscules, ClasseCasse::Initiale})) {
+    if (EstVoisinASouder(n, precedent)) ProposeDeplacementEspace(precedent, n, 1);
+    if (EstVoisinASouder(n, suivant)) ProposeDeplacementEspace(n, suivant, -1);
+  }
+  VerifiePrefixeDetache(n);
+  if (Connu(n) || UnDe(DrapeauNoeud::HorsDicoPrincipal, ClasseCasse::Majuscules)(n)) return;
+  if (!(UnDe(u"in", u"to")(precedent) && Est(n, ClasseCasse::Initiale))) VerifieSoudure(precedent, n);  // "in Dia"
+  VerifieSoudure(n, suivant);
+}
+
+void morpho::VerifiePoints(const NoeudEN* n) {
+  VerifiePointsInternes(n);
+  if (SontInitialesSansPointFinal(n->DonneMot())) AjouteCandidat(n, n, n->DonneMot() + u".", MsgPointFinalInitiales, 0);
+}
+
+Message MsgPointFinalInitiales(const CorrectionCandidate&) {
+  return {u"The last period seems to be missing in these initials.", Niveau::Certain, CodeErreur::EN_Spelling,
+          Guide::Aucun, Regroupement::Graphie};
+}
+
+}  // namespace parlix

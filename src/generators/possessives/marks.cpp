@@ -1,0 +1,147 @@
+// The possessive generator, and its check of the form of a mark: "the boss' office", "the boys's bikes".
+#include "generators/possessives/marks.h"
+
+#include "rules/library/conditions.h"
+#include "sentence/lookup.h"
+#include "sentence/token_reference.h"
+#include "settings/settings.h"
+
+namespace parlix {
+namespace possessif {
+namespace {
+
+constexpr double kPoidsFormeDeMarque = 5;
+
+bool NomsPropresPrennent(FormeClitique forme) {
+  return ReglagesCourants().CorrigerPossessifNPSing() && ReglagesCourants().FormeClitPossNPSing() == forme;
+}
+
+// "for goodness' sake"
+bool EstDevantSake(const NoeudEN* marque) {
+  const NoeudEN* nom = Precedent(marque);
+  return Est(Suivant(marque), u"sake") && nom->EstNomSingulier() &&
+         (FinitPar(nom, u"ess") || UnDe(u"conscience", u"convenience")(nom));
+}
+
+// It opens or closes a quotation, or stands for a dropped "g".
+bool ApostropheAUnAutreRole(const NoeudEN* apostrophe) {
+  const NoeudEN* nom = Precedent(apostrophe);
+  const auto ouvrante = [&](const NoeudEN* n) { return n->EstCollayAuSuivant() && MemeMot(n, apostrophe); };
+  return (apostrophe->EstCollayAuSuivant() &&
+          (!apostrophe->EstCollayAuPrecedent() || MemeMot(Suivant(apostrophe), apostrophe))) ||
+         (Autour(apostrophe, Virgule, 1) && AGauche(nom, ouvrante)) || (!Connu(nom) && FinitPar(nom, u"in"));
+}
+
+bool EstNomCommunQuiPrendApostropheS(const NoeudEN* nom) {
+  const bool pluriel = FinitPar(nom, u"s") && (nom->EstNomPluriel() || NomAvecPlurEtSingHomographes(nom));
+  const bool plurielInvente = !Connu(nom) && (nom->DonneMot().CommenceParMajuscule() ||
+                                              EstMotDansDico(SansFin(nom->DonneMot(), 1)));  // "childs'"
+  const bool famille = !Connu(nom) && Est(Precedent(nom), u"the") && Est(nom, ClasseCasse::Initiale);
+  return (!pluriel || plurielInvente) && !nom->EstTagNomPropre() && !famille;
+}
+
+// Each gives the explanation, or nothing when the mark is right.
+Vue ExpliqueApostropheSeule(const NoeudEN* marque) {
+  const NoeudEN* nom = Precedent(marque);
+  if (!Suivant(marque) || EstDevantSake(marque) || ApostropheAUnAutreRole(marque)) return {};
+  if (EstNomCommunQuiPrendApostropheS(nom)) {
+    return FinitPar(nom, u"s") && Est(nom, Tag::NN)
+               ? u"The correct form of the possessive for singular nouns that end with \vG-s\vg is \vG’s\vg."
+               : u"The correct form of the possessive in this context is \vG’s\vg.";
+  }
+  if (!NomsPropresPrennent(FormeClitique::ApostropheS) || !Est(nom, Categorie::NP) ||
+      UnDe(Flexion::Pluriel, Propriete::Collectif)(nom))
+    return {};
+  return u"According to your settings, the possessive clitic of singular proper nouns that end with \vG-s\vg should be "
+         u"\vG’s\vg. "
+         u"This follows the guidelines in \vIThe Chicago Manual of Style\vi and \vIThe Elements of Style\vi.";
+}
+
+ChaineN ExpliqueApostropheS(const NoeudEN* marque) {
+  const NoeudEN* nom = Precedent(marque);
+  if (!FinitPar(nom, u"s") && !EstDevantSake(marque)) return {};
+  const bool peutEtreUnNom = PeutEtre(nom, Categorie::NP, Flexion::Base) && nom->DonneMot().CommenceParMajuscule();
+  if (EstDevantSake(marque) || (nom->EstNomPluriel() && !peutEtreUnNom) || Est(nom, Categorie::PronIndef)) {
+    if (!FinitPar(nom, u"s") || !Est(nom, Flexion::Pluriel))
+      return u"The correct form of the possessive in this context is \vG’\vg.";
+    return Formate(
+        u"The correct form of the possessive for plural %s that end with \vG-s\vg is an apostrophe, \vG’\vg.",
+        Vue(nom->EstNom() ? u"nouns" : u"words"));
+  }
+  if (!NomsPropresPrennent(FormeClitique::Apostrophe) || !Tous(Categorie::NP, Flexion::Base, Tag::NNP)(nom)) return {};
+  return u"According to your settings, the possessive clitic of a singular proper noun that ends with \vG-s\vg should "
+         u"be \vG’\vg. "
+         u"This follows the guidelines in \vIThe Associated Press Stylebook\vi.";
+}
+
+bool EstMarqueAVerifier(const NoeudEN* n) {
+  const bool apresS = UnDe(u"'s", &NoeudEN::EstApostrophe)(n) && FinitPar(Precedent(n), u"s");
+  return Precedent(n) && (n->EstMarquePossessive() || apresS) && !EstDejaCorrige(n) &&
+         !(n->EstCorrige() && Autour(n, Tous(Virgule, &NoeudEN::EstCorrige), 1));
+}
+
+void GenereFormeMarque(const NoeudEN* marque, Derivation& derivation) {
+  if (!EstMarqueAVerifier(marque)) return;
+  const NoeudEN *nom = Precedent(marque), *suivant = Suivant(marque);
+  if (nom->EstMarquePossessive() && nom->DonneLongueur() >= 2 && !EstDejaCorrige(nom)) {
+    return derivation.Propose(
+        nom, marque, u"'s",
+        MessagePossessif(u"Only a single possessive mark is needed.", CodeErreur::EN_PossessiveForm), 0);
+  }
+  const auto peutSuivre =
+      UnDe(&NoeudEN::EstNom, &NoeudEN::EstTagAdjectif, &NoeudEN::EstAdverbe, Tag::CC, &NoeudEN::EstPonctuation);
+  const JetonsNoeud* jetons = marque->DonneRefJetonsDebut();
+  if (!UnDe(&NoeudEN::EstNom, Categorie::PronIndef)(nom) || (suivant && !peutSuivre(suivant)) ||
+      (jetons && jetons->DonneTypeJumeau() != eTypeJumeau::Aucun)) {
+    return;
+  }
+  const bool seule = marque->DonneLongueur() == 1;
+  const ChaineN explication = seule ? ChaineN(ExpliqueApostropheSeule(marque)) : ExpliqueApostropheS(marque);
+  if (explication.EstVide()) return;
+  derivation.Propose(marque, marque, seule ? u"'s" : u"'", MessagePossessif(explication, CodeErreur::EN_PossessiveForm),
+                     kPoidsFormeDeMarque, DrapeauCandidat::BlancAvant);
+}
+
+}  // namespace
+
+const NoeudEN* DonneDebutGroupeAvantOf(const NoeudEN* n) {
+  const NoeudEN* debut = n->DonneDebutGroupeNominal();
+  const NoeudEN* tete = Precedent(debut, 2);
+  const bool apresOf =
+      Est(Precedent(debut), Mot::Of) && Est(tete, &NoeudEN::EstNom) && !Entre(debut, n, &NoeudEN::DebutSN);
+  return apresOf ? tete->DonneDebutGroupeNominal() : nullptr;
+}
+
+bool EstFinDeGroupeAvecOf(const NoeudEN* n) {
+  const NoeudEN* suivant = Suivant(n);
+  if (!suivant || !Est(DonneDebutGroupeAvantOf(n), Mot::The)) return false;
+  return suivant->EstMarquePossessive() ? !Est(Suivant(suivant), {Chunk::B_SBAR, Chunk::I_NP})
+                                        : !DansMemeChunk(n, suivant);
+}
+
+bool EstDejaCorrige(const NoeudEN* n) { return n->EstCorrigePar(GenreGenerateur::Possessif); }
+
+bool EstEnCasseCourante(const NoeudEN* n) {
+  return Est(n, {ClasseCasse::Minuscules, ClasseCasse::MajusculesPhrase, ClasseCasse::InitialePhrase});
+}
+
+bool DansMemeChunk(const NoeudEN* a, const NoeudEN* b) {
+  return a && b && a->DonneHypothese()->SontDansMemeChunk(a, b);
+}
+
+Message MessagePossessif(ChaineN texte, CodeErreur code) {
+  return {std::move(texte), Niveau::Certain, code, Guide::Gram_PossessiveSRules, Regroupement::Possessif};
+}
+
+}  // namespace possessif
+
+template <>
+void GenEvalPossessif::Examine(const ListeNoeuds& noeuds, Derivation& derivation) const {
+  for (const NoeudEN* noeud : noeuds) {
+    possessif::GenereFormeMarque(noeud, derivation);
+    possessif::GenereMarqueManquante(noeud, derivation);
+    possessif::GenereMarqueSuperflue(noeud, derivation);
+  }
+}
+
+}  // namespace parlix

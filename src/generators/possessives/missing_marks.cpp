@@ -1,0 +1,259 @@
+// Adds the possessive mark that a noun lacks: "the boys bikes", "John car", "a week vacation".
+#include "generators/possessives/marks.h"
+#include "rules/library/conditions.h"
+#include "rules/library/determiner_agreement.h"
+#include "sentence/lookup.h"
+#include "sentence/token_reference.h"
+#include "sentence/word_forms.h"
+#include "settings/settings.h"
+
+namespace parlix::possessif {
+namespace {
+
+bool EstDuree(const NoeudEN* n) { return Est(n, Propriete::LongueurTemporelle); }
+bool EstComptable(const NoeudEN* n) { return AUnNomComptableAmbiguNonComptableRareParmiMotsNonDesambiguises(n); }
+
+bool EstPossedePossible(const NoeudEN* n) {
+  if (!n || UnDe(Tag::JJR, Categorie::PronIndef)(n)) return false;
+  const Hypothese& lecture = *n->DonneHypothese();
+  const bool nom = n->EstNom() && !UnDe(Mot::Ltd, Categorie::NumOrd)(n) &&
+                   !lecture.ContientALaPos(n, u"writ large", Malgray::CasseEtVariante);
+  return nom || (Est(n, Tag::CC) && ADroite(n, Tag::POS, 5)) ||
+         UnDe(&NoeudEN::EstTagAdjectif, &NoeudEN::EstVerbe, &NoeudEN::EstAdverbe, Chunk::B_SBAR, Tag::Point,
+              Mot::VeryAdj, Mot::Worth)(n);
+}
+
+void AjouteMarqueManquante(const NoeudEN* nom, const ChaineN& forme, double poids, Derivation& derivation) {
+  if (forme.EstVide() || EstDejaCorrige(nom) || EstDejaCorrige(Suivant(nom)) ||
+      UniCaractere::EstApostrophe(PremierCar(MotDe(nom))))
+    return;
+  const bool nomPropre = Est(nom, Tag::NNP);
+  const bool sifflante = Contient(nomPropre ? u"sxz" : u"s", DernierCar(forme), Malgray::Casse);
+  const bool avecS =
+      !sifflante || (nomPropre && ReglagesCourants().FormeClitPossNPSing() == FormeClitique::ApostropheS);
+  const bool enMajuscules = forme.Longueur() > 1 && EstToutEnMajuscules(forme);
+  derivation.Propose(nom, nom, forme + (!avecS ? u"'" : enMajuscules ? u"'S" : u"'s"), MsgPossessifManquant, poids);
+}
+
+// ---- A word in -s ----
+
+bool RessembleAUnPluriel(const NoeudEN* n) {
+  if (Est(n, DrapeauNoeud::SansNoMot) || (n->DonneLongueur() <= 2 && FinitPar(n, u"s"))) return false;
+  if (n->EstNomPluriel()) return true;
+  const bool luCommeVerbe =
+      Est(n, Tag::VBZ) && !Est(Precedent(n), {Categorie::PronRel, Categorie::Adv}) &&
+      (Ambigu(n, Categorie::Noun, Categorie::Verb) || !Connu(n) || EstForme(n, Mot::ManVerb, Flexion::TroisiemeSing));
+  const bool luCommeAdjectif = n->EstTagAdjectif() && PeutEtre(n, Categorie::Noun, Flexion::Pluriel);
+  return ((!Connu(n) && n->EstNomSingulier()) || luCommeVerbe || luCommeAdjectif || Est(n, Tag::WP)) &&
+         FinitPar(n, u"s") && (EstEnCasseCourante(n) || Connu(Suivant(n)));
+}
+
+bool EstOldsApresYear(const NoeudEN* n) {
+  return Est(n, u"olds") && (Est(Precedent(n), &NoeudEN::EstTraitDUnion) || Est(Precedent(n), Mot::Year));
+}
+
+// "childrens"
+bool EstMotConnuSuiviDeS(const NoeudEN* n) {
+  return !EstOldsApresYear(n) && n->DonneLongueur() >= 3 && FinitPar(n, u"s") &&
+         EstMotDansDico(SansFin(n->DonneMot(), 1));
+}
+
+// The tagger took the possessed noun for a verb: "I like the students work."
+bool EstPlutotNomQueVerbe(const NoeudEN* n, const NoeudEN* possesseur) {
+  if (!n->EstVerbe() || !Ambigu(n, Categorie::Verb, Categorie::Noun)) return false;
+  const NoeudEN* apres = Suivant(n);
+  const bool verbeCoordonne =
+      ConjonctionCoordination(apres) && (Verbe(Suivant(apres)) || AmbiguAvec(Suivant(apres), Categorie::Verb));
+  if (verbeCoordonne || Est(apres, &NoeudEN::EstPronomPersonnelObjet)) return false;
+  if (!EstDuree(possesseur) && n->DonneFrequenceMaxCateg(Categorie::Noun) <= n->DonneFrequenceMaxCateg(Categorie::Verb))
+    return false;
+  const NoeudEN* ponctuation = AGauche(n, &NoeudEN::EstPonctSaufTDU);
+  return !Ponctuation(apres) || (ponctuation ? Entre(possesseur, ponctuation, Verbe) : AGauche(n, Verbe));
+}
+
+bool PrecedeUnNomLuCommeVerbe(const NoeudEN* possesseur) {
+  const NoeudEN *avant = Precedent(possesseur), *n = Suivant(possesseur), *apres = Suivant(n);
+  if (!EstPlutotNomQueVerbe(n, possesseur) || (!Connu(possesseur) && !EstMotConnuSuiviDeS(possesseur))) return false;
+  if ((Est(avant, Categorie::Verb) && !FinitPar(possesseur, u"s")) ||
+      (EstDuree(possesseur) && EstExactement(avant, u"-")) ||
+      (Est(apres, &NoeudEN::EstModificateurPrenominal) && !apres->EstAdverbe())) {
+    return false;
+  }
+  const auto autreVerbe = [&](const NoeudEN* v) {
+    return Verbe(v) && !(Precede(v, n) && Est(v, {Flexion::ParticipePasse, Flexion::ParticipePresent}));
+  };
+  return Autour(n, autreVerbe, 3) || EstDuree(possesseur) ||
+         (UnDe(Mot::A, Mot::An, PrepSelonCateg)(avant) && Est(n, Flexion::Base)) || !apres ||
+         (Ponctuation(apres) && !Suivant(apres));
+}
+
+// "the Smiths"
+bool EstFamille(const NoeudEN* n) {
+  if (Connu(n) || EstEnCasseCourante(n) || !Est(Precedent(n), Mot::The)) return false;
+  const FormeDico nom = ChercheFormeDicoSelonCategorie(SansFin(n->DonneMot(), 1), Categorie::NP, true);
+  return nom && nom->APropriete(Propriete::NomDeFamille);
+}
+
+// "the boys own bikes", "two weeks notice", "ten dollars worth", "boys bikes"
+bool EstTournurePossessive(const NoeudEN* possesseur) {
+  const NoeudEN *avant = Precedent(possesseur), *n = Suivant(possesseur), *apres = Suivant(n);
+  if ((Est(n, Mot::Own) && Est(apres, &NoeudEN::EstModificateurPrenominal)) ||
+      (Est(n, u"very") && Est(apres, Mot::Own)))
+    return true;
+  const bool mesure = (EstDuree(possesseur) && !EstComptable(n) && !Ponctuation(n) && !n->EstAdverbe() &&
+                       (!Est(n, Categorie::Adj) || Nom(apres))) ||
+                      (Est(possesseur, Propriete::Monnaie) && Est(n, Mot::Worth));
+  return (mesure && !EstExactement(avant, u"-")) ||
+         (n->EstNomPluriel() && (!avant || UnDe(&NoeudEN::DebutSN, Chunk::B_SBAR, Tag::IN)(avant)));
+}
+
+bool ChunkSuggereUnPossessif(const NoeudEN* possesseur) {
+  const ListeNoeuds chunk = possesseur->DonneHypothese()->DonneNoeudsDuChunk(possesseur);
+  if (chunk.empty()) return false;
+  const NoeudEN *premier = chunk.front(), *dernier = chunk.back(), *n = Suivant(possesseur), *apres = Suivant(n);
+  const bool bienOuvert =
+      premier->DebutSN() && !EstExactement(Precedent(premier), u"-") &&
+      (UnDe(&NoeudEN::EstModificateurPrenominal, &NoeudEN::EstMarquePossessive, Tag::NNS)(premier) ||
+       UnDe(&NoeudEN::EstPrep, Tag::VB, Tag::VBG)(Precedent(premier)));
+  const bool auMilieu = possesseur != dernier && chunk.size() <= 5 && (chunk.size() >= 3 || possesseur == premier);
+  if (bienOuvert && auMilieu && !n->EstTagNomPropre() &&
+      (!VerbePasParticipe(Suivant(dernier)) || !Verbe(Precedent(premier))))
+    return true;
+  if (chunk.size() == 1 && Est(possesseur, Tag::VBZ) && Nom(n) && !Est(possesseur, ClasseCasse::Initiale)) return true;
+  if (chunk.size() <= 2 && Ambigu(n, Categorie::Noun, Categorie::Verb) && (FinitPar(n, u"ing") || Est(n, Tag::VBG)) &&
+      !Est(n, Mot::Be)) {
+    return !UnDe(&NoeudEN::DebutSN, PrepSelonCateg)(apres) &&
+           !(Adv(apres) && !DansSN(Suivant(apres)));  // "the students writing"
+  }
+  if (chunk.size() <= 2 && !premier->EstDeterminantLexical() && !premier->EstCardinal() && Est(n, Categorie::Adj))
+    return !Verbe(Precedent(possesseur));
+  return AdjAmbiguNomPlusFrequentCommeNom(n) && !Nom(apres);
+}
+
+bool EstPossesseurSansMarque(const NoeudEN* possesseur) {
+  if (!RessembleAUnPluriel(possesseur)) return false;
+  const NoeudEN *n = Suivant(possesseur), *apres = Suivant(n);
+  if (!Connu(possesseur)) {
+    const NoeudEN* groupe = DonneDebutGroupeAvantOf(possesseur);
+    if (Est(n, Tag::VBG) || (groupe && (!Est(groupe, Mot::The) || Est(n, Chunk::B_SBAR)))) return true;
+  }
+  if (PrecedeUnNomLuCommeVerbe(possesseur))
+    return !(Est(Precedent(possesseur), &NoeudEN::EstCardinal) && EstComptable(n));
+
+  const bool devantVerbe = (n->EstVerbe() && !Est(n, Tag::VBG)) ||
+                           (NomAmbiguVerbeBase(n) && (PeutEtre(apres, Categorie::Deter) || Nom(apres)));
+  if (devantVerbe || EstFinDeGroupeAvecOf(possesseur) || EstFamille(possesseur) ||
+      (Est(possesseur, u"pages") && Intervalle(n)))
+    return false;
+  if (!Connu(possesseur) && (!possesseur->EstTagNomPropre() || Nom(n)) && !Ponctuation(n) &&
+      !EstOldsApresYear(possesseur))
+    return true;
+  if (EstTournurePossessive(possesseur)) return true;
+  if ((EstDuree(possesseur) && EstComptable(n)) ||
+      (Est(n, Propriete::Institution) && !Est(possesseur, Propriete::Humain)))
+    return false;
+  return ChunkSuggereUnPossessif(possesseur);
+}
+
+double DonnePoidsMarqueManquante(const NoeudEN* possesseur) {
+  if (!FinitPar(possesseur, u"s")) return -2;
+  const NoeudEN *n = Suivant(possesseur), *det = possesseur->TrouveDeterminant();
+  const auto verbeADeuxObjets = [&](const NoeudEN* v) {
+    return Precede(v, possesseur) && Est(v, Propriete::DoubleObjet);
+  };  // "give the boys bikes"
+  if (Est(possesseur, Propriete::Humain) && n->EstNomCommun() && !UnDe(u"peoples", ClasseCasse::Initiale)(possesseur) &&
+      (!Ascendant(possesseur, verbeADeuxObjets) || DetSing(Precedent(possesseur)))) {
+    return 4;
+  }
+  if (EstDuree(possesseur) && AOuAn(det)) return 6;  // "a days work"
+  return n->EstNomPluriel() && DetSing(det) ? 8 : 0;
+}
+
+void GenereMarqueManquantePluriel(const NoeudEN* possesseur, Derivation& derivation) {
+  if (!EstPossesseurSansMarque(possesseur)) return;
+  if (!Connu(possesseur))
+    return AjouteMarqueManquante(possesseur, DonneSingulier(possesseur->DonneMot()), 0, derivation);
+  const NoeudEN* avant = Precedent(possesseur);
+  const double poids = DonnePoidsMarqueManquante(possesseur);
+  if (!(Est(possesseur, u"others") && Est(avant, u"each")))
+    AjouteMarqueManquante(possesseur, possesseur->DonneMot(), poids, derivation);
+  if (FinitPar(possesseur, u"s") && !(Est(avant, &NoeudEN::EstCardinal) && !CardinalOneSing(avant))) {
+    AjouteMarqueManquante(possesseur, possesseur->DonneFormeCanonique(), poids, derivation);
+  }
+}
+
+// ---- A singular noun ----
+
+// "a week vacation"
+bool EstDureeDevantNom(const NoeudEN* duree) {
+  const NoeudEN *avant = Precedent(duree), *n = Suivant(duree);
+  const bool nom = n->EstNom() && !Est(avant, Categorie::DeterPoss) && !PeutEtre(n, Flexion::ParticipePresent);
+  if (EstDuree(n) || !(n->EstTagAdjectif() || nom || (n->EstAdverbe() && DansSN(Suivant(n))))) return false;
+  const bool compose = EstExactement(avant, u"-") && (Est(Precedent(avant), Tag::CD) || avant->EstCollayAuSuivant());
+  const bool circonstanciel = Est(duree->DonnePremierNoeudPhrase(), Tag::IN) && !AGauche(duree, VerbeSelonCateg);
+  return !compose && !circonstanciel && !UnDe(&NoeudEN::EstPrep, Mot::The, Mot::Every, u"each")(avant);
+}
+
+// "John car"
+bool EstNomPropreDevantNomCommun(const NoeudEN* nom) {
+  const NoeudEN *avant = Precedent(nom), *n = Suivant(nom);
+  const bool lieuEnTete =
+      Est(nom, {Propriete::Region, Propriete::Cite}) && PrepSelonCateg(avant) && DebutPhraseOuSegment(avant);
+  return nom->DebutSN() && !lieuEnTete && (n->EstNom() || n->EstTagAdjectif()) && !n->EstTagNomPropre() &&
+         !n->DonneMot().CommenceParMajuscule() && DansMemeChunk(nom, n);
+}
+
+// "my friend car"
+bool EstDansGroupeDetermine(const NoeudEN* nom) {
+  const ListeNoeuds chunk = nom->DonneHypothese()->DonneNoeudsDuChunk(nom);
+  if (chunk.size() < 3 || Est(nom, Mot::Host) ||
+      Ascendant(nom, [&](const NoeudEN* v) { return Precede(v, nom) && Est(v, Mot::Give); }))
+    return false;
+  const NoeudEN *premier = chunk.front(), *dernier = chunk.back();
+  const bool determine = (Est(premier, {Mot::A, Mot::An}) && dernier->EstNomSingulier()) ||
+                         Est(premier, {Categorie::PronPoss, Categorie::DeterPoss});
+  return determine && dernier != nom && dernier->EstNom() &&
+         (Suivant(nom)->EstNom() || !Entre(nom, dernier, Tag::CC)) &&
+         (!Ambigu(dernier, Categorie::Noun, Categorie::Verb) || Autour(nom, Verbe));
+}
+
+// "Mary's brother car"
+bool SuitUnPossessif(const NoeudEN* nom) {
+  return Est(Precedent(nom), &NoeudEN::EstMarquePossessive) && Suivant(nom)->EstNom() &&
+         !DansMemeChunk(Suivant(nom), Suivant(nom, 2));
+}
+
+bool AEteEcritAvecS(const NoeudEN* nom) {
+  const JetonsNoeud* jetons = nom->EstCorrige() ? nom->DonneRefJetonsFin() : nullptr;
+  return FinitPar(nom, u"s") || (jetons && FinitPar(jetons->noeud, u"s"));
+}
+
+bool PeutPrendreMarqueSingulier(const NoeudEN* nom) {
+  if (!nom->EstNomSingulier() || Suivant(nom)->EstMarquePossessive()) return false;
+  if (!EstAnalyseStatistiqueActive() && !AEteEcritAvecS(nom)) return false;  // good writers do not leave out the s
+  if (EstDuree(nom)) return EstDureeDevantNom(nom);
+  return nom->EstTagNomPropre() ? EstNomPropreDevantNomCommun(nom)
+                                : EstDansGroupeDetermine(nom) || SuitUnPossessif(nom);
+}
+
+void GenereMarqueManquanteSingulier(const NoeudEN* nom, Derivation& derivation) {
+  if (!PeutPrendreMarqueSingulier(nom)) return;
+  const NoeudEN *avant = Precedent(nom), *n = Suivant(nom);
+  if (Est(avant, Tag::CD) && !UnDe(u"1", Mot::One)(avant))
+    return AjouteMarqueManquante(nom, nom->DonnePluriel(), 0, derivation);
+  const bool personne = (nom->EstNomDeFamilleAvecMajuscule() || nom->EstPrenomAvecMajuscule()) &&
+                        (!nom->EstCorrige() || nom->EstCorrigePar(GenreGenerateur::CasseDebutPhrase));
+  const bool possede = n->EstNomCommun() && !PeutEtre(n, Categorie::Verb, Flexion::TroisiemeSing) &&
+                       !Est(avant, {Mot::Take, Mot::Bring, Mot::Give});
+  AjouteMarqueManquante(nom, nom->DonneMot(), personne && possede ? 4 : -1, derivation);
+}
+
+}  // namespace
+
+void GenereMarqueManquante(const NoeudEN* possesseur, Derivation& derivation) {
+  if (!EstPossedePossible(Suivant(possesseur))) return;
+  GenereMarqueManquantePluriel(possesseur, derivation);
+  GenereMarqueManquanteSingulier(possesseur, derivation);
+}
+
+}  // namespace parlix::possessif

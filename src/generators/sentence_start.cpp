@@ -1,0 +1,103 @@
+// The case of a sentence's first word: a capital, none after a semicolon, and only one ("THe").
+#include <algorithm>
+
+#include "analysis/analyser.h"
+#include "generators/family.h"
+#include "rules/library/conditions.h"
+#include "sentence/labels.h"
+#include "sentence/lookup.h"
+#include "sentence/token_reference.h"
+
+namespace parlix {
+namespace {
+
+constexpr double kPoidsCasse = 10;
+constexpr double kPoidsMajusculeCertaine = 16;
+
+// What may stand before the first word: quotation marks, brackets, dashes, bullets and numbers.
+bool EstSigneDeTete(const NoeudEN* n) {
+  const char16_t c = PremierCar(MotDe(n));
+  const bool ouvrant = UniCaractere::EstGuillemet(c) || UniCaractere::EstTiret(c) || Contient(u"-([{>•*", c);
+  return (Est(n, Categorie::Punct) && ouvrant) || Est(n, {Categorie::Symbol, Categorie::Number}) ||
+         (Est(n, Categorie::Enumerator) && (!Connu(n) || n->DonneLongueur() == 1));
+}
+
+bool EstPhraseTerminee(const Hypothese& lecture) {
+  const NoeudEN* dernier = lecture.DonneDernierNoeud();
+  const CellulePhrase* cellule = lecture.DonneCellulePhrase();
+  if (DansSousSegment(dernier)) return false;
+  if (Est(dernier, Tag::Point) || (dernier->FinitParPoint() && !cellule->DebuteLigne())) return true;
+  if (Est(dernier, {Tag::ParentheseFermante, Tag::GuillemetFermant, Tag::GuillemetDroit, Tag::Tiret})) {
+    return UnDe(Tag::Point, &NoeudEN::FinitParPoint)(Precedent(dernier)) &&
+           (!Est(dernier, Tag::ParentheseFermante) || Est(lecture.DonnePremierNoeud(), Tag::ParentheseOuvrante));
+  }
+  return EstUnDesSignes(dernier, u",:") && EstSegmentNonVideMarquay(cellule) && DansAppelDeLettre(dernier);
+}
+
+// "(see above) is a note, not the start of the sentence."
+bool EstDansParentheseOuvrante(const NoeudEN* n) {
+  const NoeudEN* ouvrante = AGauche(n, [](const NoeudEN* signe) { return EstUnDesSignes(signe, u"(<[{"); });
+  const JetonsNoeud* jetons = ouvrante ? ouvrante->DonneRefJetonsDebut() : nullptr;
+  return jetons && jetons->DonneTypeJumeau() == eTypeJumeau::DansLaPhrase &&
+         jetons->DonneDebutJumeau() < n->DonneHypothese()->DonneHypotheseInitiale()->DonneTexte().Longueur() - 1;
+}
+
+bool DoitPrendreMajuscule(const NoeudEN* n) {
+  const char16_t initiale = PremierCar(MotDe(n));
+  const bool latine = UniCaractere::EstVoyelle(initiale) || UniCaractere::EstConsonne(initiale);
+  if (!Est(n, ClasseCasse::Minuscules) || !latine || EstExactement(n, u"i")) return false;
+  const bool numeroDeListe = (n->DonneLongueur() == 1 || CardinalRomain(n)) && !Suivant(n, 2);  // "iv."
+  const bool mesure = Est(Precedent(n), &NoeudEN::EstTraitDUnion) && Est(Precedent(n, 2), Categorie::Number) &&
+                      (UniteDeMesure(n) || Est(n, Propriete::Monnaie));  // "5-inch nails"
+  return !numeroDeListe && !mesure && EstPhraseTerminee(*n->DonneHypothese()) && !EstDansParentheseOuvrante(n);
+}
+
+bool ADeuxMajusculesInitiales(const NoeudEN* n) {
+  const Vue mot = n->DonneMot();
+  if (!CommenceParMajuscule(mot) || !UniCaractere::EstMajuscule(CarA(mot, 1)) || ContientMajuscule(mot.substr(2)))
+    return false;
+  const bool sigle = mot.size() == 2 && !ContientVoyelle(mot);
+  return !sigle && !Est(n, ClasseCasse::MajusculesPhrase) && Suivant(n) && !Est(Suivant(n), ClasseCasse::Majuscules) &&
+         !n->EstFormeCanonique() && EstMotDansDicoCasseExacte(EnMinuscules(mot));
+}
+
+// Quoted or bracketed words may be a fragment.
+bool EstCitationOuParenthese(const Hypothese& lecture) {
+  const NoeudEN* premier = lecture.DonnePremierNoeud();
+  return premier->EstGuillemet() || EstUnDesSignes(premier, u"()") || lecture.DonneDernierNoeud()->EstGuillemet();
+}
+
+void CorrigeCassePremierMot(const NoeudEN* n, eDebutPhrase debut, Derivation& derivation) {
+  const auto propose = [&](Vue forme, Vue texte, CodeErreur code, Guide guide, double poids) {
+    derivation.Propose(n, n, forme, Message{texte, Niveau::Certain, code, guide, Regroupement::Majuscule}, poids);
+  };
+  const Vue mot = n->DonneMot();
+  const bool apresPonctuationFinale = debut == eDebutPhrase::Paragraphe || debut == eDebutPhrase::ApresPoint ||
+                                      debut == eDebutPhrase::ApresInterroOuExclam;
+  if (debut == eDebutPhrase::ApresPointVirgule && !Precedent(n) &&
+      Est(n, {ClasseCasse::Initiale, ClasseCasse::InitialePhrase}) && !n->EstTagNomPropre() && Connu(n) &&
+      !n->EstFormeCanonique() && !n->AFormeAvecMajusculeInitiale()) {
+    propose(AvecMinusculeInitiale(mot),
+            u"Unless it is a proper noun or an acronym, the word following a semicolon does not take a capital letter.",
+            CodeErreur::EN_LowerCase, Guide::Punct_Semicolon, kPoidsCasse);
+  } else if (apresPonctuationFinale && DoitPrendreMajuscule(n)) {
+    propose(AvecMajusculeInitiale(mot), u"The first word of a sentence takes a capital letter.",
+            CodeErreur::EN_UpperCase, Guide::Spell_CapitalSentence,
+            EstCitationOuParenthese(*n->DonneHypothese()) ? kPoidsCasse : kPoidsMajusculeCertaine);
+  } else if (ADeuxMajusculesInitiales(n)) {
+    const ChaineN forme = AvecMajusculeInitiale(EnMinuscules(mot));
+    propose(forme, Formate(u"The second letter of \vG%s\vg must be lowercase.", forme), CodeErreur::EN_LowerCase,
+            Guide::Spell_CapitalSentence, kPoidsCasse);
+  }
+}
+
+}  // namespace
+
+template <>
+void CasseDebutPhrase::Examine(const ListeNoeuds& noeuds, Derivation& derivation) const {
+  const auto premierMot = std::find_if_not(noeuds.begin(), noeuds.end(), EstSigneDeTete);
+  if (!analyseur_.EstDebutPhrase() || premierMot == noeuds.end() || AGauche(*premierMot, &NoeudEN::EstExclu)) return;
+  CorrigeCassePremierMot(*premierMot, analyseur_.DonneCellulePhrase()->DonneTypeDebut(), derivation);
+}
+
+}  // namespace parlix

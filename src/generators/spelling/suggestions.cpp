@@ -1,0 +1,361 @@
+// Gathers spellings for a word that is unknown, badly capitalised, or rare and out of place, and weighs each.
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "analysis/analyser.h"
+#include "generators/family.h"
+#include "generators/messages.h"
+#include "generators/spelling/phonetic_key.h"
+#include "generators/spelling/word_status.h"
+#include "generators/weights.h"
+#include "platform/core/text/sentence_cell.h"
+#include "platform/core/text/string_tests.h"
+#include "rules/library/conditions.h"
+#include "sentence/lookup.h"
+#include "settings/settings.h"
+
+namespace parlix {
+namespace {
+
+constexpr int kGraphiesMax = 40;
+constexpr int kResultatsMax = 1000;
+constexpr int kRecuperationLointaine = 4;  // beyond this level a suggestion is little like the word
+constexpr int kAvanceDeLaMajuscule = 6;    // how much commoner the capitalised word must be to be proposed
+
+bool AuteurHabile() { return ReglagesCourants().Habilete() == HabileteAuteur::Elevee; }
+
+// ---- Which words are examined ----
+
+// "sooo", "zzzz": drawn out on purpose.
+bool EstMotALettreRepetee(Vue mot) {
+  if (Egal(mot, u"www", Malgray::Casse)) return false;
+  for (std::size_t i = 2; i < mot.size(); ++i) {
+    if (mot[i] != mot[i - 1] || mot[i] != mot[i - 2]) continue;
+    if (EstMotDansDico(Joins({mot.substr(0, i), mot.substr(i + 1)}))) return false;
+    const std::size_t fin = std::min(mot.find_first_not_of(mot[i], i), mot.size());
+    if (mot.size() - (fin - i + 2) < 5) return true;
+    i = fin;
+  }
+  return false;
+}
+
+// "goin'"
+bool EstElisionDeG(const NoeudEN* n) {
+  return FinitPar(n, u"in") && Suivant(n) &&
+         (Suivant(n)->EstApostrophe() || UniCaractere::EstApostrophe(PremierCar(MotDe(n))));
+}
+
+bool EstSigleCourt(const NoeudEN* n) {
+  return n->DonneLongueur() <= 5 &&
+         (Est(n, ClasseCasse::Majuscules) || (Est(n, ClasseCasse::MajusculesPhrase) && SeulMotDansPhraseOuSegment(n)));
+}
+
+// The text has the word elsewhere with a capital that its position does not explain.
+bool EstNomPropreRepete(const NoeudEN* n) {
+  const CellulePhrase* cellule = n->DonneHypothese()->DonneCellulePhrase();
+  if (!cellule || !Est(n, {ClasseCasse::Initiale, ClasseCasse::InitialePhrase})) return false;
+  return cellule->FrequenceChaineDansNPsPotentiels(n->DonneMot()) >= (Est(n, ClasseCasse::Initiale) ? 2 : 1);
+}
+
+bool EstMotAVerifier(const NoeudEN* n) {
+  const ChaineN& mot = n->DonneMot();
+  if (Est(n, ClasseCasse::SansLettre) || (Est(n, ClasseCasse::Mixte) && !mot.ContientUnCarDe(u" -"))) return false;
+  if (UnDe(u"n't", u"god", u"performant")(n) ||
+      (mot == u"olds" && n->EstCollayAuPrecedent() && Est(Precedent(n), u"-")))
+    return false;
+  if (Est(n, ClasseCasse::Minuscules) && PeutEtre(n, Propriete::MinOK)) return false;
+  return !EstElisionDeG(n) && !ContientTremaSurLettreDoublee(mot) && !EstSigleCourt(n) && !EstNomPropreRepete(n) &&
+         !EstMotALettreRepetee(mot) && (!Connu(n) || DansPhrase(n));
+}
+
+// ---- What the context of a rare word calls for, when the word is something else ----
+
+struct Attente {
+  Categorie categorie;
+  Flexion flexion = Flexion::Indefinie;
+
+  bool EstSatisfaitePar(const Lecture& forme) const {
+    return forme->DonneCategorie() == categorie && (flexion == Flexion::Indefinie || forme->AFlexion(flexion));
+  }
+};
+
+std::vector<Attente> DonneAttentesDuContexte(const NoeudEN* n) {
+  const std::pair<FonctionCondition, Attente> contextes[] = {
+      {DansContexteDeVBN, {Categorie::Verb, Flexion::ParticipePasse}},
+      {DansContexteDeVerbeBase, {Categorie::Verb, Flexion::Base}},
+      {DansContexteDeVBZ, {Categorie::Verb, Flexion::TroisiemeSing}},
+      {DansContexteDeVBD, {Categorie::Verb, Flexion::Passe}},
+      {DansContexteDeAdj, {Categorie::Adj}},
+      {DansContexteDePrep, {Categorie::Prep}},
+      {Est(n, Categorie::Adj) ? DansContexteRestreintDeNom : DansContexteDeNom, {Categorie::Noun}},
+      {DansContexteDeConjSub, {Categorie::ConjSubord}},
+  };
+  std::vector<Attente> attentes;
+  if (n->DonneNoFormeSelonTag() != Flexion::ParticipePresent && DansContexteDeVBG(n)) {
+    attentes.push_back({Categorie::Verb, Flexion::ParticipePresent});
+  }
+  for (const auto& [dansContexte, attente] : contextes) {
+    if (!Est(n, attente.categorie) && dansContexte(n)) attentes.push_back(attente);
+  }
+  return attentes;
+}
+
+// ---- Suggestions ----
+
+bool ASeulementDAutresMajuscules(const NoeudEN* n, const StatutMotOrtho& statut, int avance) {
+  const bool puce =
+      n->EstCollayAuPrecedent() && n->EstCollayAuSuivant() && Est(Precedent(n), u"(") && Est(Suivant(n), u")");
+  return statut.aLectureMajuscule && !statut.aLectureExacteMajuscule &&
+         (!statut.aLectureExacteMinuscule || statut.frequenceMajuscule > statut.frequenceMinuscule + avance) &&
+         (n->DonneLongueur() >= 2 || (EstExactement(n, u"i") && !puce));
+}
+
+// "us" is not "US", nor "cad" "CAD".
+bool EstSigleHomographe(const Lecture& forme) {
+  const ChaineN& graphie = forme->DonneGraphie();
+  return graphie.Longueur() <= 3 && DonneClasseCasseMot(graphie) == ClasseCasse::Majuscules &&
+         ((forme->EstNomPropre() && ContientVoyelle(graphie)) || forme->APropriete(Propriete::SymboleMesure) ||
+          forme->APropriete(Propriete::CodeMonnaie));
+}
+
+// A word that exists in lower case is not taken for a minor name, and seldom for a first name.
+bool EstNomHomographe(const Lecture& forme, const NoeudEN* n) {
+  if (forme->ADrapeaux(DrapeauMot::SansArticle)) return true;
+  if (!forme->APropriete(Propriete::Prenom)) return false;
+  if (Est(Precedent(n), &NoeudEN::EstTraitDUnion)) return true;
+  const Lecture& choisie = n->DonneInfoFormeChoisie();
+  constexpr auto kMotDeLaLangue =
+      DrapeauMot::Ordinaire | DrapeauMot::Locution | DrapeauMot::Secondaire | DrapeauMot::Personnel;
+  return !n->DebutSN() && !forme->APropriete(Propriete::Mois) && choisie &&
+         !choisie->ADrapeaux(DrapeauMot::SansArticle) && choisie->ADrapeaux(kMotDeLaLangue);
+}
+
+void AjouteVariantesDeCasse(const NoeudEN* n, ListeFormesDico& suggestions) {
+  for (const Lecture& forme : n->DonneLectures()) {
+    if (forme->DonneGraphie().CommenceParMajuscule() && !EstSigleHomographe(forme) &&
+        !(Connu(n) && EstNomHomographe(forme, n))) {
+      suggestions.push_back(forme);
+    }
+  }
+}
+
+bool PeutEtreCherche(const NoeudEN* n) { return n->DonneLongueur() >= 2 && !n->DonneMot().Contient(u' '); }
+
+void ChercheSuggestions(const NoeudEN* n, ListeFormesDico& suggestions) {
+  constexpr rdico::OptionsRecherche kOptions(rdico::AvecRecuperationParRegle | rdico::RechercheCorrecteur |
+                                                 rdico::MalgrayCasse | rdico::MalgrayVariante |
+                                                 rdico::NePasInclureFormesSpeciales,
+                                             kResultatsMax);
+  const bool enMajuscules = Est(n, {ClasseCasse::Majuscules, ClasseCasse::MajusculesPhrase});
+  std::unordered_set<std::uint32_t> motsVus;
+  for (FormeDico& forme : ChercheFormes(enMajuscules ? EnMinuscules(n->DonneMot()) : n->DonneMot(), kOptions)) {
+    const bool autreNom = forme->DonneDistance() > kRecuperationLointaine &&
+                          forme->DonneGraphie().CommenceParMajuscule() && Est(n, ClasseCasse::Initiale);
+    if (forme->DonneDistance() == 0 || autreNom) continue;
+    const bool nouveau = motsVus.insert(forme->DonneNoMot()).second;
+    if (nouveau || !ReglagesCourants().CorrigerVariete() || forme->DonneVariete() == Varietes::Toutes ||
+        forme->AVariete(Varietes::Surtout)) {
+      suggestions.push_back(std::move(forme));
+    }
+  }
+}
+
+// Outside what English and its usual borrowings are written with.
+bool ContientCaractereInhabituel(Vue mot) {
+  constexpr Vue kHabituels = u"ÀÁÂÃÄÆÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜàáâãäåæçèéêëìíîïñòóôõöùúûüĨĩŒœŨũ\u2010\u2011\u2012–—\u2015‘’";
+  return std::any_of(mot.begin(), mot.end(),
+                     [&](char16_t c) { return (c < u' ' || c > 0x7F) && !Contient(kHabituels, c); });
+}
+
+// ---- Weights ----
+
+// "Quebec" for "Québec"
+bool EstLeMemeNomAvecAccents(Vue mot, const Lecture& forme) {
+  return DonneClasseCasseMot(forme->DonneFormeCanonique()) == ClasseCasse::Initiale &&
+         chaineling::ContientUneLettreAccentuee(forme->DonneGraphie()) &&
+         Egal(forme->DonneGraphie(), mot, Malgray::CasseEtVariante);
+}
+
+double DonneBonusEnMinuscules(const ChaineN& mot, const Lecture& forme, const StatutMotOrtho& statut) {
+  const ChaineN& graphie = forme->DonneGraphie();
+  const int ecartDeFrequence = statut.frequenceMajuscule - statut.frequenceMinuscule;
+  double bonus = 0;
+  if (forme->DonneDistance() > 0) {
+    if (DonneClasseCasseMot(graphie) != ClasseCasse::Minuscules) bonus = -3;
+  } else if (!statut.aLectureExacte) {
+    bonus = 5;  // "paris"
+  } else if (ecartDeFrequence >= 0 && ecartDeFrequence <= 8) {
+    bonus = -3;
+  }
+  if (mot == u"i" && graphie == u"I") return bonus + 10;
+  if (mot.TerminePar(u"ys") && graphie.TerminePar(u"ies")) return bonus + 10;
+  if (mot.TerminePar(u"s") && graphie.TerminePar(u"s") && !mot.Egal(graphie, Malgray::Casse) && mot[0] == graphie[0])
+    return bonus + 2;
+  // Writers coin adjectives in -able freely.
+  return mot.TerminePar(u"able") && forme->DonneDistance() > kRecuperationLointaine ? bonus - 100 : bonus;
+}
+
+double CalculeScore(const NoeudEN* n, const Lecture& forme, const StatutMotOrtho& statut) {
+  const ClasseCasse casse = n->DonneClasseCasse();
+  double score = forme->DonneDistance() * (AuteurHabile() ? -1.8 : -1.5);
+  if (statut.estRare) score -= 0.6 * std::exp(statut.frequenceMinuscule / 15.0) + (AuteurHabile() ? 3 : 0);
+  if (forme->DonneGraphie().Contient(u' ')) return casse == ClasseCasse::Initiale ? score - 6 : score;
+  if (casse == ClasseCasse::Minuscules) return score + DonneBonusEnMinuscules(n->DonneMot(), forme, statut);
+  if (EstLeMemeNomAvecAccents(n->DonneMot(), forme)) return score + 100;
+  if (casse == ClasseCasse::Majuscules) return score - 10;
+  if (casse != ClasseCasse::Initiale) return score;
+  return 3 * score - (DonneClasseCasseMot(forme->DonneGraphie()) == ClasseCasse::Initiale ? 0 : 2);
+}
+
+// ---- From suggestions to candidates ----
+
+class MotExamine {
+ public:
+  explicit MotExamine(const NoeudEN* noeud) : noeud_(noeud), statut_(CalculeStatutMot(noeud)) {}
+
+  void Corrige() {
+    const bool douteux = statut_.estRare && !AuteurHabile();
+    const bool autreCasse = ASeulementDAutresMajuscules(noeud_, statut_, kAvanceDeLaMajuscule);
+    if ((!statut_.estInconnu && !douteux && !autreCasse) || !EstMotAVerifier(noeud_)) return;
+    ListeFormesDico suggestions;
+    if (autreCasse) AjouteVariantesDeCasse(noeud_, suggestions);
+    if (PeutEtreCherche(noeud_) && (statut_.estInconnu || (douteux && EstDeplace())))
+      ChercheSuggestions(noeud_, suggestions);
+    CreeCandidats(suggestions);
+  }
+
+ private:
+  // Of a rare word.
+  bool EstDeplace() {
+    if (!DansPhrase(noeud_)) return false;
+    attentes_ = DonneAttentesDuContexte(noeud_);
+    return (statut_.estSuspect || !attentes_.empty()) && !noeud_->EstDansCollocation();
+  }
+
+  bool PeutRemplacerUnMotConnu(const Lecture& forme) const {
+    const ChaineN& graphie = forme->DonneGraphie();
+    if (forme->DonneFrequence() <= statut_.frequenceMinuscule && !graphie.ContientUnCarDe(u" -")) return false;
+    if (noeud_->ALectureDuMemeMotQue(forme) || noeud_->DonneMot() == graphie + u"s") return false;
+    return statut_.estSuspect || std::any_of(attentes_.begin(), attentes_.end(),
+                                             [&](const Attente& attente) { return attente.EstSatisfaitePar(forme); });
+  }
+
+  // A capital inside a sentence suggests a name, unless the suggestion would have one too.
+  bool PeutRemplacerUnMotCapitalise(const Lecture& forme) const {
+    constexpr Propriete kSouventCapitalises[] = {
+        Propriete::MajOK,         Propriete::TitreOK,       Propriete::Event,         Propriete::Building,
+        Propriete::Institution,   Propriete::SchoolSubject, Propriete::Monsieur,      Propriete::NewspaperPlur,
+        Propriete::NewspaperSing, Propriete::TopoGenerique, Propriete::TexteJuridique};
+    return !EntreGuillemets(noeud_) &&
+           (forme->DonneFormeCanonique().CommenceParMajuscule() ||
+            std::any_of(std::begin(kSouventCapitalises), std::end(kSouventCapitalises),
+                        [&](Propriete p) { return forme->APropriete(p); }) ||
+            noeud_->DonneHypothese()->EstEnCasseDeTitre() || DansTitreOuInstitutionOuEvt(noeud_));
+  }
+
+  bool EstRecevable(const Lecture& forme) const {
+    const ChaineN& graphie = forme->DonneGraphie();
+    if ((graphie.Longueur() < 2 && graphie != u"I") || (noeud_->EstCollayAuSuivant() && graphie.TerminePar(u"-")))
+      return false;
+    if (!Connu(noeud_) && ContientCaractereInhabituel(noeud_->DonneMot()) && !ContientCaractereInhabituel(graphie))
+      return false;
+    return forme->DonneDistance() == 0 ||
+           ((statut_.estInconnu || PeutRemplacerUnMotConnu(forme)) &&
+            (!Est(noeud_, ClasseCasse::Initiale) || PeutRemplacerUnMotCapitalise(forme)));
+  }
+
+  // Close enough for the message not to mention the personal dictionary.
+  static bool EstSuggestionSure(const Lecture& forme) {
+    const Categorie categorie = forme->DonneCategorie();
+    const bool nominale = categorie == Categorie::Noun || categorie == Categorie::Adj;
+    return forme->DonneDistance() < (forme->EstVerbe() ? 5 : nominale ? 3 : 0);
+  }
+
+  // From a skilled writer, an unknown capitalised word is probably a name.
+  bool EstNomProbable(const Lecture& forme) const {
+    const ReglagesEN& reglages = ReglagesCourants();
+    const bool strict = AuteurHabile() || (reglages.Habilete() == HabileteAuteur::Moyenne && reglages.AOption4());
+    return strict && !Connu(noeud_) && !EstSuggestionSure(forme) && !forme->APropriete(Propriete::MajOK) &&
+           Est(noeud_, {ClasseCasse::Initiale, ClasseCasse::InitialePhrase}) && !DansTitre(noeud_);
+  }
+
+  bool PeutRemplacerUnNomProbable(const Lecture& forme) const {
+    const ClasseCasse casse = DonneClasseCasseMot(forme->DonneFormeCanonique());
+    return !forme->EstPluriel() && !Autour(noeud_, &NoeudEN::EstTraitDUnion, 1) &&
+           (casse == ClasseCasse::Initiale || casse == ClasseCasse::Mixte ||
+            (DebutPhraseOuSegment(noeud_) && forme->DonneCategorie() == Categorie::Adv));
+  }
+
+  ChaineN AvecLaCasseDuMot(const Lecture& forme) const {
+    const bool minusculeAdmise = Est(noeud_, ClasseCasse::Minuscules) && forme->APropriete(Propriete::MinOK);
+    return minusculeAdmise ? EnMinuscules(forme->DonneGraphie())
+                           : AppliqueClasseCasse(forme->DonneGraphie(), noeud_->DonneClasseCasse());
+  }
+
+  void CreeCandidats(const ListeFormesDico& suggestions) const {
+    std::unordered_set<ChaineN> proposees = {noeud_->DonneMot()};
+    Vue precedente;
+    int graphies = 0;
+    for (const Lecture& forme : suggestions) {
+      if (std::exchange(precedente, forme->DonneGraphie()) != forme->DonneGraphie() && ++graphies > kGraphiesMax) break;
+      if (!EstRecevable(forme)) continue;
+      const auto [remplacement, nouvelle] = proposees.insert(AvecLaCasseDuMot(forme));
+      if (!nouvelle || (EstNomProbable(forme) && !PeutRemplacerUnNomProbable(forme))) continue;
+      const double poids =
+          DistancePhonetique(noeud_->DonneMot(), forme->DonneGraphie()) * kPoidsGenEval.multiplicateurOrtho +
+          CalculeScore(noeud_, forme, statut_) - (EstNomProbable(forme) ? 4 : 0);
+      Propose(*remplacement, EstSuggestionSure(forme) ? MsgOrthoStandard : MsgOrthoAjoutDico, poids);
+    }
+  }
+
+  void Propose(const ChaineN& remplacement, FonctionMessage message, double poids) const {
+    const auto stocke = [&](const NoeudEN* dernier, Vue texte, DrapeauCandidat drapeau) {
+      CorrectionCandidate candidat(noeud_, dernier, texte, message, GenreGenerateur::Ortho, poids);
+      candidat.MetsDrapeau(drapeau);
+      StockeCandidat(std::move(candidat));
+    };
+    const NoeudEN* suivant = Suivant(noeud_);
+    const bool prefixeDetache = remplacement == noeud_->DonneMot() + u"-" &&  // "non stop"
+                                UniCaractere::EstAlphanumerique(PremierCar(MotDe(suivant)));
+    if (!prefixeDetache) {
+      stocke(noeud_, remplacement, statut_.estRare ? DrapeauCandidat::MotRare : DrapeauCandidat::Aucun);
+    } else if (!Est(suivant, ClasseCasse::Initiale)) {
+      stocke(suivant, remplacement + suivant->DonneMot(), DrapeauCandidat::PrefixeJoint);
+      stocke(suivant, noeud_->DonneMot() + suivant->DonneMot(), DrapeauCandidat::PrefixeJoint);
+    }
+  }
+
+  const NoeudEN* noeud_;
+  StatutMotOrtho statut_;
+  std::vector<Attente> attentes_;
+};
+
+}  // namespace
+
+void GenEvalOrtho::DebutePhrase() {
+  for (const NoeudEN* noeud : analyseur_.DonneHypotheseInitiale()->DonneNoeuds()) {
+    if (!noeud->EstExclu()) MotExamine(noeud).Corrige();
+  }
+}
+
+ChaineN GenEvalOrtho::DonneDiagnostic() const {
+  ChaineN texte;
+  for (const NoeudEN* noeud : analyseur_.DonneHypotheseInitiale()->DonneNoeuds()) {
+    const StatutMotOrtho statut = CalculeStatutMot(noeud);
+    ListeFormesDico suggestions;
+    if (EstMotAVerifier(noeud)) {
+      if (ASeulementDAutresMajuscules(noeud, statut, 0)) AjouteVariantesDeCasse(noeud, suggestions);
+      if ((statut.estInconnu || statut.estRare) && PeutEtreCherche(noeud)) ChercheSuggestions(noeud, suggestions);
+    }
+    texte += noeud->DonneMot() + u":";
+    for (const Lecture& forme : suggestions) {
+      texte += Formate(&forme == &suggestions.front() ? u"%s\t%d" : u",%s\t%d", forme->DonneGraphie(),
+                       forme->DonneDistance());
+    }
+    texte += u'\n';
+  }
+  return texte;
+}
+
+}  // namespace parlix

@@ -1,0 +1,27 @@
+// What the dictionary readings of a word say about its spelling.
+#pragma once
+
+#include "sentence/node.h"
+
+namespace parlix {
+
+struct StatutMotOrtho {
+  // "Exacte": spelt as the word is, its position allowed for.
+  bool aLectureExacte = false;
+  bool aLectureExacteMajuscule = false;
+  bool aLectureExacteMinuscule = false;
+  bool aLectureMajuscule = false;
+  int frequenceMinuscule = 0;
+  int frequenceMajuscule = 0;
+  bool estInconnu = false;
+  bool estRare = false;
+  bool estSuspect = false;  // more often a slip than meant
+};
+
+// Marks the node of a rare word.
+StatutMotOrtho CalculeStatutMot(const NoeudEN* noeud);
+
+// "coöperate"
+bool ContientTremaSurLettreDoublee(Vue mot);
+
+}  // namespace parlix

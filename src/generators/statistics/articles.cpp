@@ -1,0 +1,194 @@
+// Inserts, deletes or changes an article where the classifier and the language model agree that it should be.
+#include <algorithm>
+
+#include "analysis/analyser.h"
+#include "generators/family.h"
+#include "generators/statistics/generators.h"
+#include "generators/weights.h"
+#include "rules/library/articles_prepositions.h"
+#include "rules/library/conditions.h"
+#include "settings/settings.h"
+
+namespace parlix {
+namespace {
+
+constexpr float kPoidsDansQuestion = -2;
+constexpr float kPoidsSuppressionEnTete = -6;
+
+// ---- Where an article stands ----
+
+const NoeudEN* DonneDebutDuGroupe(const NoeudEN* nom) {
+  const NoeudEN* debut = nom->DonneDebutGroupeNominal();
+  if (!debut || debut->EstPronomPersonnelObjet()) return nullptr;
+  if (debut != nom && Ambigu(debut, Categorie::Adv, Categorie::Prep) && Verbe(Precedent(debut)))
+    debut = Suivant(debut);  // a particle
+  if (debut != nom || !Est(Precedent(nom), &NoeudEN::EstParticipePresentAdjectival)) return debut;
+  const auto epithete =
+      UnDe(&NoeudEN::EstModificateurPrenominal, &NoeudEN::EstTraitDUnion, &NoeudEN::EstParticipePresentAdjectival);
+  while (epithete(Precedent(debut))) debut = Precedent(debut);
+  return debut;
+}
+
+// Null when the noun takes no article: "my dog".
+const NoeudEN* DonnePositionArticle(const NoeudEN* nom) {
+  const NoeudEN* debut = DonneDebutDuGroupe(nom);
+  if (!debut) return nullptr;
+  const NoeudEN* second = Suivant(debut);
+  const bool adjectif = Est(second, &NoeudEN::EstTagAdjectif);
+  if (nom->EstNomSingulier() && Est(debut, u"quite") && (second == nom || adjectif)) return second;  // "quite a walk"
+  if (nom->EstNomSingulier() && Est(debut, u"too") && adjectif && Suivant(second) == nom)
+    return nom;  // "too long a walk"
+
+  for (const NoeudEN* n = debut; Precede(n, nom); n = Suivant(n)) {
+    if (AOuThe(n)) return n;
+    if (n->EstDeterminantSelonTagOuMot()) return nullptr;
+    if (Est(n, Categorie::Deter) && !Ambigu(n, Categorie::Deter, Categorie::PronDem) &&
+        !Est(n, {u"all", u"such", u"a lot of"}))
+      return n;
+  }
+  for (const NoeudEN* n = debut; Precede(n, nom); n = Suivant(n)) {
+    if (n->EstVerbe() &&
+        !UnDe(Categorie::Prefix, &NoeudEN::EstParticipePresentAdjectival, &NoeudEN::EstParticipePasseAdjectival)(n))
+      return nullptr;
+    if (!n->EstDeterminantLexical() && !n->EstPredet()) return n;
+  }
+  return nom;
+}
+
+bool PeutRecevoirUnArticle(const NoeudEN* n) {
+  const NoeudEN *avant = Precedent(n), *apres = Suivant(n);
+  const bool colleAGauche = n->EstCollayAuPrecedent() && (!avant->EstPonctuation() || avant->EstApostrophe());
+  const bool colleADroite = n->EstCollayAuSuivant() && !Est(n, Categorie::Prefix) && !apres->EstPonctuation() &&
+                            !UniCaractere::EstApostrophe(PremierCar(MotDe(apres)));
+  return !AOuThe(avant) && !colleAGauche && !colleADroite && !n->DonneHypothese()->EstTitre();
+}
+
+// After these an article opens a list item or an aside, and is a matter of style.
+bool OuvreUnMembreDePhrase(const NoeudEN* n) {
+  return Est(n, {Mot::And, Mot::Or, Mot::Nor}) || n->EstGuillemetOuvrant() ||
+         (n->EstGuillemet() && n->EstCollayAuSuivant()) || EstUnDesSignes(n, u",/()[:;") ||
+         (Precedent(n) ? EstUnDesSignes(n, u"-—–") : ContientSeulementDesChiffres(n->DonneMot()));
+}
+
+bool EstArticleSupprimable(const NoeudEN* article) {
+  const NoeudEN *avant = Precedent(article), *apres = Suivant(article);
+  const bool devantCompose = Est(Est(apres, &NoeudEN::EstCardinal) ? Suivant(apres) : apres, &NoeudEN::EstTraitDUnion);
+  const bool devantSigle = Est(article, u"the") && UnDe(&NoeudEN::EstSigle, &NoeudEN::EstSigleAvecPoints)(apres);
+  if (devantCompose || devantSigle || Est(apres, u"vs")) return false;
+  if (!avant) return true;
+  if ((UnDe(Adj, Adv, CardinalOuOrdinal, Nom)(apres) || MemeMot(apres, article)) && OuvreUnMembreDePhrase(avant))
+    return false;
+  const bool dansUnTitre =
+      article->DonneMot().CommenceParMajuscule() && !EstExactement(article, u"THE");  // "we read The Times"
+  return !Est(avant, {u"this", u"that"}) && (!dansUnTitre || UnDe(Categorie::Symbol, Tiret)(avant));
+}
+
+// ---- Messages ----
+
+Message MsgArticleErrone(const CorrectionCandidate& c) {
+  return MessageArticle(
+      Formate(u"The definite article \vGthe\vg is used to refer to a specific member of a group, whereas the "
+              u"indefinite article \vGa\vg is used to refer to a non-specific member. In this context, the article "
+              u"\vG%s\vg seems more appropriate.",
+              EnMinuscules(c.remplacement)),
+      CodeErreur::EN_WrongArticle);
+}
+
+Message MsgArticleInutile(const CorrectionCandidate& c) {
+  const NoeudEN* apres = Suivant(c.premier);
+  if (apres && !apres->EstNom() && !apres->EstAdjectif()) return MsgArticleSuperflu(c);
+  const ChaineN raison = Est(c.premier, Mot::The)
+                             ? ChaineN(
+                                   u"With plural and uncountable nouns, the article \vGthe\vg is used to refer to "
+                                   u"specific things, but is usually omitted when discussing things in general.")
+                             : Formate(u"The article \vG%s\vg can only be used with singular countable nouns.",
+                                       EnMinuscules(c.DonneMotPremierNoeud()));
+  return MessageArticle(raison + u" Here, the context suggests that it should be removed.",
+                        CodeErreur::EN_UnnecessaryArticle);
+}
+
+// ---- Candidates ----
+
+class Proposeur {
+ public:
+  Proposeur(const NoeudEN* place, const Verdict& verdict)
+      : place_(place), verdict_(verdict), ecrite_(GenEvalArticle::DonneClasseEcrite(place)) {}
+
+  void ProposeAutreArticle() const {
+    const bool the = Est(place_, Mot::The);
+    const ChaineN autre = the ? place_->DonneMotSuivantPourAAn()->DonneArticleAOuAn() : ChaineN(u"the");
+    Propose(the ? u"a" : u"the", AppliqueClasseCasse(autre, place_->DonneClasseCasse()), MsgArticleErrone,
+            DrapeauCandidat::Aucun);
+  }
+
+  void ProposeSuppression() const {
+    const bool enTete = !Precedent(place_);
+    Propose(kAucunMot, u"", MsgArticleInutile, enTete ? DrapeauCandidat::BlancAvant : DrapeauCandidat::BlancApres,
+            enTete ? kPoidsSuppressionEnTete : 0);
+  }
+
+  void ProposeInsertions() const {
+    const bool enTete = !Precedent(place_) || (SuitUnTiretInitial(place_) && Est(place_, ClasseCasse::Initiale));
+    const ClasseCasse casse = place_->DonneHypothese()->EstEnMajuscules() ? ClasseCasse::Majuscules
+                              : enTete                                    ? ClasseCasse::Initiale
+                                                                          : ClasseCasse::Minuscules;
+    const auto insere = [&](Vue classe, Vue article) {
+      Propose(classe, AppliqueClasseCasse(article, casse) + u" ", MsgArticleManquant, DrapeauCandidat::BlancApres);
+    };
+    insere(u"the", u"the");
+    if (const NoeudEN* mot = Precedent(place_) ? Precedent(place_)->DonneMotSuivantPourAAn() : place_)
+      insere(u"a", mot->DonneArticleAOuAn());
+  }
+
+ private:
+  void Propose(Vue classe, Vue texte, FonctionMessage message, DrapeauCandidat cote, float supplement = 0) const {
+    if (verdict_.Probabilite(classe) < kProbabiliteNegligeable) return;
+    const float poids =
+        kPoidsGenEval.multiplicateurArticle * (verdict_.Probabilite(classe) - verdict_.Probabilite(ecrite_)) +
+        kPoidsGenEval.constanteArticle.SelonHabilete() + supplement +
+        (EstExactement(place_->DonneDernierNoeudPhrase(), u"?") ? kPoidsDansQuestion : 0);
+    StockeCandidat(CorrectionCandidate(place_, place_, texte, message, GenreGenerateur::Article, poids,
+                                       {verdict_.Ecart(classe), verdict_.Ecart(ecrite_)}, ecrite_ == kAucunMot, cote));
+  }
+
+  const NoeudEN* place_;
+  const Verdict& verdict_;
+  Vue ecrite_;
+};
+
+}  // namespace
+
+std::vector<GenEvalArticle::Place> GenEvalArticle::DonnePlaces(const Hypothese& lecture) {
+  std::vector<Place> places;
+  for (const NoeudEN* nom : lecture.DonneNoeuds()) {
+    if (nom->EstExclu() || !nom->EstNom() || Est(Suivant(nom), &NoeudEN::EstNom)) continue;
+    const NoeudEN* place = DonnePositionArticle(nom);
+    if (!place || (Est(place, u"the") && Est(nom, Mot::OnePron))) continue;
+    const bool dejaVue =
+        std::any_of(places.begin(), places.end(), [&](const Place& vue) { return vue.noeud == place; });
+    if (!dejaVue && (AOuThe(place) ? place->DonneMotSuivantPourAAn() != nullptr : PeutRecevoirUnArticle(place)))
+      places.push_back({place, nom});
+  }
+  return places;
+}
+
+Vue GenEvalArticle::DonneClasseEcrite(const NoeudEN* place) {
+  return Est(place, u"the") ? u"the" : AOuThe(place) ? u"a" : kAucunMot;
+}
+
+void GenEvalArticle::DebutePhrase() {
+  if (!EstActif()) return;
+  for (const auto& [place, nom] : DonnePlaces(*analyseur_.DonneHypotheseInitiale())) {
+    const Verdict verdict(*classifieur_, TraitsArticle(place, nom));
+    NoteLeMotEcrit(verdict, DonneClasseEcrite(place), kPoidsGenEval.multiplicateurArticle);
+    const Proposeur proposeur(place, verdict);
+    if (!AOuThe(place)) {
+      proposeur.ProposeInsertions();
+      continue;
+    }
+    if (ReglagesCourants().Habilete() == HabileteAuteur::Faible) proposeur.ProposeAutreArticle();
+    if (EstArticleSupprimable(place)) proposeur.ProposeSuppression();
+  }
+}
+
+}  // namespace parlix

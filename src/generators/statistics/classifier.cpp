@@ -1,0 +1,154 @@
+#include "generators/statistics/classifier.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numeric>
+
+#include "platform/core/data_files.h"
+#include "platform/tools/concurrency.h"
+#include "platform/tools/exceptions.h"
+#include "platform/tools/system.h"
+
+namespace parlix {
+namespace {
+
+// In LIBLINEAR's numbering. Only its logistic regressions give probabilities.
+enum Solveur : std::int32_t { L2R_LR = 0, L1R_LR = 6, L2R_LR_DUAL = 7 };
+
+struct ModeleOuvert {
+  ModeleOuvert(std::string_view nom, int nombreGabarits)
+      : fichier(CheminDonnees(nom)), modele(fichier.Flux(), nombreGabarits) {}
+
+  FichierMMap fichier;
+  ModeleGenEval modele;
+};
+
+DMutex gVerrou;
+std::map<std::string, ClassifieurGenEval, std::less<>> gModeles;
+
+}  // namespace
+
+void EcrisModeleGenEval(FluxSortie& flux, DescriptionModele modele) {
+  std::sort(modele.traits.begin(), modele.traits.end());
+  TableHache<int> classes;
+  for (const auto& [mot, etiquette] : modele.classes) classes.Insere(mot, etiquette);
+  classes.Ecris(flux);
+  flux.Ecris(L1R_LR);
+  flux.Ecris(static_cast<std::int32_t>(modele.classes.size()));
+  flux.Ecris(static_cast<std::int32_t>(modele.traits.size()));
+  flux.Ecris(-1.0f);  // no bias
+  flux.EcrisElias(modele.classes.size());
+  for (const auto& classe : modele.classes) flux.Ecris<std::int32_t>(classe.second);
+
+  DonneesIndexeesParNo::Redacteur poids;
+  for (const auto& trait : modele.traits) {
+    FluxSortie& enregistrement =
+        poids.Ajoute(trait.poids.size() - std::count(trait.poids.begin(), trait.poids.end(), 0.0f));
+    for (std::uint32_t classe = 0; classe < trait.poids.size(); ++classe) {
+      if (trait.poids[classe] == 0) continue;
+      enregistrement.Ecris(classe);
+      enregistrement.Ecris(trait.poids[classe]);
+    }
+  }
+  poids.Ecris(flux);
+
+  std::uint32_t noTrait = 0;
+  for (int gabarit = 0; gabarit < modele.nombreGabarits; ++gabarit) {
+    std::vector<ChaineN> valeurs;
+    DonneesIndexeesParNo::Redacteur numeros;
+    while (noTrait < modele.traits.size() && modele.traits[noTrait].gabarit == gabarit) {
+      valeurs.push_back(modele.traits[noTrait].valeur);
+      numeros.Ajoute(1).Ecris(++noTrait);
+    }
+    AutomateAcycliqueMin::Ecris(flux, valeurs);
+    numeros.Ecris(flux);
+  }
+}
+
+ModeleGenEval::ModeleGenEval(FluxEntree flux, int nombreGabarits) {
+  classes_.Lis(flux);
+  const auto solveur = flux.Lis<std::int32_t>();
+  flux.Exige(solveur == L2R_LR || solveur == L1R_LR || solveur == L2R_LR_DUAL, "it is no logistic model");
+  const auto nombreClasses = flux.Lis<std::uint32_t>();
+  flux.LisOctets(sizeof(std::int32_t) + sizeof(float));  // the number of features and the bias
+  etiquettes_.resize(flux.LisCompte(sizeof(std::int32_t)));
+  flux.Exige(nombreClasses >= 2 && nombreClasses == etiquettes_.size(), "its classes and its labels differ in number");
+  for (int& etiquette : etiquettes_) etiquette = flux.Lis<std::int32_t>();
+
+  poids_ = DonneesIndexeesParNo(flux);
+  std::vector<float> decisions(NombreDeDecisions());
+  while (!flux.EstALaFin()) {
+    const Gabarit& gabarit = gabarits_.emplace_back(Gabarit{AutomateAcycliqueMin(flux), DonneesIndexeesParNo(flux)});
+    for (std::uint32_t no = 0; no < gabarit.valeurs.NombreDeFormes(); ++no) {
+      AjoutePoids(gabarit.numeros.PositionnePourNo(no).flux.Lis<std::uint32_t>(), decisions);
+    }
+  }
+  flux.Exige(static_cast<int>(gabarits_.size()) >= nombreGabarits, "it lacks feature templates");
+}
+
+void ModeleGenEval::AjoutePoids(std::uint32_t noTrait, std::vector<float>& decisions) const {
+  constexpr float kPoidsMax = 1000;
+  auto [compte, flux] = poids_.PositionnePourNo(noTrait - 1);
+  while (compte-- > 0) {
+    const auto classe = flux.Lis<std::uint32_t>();
+    const auto poids = flux.Lis<float>();
+    flux.Exige(classe < decisions.size() && std::abs(poids) <= kPoidsMax, "a weight is impossible");
+    decisions[classe] += poids;
+  }
+}
+
+std::optional<int> ModeleGenEval::DonneClasse(Vue mot) const {
+  const int* etiquette = classes_.Trouve(mot);
+  return etiquette ? std::optional(*etiquette) : std::nullopt;
+}
+
+std::vector<ClasseProbabilite> ModeleGenEval::DonneProbabilitesParClasse(const JeuDeTraits& traits) const {
+  constexpr float kDecisionMax = 30;  // keeps the sum of the probabilities above zero
+  std::vector<float> valeurs(NombreDeDecisions());
+  for (const auto& [noGabarit, valeur] : traits.DonneTraits()) {
+    const Gabarit& gabarit = gabarits_[noGabarit];
+    if (const auto no = gabarit.valeurs.NoPour(valeur))
+      AjoutePoids(gabarit.numeros.PositionnePourNo(*no).flux.Lis<std::uint32_t>(), valeurs);
+  }
+  for (float& valeur : valeurs) valeur = 1 / (1 + std::exp(std::min(-valeur, kDecisionMax)));
+  if (valeurs.size() == 1) valeurs.push_back(1 - valeurs[0]);
+  const float somme = std::accumulate(valeurs.begin(), valeurs.end(), 0.0f);
+  std::vector<ClasseProbabilite> classes;
+  for (std::size_t i = 0; i < valeurs.size(); ++i) classes.push_back({etiquettes_[i], valeurs[i] / somme});
+  return classes;
+}
+
+float Verdict::Probabilite(Vue mot) const {
+  const std::optional<int> etiquette = modele_.DonneClasse(mot);
+  for (const ClasseProbabilite& classe : classes_) {
+    if (classe.etiquette == etiquette) return classe.probabilite;
+  }
+  return 0;
+}
+
+float Verdict::Ecart(Vue mot) const {
+  float meilleure = 0;
+  for (const ClasseProbabilite& classe : classes_) meilleure = std::max(meilleure, classe.probabilite);
+  return meilleure - Probabilite(mot);
+}
+
+ClassifieurGenEval PreteClassifieur(std::string_view fichier, int nombreGabarits) {
+  const StVerrouilleDMutex garde(gVerrou);
+  const auto [entree, nouvelle] = gModeles.try_emplace(std::string(fichier));
+  if (!nouvelle) return entree->second;
+  try {
+    const auto ouvert = std::make_shared<ModeleOuvert>(fichier, nombreGabarits);
+    entree->second = ClassifieurGenEval(ouvert, &ouvert->modele);
+  } catch (const exceptions::ExceptionFmt&) {
+    // The data check is what tells the user.
+  }
+  return entree->second;
+}
+
+void DechargeClassifieurs() {
+  const StVerrouilleDMutex garde(gVerrou);
+  gModeles.clear();
+}
+
+}  // namespace parlix

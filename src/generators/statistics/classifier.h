@@ -1,0 +1,85 @@
+// The linear classifiers that tell which article or preposition a context calls for, and their model files.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "generators/statistics/features.h"
+#include "platform/tools/automaton.h"
+#include "platform/tools/hash_table.h"
+#include "platform/tools/numbered_lists.h"
+
+namespace parlix {
+
+// A model as it is trained: what the writer of a model file takes.
+struct DescriptionModele {
+  struct Trait {
+    int gabarit;
+    ChaineN valeur;
+    std::vector<float> poids;  // one a class, or one in all for two classes
+
+    auto operator<=>(const Trait&) const = default;
+  };
+
+  std::vector<std::pair<ChaineN, int>> classes;  // the outcome word and the label, in the order of the weights
+  int nombreGabarits = 0;
+  std::vector<Trait> traits;
+};
+
+void EcrisModeleGenEval(FluxSortie& flux, DescriptionModele modele);
+
+struct ClasseProbabilite {
+  int etiquette;
+  float probabilite;
+};
+
+// Reads a model in place. It keeps no read position, so all analysers share it.
+class ModeleGenEval {
+ public:
+  // Checks all of it; throws TableNonValide.
+  ModeleGenEval(FluxEntree flux, int nombreGabarits);
+
+  // The label of an outcome word, compared exactly.
+  std::optional<int> DonneClasse(Vue mot) const;
+  std::vector<ClasseProbabilite> DonneProbabilitesParClasse(const JeuDeTraits& traits) const;
+
+ private:
+  struct Gabarit {
+    AutomateAcycliqueMin valeurs;
+    DonneesIndexeesParNo numeros;
+  };
+
+  void AjoutePoids(std::uint32_t noTrait, std::vector<float>& decisions) const;
+  std::size_t NombreDeDecisions() const { return etiquettes_.size() == 2 ? 1 : etiquettes_.size(); }
+
+  TableHache<int> classes_;
+  std::vector<int> etiquettes_;
+  DonneesIndexeesParNo poids_;
+  std::vector<Gabarit> gabarits_;
+};
+
+// What a classifier thinks of one place.
+class Verdict {
+ public:
+  Verdict(const ModeleGenEval& modele, const JeuDeTraits& traits)
+      : modele_(modele), classes_(modele.DonneProbabilitesParClasse(traits)) {}
+
+  // 0 for a word that is no outcome.
+  float Probabilite(Vue mot) const;
+  // How far the word falls short of the likeliest outcome.
+  float Ecart(Vue mot) const;
+
+ private:
+  const ModeleGenEval& modele_;
+  std::vector<ClasseProbabilite> classes_;
+};
+
+// The model of a data file, read once until the generators' data are unloaded. Null when the file is missing or
+// damaged: its generator then proposes nothing.
+using ClassifieurGenEval = std::shared_ptr<const ModeleGenEval>;
+ClassifieurGenEval PreteClassifieur(std::string_view fichier, int nombreGabarits);
+void DechargeClassifieurs();
+
+}  // namespace parlix

@@ -1,0 +1,123 @@
+// Changes or deletes a preposition where the classifiers and the language model agree that it is wrong.
+#include "analysis/analyser.h"
+#include "generators/family.h"
+#include "generators/statistics/generators.h"
+#include "generators/weights.h"
+#include "rules/library/articles_prepositions.h"
+#include "rules/library/conditions.h"
+
+namespace parlix {
+namespace {
+
+// Each preposition, and those that writers use it for.
+constexpr std::pair<Vue, Vue> kConfusions[] = {
+    {u"about", u"in for to on with of at"},         {u"at", u"by to from with for of in on"},
+    {u"by", u"for with in of on from to"},          {u"for", u"by on of in from about with to"},
+    {u"from", u"with to in by on of at"},           {u"in", u"about on at from by to of for with"},
+    {u"of", u"for on from with in to about by at"}, {u"on", u"at of with in to about by for"},
+    {u"to", u"with from in for by on of"},          {u"with", u"by about from in at on of to"}};
+
+Vue DonneAlternatives(const NoeudEN* n) {
+  for (const auto& [preposition, alternatives] : kConfusions) {
+    if (Est(n, preposition)) return alternatives;
+  }
+  return {};
+}
+
+bool EstSeeToThat(const NoeudEN* to) {
+  return Est(to, u"to") && Est(Precedent(to), Mot::See) && Est(Suivant(to), u"that");
+}
+
+bool DebuteUneDate(const NoeudEN* n) {
+  const NoeudEN* fin = nullptr;
+  return n && (n->EstJourSuiviDeMois(fin) || n->EstMoisSuiviDeJour(fin));
+}
+
+// Turns of phrase in which the classifier is known to go wrong.
+bool ChoixEstHorsDeCause(const NoeudEN* prep) {
+  const NoeudEN *avant = Precedent(prep), *apres = Suivant(prep);
+  if (!avant) return false;
+  if (UnDe(Mot::Because, Mot::Advertisement, u"different", u"than", u"neither", u"both")(avant) ||
+      EstForme(avant, Mot::Thank, Flexion::TroisiemeSing) || EstSeeToThat(prep)) {
+    return true;
+  }
+  if (Est(prep, u"about")) return Est(avant, {Mot::DreamVerb, Mot::Dream});
+  if (Est(prep, u"on"))
+    return UnDe(u"view", u"views", Mot::Corrector, Mot::Spend, Mot::Spending)(avant) ||
+           Est(apres, Propriete::JourModerne);
+  if (Est(prep, u"from")) return ADroite(prep, UnDe(Mot::To, Propriete::Mois), 5);
+  if (Est(prep, u"by")) return Est(avant, Mot::Sort);
+  if (Est(prep, u"in"))
+    return EstExactement(avant, u"say") &&
+           UnDe(&NoeudEN::EstDeterminantLexical, &NoeudEN::EstTagAdjectif)(Precedent(avant));
+  if (Est(prep, u"to")) return Est(avant, u"compared");
+  if (Est(prep, u"at")) return Est(avant, u"covered") || (Est(avant, u"as") && DebuteUneDate(apres));
+  return Est(prep, u"of") && Est(avant, u"outside");
+}
+
+bool EstForSuiviDeExempleOuInstance(const NoeudEN* n) {
+  return Est(n, Mot::For) && Est(Suivant(n), {Mot::Example, Mot::Instance}) && Est(Suivant(n), Flexion::Base);
+}
+
+bool SuppressionEstHorsDeCause(const NoeudEN* prep) {
+  const NoeudEN *avant = Precedent(prep), *apres = Suivant(prep);
+  if (!avant && (!apres || !Est(prep, {u"of", u"on"}))) return true;
+  if (MemeMot(avant, prep) || MemeMot(apres, prep) ||
+      UnDe(&NoeudEN::EstConjCoord, u",", u"than", u"neither", u"both")(avant) ||
+      EstForSuiviDeExempleOuInstance(apres) || (Est(apres, u"as") && DansSN(Suivant(apres)))) {
+    return true;
+  }
+  if (Est(prep, u"on")) return Est(avant, {u"later", u"further"});
+  if (Est(prep, u"at")) return Est(avant, {u"best", u"better", u"good", u"bad", u"worse", u"worst"});
+  if (Est(prep, u"in")) return UnDe(Mot::Fit, Mot::FitNoun, u"as")(avant) || Est(apres, u"itself");
+  if (Est(prep, u"to")) return Est(avant, u"near") || EstSeeToThat(prep);
+  if (Est(prep, u"for")) return Est(apres, u"now");
+  return Est(prep, u"about") && Est(apres, &NoeudEN::EstCardinal);
+}
+
+}  // namespace
+
+bool GenEvalPrep::EstPrepositionConnue(const NoeudEN* n) {
+  return n->EstPrepOuParticule() && !DonneAlternatives(n).empty();
+}
+
+void GenEvalPrep::DebutePhrase() {
+  if (!EstActif()) return;
+  for (const NoeudEN* prep : analyseur_.DonneHypotheseInitiale()->DonneNoeuds()) {
+    if (prep->EstExclu() || !EstPrepositionConnue(prep) || ChoixEstHorsDeCause(prep)) continue;
+    const ChaineN ecrite = EnMinuscules(prep->DonneMot());
+    const Verdict verdict(*classifieur_, TraitsPrep(ecrite, Precedent(prep), Suivant(prep)));
+    NoteLeMotEcrit(verdict, ecrite, kPoidsGenEval.multiplicateurPrep);
+    if (const GenEvalPrepSuperflue* superflue = analyseur_.DonneGenEvalPrepSuperflue(ecrite))
+      superflue->ProposeSuppression(prep);
+
+    for (Vue autre : Jetonise(DonneAlternatives(prep), u' ')) {
+      if (Est(Suivant(prep), autre) || verdict.Probabilite(autre) < kProbabiliteNegligeable) continue;
+      const float poids =
+          kPoidsGenEval.multiplicateurPrep * (verdict.Probabilite(autre) - verdict.Probabilite(ecrite)) +
+          kPoidsGenEval.constantePrep.SelonHabilete();
+      StockeCandidat(CorrectionCandidate(prep, prep, AppliqueClasseCasse(autre, prep->DonneClasseCasse()), MsgPrep,
+                                         genre_, poids, {verdict.Ecart(autre), verdict.Ecart(ecrite)}));
+    }
+  }
+}
+
+GenEvalPrepSuperflue::GenEvalPrepSuperflue(AnalyseurEN& analyseur, std::size_t rang)
+    : GenEvalStatistique(analyseur, GenreGenerateur::PrepSuperflue, kModelesPrepSuperflue[rang],
+                         TraitsPrep::kNbGabaritsSansGraphie),
+      preposition_(kPrepositionsStatistiques[rang]) {}
+
+void GenEvalPrepSuperflue::ProposeSuppression(const NoeudEN* prep) const {
+  if (!EstActif() || SuppressionEstHorsDeCause(prep)) return;
+  const Verdict verdict(*classifieur_, TraitsPrep(Precedent(prep), Suivant(prep)));
+  const float multiplicateur = DonnePoidsPrepSuperflue(preposition_);
+  NoteLeMotEcrit(verdict, preposition_, multiplicateur);
+  if (verdict.Probabilite(kAucunMot) < kProbabiliteNegligeable) return;
+  const float poids = multiplicateur * (verdict.Probabilite(kAucunMot) - verdict.Probabilite(preposition_)) +
+                      kPoidsGenEval.constantePrepSuperflue.SelonHabilete();
+  StockeCandidat(CorrectionCandidate(
+      prep, prep, u"", MsgPrepSuperflue, genre_, poids, {verdict.Ecart(kAucunMot), verdict.Ecart(preposition_)}, false,
+      SuitUnTiretInitial(prep) ? DrapeauCandidat::BlancApres : DrapeauCandidat::BlancAvant));
+}
+
+}  // namespace parlix

@@ -1,0 +1,115 @@
+// What each generator corrects in real sentences, and the look-alikes that it leaves alone.
+#include <gmock/gmock.h>
+
+#include "settings/settings.h"
+#include "support/checker.h"
+
+namespace parlix {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+struct Cas {
+  const char* ecrit;
+  const char* corrige = ecrit;
+};
+
+void VerifieCas(std::initializer_list<Cas> cas) {
+  for (const auto& [ecrit, corrige] : cas) EXPECT_EQ(Corrige(ecrit), corrige);
+}
+
+TEST(Generators, Spelling) {
+  VerifieCas({{"I recieve teh letters.", "I receive the letters."},
+              {"It is definately neccessary.", "It is definitely necessary."},
+              {"Becuase of the rain, we stayed.", "Because of the rain, we stayed."},
+              {"We flew to paris on monday.", "We flew to Paris on Monday."},
+              {"I dont know.", "I don't know."},
+              {"Ms. Okonkwo flew to Tromsø."},
+              {"That was sooooo good."}});
+  EXPECT_THAT(Codes("We saw a qzxwvk there."), ElementsAre("EN_UnknownNoun"));
+}
+
+TEST(Generators, WordForms) {
+  VerifieCas({{"He teached three childs.", "He taught three children."},
+              {"My foots hurt.", "My feet hurt."},
+              {"This box is biger.", "This box is bigger."},
+              {"The bus is stoping.", "The bus is stopping."},
+              {"She watchs the wolfs.", "She watches the wolves."},
+              {"We need more informations.", "We need more information."},
+              {"That is unpossible.", "That is impossible."},
+              {"They are happys.", "They are happy."},
+              {"It is inthe box.", "It is in the box."}});
+}
+
+TEST(Generators, DeterminerAndNoun) {
+  VerifieCas({{"I bought several book.", "I bought several books."},
+              {"She is one of the best player.", "She is one of the best players."},
+              {"Every students has a desk.", "Every student has a desk."},
+              {"We have three dog.", "We have three dogs."},
+              {"He is a five year old boy."},
+              {"She joined a sales team."}});
+}
+
+TEST(Generators, SubjectAndVerb) {
+  VerifieCas({{"The dogs barks at night.", "The dogs bark at night."},
+              {"He don't like coffee.", "He doesn't like coffee."},
+              {"They was late.", "They were late."},
+              {"We'm here.", "We are here."},
+              {"I met the people who lives there.", "I met the people who live there."},
+              {"One of the students are late.", "One of the students is late."},
+              {"The list of items is long."},
+              {"They insist that he go."},
+              {"If she were here, she would let him stay."}});
+  const auto trouvailles = Verifie("The cat and the dog is hungry.");
+  ASSERT_EQ(trouvailles.size(), 1u);
+  EXPECT_EQ(trouvailles[0].message, "The verb is should agree with cat and… dog.");
+}
+
+TEST(Generators, Possessives) {
+  VerifieCas({{"The boys's bikes are red.", "The boys' bikes are red."},
+              {"We found the childrens toys.", "We found the children's toys."},
+              {"It happened in the 1990's.", "It happened in the 1990s."},
+              {"I bought two apple's.", "I bought two apples."},
+              {"Her car is faster than Ann's."},
+              {"He has a master's degree."}});
+}
+
+TEST(Generators, DoubledWords) {
+  VerifieCas({{"I saw the the cat.", "I saw the cat."},
+              {"It is at the end of the of the road.", "It is at the end of the road."},
+              {"He had had enough."},
+              {"It was very very cold."},
+              {"It went on and on and on."}});
+}
+
+TEST(Generators, Capitals) {
+  VerifieCas({{"then i left.", "Then I left."},
+              {"THe door is open.", "The door is open."},
+              {"We live in new york.", "We live in New York."},
+              {"It rained; Then it snowed.", "It rained; then it snowed."},
+              {"It rained; London was empty."},
+              {"a list without a full stop"}});
+}
+
+TEST(Generators, ArticlesAndPrepositionsHelpAWeakWriterOnly) {
+  const Cas cas[] = {{"It depends of the weather.", "It depends on the weather."},
+                     {"He is one of most famous writers.", "He is one of the most famous writers."},
+                     {"This is due the weather.", "This is due to the weather."}};
+  {
+    const ReglageTemporaire faible(Cle::Habilete, HabileteAuteur::Faible);
+    for (const auto& [ecrit, corrige] : cas) EXPECT_EQ(Corrige(ecrit), corrige);
+  }
+  const ReglageTemporaire elevee(Cle::Habilete, HabileteAuteur::Elevee);
+  EXPECT_EQ(Corrige("This is due the weather."), "This is due the weather.");
+}
+
+TEST(Generators, UsageLabelsAreAlerts) {
+  const auto trouvailles = Verifie("That plan is bullshit.", kToutesLesVues);
+  ASSERT_FALSE(trouvailles.empty());
+  EXPECT_FALSE(trouvailles[0].remplacement);
+  EXPECT_THAT(trouvailles[0].message, HasSubstr("vulgar"));
+}
+
+}  // namespace
+}  // namespace parlix

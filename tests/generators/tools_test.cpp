@@ -1,0 +1,57 @@
+// The measures and the model files that the generators rest on.
+#include <gtest/gtest.h>
+
+#include "generators/spelling/phonetic_key.h"
+#include "generators/statistics/classifier.h"
+#include "platform/core/text/spelling_differences.h"
+#include "platform/tools/exceptions.h"
+
+namespace parlix {
+namespace {
+
+TEST(PhoneticKey, SpellsSounds) {
+  const std::array<const char*, 3> cas[] = {
+      {"knight", "NT", "NT"},   {"laugh", "LF", "LF"},       {"smith", "SM0", "XMT"},
+      {"school", "SKL", "SKL"}, {"nation", "NXN", "NXN"},    {"accident", "AKSTNT", "AKSTNT"},
+      {"thumb", "0M", "TM"},    {"tortilla", "TRTL", "TRT"}, {"", "", ""}};
+  for (const auto& [mot, primaire, secondaire] : cas)
+    EXPECT_EQ(DoubleMetaphone(mot), (std::array<std::string, 2>{primaire, secondaire}));
+  EXPECT_EQ(DistancePhonetique(u"fone", u"Phone"), 0);
+  EXPECT_EQ(DistancePhonetique(u"acept", u"accept"), 0);
+  EXPECT_EQ(DistanceEdition("ab", "ba"), 2);
+  EXPECT_EQ(DistanceEdition("xab", "xba"), 1);
+}
+
+TEST(SpellingDifferences, NameEachKind) {
+  using enum EcartGraphie;
+  const std::tuple<Vue, Vue, EcartsGraphie> cas[] = {
+      {u"Receive", u"recieve", Lettres},     {u"e-mail", u"Email", {TraitDUnionManquant, MajusculeSuperflue}},
+      {u"a lot", u"alot", EspaceManquante},  {u"café", u"cafe", DiacritiqueManquant},
+      {u"café", u"cafè", DiacritiqueFautif}, {u"fœtus", u"foetus", LigatureManquante}};
+  for (const auto& [correcte, ecrite, ecarts] : cas)
+    EXPECT_EQ(EvalueErreursDiacr(correcte, ecrite), ecarts) << VersUtf8(ecrite);
+}
+
+struct UnTrait : JeuDeTraits {
+  static constexpr Vue kNoms[] = {u"mot"};
+  explicit UnTrait(Vue valeur) : JeuDeTraits(kNoms) { Ajoute(valeur); }
+};
+
+TEST(Classifier, ReadsItsWeightsAndRefusesADamagedModel) {
+  FluxSortie image;
+  EcrisModeleGenEval(image, {{{u"to", 1}, {u"", -1}}, 1, {{0, u"listen", {2}}}});
+  const ModeleGenEval modele(FluxEntree(image.Octets()), 1);
+  EXPECT_NEAR(Verdict(modele, UnTrait(u"Listen")).Probabilite(u"to"), 0.88, 0.01);
+  EXPECT_NEAR(Verdict(modele, UnTrait(u"Listen")).Ecart(u""), 0.76, 0.01);
+  EXPECT_EQ(Verdict(modele, UnTrait(u"hear")).Probabilite(u""), 0.5f);
+  EXPECT_EQ(Verdict(modele, UnTrait(u"hear")).Probabilite(u"at"), 0);
+
+  EXPECT_THROW(ModeleGenEval(FluxEntree(image.Octets()), 2), exceptions::TableNonValide);
+  for (std::size_t taille = 0; taille < image.Taille(); ++taille) {
+    EXPECT_THROW(ModeleGenEval(FluxEntree(std::string_view(image.Octets()).substr(0, taille)), 1),
+                 exceptions::TableNonValide);
+  }
+}
+
+}  // namespace
+}  // namespace parlix
