@@ -63,7 +63,8 @@ bool SyntaxeExpliqueLaRepetition(const NoeudEN* n) {
     return AGauche(n, UnDe(Propriete::AdjectivalPredicate, Propriete::NomThat, ConjonctionCoordination), 2) ||
            AGauche(n, Propriete::VerbeAvecComplementInterne, 5);
   }
-  if (Est(n, u"is")) return AGauche(n, PronomInterrogatif, 4);  // "what it is is"
+  if (EstExactement(n, u"A") && EstExactement(Precedent(n), u"a")) return true;  // "got a A in music"
+  if (Est(n, u"is")) return AGauche(n, PronomInterrogatif, 4);                   // "what it is is"
   if (Est(n, u"her"))
     return AGauche(n, Propriete::DoubleObjet, 2) && !ADroite(n, PrepSelonCateg, 5);  // "give her her coat"
   if (Est(n, Mot::It)) return EstEntreDeuxVerbes(n) || (Prep(Precedent(n, 2)) && Verbe(Suivant(n)));
