@@ -168,12 +168,18 @@ void VerifieSoudure(const NoeudEN* premier, const NoeudEN* dernier) {
     AjouteCandidat(premier, dernier, soude, MsgOneWord, kPoidsCoupure);
 }
 
-// "micro wave", "re-write"
+// A prefix may keep its hyphen until the word is a common one, and after these it always may ("re-sign", "co-worker").
+bool TraitDUnionEstAdmis(Vue prefixe, const InfoFormeDicoAnglais& soude) {
+  constexpr int kFrequenceDUnMotSoude = 45;
+  return soude.DonneFrequence() < kFrequenceDUnMotSoude || Parmi(prefixe, {u"re-", u"co-", u"non-"});
+}
+
+// "micro wave", "un-happy"
 void VerifiePrefixeDetache(const NoeudEN* n) {
   constexpr Vue kPrefixesSavants[] = {u"audio", u"bio",  u"counter", u"hydro", u"kilo",  u"micro", u"mega",
                                       u"post",  u"step", u"sub",     u"super", u"tetra", u"video"};
   const NoeudEN* suivant = Suivant(n);
-  if (n->DonneLongueur() < 2 || !suivant) return;
+  if (n->DonneLongueur() < 2 || !suivant || Est(suivant, ClasseCasse::Initiale)) return;
   const ChaineN& mot = n->DonneMot();
   const bool luCommePrefixe = Est(n, {Categorie::Prefix, Categorie::CombFormL}) && suivant->DonneLongueur() >= 2 &&
                               !FormentDejaUnMot(n, suivant);
@@ -184,7 +190,9 @@ void VerifiePrefixeDetache(const NoeudEN* n) {
     if (!EstMotDansDico(mot + u"-", Categorie::Prefix) && !EstMotDansDico(mot + u"-", Categorie::CombFormL)) return;
   }
   const ChaineN soude = Joins({SansFin(mot, mot.ends_with(u'-') ? 1 : 0), MotDe(radical)});
-  if (!EstMotDansDico(soude)) return;
+  const FormeDico forme = TrouveMotDansDico(soude);
+  const bool avecTrait = mot.ends_with(u'-') || radical != suivant;
+  if (!forme || (avecTrait && TraitDUnionEstAdmis(mot, *forme))) return;
   const bool savant = Connu(n) && !luCommePrefixe;
   AjouteCandidat(n, radical, soude, Connu(n) && mot.Contient(u'-') ? MsgPasTraitUnion : MsgOneWord, savant ? 0 : 2);
 }
@@ -196,14 +204,16 @@ bool EstVoisinDeNomPropre(const NoeudEN* n) {
   return Autour(n, NomPropre, 1) || NomPropre(avantVirgule) || CommenceParMajuscule(MotDe(avantVirgule));
 }
 
-// "U.S.A." where the dictionary has "USA".
+// "ho.use"; initials may keep their periods.
 void VerifiePointsInternes(const NoeudEN* n) {
   const ChaineN& mot = n->DonneMot();
   if (mot.Longueur() < 3 || !mot.Contient(u'.') || Est(n, Categorie::Punct) ||
       (Connu(n) && !Est(n, DrapeauNoeud::SansNoMot)))
     return;
   const ChaineN lettres = ChaineN(mot).EnleveCarNonAlpha();
-  if (lettres != ChaineN(mot).RemplaceTout(u".", u"") || EstVoisinDeNomPropre(n) || n->EstFormeCanonique()) return;
+  if (lettres != ChaineN(mot).RemplaceTout(u".", u"") || EstVoisinDeNomPropre(n) || n->EstFormeCanonique() ||
+      n->EstSigleAvecPoints())
+    return;
   if (EstMotDansDicoCasseExacte(lettres))
     AjouteCandidat(n, n, lettres + (n->FinitParPoint() && !Suivant(n) ? u"." : u""), MsgOrtho, 0);
 }

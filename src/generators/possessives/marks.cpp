@@ -83,7 +83,8 @@ bool EstMarqueAVerifier(const NoeudEN* n) {
 void GenereFormeMarque(const NoeudEN* marque, Derivation& derivation) {
   if (!EstMarqueAVerifier(marque)) return;
   const NoeudEN *nom = Precedent(marque), *suivant = Suivant(marque);
-  if (nom->EstMarquePossessive() && nom->DonneLongueur() >= 2 && !EstDejaCorrige(nom)) {
+  if (nom->EstMarquePossessive() && marque->EstCollayAuPrecedent() && nom->DonneLongueur() >= 2 &&
+      !EstDejaCorrige(nom)) {
     return derivation.Propose(
         nom, marque, u"'s",
         MessagePossessif(u"Only a single possessive mark is needed.", CodeErreur::EN_PossessiveForm), 0);

@@ -136,8 +136,8 @@ bool EstNomDansGroupeCourt(const NoeudEN* mot) {
 
 bool EstNomCommunIsole(const NoeudEN* mot) {
   const NoeudEN *avant = Precedent(mot), *apres = Suivant(mot, 2);
-  if (Est(mot, Propriete::JourModerne) && mot->DonneHypothese()->DonneNoeudsDuChunk(mot).size() == 1)
-    return true;  // "on Monday's"
+  if (mot->DonneHypothese()->DonneNoeudsDuChunk(mot).size() != 1) return false;
+  if (Est(mot, Propriete::JourModerne)) return true;  // "on Monday's"
   const bool complement =
       EstExactement(avant, u"-") || Est(avant, Chunk::B_PP) || (Est(avant, Tag::VBD) && FinitPar(avant, u"ed"));
   return Est(mot, Tag::NN) && EstEnCasseCourante(mot) && !EstAutreIndefini(mot) &&

@@ -131,7 +131,19 @@ bool EstNomHomographe(const Lecture& forme, const NoeudEN* n) {
          !choisie->ADrapeaux(DrapeauMot::SansArticle) && choisie->ADrapeaux(kMotDeLaLangue);
 }
 
+// The "york" of "new york": the phrase is corrected as a whole.
+bool EstDansLocutionMalCapitalisee(const NoeudEN* n) {
+  for (const auto& [debut, locutions] : n->DonneHypothese()->DonneLecturesEcartees()) {
+    for (const Lecture& locution : locutions) {
+      const int fin = debut + locution->DonneGraphie().Longueur();
+      if (debut <= n->DonneDebut() && n->DonneFin() <= fin && fin - debut > n->DonneLongueur()) return true;
+    }
+  }
+  return false;
+}
+
 void AjouteVariantesDeCasse(const NoeudEN* n, ListeFormesDico& suggestions) {
+  if (EstDansLocutionMalCapitalisee(n)) return;
   for (const Lecture& forme : n->DonneLectures()) {
     if (forme->DonneGraphie().CommenceParMajuscule() && !EstSigleHomographe(forme) &&
         !(Connu(n) && EstNomHomographe(forme, n))) {
