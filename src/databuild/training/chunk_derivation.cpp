@@ -35,7 +35,8 @@ class ChunkDeriver {
     if (IsAdverb(tag) || tag == Tag::WRB || tag == Tag::RP) return token.relation == neg ? Chunk::O : Chunk::B_ADVP;
     if (tag == Tag::UH) return Chunk::B_INTJ;
     if (tag == Tag::LS) return Chunk::B_LST;
-    if (IsPunctuation(tag) || tag == Tag::SYM || tag == Tag::CC) return Chunk::O;
+    if (tag == Tag::SYM) return OneOf(token.relation, {punct, dep}) ? Chunk::O : Chunk::B_NP;  // "5 %"
+    if (IsPunctuation(tag) || tag == Tag::CC) return Chunk::O;
     return Chunk::B_NP;
   }
 

@@ -15,6 +15,11 @@ namespace {
 using Template = RegleLexicale::Gabarit;
 using SpellingTest = std::pair<Template, ChaineN>;
 
+// The first rules are given: the module makes one node of "14:30 pm" and the like, which the corpora cut apart.
+constexpr Vue kNumberRules[] = {u"NN 0123456789 fchar CD 0", u"CD th fhassuf JJ 0",  u"CD 1st fhassuf JJ 0",
+                                u"CD 2nd fhassuf JJ 0",      u"CD 3rd fhassuf JJ 0", u"CD 0s fhassuf NNS 0",
+                                u"CD m fhassuf NN 0",        u"CD m. fhassuf NN 0"};
+
 constexpr int kLongestAffix = 5;
 constexpr int kMinLexicalGain = 7;
 
@@ -54,11 +59,11 @@ class ContextualLearner {
   std::vector<RegleContextuelle> Learn(int minGain) {
     constexpr double kRoundDepth = 0.6;  // of the best gain
     std::vector<RegleContextuelle> rules;
-    for (int floor = minGain;;) {
+    for (;;) {
       IndexChanges();
       std::priority_queue<std::pair<int, Key>> candidates = ScoreCandidates(minGain);
       if (candidates.empty()) return rules;
-      floor = std::max(minGain, static_cast<int>(candidates.top().first * kRoundDepth));
+      const int floor = std::max(minGain, static_cast<int>(candidates.top().first * kRoundDepth));
       const std::size_t before = rules.size();
       while (!candidates.empty() && candidates.top().first >= floor) {
         const Key key = candidates.top().second;
@@ -222,16 +227,27 @@ class ContextualLearner {
 
 }  // namespace
 
+std::vector<RegleLexicale> ReadLexicalRules(std::span<const ChaineN> texts) {
+  std::vector<RegleLexicale> rules;
+  for (const ChaineN& text : texts) {
+    const std::vector<Vue> fields = Jetonise(text, u' ');
+    rules.push_back(RegleLexicale::Lis(std::vector<ChaineN>(fields.begin(), fields.end())).value());
+  }
+  return rules;
+}
+
 std::vector<ChaineN> LearnLexicalRules(std::span<const UnknownWord> words, const TestMotConnu& isKnown) {
+  std::vector<ChaineN> rules(std::begin(kNumberRules), std::end(kNumberRules));
+  const std::vector<RegleLexicale> given = ReadLexicalRules(rules);
   std::map<SpellingTest, std::vector<std::size_t>> wordsOfTest;
   std::vector<Tag> tags;
   for (std::size_t i = 0; i < words.size(); ++i) {
     for (const SpellingTest& test : SpellingTestsPassedBy(words[i].word, isKnown)) wordsOfTest[test].push_back(i);
-    tags.push_back(DevineTag(words[i].word, {}, isKnown));
+    tags.push_back(DevineTag(words[i].word, given, isKnown));
   }
   std::erase_if(wordsOfTest, [](const auto& entry) { return std::ssize(entry.second) < kMinLexicalGain; });
 
-  for (std::vector<ChaineN> rules;;) {
+  for (;;) {
     int bestGain = kMinLexicalGain - 1;
     const SpellingTest* bestTest = nullptr;
     std::pair<Tag, Tag> bestChange;

@@ -13,6 +13,8 @@ struct UnknownWord {
   Tag rightTag;
 };
 
+std::vector<RegleLexicale> ReadLexicalRules(std::span<const ChaineN> texts);
+
 // In the text form of TaggerModel.
 std::vector<ChaineN> LearnLexicalRules(std::span<const UnknownWord> words, const TestMotConnu& isKnown);
 

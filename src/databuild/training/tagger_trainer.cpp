@@ -24,7 +24,11 @@ constexpr std::int8_t kTreebankWeight = 4;
 constexpr std::int8_t kPlantedCopyWeight = 1;
 constexpr std::int8_t kProseWeight = 1;
 constexpr int kMinRuleGain = 11;
-constexpr std::size_t kOneFaultyProseSentenceIn = 4;
+constexpr std::size_t kOneFaultyProseSentenceIn = 3;
+
+// "the dogs' bowls": the corpora have too few of these to outweigh a quotation that has just opened.
+constexpr Vue kPossessiveRules[] = {u"'' POS tag-1,tag+1 NNS NN", u"'' POS tag-1,tag+1 NNS NNS",
+                                    u"'' POS tag-1,tag+1 NNS JJ"};
 
 class TaggerTrainer {
  public:
@@ -44,6 +48,7 @@ class TaggerTrainer {
     for (const RegleContextuelle& rule : LearnContextualRules(sample, kMinRuleGain)) {
       trained.model.contextualRules.push_back(RuleText(rule));
     }
+    for (Vue rule : kPossessiveRules) trained.model.contextualRules.emplace_back(rule);
     for (std::size_t s = 0; s < items_.size() && items_[s].fold != kFolds; ++s) {
       int place = sample.sentenceStarts[s] + kNbEntreesFrontiere;
       for (Token& token : trained.retagged.emplace_back(items_[s].sentence)) token.tag = sample.entries[place++].tag;
@@ -127,11 +132,7 @@ class TaggerTrainer {
   }
 
   TaggingSample FirstTags(const std::vector<ChaineN>& lexicalRules) {
-    std::vector<RegleLexicale> rules;
-    for (const ChaineN& rule : lexicalRules) {
-      const std::vector<Vue> fields = Jetonise(rule, u' ');
-      rules.push_back(RegleLexicale::Lis(std::vector<ChaineN>(fields.begin(), fields.end())).value());
-    }
+    const std::vector<RegleLexicale> rules = ReadLexicalRules(lexicalRules);
     std::unordered_map<ChaineN, std::int32_t> numbers = {{kNomFrontiere, kMotFrontiere}};
     words_ = {kNomFrontiere};
     TaggingSample sample;

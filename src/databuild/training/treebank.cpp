@@ -47,6 +47,8 @@ Tag PennTag(const std::string& name, const std::string& word) {
                                                                 {"GW", Tag::NN},
                                                                 {"AFX", Tag::JJ}};
   const std::string lower = AsciiLower(word);
+  // The module overrules the tagger for a sign that the dictionary knows only as a symbol.
+  if (OneOf<std::string_view>(word, {"$", "£", "€", "¥", "%", "&", "#", "+", "=", "@", "<", ">", "*"})) return Tag::SYM;
   if (word == "/") return Tag::BarreOblique;
   if (lower == "to" && name == "IN") return Tag::TO;
   if (OneOf<std::string_view>(word, {"-", "--", "---", "–", "—", ";", ":", "...", "…"}) && name != ".") {

@@ -12,8 +12,9 @@ namespace {
 using namespace UniCaractere;
 
 // The share of the large model in the mixture. It knows nothing of punctuation, so it counts for less after a mark.
-constexpr double kPartCourante = 0.6;
+constexpr double kPartCourante = 0.65;
 constexpr double kPartCouranteApresPonctuation = 0.25;
+constexpr double kProbMaxPonctuation = 0.95;
 
 // A word outside the prose model's vocabulary takes its share of the rare words by its frequency in the large model.
 constexpr double kLogPartDesMotsRares = -5.3;
@@ -45,7 +46,7 @@ class PetiteListe {
 
  private:
   // Each word may bring a full stop and the start of a sentence with it.
-  std::array<Element, 3 * TableNgrammes::kOrdreMax> elements_;
+  std::array<Element, 3 * TableNgrammes::kOrdreMax> elements_{};
   std::size_t taille_ = 0;
 };
 
@@ -88,13 +89,27 @@ class Melange {
     const Mot mot = {texte, aUneMajuscule, debutePhrase || apresFinDePhrase_,
                      aUneMajuscule ? JetonDe(EnMinuscules(texte)) : JetonDe(texte)};
     const double part = apresPonctuation_ ? kPartCouranteApresPonctuation : kPartCourante;
+    const double partDesMots = evalue ? 1 - ProbPonctuation() : 0;
     const double prose = LisDansProse(mot, evalue);
     const std::optional<double> courante = LisDansCourante(mot, evalue);
     apresFinDePhrase_ = FinitUnePhrase(texte) || (apresFinDePhrase_ && texte == u"\"");
     apresPonctuation_ = !EstLettre(PremierCar(texte)) && !EstClitique(texte) && texte != u"-";
     precedent_ = texte;
     if (!evalue || !courante) return prose;
-    return std::log((1 - part) * std::exp(prose) + part * std::exp(*courante));
+    return std::log((1 - part) * std::exp(prose) + part * partDesMots * std::exp(*courante));
+  }
+
+  // That a mark comes next. The large model must leave room for it, or a missing comma would cost nothing.
+  double ProbPonctuation() const {
+    static const Jeton kMarques[] = {Hache(u","), Hache(u"."), Hache(u"-")};
+    double prob = 0;
+    for (Jeton marque : kMarques) {
+      PetiteListe<Jeton> suite = prose_;
+      suite.Ajoute(marque);
+      const auto logProb = table_.DonneLogProb(Composante::Prose, suite.Derniers(TableNgrammes::kOrdreMax));
+      prob += logProb ? std::exp(*logProb) : 0;
+    }
+    return std::min(prob, kProbMaxPonctuation);
   }
 
   double LisDansProse(const Mot& mot, bool evalue) {

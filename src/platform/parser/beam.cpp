@@ -34,7 +34,8 @@ constexpr Auxiliaire kAuxiliaires[] = {
 
 // Words that behave unlike the others of their tag.
 bool MeriteSonTag(std::string_view forme, std::string_view tag) {
-  return (tag == "IN" && (forme == "of" || forme == "that")) || (tag == ":" && forme == "-");
+  return (tag == "IN" && (forme == "of" || forme == "that")) || (tag == ":" && forme == "-") ||
+         (tag == "SYM" && (forme == "$" || forme == "%" || forme == "&"));
 }
 
 int Tranche(int distance) { return distance < 5 ? distance : distance < 8 ? 5 : distance < 13 ? 6 : 7; }
@@ -47,6 +48,7 @@ MotParseur::MotParseur(std::string_view graphie, std::string_view nomTag) {
     const bool chiffre = c >= '0' && c <= '9';
     texte += chiffre ? '0' : c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   }
+  if (texte == "£" || texte == "€" || texte == "¥") texte = "$";
   if (nomTag == "VBZ") nomTag = "VBP";
   estVerbeConjuguay = nomTag == "VBP" || nomTag == "VBD" || nomTag == "MD";
   estPonctuation = nomTag == "," || nomTag == ":" || nomTag == ".";

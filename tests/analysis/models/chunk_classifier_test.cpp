@@ -1,0 +1,55 @@
+// The chunker's features and votes, on a model made by hand.
+#include "analysis/models/chunk_classifier.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/tools/exceptions.h"
+
+namespace parlix {
+namespace {
+
+using enum Chunk;
+using testing::ElementsAre;
+
+// O by default; a determiner begins a noun phrase, and a noun continues one only straight after its beginning.
+std::string PetitModele(std::int16_t dernierClassifieur = 2) {
+  const auto cle = [](std::vector<std::uint32_t> traits) { return ModeleChunkeur::CleDeTraits(traits); };
+  const std::vector<std::string> classes = {"O", "B-NP", "I-NP"};
+  const ClassifieurDePaire classifieurs[] = {{0, 1, -1}, {0, 2, -1}, {1, 2, 0}};
+  FluxSortie flux;
+  ModeleChunkeur::Ecris(flux, {{{0, 1}}, {}, {-1}}, classes, classifieurs,
+                        {{"F:+0:1:DT", 0}, {"F:+0:1:NN", 300}, {"T:-1:B-NP", 2}},
+                        {{cle({0}), {{0, -5}}}, {cle({2, 300}), {{1, -5}, {dernierClassifieur, -5}}}});
+  return flux.Octets();
+}
+
+TEST(Chunker, WritesFeaturesWithPadsBagsAndEarlierLabels) {
+  const GabaritTraits gabarit = {{{-2, 0}, {-1, 1}, {1, 1}}, {{0, 0}}, {-2, -1, 0}};
+  const LigneChunkeur lignes[] = {{"the", "DT"}, {"1,,000,", "CD"}};
+  const std::string_view etiquettes[] = {"B-NP"};
+  TraitsChunkeur traits;
+  const std::span<const std::string> textes = traits.ConstruitTraits(gabarit, lignes, etiquettes, 1);
+  EXPECT_THAT(std::vector(textes.begin(), textes.end()), ElementsAre("F:-2:0:-1__BOS__", "F:-1:1:DT", "F:+1:1:1__EOS__",
+                                                                     "B:+0:0:1", "B:+0:0:000", "B:+0:0:", "T:-1:B-NP"));
+}
+
+TEST(Chunker, VotesOnSingleFeaturesAndPairs) {
+  const std::string octets = PetitModele();
+  const LigneChunkeur lignes[] = {{"cat", "NN"}, {"the", "DT"}, {"cat", "NN"}, {"cat", "NN"}};
+  EXPECT_THAT(ClassifieurChunks().Etiquette(ModeleChunkeur(FluxEntree(octets)), lignes), ElementsAre(O, B_NP, I_NP, O));
+}
+
+TEST(Chunker, RefusesAWeightOfNoClassifier) {
+  const std::string octets = PetitModele(3);
+  EXPECT_THROW(ModeleChunkeur{FluxEntree(octets)}, exceptions::TableNonValide);
+}
+
+TEST(Chunker, TakesNounsOutOfVerbPhrases) {
+  const Tag tags[] = {Tag::MD, Tag::PRP, Tag::VB, Tag::VBG, Tag::DT, Tag::JJ};
+  Chunk chunks[] = {B_VP, I_VP, I_VP, I_VP, I_VP, B_NP};
+  SorsLesNomsDesGroupesVerbaux(tags, chunks);
+  EXPECT_THAT(chunks, ElementsAre(B_VP, B_NP, B_VP, I_VP, B_NP, I_NP));
+}
+
+}  // namespace
+}  // namespace parlix

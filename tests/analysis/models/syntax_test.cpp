@@ -1,0 +1,80 @@
+// The trained tagger, chunker and parser, from text to nodes.
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "analysis/analyser.h"
+#include "platform/core/data_files.h"
+#include "platform/core/results/result.h"
+#include "platform/core/text/cut_text.h"
+#include "platform/parser/dependency_parser.h"
+#include "platform/tools/exceptions.h"
+#include "support/checker.h"
+#include "support/folders.h"
+
+namespace parlix {
+namespace {
+
+// Each node as "word/tag/chunk/relation>head ".
+std::string Syntaxe(std::string_view phrase) {
+  const TexteDecoupay texte(DepuisUtf8(phrase));
+  CtrlCorr controle({.sansCorrection = true});
+  AnalyseurDeTest().Reinitialise();
+  const auto noeuds = AnalyseurDeTest().Analyse(&controle, texte.DonneCellule(0)->DonneSegment())->DonneSyntaxe();
+  std::string syntaxe;
+  for (const NoeudAnalyse& noeud : noeuds) {
+    syntaxe += VersUtf8(noeud.mot) + "/" + noeud.tag + "/" + noeud.chunk + "/" + noeud.relation + ">" +
+               (noeud.tete == 0 ? "" : VersUtf8(noeuds.at(noeud.tete - 1).mot)) + " ";
+  }
+  return syntaxe;
+}
+
+std::string CheminParseur() { return DossierDonneesConstruites() + "/" + kNomModeleParseurAnglais; }
+
+TEST(Syntax, GivesStanfordTreesEvenToWrongEnglish) {
+  const std::pair<std::string_view, std::vector<std::string>> cas[] = {
+      {"The dogs barks at night.", {"dogs/NNS/I-NP/nsubj>barks", "barks/VBZ/B-VP/ROOT>", "night/NN/B-NP/pobj>at"}},
+      {"The price of these books are very high.", {"price/NN/I-NP/nsubj>high", "are/VBP/B-VP/cop>high"}},
+      {"My sister don’t like cats and dogs.", {"don’t/VBP/B-VP/aux>like", "dogs/NNS/B-NP/conj>cats"}},
+      {"There is a lot of problems.", {"There/EX/B-NP/expl>is", "a lot of/DT/B-NP/det>problems", "/nsubj>is"}},
+      {"She has went to the store.", {"has/VBZ/B-VP/aux>went", "to/TO/B-PP/prep>went"}},
+      {"“Fill the dogs' bowls,” he said.", {"'/POS/B-NP/possessive>dogs", "/poss>bowls"}},
+      {"THE CAT WAS SEEN.", {"CAT/NN/I-NP/nsubjpass>SEEN"}},
+      // A detached prefix takes the tag of its word, and moves no other tag or head.
+      {"The anti-zoo protest ended early.", {"anti-/NN/", "/dep>zoo", "/nsubj>ended", "ended/VBD/B-VP/ROOT>"}},
+  };
+  for (const auto& [phrase, attendus] : cas) {
+    const std::string syntaxe = Syntaxe(phrase);
+    for (const std::string& attendu : attendus)
+      EXPECT_THAT(syntaxe, testing::HasSubstr(attendu + (attendu.ends_with('/') ? "" : " ")));
+  }
+}
+
+TEST(Parser, AlwaysAnswersWithATree) {
+  const MaltParser parseur(CheminParseur());
+  const std::string_view tags[] = {"NN", "VBZ", "IN", "DT", ",", "CC", "Invalid", ""};
+  std::mt19937 hasard;
+  for (int longueur : {0, 1, 2, 7, 40, 500}) {
+    std::vector<MotParseur> mots;
+    while (std::ssize(mots) < longueur) mots.emplace_back("a\tb\n", tags[hasard() % std::size(tags)]);
+    const std::vector<typHeadRel> arcs = parseur.Parse(mots);
+    ASSERT_EQ(std::ssize(arcs), longueur);
+    EXPECT_EQ(std::ranges::count(arcs, 0, &typHeadRel::tete), std::min(longueur, 1));
+    for (int mot = 1; mot <= longueur; ++mot) {
+      int pas = 0;
+      for (int i = mot; i != 0; i = arcs.at(i - 1).tete) ASSERT_LE(++pas, longueur);
+    }
+  }
+}
+
+TEST(Parser, RefusesAMissingOrTruncatedModel) {
+  const DossierTemporaire dossier;
+  EXPECT_TRUE(MaltParser::VerificationGrimoires(CheminParseur()));
+  EXPECT_FALSE(MaltParser::VerificationGrimoires(dossier / "parser"));
+  EcrisFichier(dossier / "parser", LisFichier(CheminParseur()).substr(0, 100000));
+  EXPECT_THAT([&] { MaltParser{dossier / "parser"}; },
+              testing::ThrowsMessage<exceptions::TableNonValide>(testing::HasSubstr(dossier / "parser")));
+}
+
+}  // namespace
+}  // namespace parlix

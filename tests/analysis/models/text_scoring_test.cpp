@@ -1,0 +1,105 @@
+// The cutting of a text for the word model, and what the built models prefer.
+#include "analysis/models/text_scoring.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "platform/core/data_files.h"
+#include "support/folders.h"
+
+namespace parlix {
+namespace {
+
+std::string Joints(std::span<const ChaineN> mots) {
+  std::string texte;
+  for (const ChaineN& mot : mots) texte += (texte.empty() ? "" : "|") + VersUtf8(mot);
+  return texte;
+}
+
+double Score(std::string_view texte, bool normaliseCasse = false) {
+  static const ModeleDeLangueJ1 modele(DossierDonneesConstruites() + "/" + kNomModeleDeLangueAnglais);
+  static CacheNgrams cache;
+  return DonneLogProbTexte(modele, cache, DepuisUtf8(texte), normaliseCasse, kOrdreModeleMots, true);
+}
+
+TEST(TextScoring, CutsContractionsStopsAndQuotes) {
+  const std::pair<Vue, std::string_view> cas[] = {
+      {u"I can't go.", "I|can|not|go|."},
+      {u"Won’t CAN'T shan't don't", "Will|not|CAN|NOT|shall|not|do|not"},
+      {u"John's dog, they’ll", "John|'s|dog|,|they|'ll"},
+      {u"rock'n'roll O'Sale dogs'", "rock'n'roll|O'Sale|dogs|'"},
+      {u"Cannot wanna", "Can|not|wan|na"},
+      {u"e.g. this. She stayed.", "e.g.|this.|She|stayed|."},
+      {u"Wait... no....", "Wait|...|no|.|..."},
+      {u"“a” ‘b’ ''", "\"|a|\"|'|b|'|''"},
+      {u" x", " |x"},
+      {u"", ""},
+  };
+  for (const auto& [texte, attendu] : cas) {
+    std::vector<ChaineN> mots;
+    DecoupeMotsPourModeleDeLangue(texte, mots);
+    EXPECT_EQ(Joints(mots), attendu);
+  }
+}
+
+TEST(TextScoring, AsksOnceAboutEachNgramOfTheNormalisedText) {
+  struct Espion : ModeleDeLangue {
+    double DonneLogProb(std::span<const ChaineN> mots) const override {
+      questions.push_back(Joints(mots));
+      return -1;
+    }
+    mutable std::vector<std::string> questions;
+  } modele;
+  CacheNgrams cache;
+  EXPECT_EQ(DonneLogProbTexte(modele, cache, u"THE CAT SAW I", true, 3, true), -4);
+  EXPECT_EQ(DonneLogProbTexte(modele, cache, u"The cat saw me", false, 3, true), -4);
+  EXPECT_EQ(DonneLogProbTexte(modele, cache, u"", true, 3, true), 0);
+  EXPECT_THAT(modele.questions, testing::ElementsAre("The", "The|cat", "The|cat|saw", "cat|saw|I", "cat|saw|me"));
+}
+
+TEST(Ngram, ListsThoseAroundAPlace) {
+  const std::vector<ChaineN> mots = {u"a", u"X", u"b", u"c"};
+  std::vector<ChaineN> ngrams;
+  Ngram::DonneNGramsAutourDe(mots, ngrams, 1, 2, 5);
+  EXPECT_EQ(Joints(ngrams), "a_X|X_b|a_X_b|X_b_c|a_X_b_c");
+}
+
+TEST(WordModel, PrefersTheRightText) {
+  const std::pair<std::string_view, std::string_view> cas[] = {
+      {"This one is better than that one.", "This one is better then that one."},
+      {"I think it's too late.", "I think its too late."},
+      {"The firm lost its way.", "The firm lost it's way."},
+      {"He doesn't know.", "He don't know."},
+      {"She left. Their car was gone.", "She left. There car was gone."},
+      {"We flew to London on Monday.", "We flew to london on monday."},
+      {"We got a letter from her.", "We got a letter form her."},
+      {"Because it rained, we stayed in.", "Becuase it rained, we stayed in."},
+      {"It was a quixotic plan.", "It was a quixotik plan."},
+      {"He is a lepidopterist.", "He is a lepidopterest."},
+      // A name that nobody listed, against the word or the rare name that it looks like.
+      {"I spoke to Marnick yesterday.", "I spoke to mawkish yesterday."},
+      {"I spoke to Wendelyn yesterday.", "I spoke to Gwendolyn yesterday."},
+  };
+  for (const auto& [juste, faux] : cas) EXPECT_GT(Score(juste), Score(faux)) << juste;
+}
+
+TEST(WordModel, ScoresAnythingFinitely) {
+  for (std::string_view texte :
+       {"zzxqk vvbn", " ", "'s n't . . \" \" ...", "日本語 🙂", "a.b.c. x. y. z. w. Q."}) {
+    EXPECT_TRUE(std::isfinite(Score(texte))) << texte;
+    EXPECT_LT(Score(texte), 0) << texte;
+  }
+  EXPECT_EQ(Score("It cost 250 dollars."), Score("It cost 37 dollars."));
+}
+
+TEST(TagModel, KnowsWhatFollowsWhat) {
+  const ModeleDeLangueJ1 modele(DossierDonneesConstruites() + "/" + kNomModeleDeTagsAnglais);
+  const auto score = [&](std::vector<ChaineN> tags) { return modele.DonneLogProb(tags); };
+  EXPECT_GT(score({u"PRP", u"MD", u"VB"}), -1);
+  EXPECT_LT(score({u"PRP", u"MD", u"VBZ"}), -6);
+  EXPECT_TRUE(std::isfinite(score({u"DT", u"Invalid"})));
+}
+
+}  // namespace
+}  // namespace parlix
