@@ -1,0 +1,115 @@
+// The typographic checks from end to end. In the texts, "~" stands for a no-break space.
+#include <gmock/gmock.h>
+
+#include "support/checker.h"
+
+namespace parlix {
+namespace {
+
+using testing::ElementsAre;
+using Cas = std::initializer_list<std::pair<std::string, std::string>>;
+
+std::string AvecInsecables(std::string texte) {
+  for (auto i = texte.find('~'); i != std::string::npos; i = texte.find('~')) texte.replace(i, 1, "\u00A0");
+  return texte;
+}
+
+// What is corrected once must then be left alone.
+void AttendsCorrections(Cas cas) {
+  for (const auto& [texte, attendu] : cas) {
+    const std::string corrige = Corrige(AvecInsecables(texte), kVueTypographie);
+    EXPECT_EQ(corrige, AvecInsecables(attendu));
+    EXPECT_EQ(Corrige(corrige, kVueTypographie), corrige);
+  }
+}
+
+TEST(Typography, MendsSpaces) {
+  AttendsCorrections({
+      {"Hello , world.", "Hello, world."},
+      {"It is red,blue and  green .", "It is red, blue and green."},
+      {"We left.  They stayed;  we cried.", "We left. They stayed; we cried."},
+      {"We got home.The door was open.", "We got home. The door was open."},
+      {"It works ( mostly ) with tea / coffee.", "It works (mostly) with tea/coffee."},
+      {"We know that 5+3 is eight.", "We know that 5 + 3 is eight."},
+      {"It rose by 50 % to $ 20.", "It rose by 50% to $20."},
+      {"Mr. Smith ran 5 km at 30°C.", "Mr.~Smith ran 5~km at 30~°C."},
+      {"See page 12 on Henry IV.", "See page~12 on Henry~IV."},
+  });
+}
+
+TEST(Typography, MendsQuotesDashesAndBrackets) {
+  AttendsCorrections({
+      {"I don't like the dogs' rock'n'roll.", "I don’t like the dogs’ rock’n’roll."},
+      {"She said, \"I love \"Emma\" a lot.\"", "She said, “I love ‘Emma’ a lot.”"},
+      {"They call it « home » or ''base''.", "They call it “home” or “base”."},
+      {"It lasted 1990—2000, or 1990-2000, or 1990 - 2000.", "It lasted 1990–2000, or 1990–2000, or 1990–2000."},
+      {"The plan - a bad one -- failed.", "The plan—a bad one—failed."},
+      {"It failed – again.", "It failed—again."},
+      {"I wonder...", "I wonder…"},
+      {"It is big (see the map (on the wall)).", "It is big (see the map [on the wall])."},
+      {"I grew up in the '90s.", "I grew up in the ’90s."},
+  });
+}
+
+TEST(Typography, MendsNumbersTimesAndAddresses) {
+  AttendsCorrections({
+      {"It costs 5$ or 25000 €.", "It costs $5 or €25,000."},
+      {"We sold 1234567 of them at 12,5 percent.", "We sold 1,234,567 of them at 12.5 percent."},
+      {"We meet at 14:30, 09:00, 00:30 or 24:00.", "We meet at 2:30~pm, 9~am, 12:30~am or 12~am."},
+      {"We meet at 14h30 or at 10.30am.", "We meet at 2:30~pm or at 10:30~am."},
+      {"We work from 9~a.m. until 17:15.", "We work from 9~a.m. until 5:15~p.m."},
+      {"We meet at 14:30 pm today.", "We meet at 2:30~pm today."},
+      {"Call (514) 555-0123 now.", "Call (514)~555-0123 now."},
+      {"She lives at 10, Maple Street Boston.", "She lives at 10 Maple Street, Boston."},
+  });
+}
+
+TEST(Typography, LeavesRightTextAlone) {
+  for (const std::string texte : {
+           "In 2019 $5~million was spent.",
+           "In 2019: 20 cases were found, and x > 5.",
+           "In 1929, Wall Street crashed.",
+           "Pi is about 3.141, and it sold at 2.25 times its cost.",
+           "Both pre- and postwar cost–benefit studies say so.",
+           "The item(s) in notes.txt use the .NET kit; (s)he ran it with --help.",
+           "He is 5'11\" and turned 45°, then left.",
+           "Read https://example.com/it's/a-b?x=1,2 first.",
+           "Name\t\tvalue",
+       }) {
+    EXPECT_THAT(Verifie(AvecInsecables(texte), kVueTypographie), testing::IsEmpty()) << texte;
+  }
+}
+
+TEST(Typography, ReportsImpossibleTimesWithoutCorrecting) {
+  const auto alerte = [](const char* message) {
+    return ElementsAre(testing::AllOf(testing::Field(&Trouvaille::message, AvecInsecables(message)),
+                                      testing::Field(&Trouvaille::remplacement, std::nullopt)));
+  };
+  EXPECT_THAT(Verifie("We meet at 25:00.", kVueTypographie), alerte("This time of day is incoherent."));
+  EXPECT_THAT(Verifie("We meet at 14:30 am.", kVueTypographie),
+              alerte("This time of day is incoherent. Did you mean 2:30~am or 2:30~pm?"));
+}
+
+TEST(Typography, FollowsTheSettings) {
+  const ReglageTemporaire reglages[] = {
+      {Cle::Heures24, true},
+      {Cle::TypeDeGuillemets1erNiv, OrdreGuillemets::SimplesPuisDoubles},
+      {Cle::TiretSeparateur, TypeTiret::DemiCadratin},
+      {Cle::TiretSeparateurEsp, TypeEspace::Secable},
+      {Cle::NombresDecimales, SeparateurDecimal::Virgule},
+      {Cle::NombresTriades, SeparateurTriades::Espace},
+      {Cle::NombresEspace, TypeEspace::Insecable},
+      {Cle::EspaceApresPointFinal, TypeEspace::Double},
+      {Cle::EspaceNPChiffreRomain, TypeEspace::AuChoix},
+      {Cle::ApostrDevantDecennie, Exigence::Refuser},
+  };
+  AttendsCorrections({
+      {"We meet at 09:30 pm or at 14:30.", "We meet at 21:30 or at 14:30."},
+      {"He said \"no\"—again. We left.", "He said ‘no’ – again.  We left."},
+      {"It is 12,345.75 or 2.75.", "It is 12~345,75 or 2,75."},
+      {"Henry IV grew up in the '90s.", "Henry IV grew up in the 90s."},
+  });
+}
+
+}  // namespace
+}  // namespace parlix
