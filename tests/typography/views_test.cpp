@@ -44,47 +44,52 @@ void AttendsMarques(Fabrique filtreDe, std::initializer_list<std::tuple<Vue, Cod
 
 TEST(Views, MarkEachVerbGroupWithItsTense) {
   using enum typFiltreConjugaison;
-  AttendsMarques<typFiltreConjugaison>(DonneFiltreConjugaisonEN, {
-      {u"She would have been waiting.", ConditionnelParfaitProgressif, "would have been waiting"},
-      {u"She would have been waiting.", Indicatif, ""},
-      {u"They had already left when we came.", PlusQueParfait, "had already left"},
-      {u"I am going to leave.", Futur, "am going to leave"},
-      {u"She isn't working.", PresentProgressif, "isn't working"},
-      {u"Don't go. Let's eat.", ImperatifPresent, "Don't go|Let's eat"},
-      {u"They don't know.", Present, "don't know"},
-      {u"I suggest that he be there.", SubjonctifPresent, "be"},
-      {u"It was written by him.", ParticipePasse, "written"},
-  });
+  AttendsMarques<typFiltreConjugaison>(
+      DonneFiltreConjugaisonEN,
+      {
+          {u"She would have been waiting.", ConditionnelParfaitProgressif, "would have been waiting"},
+          {u"She would have been waiting.", Indicatif, ""},
+          {u"They had already left when we came.", PlusQueParfait, "had already left"},
+          {u"I am going to leave.", Futur, "am going to leave"},
+          {u"She isn't working.", PresentProgressif, "isn't working"},
+          {u"Don't go. Let's eat.", ImperatifPresent, "Don't go|Let's eat"},
+          {u"They don't know.", Present, "don't know"},
+          {u"I suggest that he be there.", SubjonctifPresent, "be"},
+          {u"It was written by him.", ParticipePasse, "written"},
+      });
 }
 
 TEST(Views, MarkFunctionsAndGroups) {
   constexpr Vue kPhrase = u"The old man who lives here wants to buy a car (in May).";
-  AttendsMarques<typFiltreFonction>(DonneFiltreFonctionEN, {
-      {u"The old man bought a red car.", typFiltreFonction::Sujets, "The old man"},
-      {u"The old man bought a red car.", typFiltreFonction::ObjetsDirects, "car"},
-      {u"The car is very old.", typFiltreFonction::Attributs, "very old"},
-  });
-  AttendsMarques<typFiltreGroupe>(DonneFiltreGroupeEN, {
-      {kPhrase, typFiltreGroupe::Relatives, "who lives here"},
-      {kPhrase, typFiltreGroupe::Parentheses, "(in May)"},
-      {u"We slept in the house.", typFiltreGroupe::Prepositionnels, "in the house"},
-      {u"We have decided to buy a car.", typFiltreGroupe::VerbesPrincipaux, "have decided"},
-      {u"We have decided to buy a car.", typFiltreGroupe::Infinitives, "to buy a car"},
-  });
+  AttendsMarques<typFiltreFonction>(DonneFiltreFonctionEN,
+                                    {
+                                        {u"The old man bought a red car.", typFiltreFonction::Sujets, "The old man"},
+                                        {u"The old man bought a red car.", typFiltreFonction::ObjetsDirects, "car"},
+                                        {u"The car is very old.", typFiltreFonction::Attributs, "very old"},
+                                    });
+  AttendsMarques<typFiltreGroupe>(
+      DonneFiltreGroupeEN, {
+                               {kPhrase, typFiltreGroupe::Relatives, "who lives here"},
+                               {kPhrase, typFiltreGroupe::Parentheses, "(in May)"},
+                               {u"We slept in the house.", typFiltreGroupe::Prepositionnels, "in the house"},
+                               {u"We have decided to buy a car.", typFiltreGroupe::VerbesPrincipaux, "have decided"},
+                               {u"We have decided to buy a car.", typFiltreGroupe::Infinitives, "to buy a car"},
+                           });
 }
 
 TEST(Views, MarkStyle) {
   using enum typFiltreStyle;
-  AttendsMarques<typFiltreStyle>(FiltreStyle, {
-      {u"The book was written by him.", PassivesNettes, "The book was written"},
-      {u"She was very tired.", Passives, ""},
-      {u"There is a problem.", ImpersonnellesProbables, "There is"},
-      {u"It is clear that we won.", ImpersonnellesNettes, "It is clear"},
-      {u"We saw the price of the end of the war.", Cascades, "of the end of the war"},
-      {u"We left. A long day in the cold rain.", SansVerbePossibles, "A long day in the cold rain."},
-      {u"We will make a decision and a cake.", VerbesTernesNets, "will make a decision"},
-      {u"And", Tournures, ""},
-  });
+  AttendsMarques<typFiltreStyle>(
+      FiltreStyle, {
+                       {u"The book was written by him.", PassivesNettes, "The book was written"},
+                       {u"She was very tired.", Passives, ""},
+                       {u"There is a problem.", ImpersonnellesProbables, "There is"},
+                       {u"It is obvious that we won.", ImpersonnellesNettes, "It is obvious"},
+                       {u"We saw the price of the end of the war.", Cascades, "of the end of the war"},
+                       {u"We left. A long day in the cold rain.", SansVerbePossibles, "A long day in the cold rain."},
+                       {u"We will make a decision and a cake.", VerbesTernesNets, "will make a decision"},
+                       {u"And", Tournures, ""},
+                   });
 }
 
 TEST(Views, LeaveDirectSpeechOutOfStyleWhenAsked) {
@@ -97,36 +102,42 @@ TEST(Views, LeaveDirectSpeechOutOfStyleWhenAsked) {
 
 TEST(Views, MarkLogicAndTone) {
   using enum typFiltreLogique;
-  AttendsMarques<typFiltreLogique>(FiltreLogique, {
-      {u"As a result, we left; however, it was too late. For example, he still slept.", Connecteurs, "As a result|however|For example"},
-      {u"“Stop,” she said, “or I will shoot.”", Incises, "she said"},
-      {u"“Stop!” John shouted.", Incises, "John shouted"},
-      {u"Nobody came, and I don't know why.", Negations, "Nobody|don't"},
-  });
-  AttendsMarques<typFiltreSemantique>(FiltreSemantique, {
-      {u"The food was wonderful, but the wine was not good.", typFiltreSemantique::Positif, "wonderful"},
-      {u"The food was awful, and the wine was not good.", typFiltreSemantique::Negatif, "awful|good"},
-      {u"It is extremely cold and somewhat wet.", typFiltreSemantique::Faible, "somewhat"},
-  });
-  EXPECT_EQ(Marques(u"The NATO envoy was lugubrious.", FiltrePrincipal(typFiltrePrincipal::Lexique)), "NATO|lugubrious");
+  AttendsMarques<typFiltreLogique>(
+      FiltreLogique, {
+                         {u"As a result, we left; however, it was too late. For example, he still slept.", Connecteurs,
+                          "As a result|however|For example"},
+                         {u"“Stop,” she said, “or I will shoot.”", Incises, "she said"},
+                         {u"“Stop!” John shouted.", Incises, "John shouted"},
+                         {u"Nobody came, and I don't know why.", Negations, "Nobody|don't"},
+                     });
+  AttendsMarques<typFiltreSemantique>(
+      FiltreSemantique,
+      {
+          {u"The food was wonderful, but the wine was not good.", typFiltreSemantique::Positif, "wonderful"},
+          {u"The food was awful, and the wine was not good.", typFiltreSemantique::Negatif, "awful|good"},
+          {u"It is extremely cold and somewhat wet.", typFiltreSemantique::Faible, "somewhat"},
+      });
+  EXPECT_EQ(Marques(u"The PDF was lugubrious.", FiltrePrincipal(typFiltrePrincipal::Lexique)), "PDF|lugubrious");
 }
 
 TEST(Views, MarkWhoHowMuchWhenAndWhere) {
   using enum typFiltrePragmatique;
-  AttendsMarques<typFiltrePragmatique>(FiltrePragmatique, {
-      {u"She was born in 1999.", Quand, "in 1999"},
-      {u"It ran from 1990 to 2000 and closed on May 5, 2001.", Dates, "from 1990 to 2000|on May 5, 2001"},
-      {u"I saw her three days ago and last week.", MomentsRelatifs, "three days ago|last week"},
-      {u"It cost about $5 million, or 20 euros each.", Montants, "about $5 million|20 euros"},
-      {u"It rose by 20 per cent.", Pourcentages, "20 per cent"},
-      {u"Hundreds of thousands of people saw a few birds.", Quantites, "Hundreds of thousands|a few"},
-      {u"We need between 5 and 10 chairs.", Nombres, "between 5 and 10"},
-      {u"We met Dr. Mary Johnson and Peter in Paris.", Personnes, "Dr. Mary Johnson|Peter"},
-      {u"We met Peter in Paris.", NomsDeLieu, "Paris"},
-      {u"John, come here with us.", Interlocuteurs, "John|us"},
-      {u"Write to ann@example.org or 10 Maple Street, Boston.", Coordonnees, "ann@example.org|10 Maple Street"},
-      {u"We saw Mary Ann Jane Smith Brown there.", Personnes, ""},
-  });
+  AttendsMarques<typFiltrePragmatique>(
+      FiltrePragmatique,
+      {
+          {u"She was born in 1999.", Quand, "in 1999"},
+          {u"It ran from 1990 to 2000 and closed on May 5, 2001.", Dates, "from 1990 to 2000|on May 5, 2001"},
+          {u"I saw them three days ago and last week.", MomentsRelatifs, "three days ago|last week"},
+          {u"It cost about $5 million, or 20 euros each.", Montants, "about $5 million|20 euros"},
+          {u"It rose by 20 per cent.", Pourcentages, "20 per cent"},
+          {u"Hundreds of thousands of people saw a few birds.", Quantites, "Hundreds of thousands|a few"},
+          {u"We need between 5 and 10 chairs.", Nombres, "between 5 and 10"},
+          {u"We met Dr. Mary Johnson and Peter in Paris.", Personnes, "Dr. Mary Johnson|Peter"},
+          {u"We met Peter in Paris.", NomsDeLieu, "Paris"},
+          {u"John, come here with us.", Interlocuteurs, "John|us"},
+          {u"Write to ann@example.org or 10 Maple Street, Boston.", Coordonnees, "ann@example.org|10 Maple Street"},
+          {u"We saw Mary Ann Jane Smith Brown there.", Personnes, ""},
+      });
 }
 
 TEST(Views, FindMentionsOfAttachments) {
@@ -153,7 +164,8 @@ TEST(Views, GraftTheEnglishFiltersOnce) {
             Lumex::FiltreRegroupementsAlertes());
   const auto& inspection = FiltrePrincipal(typFiltrePrincipal::Inspection)->DonneEnfants();
   EXPECT_EQ(inspection.at(inspection.size() - 2), DonneFiltreVarieteNationaleEN(typFiltreVariete::Toutes));
-  EXPECT_EQ(DonneIdArticleFiltre(FiltreStyle(typFiltreStyle::Passives)).noArticle, static_cast<int>(Guide::Style_PassiveVoice));
+  EXPECT_EQ(DonneIdArticleFiltre(FiltreStyle(typFiltreStyle::Passives)).noArticle,
+            static_cast<int>(Guide::Style_PassiveVoice));
   EXPECT_EQ(DonneIdArticleFiltre(nullptr).noArticle, 0);
 }
 

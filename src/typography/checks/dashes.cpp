@@ -78,16 +78,24 @@ bool EstTraitSuspendu(const NoeudEN* n) {
          (TraitUnion(avant) && CollayAGaucheSlmt(avant));
 }
 
-// An en dash that joins two words ("cost–benefit", "May–June") or stands for a minus ("at –5") is rightly typed.
+bool EstVariable(const NoeudEN* n) {
+  return MotDe(n).size() == 1 && UniCaractere::EstLettre(MotDe(n)[0]) && !Est(n, {u"a", u"I"});
+}
+
+// An en dash that joins two words ("cost–benefit") or stands for a minus ("at –5", "x – y") is rightly typed.
 bool EstDemiCadratinDeLiaison(const NoeudEN* n) {
-  if (!EstExactement(n, u"–") || !n->EstCollayAuSuivant()) return false;
+  if (!EstExactement(n, u"–")) return false;
+  if (EstVariable(Precedent(n)) && EstVariable(Suivant(n))) return true;
+  if (!n->EstCollayAuSuivant()) return false;
   const char16_t suivant = PremierCar(MotDe(Suivant(n)));
   return n->EstCollayAuPrecedent() || UniCaractere::EstChiffre(suivant) || UniCaractere::EstSymbole(suivant);
 }
 
+bool EstFaitDeTraits(const NoeudEN* n) { return n && n->DonneMot().find_first_not_of(u'-') == ChaineN::npos; }
+
 bool RessembleAUnTiret(const NoeudEN* n) {
   return Precedent(n) && (Est(n, DrapeauNoeud::TraitDeLiaison) || (EstTiret(n) && !EstDemiCadratinDeLiaison(n)) ||
-                          (TraitUnion(n) && !n->EstTraitDUnion()));
+                          (EstFaitDeTraits(n) && !n->EstTraitDUnion()));
 }
 
 bool EstTiretIntervalle(const NoeudEN* premier, const NoeudEN* dernier) {
@@ -146,11 +154,14 @@ Message DonneMessageTiret(const ContexteTiret& contexte, bool pluriel) {
 
 bool VerifieTraitsDUnionPourTiret(EvaluationHypothese& evaluation, const NoeudEN* n) {
   const bool dansIntervalle = Est(n, Categorie::Interval) && MotContient(n, u"-");
-  if (!dansIntervalle && (!TraitUnion(n) || TraitUnion(Precedent(n)))) return false;
+  if (!dansIntervalle && (!EstFaitDeTraits(n) || EstFaitDeTraits(Precedent(n)))) return false;
 
   const NoeudEN* dernier = n;
-  while (!dansIntervalle && TraitUnion(Suivant(dernier))) dernier = Suivant(dernier);
-  const int nombre = dernier->DonneIndice() - n->DonneIndice() + 1;
+  int nombre = dansIntervalle ? 1 : n->DonneLongueur();
+  while (!dansIntervalle && EstFaitDeTraits(Suivant(dernier))) {
+    dernier = Suivant(dernier);
+    nombre += dernier->DonneLongueur();
+  }
   const bool option = nombre == 2 && !n->EstCollayAuPrecedent() && Precedent(n) && dernier->EstCollayAuSuivant();
   if (nombre > 3 || option) return false;  // a ruled line, "run it with --help"
   if (nombre == 1 && !dansIntervalle && !Est(n, DrapeauNoeud::TraitDeLiaison)) return false;
@@ -232,7 +243,8 @@ bool EstTraitDUnionPourTiret(const NoeudEN* n) {
   if (CardinalArabe(suivant) && !intervalle) return false;
   if (Satisfait(suivant, UnDe(&NoeudEN::EstSigneOperation, u")", u">")) || DoubleTDU(n) || DoubleTDU(precedent))
     return false;
-  if (EstTraitSuspendu(n)) return false;
+  if (EstTraitSuspendu(n) || (EstVariable(precedent) && EstVariable(suivant))) return false;
+  if (CardinalArabe(precedent) && !intervalle && n->EstCollayAuPrecedent()) return false;  // "a 20- page essay"
   if (!n->EstCollayAuSuivant()) return true;
   // Glued on both sides, it belongs to a compound: "a “free”-market", "(non)-profit".
   if (n->EstCollayAuPrecedent()) return intervalle || RelieDeuxPointsCardinaux(n);
@@ -255,6 +267,7 @@ void VerifieTirets(EvaluationHypothese& evaluation, const NoeudEN* n) {
                        Erreur(Formate(u"According to your settings, an \vG%s\vg should be used instead of an %s %s.",
                                       DonneNomTiret(voulu), DonneNomTiret(Autre(voulu)), contexte.emploi),
                               DonneCode(contexte), DonneGuideTiret(voulu)));
+  MetsEspacesTiret(evaluation, n, n, contexte);
 }
 
 void VerifieEspacesTiret(EvaluationHypothese& evaluation, const NoeudEN* n) {

@@ -111,7 +111,8 @@ bool ManqueUneEspace(const NoeudEN* n) {
     return false;
   }
   if (EstOuvrant(suivant)) {
-    const bool motCourant = Connu(n) && !Est(n, DrapeauNoeud::NomPropreCompatible) && !EstLettreSeule(n);
+    const bool motCourant =
+        Connu(n) && !Est(n, DrapeauNoeud::NomPropreCompatible) && !EstLettreSeule(n) && !CardinalArabe(n);
     // "walk[ed]" in a quotation, "as shown[3]", "f(x)", "item(s)"
     return !(EstExactement(suivant, u"[") && EstExactement(Suivant(n, 3), u"]")) && !EstMarquePluriel(suivant) &&
            !(EstParentheseCourte(suivant) && !motCourant) && !EstLettreSeule(n);
@@ -128,6 +129,7 @@ bool ManqueUneEspace(const NoeudEN* n) {
            !(suivant->EstCollayAuSuivant() && EstUnDesSignes(Suivant(suivant), u"/(")) &&
            !(EstExactement(Precedent(n, 2), u".") && precedent->EstCollayAuPrecedent());
   }
+  if (n->EstPointsDeSuspension()) return precedent && !EstOuvrant(precedent);
   return !FinitPar(n, u"’") && !FinitPar(n, u"'");
 }
 

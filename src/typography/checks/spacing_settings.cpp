@@ -20,7 +20,10 @@ bool EstAnneeEtEre(const NoeudEN* n) {
 }
 
 bool EstNombreEtPourcentage(const NoeudEN* n) { return n->EstSuiviDePourcentage(Suivant(n)); }
-bool EstNombreEtDegres(const NoeudEN* n) { return n->EstSuiviDeDegresCOuF(Suivant(n), Suivant(n, 2)); }
+bool EstNombreEtDegres(const NoeudEN* n) {
+  return n->EstSuiviDeDegresCOuF(Suivant(n), Suivant(n, 2)) ||
+         (CardinalArabe(n) && EstExactement(Suivant(n), {u"°C", u"°F"}));
+}
 
 // The signs of angles and of feet stay glued to their number.
 bool EstNombreEtUnite(const NoeudEN* n) {
@@ -46,7 +49,9 @@ bool EstNomOuSigneDeSection(const NoeudEN* n) {
 }
 
 bool EstNomEtChiffreRomain(const NoeudEN* n) {
-  return CardinalRomain(Suivant(n)) && (n->EstTagNomPropre() || Est(n, ClasseCasse::Initiale));
+  const NoeudEN* numero = Suivant(n);
+  const bool romain = CardinalRomain(numero) || EstExactement(numero, u"IV");  // which is also an abbreviation
+  return romain && (n->EstTagNomPropre() || Est(n, ClasseCasse::Initiale));
 }
 
 // "page 5", but not "it took the team 5 hours".

@@ -16,7 +16,9 @@ struct GroupeVerbal {
 constexpr Flexion kPresents[] = {Flexion::TroisiemeSing, Flexion::BeAm, Flexion::BeAre};
 constexpr Categorie kInterrogatifs[] = {Categorie::AdvInterro, Categorie::DeterInterro, Categorie::PronInterro};
 
-const NoeudEN* DonneVerbalPrecedent(const NoeudEN* n) { return AGauche(n, Non(&NoeudEN::EstIntercalableApresAuxiliaire)); }
+const NoeudEN* DonneVerbalPrecedent(const NoeudEN* n) {
+  return AGauche(n, Non(&NoeudEN::EstIntercalableApresAuxiliaire));
+}
 
 bool EstBe(const NoeudEN* n) { return EstForme(n, Mot::Be, Flexion::Base); }
 bool EstWere(const NoeudEN* n) { return EstForme(n, Mot::Be, Flexion::Passe); }
@@ -45,14 +47,18 @@ bool EstEnPositionImperative(const NoeudEN* verbe) {
   if (!avant || EstDebutDeProposition(avant) || DonneLets(verbe)) return true;
   // "John, come here"
   return EstExactement(Precedent(verbe), u",") &&
-         Satisfait(Precedent(verbe, 2), UnDe(Propriete::Prenom, Propriete::NomDeFamille, &NoeudEN::EstPronomPersonnelObjetPasAmbiguSujet));
+         Satisfait(Precedent(verbe, 2),
+                   UnDe(Propriete::Prenom, Propriete::NomDeFamille, &NoeudEN::EstPronomPersonnelObjetPasAmbiguSujet));
 }
 
-GroupeVerbal Imperatif(const NoeudEN* verbe, Temps temps) { return {DonneLets(verbe) ? DonneLets(verbe) : verbe, temps}; }
+GroupeVerbal Imperatif(const NoeudEN* verbe, Temps temps) {
+  return {DonneLets(verbe) ? DonneLets(verbe) : verbe, temps};
+}
 
 // A form that its subject would not take in the indicative: "he be", "I were".
 bool ADesaccordDeSubjonctif(const NoeudEN* verbe, const NoeudEN* sujet, bool formeDeBase) {
-  return ((formeDeBase || EstWere(verbe)) && EstSujetTroisiemeSingulier(sujet)) || (EstWere(verbe) && Est(sujet, Mot::I));
+  return ((formeDeBase || EstWere(verbe)) && EstSujetTroisiemeSingulier(sujet)) ||
+         (EstWere(verbe) && Est(sujet, Mot::I));
 }
 
 bool EstSubjonctifSimple(const NoeudEN* verbe, const NoeudEN* sujet) {
@@ -64,7 +70,8 @@ bool EstSubjonctifSimple(const NoeudEN* verbe, const NoeudEN* sujet) {
       return true;
     }
     if (sujet && !Entre(sujet, verbe, &NoeudEN::EstModalSelonTag) && !Est(sujet, Mot::DoNoun) &&
-        ((ADesaccordDeSubjonctif(verbe, sujet, Est(verbe, Flexion::Base)) && !Entre(sujet, verbe, &NoeudEN::EstConjCoord)) ||
+        ((ADesaccordDeSubjonctif(verbe, sujet, Est(verbe, Flexion::Base)) &&
+          !Entre(sujet, verbe, &NoeudEN::EstConjCoord)) ||
          EstForme(verbe, Mot::Beware, Flexion::Base))) {
       return true;
     }
@@ -76,7 +83,8 @@ bool EstSubjonctifSimple(const NoeudEN* verbe, const NoeudEN* sujet) {
 
 bool EstSubjonctifCompose(const NoeudEN* auxiliaire, const NoeudEN* sujet) {
   if (sujet && auxiliaire->EstVerbeDansContexteSansAccord() && !Entre(sujet, auxiliaire, &NoeudEN::EstModalSelonTag) &&
-      (EstBe(auxiliaire) || ADesaccordDeSubjonctif(auxiliaire, sujet, EstForme(auxiliaire, Mot::Have, Flexion::Base)))) {
+      (EstBe(auxiliaire) ||
+       ADesaccordDeSubjonctif(auxiliaire, sujet, EstForme(auxiliaire, Mot::Have, Flexion::Base)))) {
     return true;
   }
   // "Had he known", which is no question.
@@ -101,8 +109,10 @@ GroupeVerbal SelonMode(const NoeudEN* auxiliaire, Temps indicatif, Temps subjonc
 // "Don't go" and "and do come", but not "they don't go" or "do they go?".
 bool EstDoImperatif(const NoeudEN* auxiliaire) {
   const NoeudEN* avant = Precedent(auxiliaire);
-  const bool sansSujet = EstEnPositionImperative(auxiliaire) || !Satisfait(avant, UnDe(&NoeudEN::DansSN, &NoeudEN::EstConjCoord, &NoeudEN::EstAdverbe)) ||
-                         (avant->EstPronomPersonnelObjetPasAmbiguSujet() && Est(Precedent(avant), &NoeudEN::EstCategVerbe));
+  const bool sansSujet =
+      EstEnPositionImperative(auxiliaire) ||
+      !Satisfait(avant, UnDe(&NoeudEN::DansSN, &NoeudEN::EstConjCoord, &NoeudEN::EstAdverbe)) ||
+      (avant->EstPronomPersonnelObjetPasAmbiguSujet() && Est(Precedent(avant), &NoeudEN::EstCategVerbe));
   return sansSujet && EstDoOuDont(auxiliaire) && !Est(Suivant(auxiliaire), &NoeudEN::DansSN);
 }
 
@@ -137,12 +147,13 @@ struct TempsParfaits {
   Temps futur, conditionnel, infinitif, passe, subjonctifPasse, present, subjonctifPresent;
 };
 
-constexpr TempsParfaits kParfaits{Temps::FuturParfait, Temps::ConditionnelParfait, Temps::InfinitifParfait, Temps::PlusQueParfait,
-                                  Temps::SubjonctifPlusQueParfait, Temps::Parfait, Temps::SubjonctifParfait};
-constexpr TempsParfaits kParfaitsProgressifs{Temps::FuturParfaitProgressif, Temps::ConditionnelParfaitProgressif,
-                                             Temps::InfinitifParfaitProgressif, Temps::PlusQueParfaitProgressif,
-                                             Temps::SubjonctifPlusQueParfaitProgressif, Temps::ParfaitProgressif,
-                                             Temps::SubjonctifParfaitProgressif};
+constexpr TempsParfaits kParfaits{Temps::FuturParfait,     Temps::ConditionnelParfait,      Temps::InfinitifParfait,
+                                  Temps::PlusQueParfait,   Temps::SubjonctifPlusQueParfait, Temps::Parfait,
+                                  Temps::SubjonctifParfait};
+constexpr TempsParfaits kParfaitsProgressifs{
+    Temps::FuturParfaitProgressif,     Temps::ConditionnelParfaitProgressif,      Temps::InfinitifParfaitProgressif,
+    Temps::PlusQueParfaitProgressif,   Temps::SubjonctifPlusQueParfaitProgressif, Temps::ParfaitProgressif,
+    Temps::SubjonctifParfaitProgressif};
 
 GroupeVerbal TrouveGroupeParfait(const NoeudEN* have, const TempsParfaits& temps) {
   const NoeudEN* avant = DonneVerbalPrecedent(have);
@@ -157,11 +168,13 @@ GroupeVerbal TrouveGroupeProgressif(const NoeudEN* n, const NoeudEN* be) {
   const NoeudEN* avant = DonneVerbalPrecedent(be);
   if (Est(avant, &NoeudEN::EstAuxFutur)) return {avant, Temps::FuturProgressif};
   if (Est(avant, &NoeudEN::EstAuxConditionnel)) return {avant, Temps::ConditionnelProgressif};
-  if (Est(be, u"been") && Est(avant, &NoeudEN::EstAuxiliaireParfait)) return TrouveGroupeParfait(avant, kParfaitsProgressifs);
+  if (Est(be, u"been") && Est(avant, &NoeudEN::EstAuxiliaireParfait))
+    return TrouveGroupeParfait(avant, kParfaitsProgressifs);
 
   if (Est(be, u"be")) {
     if (AppelleUnInfinitif(avant)) {
-      return Est(Precedent(avant), &NoeudEN::EstGoingToFutur) ? GroupeVerbal{} : GroupeVerbal{be, Temps::InfinitifProgressif};
+      return Est(Precedent(avant), &NoeudEN::EstGoingToFutur) ? GroupeVerbal{}
+                                                              : GroupeVerbal{be, Temps::InfinitifProgressif};
     }
     if (Est(Precedent(be), u"gonna")) return {avant, Temps::FuturProgressif};
     if (EstDoOuDont(avant)) return {avant, Temps::ImperatifProgressif};
@@ -169,13 +182,15 @@ GroupeVerbal TrouveGroupeProgressif(const NoeudEN* n, const NoeudEN* be) {
     return SelonMode(be, Temps::InfinitifProgressif, Temps::SubjonctifPresentProgressif);
   }
   if (Est(be, Flexion::BeWas) || Est(be, u"wasn't")) return {be, Temps::PasseProgressif};
-  if (Est(be, Flexion::Passe) || Est(be, u"weren't")) return SelonMode(be, Temps::PasseProgressif, Temps::SubjonctifPasseProgressif);
+  if (Est(be, Flexion::Passe) || Est(be, u"weren't"))
+    return SelonMode(be, Temps::PasseProgressif, Temps::SubjonctifPasseProgressif);
   if (!EstAuPresent(be)) return {};
   if (!n->EstGoingToFutur()) return {be, Temps::PresentProgressif};
 
   // "is going to leave", "is going to be leaving"
   const NoeudEN* verbe = Suivant(n, 2);
-  if (EstBe(verbe) && Est(Suivant(verbe), Flexion::ParticipePresent)) return {be, Temps::FuturProgressif, Suivant(verbe)};
+  if (EstBe(verbe) && Est(Suivant(verbe), Flexion::ParticipePresent))
+    return {be, Temps::FuturProgressif, Suivant(verbe)};
   return {be, Temps::Futur, verbe};
 }
 
@@ -202,6 +217,8 @@ void AjouteBornesConjugaison(const NoeudEN* n, BornesLumex& bornes) {
   if (!Connu(n) || (!n->EstCategVerbe() && !n->EstContractionVerbale())) return;
   if (n->EstCorrige() && n->DonneMot() != n->DonneTexteOriginal()) return;
   if (Est(n, u"better") && (EstForme(Precedent(n), Mot::Have, Flexion::Passe) || Est(Precedent(n), u"'d"))) return;
+
+  if (DonneLets(Suivant(n)) || DonneLets(Suivant(n, 2)) == n) return;
 
   if (EstParticipePasseAMarquer(n)) AjouteBorne(bornes, n, DonneFiltreConjugaisonEN(Temps::ParticipePasse));
   if (n->EstModalSelonTag() || n->EstAuxiliaireParfait() || n->EstEmployayCommeAuxiliaire() || n->EstAuxDo()) return;

@@ -5,7 +5,8 @@
 namespace parlix::vues {
 namespace {
 
-constexpr Vue kDecennies[] = {u"twenties", u"thirties", u"forties", u"fifties", u"sixties", u"seventies", u"eighties", u"nineties", u"noughties"};
+constexpr Vue kDecennies[] = {u"twenties",  u"thirties", u"forties",  u"fifties",  u"sixties",
+                              u"seventies", u"eighties", u"nineties", u"noughties"};
 
 bool EstAnnee(const NoeudEN* n) { return EstAnneeEntre1001Et2100(MotDe(n)); }
 bool EstCardinal(const NoeudEN* n) { return Est(n, &NoeudEN::EstCardinal); }
@@ -26,17 +27,21 @@ bool EstDecennie(const NoeudEN* n) {
 // "in 1999 km", "over 2000 different kinds"
 bool CompteQuelqueChose(const NoeudEN* nombre) {
   const NoeudEN* suivant = Suivant(nombre);
-  return Satisfait(suivant, UnDe(&NoeudEN::EstMonnaieOuUniteDeMesure, Propriete::MesurePhysique, EstMotPourcentage, EstKindSortType)) ||
-         ((Est(suivant, &NoeudEN::EstTagAdjectif) || Ambigu(suivant, Categorie::Adj, Categorie::Deter)) && EstKindSortType(Suivant(suivant)));
+  return Satisfait(suivant, UnDe(&NoeudEN::EstMonnaieOuUniteDeMesure, Propriete::MesurePhysique, EstMotPourcentage,
+                                 EstKindSortType)) ||
+         ((Est(suivant, &NoeudEN::EstTagAdjectif) || Ambigu(suivant, Categorie::Adj, Categorie::Deter)) &&
+          EstKindSortType(Suivant(suivant)));
 }
 
 const NoeudEN* TrouveAnnee(const NoeudEN* n) {
   const NoeudEN* suivant = Suivant(n);
   const bool preposition = PeutEtre(n, Categorie::Prep);
-  if (preposition && Est(suivant, u"the") && Est(Suivant(n, 2), {u"end", u"start", u"beginning", u"middle"}) && Est(Suivant(n, 3), u"of")) {
+  if (preposition && Est(suivant, u"the") && Est(Suivant(n, 2), {u"end", u"start", u"beginning", u"middle"}) &&
+      Est(Suivant(n, 3), u"of")) {
     return SiAnnee(Suivant(n, 4));
   }
-  if (Est(n, u"the") && PeutEtre(suivant, Propriete::Saison) && Est(Suivant(n, 2), u"of")) return SiAnnee(Suivant(n, 3));
+  if (Est(n, u"the") && PeutEtre(suivant, Propriete::Saison) && Est(Suivant(n, 2), u"of"))
+    return SiAnnee(Suivant(n, 3));
   if ((preposition || n->EstConjCoord() || Est(n, u"since")) && (EstAnnee(suivant) || EstIntervalleDAnnees(suivant))) {
     if (CompteQuelqueChose(suivant)) return nullptr;
     if (!Est(n, {u"between", u"from"})) return suivant;
@@ -59,7 +64,8 @@ const NoeudEN* TrouveDate(const NoeudEN* n) {
 // "this week", "that cold morning", "this May 5"
 const NoeudEN* TrouveMomentDesigne(const NoeudEN* demonstratif) {
   const NoeudEN *suivant = Suivant(demonstratif), *fin = nullptr;
-  const NoeudEN* nom = SiNomDeTemps(Satisfait(suivant, UnDe(&NoeudEN::EstTagAdjectif, EstCardinal)) ? Suivant(suivant) : suivant);
+  const NoeudEN* nom =
+      SiNomDeTemps(Satisfait(suivant, UnDe(&NoeudEN::EstTagAdjectif, EstCardinal)) ? Suivant(suivant) : suivant);
   if (Est(nom, Propriete::Mois) && Suivant(nom) && Suivant(nom)->EstNumeroDeJour(fin)) return fin;
   return !nom && suivant && suivant->EstJourSuiviDeMois(fin) ? fin : nom;
 }
@@ -68,7 +74,8 @@ const NoeudEN* TrouveMomentDesigne(const NoeudEN* demonstratif) {
 const NoeudEN* ApresQuantifieur(const NoeudEN* n) {
   if (Est(n, u"a") && Est(Suivant(n), u"few")) return Suivant(n, 2);
   if (Est(n, u"couple") && Est(Suivant(n), u"of")) return Suivant(n, 2);
-  const bool quantifieur = EstCardinal(n) || Est(n, {u"several", u"few", u"a few", u"many", u"a couple of", u"lots of", u"a lot of"});
+  const bool quantifieur =
+      EstCardinal(n) || Est(n, {u"several", u"few", u"a few", u"many", u"a couple of", u"lots of", u"a lot of"});
   return quantifieur ? Suivant(n) : n;
 }
 
@@ -92,7 +99,9 @@ const NoeudEN* TrouveMomentEnAgo(const NoeudEN* n) {
   if (!nom) return nullptr;
   if (nom == n) return Est(n, Flexion::Pluriel) ? ago : nullptr;
   if (PeutEtre(n, Propriete::Approximation) && EstCardinal(Suivant(n))) return ago;
-  return (Est(n, Categorie::Deter) || EstCardinal(n)) && !Entre(n, nom, Tous(&NoeudEN::EstNom, Non(Mot::Number))) ? ago : nullptr;
+  return (Est(n, Categorie::Deter) || EstCardinal(n)) && !Entre(n, nom, Tous(&NoeudEN::EstNom, Non(Mot::Number)))
+             ? ago
+             : nullptr;
 }
 
 const NoeudEN* TrouveMomentRelatif(const NoeudEN* n) {
@@ -101,7 +110,8 @@ const NoeudEN* TrouveMomentRelatif(const NoeudEN* n) {
   if (Est(n, {Mot::This, Mot::That})) return TrouveMomentDesigne(n);
   if (PeutEtre(n, Propriete::Deictique) && PeutEtre(n, Propriete::Quand)) return EstNomDeTemps(suivant) ? suivant : n;
   if (Est(n, {u"up to", u"for", u"right"}) && Est(suivant, u"now")) return suivant;
-  if (Est(n, u"the") && Est(suivant, {u"last", u"next", u"previous", u"following"})) return SiNomDeTemps(ApresQuantifieur(Suivant(suivant)));
+  if (Est(n, u"the") && Est(suivant, {u"last", u"next", u"previous", u"following"}))
+    return SiNomDeTemps(ApresQuantifieur(Suivant(suivant)));
   if (Est(n, {u"last", u"next"})) return SiNomDeTemps(suivant);
   if (Est(n, u"since")) return SiNomDeTemps(Est(suivant, u"last") ? Suivant(suivant) : suivant);
   if (Est(n, u"for") && !EstCardinal(suivant)) {
@@ -120,7 +130,8 @@ const NoeudEN* FinSiHeure(const NoeudEN* n) {
 }
 
 const NoeudEN* TrouveHeure(const NoeudEN* n) {
-  const bool deuxBornes = Est(n, {u"between", u"from"}) && Est(Suivant(n), {Categorie::Hour, Categorie::ArabicNumCard}) &&
+  const bool deuxBornes = Est(n, {u"between", u"from"}) &&
+                          Est(Suivant(n), {Categorie::Hour, Categorie::ArabicNumCard}) &&
                           Est(Suivant(n, 2), Est(n, u"from") ? u"to" : u"and");
   return FinSiHeure(deuxBornes ? Suivant(n, 3) : n);
 }
@@ -131,8 +142,12 @@ const NoeudEN* TrouveGroupeNominalDeTemps(const NoeudEN* n) {
   const NoeudEN* nom = n;
   while (Est(Suivant(nom), Chunk::I_NP)) nom = Suivant(nom);
   if (nom != n && nom->EstPonctuation()) nom = Precedent(nom);
-  if (!EstNomDeTemps(nom) || PrecedayOuSuiviDeTDU(nom) || Est(Suivant(nom), u"old") || (Est(nom, Mot::FallNoun) && !Est(n, u"the"))) return nullptr;
-  return Est(nom, Mot::Age) && Est(Suivant(nom), u"of") && EstDebutDeNombre(Suivant(nom, 2)) ? DonneFinDeNombre(Suivant(nom, 2)) : nom;
+  if (!EstNomDeTemps(nom) || PrecedayOuSuiviDeTDU(nom) || Est(Suivant(nom), {u"old", u"ago"}) ||
+      (Est(nom, Mot::FallNoun) && !Est(n, u"the")))
+    return nullptr;
+  return Est(nom, Mot::Age) && Est(Suivant(nom), u"of") && EstDebutDeNombre(Suivant(nom, 2))
+             ? DonneFinDeNombre(Suivant(nom, 2))
+             : nom;
 }
 
 const NoeudEN* TrouveGroupeDeTemps(const NoeudEN* n) {
@@ -149,7 +164,8 @@ const NoeudEN* DonneFinDeProposition(const NoeudEN* conjonction) {
 const NoeudEN* TrouveComplementDeTemps(const NoeudEN* n) {
   if (const NoeudEN* fin = n->EstPrepSelonCateg() ? TrouveGroupeDeTemps(Suivant(n)) : nullptr) return fin;
   if (!Est(n, {u"during", u"after", u"before", u"afore", u"circa", u"until"})) return nullptr;
-  if (Fille(n, UnDe(Relation::pobj, Relation::pcomp))) return AjusteExtremitesBorne({n, n->DonneDernierDescendant()}).fin;
+  if (Fille(n, UnDe(Relation::pobj, Relation::pcomp)))
+    return AjusteExtremitesBorne({n, n->DonneDernierDescendant()}).fin;
   return Est(n, Relation::mark) && Precede(n, Mere(n)) ? DonneFinDeProposition(n) : n;
 }
 
@@ -177,7 +193,8 @@ Trouvaille TrouveMoment(const NoeudEN* n) {
   if (!relatif && Est(n, {u"before", u"after"})) relatif = TrouveMomentRelatif(Suivant(n));
   const NoeudEN* fin = relatif ? relatif : TrouveMomentOuDuree(n);
   if (!fin) return {};
-  return {{n->EstTagAdjectif() && Distance(n, fin) > 1 ? Suivant(n) : n, fin}, relatif ? Pragma::MomentsRelatifs : Pragma::AutresMoments};
+  return {{n->EstTagAdjectif() && Distance(n, fin) > 1 ? Suivant(n) : n, fin},
+          relatif ? Pragma::MomentsRelatifs : Pragma::AutresMoments};
 }
 
 }  // namespace parlix::vues

@@ -45,7 +45,8 @@ bool EstCitationDeParoles(const NoeudEN* ouvrant, const NoeudEN* fermant) {
            Ponctuation(Precedent(ouvrant->DonneDernierNoeudPhrase()));
   }
   const NoeudEN *verbeAvant = AGauche(ouvrant, VerbeIncise), *verbeApres = ADroite(fermant, VerbeIncise);
-  return (verbeAvant && verbeAvant->IntroduitCitation(ouvrant)) || (verbeApres && verbeApres->AttribueCitation(fermant));
+  return (verbeAvant && verbeAvant->IntroduitCitation(ouvrant)) ||
+         (verbeApres && verbeApres->AttribueCitation(fermant));
 }
 
 bool CalculeDiscoursDirect(const NoeudEN* n) {
@@ -85,7 +86,8 @@ const NoeudEN* DonneSujetIncise(const NoeudEN* verbe) {
     if (Nom(avant) || PronomSujet(avant)) sujet = avant;
   }
   // The parser may have found it in an earlier quotation, or before a colon.
-  if (const NoeudEN* limite = Entre(verbe, sujet, UnDe(GuilFermant, u":"))) sujet = Entre(verbe, limite, NomOuPronomPersoSujet);
+  if (const NoeudEN* limite = Entre(verbe, sujet, UnDe(GuilFermant, u":")))
+    sujet = Entre(verbe, limite, NomOuPronomPersoSujet);
   return Precede(sujet, verbe) ? sujet : nullptr;
 }
 
@@ -110,7 +112,8 @@ const NoeudEN* DonneDebutIncise(const NoeudEN* verbe) {
   }
   if (autreVerbe && !Precede(autreVerbe, subordonnant)) return debutSujet;
   if (PrepSelonCateg(Precedent(subordonnant))) return Precedent(subordonnant);  // "to which she replied"
-  return !Precede(debutSujet, subordonnant) || (Gerondif(verbe) && Precedent(verbe) == subordonnant) ? subordonnant : debutSujet;
+  return !Precede(debutSujet, subordonnant) || (Gerondif(verbe) && Precedent(verbe) == subordonnant) ? subordonnant
+                                                                                                     : debutSujet;
 }
 
 // Of a clause that comes after its quotation.
@@ -122,7 +125,8 @@ const NoeudEN* DonneFinIncise(const NoeudEN* verbe) {
     if (Virgule(n) && ADroite(n, Gerondif, 2)) return true;
     return (ConjonctionCoordination(n) || Virgule(n)) && Precede(n, autreVerbe);
   });
-  return limite ? AvantVirguleEventuelle(Precedent(limite)) : verbe->DonneDernierNoeudPhrase();
+  return limite ? AvantVirguleEventuelle(Precedent(limite))
+                : vues::AjusteExtremitesBorne({verbe, verbe->DonneDernierNoeudPhrase()}).fin;
 }
 
 // “Stop!” John said. The quotation closed with the sentence before.
@@ -137,15 +141,18 @@ bool EstInciseApresCitation(const NoeudEN* verbe) {
   }
   const NoeudEN* objet = Fille(verbe, Relation::dobj, SensRecherche::Droite);
   if (!objet) objet = Fille(verbe, Relation::ccomp, SensRecherche::Droite);
-  return !AGauche(verbe, VerbeDeParole) && !Autour(verbe, u":", kPorteeIncise) && (!objet || verbe->EstVerbeInciseAvecSujet(objet));
+  return !AGauche(verbe, VerbeDeParole) && !Autour(verbe, u":", kPorteeIncise) &&
+         (!objet || verbe->EstVerbeInciseAvecSujet(objet));
 }
 
 Plage DonneIncise(const NoeudEN* verbe) {
   if (!PeutOuvrirIncise(verbe)) return {};
   const NoeudEN* ouvrant = ADroite(verbe, GuilOuvrant, kPorteeIncise);
-  if (ouvrant && verbe->IntroduitCitation(ouvrant)) return {DonneDebutIncise(verbe), AvantVirguleEventuelle(Precedent(ouvrant))};
+  if (ouvrant && verbe->IntroduitCitation(ouvrant))
+    return {DonneDebutIncise(verbe), AvantVirguleEventuelle(Precedent(ouvrant))};
   const NoeudEN* fermant = AGauche(verbe, GuilFermant, kPorteeIncise);
-  if (fermant && verbe->AttribueCitation(fermant)) return {ApresVirguleEventuelle(Suivant(fermant)), DonneFinIncise(verbe)};
+  if (fermant && verbe->AttribueCitation(fermant))
+    return {ApresVirguleEventuelle(Suivant(fermant)), DonneFinIncise(verbe)};
   return EstInciseApresCitation(verbe) ? Plage{verbe->DonnePremierNoeudPhrase(), DonneFinIncise(verbe)} : Plage{};
 }
 

@@ -20,7 +20,8 @@ Force DonneForce(const NoeudEN* n, Propriete propriete) {
 
 Force DonneForceNegative(const NoeudEN* n) {
   if (const Force force = DonneForce(n, Propriete::Negatif)) return force;
-  const bool injure = Est(n, {Propriete::ChSexisme, Propriete::ChOrientationSexe, Propriete::ChScato}) && n->EstEntreeDeCodeParticulier();
+  const bool injure = Est(n, {Propriete::ChSexisme, Propriete::ChOrientationSexe, Propriete::ChScato}) &&
+                      n->EstEntreeDeCodeParticulier();
   return injure ? Force(kForceMaximale) : Force();
 }
 
@@ -29,7 +30,9 @@ bool EstDependantDEvaluatif(const NoeudEN* n) {
   const NoeudEN* tete = Mere(n);
   // "a lack of talent"
   if (PrepSelonCateg(Precedent(n)) && n->EstNom() && (!tete || tete == Precedent(n))) tete = Precedent(n, 2);
-  if (!Satisfait(tete, UnDe(&NoeudEN::EstNom, &NoeudEN::EstTagAdjectif)) || Est(tete, Propriete::Positif) || Est(n, Relation::appos)) return false;
+  if (!Satisfait(tete, UnDe(&NoeudEN::EstNom, &NoeudEN::EstTagAdjectif)) || Est(tete, Propriete::Positif) ||
+      Est(n, {Relation::appos, Relation::conj}))
+    return false;
   return DonneForceNegative(tete).value_or(0) >= kPlafonds[std::size(kPlafonds) - 1];
 }
 

@@ -40,6 +40,7 @@ class Jumeleur {
       if (!p_.EstUnDe(i, u"‘‹「")) Oublie(i);
     }
     DonneNiveaux();
+    EnfonceSimples();
   }
 
  private:
@@ -161,6 +162,17 @@ class Jumeleur {
       }
       jeton.niveau = static_cast<std::uint8_t>(std::min(profondeur + 1, 255));
       if (jeton.typeJumeau != eTypeJumeau::Aucun) ++profondeur;
+    }
+  }
+
+  // Single marks that a stray double one encloses are nested all the same, and must not be made double.
+  void EnfonceSimples() {
+    int debut = doubles_.empty() ? p_.NbJetons() : doubles_.front(), fin = -1;
+    for (int i = 0; i < p_.NbJetons(); ++i) {
+      if (p_.jetons[i].ouverture == Fermant && p_.jetons[i].typeJumeau == eTypeJumeau::Aucun) fin = i;
+    }
+    for (int i = 0; i < p_.NbJetons(); ++i) {
+      if (p_.jetons[i].niveau == 1 && (i > debut || i < fin) && p_.EstUnDe(i, kSimplesAmbigus)) p_.jetons[i].niveau = 2;
     }
   }
 

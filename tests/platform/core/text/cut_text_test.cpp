@@ -83,6 +83,7 @@ TEST(CutText, PairsSignsAndLeavesApostrophesAlone) {
       {u"It's the '90s, the dogs' rock 'n' roll, a 12\" disc :)", ""},
       {u"She read 'the dogs' bowls' twice.", "'1o= '1c="},
       {u"One (two (three) four and “five", "(1-! (1-= )1-= “1o!"},
+      {u"“My ‘real’ friends", "“1o! ‘2o= ’2c="},
       {u"“Go. Now.”", "“1o> ”1c<"},
       {u"“Go on.\n\n“And on.”", "“1o> “1o= ”1c="},
       {u"He said \" hello \" twice.", "\"1o= \"1c="},
