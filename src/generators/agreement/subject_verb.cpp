@@ -1,5 +1,6 @@
 // Gives a verb the form that its subject calls for: "the dogs barks", "he don't", "I is".
 #include "generators/agreement/antecedents.h"
+#include "generators/agreement/doubtful_parses.h"
 #include "generators/family.h"
 #include "generators/messages.h"
 #include "rules/library/conditions.h"
@@ -390,7 +391,7 @@ void GenEvalAccordSujetVerbe::Examine(const ListeNoeuds& noeuds, Derivation& der
     if (verbe->EstCorrigePar(GenreGenerateur::AccordSujetVerbe)) continue;
     double poids = 0;
     ChaineN forme = TrouveCorrection(verbe, poids);
-    if (forme.EstVide() || verbe->EstMot(forme)) continue;
+    if (forme.EstVide() || verbe->EstMot(forme) || SujetEstDouteux(verbe)) continue;
     forme = AppliqueClasseCasse(forme, verbe->DonneClasseCasse());
     derivation.Propose(verbe, verbe, forme, MsgAccordSujetVerbe, poids);
   }
