@@ -67,7 +67,7 @@ bool ApostropheSeuleSeJustifie(const NoeudEN* marque) {
 // ---- Marks that are superfluous ----
 
 bool PeutPrendreUnPossessif(const NoeudEN* mot) {
-  return UnDe(&NoeudEN::EstNom, Mot::Else, Mot::EtAl, Mot::Let, Categorie::PronIndef, u"one")(mot) ||
+  return UnDe(&NoeudEN::EstNom, Mot::Else, Mot::EtAl, Mot::Let, Categorie::PronIndef, u"one", u"another")(mot) ||
          (Precedent(mot) && mot->DonneMot().CommenceParMajuscule()) || (Est(mot, Tag::RB) && EstMoisOuMoment(mot)) ||
          Ambigu(mot, Categorie::Noun, Categorie::PronIndef) ||
          Tous(Categorie::NumCard, Propriete::MultipleDeDix)(mot) || (CardinalArabe(mot) && Nom(Suivant(mot)));
@@ -185,6 +185,13 @@ std::optional<Formes> DonneFormesSansMarque(const NoeudEN* marque) {
   return Formes{mot->DonneMot(), avecPluriel ? mot->DonnePluriel() : ChaineN()};
 }
 
+// The language model nearly always prefers a noun without its mark ("society layers"), so it cannot be asked.
+bool PeutPosseder(const NoeudEN* mot) {
+  const bool compose = EstExactement(Precedent(mot), u"-") && Est(Precedent(mot, 2), Tag::CD);
+  return !compose && PeutPrendreUnPossessif(mot) &&
+         (mot->EstTagNomPropre() || UnDe(DansSN, Nom, Adj, Tag::VBG, Tag::VBN)(Suivant(mot, 2)));
+}
+
 Message MsgContextePluriel(const CorrectionCandidate& c) {
   return {Formate(u"The context suggests that \vG%s\vg should be plural.", EnMinuscules(SansFin(c.remplacement, 1))),
           Niveau::Certain, CodeErreur::EN_Plural, Guide::Spell_RegularPlural, Regroupement::NombreNom};
@@ -203,7 +210,8 @@ void GenereMarqueSuperflue(const NoeudEN* marque, Derivation& derivation) {
   };
   const bool plurielEnS = pluriel.TerminePar(u"s", Malgray::Casse);
   const bool sigle = base.Longueur() <= 3 && DonneClasseCasseMot(base) == ClasseCasse::Majuscules;
-  if ((EstAnalyseStatistiqueActive() || !plurielEnS) && (pluriel != base || Est(mot, Flexion::Base)) && !sigle) {
+  if ((EstAnalyseStatistiqueActive() || !plurielEnS) && (pluriel != base || Est(mot, Flexion::Base)) && !sigle &&
+      !PeutPosseder(mot)) {
     ajouteFormeSansMarque(base, MsgPossessifSuperfluBase);
   }
   if ((pluriel == base && !Est(mot, Flexion::Pluriel)) || DetSing(mot->TrouveDeterminant())) return;

@@ -104,8 +104,8 @@ std::vector<Attente> DonneAttentesDuContexte(const NoeudEN* n) {
 // ---- Suggestions ----
 
 bool ASeulementDAutresMajuscules(const NoeudEN* n, const StatutMotOrtho& statut, int avance) {
-  const bool puce =
-      n->EstCollayAuPrecedent() && n->EstCollayAuSuivant() && Est(Precedent(n), u"(") && Est(Suivant(n), u")");
+  const bool puce = n->EstCollayAuPrecedent() && n->EstCollayAuSuivant() && EstUnDesSignes(Precedent(n), u"([</") &&
+                    EstUnDesSignes(Suivant(n), u")]>");
   return statut.aLectureMajuscule && !statut.aLectureExacteMajuscule &&
          (!statut.aLectureExacteMinuscule || statut.frequenceMajuscule > statut.frequenceMinuscule + avance) &&
          (n->DonneLongueur() >= 2 || (EstExactement(n, u"i") && !puce));

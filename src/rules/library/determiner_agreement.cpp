@@ -62,7 +62,8 @@ bool MostAppellePluriel(const NoeudEN* most) {
   const NoeudEN* suivant = Suivant(most);
   const bool devantVerbe = suivant && Ambigu(suivant, Categorie::Verb, suivant->DonneCateg()) &&
                            Adv(Suivant(suivant)) && !Verbe(Suivant(suivant, 2));  // "most work well"
-  return Est(most, Chunk::B_NP) && !devantVerbe;
+  const bool superlatif = Est(most, Tag::RBS) || UnDe(u"the", DeterminantPossessif, ClitiquePoss)(Precedent(most));
+  return Est(most, Chunk::B_NP) && !devantVerbe && !superlatif;
 }
 
 // The "the" of "three of the", "both the".
