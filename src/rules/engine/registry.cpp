@@ -22,7 +22,7 @@ RegistreFonctionsRegles::RegistreFonctionsRegles() : tables_(std::make_unique<Ta
 RegistreFonctionsRegles::~RegistreFonctionsRegles() = default;
 
 void RegistreFonctionsRegles::Remplis() {
-  Ajoute("EstNoeud", [](const NoeudEN*) { return true; });
+  Ajoute("EstNoeud", [](const NoeudEN* noeud) { return noeud != nullptr; });
   Ajoute("InsereSymboleMesure", [](CorrectionCandidate&) { return true; });
 #define SUJET(nom) Enregistre##nom(*this);
 #include "rules/library/topics.inc"

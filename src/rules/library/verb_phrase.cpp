@@ -100,6 +100,20 @@ bool ModalDevantEtreSuiviDeVerbeBaseAuLieuDeNomPlur(const NoeudEN* n) {
 
 bool VerbePresentOuModal(const NoeudEN* n) { return VerbePresent(n) || Modal(n) || ModalAmbiguNom(n); }
 
+// Frequencies are logarithms: 12 points are about ten times.
+static bool VerbeAvecAvanceDe(const NoeudEN* n, unsigned avance) {
+  if (!PeutEtre(n, Categorie::Verb)) return false;
+  const unsigned verbe = n->DonneFrequenceMaxCateg(Categorie::Verb);
+  for (const Lecture& lecture : n->DonneLectures()) {
+    if (!lecture->EstVerbe() && static_cast<unsigned>(lecture->DonneFrequence()) + avance > verbe) return false;
+  }
+  return true;
+}
+
+bool PlutotVerbe(const NoeudEN* n) { return VerbeAvecAvanceDe(n, 0); }
+
+bool SurtoutVerbe(const NoeudEN* n) { return VerbeAvecAvanceDe(n, 10); }
+
 bool Forward(const NoeudEN* n) { return Est(n, Mot::Forward); }
 
 bool VerbeSuppose(const NoeudEN* n) { return Est(n, Mot::Suppose); }
@@ -163,6 +177,9 @@ bool ConjugueDoSelonBe(CorrectionCandidate& c) {
 
 static ChaineN MotPropose(const CorrectionCandidate& c) { return EnMinuscules(SansBlancs(c.remplacement)); }
 
+// The replacement may go on with the words that follow the auxiliary.
+static ChaineN AuxiliairePropose(const CorrectionCandidate& c) { return Jetonise(MotPropose(c), u' ').front(); }
+
 static Message MessageApresAuxiliaire(const CorrectionCandidate& c, Vue forme, Vue auxiliaire, CodeErreur code,
                                       Guide guide) {
   const ChaineN mot = c.DonneNoeud() ? Formate(u" \vI%s\vi", EnMinuscules(MotDe(c.DonneNoeud()))) : ChaineN();
@@ -215,7 +232,7 @@ Message MsgToFoundOuFind(const CorrectionCandidate&) {
 }
 
 Message MsgAuxDsCtx(const CorrectionCandidate& c) {
-  return {Formate(u"The auxiliary \vG%s\vg is needed in this context.", MotPropose(c)), Niveau::Certain,
+  return {Formate(u"The auxiliary \vG%s\vg is needed in this context.", AuxiliairePropose(c)), Niveau::Certain,
           CodeErreur::EN_VerbForm, Guide::Gram_AuxiliaryVerbs, Regroupement::FormeVerbe};
 }
 
@@ -231,9 +248,8 @@ Message MsgFormeNonContractee(const CorrectionCandidate& c) {
 }
 
 Message MsgMissingAuxDoInQuestions(const CorrectionCandidate& c) {
-  return {
-      Formate(u"This interrogative sentence requires the auxiliary \vG%s\vg.", Jetonise(MotPropose(c), u' ').front()),
-      Niveau::Certain, CodeErreur::EN_MissingAux, Guide::Gram_AuxiliaryVerbs, Regroupement::FormeVerbe};
+  return {Formate(u"This interrogative sentence requires the auxiliary \vG%s\vg.", AuxiliairePropose(c)),
+          Niveau::Certain, CodeErreur::EN_MissingAux, Guide::Gram_AuxiliaryVerbs, Regroupement::FormeVerbe};
 }
 
 Message MsgMissingParticleTo(const CorrectionCandidate& c) {
@@ -248,8 +264,8 @@ Message MsgMissingPerfectAux(const CorrectionCandidate& c) {
 }
 
 Message MsgMissingProgrAux(const CorrectionCandidate& c) {
-  return {Formate(u"The progressive auxiliary \vG%s\vg is missing.", Jetonise(MotPropose(c), u' ').front()),
-          Niveau::Certain, CodeErreur::EN_MissingAux, Guide::Gram_Present, Regroupement::FormeVerbe};
+  return {Formate(u"The progressive auxiliary \vG%s\vg is missing.", AuxiliairePropose(c)), Niveau::Certain,
+          CodeErreur::EN_MissingAux, Guide::Gram_Present, Regroupement::FormeVerbe};
 }
 
 Message MsgPartPassayApresMot(const CorrectionCandidate& c) {
@@ -313,6 +329,7 @@ constexpr MessageFixe kMessagesFixes[] = {
 };
 
 void EnregistreGroupeVerbal(RegistreFonctionsRegles& registre) {
+  ENREGISTRE(registre, PlutotVerbe, SurtoutVerbe);
   ENREGISTRE(registre, AdvInterrogatifDansQuestion, DeterInterrogatifDansQuestion, PronomInterrogatifDansQuestion,
              AuxContractionAposD, AuxContractionAposS, AuxPerfectContractionPas3eSing, VerbeBeContractionPas3eSing,
              AuxDoDebutPhrase, AuxPerfectDebutPhraseInterro, AuxPerfectPasDebutPhrase,

@@ -52,6 +52,11 @@ bool ModalPasAmbiguVerbePasDebutPhrase(const NoeudEN* n);
 bool ModalDevantEtreSuiviDeVerbeBaseAuLieuDeNomPlur(const NoeudEN* n);
 bool VerbePresentOuModal(const NoeudEN* n);
 
+// ---- Verbs by frequency, since a wrong verb form misleads the tagger ----
+
+bool PlutotVerbe(const NoeudEN* n);   // this spelling is a verb at least as often as anything else
+bool SurtoutVerbe(const NoeudEN* n);  // several times as often
+
 // ---- Infinitives ----
 
 bool Forward(const NoeudEN* n);

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dictionary/property_value.h"
 #include "platform/core/text/string_tests.h"
 #include "rules/library/conditions.h"
 #include "sentence/number_words.h"
@@ -103,7 +102,10 @@ static ChaineN FractionEnChiffres(std::vector<int> valeurs) {
 // ".5" when "and a half" follows.
 static ChaineN DecimalesApres(const NoeudEN* dernier) {
   if (!Est(Suivant(dernier), Mot::And)) return {};
-  const NoeudEN* fraction = Est(Suivant(dernier, 2), Mot::A) ? Suivant(dernier, 3) : Suivant(dernier, 2);
+  const bool une = Est(Suivant(dernier, 2), Mot::A);
+  const NoeudEN* fraction = Suivant(dernier, une ? 3 : 2);
+  if (une && Est(fraction, u"half")) return u".5";
+  if (une && Est(fraction, u"quarter")) return u".25";
   const NoeudEN* finFraction = fraction ? fraction->DonneFinNombreEnLettres() : nullptr;
   if (!Ordinal(finFraction) && !Est(finFraction, {u"half", u"quarter"})) return {};
   const ChaineN chiffres = fraction->DonneNombreEnChiffres();

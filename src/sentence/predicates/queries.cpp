@@ -1,7 +1,5 @@
 #include "sentence/predicates/queries.h"
 
-#include "dictionary/property_value.h"
-
 #include <cstdlib>
 
 namespace parlix {
@@ -29,9 +27,9 @@ bool Connu(const NoeudEN* n) { return n && n->ALectureCompatibleAvecCasse(); }
 bool EstForme(const NoeudEN* n, Mot mot, Flexion flexion) { return n && n->EstMotPredefiniAvecFlexion(mot, flexion); }
 
 std::optional<std::int64_t> EntierPropriete(const NoeudEN* n, Propriete propriete) {
-  const ValeurPropriete* valeur = n ? n->DonneValeurPropriete(propriete) : nullptr;
-  if (!valeur || valeur->sorte != ValeurPropriete::Sorte::Entier) return std::nullopt;
-  return static_cast<std::int64_t>(valeur->entier);
+  int valeur = 0;
+  if (!n || !n->DonneEntierPropriete(propriete, &valeur)) return std::nullopt;
+  return valeur;
 }
 
 bool PeutEtre(const NoeudEN* n, Categorie categ) { return n && n->PeutEtreCateg(categ); }

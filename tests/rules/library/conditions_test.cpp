@@ -1,0 +1,105 @@
+// The shared conditions and actions, by their registered names, on hand-tagged sentences.
+#include <gtest/gtest.h>
+
+#include "rules/engine/registry.h"
+#include "sentence/candidate.h"
+#include "support/annotated_sentence.h"
+
+namespace parlix {
+namespace {
+
+Rappel Cherche(GenreRappel genre, std::string_view nom) {
+  RegistreFonctionsRegles registre;
+  registre.Remplis();
+  return registre.Cherche(genre, nom);
+}
+
+TEST(ConditionsPartagees, DistinguentLesCasVoisins) {
+  const struct {
+    const char* condition;
+    const char* mot;
+    const char* vraieDans;
+    const char* fausseDans;
+  } cas[] = {
+      {"Adj", "running", "running/VBG water/NN", "running/VBG fast/RB"},
+      {"Det", "various", "various/JJ ways/NNS", "the/DT various/JJ ways/NNS"},
+      {"NomPlur", "cats", "cats/NNS", "cats/NN"},
+      {"ModalSelonTag", "Will", "Will/MD Smith/NNP sing/VB", "Will/MD Jones/NNP sings/VBZ"},
+      {"Modal", "will", "she/PRP will/MD go/VB", "the/DT will/MD"},
+      {"ModalPasAmbigu", "'d", "he/PRP +'d/MD go/VB", "he/PRP +'d/MD gone/VBN"},
+      {"AuxDo", "do", "we/PRP do/VBP not/RB know/VB", "to/TO do/VB well/RB"},
+      {"AuxPerfect", "have", "we/PRP have/VBP left/VBN", "Do/VBP you/PRP have/VB one/CD ?/."},
+      {"Auxiliaire", "be", "to/TO be/VB clearly/RB seen/VBN", "to/TO be/VB happy/JJ"},
+      {"VerbeBeContraction", "'s", "he/PRP +'s/VBZ here/RB", "John/NNP +'s/POS car/NN"},
+      {"VerbeBase", "go", "go/VB home/RB", "go/VB +-/: +between/NN"},
+      {"VerbePas3eSing", "run", "they/PRP run/VBP", "the/DT run/VBP"},
+      {"Intransitif", "look", "look/VB up/RP", "look/VB after/IN"},
+      {"PronomPersonnelObjet", "her", "saw/VBD her/PRP$", "saw/VBD her/PRP$ car/NN"},
+      {"PronomPersonnelSujetPasAmbiguObjet", "you", "you/PRP win/VBP", "for/IN you/PRP"},
+      {"MesurePhysiqueNonAbregee", "pound", "weigh/VB a/DT pound/NN", "pay/VB a/DT pound/NN"},
+      {"DansGroupeNominal", "new", "a/DT new/JJ car/NN", "is/VBZ new/JJ today/RB"},
+      {"DansMotAvecTDUPasDansDico", "make", "a/DT make/VB +-/: +shift/NN", "a/DT make/VB -/: shift/NN"},
+      {"Tiret", "-", "yes/UH -/: no/UH", "well/RB +-/: +known/VBN"},
+      {"PrecedeDeComparatif", "then", "bigger/JJR then/RB", "bigger/JJR since/IN then/RB"},
+      {"AdjAvecTypeMalPlace", "red", "a/DT red/JJ big/JJ car/NN", "a/DT big/JJ red/JJ car/NN"},
+      {"PasPassif", "allowed", "she/PRP allowed/VBD it/PRP", "she/PRP was/VBD not/RB allowed/VBN"},
+      {"VerbeCatenatifDeTypeAssume_B", "make", "make/VB him/PRP go/VB", "make/VB sure/JJ"},
+      {"VerbeBaseComplementDeVerbeCatenatif", "go", "let/VB the/DT/B-NP dog/NN/I-NP go/VB",
+       "know/VBP the/DT/B-NP dog/NN/I-NP go/VB"},
+      {"RelationsFillesOKPourPhraseNonVerbale", "day", "a/DT/3:det fine/JJ/3:amod day/NN", "it/PRP/2:nsubj day/NN"},
+      {"EntreDeuxPropositionsIndependantes", "and",
+       "My/PRP$ old/JJ friend/NN sold/VBD cars/NNS and/CC his/PRP$ wife/NN taught/VBD music/NN ./.",
+       "My/PRP$ old/JJ friend/NN sold/VBD cars/NNS and/CC taught/VBD very/RB good/JJ music/NN ./."},
+  };
+  for (const auto& [nom, mot, vraieDans, fausseDans] : cas) {
+    const FonctionCondition condition = Cherche(GenreRappel::Condition, nom).condition;
+    ASSERT_TRUE(condition) << nom;
+    EXPECT_TRUE(condition(PhraseAnnotee(vraieDans)[mot])) << nom << ": " << vraieDans;
+    EXPECT_FALSE(condition(PhraseAnnotee(fausseDans)[mot])) << nom << ": " << fausseDans;
+  }
+}
+
+TEST(ActionsPartagees, EcriventLeRemplacement) {
+  const struct {
+    const char* action;
+    const char* phrase;
+    const char* premier;
+    const char* attendu;  // null when the action gives up
+  } cas[] = {
+      {"ConjugueBe", "they/PRP DIDN'T/VBD be/VB", "DIDN'T", "weren't"},
+      {"ConjugueBe", "I/PRP don't/VBP really/RB be/VB", "don't", "am not really"},
+      {"ConjugueBeSelonDoPrecAvecSujetInversay", "Don't/VBP I/PRP be/VB", "Don't", "Am I not"},
+      {"ConjugueBeSelonDoPrecAvecSujetInversay", "Does/VBZ John/NNP be/VB", "Does", "Is John"},
+      {"ConjugueHaveSelonDoPrecAvecSujetInversay", "Didn't/VBD he/PRP gone/VBN", "Didn't", "Had he not"},
+      {"AjoutePronomPersoObjetEtMetsVerbeEnBase", "She/PRP made/VBD to/TO laugh/VB", "to", "herself laugh"},
+      {"MetsVerbeEnBase", "he/PRP doesn't/VBZ", "doesn't", "don't"},
+      {"MetsVerbePasBaseAmbiguAvecBaseEnBase", "can/MD found/VB", "found", "find"},
+      {"MetsMotAuPlur", "two/CD sheep/NN", "sheep", nullptr},
+      {"MetsPronomPersoObjetPourDetOuPronomPossessif", "her/PRP$", "her", nullptr},
+      {"TransformeThisNomSingEnTheseNomPlur", "this/DT well/RB +-/: +made/VBN child/NN", "this",
+       "these well-made children"},
+      {"CorrigeLaNegation", "he/PRP knew/VBD not/RB", "knew", "did not know"},
+      {"CorrigeLaNegationDeHave", "we/PRP do/VBP have/VB it/PRP", "do", nullptr},
+      {"SupprimeBeDeBeAgree", "she/PRP is/VBZ totally/RB agree/VB", "is", "totally agrees"},
+  };
+  for (const auto& [nom, ligne, premier, attendu] : cas) {
+    const PhraseAnnotee phrase(ligne);
+    CorrectionCandidate candidat(phrase[premier], phrase.hypothese().DonneDernierNoeud(), MessageCandidat(),
+                                 GenreGenerateur::Regles, 0.0, nullptr);
+    ASSERT_EQ(Cherche(GenreRappel::Action, nom).action(candidat), attendu != nullptr) << ligne;
+    EXPECT_TRUE(!attendu || VersUtf8(candidat.remplacement) == attendu)
+        << VersUtf8(candidat.remplacement) << " for " << attendu;
+  }
+}
+
+TEST(MsgAgree, NeVoitPasDoDansUnAdverbe) {
+  const FonctionMessage message = Cherche(GenreRappel::Message, "MsgAgree").message;
+  CorrectionCandidate candidat;
+  candidat.remplacement = u"undoubtedly agree";
+  EXPECT_TRUE(message(candidat).texte.Contient(u"doesn’t need"));
+  candidat.remplacement = u"doesn’t agree";
+  EXPECT_TRUE(message(candidat).texte.Contient(u"conjugated with"));
+}
+
+}  // namespace
+}  // namespace parlix
