@@ -5,6 +5,7 @@
 #include "dictionary/data/format.h"
 #include "dictionary/data/huffman_codes.h"
 #include "dictionary/data/sorted_index.h"
+#include "dictionary/senses.h"
 #include "guides/article.h"
 #include "platform/core/data_files.h"
 #include "platform/core/markup.h"
@@ -131,7 +132,13 @@ std::optional<NoteFauxAmis> EcrisNoteFauxAmis(const InfoFormeDicoAnglais& forme,
   if (!forme.EstDuDicoPrincipal()) return std::nullopt;
   const std::vector<FicheFauxAmi> fiches = PreteDicoFauxAmisAnglais().LisFauxAmisPourNo(forme.DonneNoMot());
   if (fiches.empty()) return std::nullopt;
-  return EcrisNoteFauxAmis(forme, fiches, {}, presentation);
+  // A common word has dozens of senses, and the note is a few lines.
+  constexpr std::size_t kNbSensMontres = 3;
+  std::vector<SensEnBref> sens;
+  for (const StructureSensAnglais& un : DonneSensDuMot(forme.DonneNoMot())) {
+    if (!un.exemple.empty() && sens.size() < kNbSensMontres) sens.push_back({un.sensCourt, un.exemple});
+  }
+  return EcrisNoteFauxAmis(forme, fiches, sens, presentation);
 }
 
 }  // namespace parlix

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dictionary/senses.h"
 #include "platform/core/text/sentence_cell.h"
 #include "sentence/reading.h"
 
@@ -65,6 +66,10 @@ ChaineN EntoureDeGuillemetsAnglais(Vue texte) {
   constexpr Vue kGuillemets = u"\"‘’“”";
   return Joins({Contient(kGuillemets, PremierCar(texte)) ? u"" : u"“", texte,
                 Contient(kGuillemets, DernierCar(texte)) ? u"" : u"”"});
+}
+
+ChaineN DonneLibelleSens(std::uint32_t noSens) {
+  return PreteDonneesSensAnglais().DonneStructureSensAnglaise(noSens).libelle;
 }
 
 ChaineN DonneListeSensEntreGuillemets(std::vector<std::uint32_t> sens) {
