@@ -24,12 +24,11 @@ std::string LibraryPath() {
 }
 
 ParlixAbs& LoadModule() {
-  // Never unloaded: the platform keeps objects whose code is the module's.
-  static const BibliothequeDynamique* const library = std::make_unique<BibliothequeDynamique>(LibraryPath()).release();
-  if (reinterpret_cast<decltype(&VersionParlix)>(library->Symbole("VersionParlix"))() != kVersionParlix) {
+  const BibliothequeDynamique library(LibraryPath());
+  if (reinterpret_cast<decltype(&VersionParlix)>(library.Symbole("VersionParlix"))() != kVersionParlix) {
     throw std::runtime_error(std::string(kLibrary) + " was built for another version of this program");
   }
-  return *reinterpret_cast<decltype(&PreteParlix)>(library->Symbole("PreteParlix"))();
+  return *reinterpret_cast<decltype(&PreteParlix)>(library.Symbole("PreteParlix"))();
 }
 
 // Checks the file by applying it, so that an error can name it.

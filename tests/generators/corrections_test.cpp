@@ -32,7 +32,7 @@ TEST(Generators, Spelling) {
 
 TEST(Generators, WordForms) {
   VerifieCas({{"He teached three childs.", "He taught three children."},
-              {"My foots hurt.", "My feet hurt."},
+              {"She brushed her tooths.", "She brushed her teeth."},
               {"This box is biger.", "This box is bigger."},
               {"The bus is stoping.", "The bus is stopping."},
               {"She watchs the wolfs.", "She watches the wolves."},
@@ -94,14 +94,14 @@ TEST(Generators, Capitals) {
 
 TEST(Generators, ArticlesAndPrepositionsHelpAWeakWriterOnly) {
   const Cas cas[] = {{"It depends of the weather.", "It depends on the weather."},
-                     {"He is one of most famous writers.", "He is one of the most famous writers."},
-                     {"This is due the weather.", "This is due to the weather."}};
+                     {"We live in same town.", "We live in the same town."},
+                     {"According the report, it rained.", "According to the report, it rained."}};
   {
     const ReglageTemporaire faible(Cle::Habilete, HabileteAuteur::Faible);
     for (const auto& [ecrit, corrige] : cas) EXPECT_EQ(Corrige(ecrit), corrige);
   }
   const ReglageTemporaire elevee(Cle::Habilete, HabileteAuteur::Elevee);
-  EXPECT_EQ(Corrige("This is due the weather."), "This is due the weather.");
+  EXPECT_EQ(Corrige(cas[0].ecrit), cas[0].ecrit);
 }
 
 TEST(Generators, UsageLabelsAreAlerts) {

@@ -39,8 +39,8 @@ bool EstCoordinationIncertaine(const NoeudEN* sujet, const NoeudEN* verbe) {
 // "the army camp of the forces is", "New traffic light": a word that can be a noun, right after a noun, is a verb only
 // where the clause needs one.
 bool PeutEtreNomCompose(const NoeudEN* verbe) {
-  if (!Nom(Precedent(verbe)) || !PeutEtre(verbe, Categorie::Noun) || Auxiliaire(verbe) || VerbeBe(verbe) ||
-      VerbeHave(verbe))
+  if (!Nom(Precedent(verbe)) || NomPlur(Precedent(verbe)) || !PeutEtre(verbe, Categorie::Noun) || Auxiliaire(verbe) ||
+      VerbeBe(verbe) || VerbeHave(verbe))
     return false;
   const auto limite = UnDe(ConjonctionSubordination, ConjonctionCoordination, PronomRelatifSelonGraphie,
                            PronomPersonnelSujet, Tag::WRB, Tag::WP);

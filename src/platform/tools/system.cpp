@@ -112,7 +112,7 @@ std::int64_t DonneTempsAbsolu(int parSeconde) { return LisHorloge(CLOCK_MONOTONI
 std::int64_t DonneTempsThread(int parSeconde) { return LisHorloge(CLOCK_THREAD_CPUTIME_ID, parSeconde); }
 
 BibliothequeDynamique::BibliothequeDynamique(const UniChemin& chemin)
-    : poignee_(dlopen(chemin.c_str(), RTLD_LAZY | RTLD_LOCAL), dlclose) {
+    : poignee_(dlopen(chemin.c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE), dlclose) {
   if (!poignee_) throw exceptions::ErreurFichier(std::string("cannot load ") + dlerror());
 }
 

@@ -52,6 +52,7 @@ class VerrouFichier {
 std::int64_t DonneTempsAbsolu(int parSeconde);
 std::int64_t DonneTempsThread(int parSeconde);
 
+// Its code stays mapped until the process ends, since the platform keeps objects that a module made.
 class BibliothequeDynamique {
  public:
   explicit BibliothequeDynamique(const UniChemin& chemin);

@@ -74,12 +74,15 @@ bool SontTouchesVoisines(char16_t a, char16_t b) {
 
 int SurcoutDePosition(int position) { return position == 0 ? kSurcoutInitiale : 0; }
 
+// A word of three letters has a budget of one cheap slip, which a slip of the finger must fit: "tje", "ofo".
+int CoutFauteDeFrappe(Vue requete, int cout) { return requete.size() == 3 ? std::min(cout, kCoutDUneFaute) : cout; }
+
 int CoutAjout(Vue requete, int position) {
   const char16_t c = requete[position];
   if (c == CarA(requete, position - 1)) return kAjouteDouble;
   if (EstSigne(c)) return kAjouteSigne + SurcoutDePosition(position);
   const int cout = c == u'e' ? kAjouteE : UniCaractere::EstVoyelle(c) ? kAjouteVoyelle : kAjouteConsonne;
-  return cout + SurcoutDePosition(position);
+  return CoutFauteDeFrappe(requete, cout + SurcoutDePosition(position));
 }
 
 // A depth-first walk that spends the budget on slips. The costs are worked out once for each place of the query.
@@ -232,9 +235,9 @@ int RecuperationGraphiqueForme::CoutRemplacement(Vue requete, int position, char
   if (UniCaractere::EstVoyelle(ecrit) && UniCaractere::EstVoyelle(c)) {
     cout = SontVoyellesProches(ecrit, c) ? kConfondVoyellesProches : kConfondVoyelles;
   } else if (SonnentPareil(ecrit, c)) {
-    cout = kConfondSons;
+    return CoutFauteDeFrappe(requete, kConfondSons + SurcoutDePosition(position));
   } else if (SontTouchesVoisines(ecrit, c)) {
-    cout = kConfondTouches;
+    return CoutFauteDeFrappe(requete, kConfondTouches + SurcoutDePosition(position));
   }
   return cout + SurcoutDePosition(position);
 }
