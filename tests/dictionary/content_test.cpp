@@ -28,7 +28,7 @@ TEST(DictionaryContent, KnowsWordsButNotFaultyForms) {
     EXPECT_TRUE(Forme(mot)) << VersUtf8(mot);
   }
   for (Vue mot : {u"teached", u"childs", u"informations", u"sheeps", u"stoped", u"gooder", u"payed", u"alot", u"thats",
-                  u"wich", u"english", u"french", u"paris", u"monday"}) {
+                  u"wich", u"I'll", u"icecream", u"english", u"french", u"paris", u"monday"}) {
     EXPECT_FALSE(Forme(mot)) << VersUtf8(mot);
   }
 }

@@ -12,6 +12,10 @@ constexpr string_view kFreePrefixes[] = {"anti",   "bio",   "co",    "counter", 
                                          "hyper",  "inter", "intra", "macro",   "meta",  "micro", "mid",
                                          "multi",  "neuro", "non",   "over",    "post",  "pre",   "pseudo",
                                          "psycho", "re",    "semi",  "socio",   "sub",   "under"};
+constexpr string_view kFreeSuffixes[] = {"ability", "able", "er", "ism", "ist", "less", "like", "ly", "ness", "ship"};
+
+// A tolerated word is accepted in a text, but never suggested or listed.
+enum class Verdict { Refused, Tolerated, Accepted };
 
 // Two words are taken as neighbours when they agree once at most one letter is dropped from each.
 template <class Visit>
@@ -36,6 +40,10 @@ class CommonWords {
     for (const string& spelling : accepted) {
       if (!explained_.contains(spelling)) Guess(spelling);
     }
+    for (Entry* entry : lexicon_.Entries()) {
+      if (!entry->isListed && tolerated_.contains(entry->Lemma()))
+        entry->flags |= DrapeauMot::Secondaire | DrapeauMot::NonPropose;
+    }
   }
 
  private:
@@ -56,41 +64,85 @@ class CommonWords {
     });
   }
 
-  bool IsAccepted(const string& word) const {
-    if (word.size() < 2 || HasCapital(word) || lexicon_.closedSpellings.contains(word)) return false;
-    if (lexicon_.unwantedSpellings.contains(word)) return false;
-    if (Has(word, '-')) return IsAcceptedCompound(word);
-    const ListedSpelling& listed = ValueOf(evidence_.spellings, word);
-    if (!IsAlphabetic(word) || (listed.isAbbreviation && !(word.size() > 3 && wordNet_.Knows(word)))) return false;
-    // Nearly every short string is some word or other; those of two letters are all listed by hand.
-    if (word.size() == 2) return false;
-    if (listed.band <= kStandardBand)
-      return word.size() > 3 || wordNet_.Knows(word) || evidence_.modernHeadwords.contains(word);
+  // "tablecloth", but neither "eventhough" nor "icecream".
+  bool IsClosedCompound(string_view word) const {
+    const auto isEverydayNoun = [&](string_view part) {
+      return evidence_.Band(part) <= kEverydayBand && !lexicon_.closedSpellings.contains(part) &&
+             wordNet_.TaggedCount(part, Categorie::Noun) > 0;
+    };
+    for (std::size_t cut = 3; cut + 3 <= word.size(); ++cut) {
+      if (!isEverydayNoun(word.substr(0, cut)) || !isEverydayNoun(word.substr(cut))) continue;
+      return !wordNet_.Knows(string(word).insert(cut, " "));
+    }
+    return false;
+  }
 
-    // "paris" is a plant, but far more often a name that lacks its capital.
-    if (word.size() < 4 || evidence_.Band(Capitalised(word)) <= kStandardBand) return false;
+  // "spokeless", "unlabelled"
+  bool IsDerived(const string& word) const {
+    if (HasFreePrefix(word) || IsClosedCompound(word)) return true;
+    const auto isStandard = [&](const string& stem) {
+      return stem.size() > 3 && evidence_.Band(stem) <= kStandardBand;
+    };
+    if (word.starts_with("un") && EndsWithAny(word, {"ed", "ing", "able"}) && isStandard(word.substr(2))) return true;
+    return std::ranges::any_of(kFreeSuffixes, [&](string_view suffix) {
+      const string stem = WithEnding(word, suffix.size());
+      return word.ends_with(suffix) && (isStandard(stem) || (IsVowel(suffix[0]) && isStandard(stem + "e")));
+    });
+  }
+
+  Verdict JudgeRareWord(const string& word, int band) const {
     const bool isInWordNet = wordNet_.Knows(word);
     const bool isModern = evidence_.modernHeadwords.contains(word);
     const bool isBritishStem = evidence_.britishStems.contains(word);
     const bool isCounted = evidence_.writtenRates.contains(word);
-    if (slips_.IsNearEverydayWord(word)) {
-      if (isCounted && word.size() > 5 && evidence_.Rate(word) > 100) return isInWordNet || isModern || isBritishStem;
-      return listed.band <= kLargeBand && (isInWordNet || isModern) && isBritishStem && (isCounted || word.size() > 7);
+    const bool isDescribed = isInWordNet || isModern || isBritishStem;
+    if (isCounted && isDescribed && word.size() > 5 && evidence_.Rate(word) > 100) return Verdict::Accepted;
+    // Nobody adds an accent by mistake.
+    const bool hasAccent = std::ranges::any_of(word, [](char c) { return (c & 0x80) != 0; });
+    if (hasAccent && (isDescribed || band <= kHugeBand)) return Verdict::Tolerated;
+    if (slips_.IsOneSlipAway(word)) {
+      const bool isWellKnown = band <= kLargeBand && (isInWordNet || isModern) && isBritishStem;
+      return isWellKnown && (isCounted || word.size() > 7) ? Verdict::Tolerated : Verdict::Refused;
     }
-    const int witnesses = isModern + isBritishStem + isCounted + evidence_.firstSounds.contains(word) +
-                          (listed.band <= kHugeBand) + HasFreePrefix(word);
-    return listed.band <= kLargeBand || isInWordNet || witnesses >= 2;
+    const int witnesses = isInWordNet + isModern + isBritishStem + isCounted + (band <= kLargeBand) +
+                          (band <= kHugeBand) + evidence_.firstSounds.contains(word) +
+                          evidence_.translatedWords.contains(word);
+    if (witnesses >= 4) return Verdict::Accepted;
+    if (word.size() < 6 && slips_.IsNearEverydayWord(word))
+      return witnesses >= 3 ? Verdict::Tolerated : Verdict::Refused;
+    return witnesses + isInWordNet + IsDerived(word) >= 2 ? Verdict::Tolerated : Verdict::Refused;
+  }
+
+  Verdict Judge(const string& word) const {
+    const auto acceptIf = [](bool test) { return test ? Verdict::Accepted : Verdict::Refused; };
+    if (HasCapital(word) || lexicon_.closedSpellings.contains(word) || lexicon_.unwantedSpellings.contains(word))
+      return Verdict::Refused;
+    if (Has(word, '-')) return acceptIf(IsAcceptedCompound(word));
+    // Nearly every short string is some word or other; those of two letters are all listed by hand.
+    if (word.size() < 3 || !IsAlphabetic(word)) return Verdict::Refused;
+    const ListedSpelling& listed = ValueOf(evidence_.spellings, word);
+    if (listed.isAbbreviation && !(word.size() > 3 && wordNet_.Knows(word))) return Verdict::Refused;
+    if (listed.band <= kStandardBand) {
+      return acceptIf(word.size() > 3 || wordNet_.Knows(word) || evidence_.modernHeadwords.contains(word));
+    }
+    // "paris" is a plant, but far more often a name that lacks its capital.
+    if (word.size() < 4 || evidence_.Band(Capitalised(word)) <= kStandardBand || evidence_.misspellings.contains(word))
+      return Verdict::Refused;
+    return JudgeRareWord(word, listed.band);
   }
 
   // The shortest first, so that a base form is met before its inflections.
-  std::vector<string> AcceptedSpellings() const {
-    WordSet candidates = evidence_.britishStems;
+  std::vector<string> AcceptedSpellings() {
+    WordSet candidates = evidence_.translatedWords;
+    candidates.insert(evidence_.britishStems.begin(), evidence_.britishStems.end());
     for (const auto& [word, listed] : evidence_.spellings) candidates.insert(word);
     for (const auto& [word, categories] : evidence_.modernHeadwords) candidates.insert(word);
     for (const Synset& synset : wordNet_.Synsets()) candidates.insert(synset.words.begin(), synset.words.end());
     std::vector<string> accepted;
     for (const string& word : candidates) {
-      if (IsAccepted(word)) accepted.push_back(word);
+      const Verdict verdict = Judge(word);
+      if (verdict != Verdict::Refused) accepted.push_back(word);
+      if (verdict == Verdict::Tolerated) tolerated_.insert(word);
     }
     std::ranges::sort(accepted, {}, [](const string& word) { return std::pair(word.size(), string_view(word)); });
     return accepted;
@@ -230,15 +282,18 @@ class CommonWords {
   const SlipDetector& slips_;
   const Inflector& inflector_;
   Lexicon& lexicon_;
-  WordSet explained_;
+  WordSet tolerated_, explained_;
 };
 
 }  // namespace
 
 SlipDetector::SlipDetector(const Evidence& evidence) {
   for (const auto& [word, listed] : evidence.spellings) {
-    if (listed.band > kEverydayBand || HasCapital(word) || evidence.Rate(word) < 300) continue;
-    ForEachShortening(word, [&](std::size_t hash) { hashes_.insert(hash); });
+    const bool isEveryday = HasCapital(word) ? listed.band <= kStandardBand && evidence.Rate(word) >= 5000
+                                             : listed.band <= kEverydayBand && evidence.Rate(word) >= 300;
+    if (!isEveryday) continue;
+    everydayWords_.insert(Lower(word));
+    ForEachShortening(Lower(word), [&](std::size_t hash) { hashes_.insert(hash); });
   }
 }
 
@@ -246,6 +301,23 @@ bool SlipDetector::IsNearEverydayWord(string_view spelling) const {
   bool isNear = false;
   ForEachShortening(Lower(spelling), [&](std::size_t hash) { isNear |= hashes_.contains(hash); });
   return isNear;
+}
+
+bool SlipDetector::IsOneSlipAway(const string& spelling) const {
+  if (!IsNearEverydayWord(spelling)) return false;
+  const auto isEveryday = [&](const string& changed) {
+    return changed != spelling && everydayWords_.contains(changed);
+  };
+  for (std::size_t at = 0; at <= spelling.size(); ++at) {
+    string swapped = spelling;
+    if (at + 1 < spelling.size()) std::swap(swapped[at], swapped[at + 1]);
+    if (isEveryday(swapped) || isEveryday(string(spelling).erase(at, 1))) return true;
+    for (char c = 'a'; c <= 'z'; ++c) {
+      if (isEveryday(string(spelling).insert(at, 1, c)) || isEveryday(string(spelling).replace(at, 1, 1, c)))
+        return true;
+    }
+  }
+  return false;
 }
 
 void AddCommonWords(const Evidence& evidence, const SlipDetector& slips, const Inflector& inflector, Lexicon& lexicon) {

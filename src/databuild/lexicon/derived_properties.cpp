@@ -32,9 +32,11 @@ Countability EstimateCountability(const Evidence& evidence, const Entry& noun, S
   const bool isMass = evidence.massNouns.contains(lemma);
   const bool isOftenAfterA = ValueOf(evidence.ratesAfterA, lemma) > 0.02 * rate;
   const bool isEverAfterA = ValueOf(evidence.ratesAfterA, lemma) > 0.008 * rate;
-  if (plural == noun.forms.front().end()) {
+  const bool hasUsualPlural = plural != noun.forms.front().end() &&
+                              (evidence.Band(plural->spelling) <= kLargeBand || evidence.Band(lemma) > kStandardBand);
+  if (!hasUsualPlural) {
     const bool isStuff = IsOfClass(senses, {Substance, Food}) || EndsWithAny(lemma, {"ology", "ware"});
-    if (isMass && isStuff && !isOftenAfterA) return Countability::Never;
+    if (isMass && isStuff && !isOftenAfterA && plural == noun.forms.front().end()) return Countability::Never;
     const bool isAbstract = EndsWithAny(lemma, {"ness", "ity", "ism", "tion", "ence", "ance", "ing"});
     return isMass || isStuff || isAbstract ? Countability::Rarely : Countability::Both;
   }
@@ -110,8 +112,8 @@ void DeriveLabels(const Evidence& evidence, const Lexicon& lexicon, Entry& entry
       {"colloquialism", Marque::Inf}, {"slang", Marque::Slang},      {"archaism", Marque::Archaic},
       {"obscenity", Marque::Vulgar},  {"ethnic slur", Marque::Slur}, {"United Kingdom", Marque::Uk}};
   if (senses.empty() || entry.isListed || HasCapital(entry.Lemma())) return;
-  if (evidence.Rate(entry.Lemma()) > 2000 || lexicon.FindAll(entry.Lemma()).size() > 1 ||
-      EndsWithAny(entry.Lemma(), {"ed", "ing", "ly"}))
+  if (evidence.Band(entry.Lemma()) <= kEverydayBand || evidence.Rate(entry.Lemma()) > 2000 ||
+      lexicon.FindAll(entry.Lemma()).size() > 1 || EndsWithAny(entry.Lemma(), {"ed", "ing", "ly"}))
     return;
   for (const auto& [domain, label] : kDomains) {
     const auto isLabelled = [&](const Synset* sense) {

@@ -168,6 +168,25 @@ void ReadBritishStems(Evidence& evidence) {
   }
 }
 
+// "Aal {m} | Aale {pl} :: eel | eels"
+void ReadTranslatedWords(Evidence& evidence) {
+  const string text = ReadPackageFile("trans-de-en", "usr/share/trans/de-en");
+  for (string_view line : Lines(text)) {
+    const std::size_t separator = line.find("::");
+    if (separator == string_view::npos) continue;
+    for (string_view word : Words(line.substr(separator))) {
+      if (EndsWithAny(word, {";", ",", "."})) word.remove_suffix(1);
+      if (IsAlphabetic(word) && !evidence.translatedWords.contains(word)) evidence.translatedWords.emplace(word);
+    }
+  }
+}
+
+// "abandonned->abandoned"
+void ReadMisspellings(Evidence& evidence) {
+  const string text = ReadPackageFile("codespell", "usr/lib/python3/dist-packages/codespell_lib/data/dictionary.txt");
+  for (string_view line : Lines(text)) evidence.misspellings.emplace(line.substr(0, line.find("->")));
+}
+
 // The items of a list are written "word.subscript".
 void ReadGrammarLists(Evidence& evidence) {
   const auto read = [](const char* list, const std::function<void(string)>& take) {
@@ -242,8 +261,9 @@ void ReadCities(Evidence& evidence) {
 }  // namespace
 
 Evidence::Evidence() : wordNet(PackageFolder("wordnet-base") + "/usr/share/wordnet") {
-  for (auto read : {ReadSpellings, ReadWrittenCounts, ReadSpokenCounts, ReadTagCounts, ReadFirstSounds,
-                    ReadModernHeadwords, ReadBritishStems, ReadGrammarLists, ReadSurnames, ReadCities}) {
+  for (auto read :
+       {ReadSpellings, ReadWrittenCounts, ReadSpokenCounts, ReadTagCounts, ReadFirstSounds, ReadModernHeadwords,
+        ReadBritishStems, ReadTranslatedWords, ReadMisspellings, ReadGrammarLists, ReadSurnames, ReadCities}) {
     read(*this);
   }
 }

@@ -52,6 +52,8 @@ struct Evidence {
 
   WordMap<std::vector<Categorie>> modernHeadwords;
   WordSet britishStems;
+  WordSet translatedWords;  // all that the English side of a large bilingual dictionary uses
+  WordSet misspellings;
   WordSet countNouns, massNouns, intransitiveVerbs;
   WordMap<GivenName> givenNames;
   WordMap<int> surnameRanks;  // from 1

@@ -109,10 +109,10 @@ Inflector::Inflector(const Evidence& evidence, Lexicon& lexicon) : evidence_(evi
   }
 }
 
-// The rarest bands hold forms such as "happinesses", which only a rare word deserves.
-bool Inflector::IsAttested(const string& form, const string& base) const {
-  const int band = evidence_.Band(form);
-  return band <= kLargeBand || (band <= kHugeBand && evidence_.Band(base) > kEverydayBand);
+// The rarest bands hold plurals such as "knowledges", which in a text are nearly always mistakes.
+bool Inflector::IsAttested(const string& form, const Entry& entry) const {
+  if (entry.isListed && entry.countability == Countability::Rarely) return evidence_.Band(form) <= kLargeBand;
+  return evidence_.Band(form) <= kHugeBand || evidence_.translatedWords.contains(form);
 }
 
 Spellings Inflector::RegularForms(const string& base, Flexion inflection) const {
@@ -135,9 +135,10 @@ Spellings Inflector::Plurals(const Entry& entry, const string& base) const {
   const Spellings regular = RegularForms(base, Flexion::Pluriel);
   for (const string& form : evidence_.wordNet.IrregularPlurals(base)) {
     // "Dive" may be a plural of "diva", but not in any text that we shall see.
-    const bool isFarFetched = evidence_.Band(regular.front()) <= kStandardBand &&
-                              (evidence_.wordNet.Knows(form) || evidence_.Rate(form) == 0);
-    if (IsAttested(form, base) && !isFarFetched) forms.push_back(form);
+    const bool isFarFetched =
+        evidence_.Band(regular.front()) <= kStandardBand &&
+        (evidence_.wordNet.Knows(form) || (evidence_.Rate(form) == 0 && !evidence_.translatedWords.contains(form)));
+    if (IsAttested(form, entry) && !isFarFetched) forms.push_back(form);
   }
   if (base.ends_with("man") && (evidence_.Band(base + "s") > kStandardBand)) return {WithEnding(base, 2, "en")};
 
@@ -152,7 +153,7 @@ Spellings Inflector::Plurals(const Entry& entry, const string& base) const {
        !EndsWithAny(base, {"s", "ing", "ry", "ware", "wear", "work"}));
   for (const string& form : regular) {
     const bool isWanted =
-        forms.empty() ? isSurelyCountable || IsAttested(form, base) : evidence_.Band(form) <= kLargeBand;
+        forms.empty() ? isSurelyCountable || IsAttested(form, entry) : evidence_.Band(form) <= kLargeBand;
     if (isWanted && std::ranges::count(forms, form) == 0) forms.push_back(form);
   }
   std::ranges::stable_sort(forms, std::greater(), [&](const string& form) { return evidence_.Rate(form); });
@@ -195,7 +196,7 @@ Spellings Inflector::Degrees(const Entry& entry, const string& base, Flexion inf
   const bool isShort = CountSyllables(base) == 1 || (CountSyllables(base) == 2 && base.ends_with('y'));
   // The lists hold "honestest" and "openest", which nobody writes.
   const bool takesEndings = evidence_.Band(superlative) <= kHugeBand && (isShort || evidence_.Rate(superlative) > 0) &&
-                            IsAttested(RegularForms(base, Flexion::Comparatif).front(), base);
+                            IsAttested(RegularForms(base, Flexion::Comparatif).front(), entry);
   Spellings forms = takesEndings ? RegularForms(base, inflection) : Spellings();
   const bool isUsual = takesEndings && evidence_.Rate(superlative) * (isShort ? 2000 : 100) > evidence_.Rate(base);
   if (!(isUsual && isShort) && evidence_.Band(base) <= kStandardBand) {

@@ -17,7 +17,7 @@ class Inflector {
   std::vector<std::string> RegularForms(const std::string& base, Flexion inflection) const;
 
  private:
-  bool IsAttested(const std::string& form, const std::string& base) const;
+  bool IsAttested(const std::string& form, const Entry& entry) const;
   std::vector<std::string> Plurals(const Entry& entry, const std::string& base) const;
   std::vector<std::string> VerbForms(const Entry& entry, const std::string& base, Flexion inflection) const;
   std::vector<std::string> Degrees(const Entry& entry, const std::string& base, Flexion inflection) const;

@@ -42,6 +42,7 @@ class Names {
     addKeys(evidence_.givenNames);
     addKeys(evidence_.surnameRanks);
     addKeys(evidence_.cityPopulations);
+    std::ranges::copy_if(evidence_.britishStems, std::inserter(candidates, candidates.end()), HasCapital);
     return candidates;
   }
 
@@ -51,24 +52,30 @@ class Names {
   }
 
   bool IsAccepted(const string& name) const {
+    // "O'Brien", but not "I'll".
     string letters = name;
-    std::erase(letters, '\'');
+    if (name.size() > 2 && IsCapital(name[0]) && name[1] == '\'' && IsCapital(name[2])) letters.erase(1, 1);
     if (name.size() < 2 || !IsAlphabetic(letters)) return false;
     if (lexicon_.closedSpellings.contains(name) || lexicon_.closedSpellings.contains(Lower(name))) return false;
     const ListedSpelling& listed = ValueOf(evidence_.spellings, name);
+    if (listed.band > kStandardBand &&
+        (evidence_.misspellings.contains(name) || evidence_.misspellings.contains(Lower(name))))
+      return false;
     const double rate = evidence_.Rate(name);
     // Short abbreviations hide slips: "ans" is seldom an answer.
     if (listed.isAbbreviation && !IsAcronym(name))
       return listed.band <= kStandardBand && rate > 3000 && name.size() > 3;
-    if (listed.band <= kStandardBand) return name.size() > 3 || IsAcronym(name) || rate > 1000;
+    if (listed.band <= kStandardBand) return true;
 
     const int population = ValueOf(evidence_.cityPopulations, name);
     const int witnesses = (listed.band <= kLargeBand) + (listed.band <= kHugeBand) + evidence_.wordNet.Knows(name) +
                           evidence_.modernHeadwords.contains(name) + evidence_.britishStems.contains(name) +
                           evidence_.givenNames.contains(name) + IsSurname(name, kKnownSurnameRank) +
                           IsSurname(name, kCommonSurnameRank) + (population >= kKnownCity) +
-                          (population >= kLargeCity) + (rate > 300) + evidence_.firstSounds.contains(Lower(name));
-    return name.size() > 3 && witnesses >= (slips_.IsNearEverydayWord(name) ? 4 : 2);
+                          (population >= kLargeCity) + (rate > 300) + evidence_.translatedWords.contains(name) +
+                          evidence_.firstSounds.contains(Lower(name));
+    if (IsAcronym(name)) return witnesses >= 1 && name.size() > 2;
+    return witnesses >= (name.size() < 4 || slips_.IsNearEverydayWord(name) ? 3 : 1);
   }
 
   void Explain(const Entry& entry) {
@@ -83,6 +90,11 @@ class Names {
     if (!isNew) return entry;
     // "Bill" is no reading of "bill", but "China" is one of "china".
     if (HasCapital(name) && known_.contains(Lower(name)) && !IsMostlyName(evidence_, name)) {
+      entry.Give(Propriete::DoitRespecterLaCasse);
+    }
+    // An obscure name is accepted as written, but is never what a misspelt word was meant to be.
+    if (evidence_.Rate(name) < (evidence_.Band(name) > kStandardBand || name.size() < 4 ? 1000 : 1)) {
+      entry.flags |= DrapeauMot::Secondaire | DrapeauMot::NonPropose;
       entry.Give(Propriete::DoitRespecterLaCasse);
     }
     inflector_.Inflect(entry);
@@ -150,7 +162,8 @@ class Names {
   }
 
   void AddAbbreviation(const string& name) {
-    const bool isNoun = !IsAcronym(name) || evidence_.Band(name + "s") <= kStandardBand;
+    const bool isNoun =
+        !IsAcronym(name) || evidence_.Band(name + "s") <= kHugeBand || evidence_.translatedWords.contains(name + "s");
     Entry& entry = AddEntry(name, isNoun ? Categorie::Noun : Categorie::NP);
     entry.isInvariable = !IsAcronym(name);
     entry.Give(Propriete::AbrevDe);
@@ -178,11 +191,6 @@ class Names {
     // A listed name says what it is ("Monday" is no surname), though "April" and "Jordan" are also people.
     if (entry.isListed && !entry.Has(Propriete::Mois) && !IsSurname(name, kCommonSurnameRank / 5)) return;
     for (Propriete kind : kinds) entry.Give(kind);
-    // An obscure name is accepted as written, but is never what a misspelt word was meant to be.
-    if (!entry.isListed && evidence_.Band(name) > kStandardBand && evidence_.Rate(name) < 1000) {
-      entry.flags |= DrapeauMot::Secondaire | DrapeauMot::NonPropose;
-      entry.Give(Propriete::DoitRespecterLaCasse);
-    }
   }
 
   const Evidence& evidence_;

@@ -12,9 +12,13 @@ namespace parlix::databuild {
 class SlipDetector {
  public:
   explicit SlipDetector(const Evidence& evidence);
+  // A quick and wide test, which also takes in some spellings that are two slips away.
   bool IsNearEverydayWord(std::string_view spelling) const;
+  // One letter added, dropped or changed, or two swapped. For a spelling in lower case.
+  bool IsOneSlipAway(const std::string& spelling) const;
 
  private:
+  WordSet everydayWords_;
   std::unordered_set<std::size_t> hashes_;
 };
 
