@@ -69,6 +69,8 @@ TEST(Typography, LeavesRightTextAlone) {
            "In 2019 $5~million was spent.",
            "In 2019: 20 cases were found, and x > 5.",
            "In 1929, Wall Street crashed.",
+"Watch the video (22:02).",
+"My extension is 35620.",
            "Pi is about 3.141, and it sold at 2.25 times its cost.",
            "Both pre- and postwar cost–benefit studies say so.",
            "The item(s) in notes.txt use the .NET kit; (s)he ran it with --help.",

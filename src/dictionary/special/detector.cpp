@@ -45,6 +45,9 @@ FormeSpeciale ScanSigleAvecPoints(Vue texte, int debut) {
 // "?!", "!!!", "..", ". . ."
 FormeSpeciale ScanPonctuationRepetee(Vue texte, int debut) {
   Curseur espaces(texte, debut);
+  if (EstLettre(espaces.CarAvantDebut()) && espaces.CarAvantDebut(2) == u'.' && espaces.Car() == u'.') {
+    return {};  // the first period of "U.S. . . ." is that of the initialism
+  }
   int points = 0;
   while (espaces.Prends(u'.') ||
          espaces.PrendsSi(points > 0 && Curseur::EstEspace(espaces.Car()) && espaces.Car(1) == u'.', 2)) {

@@ -12,11 +12,6 @@ namespace {
 using UniCaractere::EstApostrophe;
 using UniCaractere::EstBlanc;
 
-constexpr Vue kAvantUnNumero[] = {u"#",         u"no.", u"number", u"code", u"ext.",
-                                  u"extension", u"id",  u"isbn",   u"pin",  u"zip"};
-
-// Longer runs of bare digits are account and telephone numbers.
-constexpr int kMaxChiffresQuantite = 9;
 
 Vue DonneNomSeparateur(char16_t separateur) {
   switch (separateur) {
@@ -41,12 +36,16 @@ bool SontDeMemeSorte(char16_t a, char16_t b) {
 
 bool NEstPasUneQuantite(const NoeudEN* n) {
   const NoeudEN* fin = nullptr;
-  return n->EstAnnee() || n->EstIdentificateurDecennie() || n->EstCodePostalAmericain() || n->TrouveAdresse(fin) ||
-         AGauche(
-             n, [](const NoeudEN* m) { return Est(m, kAvantUnNumero); }, EstExactement(Precedent(n), u":") ? 2 : 1) ||
-         (Est(Precedent(n), {ClasseCasse::Majuscules, ClasseCasse::Initiale}) &&
-          !Est(Precedent(n), Propriete::CodeMonnaie) &&
-          ContientSeulementDesChiffres(n->DonneMot()));  // "ISO 14001", "Order 13769"
+  return n->EstAnnee() || n->EstIdentificateurDecennie() || n->EstCodePostalAmericain() || n->TrouveAdresse(fin);
+}
+
+// Bare digits are as often a code or a reference ("extension 35620", "ISO 14001"): they must count something, or be
+// round.
+bool EstUnCompte(const NoeudEN* n) {
+  const NoeudEN *precedent = Precedent(n), *suivant = Suivant(n);
+  if (SymboleMonetaire(precedent) || Est(precedent, Propriete::CodeMonnaie) || SymboleMonetaire(suivant)) return true;
+  if (Satisfait(precedent, UnDe(&NoeudEN::EstTagNomPropre, u"#", u"no.", u"number", u"ext."))) return false;
+  return FinitPar(n, u"00") || Est(suivant, u"of") || Satisfait(ADroite(n, Non(&NoeudEN::EstTagAdjectif)), UnDe(Tag::NNS, SymboleMesure));
 }
 
 // A comma that only lacks its space: "May 5,2019", "pages 1,2 and 3".
@@ -65,7 +64,7 @@ void VerifieFormatNombre(EvaluationHypothese& evaluation, const NoeudEN* n) {
   const ChaineN entiers = DonneChiffresAvantCaractere(texte, tape.marqueDecimale);
   const ChaineN decimales = DonneChiffresApresCaractere(texte, tape.marqueDecimale);
   if (DonneNbJeton(texte, u'.') > 2 || !tape.groupesValides || (entiers.size() > 1 && entiers[0] == u'0')) return;
-  if (!tape.separateur && Longueur(entiers) > kMaxChiffresQuantite) return;
+  if (!tape.separateur && !tape.marqueDecimale && !EstUnCompte(n)) return;
 
   const ReglagesEN& reglages = ReglagesCourants();
   const bool actif = reglages.NombresSeparateurs();

@@ -1,4 +1,5 @@
 // The spaces that are a matter of house style: before a unit, after a title, inside a date, before an ellipsis...
+#include "platform/core/text/string_tests.h"
 #include "rules/library/conditions.h"
 #include "typography/checks/checks.h"
 
@@ -74,7 +75,9 @@ bool EstNumeralEtMot(const NoeudEN* n) {
 }
 
 bool EstNomEtIdentifiant(const NoeudEN* n) {
-  return Est(Suivant(n), Categorie::Identifier) && EstNomOuSigneDeSection(n);
+  const NoeudEN* code = Suivant(n);  // "table B-42", not "seven 8.4-meter mirrors"
+  return Est(code, Categorie::Identifier) && EstNomOuSigneDeSection(n) && !MotContient(code, u"@") &&
+         chaineling::ASlmtDesMajuscules(code->DonneMot());
 }
 
 bool EstTitreCivilite(const NoeudEN* n) {
@@ -217,7 +220,9 @@ std::optional<EspaceFautive> VerifieEspaceSelonReglage(const EspaceAVerifier& e,
 void VerifieEspaceAvantSuspension(EvaluationHypothese& evaluation, const NoeudEN* n, Espaces tapees) {
   const TypeEspace reglage = ReglagesCourants().EspaceAvantPointsSuspension();
   const NoeudEN* apres = Suivant(n, 2);
-  const bool omission = apres && !EstFermant(apres) && !EstUnDesSignes(apres, u",.;:?!");
+  // Glued to its word and followed by a capital, it ends a sentence.
+  const bool finale = tapees.nombre == 0 && CommenceParMajuscule(MotDe(apres)) && !Est(apres, u"I");
+  const bool omission = apres && !finale && !EstFermant(apres) && !EstUnDesSignes(apres, u",.;:?!");
   const bool demandeEspace = omission || (n->EstPonctuation() && !PonctVenantParPaire(n));
 
   if (demandeEspace && tapees.nombre == 0) {

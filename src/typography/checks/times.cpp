@@ -71,9 +71,16 @@ bool EstPrecedeDeAtOuUntil(const NoeudEN* n) {
   return Est(precedent, {u"at", u"until"}) || (copule && Est(Precedent(n, 2), u"it"));
 }
 
+// "the video (22:02)", "(01:48-02:07)": minutes and seconds.
+bool EstUneDuree(const NoeudEN* n) {
+  const NoeudEN* avant = AGauche(n, Non(UnDe(Categorie::Hour, u"-", u"–")));
+  return HeureEcrite(n->DonneMot()).indicateur.empty() &&
+         (EstUnDesSignes(avant, u"([") || Est(avant, {u"lasts", u"lasted", u"in", u"for"}));
+}
+
 // "at 9.30" is one too, unless something is being counted: "at 2.25 times", "at 13.50 per share".
 bool EstHeure(const NoeudEN* n) {
-  if (Est(n, Categorie::Hour)) return true;
+  if (Est(n, Categorie::Hour)) return !EstUneDuree(n);
   if (!CardinalArabe(n) || !EstPrecedeDeAtOuUntil(n)) return false;
   const HeureEcrite h(n->DonneMot());
   if (h.chiffres.empty() || h.chiffres == u"0" || h.separateur != u'.' || h.minutes.size() != 2) return false;
