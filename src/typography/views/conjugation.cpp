@@ -24,7 +24,11 @@ bool EstBe(const NoeudEN* n) { return EstForme(n, Mot::Be, Flexion::Base); }
 bool EstWere(const NoeudEN* n) { return EstForme(n, Mot::Be, Flexion::Passe); }
 bool EstDoOuDont(const NoeudEN* n) { return EstForme(n, Mot::Do, Flexion::Base) || Est(n, u"don't"); }
 bool EstHaveAuPasse(const NoeudEN* n) { return Est(n, Flexion::Passe) || Est(n, {u"'d", u"hadn't"}); }
-bool AppelleUnInfinitif(const NoeudEN* n) { return Est(n, u"to") || Est(n, &NoeudEN::EstAuxiliaireModal); }
+
+// A modal may stand before its subject; "to" may not.
+bool EstInfinitif(const NoeudEN* verbe) {
+  return Est(AGauche(verbe, Non(&NoeudEN::EstAdverbe)), u"to") || Est(DonneVerbalPrecedent(verbe), &NoeudEN::EstAuxiliaireModal);
+}
 
 bool EstAuPresent(const NoeudEN* n) {
   return Est(n, kPresents) || Est(n, Mot::ApostropheSContraction) || Est(n, {u"'re", u"'m", u"isn't", u"aren't"});
@@ -45,6 +49,11 @@ const NoeudEN* DonneLets(const NoeudEN* verbe) {
 bool EstEnPositionImperative(const NoeudEN* verbe) {
   const NoeudEN* avant = AGauche(verbe, Non(UnDe(&NoeudEN::EstAdverbe, u"please")));
   if (!avant || EstDebutDeProposition(avant) || DonneLets(verbe)) return true;
+  // "Next, stir and serve"
+  const NoeudEN* principal = Est(verbe, Relation::conj) ? Mere(verbe) : verbe;
+  if (Est(principal, Tag::VB) && Est(verbe, Tag::VB) && !Mere(principal) && !Fille(principal, UnDe(&NoeudEN::EstSujetSelonRelation, Relation::aux))) {
+    return !Fille(verbe, UnDe(&NoeudEN::EstSujetSelonRelation, Relation::aux));
+  }
   // "John, come here"
   return EstExactement(Precedent(verbe), u",") &&
          Satisfait(Precedent(verbe, 2),
@@ -129,7 +138,7 @@ GroupeVerbal TrouveGroupeVerbalSimple(const NoeudEN* n) {
   if (!Est(n, Flexion::Base) || Est(n, Tag::VBN)) return {};
 
   const NoeudEN* avant = AGauche(n, Non(&NoeudEN::EstAdverbe));
-  if (AppelleUnInfinitif(avant) || Est(auxiliaire, &NoeudEN::EstAuxiliaireModal)) {
+  if (EstInfinitif(n)) {
     return Est(Precedent(avant), &NoeudEN::EstGoingToFutur) ? GroupeVerbal{} : GroupeVerbal{n, Temps::InfinitifPresent};
   }
   if (!n->EstContractionVerbale() && EstEnPositionImperative(n)) {
@@ -160,7 +169,7 @@ GroupeVerbal TrouveGroupeParfait(const NoeudEN* have, const TempsParfaits& temps
   if (Est(avant, &NoeudEN::EstAuxFutur)) return {avant, temps.futur};
   if (Est(avant, &NoeudEN::EstAuxConditionnel)) return {avant, temps.conditionnel};
   if (EstHaveAuPasse(have)) return SelonMode(have, temps.passe, temps.subjonctifPasse);
-  if (Est(have, u"have") && AppelleUnInfinitif(avant)) return {have, temps.infinitif};
+  if (Est(have, u"have") && EstInfinitif(have)) return {have, temps.infinitif};
   return SelonMode(have, temps.present, temps.subjonctifPresent);
 }
 
@@ -172,7 +181,7 @@ GroupeVerbal TrouveGroupeProgressif(const NoeudEN* n, const NoeudEN* be) {
     return TrouveGroupeParfait(avant, kParfaitsProgressifs);
 
   if (Est(be, u"be")) {
-    if (AppelleUnInfinitif(avant)) {
+    if (EstInfinitif(be)) {
       return Est(Precedent(avant), &NoeudEN::EstGoingToFutur) ? GroupeVerbal{}
                                                               : GroupeVerbal{be, Temps::InfinitifProgressif};
     }

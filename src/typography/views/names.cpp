@@ -147,6 +147,7 @@ bool PeutNommerSeulUnePersonne(const NoeudEN* n) {
                            !Est(n, {Propriete::Pays, Propriete::Province, Propriete::EtatUS});
     if (!patronyme) return false;
   }
+  if (PeutEtre(n, Categorie::Noun) && !Est(n, Propriete::Prenom) && !Est(n, Relation::nsubj)) return false;  // "at Stone"
   return n->DonneLongueur() > 1 && !Est(n, {Propriete::JourModerne, Propriete::Mois, Propriete::Saison, Propriete::Planete}) &&
          !PeutEtre(n, Propriete::LangueNaturelle) && !PeutEtre(n, Propriete::Habitant) && !PeutEtreDirection(n) &&
          !(Est(n, u"Ben") && EstExactement(Precedent(n), u"Big"));
@@ -229,6 +230,8 @@ Trouvaille TrouveNomPropre(const NoeudEN* n) {
   if (!n->DansSN() || !EstDebutDeNomDePersonne(n)) return {};
   Plage nom{n, DonneFinDeNomDePersonne(n)};
   if (!nom || (nom.fin == n && !PeutNommerSeulUnePersonne(n))) return {};
+
+  if (nom.fin != n && PeutEtre(nom.fin, Categorie::Noun, Flexion::Pluriel) && !PeutEtre(nom.fin, Categorie::NP)) return {};  // "Summer Games"
 
   // A family name takes in an unknown first name, but not a longer run of capitalised words.
   if (EstNomDeFamille(n) && Est(Precedent(n), n->DonneClasseCasse())) {

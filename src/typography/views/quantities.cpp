@@ -51,7 +51,7 @@ bool EstNombreNonQuantite(const NoeudEN* n, const NoeudEN* fin) {
   if (n == fin && Est(n, u"one") && (!Satisfait(apres, UnDe(&NoeudEN::DansSN, &NoeudEN::EstPrep)) || Est(avant, u"any"))) return true;
   if (Est(fin, Flexion::Pluriel) && !EstNomNumeral(fin) && !PeutEtreFraction(fin)) return true;  // "the twenties"
   // The number of a section or of an item.
-  if (MotContient(n, u".") && Est(apres, ClasseCasse::Initiale)) return true;
+  if ((MotContient(n, u".") && Est(apres, ClasseCasse::Initiale)) || (Est(n, Relation::num) && Mere(n) == avant)) return true;
   if (!avant && (!apres || (EstExactement(apres, u".") && !Suivant(apres)))) return true;
   if ((Est(avant, Mot::EqualVerb) && !DansSN(apres)) || Est(apres, Mot::EqualVerb)) return true;
   return Est(avant, u"between") && Est(apres, u"and") && !EstDebutDeNombre(Suivant(apres));
