@@ -6,6 +6,8 @@
 #include <cmath>
 #include <tuple>
 
+#include "platform/core/unknown_words.h"
+
 namespace parlix {
 namespace {
 
@@ -19,10 +21,7 @@ constexpr double kProbMaxPonctuation = 0.95;
 // A word outside the prose model's vocabulary takes its share of the rare words by its frequency in the large model.
 constexpr double kLogPartDesMotsRares = -5.3;
 constexpr double kLogPartMaxDUnMotRare = -5;
-// Below every listed word, so that a correction beats a misspelling.
-constexpr double kLogFrequenceMotInconnu = -21;
-// That of a fairly well-known name, so that a name nobody listed is not replaced by one that looks like it.
-constexpr double kLogFrequenceNomInconnu = -13.5;
+constexpr double kLogFrequenceMin = -21;
 
 constexpr double kLogProbMajusculeDUnNom = -1.6;  // a word that has a capital this often may be a name
 constexpr double kCoutMajuscule = 4;              // on an ordinary word, inside a sentence
@@ -129,12 +128,13 @@ class Melange {
     if (mot.aUneMajuscule && !peutEtreUnNom && table_.Cherche(Composante::Prose, mot.minuscules)) {
       return {mot.minuscules, mot.debutePhrase ? 0 : -kCoutMajuscule};
     }
-    double logFrequence = kLogFrequenceMotInconnu;
-    if (const auto connu = table_.Cherche(Composante::Courante, mot.minuscules))
-      logFrequence = connu->logProb + LogProbCasse(mot);
-    // Codes and signs are no misspellings either.
-    if (peutEtreUnNom || !EstLettre(PremierCar(mot.texte)))
-      logFrequence = std::max(logFrequence, kLogFrequenceNomInconnu);
+    // Codes and signs are no more misspellings than names are.
+    double logFrequence = peutEtreUnNom || !EstLettre(PremierCar(mot.texte))
+                              ? EstimeLogFrequenceDuNom(mot.texte)
+                              : EstimeLogFrequenceDuMot(table_, EnMinuscules(mot.texte));
+    if (const auto connu = table_.Cherche(Composante::Courante, mot.minuscules)) {
+      logFrequence = std::max(logFrequence, connu->logProb + LogProbCasse(mot));
+    }
     return {Hache(peutEtreUnNom ? kNomRare : kMotRare),
             std::min(logFrequence - kLogPartDesMotsRares, kLogPartMaxDUnMotRare)};
   }
@@ -169,7 +169,7 @@ class Melange {
       courante_.Dernier() = Hache(contraction);
       if (!sansContraction) return std::nullopt;
       // The first half has been paid for: what is left is the odds that the contraction follows.
-      return -std::log1p(std::exp(*sansContraction - LogProbCourante().value_or(kLogFrequenceMotInconnu)));
+      return -std::log1p(std::exp(*sansContraction - LogProbCourante().value_or(kLogFrequenceMin)));
     }
     if (!EstLettre(PremierCar(mot.texte))) {
       if (EstChiffre(PremierCar(mot.texte)) || EstClitique(mot.texte)) courante_.Vide();

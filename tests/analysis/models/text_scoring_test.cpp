@@ -76,7 +76,8 @@ TEST(WordModel, PrefersTheRightText) {
       {"We got a letter from her.", "We got a letter form her."},
       {"Because it rained, we stayed in.", "Becuase it rained, we stayed in."},
       {"It was a quixotic plan.", "It was a quixotik plan."},
-      {"He is a lepidopterist.", "He is a lepidopterest."},
+      // Among unknown words, one built on a known word.
+      {"They recaulked the bath.", "They recualked the bath."},
       // A name that nobody listed, against the word or the rare name that it looks like.
       {"I spoke to Marnick yesterday.", "I spoke to mawkish yesterday."},
       {"I spoke to Wendelyn yesterday.", "I spoke to Gwendolyn yesterday."},
