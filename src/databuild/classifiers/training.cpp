@@ -7,7 +7,7 @@
 #include <cmath>
 #include <deque>
 #include <map>
-#include <numeric>
+#include <random>
 #include <unordered_map>
 
 #include "analysis/analyser.h"
@@ -29,9 +29,19 @@ constexpr int kLeastCount = 4;  // rarer features are left out
 constexpr double kLeastWeight = 0.02;
 constexpr double kCost = 0.35;  // of LIBLINEAR: the lower, the fewer features keep a weight
 constexpr std::size_t kHeldOutOneIn = 20;
-constexpr std::size_t kPlacesKeptOneIn = 3;  // of the places without a preposition, which are the most numerous
+constexpr unsigned kSpoiledPercent = 20;
+constexpr unsigned kInsertedPercent = 5;  // of the nouns without an article
+
+constexpr Vue kArticles[] = {u"the", u"the", u"a"};
+constexpr Vue kPrepositions[] = {u"about", u"at", u"by", u"for", u"from", u"in", u"of", u"on", u"to", u"with"};
 
 struct Task {
+  std::optional<int> Label(Vue word) const {
+    const auto found =
+        std::find_if(classes.begin(), classes.end(), [&](const auto& known) { return known.first == word; });
+    return found == classes.end() ? std::nullopt : std::optional(found->second);
+  }
+
   std::string name;
   const char* dataFile;
   int templates;
@@ -45,7 +55,7 @@ std::vector<Task> Tasks() {
                               TraitsArticle::kNbGabarits,
                               {{kAucunMot, 0}, {u"a", 1}, {u"the", 2}}},
                              {"prepositions", kNomDonneesGenEvalPrepAnglais, TraitsPrep::kNbGabarits, {}}};
-  for (Vue word : {u"about", u"at", u"by", u"for", u"from", u"in", u"of", u"on", u"to", u"with"}) {
+  for (Vue word : kPrepositions) {
     tasks[1].classes.emplace_back(word, static_cast<int>(tasks[1].classes.size()));
   }
   for (std::size_t i = 0; i < std::size(kPrepositionsStatistiques); ++i) {
@@ -62,20 +72,19 @@ std::vector<Task> Tasks() {
   return tasks;
 }
 
-// Places described by one kind of features, each with the word that the text has there.
+// Places described by one kind of features, each with the word that stands there and the one that should.
 class Examples {
  public:
   struct Example {
+    ChaineN written;
     ChaineN outcome;
     std::vector<int> features;
   };
 
-  // The written word is the answer, so the template that holds it is hidden.
-  void Add(Vue outcome, const JeuDeTraits& traits, int hiddenTemplate = -1) {
-    Example& example = examples.emplace_back(Example{outcome, {}});
+  void Add(Vue written, Vue outcome, const JeuDeTraits& traits) {
+    Example& example = examples.emplace_back(Example{written, outcome, {}});
     for (const auto& [slot, value] : traits.DonneTraits()) {
-      if (slot == hiddenTemplate || value.Longueur() > AutomateAcycliqueMin::kLongueurMax || value.Contient(u'\t'))
-        continue;
+      if (value.Longueur() > AutomateAcycliqueMin::kLongueurMax || value.Contient(u'\t')) continue;
       const auto [entry, isNew] =
           numbers_.try_emplace(fmt::format("{}\t{}", slot, VersUtf8(value)), static_cast<int>(names.size()));
       if (isNew) names.push_back(entry->first);
@@ -90,23 +99,67 @@ class Examples {
   std::unordered_map<std::string, int> numbers_;
 };
 
+// A sentence in which some articles and prepositions were hidden, inserted or changed. It is analysed anew, so that
+// the classifiers learn from the tags that such errors really get.
+class Spoiled {
+ public:
+  Spoiled(const Hypothese& reading, std::minstd_rand& random) {
+    const auto chance = [&](unsigned percent) { return random() % 100 < percent; };
+    const auto anyOf = [&](std::span<const Vue> words) { return words[random() % words.size()]; };
+    const auto articlePlaces = GenEvalArticle::DonnePlaces(reading);
+    const ListeNoeuds groups = GenEvalPrepManquante::DonnePlaces(reading);
+    int copied = 0;
+    for (const NoeudEN* node : reading.DonneNoeuds()) {
+      if (!Precedent(node) || !Suivant(node) || node->EstCollayAuPrecedent() || node->EstCollayAuSuivant()) continue;
+      if (node->DonneDebut() < copied + 2) continue;  // one error at a place
+      const auto spoil = [&](Meant& meant, Vue right, Vue wrong) {
+        text += SousVue(reading.DonneTexte(), copied, node->DonneDebut() - copied);
+        meant[text.Longueur()] = right;
+        if (!wrong.empty()) text += Joins({wrong, u" "});
+        copied = (right.empty() ? node : Suivant(node))->DonneDebut();
+      };
+      const bool articlePlace =
+          std::any_of(articlePlaces.begin(), articlePlaces.end(), [&](auto place) { return place.noeud == node; });
+      const Vue article = GenEvalArticle::DonneClasseEcrite(node);
+      if (articlePlace && chance(article.empty() ? kInsertedPercent : kSpoiledPercent)) {
+        spoil(articles, article, article.empty() || chance(25) ? anyOf(kArticles) : kAucunMot);
+      } else if (GenEvalPrep::EstPrepositionConnue(node) && chance(kSpoiledPercent)) {
+        spoil(prepositions, EnMinuscules(node->DonneMot()), chance(50) ? anyOf(kPrepositions) : kAucunMot);
+      } else if (std::count(groups.begin(), groups.end(), node) != 0 && chance(kSpoiledPercent)) {
+        spoil(prepositions, kAucunMot, anyOf(kPrepositionsStatistiques));
+      }
+    }
+    text += SousVue(reading.DonneTexte(), copied);
+  }
+
+  // The right word, by position in the spoiled text.
+  using Meant = std::map<int, ChaineN>;
+  static Vue RightWord(const Meant& meant, const NoeudEN* node, Vue written) {
+    const auto found = meant.find(node->DonneDebut());
+    return found == meant.end() ? written : Vue(found->second);
+  }
+
+  ChaineN text;
+  Meant articles;
+  Meant prepositions;
+};
+
 struct Corpus {
-  void Read(const Hypothese& reading) {
+  void Read(const Hypothese& reading, const Spoiled& spoiled) {
     for (const auto& [place, noun] : GenEvalArticle::DonnePlaces(reading)) {
-      articles.Add(GenEvalArticle::DonneClasseEcrite(place), TraitsArticle(place, noun), 0);
+      const Vue written = GenEvalArticle::DonneClasseEcrite(place);
+      articles.Add(written, Spoiled::RightWord(spoiled.articles, place, written), TraitsArticle(place, noun));
     }
     for (const NoeudEN* node : reading.DonneNoeuds()) {
       if (!GenEvalPrep::EstPrepositionConnue(node)) continue;
-      const ChaineN word = EnMinuscules(node->DonneMot());
-      const NoeudEN *before = Precedent(node), *after = Suivant(node);
-      choices.Add(word, TraitsPrep(word, before, after), 0);
-      gaps.Add(word, TraitsPrep(before, after));
-      if (Est(after, Chunk::B_NP) && ++seen % kPlacesKeptOneIn == 0)
-        groups.Add(word, TraitsPrepManquante(before, after));
+      const ChaineN written = EnMinuscules(node->DonneMot());
+      const Vue right = Spoiled::RightWord(spoiled.prepositions, node, written);
+      if (!right.empty()) choices.Add(written, right, TraitsPrep(written, Precedent(node), Suivant(node)));
+      gaps.Add(written, right.empty() ? kAucunMot : Vue(written), TraitsPrep(Precedent(node), Suivant(node)));
     }
     for (const NoeudEN* place : GenEvalPrepManquante::DonnePlaces(reading)) {
-      groups.Add(kAucunMot, TraitsPrepManquante(Precedent(place), place));
-      if (Precedent(place) && ++seen % kPlacesKeptOneIn == 0) gaps.Add(kAucunMot, TraitsPrep(Precedent(place), place));
+      groups.Add(kAucunMot, Spoiled::RightWord(spoiled.prepositions, place, kAucunMot),
+                 TraitsPrepManquante(Precedent(place), place));
     }
   }
 
@@ -118,7 +171,6 @@ struct Corpus {
   }
 
   Examples articles, choices, groups, gaps;
-  std::size_t seen = 0;
 };
 
 // The examples of one task, as LIBLINEAR takes them: features are renumbered from 1, without the rare ones.
@@ -127,11 +179,11 @@ struct Problem {
     std::vector<int> counts(source.names.size()), numbers(source.names.size());
     std::vector<const Examples::Example*> kept;
     for (const auto& example : source.examples) {
-      const auto found = std::find_if(task.classes.begin(), task.classes.end(),
-                                      [&](const auto& c) { return c.first == example.outcome; });
-      if (found == task.classes.end()) continue;
+      const std::optional<int> written = task.Label(example.written);
+      if (!written) continue;
       kept.push_back(&example);
-      labels.push_back(found->second);
+      labels.push_back(task.Label(example.outcome).value_or(*written));  // another preposition is missing, not this one
+      writtenLabels.push_back(*written);
       for (int feature : example.features) ++counts[feature];
     }
     for (std::size_t i = 0; i < counts.size(); ++i) {
@@ -152,6 +204,7 @@ struct Problem {
   std::vector<std::string_view> names;
   std::vector<std::vector<feature_node>> rows;
   std::vector<double> labels;
+  std::vector<double> writtenLabels;
 };
 
 // Whole stretches are held out, since neighbouring sentences share their words.
@@ -179,15 +232,16 @@ Model Fit(Problem& data) {
 
 void Report(const Task& task, const Problem& data, const model& trained) {
   std::map<double, int> totals;
-  int right = 0, count = 0, commonest = 0;
+  int right = 0, count = 0, commonest = 0, asWritten = 0;
   for (std::size_t i = 0; i < data.rows.size(); ++i) {
     if (!IsHeldOut(i)) continue;
     ++count;
+    asWritten += data.writtenLabels[i] == data.labels[i];
     right += predict(&trained, data.rows[i].data()) == data.labels[i];
     commonest = std::max(commonest, ++totals[data.labels[i]]);
   }
-  fmt::print("| {} | {} | {:.1f} | {:.1f} |\n", task.name, data.rows.size(), 100.0 * right / count,
-             100.0 * commonest / count);
+  fmt::print("| {} | {} | {:.1f} | {:.1f} | {:.1f} |\n", task.name, data.rows.size(), 100.0 * right / count,
+             100.0 * commonest / count, 100.0 * asWritten / count);
 }
 
 // The weights follow the order of the task's classes, which is not that of LIBLINEAR's labels.
@@ -215,14 +269,18 @@ int Train(const Command::Arguments& arguments) {
   AnalyseurEN analyser;
   CtrlCorr control;
   Corpus corpus;
+  std::minstd_rand random;
   for (const std::string& path : ListFiles(arguments[0], ".txt")) {
     const TexteDecoupay text(DepuisUtf8(ReadText(path)), TexteDecoupay::Coupe::UneCelluleParParagraphe);
     for (int i = 0; i < text.DonneNbCellules(); ++i) {
-      corpus.Read(analyser.AnalyseSansCorriger(&control, text.DonneCellule(i)->DonneSegment()));
+      const Spoiled spoiled(analyser.AnalyseSansCorriger(&control, text.DonneCellule(i)->DonneSegment()), random);
+      const TexteDecoupay sentence(spoiled.text, TexteDecoupay::Coupe::UneCelluleParParagraphe);
+      if (sentence.DonneNbCellules() == 1)
+        corpus.Read(analyser.AnalyseSansCorriger(&control, sentence.DonneCellule(0)->DonneSegment()), spoiled);
       analyser.Reinitialise();
     }
   }
-  fmt::print("| Model | Examples | Accuracy | Commonest class |\n|---|---|---|---|\n");
+  fmt::print("| Model | Examples | Accuracy | Commonest class | As written |\n|---|---|---|---|---|\n");
   for (const Task& task : Tasks()) {
     Problem data(task, corpus.For(task));
     const Model trained = Fit(data);

@@ -39,7 +39,9 @@ bool EstPlurielApresDetSingulier(const NoeudEN* nom) {
     return false;
   }
   if (Est(nom, u"people") && (Est(det, Mot::A) || !EstAnalyseStatistiqueActive())) return false;
-  if (Est(det, Mot::A) && Entre(nom, det, Virgule)) return false;
+  const bool lettre =
+      Nom(Precedent(det)) && Suivant(det) == nom && PeutEtre(nom, Categorie::Verb);  // "option a offers"
+  if (Est(det, Mot::A) && (lettre || Entre(nom, det, Virgule))) return false;
   if (EstForme(det, Mot::Much, Flexion::Base) && NomComptableAmbiguNonComptableRare(nom))
     return false;  // "many" is meant
   return !(Est(det, u"either") && Est(Suivant(nom), Mot::Or)) && !(Est(det, u"neither") && Est(Suivant(nom), Mot::Nor));

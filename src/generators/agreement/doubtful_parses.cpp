@@ -13,6 +13,9 @@ constexpr Vue kVerbesDOpinion[] = {u"think",  u"believe", u"know", u"say",  u"me
                                    u"guess",  u"suppose", u"find", u"show", u"suggest", u"realize", u"realise",
                                    u"notice", u"agree",   u"hear", u"bet",  u"ensure",  u"claim",   u"argue"};
 
+constexpr Vue kPartitifs[] = {u"rest",    u"bulk", u"remainder", u"half",       u"lot",
+                              u"handful", u"host", u"variety",   u"proportion", u"couple"};
+
 bool EstVerbeFini(const NoeudEN* n) { return Est(n, {Tag::VBZ, Tag::VBP, Tag::VBD, Tag::MD}); }
 
 // "the atoms returned by a star are", "particles that make up a gas are": the supposed subject is an object.
@@ -65,7 +68,11 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
   // "Sterling Fibers has": the name of one thing. A capital inside the sentence hides the number of a noun.
   const bool nomAuPluriel =
       Est(sujet, Tag::NNPS) || (Est(sujet, {ClasseCasse::Initiale, ClasseCasse::Majuscules}) && sujet->EstNomPluriel());
-  return nomAuPluriel || ClitiquePoss(Suivant(verbe)) || EstEnPositionDObjet(sujet, verbe) ||
+  const bool apresBeen =
+      Est(Precedent(verbe), {u"be", u"been", u"being"}) && Est(verbe, Tag::VB);  // a participle is meant
+  const bool partitif =
+      Est(sujet, kPartitifs) && Est(Suivant(sujet), u"of") && ADroite(sujet, NomPlur, 6);  // "the rest of the cars are"
+  return nomAuPluriel || partitif || apresBeen || ClitiquePoss(Suivant(verbe)) || EstEnPositionDObjet(sujet, verbe) ||
          EstCoordinationIncertaine(sujet, verbe) || PeutEtreNomCompose(verbe) || AUnAutreVerbe(sujet, verbe);
 }
 
