@@ -58,7 +58,8 @@ void ReadSpellings(Evidence& evidence) {
     for (string_view word : Lines(text)) {
       if (word.empty() || word.ends_with("'s")) continue;
       ListedSpelling& listed = evidence.spellings[string(word)];
-      if (band < listed.band) listed.isAbbreviation = isAbbreviation;
+      // "Dan" is a name as well as a book of the Bible.
+      if (isAbbreviation ? listed.band == kNoBand : band <= kStandardBand) listed.isAbbreviation = isAbbreviation;
       // A country that has the spelling only among its rarities does not write it.
       if (band <= kStandardBand && listed.band > kStandardBand) listed.preferredIn = Varietes::Aucune;
       if (band <= kStandardBand || listed.band > kStandardBand) listed.preferredIn |= list->preferredIn;
@@ -265,6 +266,9 @@ Evidence::Evidence() : wordNet(PackageFolder("wordnet-base") + "/usr/share/wordn
        {ReadSpellings, ReadWrittenCounts, ReadSpokenCounts, ReadTagCounts, ReadFirstSounds, ReadModernHeadwords,
         ReadBritishStems, ReadTranslatedWords, ReadMisspellings, ReadGrammarLists, ReadSurnames, ReadCities}) {
     read(*this);
+  }
+  for (const auto& [name, genders] : givenNames) {
+    if (const auto listed = spellings.find(name); listed != spellings.end()) listed->second.isAbbreviation = false;
   }
 }
 

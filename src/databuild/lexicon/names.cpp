@@ -166,6 +166,7 @@ class Names {
         !IsAcronym(name) || evidence_.Band(name + "s") <= kHugeBand || evidence_.translatedWords.contains(name + "s");
     Entry& entry = AddEntry(name, isNoun ? Categorie::Noun : Categorie::NP);
     entry.isInvariable = !IsAcronym(name);
+    if (!isNoun && !name.ends_with('S')) entry.givenForms[Flexion::Pluriel] = {name + "s"};
     entry.Give(Propriete::AbrevDe);
     if (name.size() <= 3) entry.Give(Propriete::DoitRespecterLaCasse);
   }
@@ -174,7 +175,9 @@ class Names {
     const bool isKnown = known_.contains(name);
     const bool isAlsoLowerCase = known_.contains(Lower(name)) && !IsMostlyName(evidence_, name);
     if (IsAcronym(name) || ValueOf(evidence_.spellings, name).isAbbreviation) {
-      if (!isKnown && (IsAcronym(name) || !isAlsoLowerCase)) AddAbbreviation(name);
+      // "CAT" is nearly always "cat" in capitals.
+      const bool isEverydayWord = isAlsoLowerCase && (!IsAcronym(name) || evidence_.Band(Lower(name)) <= kEverydayBand);
+      if (!isKnown && !isEverydayWord) AddAbbreviation(name);
       return;
     }
     const bool isPlural = isKnown && lexicon_.FindAll(name).empty();
