@@ -97,6 +97,7 @@ class RechercheSujet {
   Noeud TrouveAncre() const;
   void PrendsSujetDuParseur();
   void PrendsSujetDeLaTete();
+  bool PrendsComplementDuPartitif();
   void CorrigeSujetDuParseur();
   void CorrigeTeteDuSujet();
   void ChercheSujetDeCopule();
@@ -169,13 +170,21 @@ void RechercheSujet::PrendsSujetDeLaTete() {
   if (Est(ancre_, cop) && Est(tete_, Categorie::Noun) && Est(Soeur(ancre_, nsubj), {Tag::TO, Tag::IN})) sujet_ = tete_;
 }
 
-void RechercheSujet::CorrigeSujetDuParseur() {
+// With these words, the verb agrees with their complement.
+bool RechercheSujet::PrendsComplementDuPartitif() {
   if (Est(sujet_, {Mot::Kind, Mot::Sort, Mot::Type}) && Est(sujet_, Flexion::Base) && Est(Suivant(sujet_), u"of") &&
       Est(Precedent(sujet_), {u"these", u"those"})) {
     Prends(Fille(Suivant(sujet_), pobj));  // "these kind of cars"
-  } else if (sujet_->EstAdverbe() || Est(sujet_, u"some")) {
-    if (Noeud preposition = Fille(sujet_, prep)) sujet_ = Fille(preposition, pobj);  // "some of the students"
-  } else if (Est(verbe_, advcl) && !Fille(verbe_, expl)) {
+    return true;
+  }
+  if (!sujet_->EstAdverbe() && !Est(sujet_, u"some")) return false;
+  if (Noeud preposition = Fille(sujet_, prep)) sujet_ = Fille(preposition, pobj);  // "some of the students"
+  return true;
+}
+
+void RechercheSujet::CorrigeSujetDuParseur() {
+  if (PrendsComplementDuPartitif()) return;
+  if (Est(verbe_, advcl) && !Fille(verbe_, expl)) {
     Prends(Soeur(verbe_, Tag::VBG));
   } else {
     CorrigeTeteDuSujet();
@@ -231,6 +240,7 @@ void RechercheSujet::ChercheSujetDeCopule() {
 }
 
 void RechercheSujet::CorrigeSujetDeCopule() {
+  if (PrendsComplementDuPartitif()) return;
   if (Est(sujet_, Flexion::ParticipePresent) && !Est(Precedent(sujet_), kDeterminant)) {
     if (sujet_ == premier_ && tete_->EstNom()) {
       sujet_ = tete_;  // "Following are the results"

@@ -111,7 +111,7 @@ TEST(Determiner, IsFoundInsideTheNounPhraseOnly) {
       {"three/CD/B-NP old/JJ/I-NP car/NN/I-NP", "car", "three"},
       {"hundreds/NNS/B-NP of/IN/B-PP car/NN/B-NP", "car", "hundreds"},
       {"much/RB/B-NP bigger/JJR/I-NP cars/NNS/I-NP", "cars", ""},
-      {"a/DT/B-NP ten/CD/I-NP +-/:/I-NP +mile/NN/I-NP walk/NN/I-NP", "walk", ""},
+      {"a/DT/B-NP ten/CD/I-NP +-/:/I-NP +mile/NN/I-NP walk/NN/I-NP", "walk", "a"},
   };
   for (const auto& cas : kCas) {
     EXPECT_EQ(Texte(PhraseAnnotee(cas.phrase)[cas.mot]->TrouveDeterminant()), cas.attendu) << cas.phrase;

@@ -85,6 +85,9 @@ bool EstSingulierApresOneOfThe(const NoeudEN* nom) {
   const NoeudEN *det = nom->TrouveDeterminant(), *suivant = Suivant(nom);
   if (!det || Nom(suivant)) return false;
   if (Est(det, {Mot::ALotOf, Mot::LotsOf})) return !NonComptable(nom);
+  // "one of the family", "chapter one of the book"
+  if ((Precedent(nom) == det && Est(nom, Propriete::Collectif)) || Est(Precedent(det, 3), Propriete::PartieDocument))
+    return false;
   return !Est(suivant, &NoeudEN::EstTraitDUnion) && !Adj(suivant) && OneOfTheX(Precedent(det, 2));
 }
 

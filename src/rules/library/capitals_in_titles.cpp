@@ -178,10 +178,17 @@ bool MotEnMinDevantCommencerParMajDansTitre(const NoeudEN* n) {
   return !Precedent(n) || !Suivant(n) || !MotOutil(n) || EstDebutDeSousTitre(n);
 }
 
+bool TitreEnMajusculesSaufCeMot(const NoeudEN* n) {
+  constexpr int kMinMajuscules = 3;
+  return n && !Autour(n, EstMotOrdinaireEnMinuscules) &&
+         n->DonneHypothese()->DonneNbMotsCommencantParMajuscule() >= kMinMajuscules;
+}
+
 void EnregistreMajusculesDansLesTitres(RegistreFonctionsRegles& registre) {
-  ENREGISTRE(registre, DansTitreAvecMajInit, DansTitreEntreGuillemets, DansTitreEntreParentheses,
-             DansTitreOuInstitutionOuEvt, ThePremierMotDeTitre, MotAvecMajInitDevantEtreMinDansTitre,
-             MotAvecMinInitDevantEtreMajDansTitreEnMilieuDePhrase, MotEnMinDevantCommencerParMajDansTitre);
+  ENREGISTRE(registre, TitreEnMajusculesSaufCeMot, DansTitreAvecMajInit, DansTitreEntreGuillemets,
+             DansTitreEntreParentheses, DansTitreOuInstitutionOuEvt, ThePremierMotDeTitre,
+             MotAvecMajInitDevantEtreMinDansTitre, MotAvecMinInitDevantEtreMajDansTitreEnMilieuDePhrase,
+             MotEnMinDevantCommencerParMajDansTitre);
 }
 
 }  // namespace parlix

@@ -349,8 +349,17 @@ bool MotAvecMajInitDevantEtreMin(const NoeudEN* n) {
          !PeutGarderMajuscule(n) && !EstDansEnumerationAvecNomPropre(n);
 }
 
+bool SeuleMajusculeInattendue(const NoeudEN* n) {
+  const auto inattendue = [](const NoeudEN* mot) {
+    return Est(mot, ClasseCasse::Initiale) && !LemmeCommenceParMaj(mot) && !Est(mot, Categorie::NP) && !Est(mot, u"I");
+  };
+  if (!n || Autour(n, inattendue)) return false;
+  const CellulePhrase* cellule = n->DonneHypothese()->DonneCellulePhrase();
+  return !Nom(n) || !cellule || cellule->FrequenceChaineDansNPsPotentiels(MotDe(n)) < 2;
+}
+
 void EnregistreMajusculesDesMotsCommuns(RegistreFonctionsRegles& registre) {
-  ENREGISTRE(registre, MotAvecMajInitDevantEtreMin);
+  ENREGISTRE(registre, MotAvecMajInitDevantEtreMin, SeuleMajusculeInattendue);
 }
 
 }  // namespace parlix

@@ -6,5 +6,7 @@
 namespace parlix {
 
 bool MotAvecMajInitDevantEtreMin(const NoeudEN* n);
+// No other common word of the sentence has a capital, and the text does not write this one so again and again.
+bool SeuleMajusculeInattendue(const NoeudEN* n);
 
 }  // namespace parlix

@@ -95,8 +95,7 @@ bool NomPairOfPluriel(const NoeudEN* n) {
 bool NomPairOfSingulierFautif(const NoeudEN* n) { return Est(n, Propriete::PairOf) && NomSing(n) && !Nom(Suivant(n)); }
 
 bool NomPairOfSingulierFautifNonPrecedayDeDetSing(const NoeudEN* n) {
-  return NomPairOfSingulierFautif(n) && !AGauche(
-                                            n, [](const NoeudEN* mot) { return DetSing(mot); }, 4);
+  return NomPairOfSingulierFautif(n) && !AGauche(n, DetSing, 4);
 }
 
 bool NomPlurDansDico(const NoeudEN* n) { return NomPlur(n) && Connu(n); }
