@@ -27,8 +27,10 @@ bool EstEnPositionDAttribut(const NoeudEN* n) {
          (objet && AGauche(avant, &NoeudEN::EstVerbeAttributifDeLObjet, 2));
 }
 
+// A plural noun may well qualify another ("futures market"); an adjective only copies the plural of its noun.
 bool EstEnPositionDEpithete(const NoeudEN* n) {
-  return UnDe(Tous(&NoeudEN::EstNomCommun, Chunk::I_NP), Mot::One, Mot::OnePron)(Suivant(n));
+  return (!Connu(n) || NomPlur(Suivant(n))) &&
+         UnDe(Tous(&NoeudEN::EstNomCommun, Chunk::I_NP), Mot::One, Mot::OnePron)(Suivant(n));
 }
 
 // How much commoner the adjective is than the word as written; nothing when `forme` is no adjective.

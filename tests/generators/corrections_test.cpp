@@ -93,9 +93,9 @@ TEST(Generators, Capitals) {
 }
 
 TEST(Generators, ArticlesAndPrepositionsHelpAWeakWriterOnly) {
-  const Cas cas[] = {{"It depends of the weather.", "It depends on the weather."},
+  const Cas cas[] = {{"She is interested on music.", "She is interested in music."},
                      {"We live in same town.", "We live in the same town."},
-                     {"According the report, it rained.", "According to the report, it rained."}};
+                     {"He is one of most famous writers.", "He is one of the most famous writers."}};
   {
     const ReglageTemporaire faible(Cle::Habilete, HabileteAuteur::Faible);
     for (const auto& [ecrit, corrige] : cas) EXPECT_EQ(Corrige(ecrit), corrige);

@@ -27,7 +27,7 @@ namespace {
 constexpr std::string_view kModelFolder = "data/models/classifiers";
 constexpr int kLeastCount = 4;  // rarer features are left out
 constexpr double kLeastWeight = 0.02;
-constexpr double kCost = 0.35;  // of LIBLINEAR: the lower, the fewer features keep a weight
+constexpr double kCost = 1;  // of LIBLINEAR: the lower, the fewer features keep a weight
 constexpr std::size_t kHeldOutOneIn = 20;
 constexpr unsigned kSpoiledPercent = 20;
 constexpr unsigned kInsertedPercent = 5;  // of the nouns without an article

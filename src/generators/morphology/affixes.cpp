@@ -138,12 +138,13 @@ bool VerifieDegre(const NoeudEN* n, const Degre& degre) {
   return proposeMoreOuMost(radical) || avecE;                     // "beautifuler"
 }
 
-// "the constructing" for "the construction"
+// "the constructing of" for "the construction of"
 void VerifieIngEnIon(const NoeudEN* n) {
   const Vue radical = SansSuffixe(n, u"ing");
   const NoeudEN* avant = Precedent(n);
   if (radical.empty() || VerbeBe(avant) || Nom(Suivant(n)) || Det(Suivant(n))) return;
-  if (!morpho::EstInconnuOuACorriger(n) && (!Est(n, DrapeauNoeud::ExamineParOrtho) || PrepSelonCateg(avant))) return;
+  const bool nomRare = Est(n, DrapeauNoeud::ExamineParOrtho) && AOuThe(avant) && Est(Suivant(n), u"of");
+  if (!morpho::EstInconnuOuACorriger(n) && !nomRare) return;
   if (n->DonneHypothese()->DonneTexteEntre(Precedent(n, 3), avant).Egal(u"the act of", Malgray::Casse)) return;
   ProposeSiDansDico(n, Joins({radical, u"ion"}), MsgMauvaiseFormationSuffixe, -3, Categorie::Noun);
 }
