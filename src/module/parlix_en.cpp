@@ -2,6 +2,9 @@
 
 #include "analysis/analyser.h"
 #include "analysis/models/parser.h"
+#include "dictionary/definitions.h"
+#include "dictionary/pages/collocation_groups.h"
+#include "dictionary/pages/marks.h"
 #include "dictionary/queries/query_interface.h"
 #include "dictionary/search/dictionary_search.h"
 #include "dictionary/search/recovery.h"
@@ -12,7 +15,6 @@
 #include "personal/structures.h"
 #include "phonetics/phonetics.h"
 #include "platform/tools/concurrency.h"
-#include "platform/tools/exceptions.h"
 #include "rules/engine/rule_file.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
@@ -20,10 +22,6 @@
 
 namespace parlix {
 namespace {
-
-[[noreturn]] void ServiceAbsent(const std::string& operation) {
-  throw exceptions::ExceptionFmt("the English module does not provide " + operation + " yet");
-}
 
 class ParlixEN final : public ParlixAbs {
  public:
@@ -125,9 +123,9 @@ class ParlixEN final : public ParlixAbs {
 
   ChaineN AjusteTexteCategorie(const ChaineN& texte) override { return texte; }
   ChaineN DonneTitreDefinition(Vue mot) override { return Joins({u"◊ definition of “", mot, u"”."}); }
-  DonneesDefinitions* DonneDonneesDefinitions() override { ServiceAbsent(__func__); }
-  void DonneInfoMarque(InfoMarque&, std::uint16_t) override { ServiceAbsent(__func__); }
-  CtrlCombiPub* DonneAssistantCombi() override { ServiceAbsent(__func__); }
+  DonneesDefinitions* DonneDonneesDefinitions() override { return &PreteDonneesDefinitionsAnglaises(); }
+  void DonneInfoMarque(InfoMarque& marque, std::uint16_t noMarque) override { RemplisMarqueEN(Marque{noMarque}, marque); }
+  CtrlCombiPub* DonneAssistantCombi() override { return &DonneCtrlCombiPub(); }
   JeuDeVariantes* LisJeuDeVariantes(FluxEntree& flux) override { return LisJeuDeVariantesEN(flux).release(); }
 
   // Phonetics.

@@ -8,6 +8,8 @@
 
 namespace parlix {
 
+class InterfaceAnalexImpl;
+
 enum class Registre : std::uint8_t { Neutre = 0, Injurieux = 0x2, Familier = 0x4 };
 
 // "Off.", "Inf." or nothing.
@@ -66,6 +68,8 @@ class MotResultatEN final : public MotResultatImpl {
   bool EstPrenomOuNomDeFamille() const;
   bool EstModalOuSansConjugaison() const;
   bool EstTitreHonorifique() const;
+  // A trade name that is also, improperly, used as a common word.
+  bool EstNomDeposeGenerique(const InterfaceAnalexImpl& analex) const;
   bool CommenceParMajuscule() const { return sdd::CommenceParMajuscule(ChaineMot()); }
   bool EstMotCapitalise() const;
   bool EstCasseAConserver() const;

@@ -25,6 +25,7 @@ inline constexpr char kNomDicoSynsAnglais[] = "Recueil.02.EN.dat";
 inline constexpr char kNomDicoSensAnglais[] = "Recueil.03.EN.dat";
 inline constexpr char kNomDicoMotNoSensAnglais[] = "Recueil.03-1.EN.dat";
 inline constexpr char kNomDicoFamilleAnglais[] = "Recueil.04.EN.dat";
+inline constexpr char kNomDicoHistoriqueAnglais[] = "Recueil.05.EN.dat";
 inline constexpr char kNomDicoFauxAmisAnglais[] = "Recueil.06.EN.dat";
 inline constexpr char kNomDicoFlexionsVariantesAnglais[] = "Recueil.07.EN.dat";
 inline constexpr char kNomListesTransitionsProbabilistes[] = "Recueil.08.dat";

@@ -1,6 +1,8 @@
 // A small dictionary held in memory, such as a personal one. It never changes: to edit it, build another.
 #pragma once
 
+#include <map>
+
 #include "platform/core/dictionary/keyed_search.h"
 
 namespace parlix::rdico {
@@ -30,6 +32,9 @@ class RechercheDicoEnMemoire final : public RechercheDicoImpl {
                                                     const OptionsRecherche& options,
                                                     const DelegueInterruptionRecherche& interruption) const override;
   PtrForme DonneInfoFormePourNoMot(std::uint32_t noMot) const override;
+  // Before the dictionary is shared.
+  void MetsDefinition(std::uint32_t noMot, Vue definition) { definitions_[noMot] = definition; }
+  ChaineN DonneDefinition(std::uint32_t noMot) const { return definitions_.contains(noMot) ? definitions_.at(noMot) : ChaineN(); }
 
   const AutomateAcycliqueMin& DonneAutomate() const override { return automate_; }
   std::span<const PtrForme> DonneFormesPourNoCle(std::uint32_t noCle) const override { return formes_.at(noCle); }
@@ -42,6 +47,7 @@ class RechercheDicoEnMemoire final : public RechercheDicoImpl {
   ChaineN nom_;
   std::shared_ptr<const RechercheDicoGlossairePourLangue> langue_;
   std::vector<Formes> formes_;  // by key
+  std::map<std::uint32_t, ChaineN> definitions_;
   FluxSortie image_;
   AutomateAcycliqueMin automate_;
 };

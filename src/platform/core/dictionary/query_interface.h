@@ -5,8 +5,15 @@
 
 #include "platform/core/dictionary/search.h"
 #include "platform/core/dictionary/word_result.h"
+#include "platform/core/pages/conjugation_page.h"
+#include "platform/core/pages/records.h"
 
 namespace parlix {
+
+class XMLGenerateurCombisImpl;
+class XMLGenerateurDefinitionsImpl;
+class XMLGenerateurHistoriqueImpl;
+class XMLGenerateurSynonymesImpl;
 
 struct VedetteEtCategories {
   ChaineN vedette;
@@ -97,6 +104,27 @@ class InterfaceAnalexImpl {
   virtual FlexionsVariante DonneFlexionsVariante(const MotResultatImpl& forme, const MotResultatImpl& mot) const = 0;
   virtual ChaineN DonneGraphieSelonVariete(std::uint32_t noMot) const = 0;
   virtual std::vector<ListeMotsResultat> DonneFamilles(const MotResultatImpl& mot) const = 0;
+
+  // Pages. A word that has nothing to show gets a page with a head alone.
+
+  virtual PreferencesOuvrage DonnePrefsOuvrageConseillees(const MotResultatImpl& mot) const = 0;
+  virtual std::unique_ptr<XMLGenerateurDefinitionsImpl> CreeGenerateurDef(const MotResultatImpl& mot, const PreferencesOuvrage& prefsOuvrage, const PreferencesDefinition& prefsDefinition) const = 0;
+  // The page of the word or, without one, of the locution; null without either.
+  virtual std::unique_ptr<XMLGenerateurDefinitionsImpl> DonneGenerateurDefLocution(Vue texte, const MotResultatImpl* mot) const = 0;
+  // Empty unless the page of the word lists the locution.
+  virtual ChaineN DonneSensLocution(const MotResultatImpl& mot, Vue locution) const = 0;
+  // The antonyms are on the same page.
+  virtual std::unique_ptr<XMLGenerateurSynonymesImpl> CreeGenerateursSynAnt(const MotResultatImpl& mot, const PreferencesOuvrage& prefs) const = 0;
+  virtual std::unique_ptr<XMLGenerateurConjugaisonsImpl> DonneGenerateurConjugaisons(const MotResultatImpl& mot, const OptionsConjugaison& options) const = 0;
+  virtual void LisParametresLienConjugaison(Vue lien, OptionsConjugaison& options) const = 0;
+  // The lines of the condensed page.
+  virtual int DonneNbFormesConjuguees(const MotResultatImpl& mot) const = 0;
+  virtual std::unique_ptr<XMLGenerateurHistoriqueImpl> DonneGenerateurHistorique(const MotResultatImpl& mot, bool sansGroupes) const = 0;
+  virtual int DonneNbEntreesHistoriques(const MotResultatImpl& mot) const = 0;
+  virtual std::unique_ptr<XMLGenerateurCombisImpl> DonneGenerateurCombis(const MotResultatImpl& mot, std::size_t nbMaxParGroupe) const = 0;
+  // The places where the word serves to define another.
+  virtual std::vector<indexdefloc::AnalogieMot> DonneAnalogies(const MotResultatImpl& mot) const = 0;
+  virtual MotResultat DonneMotPourAnalogie(const indexdefloc::AnalogieMot& analogie) const = 0;
 
  protected:
   // Of the main and the personal dictionaries.

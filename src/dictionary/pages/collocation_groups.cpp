@@ -1,0 +1,119 @@
+#include "dictionary/pages/collocation_groups.h"
+
+#include <algorithm>
+#include <map>
+
+#include "dictionary/pages/collocation_tree.h"
+#include "dictionary/queries/query_interface.h"
+
+namespace parlix {
+namespace {
+
+using Type = TypeRelationCombi;
+
+// A pair met once is as likely a slip of the parser as a collocation.
+constexpr int kCompteMin = 2;
+
+Drapeaux<DecorationCombi> DecorationPour(Flexion flexion) {
+  constexpr std::pair<Flexion, DecorationCombi> kDecorations[] = {
+      {Flexion::Pluriel, DecorationCombi::Pluriel},
+      {Flexion::Comparatif, DecorationCombi::Comparatif},
+      {Flexion::Superlatif, DecorationCombi::Superlatif},
+      {Flexion::ParticipePasse, DecorationCombi::ParticipePasse},
+      {Flexion::Passe, DecorationCombi::Passe},
+      {Flexion::ParticipePresent, DecorationCombi::ParticipePresent},
+      {Flexion::TroisiemeSing, DecorationCombi::TroisiemeSing}};
+  for (const auto& [connue, decoration] : kDecorations) {
+    if (connue == flexion) return decoration;
+  }
+  return {};
+}
+
+DeterminantArbre DeterminantPour(DeterminantCombi determinant) {
+  if (determinant == DeterminantCombi::A) return DeterminantArbre::A;
+  if (determinant == DeterminantCombi::The) return DeterminantArbre::The;
+  return determinant == DeterminantCombi::Possessif ? DeterminantArbre::Ones : DeterminantArbre::Aucun;
+}
+
+// "strongly recommend" and "never forget", but "rise sharply" and "work hard".
+bool AdverbePrecede(const MotResultatEN& adverbe, const MotResultatEN& tete) {
+  constexpr Vue kDevantLeVerbe[] = {u"almost", u"already", u"also", u"always", u"even", u"ever",   u"just",
+                                    u"never",  u"often",   u"once", u"seldom", u"still", u"sometimes"};
+  const ChaineN mot = adverbe.FormeCanonique();
+  if (!tete.EstVerbe()) return mot != u"enough";
+  return Parmi(mot, kDevantLeVerbe) || (mot.TerminePar(u"ly") && !tete.APropriete(Propriete::Intrans));
+}
+
+bool DependantPrecede(Type type, const MotResultatEN& dependant, const MotResultatEN& tete) {
+  if (type == Type::Adverbe) return AdverbePrecede(dependant, tete);
+  return type == Type::Epithete || type == Type::Copule || type == Type::NomAdjoint || type == Type::Sujet ||
+         type == Type::Possesseur;
+}
+
+// Without a word when the dictionary lacks one of the two.
+ArbreCombiEN CreeArbre(const FicheCombi& fiche) {
+  const InterfaceAnalexEN analex;
+  ArbreCombiEN tete{analex.DonneMotResultatPourNoMot(fiche.noMotTete), DecorationPour(fiche.flexionTete)};
+  ArbreCombiEN dependant{analex.DonneMotResultatPourNoMot(fiche.noMotDependant), DecorationPour(fiche.flexionDependant)};
+  if (!tete.mot || !dependant.mot) return {};
+  dependant.branche = {fiche.type, DependantPrecede(fiche.type, *dependant.mot, *tete.mot) ? -1 : 1};
+  dependant.determinant = DeterminantPour(fiche.determinant);
+  const Vue lien = PreteDonneesCombis().DonnePreposition(fiche.noPreposition);
+  if (fiche.type == Type::Conjoint) {
+    dependant.decorations.Mets(lien == u"or" ? DecorationCombi::ApresOr : DecorationCombi::ApresAnd);
+  } else if (fiche.type == Type::Preposition) {
+    dependant.motIntroducteur = lien;
+  }
+  tete.filles.push_back(std::move(dependant));
+  return tete;
+}
+
+// The strongest first.
+std::vector<FicheCombi> DonneFichesAMontrer(std::uint32_t noMot) {
+  std::vector<FicheCombi> fiches = PreteDonneesCombis().DonneCombisDeTete(noMot);
+  for (const FicheCombi& fiche : PreteDonneesCombis().DonneCombisDeDependant(noMot)) fiches.push_back(fiche);
+  std::erase_if(fiches, [](const FicheCombi& fiche) {
+    return fiche.compte < kCompteMin || !(fiche.score > 0) || fiche.noMotTete == fiche.noMotDependant;
+  });
+  std::ranges::stable_sort(fiches, std::greater(), &FicheCombi::score);
+  return fiches;
+}
+
+class AssistantCombiEN final : public CtrlCombiPub {
+ public:
+  std::vector<GroupeCombi> DonneCombis(const MotResultatImpl& mot, std::size_t nbMaxParGroupe) const override {
+    const MotResultatEN* anglais = EnAnglais(mot);
+    if (!anglais || !mot.EstDuDicoPrincipal() || !anglais->ACategoriePourCombis()) return {};
+    std::map<GroupeRelationCombi, std::vector<CombiAffichee>> parGroupe;
+    for (const FicheCombi& fiche : DonneFichesAMontrer(mot.NoMot())) {
+      const bool estTete = fiche.noMotTete == mot.NoMot();
+      const FormeDico autre = DonneFormePourNoMot(estTete ? fiche.noMotDependant : fiche.noMotTete);
+      if (!autre || autre->EstMotReserve()) continue;
+      std::vector<CombiAffichee>& combis = parGroupe[BrancheCombiEN{fiche.type}.DonneGroupe(
+          anglais->DonneClasseCombi(), estTete, DonneClasseCombiPourCateg(autre->DonneCategorie()),
+          fiche.flexionDependant == Flexion::ParticipePresent)];
+      if (combis.size() >= nbMaxParGroupe) continue;
+      ParamTexteCombi param{&mot};
+      ChaineN texte = CreeArbre(fiche).DonneTexte(param);
+      if (param.motManquant) continue;
+      combis.push_back({std::move(texte), autre->DonneIdentificateurMot().FragmentEncoday(), fiche.score});
+    }
+
+    std::vector<GroupeCombi> groupes;
+    for (auto& [groupe, combis] : parGroupe) {
+      if (!combis.empty()) groupes.push_back({static_cast<int>(groupe), DonneLibelleGroupe(groupe), std::move(combis)});
+    }
+    // "Other" goes last.
+    std::ranges::stable_partition(groupes, [](const GroupeCombi& groupe) { return groupe.no != static_cast<int>(GroupeRelationCombi::Autre); });
+    return groupes;
+  }
+};
+
+}  // namespace
+
+CtrlCombiPub& DonneCtrlCombiPub() {
+  static AssistantCombiEN controleur;
+  return controleur;
+}
+
+}  // namespace parlix

@@ -1,0 +1,216 @@
+// The senses, labels, notes and links of the definitions page.
+#include "dictionary/pages/definitions_converter.h"
+
+#include <algorithm>
+#include <set>
+
+#include "dictionary/definitions.h"
+#include "dictionary/false_friends.h"
+#include "dictionary/pages/marks.h"
+#include "guides/guide_tree.h"
+#include "module/parlix_en.h"
+#include "platform/core/dictionary/memory_search.h"
+#include "platform/core/dictionary/spelling.h"
+#include "platform/core/markup.h"
+#include "settings/settings.h"
+
+namespace parlix {
+namespace {
+
+struct CleAbreviation {
+  Propriete cle;
+  Vue singulier, pluriel;
+};
+
+constexpr CleAbreviation kClesAbreviations[] = {{Propriete::ACommeAbrevDe, u"Abbreviation", u"Abbreviations"},
+                                                {Propriete::ACommeSymboleDe, u"Symbol", u"Symbols"},
+                                                {Propriete::ACommeSymboleMesure, u"Symbol", u"Symbols"},
+                                                {Propriete::ACommeSymboleChimique, u"Symbol", u"Symbols"},
+                                                {Propriete::ACommeSymboleMonnaie, u"Symbol", u"Symbols"}};
+
+// The items of a list, or else the value itself; nothing when the word lacks the property.
+std::vector<ValeurPropriete> DonneValeurs(const InfoFormeDicoAnglais& forme, Propriete cle) {
+  const ValeurPropriete* valeur = forme.DonneInfoMot().DonnePropriete(cle);
+  if (!valeur) return {};
+  if (!valeur->EstListe()) return {*valeur};
+  std::vector<ValeurPropriete> valeurs;
+  for (const EntreePropriete& entree : valeur->liste) valeurs.push_back(entree.valeur);
+  return valeurs;
+}
+
+LienGuide CreeLienGuide(const NoeudGuideImpl& article) {
+  return {article.DonneTitreSansBalises(), CreeHrefGuides(eLangue::Anglais, article.noArticle)};
+}
+
+bool MetEnGarde(Marque marque) {
+  return (EstMarqueMiseEnGarde(marque) && marque != Marque::Neg) || marque == Marque::Generic ||
+         marque == Marque::Imp || marque == Marque::Off;
+}
+
+bool SontDomainesOuUsages(const ListeMarques& marques) {
+  return std::ranges::all_of(marques, [](const InfoMarque& info) {
+    return EstMarqueDomaine(Marque{info.noMarque}) || EstMarqueUsage(Marque{info.noMarque});
+  });
+}
+
+std::vector<StructureDefML> ChercheLocution(Vue texte) {
+  std::vector<StructureDefML> trouvees;
+  for (std::uint32_t noMot : PreteAutomateJetonsMots().DonneNosMots(texte)) {
+    const StructureDefsMotML defs = PreteDonneesDefinitionsAnglaises().DonneDefsMot(noMot).value_or(StructureDefsMotML());
+    for (const StructureSensLocML& sens : defs.locutions) {
+      if (rdico::CleDeRecherche(sens.locution) != rdico::CleDeRecherche(texte)) continue;
+      trouvees.insert(trouvees.end(), sens.defs.begin(), sens.defs.end());
+    }
+  }
+  return trouvees;
+}
+
+}  // namespace
+
+void RetireMarquesRedondantes(std::vector<DefinitionAffichee>& defs, const ListeMarques& marquesDuMot) {
+  if (!SontDomainesOuUsages(marquesDuMot)) return;
+  for (DefinitionAffichee& def : defs) {
+    if (!SontDomainesOuUsages(def.marques)) return;
+    std::erase_if(def.marques, [&](const InfoMarque& marque) {
+      return std::ranges::count(marquesDuMot, marque.noMarque, &InfoMarque::noMarque) > 0;
+    });
+  }
+}
+
+XMLConvertisseurDefinitionsEN::XMLConvertisseurDefinitionsEN(const MotResultatEN& mot, const InterfaceAnalexEN& analex,
+                                                             PreferencesOuvrage prefsOuvrage,
+                                                             PreferencesDefinition prefsDefinition)
+    : mot_(mot), forme_(mot.DonneForme()), analex_(analex) {
+  generateur_->prefsOuvrage = prefsOuvrage;
+  if (!prefsDefinition.graphieDOrigine) variete_ = DonneParlixEN()->DonneNomVarieteNationale();
+}
+
+XMLConvertisseurDefinitionsEN::Generateur XMLConvertisseurDefinitionsEN::Conv() {
+  generateur_->GenereMotHomographe(analex_, mot_);
+  if (!forme_) return std::move(generateur_);
+  generateur_->MetsChaineASurligner(mot_.FormeCanonique());
+  generateur_->conjugaisonPossible = mot_.EstVerbe() && !mot_.EstModalOuSansConjugaison();
+  for (Marque marque : DonneMarquesUsage(*forme_).marques) RemplisMarque(marque, generateur_->marques);
+  if (mot_.EstDuDicoPrincipal()) {
+    if (const auto defs = PreteDonneesDefinitionsAnglaises().DonneDefsMot(mot_.NoMot())) TraiteDefinitions(*defs);
+    generateur_->frequence = mot_.DonneFrequence();
+    generateur_->lienFrequence = CreeLienGuide(*DonneArborescenceGuideEN()->DonneNoeudGuide(Guide::Lex_Frequency));
+  }
+  if (generateur_->superSens.empty()) TraiteMotSansDefinitions();
+  AjouteDenombrabilite();
+  TraiteMorphologie();
+  TraiteNotes();
+  TraiteAbreviationsEtSymboles();
+  AjouteLiensGuides();
+  return std::move(generateur_);
+}
+
+XMLConvertisseurDefinitionsEN::Generateur XMLConvertisseurDefinitionsEN::ConvPourChaine(Vue texte, bool estLocution) {
+  generateur_->MetsMotHomographe(MotHomographe(texte));
+  generateur_->MetsChaineASurligner(texte);
+  generateur_->sorte = estLocution ? SortePageDefinitions::Locution : SortePageDefinitions::MotInconnu;
+  if (estLocution) {
+    const std::vector<StructureDefML> defs = ChercheLocution(texte);
+    if (!defs.empty()) TraiteDefinitions({.sections = {{.defs = defs}}});
+  }
+  return std::move(generateur_);
+}
+
+void XMLConvertisseurDefinitionsEN::TraiteDefinitions(const StructureDefsMotML& defs) {
+  for (const StructureDefSuperSensML& groupe : defs.superSens) {
+    generateur_->superSens.push_back({groupe.titre, ConvertisSections(groupe.sections)});
+  }
+  if (!defs.sections.empty()) generateur_->superSens.push_back({{}, ConvertisSections(defs.sections)});
+  for (const StructureSensLocML& sens : defs.locutions) {
+    generateur_->locutions.push_back({sens.locution, ConvertisDefs(sens.defs)});
+  }
+}
+
+std::vector<SectionAffichee> XMLConvertisseurDefinitionsEN::ConvertisSections(
+    const std::vector<StructureDefSectionML>& sections) {
+  std::vector<SectionAffichee> affichees;
+  for (const StructureDefSectionML& section : sections) {
+    affichees.push_back({section.titre, ConvertisDefs(section.defs)});
+    RetireMarquesRedondantes(affichees.back().defs, generateur_->marques);
+  }
+  return affichees;
+}
+
+std::vector<DefinitionAffichee> XMLConvertisseurDefinitionsEN::ConvertisDefs(const std::vector<StructureDefML>& defs) {
+  std::vector<DefinitionAffichee> affichees;
+  for (const StructureDefML& def : defs) {
+    DefinitionAffichee& affichee = affichees.emplace_back(DefinitionAffichee{ChoisisGraphiesRegionales(def.texte, variete_)});
+    for (const ChaineN& exemple : def.exemples) affichee.exemples.push_back(ChoisisGraphiesRegionales(exemple, variete_));
+    for (std::uint16_t no : def.nosMarques) RemplisMarque(Marque{no}, affichee.marques);
+  }
+  return affichees;
+}
+
+// A personal word has the definition that its owner gave it, and an abbreviation what it stands for.
+void XMLConvertisseurDefinitionsEN::TraiteMotSansDefinitions() {
+  std::vector<DefinitionAffichee> defs;
+  const auto dico = std::dynamic_pointer_cast<const rdico::RechercheDicoEnMemoire>(rdico::ProxyRechercheDicoIdent(mot_.IdentDico()));
+  if (const ChaineN texte = dico ? dico->DonneDefinition(mot_.NoMot()) : ChaineN(); !texte.empty()) defs.push_back({texte});
+  for (const ValeurPropriete& valeur : DonneValeurs(*forme_, Propriete::AbrevDe)) {
+    if (!valeur.texte.empty()) defs.push_back({Formate(u"short for “%s”", valeur.texte)});
+  }
+  if (!defs.empty()) generateur_->superSens.push_back({{}, {{{}, std::move(defs)}}});
+}
+
+void XMLConvertisseurDefinitionsEN::RemplisMarque(Marque marque, ListeMarques& liste) {
+  RemplisMarqueEN(marque, liste.emplace_back());
+  if (MetEnGarde(marque)) generateur_->aMarqueMiseEnGarde = true;
+}
+
+void XMLConvertisseurDefinitionsEN::AjouteDenombrabilite() {
+  const bool comptable = mot_.APropriete(Propriete::Comptable), nonComptable = mot_.APropriete(Propriete::NonComptable);
+  if (!comptable && !nonComptable) return;
+  generateur_->denombrabilite = {
+      !nonComptable ? u"(countable)" : comptable ? u"(countable and uncountable)" : u"(uncountable)",
+      CreeHrefGuides(eLangue::Anglais, static_cast<int>(Guide::Gram_CountableUncountableDifficult))};
+}
+
+void XMLConvertisseurDefinitionsEN::TraiteNotes() {
+  for (const EntreePropriete& note : forme_->DonneInfoMot().DonneProprietes(Propriete::NoteAuDico)) {
+    const ListeProprietes& textes = note.valeur.liste;
+    if (textes.size() != 2) continue;
+    generateur_->notes.push_back({Formate(u"<etiquette type=\"attention\">%s:</etiquette>\n%s",
+                                          EchappeXML(textes[0].valeur.texte), EchappeXML(textes[1].valeur.texte)),
+                                  {}});
+  }
+  if (!ReglagesCourants().AOption2()) return;
+  if (const auto note = EcrisNoteFauxAmis(*forme_, FormeNoteFauxAmis::Page)) {
+    generateur_->notes.push_back({note->entete, note->corps});
+  }
+}
+
+// A value names its word by number, by spelling, or both.
+void XMLConvertisseurDefinitionsEN::TraiteAbreviationsEtSymboles() {
+  std::set<ChaineN> vus;
+  for (const auto& [cle, singulier, pluriel] : kClesAbreviations) {
+    for (const ValeurPropriete& valeur : DonneValeurs(*forme_, cle)) {
+      const auto noMot = static_cast<std::uint32_t>(valeur.entier);
+      const MotResultat autre = noMot != 0 ? analex_.DonneMotResultatPourNoMotSelonVariete(noMot, false)
+                                           : analex_.DonneMotPourChaineEtCategorie(valeur.texte, mot_);
+      const ChaineN texte = valeur.texte.empty() && autre ? autre->ChaineMot() : valeur.texte;
+      if (texte.empty() || !vus.insert(texte).second) continue;
+      generateur_->abreviationsEtSymboles[{singulier, pluriel}].push_back(
+          {autre ? autre->DonneFragmentEncoday() : ChaineN(), texte,
+           autre && autre->NoCateg() == static_cast<int>(Categorie::Punct)});
+    }
+  }
+}
+
+// A value names its article by number or by identifier.
+void XMLConvertisseurDefinitionsEN::AjouteLiensGuides() {
+  const ArborescenceGuideEN& guides = *DonneArborescenceGuideEN();
+  for (const ValeurPropriete& valeur : DonneValeurs(*forme_, Propriete::RegleU)) {
+    const int noArticle = valeur.texte.empty() ? static_cast<int>(valeur.entier) : guides.TrouveNoArticle(valeur.texte);
+    const NoeudGuideImpl* article = noArticle != 0 ? guides.DonneNoeudGuide(noArticle) : nullptr;
+    if (!article) continue;
+    (article->marque ? generateur_->liensGuidesPrincipaux : generateur_->liensGuidesSecondaires)
+        .push_back(CreeLienGuide(*article));
+  }
+}
+
+}  // namespace parlix

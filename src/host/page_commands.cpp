@@ -1,0 +1,141 @@
+// parlix-en define, synonyms, conjugate and collocations: the pages of a word, one for each of its categories.
+#include <algorithm>
+#include <functional>
+#include <iostream>
+
+#include "host/command.h"
+#include "host/page_text.h"
+#include "platform/core/dictionary/query_interface.h"
+#include "platform/core/pages/collocations_page.h"
+#include "platform/core/pages/definitions_page.h"
+#include "platform/core/pages/history.h"
+#include "platform/core/pages/synonyms_page.h"
+
+namespace parlix::host {
+namespace {
+
+constexpr int kMostNearSpellings = 6;
+constexpr int kDefaultCollocations = 15;
+constexpr int kMostCollocations = 1000;
+
+// The XML of the pages of one word; none when it has nothing to show.
+using Pages = std::vector<ChaineN>;
+
+class LookUp {
+ public:
+  LookUp(ParlixAbs& module, const Arguments& arguments)
+      : queries_(module.CreeInterfaceAnalex()), text_(arguments.Word("word").NettoieBlancs()), asXml_(arguments.Has("--xml")) {}
+
+  const InterfaceAnalexImpl& Queries() const { return *queries_; }
+  const ChaineN& Text() const { return text_; }
+  void Add(Pages pages) {
+    if (!pages.empty()) entries_.push_back(std::move(pages));
+  }
+
+  // Words spelt exactly so hide those that differ in capitals or accents: "polish" does not show "Polish".
+  void AddEachWord(const std::function<Pages(const MotResultatImpl&)>& pagesOf) {
+    const ListeMotsResultat words = queries_->DonneListeMotsSansRecuperation(text_);
+    if (!words.empty()) isKnown_ = true;
+    for (const bool exact : {true, false}) {
+      for (const MotResultat& word : words) {
+        if ((word->ChaineMot() == text_) == exact) Add(pagesOf(*word));
+      }
+      if (!entries_.empty()) return;
+    }
+  }
+
+  bool FoundAny() const { return !entries_.empty(); }
+
+  // `missing` names what a known word lacks.
+  int Print(const std::string& missing) const {
+    if (asXml_) {
+      std::cout << "<pages>\n";
+      for (const Pages& pages : entries_) {
+        for (const ChaineN& page : pages) std::cout << VersUtf8(page);
+      }
+      std::cout << "</pages>\n";
+    } else {
+      for (const Pages& pages : entries_) {
+        if (&pages != &entries_.front()) std::cout << '\n';
+        for (const ChaineN& page : pages) std::cout << PageAsText(page);
+      }
+    }
+    if (FoundAny()) return kExitSuccess;
+    const std::string quoted = "'" + VersUtf8(text_) + "'";
+    const std::string message = isKnown_ ? quoted + " has no " + missing : quoted + " is not in the dictionary" + NearSpellings();
+    asXml_ ? PrintError(message) : PrintLine(message);
+    return kExitFindings;
+  }
+
+ private:
+  std::string NearSpellings() const {
+    std::string list;
+    for (const MotResultat& word : queries_->DonneListeMotsProches(text_, kMostNearSpellings)) {
+      list += (list.empty() ? "; near spellings: " : ", ") + VersUtf8(word->ChaineMot());
+    }
+    return list;
+  }
+
+  std::unique_ptr<InterfaceAnalexImpl> queries_;
+  ChaineN text_;
+  bool asXml_;
+  bool isKnown_ = false;
+  std::vector<Pages> entries_;
+};
+
+int Define(ParlixAbs& module, const Arguments& arguments) {
+  LookUp lookUp(module, arguments);
+  const InterfaceAnalexImpl& queries = lookUp.Queries();
+  lookUp.AddEachWord([&](const MotResultatImpl& word) {
+    Pages pages = {queries.CreeGenerateurDef(word, queries.DonnePrefsOuvrageConseillees(word), {})->DonneHTMLDef()};
+    if (queries.DonneNbEntreesHistoriques(word) > 0) pages.push_back(queries.DonneGenerateurHistorique(word, false)->DonneHTMLHistorique());
+    return pages;
+  });
+  if (lookUp.Text().Contient(u' ')) {
+    const auto page = queries.DonneGenerateurDefLocution(lookUp.Text(), nullptr);
+    if (page->DonneNbDef() > 0) lookUp.Add({page->DonneHTMLDef()});
+  }
+  return lookUp.Print("definition");
+}
+
+int Synonyms(ParlixAbs& module, const Arguments& arguments) {
+  LookUp lookUp(module, arguments);
+  lookUp.AddEachWord([&](const MotResultatImpl& word) {
+    const auto page = lookUp.Queries().CreeGenerateursSynAnt(word, lookUp.Queries().DonnePrefsOuvrageConseillees(word));
+    const bool isEmpty = std::ranges::all_of(page->superSens, [](const SynSuperSens& group) { return group.niveaux.empty(); });
+    return isEmpty ? Pages() : Pages{page->DonneHTMLSynonymes()};
+  });
+  return lookUp.Print("synonyms");
+}
+
+int Conjugate(ParlixAbs& module, const Arguments& arguments) {
+  LookUp lookUp(module, arguments);
+  const OptionsConjugaison options = {{kOptionConjugaisonEstCondensay, !arguments.Has("--full")}};
+  lookUp.AddEachWord([&](const MotResultatImpl& word) {
+    if (lookUp.Queries().DonneNbFormesConjuguees(word) == 0) return Pages();
+    return Pages{lookUp.Queries().DonneGenerateurConjugaisons(word, options)->DonneHTMLConjugaisons()};
+  });
+  return lookUp.Print("conjugation");
+}
+
+int Collocations(ParlixAbs& module, const Arguments& arguments) {
+  LookUp lookUp(module, arguments);
+  const int limit = arguments.Number("--limit", kDefaultCollocations, 1, kMostCollocations);
+  lookUp.AddEachWord([&](const MotResultatImpl& word) {
+    const auto page = lookUp.Queries().DonneGenerateurCombis(word, limit);
+    return page->groupes.empty() ? Pages() : Pages{page->DonneHTMLCombis()};
+  });
+  return lookUp.Print("collocations");
+}
+
+constexpr Option kWord = Positional("word", "The word, in any of its forms");
+constexpr Option kXml = Flag("--xml", "Print the pages as XML");
+
+const Command kDefine("define", "Show the meanings, forms and origin of a word or a phrase", {kWord, kXml}, Define);
+const Command kSynonyms("synonyms", "Show the synonyms and antonyms of a word, sense by sense", {kWord, kXml}, Synonyms);
+const Command kConjugate("conjugate", "Show the conjugation of a verb", {kWord, Flag("--full", "Give every person its own form"), kXml}, Conjugate);
+const Command kCollocations("collocations", "Show the words that usually go with a word",
+                            {kWord, Value("--limit", "At most this many of each kind (15)"), kXml}, Collocations);
+
+}  // namespace
+}  // namespace parlix::host
