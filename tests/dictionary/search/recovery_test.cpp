@@ -19,7 +19,7 @@ TEST(Recovery, PutsTheIntendedWordFirst) {
                                              {u"makeing", u"making"},
                                              {u"basicly", u"basically"},
                                              {u"speshal", u"special"},
-                                             {u"enuf", u"enough"},
+                                             {u"nachure", u"nature"},
                                              {u"maintainence", u"maintenance"},
                                              {u"rememember", u"remember"},
                                              {u"alot", u"a lot"},
