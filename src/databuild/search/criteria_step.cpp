@@ -1,16 +1,20 @@
-// Builds the indexes of the advanced search from the compiled dictionary.
+// Builds the indexes of the advanced search, and the sets of the random picks, from the compiled dictionary.
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "databuild/step.h"
 #include "dictionary/data/format.h"
 #include "dictionary/data/sorted_index.h"
+#include "dictionary/definitions.h"
 #include "dictionary/false_friends.h"
 #include "dictionary/queries/query_interface.h"
 #include "dictionary/search/criteria.h"
 #include "dictionary/search/dictionary_search.h"
+#include "dictionary/senses.h"
 #include "platform/core/data_files.h"
+#include "platform/core/pages/history.h"
 #include "platform/tools/system.h"
 
 namespace parlix::databuild {
@@ -25,7 +29,16 @@ struct Sense {
 };
 
 std::vector<Sense> SensesOf(const InfoFormeDicoAnglais& word) {
-  return {{Hit::kTousLesSens, DonneMarquesUsage(word).marques}};
+  // The labels of the whole word hold for each of its senses.
+  const std::vector<Marque> ofTheWord = DonneMarquesUsage(word).marques;
+  std::vector<Sense> senses;
+  for (const StructureSensAnglais& sense : DonneSensDuMot(word.DonneNoMot())) {
+    std::set<Marque> labels(ofTheWord.begin(), ofTheWord.end());
+    labels.insert(sense.marques.begin(), sense.marques.end());
+    senses.push_back({static_cast<std::uint8_t>(senses.size()), {labels.begin(), labels.end()}});
+  }
+  if (senses.empty()) senses.push_back({Hit::kTousLesSens, ofTheWord});
+  return senses;
 }
 
 class CriteriaIndexes {
@@ -46,6 +59,10 @@ class CriteriaIndexes {
     const auto tone = word.DonneTraitPositifNegatif();
     if (tone.A(TraitPositifNegatif::Positif)) Add(Critere::PositifNegatif, rdico::Connotation::Positive, hit);
     if (tone.A(TraitPositifNegatif::Negatif)) Add(Critere::PositifNegatif, rdico::Connotation::Negative, hit);
+
+    for (const ChaineN& language : diacro::PreteDicoDiacroEN().DonneLanguesPourMot(word.NoMot())) {
+      Add(Critere::LangueOrigine, *rdico::DonneCleDeValeur(Critere::LangueOrigine, language), hit);
+    }
 
     const std::vector<Sense> senses = SensesOf(*word.DonneForme());
     FluxSortie& out = senses_.Ajoute(word.NoMot());
@@ -89,6 +106,47 @@ class CriteriaIndexes {
   IndexTrieSurDisque::Redacteur senses_;
 };
 
+// The words worth picking at random: ordinary ones that few people know, and well-known names.
+class RandomPicks {
+ public:
+  using Type = eTypeCategoriePigeAleatoire;
+
+  void AddWord(const InterfaceAnalexEN& queries, const MotResultatEN& word) {
+    const auto definitions = PreteDonneesDefinitionsAnglaises().DonneDefsMot(word.NoMot());
+    if (!definitions || word.EstMotSpecial() || word.EstMotReserve() || word.DonneRegistre(1) == Registre::Injurieux)
+      return;
+    if (!definitions->locutions.empty()) words_[Type::Locution].push_back(word.NoMot());
+    if (definitions->DonneDefs().empty()) return;
+
+    const auto isCommon = [](const MotResultat& other) { return other->DonneFrequence() > kHighestFrequency; };
+    const bool isLittleKnown = word.DonneFrequence() >= kLowestFrequency &&
+                               word.DonneFrequence() <= kHighestFrequency &&
+                               std::ranges::all_of(word.ChaineMot(), UniCaractere::EstMinuscule) &&
+                               std::ranges::none_of(queries.DonneListeHomographes(word), isCommon);
+    const auto type = kTypes.find(word.DonneCategorie());
+    if (type == kTypes.end()) return;
+    if (type->second == Type::NomPropre ? word.DonneFrequence() >= kLowestFrequencyOfName : isLittleKnown) {
+      words_[type->second].push_back(word.NoMot());
+    }
+  }
+
+  void Write(FluxSortie& file) const {
+    IndexTrieSurDisque::Redacteur index;
+    for (const auto& [type, words] : words_) EcrisListeNos(index.Ajoute(static_cast<std::uint64_t>(type)), words);
+    index.Ecris(file);
+  }
+
+ private:
+  static constexpr int kLowestFrequency = 24, kHighestFrequency = 30, kLowestFrequencyOfName = 42;
+  static inline const std::map<Categorie, Type> kTypes = {{Categorie::Noun, Type::Nom},
+                                                          {Categorie::Adj, Type::Adjectif},
+                                                          {Categorie::Verb, Type::Verbe},
+                                                          {Categorie::Adv, Type::Adverbe},
+                                                          {Categorie::NP, Type::NomPropre}};
+
+  std::map<Type, std::vector<std::uint32_t>> words_;
+};
+
 // The words that lists never show are left out.
 bool IsListed(const InfoFormeDicoAnglais& form) { return form.EstAcceptablePourTypeDico(rdico::eTypeDico::Listes); }
 
@@ -103,20 +161,25 @@ void BuildCriteria(const StepContext& context) {
     }
   }
   const InterfaceAnalexEN queries;
+  RandomPicks picks;
   for (std::uint32_t number = 1; number <= dictionary.DonneNbMots(); ++number) {
     const FormeDico form = DonneFormePourNoMot(number);
-    if (IsListed(*form)) indexes.AddWord(*queries.CreeMotResultatEN(form));
+    if (!IsListed(*form)) continue;
+    const auto word = queries.CreeMotResultatEN(form);
+    indexes.AddWord(*word);
+    picks.AddWord(queries, *word);
   }
   FluxSortie file;
   file.EcrisOctets(rdico::kSignatureRechercheAvancee);
   indexes.Write(file);
+  picks.Write(file);
   EcrisFichier(context.Output(kNomDicoIndexRechercheAvanceeAnglais), file.Octets());
 }
 
 const Step kStep({.name = "criteria",
                   .inputs = {"src/databuild/search/criteria_step.cpp", "src/dictionary/search/criteria.cpp",
                              "src/dictionary/search/criteria.h", "src/dictionary/data"},
-                  .after = {"dictionary"},
+                  .after = {"dictionary", "senses", "definitions", "etymologies"},
                   .run = BuildCriteria});
 
 }  // namespace

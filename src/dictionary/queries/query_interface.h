@@ -44,18 +44,31 @@ class InterfaceAnalexEN final : public InterfaceAnalexImpl {
   std::vector<ListeMotsResultat> DonneFamilles(const MotResultatImpl& mot) const override;
 
   PreferencesOuvrage DonnePrefsOuvrageConseillees(const MotResultatImpl& mot) const override;
-  std::unique_ptr<XMLGenerateurDefinitionsImpl> CreeGenerateurDef(const MotResultatImpl& mot, const PreferencesOuvrage& prefsOuvrage, const PreferencesDefinition& prefsDefinition) const override;
-  std::unique_ptr<XMLGenerateurDefinitionsImpl> DonneGenerateurDefLocution(Vue texte, const MotResultatImpl* mot) const override;
+  std::unique_ptr<XMLGenerateurDefinitionsImpl> CreeGenerateurDef(
+      const MotResultatImpl& mot, const PreferencesOuvrage& prefsOuvrage,
+      const PreferencesDefinition& prefsDefinition) const override;
+  std::unique_ptr<XMLGenerateurDefinitionsImpl> DonneGenerateurDefLocution(Vue texte,
+                                                                           const MotResultatImpl* mot) const override;
   ChaineN DonneSensLocution(const MotResultatImpl& mot, Vue locution) const override;
-  std::unique_ptr<XMLGenerateurSynonymesImpl> CreeGenerateursSynAnt(const MotResultatImpl& mot, const PreferencesOuvrage& prefs) const override;
-  std::unique_ptr<XMLGenerateurConjugaisonsImpl> DonneGenerateurConjugaisons(const MotResultatImpl& mot, const OptionsConjugaison& options) const override;
+  std::unique_ptr<XMLGenerateurSynonymesImpl> CreeGenerateursSynAnt(const MotResultatImpl& mot,
+                                                                    const PreferencesOuvrage& prefs) const override;
+  std::unique_ptr<XMLGenerateurConjugaisonsImpl> DonneGenerateurConjugaisons(
+      const MotResultatImpl& mot, const OptionsConjugaison& options) const override;
   void LisParametresLienConjugaison(Vue lien, OptionsConjugaison& options) const override;
   int DonneNbFormesConjuguees(const MotResultatImpl& mot) const override;
-  std::unique_ptr<XMLGenerateurHistoriqueImpl> DonneGenerateurHistorique(const MotResultatImpl& mot, bool sansGroupes) const override;
+  std::unique_ptr<XMLGenerateurHistoriqueImpl> DonneGenerateurHistorique(const MotResultatImpl& mot,
+                                                                         bool sansGroupes) const override;
   int DonneNbEntreesHistoriques(const MotResultatImpl& mot) const override;
-  std::unique_ptr<XMLGenerateurCombisImpl> DonneGenerateurCombis(const MotResultatImpl& mot, std::size_t nbMaxParGroupe) const override;
+  std::unique_ptr<XMLGenerateurCombisImpl> DonneGenerateurCombis(const MotResultatImpl& mot,
+                                                                 std::size_t nbMaxParGroupe) const override;
   std::vector<indexdefloc::AnalogieMot> DonneAnalogies(const MotResultatImpl& mot) const override;
   MotResultat DonneMotPourAnalogie(const indexdefloc::AnalogieMot& analogie) const override;
+
+  MotResultat DonneMotAuHasard(const OptionsMotUneCategorie& options) const override;
+  MotResultat DonneMotPourCategoriesAuHasard(std::span<const eTypeCategoriePigeAleatoire> types,
+                                             const OptionsMotUneCategorie& options) const override;
+  std::size_t DonneNbMotsPourCategoriesAuHasard(std::span<const eTypeCategoriePigeAleatoire> types) const override;
+  std::optional<LocutionAuHasard> DonneLocutionAuHasard() const override;
 
  private:
   const rdico::GestionnaireRechercheDico& DonneGestionnaireRecherche() const override;

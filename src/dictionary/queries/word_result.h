@@ -19,6 +19,10 @@ enum class TraitFortFaible : std::uint8_t { Faible = 4, Fort = 8 };
 enum class TraitPositifNegatif : std::uint8_t { Negatif = 1, Positif = 2 };
 enum class OptionAffichage : std::uint8_t { Pluriel = 0x2, Majuscule = 0x4, ParticipePasse = 0x8 };
 
+enum class FormatSens { XML, Texte };
+
+class InterfaceAnalexEN;
+
 // Whatever needs the dictionary form answers false, 0 or nothing when the result has none.
 class MotResultatEN final : public MotResultatImpl {
  public:
@@ -79,6 +83,18 @@ class MotResultatEN final : public MotResultatImpl {
   bool ACategoriePourCombis() const;
   Drapeaux<TraitFortFaible> DonneTraitFortFaible() const;
   Drapeaux<TraitPositifNegatif> DonneTraitPositifNegatif() const;
+
+  // Senses, by their index from 0; usage; sound. Only the words of the main dictionary have any.
+  int DonneNbSens() const;
+  bool ASensAvecMiseEnGarde(int indice) const;
+  // From the labels common to the senses whose bits are set, and from those of the whole word.
+  Registre DonneRegistre(std::uint64_t masqueSens, bool sansMarquesDuMot = false) const;
+  // "LEGAL – lawsuit". `abrege` keeps only the domains, in their short form.
+  ChaineN DonneSensAvecMarques(int indice, FormatSens format, bool abrege = false) const;
+  std::vector<ChaineN> DonneAlertes() const;
+  bool APhonetisation() const;
+  // By word number.
+  ListeMotsResultat DonneHomophones(const InterfaceAnalexEN& analex) const;
 
  private:
   bool AUnePropriete(std::initializer_list<Propriete> cles) const;

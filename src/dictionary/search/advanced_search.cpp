@@ -4,6 +4,7 @@
 #include <set>
 
 #include "dictionary/data/format.h"
+#include "dictionary/definitions.h"
 #include "phonetics/phonetics.h"
 #include "platform/core/dictionary/spelling.h"
 
@@ -92,6 +93,12 @@ RechercheAvanceeEN::RechercheAvanceeEN(const RechercheDicoImpl& dico, const std:
   FluxEntree flux = ApresSignature(fichier_.Flux(), kSignatureRechercheAvancee);
   for (Critere critere : kCriteresIndexes) index_.emplace(critere, IndexTrieSurDisque(flux));
   sensParMot_ = IndexTrieSurDisque(flux);
+  motsPourHasard_ = IndexTrieSurDisque(flux);
+}
+
+std::vector<std::uint32_t> RechercheAvanceeEN::DonneMotsPourHasard(std::uint64_t type) const {
+  std::optional<FluxEntree> flux = motsPourHasard_.Cherche(type);
+  return flux ? LisListeNos(*flux) : std::vector<std::uint32_t>();
 }
 
 ResultatsRechercheAvancee RechercheAvanceeEN::Execute(const CritereRechercheAvancee& requete,
@@ -123,6 +130,8 @@ Paires RechercheAvanceeEN::EvalueCritereSimple(const CritereSimpleRechercheAvanc
   switch (critere.critere) {
     case Critere::Mot:
       return EvalueMot(critere.operateur, critere.resultatAttendu);
+    case Critere::Definition:
+      return EvalueDefinition(critere);
     case Critere::NombreDeSyllabes:
       return EvalueSyllabes(critere);
     case Critere::Rime:
@@ -163,6 +172,23 @@ Paires RechercheAvanceeEN::EvalueParIndex(const CritereSimpleRechercheAvancee& c
       LisPaires(index->second.DonneEnregistrement(rang), paires);
   }
   return paires;
+}
+
+Paires RechercheAvanceeEN::EvalueDefinition(const CritereSimpleRechercheAvancee& critere) const {
+  if (critere.operateur != Operateur::Contient && critere.operateur != Operateur::NeContientPas) return {};
+  Paires paires;
+  for (const PtrForme& forme : dico_.DonneMots(critere.resultatAttendu, kLarge)) {
+    for (const auto& analogie :
+         indexdefloc::PreteIndexDefinitionsLocutions().DonneAnalogiesPourNoMot(forme->DonneNoMot())) {
+      if (analogie.indiceSens == indexdefloc::AnalogieMot::kDansLocution) continue;
+      paires.push_back({analogie.noMot,
+                        Paire::kMotEntier,
+                        analogie.indiceSens,
+                        0,
+                        {{critere.critere, forme->DonneFormeCanonique()}}});
+    }
+  }
+  return critere.operateur == Operateur::Contient ? paires : ComplementSens(paires);
 }
 
 Paires RechercheAvanceeEN::EvalueSyllabes(const CritereSimpleRechercheAvancee& critere) const {

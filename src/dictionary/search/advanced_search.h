@@ -40,6 +40,7 @@ class RechercheAvanceeEN final : public OperateurRechercheAvancee {
   ResultatsRechercheAvancee Execute(const CritereRechercheAvancee& requete, const OptionsRecherche& options,
                                     const DelegueInterruptionRecherche& interruption) const;
   Paires EvalueCritereSimple(const CritereSimpleRechercheAvancee& critere) const override;
+  std::vector<std::uint32_t> DonneMotsPourHasard(std::uint64_t type) const;
 
  private:
   struct SensEtMarques {
@@ -49,6 +50,7 @@ class RechercheAvanceeEN final : public OperateurRechercheAvancee {
 
   Paires EvalueMot(Operateur operateur, Vue texte) const;
   Paires EvalueParIndex(const CritereSimpleRechercheAvancee& critere) const;
+  Paires EvalueDefinition(const CritereSimpleRechercheAvancee& critere) const;
   Paires EvalueSyllabes(const CritereSimpleRechercheAvancee& critere) const;
   Paires EvalueRime(const CritereSimpleRechercheAvancee& critere) const;
   void AjoutePairesPourNoForme(std::uint32_t noCle, Paires& paires) const;
@@ -66,6 +68,7 @@ class RechercheAvanceeEN final : public OperateurRechercheAvancee {
   FichierMMap fichier_;
   std::map<Critere, IndexTrieSurDisque> index_;
   IndexTrieSurDisque sensParMot_;
+  IndexTrieSurDisque motsPourHasard_;
 };
 
 }  // namespace parlix::rdico

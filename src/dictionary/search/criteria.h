@@ -14,7 +14,8 @@ namespace parlix::rdico {
 
 inline constexpr std::string_view kSignatureRechercheAvancee = "ParlixCriteres1";
 
-// The file has an index for each of these, in this order; then one that gives each word its senses and their labels.
+// The file has an index for each of these, in this order; then one that gives each word its senses and their labels,
+// and one that gives each type of random pick its words.
 inline constexpr Critere kCriteresIndexes[] = {Critere::NombreDeLettres,
                                                Critere::Nombre,
                                                Critere::Region,

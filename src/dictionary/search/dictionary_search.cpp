@@ -106,6 +106,10 @@ std::uint32_t RechercheDicoGrimoireAnglais::DonneNbMots() const {
   return static_cast<std::uint32_t>(structure_->mots.Nombre());
 }
 
+std::vector<std::uint32_t> RechercheDicoGrimoireAnglais::DonneMotsPourHasard(eTypeCategoriePigeAleatoire type) const {
+  return structure_->Criteres(*this).DonneMotsPourHasard(static_cast<std::uint64_t>(type));
+}
+
 const AutomateAcycliqueMin& RechercheDicoGrimoireAnglais::DonneAutomate() const { return structure_->automate; }
 
 std::span<const PtrForme> RechercheDicoGrimoireAnglais::DonneFormesPourNoCle(std::uint32_t noCle) const {

@@ -9,6 +9,9 @@
 #include "platform/core/text/special_forms.h"
 
 namespace parlix {
+
+enum class eTypeCategoriePigeAleatoire;
+
 namespace rdico {
 
 // Its forms are decoded on first use and live as long as it does. No search takes a lock.
@@ -23,6 +26,8 @@ class RechercheDicoGrimoireAnglais final : public RechercheDicoImpl {
   ChaineN DonneNom() const override { return u"Anglais Zandrel"; }
   // Words are numbered from 1 to this.
   std::uint32_t DonneNbMots() const;
+  // The words set apart for the random picks of one type.
+  std::vector<std::uint32_t> DonneMotsPourHasard(eTypeCategoriePigeAleatoire type) const;
 
   ResultatsRechercheAvancee ExecuteRechercheAvancee(const CritereRechercheAvancee& requete,
                                                     const OptionsRecherche& options,

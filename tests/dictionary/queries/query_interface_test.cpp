@@ -109,6 +109,39 @@ TEST(QueryInterface, GivesSpellingsAndFamilies) {
   EXPECT_THAT(analex.DonneFamilles(*decide), IsEmpty());
 }
 
+TEST(QueryInterface, TellsRegisterSensesAndHomophones) {
+  const auto wuss = Resultat(u"wuss", Categorie::Noun);
+  EXPECT_EQ(wuss->DonneRegistre(1), Registre::Familier);
+  EXPECT_EQ(wuss->DonneRegistre(0, true), Registre::Neutre);
+  EXPECT_THAT(Resultat(u"table", Categorie::Noun)->DonneAlertes(), ElementsAre(u"Context-dependent alert."));
+
+  const auto plaintiff = Resultat(u"plaintiff", Categorie::Noun);
+  EXPECT_EQ(VersUtf8(plaintiff->DonneSensAvecMarques(0, FormatSens::Texte)), "LEGAL – complainant");
+  EXPECT_EQ(plaintiff->DonneSensAvecMarques(plaintiff->DonneNbSens(), FormatSens::XML), u"");
+  EXPECT_FALSE(wuss->DonneSensAvecMarques(0, FormatSens::Texte, true).Contient(u'–'))
+      << "no dash once all labels are dropped";
+  plaintiff->Champs().identDico = 1;
+  EXPECT_EQ(plaintiff->DonneNbSens(), 0);
+
+  EXPECT_THAT(Textes(Resultat(u"knight", Categorie::Noun)->DonneHomophones(analex)), Contains("night"));
+}
+
+TEST(QueryInterface, RandomPicksKeepToTheirBoundsOrGiveUp) {
+  constexpr eTypeCategoriePigeAleatoire kVerbes[] = {eTypeCategoriePigeAleatoire::Verbe};
+  std::set<std::uint32_t> verbes;
+  for (int i = 0; i < 10; ++i) {
+    const MotResultat verbe = analex.DonneMotPourCategoriesAuHasard(kVerbes, {});
+    EXPECT_TRUE(verbe->EstVerbe());
+    verbes.insert(verbe->NoMot());
+  }
+  EXPECT_GT(verbes.size(), 1);
+  EXPECT_THAT(analex.DonneMotAuHasard({45, 50})->DonneFrequence(), testing::AllOf(testing::Ge(45), testing::Le(50)));
+  EXPECT_EQ(analex.DonneMotAuHasard({50, 45}), nullptr);
+  EXPECT_EQ(analex.DonneMotPourCategoriesAuHasard(kVerbes, {101, -1}), nullptr);
+  EXPECT_EQ(analex.DonneMotPourCategoriesAuHasard({}, {}), nullptr);
+  EXPECT_THAT(analex.DonneLocutionAuHasard().value().sens, Not(IsEmpty()));
+}
+
 TEST(VariantSets, SurviveAStreamOfTheRightVersionOnly) {
   FluxSortie sortie;
   JeuDeVariantesEN(5, SorteVariante::Pluriel).EcrisDonnees(sortie);

@@ -45,6 +45,12 @@ struct OptionsMotUneCategorie {
   }
 };
 
+struct LocutionAuHasard {
+  MotResultat motPrincipal;
+  ChaineN locution;  // in XML, with that word highlighted
+  ChaineN sens;
+};
+
 // An operation that finds no word answers null or an empty list.
 class InterfaceAnalexImpl {
  public:
@@ -108,23 +114,38 @@ class InterfaceAnalexImpl {
   // Pages. A word that has nothing to show gets a page with a head alone.
 
   virtual PreferencesOuvrage DonnePrefsOuvrageConseillees(const MotResultatImpl& mot) const = 0;
-  virtual std::unique_ptr<XMLGenerateurDefinitionsImpl> CreeGenerateurDef(const MotResultatImpl& mot, const PreferencesOuvrage& prefsOuvrage, const PreferencesDefinition& prefsDefinition) const = 0;
+  virtual std::unique_ptr<XMLGenerateurDefinitionsImpl> CreeGenerateurDef(
+      const MotResultatImpl& mot, const PreferencesOuvrage& prefsOuvrage,
+      const PreferencesDefinition& prefsDefinition) const = 0;
   // The page of the word or, without one, of the locution; null without either.
-  virtual std::unique_ptr<XMLGenerateurDefinitionsImpl> DonneGenerateurDefLocution(Vue texte, const MotResultatImpl* mot) const = 0;
+  virtual std::unique_ptr<XMLGenerateurDefinitionsImpl> DonneGenerateurDefLocution(
+      Vue texte, const MotResultatImpl* mot) const = 0;
   // Empty unless the page of the word lists the locution.
   virtual ChaineN DonneSensLocution(const MotResultatImpl& mot, Vue locution) const = 0;
   // The antonyms are on the same page.
-  virtual std::unique_ptr<XMLGenerateurSynonymesImpl> CreeGenerateursSynAnt(const MotResultatImpl& mot, const PreferencesOuvrage& prefs) const = 0;
-  virtual std::unique_ptr<XMLGenerateurConjugaisonsImpl> DonneGenerateurConjugaisons(const MotResultatImpl& mot, const OptionsConjugaison& options) const = 0;
+  virtual std::unique_ptr<XMLGenerateurSynonymesImpl> CreeGenerateursSynAnt(const MotResultatImpl& mot,
+                                                                            const PreferencesOuvrage& prefs) const = 0;
+  virtual std::unique_ptr<XMLGenerateurConjugaisonsImpl> DonneGenerateurConjugaisons(
+      const MotResultatImpl& mot, const OptionsConjugaison& options) const = 0;
   virtual void LisParametresLienConjugaison(Vue lien, OptionsConjugaison& options) const = 0;
   // The lines of the condensed page.
   virtual int DonneNbFormesConjuguees(const MotResultatImpl& mot) const = 0;
-  virtual std::unique_ptr<XMLGenerateurHistoriqueImpl> DonneGenerateurHistorique(const MotResultatImpl& mot, bool sansGroupes) const = 0;
+  virtual std::unique_ptr<XMLGenerateurHistoriqueImpl> DonneGenerateurHistorique(const MotResultatImpl& mot,
+                                                                                 bool sansGroupes) const = 0;
   virtual int DonneNbEntreesHistoriques(const MotResultatImpl& mot) const = 0;
-  virtual std::unique_ptr<XMLGenerateurCombisImpl> DonneGenerateurCombis(const MotResultatImpl& mot, std::size_t nbMaxParGroupe) const = 0;
+  virtual std::unique_ptr<XMLGenerateurCombisImpl> DonneGenerateurCombis(const MotResultatImpl& mot,
+                                                                         std::size_t nbMaxParGroupe) const = 0;
   // The places where the word serves to define another.
   virtual std::vector<indexdefloc::AnalogieMot> DonneAnalogies(const MotResultatImpl& mot) const = 0;
   virtual MotResultat DonneMotPourAnalogie(const indexdefloc::AnalogieMot& analogie) const = 0;
+
+  // Random picks: a common word of any main category, or one of those set apart as worth knowing.
+
+  virtual MotResultat DonneMotAuHasard(const OptionsMotUneCategorie& options) const = 0;
+  virtual MotResultat DonneMotPourCategoriesAuHasard(std::span<const eTypeCategoriePigeAleatoire> types,
+                                                     const OptionsMotUneCategorie& options) const = 0;
+  virtual std::size_t DonneNbMotsPourCategoriesAuHasard(std::span<const eTypeCategoriePigeAleatoire> types) const = 0;
+  virtual std::optional<LocutionAuHasard> DonneLocutionAuHasard() const = 0;
 
  protected:
   // Of the main and the personal dictionaries.

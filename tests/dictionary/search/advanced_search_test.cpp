@@ -1,0 +1,84 @@
+#include "dictionary/search/advanced_search.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "dictionary/search/dictionary_search.h"
+
+namespace parlix::rdico {
+namespace {
+
+using enum Critere;
+using enum Operateur;
+using Simple = CritereSimpleRechercheAvancee;
+using Sorte = CritereRechercheAvancee::Sorte;
+
+CritereRechercheAvancee Tous(std::vector<Simple> criteres, Sorte sorte = Sorte::Et) {
+  return {sorte, {criteres.begin(), criteres.end()}};
+}
+
+ResultatsRechercheAvancee Cherche(const CritereRechercheAvancee& requete) {
+  return PreteRechercheDicoGrimoire().ExecuteRechercheAvancee(requete, {}, {});
+}
+
+TEST(AdvancedSearch, EachCriterionTakesSomeWordsAndLeavesOthers) {
+  const struct {
+    std::vector<Simple> criteres;
+    Vue pris;
+    Vue laisse;
+  } cas[] = {
+      {{{Critere::Mot, Anagramme, u"Listen"}}, u"silent", u"lists"},
+      {{{Critere::Mot, TerminePar, u"ough"}, {Critere::Mot, NeContientPas, u"r"}}, u"cough", u"rough"},
+      {{{CategorieGrammaticale, Est, u"verb"}, {NombreDeLettres, Inferieur, u"4"}}, u"ate", u"eats"},
+      {{{Critere::Mot, CommencePar, u"happ"}, {CategorieGrammaticale, NEstPas, u"adjective"}}, u"happen", u"happy"},
+      {{{Frequence, AuMoins, u"80"}}, u"the", u"cat"},
+      {{{Nombre, Est, u"invariable"}}, u"sheep", u"cats"},
+      {{{Region, Est, u"uk"}}, u"colour", u"table"},
+      {{{Region, NEstPas, u"uk"}}, u"table", u"colour"},
+      {{{Domaine, Est, u"law"}}, u"plaintiff", u"banana"},
+      {{{NiveauDeLangue, Est, u"slang"}}, u"wuss", u"table"},
+      {{{Critere::Mot, CommencePar, u"wu"}, {NiveauDeLangue, NEstPas, u"slang"}}, u"wurst", u"wuss"},
+      {{{Definition, Contient, u"feline"}}, u"cat", u"dog"},
+      {{{Critere::Mot, CommencePar, u"jag"}, {Definition, NeContientPas, u"feline"}}, u"jagged", u"jaguar"},
+      {{{LangueOrigine, Est, u"greek"}}, u"philosophy", u"house"},
+      {{{NombreDeSyllabes, Est, u"3"}, {Critere::Mot, CommencePar, u"ban"}}, u"banana", u"banner"},
+      {{{Rime, Est, u"light", 1}}, u"night", u"light"},
+  };
+  for (const auto& [criteres, pris, laisse] : cas) {
+    std::set<Vue> graphies;
+    const ResultatsRechercheAvancee resultats = Cherche(Tous(criteres));
+    for (const auto& mot : resultats) graphies.insert(mot->DonneForme()->DonneForme());
+    EXPECT_TRUE(graphies.contains(pris)) << VersUtf8(pris);
+    EXPECT_FALSE(graphies.contains(laisse)) << VersUtf8(laisse);
+  }
+  EXPECT_THAT(Cherche(Simple{Domaine, Est, u"no such domain"}), testing::IsEmpty());
+  EXPECT_THAT(
+      PreteRechercheDicoGrimoire().ExecuteRechercheAvancee(Simple{Frequence, AuMoins, u"80"}, {}, [] { return true; }),
+      testing::IsEmpty());
+}
+
+TEST(AdvancedSearch, AWordFoundTwiceComesOnceWithWhatMatched) {
+  std::set<std::pair<std::uint32_t, ChaineN>> vus;
+  for (const auto& mot : Cherche(Tous({{Rime, Est, u"nation", 1}, {Rime, Est, u"station", 1}}, Sorte::Ou))) {
+    EXPECT_TRUE(vus.emplace(mot->DonneForme()->DonneNoMot(), mot->DonneForme()->DonneForme()).second);
+    EXPECT_FALSE(mot->DonneValeursRechercheAvancee().empty());
+  }
+  EXPECT_GT(vus.size(), 100);
+}
+
+TEST(AdvancedSearch, CriteriaOnSensesMustMeetInOneSense) {
+  // A scale may be musical or on an animal, but not both.
+  const Simple scale{Critere::Mot, Est, u"scale"}, musique{Domaine, Est, u"music"};
+  const CritereRechercheAvancee requete = Tous({scale, musique});
+  const ResultatsRechercheAvancee resultats = Cherche(requete);
+  ASSERT_FALSE(resultats.empty());
+  EXPECT_EQ(resultats[0]->DonneValeursDomaines(requete).at(0).second, u"music");
+  EXPECT_EQ(resultats[0]->DonneValeursNiveauxDeLangue().at(0).second, u"neutral");
+  const Simple animal{Definition, Contient, u"animal"};
+  EXPECT_FALSE(Cherche(Tous({scale, animal})).empty());
+  EXPECT_TRUE(Cherche(Tous({scale, musique, animal})).empty());
+}
+
+}  // namespace
+}  // namespace parlix::rdico
