@@ -1,8 +1,8 @@
 // The steps that compile the data files, and the other commands of parlix-databuild (trainers, measures).
 // Each is a global in its own source file:
 //
-//   const Step kStep({.name = "phonetics", .inputs = {"src/databuild/phonetics"}, .packages = {"festlex-cmu"},
-//                     .after = {"dictionary"}, .run = BuildPhonetics});
+//   const Step kStep({.name = "spellings", .inputs = {"src/databuild/spellings"}, .packages = {"scowl"},
+//                     .after = {"dictionary"}, .run = BuildSpellings});
 //
 // What a step writes is cached outside the build folder, under a fingerprint of all that it declares. So it must
 // declare everything that shapes its bytes, the source of its writers included.

@@ -48,6 +48,8 @@ TEST(Generators, DeterminerAndNoun) {
               {"Every students has a desk.", "Every student has a desk."},
               {"We have three dog.", "We have three dogs."},
               {"He is a five year old boy."},
+              {"Most of the student are here.", "Most of the students are here."},
+              {"He ate some of the apple."},
               {"She joined a sales team."}});
 }
 

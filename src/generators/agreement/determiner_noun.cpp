@@ -15,6 +15,7 @@ constexpr double kBonusPlurielCertain = 6;
 constexpr double kPoidsPeutEtreVerbe = -6;
 constexpr double kPoidsPeutEtreComplement = -2;
 constexpr double kPoidsPeutEtreVerbeOuComplement = -3.5;
+constexpr double kPoidsPeutEtrePartDUnSeul = -5;
 
 bool AAutreForme(const NoeudEN* nom, Vue forme) { return !Egal(nom->DonneMot(), forme, Malgray::Casse); }
 
@@ -200,6 +201,19 @@ bool EstCompteParUnNombreEnLettres(const NoeudEN* det, const NoeudEN* nom) {
   });
 }
 
+// "most of the book" and "some of the apple" may name a share of one thing; "most of the student" cannot.
+bool PeutEtrePartDUnSeul(const NoeudEN* nom) {
+  constexpr Vue kPartitifs[] = {u"all", u"most", u"some"};
+  const auto ouvreLePartitif = [&](const NoeudEN* n) { return Est(n, kPartitifs) && Est(Suivant(n), u"of"); };
+  return AGauche(nom, ouvreLePartitif, 4) && !Est(nom, Propriete::Humain) &&
+         !UnDe(u"are", u"were", u"have")(Suivant(nom));
+}
+
+double PoidsDuPluriel(const NoeudEN* det, const NoeudEN* nom) {
+  if (EstCompteParUnNombreEnLettres(det, nom)) return kBonusPlurielCertain;
+  return PeutEtrePartDUnSeul(nom) ? kPoidsPeutEtrePartDUnSeul : 0;
+}
+
 ChaineN AvecLaCasseDe(const NoeudEN* nom, Vue forme) {
   const bool sigle = Est(nom, ClasseCasse::Majuscules) && nom->DonneLongueur() <= 3;  // "DVDs"
   return sigle ? ChaineN(forme) : AppliqueClasseCasse(forme, nom->DonneClasseCasse());
@@ -219,7 +233,7 @@ void CorrigeAccordDetNom(const NoeudEN* nom, Derivation& derivation) {
     const NoeudEN* det = nom->TrouveDeterminant();
     const bool avecClitique = NomSingDontPlurFinitParSSuiviDeClitPossAposS(nom) &&
                               !(Est(det, u"the") && ADroite(Suivant(nom), Propriete::NonComptable, 2));
-    propose(nom->DonnePluriel(), EstCompteParUnNombreEnLettres(det, nom) ? kBonusPlurielCertain : 0, avecClitique);
+    propose(nom->DonnePluriel(), PoidsDuPluriel(det, nom), avecClitique);
   }
 }
 
