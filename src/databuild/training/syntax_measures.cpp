@@ -80,11 +80,12 @@ std::set<std::tuple<Chunk, int, int>> Phrases(const Sentence& sentence) {
 
 // Attachment leaves punctuation out, as is usual.
 void MeasureAccuracy(std::string_view title, const Corpus& corpus, Pipeline& pipeline) {
-  Share tags, phrases, heads, arcs;
+  Share tags, phrases, heads, arcs, falseVerbs;
   for (const Sentence& right : corpus) {
     const Sentence found = pipeline.Analyse(right);
     for (std::size_t i = 0; i < right.size(); ++i) {
       tags.Count(found[i].tag == right[i].tag);
+      if (OneOf(found[i].tag, {Tag::VBZ, Tag::VBP})) falseVerbs.Count(!IsVerb(right[i].tag));
       if (right[i].relation == Relation::punct) continue;
       heads.Count(found[i].head == right[i].head);
       arcs.Count(found[i].head == right[i].head && found[i].relation == right[i].relation);
@@ -94,8 +95,8 @@ void MeasureAccuracy(std::string_view title, const Corpus& corpus, Pipeline& pip
     for (const auto& phrase : rightPhrases) phrases.Count(foundPhrases.contains(phrase));
     for (const auto& phrase : foundPhrases) phrases.Count(rightPhrases.contains(phrase));
   }
-  fmt::print("{}: tags {:.2f}%, chunks F1 {:.2f}, attachment {:.2f}% unlabelled, {:.2f}% labelled\n", title,
-             tags.Percent(), phrases.Percent(), heads.Percent(), arcs.Percent());
+  fmt::print("{}: tags {:.2f}%, chunks F1 {:.2f}, attachment {:.2f}% unlabelled, {:.2f}% labelled; {:.1f}% of present tenses are no verbs\n", title,
+             tags.Percent(), phrases.Percent(), heads.Percent(), arcs.Percent(), falseVerbs.Percent());
 }
 
 int SubjectOf(const Sentence& sentence, int verb) {

@@ -24,7 +24,12 @@ constexpr std::int8_t kTreebankWeight = 4;
 constexpr std::int8_t kPlantedCopyWeight = 1;
 constexpr std::int8_t kProseWeight = 1;
 constexpr int kMinRuleGain = 11;
-constexpr std::size_t kOneFaultyProseSentenceIn = 3;
+// A noun taken for a verb raises a false alarm, which is worse than the miss of a verb taken for a noun.
+constexpr std::int8_t kNounFactor = 2;
+
+// Mistakes must stay about as rare as in real text, or good text is read as wrong.
+constexpr std::size_t kOneFaultyProseSentenceIn = 8;
+constexpr std::size_t kOneFaultyCopyIn = 3;
 
 // "the dogs' bowls": the corpora have too few of these to outweigh a quotation that has just opened.
 constexpr Vue kPossessiveRules[] = {u"'' POS tag-1,tag+1 NNS NN", u"'' POS tag-1,tag+1 NNS NNS",
@@ -107,7 +112,7 @@ class TaggerTrainer {
     for (std::size_t s = 0; s < treebank_.size(); ++s) {
       items_.push_back({treebank_[s], FoldOf(s), kTreebankWeight});
       Sentence copy = treebank_[s];
-      if (!PlantErrors(copy, lists_, random)) continue;
+      if (Draw(random, kOneFaultyCopyIn) != 0 || !PlantErrors(copy, lists_, random)) continue;
       DeriveChunks(copy);
       items_.push_back({std::move(copy), FoldOf(s), kPlantedCopyWeight});
     }
@@ -153,8 +158,12 @@ class TaggerTrainer {
           entry.permis = DonneTagsPermisPourMotInconnu(word);
         }
       }
-      for (const Token& token : item.sentence) sample.rightTags.push_back(token.tag);
-      sample.weights.resize(sample.entries.size(), item.weight);
+      sample.weights.resize(sample.rightTags.size());
+      for (const Token& token : item.sentence) {
+        const bool looksLikeVerb = sample.entries[sample.rightTags.size()].permis & (Bit(Tag::VBZ) | Bit(Tag::VBP));
+        sample.weights.push_back(item.weight * (looksLikeVerb && IsNoun(token.tag) ? kNounFactor : 1));
+        sample.rightTags.push_back(token.tag);
+      }
     }
     return sample;
   }

@@ -13,7 +13,7 @@ namespace parlix::databuild {
 
 struct ParserOptions {
   int beamWidth = 8;
-  int epochs = 20;
+  int epochs = 16;
   int transitionBits = 22;  // the tables of weights take 2 to the power of these many bytes
   int relationBits = 20;
 };

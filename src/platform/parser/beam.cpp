@@ -16,7 +16,8 @@ Trait Empreinte(std::string_view texte) {
   return empreinte;
 }
 
-// The text may be wrong, so a tree must not depend on agreement: "is" and "are" read alike.
+// The text may be wrong, so "is" and "are" read alike. Agreement is left to a few features of its own, which settle
+// a doubt without overruling the rest.
 struct Auxiliaire {
   std::string_view graphie;
   std::string_view forme;
@@ -38,6 +39,14 @@ bool MeriteSonTag(std::string_view forme, std::string_view tag) {
          (tag == "SYM" && (forme == "$" || forme == "%" || forme == "&"));
 }
 
+Trait DonneNombre(std::string_view mot, std::string_view tag) {
+  constexpr Trait kSingulier = 1;
+  constexpr Trait kPluriel = 2;
+  if (tag == "NN" || tag == "NNP" || tag == "VBZ" || mot == "was" || mot == "it" || mot == "this") return kSingulier;
+  if (tag == "NNS" || tag == "NNPS" || tag == "VBP" || mot == "were" || mot == "they" || mot == "these") return kPluriel;
+  return 0;
+}
+
 int Tranche(int distance) { return distance < 5 ? distance : distance < 8 ? 5 : distance < 13 ? 6 : 7; }
 
 }  // namespace
@@ -49,6 +58,7 @@ MotParseur::MotParseur(std::string_view graphie, std::string_view nomTag) {
     texte += chiffre ? '0' : c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   }
   if (texte == "£" || texte == "€" || texte == "¥") texte = "$";
+  nombre = DonneNombre(texte, nomTag);
   if (nomTag == "VBZ") nomTag = "VBP";
   estVerbeConjuguay = nomTag == "VBP" || nomTag == "VBD" || nomTag == "MD";
   estPonctuation = nomTag == "," || nomTag == ":" || nomTag == ".";
@@ -234,6 +244,11 @@ std::span<const Trait> Faisceau::DonneTraits(int etat) {
   ajoute(s1.forme, e1.nbDroites);
   ajoute(s1.tag, e1.nbDroites, s0.famille);
   ajoute(s1.tag, e1.nbGauches, s0.famille);
+  // Agreement, with a verb or with its auxiliary.
+  ajoute(familles, s0.nombre, s1.nombre, s1d.famille);
+  ajoute(familles, s0g.famille, s0g.nombre, s1.nombre);
+  ajoute(familles, s0.nombre, s1.nombre, q0.famille, q0.nombre);
+  ajoute(familles, s0.nombre, s2.famille, s2.nombre, q0.famille, q0.nombre);
   // Where the subtrees meet.
   ajoute(familles, debut0.tag, fin1.tag);
   ajoute(familles, debut0.forme);

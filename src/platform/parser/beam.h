@@ -20,6 +20,7 @@ struct MotParseur {
   Trait forme = 0;
   Trait tag = 0;
   Trait famille = 0;  // noun, finite verb, adjective...
+  Trait nombre = 0;   // the same for "dog", "it" and "barks"; 0 for a word that shows none
   bool estVerbeConjuguay = false;
   bool estPonctuation = false;
 };
