@@ -40,6 +40,14 @@ bool EstNomPropreRecurrent(const NoeudEN& noeud) {
   return cellule && cellule->FrequenceChaineDansNPsPotentiels(noeud.DonneMot()) > kOccurrencesDUnMotOrdinaire;
 }
 
+// "Research shows...": the rules cannot tell this capital from that of a name, but the dictionary can.
+bool DebuteParUnMotOrdinaire(const Hypothese& hypothese) {
+  const NoeudEN* premier = hypothese.DonnePremierNoeud();
+  return Est(premier, DrapeauNoeud::LectureCompatible) && !Est(premier, DrapeauNoeud::NomPropreCompatible) &&
+         !premier->EstPrefixeSeul() && !premier->FormesCanoniquesCommencentParMajuscule() && Suivant(premier) &&
+         !Suivant(premier)->DonneMot().CommenceParMajuscule();
+}
+
 bool EstSymboleSeul(const NoeudEN& noeud) {
   return noeud.DonneLectures().size() == 1 && noeud.PeutEtreCateg(Categorie::Symbol) &&
          !UniCaractere::EstLettre(PremierCar(noeud.DonneMot()));
@@ -117,7 +125,13 @@ void TagueurBrill::Reinitialise() {
 void TagueurBrill::EtiquetteNoeuds(Vue texte, Hypothese& hypothese) {
   if (texte.empty()) return;
   if (!etiqueteur_) OuvreLexique();
-  const std::vector<Tag> tags = etiqueteur_->Etiquette(Jetonise(texte, u' ', false));
+  std::vector<Vue> mots = Jetonise(texte, u' ', false);
+  std::vector<Tag> tags = etiqueteur_->Etiquette(mots);
+  if (!tags.empty() && DonneClasseTag(tags[0]) == ClasseTag::NomPropre && DebuteParUnMotOrdinaire(hypothese)) {
+    const ChaineN premier = AvecMinusculeInitiale(mots[0]);
+    mots[0] = premier;
+    tags = etiqueteur_->Etiquette(mots);
+  }
   auto tag = tags.begin();
   for (int i = 0; i < hypothese.DonneNbNoeuds() && tag != tags.end(); ++i) {
     NoeudEN& noeud = hypothese.NoeudModifiable(i);

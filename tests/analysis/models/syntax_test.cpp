@@ -39,6 +39,7 @@ TEST(Syntax, GivesStanfordTreesEvenToWrongEnglish) {
       {"There is a lot of problems.", {"There/EX/B-NP/expl>is", "a lot of/DT/B-NP/det>problems", "/nsubj>is"}},
       {"She has went to the store.", {"has/VBZ/B-VP/aux>went", "to/TO/B-PP/prep>went"}},
       {"“Fill the dogs' bowls,” he said.", {"'/POS/B-NP/possessive>dogs", "/poss>bowls"}},
+      {"Society changes slowly.", {"Society/NN/B-NP/nsubj>changes"}},
       {"THE CAT WAS SEEN.", {"CAT/NN/I-NP/nsubjpass>SEEN"}},
       // A detached prefix takes the tag of its word, and moves no other tag or head.
       {"The anti-zoo protest ended early.", {"anti-/NN/", "/dep>zoo", "/nsubj>ended", "ended/VBD/B-VP/ROOT>"}},
