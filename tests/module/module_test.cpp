@@ -41,7 +41,7 @@ TEST(DataCheck, NamesEachMissingOrAlteredFile) {
 
   EcrisFichier(dossier / "manifest", "junk\n");
   EXPECT_FALSE(verification.EffectueVerifications());
-  EXPECT_THAT(verification.DonneFautes(), ElementsAre(HasSubstr("manifest:1")));
+  EXPECT_THAT(verification.DonneFautes(), ElementsAre(HasSubstr("manifest: damaged")));
 }
 
 }  // namespace

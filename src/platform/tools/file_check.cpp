@@ -1,6 +1,7 @@
 #include "platform/tools/file_check.h"
 
 #include <openssl/sha.h>
+#include <xxhash.h>
 
 #include <filesystem>
 #include <map>
@@ -15,7 +16,7 @@ namespace {
 
 struct InfoVerif {
   std::string empreinte;
-  std::uint64_t taille = 0;
+  std::uint64_t somme = 0, taille = 0;
 };
 
 std::string Empreinte(std::string_view octets) {
@@ -27,25 +28,29 @@ std::string Empreinte(std::string_view octets) {
   return texte;
 }
 
+std::uint64_t SommeDeControle(std::string_view octets) { return XXH3_64bits(octets.data(), octets.size()); }
+
+// Without this last line, a manifest that was cut short would vouch for the files that it no longer lists.
+std::string Sceau(std::string_view lignes) { return "end " + std::to_string(SommeDeControle(lignes)) + "\n"; }
+
 std::map<std::string, InfoVerif> LisManifeste(const std::string& chemin) {
+  const std::string texte = LisFichier(chemin);
+  const std::string corps = texte.substr(0, texte.rfind("end "));
+  if (texte != corps + Sceau(corps)) throw exceptions::TableNonValide(chemin + ": damaged; build the data again");
+
   std::map<std::string, InfoVerif> fichiers;
-  std::istringstream lignes(LisFichier(chemin));
+  std::istringstream lignes(corps);
   int numero = 1;
   for (std::string ligne; std::getline(lignes, ligne); ++numero) {
     std::istringstream champs(ligne);
     InfoVerif info;
     std::string nom;
-    if (!std::getline(champs >> info.empreinte >> info.taille >> std::ws, nom)) {
+    if (!std::getline(champs >> info.empreinte >> info.somme >> info.taille >> std::ws, nom)) {
       throw exceptions::TableNonValide(chemin + ":" + std::to_string(numero) + ": damaged line");
     }
     fichiers[nom] = info;
   }
   return fichiers;
-}
-
-bool EstPlusRecent(const std::string& chemin, const std::string& autre) {
-  std::error_code absent;  // reported by the check itself
-  return std::filesystem::last_write_time(chemin, absent) > std::filesystem::last_write_time(autre, absent);
 }
 
 // Empty when the file is sound.
@@ -55,8 +60,9 @@ std::string DecrisFaute(const std::string& chemin, const InfoVerif* attendu, boo
   try {
     const FichierMMap fichier(chemin);
     if (fichier.Octets().size() != attendu->taille) return chemin + ": altered (wrong size)";
-    if (!avecEmpreinte) return "";
-    return Empreinte(fichier.Octets()) == attendu->empreinte ? "" : chemin + ": altered (wrong fingerprint)";
+    const bool intact = avecEmpreinte ? Empreinte(fichier.Octets()) == attendu->empreinte
+                                      : SommeDeControle(fichier.Octets()) == attendu->somme;
+    return intact ? "" : chemin + ": altered (wrong fingerprint)";
   } catch (const exceptions::ErreurFichier& erreur) {
     return erreur.what();
   }
@@ -73,9 +79,9 @@ void VerificationGrimoires::EcrisManifeste(const std::string& dossier, const std
   std::string texte;
   for (const std::string& nom : noms) {
     const FichierMMap fichier(dossier + "/" + nom);
-    texte += Empreinte(fichier.Octets()) + " " + std::to_string(fichier.Octets().size()) + " " + nom + "\n";
+    texte += Empreinte(fichier.Octets()) + " " + std::to_string(SommeDeControle(fichier.Octets())) + " " + std::to_string(fichier.Octets().size()) + " " + nom + "\n";
   }
-  EcrisFichier(dossier + "/" + nomManifeste, texte);
+  EcrisFichier(dossier + "/" + nomManifeste, texte + Sceau(texte));
 }
 
 VerificationGrimoires::VerificationGrimoires(std::string dossier, std::string nomManifeste)
@@ -95,8 +101,7 @@ bool VerificationGrimoires::EffectueVerifications(Examen examen) {
   for (const std::string& nom : noms) {
     const auto info = manifeste.find(nom);
     const std::string chemin = dossier_ + "/" + nom;
-    const bool avecEmpreinte = examen == Examen::Complet || EstPlusRecent(chemin, dossier_ + "/" + nomManifeste_);
-    std::string faute = DecrisFaute(chemin, info == manifeste.end() ? nullptr : &info->second, avecEmpreinte);
+    std::string faute = DecrisFaute(chemin, info == manifeste.end() ? nullptr : &info->second, examen == Examen::Complet);
     if (!faute.empty()) fautes_.push_back(std::move(faute));
   }
   return fautes_.empty();

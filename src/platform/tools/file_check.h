@@ -1,5 +1,6 @@
 // Checks a folder of data files against the manifest that was written with them.
-// The manifest has a line for each file: its SHA-512 fingerprint in hexadecimal, its size, its relative path.
+// The manifest has a line for each file: its SHA-512 fingerprint in hexadecimal, its XXH3 checksum, its size, its
+// relative path. The last line holds the checksum of the others.
 #pragma once
 
 #include <string>
@@ -17,7 +18,7 @@ class VerificationGrimoires {
   // Requires a file, even if the manifest does not list it.
   void Ajoute(std::string chemin) { requis_.push_back(std::move(chemin)); }
   // True when every required or listed file is there and matches its line.
-  // A quick check fingerprints only the files that were written after the manifest.
+  // Both checks read every byte; the quick one uses the checksum, which is some twenty times faster.
   enum class Examen { Complet, Rapide };
   bool EffectueVerifications(Examen examen = Examen::Complet);
   // What the last check found wrong, one line for each file.
