@@ -3,7 +3,17 @@ FILE ?= examples/letter.txt
 BUILD ?= build
 SOURCES = find src tests bench fuzz cmake examples -name '*.h' -o -name '*.cpp'
 
-.PHONY: run test bench all configure format
+# The sanitizers and libFuzzer are Clang's. Their builds have folders of their own, and read the data of the plain one.
+CLANG_PACKAGES = clang-19 libclang-rt-19-dev lld-19 llvm-19
+CLANG_FLAGS = -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld
+FLAGS_asan = -DPARLIX_SANITIZE=address,undefined -DPARLIX_FUZZ=ON
+FLAGS_tsan = -DPARLIX_SANITIZE=thread
+# A report must not pass for the status 1 of a text with findings.
+export ASAN_OPTIONS ?= exitcode=66:handle_abort=1
+export UBSAN_OPTIONS ?= exitcode=66:print_stacktrace=1
+FUZZ_SECONDS ?= 60
+
+.PHONY: run test test-asan test-tsan fuzz sanitized-asan sanitized-tsan bench all configure format
 
 run: configure
 	@cmake --build $(BUILD) --target parlix-en data
@@ -12,6 +22,22 @@ run: configure
 test: all
 	@$(SOURCES) | xargs -P 8 -n 40 clang-format --dry-run --Werror
 	@scripts/run-tests.sh $(BUILD)/parlix-tests
+
+test-asan: sanitized-asan
+	@scripts/run-tests.sh $(BUILD)-asan/parlix-tests
+
+test-tsan: sanitized-tsan
+	@scripts/run-tests.sh $(BUILD)-tsan/parlix-tests --gtest_filter='*Thread*'
+
+fuzz: sanitized-asan
+	@scripts/fuzz.sh $(BUILD)-asan $(FUZZ_SECONDS) $(TARGETS)
+
+sanitized-asan sanitized-tsan: sanitized-%: configure
+	@cmake --build $(BUILD) --target data
+	@scripts/install-packages.sh $(CLANG_PACKAGES)
+	@[ -f $(BUILD)-$*/build.ninja ] || cmake -S . -B $(BUILD)-$* -G Ninja $(CLANG_FLAGS) $(FLAGS_$*)
+	@ln -sfnr $(BUILD)/data $(BUILD)-$*/data
+	@cmake --build $(BUILD)-$*
 
 bench: all
 	@$(BUILD)/parlix-bench

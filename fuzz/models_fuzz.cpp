@@ -1,50 +1,51 @@
-// Any bytes as the model of the tagger, the chunker, the parser or the n-grams: each is refused, or can be used.
-#include <cstdint>
-
+// A damaged model of the tagger, the chunker, the parser or the n-grams is refused, or can be used.
 #include "analysis/models/chunk_classifier.h"
 #include "analysis/models/text_scoring.h"
 #include "analysis/models/word_tagger.h"
+#include "platform/core/data_files.h"
 #include "platform/core/word_model.h"
 #include "platform/parser/dependency_parser.h"
-#include "platform/tools/exceptions.h"
+#include "platform/tools/system.h"
+#include "support/damaged_file.h"
 
 namespace parlix {
 namespace {
 
-void EprouveTagueur(FluxEntree flux) {
-  const DonneesTagueurBrill donnees(flux);
-  const Vue mots[] = {u"The", u"dogs", u"bark", u"a", u""};
+void LisTagueur(const std::string& chemin) {
+  const FichierMMap fichier(chemin);
+  const DonneesTagueurBrill donnees(fichier.Flux());
+  const Vue mots[] = {u"The", u"dogs", u"zorbled", u"a", u""};
   EtiqueteurMots(donnees).Etiquette(mots);
 }
 
-void EprouveChunkeur(FluxEntree flux) {
+void LisChunkeur(const std::string& chemin) {
   const LigneChunkeur lignes[] = {{"the", "DT"}, {"1,000", "CD"}, {"cats", "NN"}};
-  ClassifieurChunks().Etiquette(ModeleChunkeur(flux), lignes);
+  ClassifieurChunks().Etiquette(ModeleChunkeur(FichierMMap(chemin).Flux()), lignes);
 }
 
-void EprouveParseur(FluxEntree flux) {
+void LisParseur(const std::string& chemin) {
   const MotParseur mots[] = {{"the", "DT"}, {"dogs", "NNS"}, {"bark", "VBP"}};
-  MaltParser(flux).Parse(mots);
+  MaltParser(FichierMMap(chemin).Flux()).Parse(mots);
 }
 
-// The same bytes serve as the text to score.
-void EprouveModeleDeMots(FluxEntree flux) {
+void LisNgrammes(const std::string& chemin) {
   std::vector<ChaineN> mots;
-  DecoupeMotsPourModeleDeLangue(DepuisUtf8(FluxEntree(flux).LisOctets(flux.Taille())), mots);
-  const TableNgrammes table(flux);
+  DecoupeMotsPourModeleDeLangue(u"One of the dogs zorbled. DT JJ NN VBD IN", mots);
+  const FichierMMap fichier(chemin);
+  const TableNgrammes table(fichier.Flux());
   for (std::size_t fin = 0; fin <= mots.size(); ++fin) DonneLogProbMot(table, std::span(mots).first(fin));
 }
+
+constexpr LecteurDeFichier kLecteurs[] = {
+    {kNomDonneesTagueurAnglais, LisTagueur}, {kNomModeleChunkeurAnglais, LisChunkeur},
+    {kNomModeleParseurAnglais, LisParseur},  {kNomModeleDeLangueAnglais, LisNgrammes},
+    {kNomModeleDeTagsAnglais, LisNgrammes},
+};
 
 }  // namespace
 }  // namespace parlix
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t taille) {
-  using namespace parlix;
-  for (auto eprouve : {EprouveTagueur, EprouveChunkeur, EprouveParseur, EprouveModeleDeMots}) {
-    try {
-      eprouve(FluxEntree({reinterpret_cast<const char*>(octets), taille}));
-    } catch (const exceptions::TableNonValide&) {
-    }
-  }
+  parlix::EprouveLecteur(parlix::kLecteurs, {octets, taille});
   return 0;
 }

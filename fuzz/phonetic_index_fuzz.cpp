@@ -1,25 +1,38 @@
 // A damaged phonetic file is refused; it never crashes a search or a conversion.
-#include <cstdint>
-
 #include "phonetics/phonetics.h"
-#include "platform/tools/exceptions.h"
+#include "platform/core/data_files.h"
+#include "platform/tools/system.h"
+#include "support/damaged_file.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t taille) {
-  using namespace parlix;
-  using namespace dicophono;
-  const FluxEntree flux({reinterpret_cast<const char*>(octets), taille});
-  try {
-    const IndexDicoPhonetiqueEN index(flux);
-    for (const InfoPhonetisation& info : index.InfosPhonetisationPourNoMotContientFlexion(1, kToutesFlexions)) {
+namespace parlix {
+namespace {
+
+using namespace dicophono;
+
+constexpr std::uint32_t kNbMotsLus = 16;
+
+void LisIndex(const std::string& chemin) {
+  const FichierMMap fichier(chemin);
+  const IndexDicoPhonetiqueEN index(fichier.Flux());
+  for (std::uint32_t no = 0; no < kNbMotsLus; ++no) {
+    for (const InfoPhonetisation& info : index.InfosPhonetisationPourNoMotContientFlexion(no, kToutesFlexions)) {
       DonneConvertisseurPhonetiqueAPA()->DonnePrononciationFiguree(info.phonetique);
       index.ChercheMotsPourPhonetique(info.phonetique);
-      index.ChercheRimes(1, info.graphie);
+      if (no == 1) index.ChercheRimes(no, info.graphie);
     }
-  } catch (const exceptions::ExceptionFmt&) {
   }
-  try {
-    rdicophon::DonneesGenerationPhonetique(flux).Genere(u"blogging", [](Vue base) { return ChaineN(base); });
-  } catch (const exceptions::ExceptionFmt&) {
-  }
+}
+
+void LisAffixes(const std::string& chemin) {
+  rdicophon::DonneesGenerationPhonetique(FichierMMap(chemin).Flux()).Genere(u"blogging", [](Vue base) { return ChaineN(base); });
+}
+
+constexpr LecteurDeFichier kLecteurs[] = {{kNomDicoPhonetiqueAnglais, LisIndex}, {kNomDicoGenPhonetiqueAnglais, LisAffixes}};
+
+}  // namespace
+}  // namespace parlix
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t taille) {
+  parlix::EprouveLecteur(parlix::kLecteurs, {octets, taille});
   return 0;
 }

@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <condition_variable>
-#include <csignal>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -175,7 +174,6 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
   module.PrechargeEnArrierePlan();
   module.ChargeDonnees();
 
-  std::signal(SIGPIPE, SIG_IGN);
   Printer printer(path, output);
   Pipeline(module, reader, printer, views, jobs).Run();
   return printer.Status();

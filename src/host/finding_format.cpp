@@ -16,29 +16,6 @@ constexpr std::string_view kGreen = "\033[1;32m";
 constexpr std::string_view kYellow = "\033[1;33m";
 constexpr std::string_view kPlain = "\033[0m";
 
-bool IsLowSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xDC00; }
-
-// Walks along a line once, however many findings it has.
-class Cursor {
- public:
-  explicit Cursor(const Line& line) : text_(line.text), byte_(line.before.size()) {}
-
-  void MoveTo(int position) {
-    const Vue passed = SousVue(text_, position_, position - position_);
-    byte_ += VersUtf8(passed).size();
-    for (const char16_t unit : passed) column_ += !IsLowSurrogate(unit);
-    position_ = position;
-  }
-  std::size_t Byte() const { return byte_; }
-  int Column() const { return column_; }
-
- private:
-  Vue text_;
-  int position_ = 0;
-  std::size_t byte_;
-  int column_ = 1;
-};
-
 Vue Span(const Line& line, const Constat& finding) {
   return SousVue(line.text, finding.etendue.debut, finding.etendue.Longueur());
 }
@@ -81,7 +58,7 @@ std::string FormatForReader(const std::string& file, const Line& line, const std
     return colour ? fmt::format("{}{}{}", style, text, kPlain) : text;
   };
   std::string out;
-  Cursor cursor(line);
+  LineCursor cursor(line);
   for (const Constat& finding : findings) {
     cursor.MoveTo(finding.etendue.debut);
     const std::string_view style = finding.remplacement ? kRed : kYellow;
@@ -108,7 +85,7 @@ std::string FormatForReader(const std::string& file, const Line& line, const std
 std::string FormatAsJson(const Line& line, const std::vector<Constat>& findings) {
   using Json = nlohmann::ordered_json;
   std::string out;
-  Cursor cursor(line);
+  LineCursor cursor(line);
   for (const Constat& finding : findings) {
     cursor.MoveTo(finding.etendue.debut);
     const std::string text = VersUtf8(Span(line, finding));

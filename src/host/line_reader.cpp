@@ -2,6 +2,7 @@
 #include "host/line_reader.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -16,6 +17,14 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 int LeaveOpen(std::FILE*) { return 0; }
 
 }  // namespace
+
+void LineCursor::MoveTo(int position) {
+  const int direction = position < position_ ? -1 : 1;
+  const Vue passed = SousVue(text_, std::min(position, position_), std::abs(position - position_));
+  byte_ += direction * std::ssize(VersUtf8(passed));
+  for (const char16_t unit : passed) column_ += IsLowSurrogate(unit) ? 0 : direction;
+  position_ = position;
+}
 
 LineReader::LineReader(const std::string& path) : path_(path), file_(stdin, LeaveOpen) {
   if (path == "-") return;

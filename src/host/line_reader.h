@@ -22,6 +22,24 @@ struct Line {
   ChaineN text;  // empty unless it is UTF-8
 };
 
+inline bool IsLowSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xDC00; }
+
+// Turns positions in a line's text into bytes and columns. A move costs only its own length, however long the line.
+class LineCursor {
+ public:
+  explicit LineCursor(const Line& line) : text_(line.text), byte_(line.before.size()) {}
+
+  void MoveTo(int position);
+  long Byte() const { return byte_; }
+  long Column() const { return column_; }
+
+ private:
+  Vue text_;
+  int position_ = 0;
+  long byte_;
+  long column_ = 1;
+};
+
 struct LineInContext {
   std::shared_ptr<const Line> line;
   std::vector<ChaineN> paragraphs;  // the line's text among the nearer ends of its neighbours

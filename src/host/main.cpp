@@ -1,6 +1,7 @@
 // The parlix-en program: reads the command line and runs one command on the loaded module.
 // CLI11 is slow to compile, so no other file includes it.
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdio>
 
 #include "host/command.h"
@@ -57,6 +58,7 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   using namespace parlix::host;
+  std::signal(SIGPIPE, SIG_IGN);  // a closed pipe is a failure like any other
   try {
     const int status = Run(argc, argv);
     if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "host/command.h"
+#include "host/start_up.h"
 #include "host/page_text.h"
 #include "platform/core/dictionary/query_interface.h"
 #include "platform/core/pages/collocations_page.h"
@@ -24,7 +25,7 @@ using Pages = std::vector<ChaineN>;
 class LookUp {
  public:
   LookUp(ParlixAbs& module, const Arguments& arguments)
-      : queries_(module.CreeInterfaceAnalex()), text_(arguments.Word("word").NettoieBlancs()), asXml_(arguments.Has("--xml")) {}
+      : queries_(module.CreeInterfaceAnalex()), text_(arguments.Word("word").NettoieBlancs()), asXml_(arguments.Has("--xml")) { RequireSoundData(); }
 
   const InterfaceAnalexImpl& Queries() const { return *queries_; }
   const ChaineN& Text() const { return text_; }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "host/command.h"
+#include "host/start_up.h"
 #include "platform/core/dictionary/search.h"
 #include "platform/core/phonetics/phonetic_index.h"
 
@@ -97,6 +98,7 @@ void PrintAsXml(const Pronunciation& sound) {
 }
 
 int Run(ParlixAbs& module, const Arguments& arguments) {
+  RequireSoundData();
   module.DonneRechercheDicoGrimoire();  // opens the main dictionary
   const ChaineN word = arguments.Word("word");
   const bool withRhymes = arguments.Has("--rhymes");

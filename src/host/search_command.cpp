@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "host/command.h"
+#include "host/start_up.h"
 #include "platform/core/dictionary/advanced_search.h"
 #include "platform/core/dictionary/query_interface.h"
 
@@ -143,6 +144,7 @@ std::vector<ChaineN> Search(const InterfaceAnalexImpl& queries, const Arguments&
 }
 
 int Run(ParlixAbs& module, const Arguments& arguments) {
+  RequireSoundData();
   const std::unique_ptr<InterfaceAnalexImpl> queries(module.CreeInterfaceAnalex());
   const std::vector<ChaineN> lines = Search(*queries, arguments);
   for (const ChaineN& line : lines) PrintLine(Vue(line));

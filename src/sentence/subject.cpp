@@ -12,7 +12,6 @@ using enum SensRecherche;
 
 constexpr auto kNom = &NoeudEN::EstNom;
 constexpr auto kVerbe = &NoeudEN::EstVerbe;
-constexpr auto kAdverbe = &NoeudEN::EstAdverbe;
 constexpr auto kPonctuation = &NoeudEN::EstPonctuation;
 constexpr auto kDeterminant = &NoeudEN::EstDeterminantLexical;
 constexpr auto kPronomSujet = &NoeudEN::EstPronomPersonnelSujet;

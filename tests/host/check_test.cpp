@@ -1,11 +1,6 @@
 // parlix-en check, as a user runs it.
 #include <gmock/gmock.h>
 
-#include <filesystem>
-
-#include "platform/core/data_files.h"
-#include "platform/tools/system.h"
-#include "support/folders.h"
 #include "support/program.h"
 
 namespace parlix {
@@ -74,27 +69,6 @@ TEST(Check, RefusesBadArguments) {
     EXPECT_EQ(execution.statut, 2) << arguments;
     EXPECT_EQ(std::count(execution.erreurs.begin(), execution.erreurs.end(), '\n'), 1) << execution.erreurs;
   }
-}
-
-// The module itself would go on without its parser.
-TEST(Check, NamesAMissingOrDamagedDataFile) {
-  namespace fs = std::filesystem;
-  const DossierTemporaire dossier;
-  for (const auto& entree : fs::directory_iterator(DossierDonneesConstruites())) {
-    fs::create_symlink(entree, dossier / entree.path().filename());
-  }
-  const std::string modele = dossier / kNomModeleParseurAnglais;
-  std::string altere = LisFichier(modele);
-  altere[altere.size() / 2] ^= 1;
-  const auto exigeUnEchec = [&] {
-    const Execution execution = ExecuteParlix("--data " + dossier.Chemin() + " check -", "She ate an apple.\n");
-    EXPECT_EQ(execution.statut, 2);
-    EXPECT_THAT(execution.erreurs, HasSubstr(kNomModeleParseurAnglais));
-  };
-  fs::remove(modele);
-  exigeUnEchec();
-  EcrisFichier(modele, altere);
-  exigeUnEchec();
 }
 
 }  // namespace

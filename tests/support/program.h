@@ -5,6 +5,13 @@
 
 namespace parlix {
 
+// How many times slower the program may be in this build.
+#ifdef PARLIX_SANITIZED
+inline constexpr int kRalentissement = 20;
+#else
+inline constexpr int kRalentissement = 1;
+#endif
+
 struct Execution {
   int statut;
   std::string sortie, erreurs;

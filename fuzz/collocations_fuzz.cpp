@@ -1,0 +1,37 @@
+// A damaged file of collocations or of lexical fields is refused, or can be searched.
+#include "dictionary/collocation_data.h"
+#include "platform/core/data_files.h"
+#include "support/damaged_file.h"
+
+namespace parlix {
+namespace {
+
+constexpr std::uint32_t kNbMotsLus = 64;
+
+void LisCombis(const std::string& chemin) {
+  const DonneesCombis combis(chemin, CheminDonnees(kNomsCombiAnglais[1]));
+  for (std::uint32_t no = 0; no < kNbMotsLus; ++no) {
+    for (const FicheCombi& fiche : combis.DonneCombisDeDependant(no)) combis.DonnePreposition(fiche.noPreposition);
+    for (const FicheCombi& fiche : combis.DonneCombisDeTete(no)) {
+      combis.DonneScore({.noMotTete = no, .noMotDependant = fiche.noMotDependant, .relation = Relation::amod});
+    }
+  }
+}
+
+void LisChamps(const std::string& chemin) {
+  const DonneesCombis combis(CheminDonnees(kNomsCombiAnglais[0]), chemin);
+  for (std::uint32_t no = 0; no < kNbMotsLus; ++no) {
+    combis.DonneChampLexical(no);
+    combis.EstDansChampLexical(no, no + 1);
+  }
+}
+
+constexpr LecteurDeFichier kLecteurs[] = {{kNomsCombiAnglais[0], LisCombis}, {kNomsCombiAnglais[1], LisChamps}};
+
+}  // namespace
+}  // namespace parlix
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t taille) {
+  parlix::EprouveLecteur(parlix::kLecteurs, {octets, taille});
+  return 0;
+}

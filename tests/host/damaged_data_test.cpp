@@ -1,0 +1,64 @@
+// Each data file in turn missing, emptied, cut short or altered, through the real program.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/data_files.h"
+#include "support/damaged_file.h"
+#include "support/folders.h"
+#include "support/program.h"
+
+namespace parlix {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> FichiersDeDonnees() {
+  std::vector<std::string> noms;
+  std::error_code absent;  // GoogleTest reports a suite without cases
+  for (const auto& entree : fs::recursive_directory_iterator(DossierDonneesConstruites(), absent)) {
+    if (entree.is_regular_file()) noms.push_back(entree.path().lexically_relative(DossierDonneesConstruites()));
+  }
+  std::sort(noms.begin(), noms.end());
+  return noms;
+}
+
+class DamagedData : public testing::TestWithParam<std::string> {};
+
+// The module itself would go on without some of its models, and a report made so would look clean.
+TEST_P(DamagedData, IsNamedBeforeAnythingIsShown) {
+  const DossierTemporaire dossier;
+  const std::string chemin = dossier / GetParam();
+  const auto exigeUnRefus = [&](const char* degat, const std::string& arguments) {
+    const Execution execution = ExecuteParlix("--data " + dossier.Chemin() + " " + arguments, "She ate a apple.\n");
+    EXPECT_EQ(execution.statut, 2) << degat;
+    EXPECT_EQ(execution.sortie, "") << degat;
+    EXPECT_THAT(execution.erreurs, testing::HasSubstr(chemin)) << degat;
+  };
+  LieDonnees(dossier.Chemin(), GetParam());
+  exigeUnRefus("missing", "analyse -");
+
+  fs::copy_file(DossierDonneesConstruites() + "/" + GetParam(), chemin);
+  const auto milieu = fs::file_size(chemin) / 2;
+  {
+    std::fstream fichier(chemin, std::ios::in | std::ios::out | std::ios::binary);
+    const int octet = fichier.seekg(milieu).get();
+    fichier.seekp(milieu).put(static_cast<char>(octet ^ 1));
+  }
+  fs::last_write_time(chemin, fs::last_write_time(dossier / kNomManifeste) - std::chrono::hours(1));
+  exigeUnRefus("one bit changed, under an old date", "check -");
+  fs::resize_file(chemin, milieu);
+  exigeUnRefus("cut short", "define apple");
+  fs::resize_file(chemin, 0);
+  exigeUnRefus("emptied", "marks -");
+}
+
+INSTANTIATE_TEST_SUITE_P(Host, DamagedData, testing::ValuesIn(FichiersDeDonnees()), [](const auto& info) {
+  std::string nom = info.param;
+  std::replace_if(nom.begin(), nom.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
+  return nom;
+});
+
+}  // namespace
+}  // namespace parlix

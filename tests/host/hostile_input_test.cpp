@@ -1,0 +1,106 @@
+// Text that no writer would type, through the real program: it ends in bounded time, goes on to the next line, and
+// loses nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/program.h"
+
+namespace parlix {
+namespace {
+
+using namespace std::string_literals;
+
+// Processor time, so that a busy machine fails nothing. Work that grows with the square of a line's length exceeds it.
+constexpr int kSecondesMax = 25 * kRalentissement;
+
+std::string Repete(const std::string& texte, int fois) {
+  std::string suite;
+  while (fois-- > 0) suite += texte;
+  return suite;
+}
+
+struct Entree {
+  const char* nom;
+  std::string motif;
+  int fois;
+  bool estUtf8 = true;
+};
+
+const Entree kEntrees[] = {
+    {"MegabyteWithoutFullStop", "International organisations increasingly recommend independent investigations and ", 12800},
+    {"EndlessWord", "a", 100'000},
+    {"EndlessNumber", "1", 100'000},
+    {"EndlessAccents", "e" + Repete("\u0301", 1000), 50},
+    {"OpeningBrackets", "(", 10'000},
+    {"OneName", "London ", 200},
+    {"OneUnknownName", "Zorblatt ", 200},
+    {"ControlsAndFormats", "She\0 said \v \vb %s %n {} xqzt%s <b> \0"s, 3},
+    {"InvalidUtf8", "caf\xE9 \xC0\x80 \xED\xA0\x80 \xF0\x9F", 3, false},
+    {"Chinese", "这是一个句子。", 500},
+    {"Arabic", "هذه جملة عربية، ", 500},
+};
+
+// What each command has to say of the line that follows the hostile one.
+constexpr char kDerniereLigne[] = "However, she ate a apple.\n";
+struct Commande {
+  const char* nom;
+  const char* arguments;
+  int statut;
+  const char* preuve;
+};
+
+constexpr Commande kCommandes[] = {
+    {"Check", "check --view language,typography,style -", 1, "<stdin>:2:18: error: An should"},
+    {"Json", "check --json --view language,typography,style -", 1, R"({"line":2,"column":18,)"},
+    {"Fix", "check --fix --view language,typography,style -", 0, "\nHowever, she ate an apple.\n"},
+    {"Marks", "marks -", 0, "2\t0\t7\t"},
+    {"Analyse", "analyse -", 0, "6\tapple\t"},
+};
+
+// Corrections may add to the text, and move its spaces.
+bool ToutSeRetrouve(const std::string& entree, const std::string& sortie) {
+  std::size_t position = 0;
+  for (const char octet : entree) {
+    if (octet == ' ') continue;
+    position = sortie.find(octet, position);
+    if (position++ == std::string::npos) return false;
+  }
+  return true;
+}
+
+class HostileInput : public testing::TestWithParam<std::tuple<Entree, Commande>> {};
+
+TEST_P(HostileInput, IsSurvived) {
+  const auto& [entree, commande] = GetParam();
+  const std::string texte = Repete(entree.motif, entree.fois) + "\n" + kDerniereLigne;
+  const Execution execution = ExecuteCommande("ulimit -t " + std::to_string(kSecondesMax) + "; " + CommandeParlix(commande.arguments), texte);
+  EXPECT_EQ(execution.statut, entree.estUtf8 ? commande.statut : 2);
+  EXPECT_EQ(execution.erreurs, entree.estUtf8 ? "" : "parlix-en: <stdin>:1: not valid UTF-8\n");
+  EXPECT_TRUE(execution.sortie.find(commande.preuve) != std::string::npos);
+  if (commande.nom == "Fix"s) {
+    EXPECT_TRUE(ToutSeRetrouve(texte, execution.sortie)) << execution.sortie.substr(0, 200);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Host, HostileInput, testing::Combine(testing::ValuesIn(kEntrees), testing::ValuesIn(kCommandes)),
+                         [](const auto& info) { return std::get<0>(info.param).nom + "_"s + std::get<1>(info.param).nom; });
+
+TEST(HostileStreams, AnEmptyFileGivesNothing) {
+  for (const Commande& commande : kCommandes) {
+    const Execution execution = ExecuteParlix(commande.arguments, "");
+    EXPECT_EQ(execution.statut, 0) << commande.nom;
+    EXPECT_EQ(execution.sortie + execution.erreurs, "") << commande.nom;
+  }
+}
+
+// The input never ends: only the closed pipe can stop the program.
+TEST(HostileStreams, AClosedPipeIsAnError) {
+  for (const Commande& commande : kCommandes) {
+    const Execution execution = ExecuteCommande("ulimit -t " + std::to_string(kSecondesMax) + "; yes '" + kDerniereLigne + "' 2>/dev/null | { " + CommandeParlix(commande.arguments) + "; echo $? >&2; } | true");
+    EXPECT_EQ(execution.erreurs, "parlix-en: cannot write to standard output\n2\n") << commande.nom;
+  }
+}
+
+}  // namespace
+}  // namespace parlix
