@@ -40,7 +40,8 @@ bool EstMotOrdinaire(const NoeudEN* noeud) {
          !noeud->EstTagNomPropre() && !Est(noeud, {Categorie::Symbol, Categorie::Prefix, Categorie::CombFormL}) &&
          !noeud->EstConjCoord() && !noeud->EstCardinalOuOrdinal() &&
          !UniCaractere::EstApostrophe(PremierCar(noeud->DonneMot())) &&
-         !(noeud->Precedent() && Est(noeud, ClasseCasse::Initiale)) && !Est(noeud->Suivant(), Tag::POS) &&
+         !(noeud->Precedent() && Est(noeud, ClasseCasse::Initiale)) &&
+         !(Est(noeud, ClasseCasse::Majuscules) && noeud->DonneLongueur() > 1) && !Est(noeud->Suivant(), Tag::POS) &&
          !Est(noeud->Suivant(), &NoeudEN::EstTraitDUnion) && !Est(noeud->Precedent(), &NoeudEN::EstTraitDUnion);
 }
 
@@ -49,6 +50,8 @@ bool EstDansUneTournureRare(const NoeudEN* noeud) {
   const NoeudEN* precedent = noeud->Precedent();
   const NoeudEN* suivant = noeud->Suivant();
   const NoeudEN* troisieme = Suivant(noeud, 2);
+  // "Finally you", "if in doubt please ask": at most a comma is missing.
+  if ((!precedent && noeud->EstAdverbe()) || Est(noeud, {u"please", u"etc", u"etc.", u"i.e.", u"e.g."})) return true;
   if (Est(noeud, u"film") && Est(precedent, &NoeudEN::EstModalSelonTag)) return true;
   if (Est(precedent, u"as") && Est(suivant, u"as") &&
       (noeud->EstTagAdjectif() || noeud->PeutEtreCateg(Categorie::Adj))) {

@@ -46,6 +46,7 @@ bool DoitPrendreMajuscule(const NoeudEN* n) {
   const char16_t initiale = PremierCar(MotDe(n));
   const bool latine = UniCaractere::EstVoyelle(initiale) || UniCaractere::EstConsonne(initiale);
   if (!Est(n, ClasseCasse::Minuscules) || !latine || EstExactement(n, u"i")) return false;
+  if (!Connu(n)) return false;  // a command or a variable keeps its case
   const bool numeroDeListe = (n->DonneLongueur() == 1 || CardinalRomain(n)) && !Suivant(n, 2);  // "iv."
   const bool mesure = Est(Precedent(n), &NoeudEN::EstTraitDUnion) && Est(Precedent(n, 2), Categorie::Number) &&
                       (UniteDeMesure(n) || Est(n, Propriete::Monnaie));  // "5-inch nails"

@@ -46,7 +46,7 @@ Vues ParseViews(const std::string& list) {
 
 CheckedLine CheckLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
   if (!input.line->isUtf8) return {input.line, {}, "not valid UTF-8"};
-  if (input.line->text.empty()) return {input.line};
+  if (input.line->text.empty() || input.line->isCode) return {input.line};
   try {
     const TexteDecoupay text(std::move(input.paragraphs));
     return {input.line, RelisParagraphe(analyser, text, input.position, views)};

@@ -51,6 +51,10 @@ bool LineReader::ReadLine() {
   }
   line.isUtf8 = EstUtf8Valide(line.bytes);
   if (line.isUtf8) line.text = DepuisUtf8(line.bytes);
+  const Vue trimmed = SansBlancs(line.text);
+  if (trimmed.starts_with(u"```") && trimmed.find(u'`', trimmed.find_first_not_of(u'`')) == Vue::npos)
+    inCodeBlock_ = !inCodeBlock_;
+  line.isCode = inCodeBlock_;
   lines_.push_back(std::make_shared<const Line>(std::move(line)));
   return true;
 }

@@ -19,7 +19,8 @@ struct Line {
   std::string bytes;
   std::string after;  // the line end
   bool isUtf8 = true;
-  ChaineN text;  // empty unless it is UTF-8
+  bool isCode = false;  // between the fences of a Markdown block
+  ChaineN text;         // empty unless it is UTF-8
 };
 
 inline bool IsLowSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xDC00; }
@@ -61,6 +62,7 @@ class LineReader {
   std::deque<std::shared_ptr<const Line>> lines_;
   std::size_t current_ = 0;  // index of the next line to hand out
   long count_ = 0;
+  bool inCodeBlock_ = false;
 };
 
 }  // namespace parlix::host

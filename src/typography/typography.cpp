@@ -48,7 +48,7 @@ void VerifieTypographie(EvaluationHypothese& evaluation, const Hypothese& lectur
 void VerifieEspacement(EvaluationHypothese& evaluation, const Hypothese& lecture) {
   if (!lecture.DonneAnalyseur() || lecture.DonneAnalyseur()->EspacementAIgnorer()) return;
   for (const NoeudEN* n : lecture.DonneNoeuds()) {
-    if (n->EstExclu()) continue;
+    if (n->EstExclu() || (n->Suivant() && n->Suivant()->EstExclu())) continue;
     if (n->Suivant()) {
       VerifieEspacementNoeud(evaluation, n);
     } else {

@@ -214,6 +214,36 @@ double PoidsDuPluriel(const NoeudEN* det, const NoeudEN* nom) {
   return PeutEtrePartDUnSeul(nom) ? kPoidsPeutEtrePartDUnSeul : 0;
 }
 
+// ---- Groups that the chunker is known to misread ----
+
+// "one suspects", "a rat scurries": no other verb is left for the clause.
+bool EstPlutotLeVerbe(const NoeudEN* nom) {
+  const NoeudEN* avant = Precedent(nom);
+  return PeutEtre(nom, Categorie::Verb, Flexion::TroisiemeSing) && !Est(Suivant(nom), &NoeudEN::EstVerbeFiniSelonTag) &&
+         (UnDe(NomSing, ClasseCasse::Initiale, u"another")(avant) ||
+          (Est(avant, u"one") && !PonctFinale(Suivant(nom))));
+}
+
+// "numerous layout and design options", "a 15 meter high wall", "two of my fabric related hobbies"
+bool QualifieUnNomPlusLoin(const NoeudEN* nom) {
+  const NoeudEN *suivant = Suivant(nom), *ensuite = Suivant(suivant);
+  if (AndOuOr(suivant)) return NomSing(ensuite) && NomPlur(Suivant(ensuite));
+  return UnDe(Adj, Tag::VBN)(suivant) && UnDe(Nom, Adj, &NoeudEN::EstTraitDUnion)(ensuite) && !Est(suivant, u"last");
+}
+
+// The determiner goes with a singular too: "the second most populous city", "other material", "a $2 billion deal".
+bool AdmetLeSingulier(const NoeudEN* det, const NoeudEN* nom) {
+  if (Est(det, u"most"))
+    return Suivant(det) != nom && AGauche(det, UnDe(u"the", DeterminantPossessif, ClitiquePoss, AOuAn), 3);
+  if (Est(det, {u"other", u"different", u"more"}))
+    return NomNonComptableAmbiguComptableRare(nom) || ClitiquePoss(Precedent(det)) ||
+           UnDe(Virgule, Mot::Or)(Precedent(det));
+  if (!det->EstCardinal()) return false;
+  const NoeudEN* article = AGauche(det, UnDe(AOuAn, u"per", u"every", SymboleMonetaire), 2);
+  return (article && !Entre(article, det, UnDe(Nom, PrepSelonCateg)) && CardinalArabe(det)) ||
+         Est(Precedent(det), u"per") || det->DonneMot().Contient(u'.');
+}
+
 ChaineN AvecLaCasseDe(const NoeudEN* nom, Vue forme) {
   const bool sigle = Est(nom, ClasseCasse::Majuscules) && nom->DonneLongueur() <= 3;  // "DVDs"
   return sigle ? ChaineN(forme) : AppliqueClasseCasse(forme, nom->DonneClasseCasse());
@@ -225,12 +255,15 @@ void CorrigeAccordDetNom(const NoeudEN* nom, Derivation& derivation) {
     derivation.Propose(nom, avecClitique ? Suivant(nom) : nom, AvecLaCasseDe(nom, forme) + (avecClitique ? u"'" : u""),
                        MsgAccordDetNom, poids);
   };
+  if (Est(nom, ClasseCasse::Initiale)) return;  // part of a name: "a United Nations report"
   if (const auto poids = DoitEtreSingulier(nom)) {
+    if (EstPlutotLeVerbe(nom)) return;
     propose(nom->DonneFormeCanonique(), *poids + (DeterminantEstContigu(nom) ? kBonusDeterminantContigu : 0));
   } else if (EstSingulierApresOneOfThe(nom)) {
     propose(nom->DonnePluriel(), kBonusPlurielCertain);
   } else if (EstSingulierApresDetPluriel(nom)) {
     const NoeudEN* det = nom->TrouveDeterminant();
+    if (QualifieUnNomPlusLoin(nom) || AdmetLeSingulier(det, nom)) return;
     const bool avecClitique = NomSingDontPlurFinitParSSuiviDeClitPossAposS(nom) &&
                               !(Est(det, u"the") && ADroite(Suivant(nom), Propriete::NonComptable, 2));
     propose(nom->DonnePluriel(), PoidsDuPluriel(det, nom), avecClitique);

@@ -2,6 +2,7 @@
 
 #include "rules/library/conditions.h"
 #include "sentence/reading.h"
+#include "settings/settings.h"
 
 namespace parlix {
 namespace {
@@ -61,10 +62,110 @@ bool AUnAutreVerbe(const NoeudEN* sujet, const NoeudEN* verbe) {
          !Est(verbe, Relation::conj);
 }
 
+// ---- The verb as written agrees with another word that could be its subject ----
+
+bool EstAuSingulier(const NoeudEN* verbe) {
+  return Est(verbe, Tag::VBZ) || Est(verbe, {u"is", u"isn't", u"was", u"wasn't"});
+}
+
+bool EstTeteDeGroupe(const NoeudEN* n) {
+  return Nom(n) && !UnDe(Nom, ClitiquePoss, &NoeudEN::EstTraitDUnion)(Suivant(n));
+}
+
+bool SAccorde(const NoeudEN* nom, const NoeudEN* verbe) {
+  return NomAvecPlurEtSingHomographes(nom) || nom->EstNomPluriel() != EstAuSingulier(verbe);
+}
+
+bool OuvreUneProposition(const NoeudEN* n) {
+  return UnDe(Tag::WRB, Tag::WP, Tag::WDT)(n) || EstUnDesSignes(n, u":;—") ||
+         Est(n, {u"that", u"because", u"if", u"although", u"though", u"while", u"whether", u"unless", u"but", u"so"});
+}
+
+// The first word after the last verb, comma or conjunction of subordination before the node.
+const NoeudEN* DonneDebutDeProposition(const NoeudEN* n) {
+  const NoeudEN* limite = AGauche(n, UnDe(EstVerbeFini, OuvreUneProposition, Virgule));
+  return limite ? Suivant(limite) : n->DonnePremierNoeudPhrase();
+}
+
+// "features of the capital have", "rating people is", "glaciers and polar ice are"
+bool UnMotAnterieurSAccorde(const NoeudEN* sujet, const NoeudEN* verbe) {
+  if (!Precede(sujet, verbe) || PronomPersonnelSujet(sujet) || Est(sujet, {u"one", u"each"})) return false;
+  const NoeudEN* debut = DonneDebutDeProposition(sujet);
+  if (Est(debut, Tag::VBG) && debut != sujet && EstAuSingulier(verbe)) return true;
+  const NoeudEN* tete = EstTeteDeGroupe(debut) ? debut : ADroite(debut, EstTeteDeGroupe);
+  if (!Precede(tete, verbe)) return false;
+  const auto relieDeuxNoms = [](const NoeudEN* n) { return Est(n, u"and") && Nom(Precedent(n)); };
+  if (!EstAuSingulier(verbe) && Entre(tete, verbe, relieDeuxNoms)) return true;
+  return tete != sujet && !PrepSelonCateg(debut) && SAccorde(tete, verbe);
+}
+
+// "a problem on other campuses that is": any noun of the chain may be the antecedent.
+bool UnAutreAntecedentSAccorde(const NoeudEN* pronom, const NoeudEN* verbe) {
+  if (!PronomRelatifSelonGraphie(pronom)) return false;
+  if (Virgule(Precedent(pronom)) && Est(pronom, u"which")) return true;  // it may stand for the whole clause
+  const auto convient = [&](const NoeudEN* n) {
+    return (EstTeteDeGroupe(n) && SAccorde(n, verbe)) || (Est(n, u"one") && EstAuSingulier(verbe));
+  };
+  const NoeudEN* autre = AGauche(pronom, convient, 10);
+  return autre && !Entre(autre, pronom, EstVerbeFini) && Entre(autre, pronom, PrepSelonCateg);
+}
+
+// "marketing analyzes the needs of those who buy and decides": the verb has the form of one that it may go with.
+bool RepeteLaFormeDUnAutreVerbe(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* avant = Precedent(verbe, Adv(Precedent(verbe)) ? 2 : 1);
+  if (!ConjonctionCoordination(avant) && !Virgule(avant)) return false;
+  const auto memeForme = [&](const NoeudEN* n) {
+    return Verbe(n) && !VerbeParticipe(n) && EstAuSingulier(n) == EstAuSingulier(verbe) &&
+           (!Est(n, Tag::VBD) || VerbeBe(n));
+  };
+  return Precede(sujet, verbe) && (AGauche(verbe, memeForme) || Virgule(avant));
+}
+
+// ---- The verb need not agree ----
+
+// "Will the evidence be", "how does this help", "he suggested she choose", "Anyone have a pen?"
+bool EstUneBaseRegie(const NoeudEN* sujet, const NoeudEN* verbe) {
+  if (!PeutEtreVerbeBase(verbe) || !Precede(sujet, verbe)) return false;
+  const NoeudEN* regent = AGauche(sujet, UnDe(EstVerbeFini, Modal));
+  const bool inversion = (Modal(regent) || Est(regent, {u"do", u"does", u"did"})) &&
+                         !PronomPersonnelSujet(Precedent(regent)) && !Entre(regent, sujet, UnDe(Tag::VB, Virgule));
+  const bool ordre =
+      Est(regent, {u"suggested", u"suggests", u"recommended", u"insisted", u"demanded"}) && Suivant(regent) == sujet;
+  const bool question = Est(sujet, {u"anyone", u"anybody"}) && Est(verbe->DonneDernierNoeudPhrase(), u"?");
+  return inversion || ordre || question || (Est(verbe, u"be") && !PronomPersonnelSujet(sujet));
+}
+
+// "Inside the core are the computers": the noun before the verb belongs to the preposition.
+bool EstInversionApresComplement(const NoeudEN* sujet, const NoeudEN* verbe) {
+  return VerbeBe(verbe) && Precede(sujet, verbe) && UnDe(PrepSelonCateg, Tag::VBG)(DonneDebutDeProposition(sujet)) &&
+         !PronomPersonnelSujetPasAmbiguObjet(sujet) && !AGauche(sujet->DonneDebutGroupeNominal(), Nom) &&
+         UnDe(Det, Nom, Adj, Tag::CD)(Suivant(verbe));
+}
+
+// "the Navajo are", "the team have": British writers, above all, give a group a plural verb.
+bool DesigneUnGroupe(const NoeudEN* sujet, const NoeudEN* verbe) {
+  if (PronomRelatifSelonGraphie(sujet)) sujet = Precedent(sujet, Virgule(Precedent(sujet)) ? 2 : 1);
+  if (!sujet || EstAuSingulier(verbe)) return false;
+  const bool peuple = Est(sujet, ClasseCasse::Initiale) && (Est(Precedent(sujet), u"the") || FinitPar(sujet, u"s"));
+  return peuple || (Est(sujet, Propriete::Collectif) && (VerbeBe(verbe) || VerbeHave(verbe)) &&
+                    ReglagesCourants().Variete() != VarieteNationale::Americaine);
+}
+
+// Code, a sign or an unknown word has no number to speak of, and the parser errs more as the distance grows.
+bool EstHorsDePortee(const NoeudEN* sujet, const NoeudEN* verbe) {
+  constexpr int kDistanceMax = 9;
+  const NoeudEN* avant = Precedent(verbe);
+  const bool inconnu = sujet->EstExclu() || (!Connu(sujet) && (FinitPar(sujet, u"s") || !NomPropre(sujet)));
+  const bool apresUnSigne =
+      Ponctuation(avant) && avant->EstCollayAuSuivant() && !Est(verbe, ClasseCasse::InitialePhrase);
+  return inconnu || apresUnSigne || (Distance(sujet, verbe) > kDistanceMax && !Est(verbe, Relation::conj));
+}
+
 }  // namespace
 
 bool SujetEstDouteux(const NoeudEN* verbe) {
   const NoeudEN* sujet = verbe->TrouveSujet();
+  if (!sujet) return true;
   // "Sterling Fibers has": the name of one thing. A capital inside the sentence hides the number of a noun.
   const bool nomAuPluriel =
       Est(sujet, Tag::NNPS) || (Est(sujet, {ClasseCasse::Initiale, ClasseCasse::Majuscules}) && sujet->EstNomPluriel());
@@ -73,7 +174,10 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
   const bool partitif =
       Est(sujet, kPartitifs) && Est(Suivant(sujet), u"of") && ADroite(sujet, NomPlur, 6);  // "the rest of the cars are"
   return nomAuPluriel || partitif || apresBeen || ClitiquePoss(Suivant(verbe)) || EstEnPositionDObjet(sujet, verbe) ||
-         EstCoordinationIncertaine(sujet, verbe) || PeutEtreNomCompose(verbe) || AUnAutreVerbe(sujet, verbe);
+         EstCoordinationIncertaine(sujet, verbe) || PeutEtreNomCompose(verbe) || AUnAutreVerbe(sujet, verbe) ||
+         EstHorsDePortee(sujet, verbe) || UnMotAnterieurSAccorde(sujet, verbe) ||
+         UnAutreAntecedentSAccorde(sujet, verbe) || RepeteLaFormeDUnAutreVerbe(sujet, verbe) ||
+         EstUneBaseRegie(sujet, verbe) || EstInversionApresComplement(sujet, verbe) || DesigneUnGroupe(sujet, verbe);
 }
 
 }  // namespace parlix

@@ -154,6 +154,8 @@ void VerifieIngEnIon(const NoeudEN* n) {
 void morpho::VerifiePrefixes(const NoeudEN* n) {
   if (Connu(n) || n->DonneLongueur() <= 5 || EssaieAutresPrefixes(n, kPrefixesHypoSubUnder, MsgMauvaiseFormation))
     return;
+  // "non-" goes with any word, and "un-" with any participle.
+  if (CommencePar(MotDe(n), u"non", Malgray::Casse) || (CommencePar(MotDe(n), u"un") && FinitPar(n, u"ed"))) return;
   // "invaluable" and "inflammable" are no antonyms.
   if (!FinitPar(n, u"valuable") && !FinitPar(n, u"flammable"))
     EssaieAutresPrefixes(n, kPrefixesAntonymes, MsgFormationAntonyme);

@@ -50,7 +50,7 @@ bool ProposeAvecTraitDUnion(const NoeudEN* n, Vue gauche, Vue droite, double poi
 bool VerifieAbreviationNumero(const NoeudEN* n) {
   if (Connu(n) && !Est(n, Categorie::Identifier)) return false;
   const Vue mot = n->DonneMot();
-  if (mot.starts_with(u'p') && ContientSeulementDesChiffres(mot.substr(1)))
+  if (mot.size() > 2 && mot.starts_with(u'p') && ContientSeulementDesChiffres(mot.substr(1)))
     return ProposeDeuxMots(n, u"p.", mot.substr(1), kPoidsChiffresColles);
   for (Vue abreviation : {u"p.", u"pp.", u"no.", u"vol."}) {
     const Vue ecrite = SousVue(mot, 0, Longueur(abreviation)), numero = SousVue(mot, Longueur(abreviation));
@@ -76,7 +76,8 @@ bool EstNombreColleASonMot(const NoeudEN* n, Vue nombre, Vue mot) {
   const NoeudEN* suivant = Suivant(n);
   const bool millions = Egal(mot, u"M", Malgray::Casse) && (Nom(suivant) || (Adj(suivant) && Nom(Suivant(suivant))) ||
                                                             AGauche(n, SymboleOuCodeMonetaire, 3));
-  return !PasSymboleUniteAUneLettre(mot) && !annee && !Nom(Precedent(n)) && !millions;
+  const bool modele = CommenceParMajuscule(mot) && !Est(Precedent(n), Categorie::Prep);  // "the 6T", "5S RNA"
+  return !modele && !PasSymboleUniteAUneLettre(mot) && !annee && !Nom(Precedent(n)) && !millions;
 }
 
 // "in2019", "page12"; not "win95".
@@ -162,7 +163,9 @@ bool FormentDejaUnMot(const NoeudEN* premier, const NoeudEN* dernier) {
 }
 
 void VerifieSoudure(const NoeudEN* premier, const NoeudEN* dernier) {
-  if (!premier || !dernier || premier->DonneLongueur() < 2 || dernier->DonneLongueur() < 2) return;
+  if (!premier || !dernier || Est(premier, ClasseCasse::Mixte) || premier->DonneLongueur() < 2 ||
+      dernier->DonneLongueur() < 2)
+    return;
   const ChaineN soude = premier->DonneMot() + EnMinuscules(dernier->DonneMot());
   if (EstMotDansDico(soude) && !FormentDejaUnMot(premier, dernier))
     AjouteCandidat(premier, dernier, soude, MsgOneWord, kPoidsCoupure);

@@ -144,6 +144,8 @@ void VerifiePlurielSymboleMesure(const NoeudEN* n) {
 
 bool ProposeSingulierNonComptable(const NoeudEN* n, Vue singulier) {
   if (singulier.empty() || !EstNomSansPluriel(singulier)) return false;
+  // Of a rare word, the dictionary may merely lack the plural.
+  if (!EstMotDansDico(singulier, Categorie::Noun)) return false;
   Propose(n, singulier, MsgNonComptable);
   return true;
 }

@@ -50,7 +50,8 @@ Vue ExpliqueApostropheSeule(const NoeudEN* marque) {
                : u"The correct form of the possessive in this context is \vG’s\vg.";
   }
   if (!NomsPropresPrennent(FormeClitique::ApostropheS) || !Est(nom, Categorie::NP) ||
-      UnDe(Flexion::Pluriel, Propriete::Collectif)(nom))
+      UnDe(Flexion::Pluriel, Propriete::Collectif)(nom) || Est(Precedent(nom), u"the") ||
+      Est(nom, u"United States"))  // "the Philippines'", "the Olsens'"
     return {};
   return u"According to your settings, the possessive clitic of singular proper nouns that end with \vG-s\vg should be "
          u"\vG’s\vg. "

@@ -169,8 +169,21 @@ double DonnePoidsMarqueManquante(const NoeudEN* possesseur) {
   return n->EstNomPluriel() && DetSing(det) ? 8 : 0;
 }
 
+// "the workers profit equally", "a set of names bound to values", "they held the guests hostage": a plural and the
+// word after it often have a reading of their own, which the language model cannot weigh.
+bool SeLitSansMarque(const NoeudEN* possesseur) {
+  const NoeudEN *n = Suivant(possesseur), *apres = Suivant(n);
+  if (!Connu(possesseur)) return false;
+  if (Est(possesseur, ClasseCasse::Initiale) || !PeutEtre(n, Categorie::Noun)) return !Nom(apres) || Nom(n);
+  if (EstDuree(possesseur) || DetSing(Precedent(possesseur)) || !PeutEtre(n, Categorie::Verb, Flexion::Base))
+    return false;
+  const NoeudEN* avant = Precedent(possesseur->DonneDebutGroupeNominal());
+  const bool complement = PrepSelonCateg(avant) ? AGauche(avant, Verbe) != nullptr : Verbe(avant);
+  return !complement && !Est(apres, &NoeudEN::EstVerbeFiniSelonTag);
+}
+
 void GenereMarqueManquantePluriel(const NoeudEN* possesseur, Derivation& derivation) {
-  if (!EstPossesseurSansMarque(possesseur)) return;
+  if (!EstPossesseurSansMarque(possesseur) || SeLitSansMarque(possesseur)) return;
   if (!Connu(possesseur))
     return AjouteMarqueManquante(possesseur, DonneSingulier(possesseur->DonneMot()), 0, derivation);
   const NoeudEN* avant = Precedent(possesseur);
@@ -199,7 +212,10 @@ bool EstNomPropreDevantNomCommun(const NoeudEN* nom) {
   const NoeudEN *avant = Precedent(nom), *n = Suivant(nom);
   const bool lieuEnTete =
       Est(nom, {Propriete::Region, Propriete::Cite}) && PrepSelonCateg(avant) && DebutPhraseOuSegment(avant);
-  return nom->DebutSN() && !lieuEnTete && (n->EstNom() || n->EstTagAdjectif()) && !n->EstTagNomPropre() &&
+  // A surname or a place qualifies a noun as it stands ("Jackson supporters"); "did Ann face" holds a verb.
+  const bool qualifie =
+      !nom->EstPrenomAvecMajuscule() || NomPlur(n) || Est(avant, {u"do", u"does", u"did"}) || Modal(avant);
+  return nom->DebutSN() && !lieuEnTete && !qualifie && (n->EstNom() || n->EstTagAdjectif()) && !n->EstTagNomPropre() &&
          !n->DonneMot().CommenceParMajuscule() && DansMemeChunk(nom, n);
 }
 

@@ -45,7 +45,12 @@ bool MotGardeSaMarque(const NoeudEN* mot) {
                       !(mot->EstVerbe() && (!apres || PrepSelonCateg(apres) || Ponctuation(apres)));
   const bool parent =
       Est(mot, Propriete::MembreDeFamille) && DansSN(apres) && !mot->TrouveDeterminant();  // "mom's car"
-  return (!Connu(mot) && EstEnCasseCourante(mot)) || diplome || enTete || parent ||
+  // "p's and q's", "each other's": the apostrophe keeps a sign apart from its ending, and these have no plural.
+  const bool signe =
+      mot->EstExclu() || (mot->DonneLongueur() == 1 && !Est(mot, Mot::I)) || Est(mot, ClasseCasse::Mixte);
+  const bool reciproque =
+      UnDe(u"each other", u"one another", u"here")(mot) || (Est(mot, u"other") && Est(avant, u"each"));
+  return signe || reciproque || (!Connu(mot) && EstEnCasseCourante(mot)) || diplome || enTete || parent ||
          UnDe(&NoeudEN::EstPonctuation, Categorie::Symbol, Categorie::AdvInterro, u"let", u"today")(mot) ||
          Est(apres, Categorie::NumOrd) || (FinPhrase(apres) && !apres->EstPonctuation());
 }
@@ -172,6 +177,7 @@ std::optional<Formes> DonneFormesSansMarque(const NoeudEN* marque) {
     return Formes{mot->DonneFormeCanonique(), {}};  // "a two-week's holiday"
   }
   if (seule && ApostropheSeuleSeJustifie(marque)) return std::nullopt;
+  if (CardinalArabe(mot) && !EstDecennieEnChiffres(mot) && DansSN(apres)) return std::nullopt;  // "2003's best film"
   if (!PeutPrendreUnPossessif(mot)) return DonneFormesDUnMotSansPossessif(mot);
 
   bool avecPluriel = !mot->EstCorrige();
@@ -210,12 +216,16 @@ void GenereMarqueSuperflue(const NoeudEN* marque, Derivation& derivation) {
   };
   const bool plurielEnS = pluriel.TerminePar(u"s", Malgray::Casse);
   const bool sigle = base.Longueur() <= 3 && DonneClasseCasseMot(base) == ClasseCasse::Majuscules;
-  if ((EstAnalyseStatistiqueActive() || !plurielEnS) && (pluriel != base || Est(mot, Flexion::Base)) && !sigle &&
-      !PeutPosseder(mot)) {
+  // Whoever writes "apple's" meant an "s": the plural, unless the determiner forbids it.
+  const bool sInutile =
+      !plurielEnS || (EstAnalyseStatistiqueActive() && (!Nom(mot) || DetSing(mot->TrouveDeterminant())));
+  if (sInutile && (pluriel != base || Est(mot, Flexion::Base)) && !sigle && !PeutPosseder(mot)) {
     ajouteFormeSansMarque(base, MsgPossessifSuperfluBase);
   }
   if ((pluriel == base && !Est(mot, Flexion::Pluriel)) || DetSing(mot->TrouveDeterminant())) return;
-  if (!Est(apres, &NoeudEN::EstNomSingulier) || pluriel.ends_with(u"0s"))
+  const bool possede = Nom(mot) && !DetPlur(mot->TrouveDeterminant()) &&
+                       (UnDe(Nom, Tag::VBG)(apres) || (UnDe(Adj, DansSN)(apres) && Nom(Suivant(apres))));
+  if ((!Est(apres, &NoeudEN::EstNomSingulier) && !possede) || pluriel.ends_with(u"0s"))
     ajouteFormeSansMarque(pluriel, MsgPossessifSuperfluPlur);
   const bool devantNom = NomSelonCateg(apres) || (Adj(apres) && NomSelonCateg(Suivant(apres)));
   if (plurielEnS && devantNom && (mot->EstNomSingulier() || Est(mot, u"other"))) {

@@ -23,6 +23,8 @@ constexpr int kResultatsMax = 1000;
 constexpr int kRecuperationLointaine = 4;  // beyond this level a suggestion is little like the word
 constexpr int kAvanceDeLaMajuscule = 6;    // how much commoner the capitalised word must be to be proposed
 
+constexpr double kCoutDUnMotRepete = 4;  // jargon comes back, a slip seldom does
+
 bool AuteurHabile() { return ReglagesCourants().Habilete() == HabileteAuteur::Elevee; }
 
 // ---- Which words are examined ----
@@ -58,8 +60,37 @@ bool EstNomPropreRepete(const NoeudEN* n) {
   return cellule->FrequenceChaineDansNPsPotentiels(n->DonneMot()) >= (Est(n, ClasseCasse::Initiale) ? 2 : 1);
 }
 
+// "alt.folklore", "-seq", "f*ck", "Jong-un": a piece of something that is no English word.
+bool EstFragment(const NoeudEN* n) {
+  const NoeudEN *avant = Precedent(n), *apres = Suivant(n);
+  const bool apresUnSigne = n->EstCollayAuPrecedent() && EstUnDesSignes(avant, u".*$%#@") &&
+                            !(Est(avant, u".") && Est(n, {ClasseCasse::Initiale, ClasseCasse::InitialePhrase}));
+  const bool avantUnSigne = n->EstCollayAuSuivant() && EstUnDesSignes(apres, u".*") && apres->EstCollayAuSuivant() &&
+                            Est(Suivant(apres), ClasseCasse::Minuscules);
+  const bool apresUnTrait = n->EstCollayAuPrecedent() && TraitUnion(avant) &&
+                            (n->DonneLongueur() <= 3 || !avant->EstCollayAuPrecedent() || NomPropre(Precedent(avant)));
+  return (apresUnSigne && !Est(avant, u"*")) || avantUnSigne || apresUnTrait;
+}
+
+// The sentence or its neighbours spell it so again.
+bool EstRepete(const NoeudEN* n) {
+  constexpr int kPhrasesVoisines = 4;
+  const CellulePhrase* cellule = n->DonneHypothese()->DonneCellulePhrase();
+  if (!cellule) return false;
+  const int derniere = cellule->DonneRang() + kPhrasesVoisines;
+  for (int i = 0; i < kPhrasesVoisines && cellule->DonneCellulePrecedente(); ++i)
+    cellule = cellule->DonneCellulePrecedente();
+  int occurrences = 0;
+  for (; cellule && cellule->DonneRang() <= derniere; cellule = cellule->DonneCelluleSuivante()) {
+    for (int i = 0; i < cellule->DonneNbJetons(); ++i)
+      occurrences += cellule->DonneTexteDesJetons(i, i) == n->DonneMot();
+  }
+  return occurrences > 1;
+}
+
 bool EstMotAVerifier(const NoeudEN* n) {
   const ChaineN& mot = n->DonneMot();
+  if (EstFragment(n)) return false;
   if (Est(n, ClasseCasse::SansLettre) || (Est(n, ClasseCasse::Mixte) && !mot.ContientUnCarDe(u" -"))) return false;
   if (UnDe(u"n't", u"god", u"performant")(n) ||
       (mot == u"olds" && n->EstCollayAuPrecedent() && Est(Precedent(n), u"-")))
@@ -104,11 +135,12 @@ std::vector<Attente> DonneAttentesDuContexte(const NoeudEN* n) {
 // ---- Suggestions ----
 
 bool ASeulementDAutresMajuscules(const NoeudEN* n, const StatutMotOrtho& statut, int avance) {
+  const bool variable = EstUnDesSignes(Suivant(n), u"=<>+") || (Est(Precedent(n), u"for") && Est(Suivant(n), u"in"));
   const bool puce = n->EstCollayAuPrecedent() && n->EstCollayAuSuivant() && EstUnDesSignes(Precedent(n), u"([</") &&
                     EstUnDesSignes(Suivant(n), u")]>");
   return statut.aLectureMajuscule && !statut.aLectureExacteMajuscule &&
          (!statut.aLectureExacteMinuscule || statut.frequenceMajuscule > statut.frequenceMinuscule + avance) &&
-         (n->DonneLongueur() >= 2 || (EstExactement(n, u"i") && !puce));
+         (n->DonneLongueur() >= 2 || (EstExactement(n, u"i") && !puce && !variable));
 }
 
 // "us" is not "US", nor "cad" "CAD".
@@ -142,10 +174,20 @@ bool EstDansLocutionMalCapitalisee(const NoeudEN* n) {
   return false;
 }
 
+// Nearly any two or three letters spell some name, and so do many foreign and technical words: "des", "ng", "diem".
+bool EstNomDeHasard(const Lecture& forme) {
+  constexpr int kFrequenceDUnNomCourt = 56, kFrequenceDUnNom = 40;
+  const ChaineN& graphie = forme->DonneGraphie();
+  if (forme->ADrapeaux(DrapeauMot::NonPropose)) return true;
+  if (DonneClasseCasseMot(graphie) != ClasseCasse::Initiale || graphie == u"I") return false;
+  return graphie.Longueur() <= 4 &&
+         forme->DonneFrequence() < (graphie.Longueur() <= 3 ? kFrequenceDUnNomCourt : kFrequenceDUnNom);
+}
+
 void AjouteVariantesDeCasse(const NoeudEN* n, ListeFormesDico& suggestions) {
   if (EstDansLocutionMalCapitalisee(n)) return;
   for (const Lecture& forme : n->DonneLectures()) {
-    if (forme->DonneGraphie().CommenceParMajuscule() && !EstSigleHomographe(forme) &&
+    if (forme->DonneGraphie().CommenceParMajuscule() && !EstSigleHomographe(forme) && !EstNomDeHasard(forme) &&
         !(Connu(n) && EstNomHomographe(forme, n))) {
       suggestions.push_back(forme);
     }
@@ -208,6 +250,12 @@ double DonneBonusEnMinuscules(const ChaineN& mot, const Lecture& forme, const St
   return mot.TerminePar(u"able") && forme->DonneDistance() > kRecuperationLointaine ? bonus - 100 : bonus;
 }
 
+// "Febuary", "Austrailia": a long word is not one slip away from a well-known one by chance.
+bool EstFauteDansUnNomConnu(const NoeudEN* n, const Lecture& forme) {
+  return n->DonneLongueur() >= 7 && forme->DonneDistance() <= 3 && forme->DonneFrequence() >= 50 &&
+         !forme->APropriete(Propriete::Prenom) && !forme->APropriete(Propriete::NomDeFamille);
+}
+
 double CalculeScore(const NoeudEN* n, const Lecture& forme, const StatutMotOrtho& statut) {
   const ClasseCasse casse = n->DonneClasseCasse();
   double score = forme->DonneDistance() * (AuteurHabile() ? -1.8 : -1.5);
@@ -216,7 +264,9 @@ double CalculeScore(const NoeudEN* n, const Lecture& forme, const StatutMotOrtho
   if (casse == ClasseCasse::Minuscules) return score + DonneBonusEnMinuscules(n->DonneMot(), forme, statut);
   if (EstLeMemeNomAvecAccents(n->DonneMot(), forme)) return score + 100;
   if (casse == ClasseCasse::Majuscules) return score - 10;
-  if (casse != ClasseCasse::Initiale) return score;
+  // One name for another is no likelier at the start of a sentence than inside it.
+  const bool nomPourNom = casse == ClasseCasse::InitialePhrase && forme->EstNomPropre();
+  if ((casse != ClasseCasse::Initiale && !nomPourNom) || EstFauteDansUnNomConnu(n, forme)) return score;
   return 3 * score - (DonneClasseCasseMot(forme->DonneGraphie()) == ClasseCasse::Initiale ? 0 : 2);
 }
 
@@ -309,6 +359,7 @@ class MotExamine {
     std::unordered_set<ChaineN> proposees = {noeud_->DonneMot()};
     Vue precedente;
     int graphies = 0;
+    const bool voulu = statut_.estInconnu && !suggestions.empty() && EstRepete(noeud_);
     for (const Lecture& forme : suggestions) {
       if (std::exchange(precedente, forme->DonneGraphie()) != forme->DonneGraphie() && ++graphies > kGraphiesMax) break;
       if (!EstRecevable(forme)) continue;
@@ -316,7 +367,8 @@ class MotExamine {
       if (!nouvelle || (EstNomProbable(forme) && !PeutRemplacerUnNomProbable(forme))) continue;
       const double poids =
           DistancePhonetique(noeud_->DonneMot(), forme->DonneGraphie()) * kPoidsGenEval.multiplicateurOrtho +
-          CalculeScore(noeud_, forme, statut_) - (EstNomProbable(forme) ? 4 : 0);
+          CalculeScore(noeud_, forme, statut_) - (EstNomProbable(forme) ? 4 : 0) -
+          (voulu && forme->DonneDistance() > 1 ? kCoutDUnMotRepete : 0);
       Propose(*remplacement, EstSuggestionSure(forme) ? MsgOrthoStandard : MsgOrthoAjoutDico, poids);
     }
   }

@@ -63,6 +63,75 @@ void ExclusCode(Paragraphe& p) {
   }
 }
 
+// The tokens from i on spell the signs, without a blank.
+bool Epelle(const Paragraphe& p, int i, Vue signes) { return p.texte.substr(p.jetons[i].debut).starts_with(signes); }
+
+bool EstLettreCollee(const Paragraphe& p, int i) { return p.CollayAuPrecedent(i) && EstLettre(p.Car(i)); }
+
+// The first such sign not too far after token i, or -1.
+int ChercheSigne(const Paragraphe& p, int i, char16_t signe) {
+  for (int j = i + 1; j < p.NbJetons() && j - i <= kMaxJetonsDeCode; ++j) {
+    if (p.Car(j) == signe) return j;
+  }
+  return -1;
+}
+
+// HTML tags and entities, and the target of a Markdown link, whose text stays prose.
+void ExclusBalises(Paragraphe& p) {
+  for (int i = 0; i < p.NbJetons(); ++i) {
+    int dernier = -1;
+    if (p.Car(i) == u'<' && (EstLettreCollee(p, i + 1) || Epelle(p, i, u"</") || Epelle(p, i, u"<!"))) {
+      const bool adresse = p.EstUnDe(i + 2, u"@:.");
+      dernier = adresse ? -1 : ChercheSigne(p, i, u'>');
+    } else if (p.Car(i) == u'&' && EstLettreCollee(p, i + 1) && p.Car(i + 2) == u';' && EstMinuscule(p.Car(i + 1))) {
+      dernier = i + 2;
+    } else if (p.Car(i) == u'[') {
+      const int fermant = ChercheSigne(p, i, u']');
+      const int fin = fermant > 0 && Epelle(p, fermant, u"](") ? ChercheSigne(p, fermant, u')') : -1;
+      if (fin < 0) continue;
+      Exclus(p, p.Car(i - 1) == u'!' && p.CollayAuPrecedent(i) ? i - 1 : i, i);
+      Exclus(p, fermant, fin);
+    }
+    if (dernier > 0) Exclus(p, i, dernier);
+  }
+}
+
+// Whether token i is a sign that only a program would glue to its neighbours so.
+bool EstSigneDeProgramme(const Paragraphe& p, int i) {
+  if (!p.CollayAuPrecedent(i) || !p.EstMot(i - 1)) return false;
+  if (p.EstUnDe(i, u"_=\\")) return EstLettre(p.Car(i - 1)) && p.CollayAuSuivant(i) && p.EstMot(i + 1);
+  if (Epelle(p, i, u"::") || Epelle(p, i, u"->")) return EstLettreCollee(p, i + 2);
+  const bool methode = p.EstUnDe(i - 2, u".") && p.CollayAuPrecedent(i - 2) && EstMinuscule(p.Car(i - 1));
+  return Epelle(p, i, u"()") || (p.Car(i) == u'(' && methode);
+}
+
+// "push_back", "os.getcwd()", "std::sort", "size=10"; addresses are left to the detector of special forms.
+void ExclusIdentificateurs(Paragraphe& p) {
+  for (int debut = 0, fin = 0; debut < p.NbJetons(); debut = fin) {
+    bool programme = false, adresse = false;
+    do {
+      programme |= EstSigneDeProgramme(p, fin);
+      adresse |= p.Car(fin) == u'@' || Epelle(p, fin, u"://") || Epelle(p, fin, u"www.");
+    } while (p.CollayAuPrecedent(++fin));
+    if (!programme || adresse) continue;
+    int premier = debut, dernier = fin - 1;
+    while (p.EstUnDe(premier, u"(\"“‘'")) ++premier;
+    while (p.EstUnDe(dernier, u".,;:?!\"”’'") || (p.Car(dernier) == u')' && p.Car(debut) == u'(')) --dernier;
+    Exclus(p, premier, dernier);
+  }
+}
+
+// A statement of a program, rather than a sentence that quotes one.
+bool EstLigneDeProgramme(Vue ligne) {
+  const Vue texte = SansBlancs(ligne);
+  const auto contient = [&](Vue signes) { return texte.find(signes) != Vue::npos; };
+  if (texte.starts_with(u"```") || texte.starts_with(u">>> ") || texte.starts_with(u"#include")) return true;
+  if (EstMajuscule(PremierCar(texte)) || texte.ends_with(u'.')) return false;
+  const bool enRetrait = ligne.starts_with(u"    ") || ligne.starts_with(u'\t');
+  return texte.ends_with(u'{') || texte.ends_with(u");") || contient(u" == ") || contient(u" != ") ||
+         contient(u" && ") || ((enRetrait || texte.ends_with(u';')) && contient(u" = "));
+}
+
 }  // namespace
 
 Paragraphe::Paragraphe(Vue texteParagraphe) : texte(texteParagraphe) {
@@ -79,8 +148,11 @@ Paragraphe::Paragraphe(Vue texteParagraphe) : texte(texteParagraphe) {
 }
 
 void MarqueJetonsExclus(Paragraphe& paragraphe) {
+  if (EstLigneDeProgramme(paragraphe.texte)) return Exclus(paragraphe, 0, paragraphe.NbJetons() - 1);
   ExclusGroupesIllisibles(paragraphe);
   ExclusCode(paragraphe);
+  ExclusBalises(paragraphe);
+  ExclusIdentificateurs(paragraphe);
 }
 
 bool DebuteNomTechnique(const Paragraphe& p, int jeton) {

@@ -25,7 +25,7 @@ struct Paragraphe {
   std::vector<Jeton> jetons;
 };
 
-// Sets apart what no English check can judge: other scripts, control characters, endless words, `code`.
+// Sets apart what no English check can judge: other scripts, control characters, endless words, code, markup.
 void MarqueJetonsExclus(Paragraphe& paragraphe);
 
 // Pairs brackets and quotation marks, and gives them their level and direction. A quotation that runs over
