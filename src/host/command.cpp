@@ -69,13 +69,4 @@ void PrintError(std::string_view message) {
   std::fprintf(stderr, "parlix-en: %s\n", line.c_str());
 }
 
-std::string ReadInput(const std::string& path) {
-  if (path != "-") return LisFichier(path);
-  std::string bytes;
-  char block[1 << 16];
-  while (const std::size_t count = std::fread(block, 1, sizeof block, stdin)) bytes.append(block, count);
-  if (std::ferror(stdin)) throw std::runtime_error("cannot read standard input");
-  return bytes;
-}
-
 }  // namespace parlix::host

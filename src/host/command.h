@@ -69,7 +69,5 @@ void PrintLine(std::string_view utf8);
 void PrintLine(Vue text);
 // Writes "parlix-en: " and the message, as one line, to standard error.
 void PrintError(std::string_view message);
-// The bytes of a file, or of standard input for "-". Throws an error that names the file.
-std::string ReadInput(const std::string& path);
 
 }  // namespace parlix::host

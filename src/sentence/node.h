@@ -177,8 +177,7 @@ class NoeudEN {
 
   const NoeudEN* DonneMere() const { return lien_.mere; }
   Relation DonneRelationMere() const { return lien_.relation; }  // Invalid without a head
-  const LienDependance* DonneLienMere() const { return lien_.mere ? &lien_ : nullptr; }
-  const ListeNoeuds& DonneFilles() const { return filles_; }  // in sentence order
+  const ListeNoeuds& DonneFilles() const { return filles_; }     // in sentence order
   int DonneNbFilles() const { return static_cast<int>(filles_.size()); }
   int DonneNbSoeurs() const { return lien_.mere ? lien_.mere->DonneNbFilles() - 1 : 0; }
   bool AMemeMereQue(const NoeudEN* autre) const { return autre && lien_.mere && lien_.mere == autre->lien_.mere; }

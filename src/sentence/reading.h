@@ -106,7 +106,6 @@ class Hypothese {
   double DonneScore() const { return score_; }  // kScoreMinimal until scored
   void MetsScore(double score) { score_ = score; }
   double DonneScoreModeleLangue() const { return scoreModeleLangue_; }
-  double DonneScoreBase() const { return scoreBase_; }
   void AjouteAuScoreBase(double poids) { scoreBase_ += poids; }
   float MetsScoreModeleLangue(double scoreModeleLangue);  // computes the score; returns the penalties
 
@@ -149,9 +148,7 @@ class Hypothese {
   void ChoisisLectures();
   void MarqueSuitesNombres();
 
-  // What the tagger reads: one entry a node, normalised and without blanks; empty for a node that it does not see.
-  std::vector<ChaineN> DonneMotsTagueur() const;
-  ChaineN DonneTexteTagueur() const;  // the same words, separated by blanks
+  ChaineN DonneTexteTagueur() const;  // what the tagger reads: normalised words, separated by blanks
   std::vector<std::array<std::string, 2>> DonneEntreesChunkeur() const;
   std::string DonneCleAnalyse() const;
 

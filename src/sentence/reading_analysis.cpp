@@ -255,17 +255,6 @@ void Hypothese::RelieNoeudsAuParent() {
 
 // ---- What the models read ----
 
-std::vector<ChaineN> Hypothese::DonneMotsTagueur() const {
-  std::vector<ChaineN> mots(noeuds_.size());
-  bool premier = true;
-  for (const NoeudEN* noeud : noeuds_) {
-    if (!EstVuParLeTagueur(noeud)) continue;
-    AjouteMotPourTagueur(mots[noeud->DonneIndice()], noeud, premier);
-    premier = false;
-  }
-  return mots;
-}
-
 ChaineN Hypothese::DonneTexteTagueur() const {
   ChaineN texte;
   texte.reserve(texte_.size() + noeuds_.size());

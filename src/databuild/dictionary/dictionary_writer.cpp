@@ -257,9 +257,4 @@ void WriteDictionary(const LexiconModel& model, const std::string& folder) {
   write(kNomDicoFauxAmisAnglais, kSignatureFauxAmis, [&](auto& file) { WriteUsage(file, model); });
 }
 
-std::vector<std::string> DictionaryFileNames() {
-  return {kNomDicoAutomatePropALaFrappeAnglais, kNomDicoAutomateAnagrammesAnglais, kNomDicoFlexionsVariantesAnglais,
-          kNomDicoFamilleAnglais, kNomDicoFauxAmisAnglais};
-}
-
 }  // namespace parlix::databuild

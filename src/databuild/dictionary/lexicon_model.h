@@ -54,7 +54,4 @@ struct LexiconModel {
 // bytes. Throws, naming the word, when the model breaks a rule above.
 void WriteDictionary(const LexiconModel& model, const std::string& folder);
 
-// The names of the files that WriteDictionary writes.
-std::vector<std::string> DictionaryFileNames();
-
 }  // namespace parlix::databuild

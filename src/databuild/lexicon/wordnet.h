@@ -50,7 +50,6 @@ struct Synset {
     int fromWord = 0, toWord = 0;  // from 1; 0 for the whole synset
   };
 
-  bool HasWord(std::string_view word) const { return std::ranges::find(words, word) != words.end(); }
   bool IsInstance() const;
   // Whether this synset or one above it has one of these as its first word.
   bool IsKindOf(std::initializer_list<std::string_view> heads) const;

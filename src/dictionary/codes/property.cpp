@@ -324,8 +324,6 @@ constexpr NomProprieteDico kNomsProprietesDico[] = {
 
 }  // namespace
 
-std::span<const NomProprieteDico> DonneNomsProprietes() { return kNomsProprietesDico; }
-
 std::u16string_view DonneNomPropriete(Propriete propriete) {
   const auto* ligne = std::ranges::lower_bound(kNomsProprietesDico, propriete, {}, &NomProprieteDico::propriete);
   return ligne != std::end(kNomsProprietesDico) && ligne->propriete == propriete ? ligne->nom : std::u16string_view();

@@ -330,8 +330,6 @@ struct NomProprieteDico {
   std::u16string_view nom;
 };
 
-// Every property with its name, sorted by number.
-std::span<const NomProprieteDico> DonneNomsProprietes();
 // Empty for a number that is no property.
 std::u16string_view DonneNomPropriete(Propriete propriete);
 std::optional<Propriete> ProprieteDeNom(std::u16string_view nom);

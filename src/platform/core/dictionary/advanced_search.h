@@ -123,7 +123,6 @@ class MotRechercheAvancee {
 
   const PtrForme& DonneForme() const { return forme_; }
   const std::vector<ValeurRechercheAvancee>& DonneValeursRechercheAvancee() const { return valeurs_; }
-  bool EstFormeFlechie() const { return !forme_->EstFormeCanonique(); }
 
   // The domains of the sense that `requete` names, and all its levels of language.
   virtual Etiquettes DonneValeursDomaines(const CritereRechercheAvancee& requete) const = 0;
