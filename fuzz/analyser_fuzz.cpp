@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
     const Vue paragraphe = texte.DonneParagraphe(cellule.DonneNoParagraphe());
     const std::vector<Constat> constats = DonneConstats(*resultat, kToutesLesVues);
     for (const Constat& constat : constats) {
-      if (constat.etendue.debut < 0 || constat.etendue.Longueur() < 0 || constat.etendue.fin > Longueur(paragraphe)) std::abort();
+      if (constat.etendue.debut < 0 || constat.etendue.Longueur() < 0 || constat.etendue.fin > Longueur(paragraphe))
+        std::abort();
       constat.erreur->DonneTexte();
     }
     AppliqueConstats(paragraphe, constats);

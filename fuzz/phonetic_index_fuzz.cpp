@@ -24,10 +24,13 @@ void LisIndex(const std::string& chemin) {
 }
 
 void LisAffixes(const std::string& chemin) {
-  rdicophon::DonneesGenerationPhonetique(FichierMMap(chemin).Flux()).Genere(u"blogging", [](Vue base) { return ChaineN(base); });
+  rdicophon::DonneesGenerationPhonetique(FichierMMap(chemin).Flux()).Genere(u"blogging", [](Vue base) {
+    return ChaineN(base);
+  });
 }
 
-constexpr LecteurDeFichier kLecteurs[] = {{kNomDicoPhonetiqueAnglais, LisIndex}, {kNomDicoGenPhonetiqueAnglais, LisAffixes}};
+constexpr LecteurDeFichier kLecteurs[] = {{kNomDicoPhonetiqueAnglais, LisIndex},
+                                          {kNomDicoGenPhonetiqueAnglais, LisAffixes}};
 
 }  // namespace
 }  // namespace parlix

@@ -16,7 +16,9 @@ void LisRegles(const std::string& chemin) {
   const auto corps = [dossier = chemin.substr(0, chemin.rfind('/') + 1)](const char* nom, const std::string& enTete) {
     return LisFichier(dossier + nom).erase(0, enTete.size());
   };
-  MetsReglesCorrection(ScelleRegles(corps(kNomReglesCorrAnglais, enTetes.regles), corps(kNomIndexReglesCorrAnglais, enTetes.index)), registre);
+  MetsReglesCorrection(
+      ScelleRegles(corps(kNomReglesCorrAnglais, enTetes.regles), corps(kNomIndexReglesCorrAnglais, enTetes.index)),
+      registre);
   Verifie("He don't has a apple, doesn't he?");
 }
 

@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "host/command.h"
-#include "host/start_up.h"
 #include "host/page_text.h"
+#include "host/start_up.h"
 #include "platform/core/dictionary/query_interface.h"
 #include "platform/core/pages/collocations_page.h"
 #include "platform/core/pages/definitions_page.h"
@@ -25,7 +25,11 @@ using Pages = std::vector<ChaineN>;
 class LookUp {
  public:
   LookUp(ParlixAbs& module, const Arguments& arguments)
-      : queries_(module.CreeInterfaceAnalex()), text_(arguments.Word("word").NettoieBlancs()), asXml_(arguments.Has("--xml")) { RequireSoundData(); }
+      : queries_(module.CreeInterfaceAnalex()),
+        text_(arguments.Word("word").NettoieBlancs()),
+        asXml_(arguments.Has("--xml")) {
+    RequireSoundData();
+  }
 
   const InterfaceAnalexImpl& Queries() const { return *queries_; }
   const ChaineN& Text() const { return text_; }
@@ -63,7 +67,8 @@ class LookUp {
     }
     if (FoundAny()) return kExitSuccess;
     const std::string quoted = "'" + VersUtf8(text_) + "'";
-    const std::string message = isKnown_ ? quoted + " has no " + missing : quoted + " is not in the dictionary" + NearSpellings();
+    const std::string message =
+        isKnown_ ? quoted + " has no " + missing : quoted + " is not in the dictionary" + NearSpellings();
     asXml_ ? PrintError(message) : PrintLine(message);
     return kExitFindings;
   }
@@ -89,7 +94,8 @@ int Define(ParlixAbs& module, const Arguments& arguments) {
   const InterfaceAnalexImpl& queries = lookUp.Queries();
   lookUp.AddEachWord([&](const MotResultatImpl& word) {
     Pages pages = {queries.CreeGenerateurDef(word, queries.DonnePrefsOuvrageConseillees(word), {})->DonneHTMLDef()};
-    if (queries.DonneNbEntreesHistoriques(word) > 0) pages.push_back(queries.DonneGenerateurHistorique(word, false)->DonneHTMLHistorique());
+    if (queries.DonneNbEntreesHistoriques(word) > 0)
+      pages.push_back(queries.DonneGenerateurHistorique(word, false)->DonneHTMLHistorique());
     return pages;
   });
   if (lookUp.Text().Contient(u' ')) {
@@ -103,7 +109,8 @@ int Synonyms(ParlixAbs& module, const Arguments& arguments) {
   LookUp lookUp(module, arguments);
   lookUp.AddEachWord([&](const MotResultatImpl& word) {
     const auto page = lookUp.Queries().CreeGenerateursSynAnt(word, lookUp.Queries().DonnePrefsOuvrageConseillees(word));
-    const bool isEmpty = std::ranges::all_of(page->superSens, [](const SynSuperSens& group) { return group.niveaux.empty(); });
+    const bool isEmpty =
+        std::ranges::all_of(page->superSens, [](const SynSuperSens& group) { return group.niveaux.empty(); });
     return isEmpty ? Pages() : Pages{page->DonneHTMLSynonymes()};
   });
   return lookUp.Print("synonyms");
@@ -133,8 +140,10 @@ constexpr Option kWord = Positional("word", "The word, in any of its forms");
 constexpr Option kXml = Flag("--xml", "Print the pages as XML");
 
 const Command kDefine("define", "Show the meanings, forms and origin of a word or a phrase", {kWord, kXml}, Define);
-const Command kSynonyms("synonyms", "Show the synonyms and antonyms of a word, sense by sense", {kWord, kXml}, Synonyms);
-const Command kConjugate("conjugate", "Show the conjugation of a verb", {kWord, Flag("--full", "Give every person its own form"), kXml}, Conjugate);
+const Command kSynonyms("synonyms", "Show the synonyms and antonyms of a word, sense by sense", {kWord, kXml},
+                        Synonyms);
+const Command kConjugate("conjugate", "Show the conjugation of a verb",
+                         {kWord, Flag("--full", "Give every person its own form"), kXml}, Conjugate);
 const Command kCollocations("collocations", "Show the words that usually go with a word",
                             {kWord, Value("--limit", "At most this many of each kind (15)"), kXml}, Collocations);
 

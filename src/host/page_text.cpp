@@ -24,7 +24,9 @@ void Append(string& text, std::string_view separator, std::string_view item) {
   if (!item.empty()) text.append(text.empty() ? "" : separator).append(item);
 }
 
-string Enclosed(const char* before, const string& text, const char* after) { return text.empty() ? text : before + text + after; }
+string Enclosed(const char* before, const string& text, const char* after) {
+  return text.empty() ? text : before + text + after;
+}
 
 string ListOf(xml_node parent, const char* name, string (*format)(xml_node) = TextOf, const char* separator = ", ") {
   string list;
@@ -53,7 +55,8 @@ class PageText {
     } else if (kind == "conjugaison") {
       Conjugation(work);
     } else if (kind == "combinaisons") {
-      for (xml_node group : work.children("groupe")) Line("  ", Attribute(group, "libelle") + ": ", ListOf(group, "combi"));
+      for (xml_node group : work.children("groupe"))
+        Line("  ", Attribute(group, "libelle") + ": ", ListOf(group, "combi"));
     } else {
       Forms(work);
       Senses(work);
@@ -92,7 +95,9 @@ class PageText {
   }
 
   static string Form(xml_node form) {
-    string text = Attribute(form, "flexion") == "singular" || Attribute(form, "flexion") == "infinitive" ? "" : Attribute(form, "libelle");
+    string text = Attribute(form, "flexion") == "singular" || Attribute(form, "flexion") == "infinitive"
+                      ? ""
+                      : Attribute(form, "libelle");
     Append(text, " ", TextOf(form.child("degre")));
     Append(text, " ", TextOf(form.child("forme")));
     Append(text, " ", Enclosed("/", TextOf(form.child("phonetique")), "/"));
@@ -129,9 +134,12 @@ class PageText {
   void Notes(xml_node work) {
     for (xml_node note : work.children("note")) {
       const xml_node falseFriends = note.child("corps").child("liste_faux_amis");
-      Line("  ", "", TextOf(note.child("entete_note")) + Enclosed(" for: ", ListOf(falseFriends, "faux_ami", FalseFriend, "; "), ""));
+      Line("  ", "",
+           TextOf(note.child("entete_note")) +
+               Enclosed(" for: ", ListOf(falseFriends, "faux_ami", FalseFriend, "; "), ""));
     }
-    for (xml_node list : work.children("abreviations")) Line("  ", Attribute(list, "libelle") + ": ", ListOf(list, "abreviation"));
+    for (xml_node list : work.children("abreviations"))
+      Line("  ", Attribute(list, "libelle") + ": ", ListOf(list, "abreviation"));
     string guides = ListOf(work, "lien_guide", TextOf, "; ");
     Append(guides, "; ", ListOf(work, "lien_guide_secondaire", TextOf, "; "));
     Line("  ", "Guides: ", guides);
@@ -150,8 +158,10 @@ class PageText {
   }
 
   void Synonyms(xml_node work) {
-    constexpr std::pair<const char*, const char*> kKinds[] = {
-        {"synonymes", "Synonyms: "}, {"antonymes", "Antonyms: "}, {"generiques", "More general: "}, {"specifiques", "More specific: "}};
+    constexpr std::pair<const char*, const char*> kKinds[] = {{"synonymes", "Synonyms: "},
+                                                              {"antonymes", "Antonyms: "},
+                                                              {"generiques", "More general: "},
+                                                              {"specifiques", "More specific: "}};
     int number = 0;
     for (xml_node group : work.children("super_sens")) {
       Line("  ", "", Attribute(group, "titre"));

@@ -9,7 +9,8 @@
 namespace parlix::host {
 namespace {
 
-void PrintSentences(AnalyseurAbs& analyser, LineInContext input, const CtrlCorr::Options& options, const SentencePrinter& print) {
+void PrintSentences(AnalyseurAbs& analyser, LineInContext input, const CtrlCorr::Options& options,
+                    const SentencePrinter& print) {
   if (!input.line->isUtf8) throw std::runtime_error("not valid UTF-8");
   const TexteDecoupay text(std::move(input.paragraphs));
   LineCursor cursor(*input.line);
@@ -26,7 +27,8 @@ void PrintSentences(AnalyseurAbs& analyser, LineInContext input, const CtrlCorr:
 
 }  // namespace
 
-int PrintEachSentence(ParlixAbs& module, const std::string& path, const CtrlCorr::Options& options, const SentencePrinter& print) {
+int PrintEachSentence(ParlixAbs& module, const std::string& path, const CtrlCorr::Options& options,
+                      const SentencePrinter& print) {
   LineReader reader(path);
   RequireSoundData();
   module.PrechargeEnArrierePlan();

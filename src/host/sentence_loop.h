@@ -12,6 +12,7 @@ namespace parlix::host {
 using SentencePrinter = std::function<void(const Line&, LineCursor&, const ResAnalyseImpl&)>;
 
 // A line that fails is named on standard error, and the others go on. Gives the exit status.
-int PrintEachSentence(ParlixAbs& module, const std::string& path, const CtrlCorr::Options& options, const SentencePrinter& print);
+int PrintEachSentence(ParlixAbs& module, const std::string& path, const CtrlCorr::Options& options,
+                      const SentencePrinter& print);
 
 }  // namespace parlix::host

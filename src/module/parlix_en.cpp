@@ -124,7 +124,9 @@ class ParlixEN final : public ParlixAbs {
   ChaineN AjusteTexteCategorie(const ChaineN& texte) override { return texte; }
   ChaineN DonneTitreDefinition(Vue mot) override { return Joins({u"◊ definition of “", mot, u"”."}); }
   DonneesDefinitions* DonneDonneesDefinitions() override { return &PreteDonneesDefinitionsAnglaises(); }
-  void DonneInfoMarque(InfoMarque& marque, std::uint16_t noMarque) override { RemplisMarqueEN(Marque{noMarque}, marque); }
+  void DonneInfoMarque(InfoMarque& marque, std::uint16_t noMarque) override {
+    RemplisMarqueEN(Marque{noMarque}, marque);
+  }
   CtrlCombiPub* DonneAssistantCombi() override { return &DonneCtrlCombiPub(); }
   JeuDeVariantes* LisJeuDeVariantes(FluxEntree& flux) override { return LisJeuDeVariantesEN(flux).release(); }
 

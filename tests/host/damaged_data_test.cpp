@@ -56,7 +56,8 @@ TEST_P(DamagedData, IsNamedBeforeAnythingIsShown) {
 
 INSTANTIATE_TEST_SUITE_P(Host, DamagedData, testing::ValuesIn(FichiersDeDonnees()), [](const auto& info) {
   std::string nom = info.param;
-  std::replace_if(nom.begin(), nom.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
+  std::replace_if(
+      nom.begin(), nom.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
   return nom;
 });
 

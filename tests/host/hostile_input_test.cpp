@@ -28,7 +28,8 @@ struct Entree {
 };
 
 const Entree kEntrees[] = {
-    {"MegabyteWithoutFullStop", "International organisations increasingly recommend independent investigations and ", 12800},
+    {"MegabyteWithoutFullStop", "International organisations increasingly recommend independent investigations and ",
+     12800},
     {"EndlessWord", "a", 100'000},
     {"EndlessNumber", "1", 100'000},
     {"EndlessAccents", "e" + Repete("\u0301", 1000), 50},
@@ -74,7 +75,8 @@ class HostileInput : public testing::TestWithParam<std::tuple<Entree, Commande>>
 TEST_P(HostileInput, IsSurvived) {
   const auto& [entree, commande] = GetParam();
   const std::string texte = Repete(entree.motif, entree.fois) + "\n" + kDerniereLigne;
-  const Execution execution = ExecuteCommande("ulimit -t " + std::to_string(kSecondesMax) + "; " + CommandeParlix(commande.arguments), texte);
+  const Execution execution =
+      ExecuteCommande("ulimit -t " + std::to_string(kSecondesMax) + "; " + CommandeParlix(commande.arguments), texte);
   EXPECT_EQ(execution.statut, entree.estUtf8 ? commande.statut : 2);
   EXPECT_EQ(execution.erreurs, entree.estUtf8 ? "" : "parlix-en: <stdin>:1: not valid UTF-8\n");
   EXPECT_TRUE(execution.sortie.find(commande.preuve) != std::string::npos);
@@ -83,8 +85,11 @@ TEST_P(HostileInput, IsSurvived) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Host, HostileInput, testing::Combine(testing::ValuesIn(kEntrees), testing::ValuesIn(kCommandes)),
-                         [](const auto& info) { return std::get<0>(info.param).nom + "_"s + std::get<1>(info.param).nom; });
+INSTANTIATE_TEST_SUITE_P(Host, HostileInput,
+                         testing::Combine(testing::ValuesIn(kEntrees), testing::ValuesIn(kCommandes)),
+                         [](const auto& info) {
+                           return std::get<0>(info.param).nom + "_"s + std::get<1>(info.param).nom;
+                         });
 
 TEST(HostileStreams, AnEmptyFileGivesNothing) {
   for (const Commande& commande : kCommandes) {
@@ -97,7 +102,9 @@ TEST(HostileStreams, AnEmptyFileGivesNothing) {
 // The input never ends: only the closed pipe can stop the program.
 TEST(HostileStreams, AClosedPipeIsAnError) {
   for (const Commande& commande : kCommandes) {
-    const Execution execution = ExecuteCommande("ulimit -t " + std::to_string(kSecondesMax) + "; yes '" + kDerniereLigne + "' 2>/dev/null | { " + CommandeParlix(commande.arguments) + "; echo $? >&2; } | true");
+    const Execution execution =
+        ExecuteCommande("ulimit -t " + std::to_string(kSecondesMax) + "; yes '" + kDerniereLigne +
+                        "' 2>/dev/null | { " + CommandeParlix(commande.arguments) + "; echo $? >&2; } | true");
     EXPECT_EQ(execution.erreurs, "parlix-en: cannot write to standard output\n2\n") << commande.nom;
   }
 }

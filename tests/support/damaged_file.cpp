@@ -31,7 +31,8 @@ void Altere(const std::string& chemin, std::string_view description) {
     const auto alteration = flux.Lis<Alteration>();
     const bool depuisLaFin = alteration.echelle >= 128;
     for (int i = 0; i <= alteration.repetitions % 16; ++i) {
-      const std::uint64_t distance = ((alteration.position >> alteration.echelle % 32) + i * (alteration.pas + 1ull)) % taille;
+      const std::uint64_t distance =
+          ((alteration.position >> alteration.echelle % 32) + i * (alteration.pas + 1ull)) % taille;
       const std::uint64_t position = depuisLaFin ? taille - 1 - distance : distance;
       const int octet = fichier.seekg(position).get();
       fichier.seekp(position).put(static_cast<char>(octet ^ alteration.masque));

@@ -17,7 +17,8 @@ TEST(Figures, KeepTheirValueUnderADecimalComma) {
 }
 
 TEST(Figures, AreComparedWithTheSameNumberInWords) {
-  const PhraseAnnotee p("twenty/CD (/( 21.00/CD 20/CD 20.00/CD )/) five/CD thousand/CD five/CD hundred/CD (/( 5/CD k/NN 5.5/CD k/NN");
+  const PhraseAnnotee p(
+      "twenty/CD (/( 21.00/CD 20/CD 20.00/CD )/) five/CD thousand/CD five/CD hundred/CD (/( 5/CD k/NN 5.5/CD k/NN");
   EXPECT_FALSE(CompareNombreEnLettresEtEnChiffres(p["twenty"], p["20"], nullptr));
   EXPECT_FALSE(CompareNombreEnLettresEtEnChiffres(p["twenty"], p["20.00"], nullptr));
   EXPECT_TRUE(CompareNombreEnLettresEtEnChiffres(p["twenty"], p["21.00"], nullptr));

@@ -54,8 +54,8 @@ TEST(Views, MarkEachVerbGroupWithItsTense) {
           {u"She isn't working.", PresentProgressif, "isn't working"},
           {u"Don't go. Let's eat.", ImperatifPresent, "Don't go|Let's eat"},
           {u"Next, create a post and share it.", ImperatifPresent, "create|share"},
-{u"Go to a city that you have never seen.", Parfait, "have never seen"},
-{u"They don't know.", Present, "don't know"},
+          {u"Go to a city that you have never seen.", Parfait, "have never seen"},
+          {u"They don't know.", Present, "don't know"},
           {u"I suggest that he be there.", SubjonctifPresent, "be"},
           {u"It was written by him.", ParticipePasse, "written"},
       });

@@ -34,23 +34,29 @@ ListeFormesDico WordsSpelt(std::string_view spelling) {
 
 void Add(const Etymology& etymology, std::uint32_t number, diacro::HistoireMot& history) {
   const ChaineN text = DepuisUtf8(etymology.text);
-  if (history.etymologies.size() == kMostEtymologies || std::ranges::count(history.etymologies, text, &diacro::InfoEtymologie::texte) > 0) return;
+  if (history.etymologies.size() == kMostEtymologies ||
+      std::ranges::count(history.etymologies, text, &diacro::InfoEtymologie::texte) > 0)
+    return;
   history.etymologies.push_back({text, {}});
-  for (const std::string& language : etymology.languages) history.etymologies.back().langues.push_back(DepuisUtf8(language));
+  for (const std::string& language : etymology.languages)
+    history.etymologies.back().langues.push_back(DepuisUtf8(language));
   for (const std::string& reference : etymology.references) {
     const ListeFormesDico words = WordsSpelt(reference);
     const std::uint32_t parent = words.empty() ? number : words.front()->DonneNoMot();
-    if (parent != number && std::ranges::count(history.nosMotsParents, parent) == 0) history.nosMotsParents.push_back(parent);
+    if (parent != number && std::ranges::count(history.nosMotsParents, parent) == 0)
+      history.nosMotsParents.push_back(parent);
   }
 }
 
 void BuildEtymologies(const StepContext& context) {
   std::vector<diacro::HistoireMot> histories(PreteRechercheDicoGrimoire().DonneNbMots() + 1);
-  for (const Etymology& etymology : ReadEtymologies(ReadText(PackageFolder("dict-gcide") + "/usr/share/dictd/gcide.dict.dz"))) {
+  for (const Etymology& etymology :
+       ReadEtymologies(ReadText(PackageFolder("dict-gcide") + "/usr/share/dictd/gcide.dict.dz"))) {
     ListeFormesDico words = WordsSpelt(Lower(etymology.word));
     if (words.empty()) words = WordsSpelt(etymology.word);
     for (const FormeDico& word : words) {
-      if (Broad(word->DonneCategorie()) == etymology.category) Add(etymology, word->DonneNoMot(), histories.at(word->DonneNoMot()));
+      if (Broad(word->DonneCategorie()) == etymology.category)
+        Add(etymology, word->DonneNoMot(), histories.at(word->DonneNoMot()));
     }
   }
   EcrisFichier(context.Output(kNomDicoHistoriqueAnglais), diacro::DicoDiacro::Compile(histories));

@@ -14,31 +14,68 @@ using Expansion = std::pair<string_view, string_view>;
 constexpr std::size_t kNowhere = string_view::npos;
 
 // The source calls Middle English "Old English", and Old English "Anglo-Saxon".
-constexpr Expansion kLanguages[] = {
-    {"OE.", "Middle English"}, {"AS.", "Old English"}, {"L.", "Latin"}, {"LL.", "Late Latin"}, {"NL.", "New Latin"},
-    {"F.", "French"}, {"OF.", "Old French"}, {"Gr.", "Greek"}, {"G.", "German"}, {"OHG.", "Old High German"},
-    {"MHG.", "Middle High German"}, {"LG.", "Low German"}, {"D.", "Dutch"}, {"OD.", "Old Dutch"}, {"OS.", "Old Saxon"},
-    {"Icel.", "Icelandic"}, {"Sw.", "Swedish"}, {"Dan.", "Danish"}, {"Norw.", "Norwegian"}, {"Scand.", "Scandinavian"},
-    {"Goth.", "Gothic"}, {"It.", "Italian"}, {"Sp.", "Spanish"}, {"Pg.", "Portuguese"}, {"Pr.", "Provençal"},
-    {"Ar.", "Arabic"}, {"Heb.", "Hebrew"}, {"Per.", "Persian"}, {"Turk.", "Turkish"}, {"Skr.", "Sanskrit"},
-    {"Hind.", "Hindi"}, {"Russ.", "Russian"}, {"Pol.", "Polish"}, {"Lith.", "Lithuanian"}, {"W.", "Welsh"},
-    {"Ir.", "Irish"}, {"Gael.", "Gaelic"}, {"Armor.", "Breton"}, {"Chin.", "Chinese"}, {"Jap.", "Japanese"},
-    {"Malay", "Malay"}, {"Fries.", "Frisian"}, {"OFries.", "Old Frisian"}};
+constexpr Expansion kLanguages[] = {{"OE.", "Middle English"},
+                                    {"AS.", "Old English"},
+                                    {"L.", "Latin"},
+                                    {"LL.", "Late Latin"},
+                                    {"NL.", "New Latin"},
+                                    {"F.", "French"},
+                                    {"OF.", "Old French"},
+                                    {"Gr.", "Greek"},
+                                    {"G.", "German"},
+                                    {"OHG.", "Old High German"},
+                                    {"MHG.", "Middle High German"},
+                                    {"LG.", "Low German"},
+                                    {"D.", "Dutch"},
+                                    {"OD.", "Old Dutch"},
+                                    {"OS.", "Old Saxon"},
+                                    {"Icel.", "Icelandic"},
+                                    {"Sw.", "Swedish"},
+                                    {"Dan.", "Danish"},
+                                    {"Norw.", "Norwegian"},
+                                    {"Scand.", "Scandinavian"},
+                                    {"Goth.", "Gothic"},
+                                    {"It.", "Italian"},
+                                    {"Sp.", "Spanish"},
+                                    {"Pg.", "Portuguese"},
+                                    {"Pr.", "Provençal"},
+                                    {"Ar.", "Arabic"},
+                                    {"Heb.", "Hebrew"},
+                                    {"Per.", "Persian"},
+                                    {"Turk.", "Turkish"},
+                                    {"Skr.", "Sanskrit"},
+                                    {"Hind.", "Hindi"},
+                                    {"Russ.", "Russian"},
+                                    {"Pol.", "Polish"},
+                                    {"Lith.", "Lithuanian"},
+                                    {"W.", "Welsh"},
+                                    {"Ir.", "Irish"},
+                                    {"Gael.", "Gaelic"},
+                                    {"Armor.", "Breton"},
+                                    {"Chin.", "Chinese"},
+                                    {"Jap.", "Japanese"},
+                                    {"Malay", "Malay"},
+                                    {"Fries.", "Frisian"},
+                                    {"OFries.", "Old Frisian"}};
 constexpr Expansion kAbbreviations[] = {
-    {"fr.", "from"}, {"Fr.", "From"}, {"cf.", "compare"}, {"Cf.", "Compare"}, {"prob.", "probably"}, {"Prob.", "Probably"},
-    {"perh.", "perhaps"}, {"Perh.", "Perhaps"}, {"orig.", "originally"}, {"Orig.", "Originally"}, {"prop.", "properly"},
-    {"dim.", "diminutive"}, {"Dim.", "Diminutive"}, {"pref.", "prefix"}, {"Pref.", "Prefix"}, {"E.", "English"},
-    {"lit.", "literally"}, {"fem.", "feminine"}, {"neut.", "neuter"}, {"freq.", "frequentative"}, {"equiv.", "equivalent"}};
+    {"fr.", "from"},         {"Fr.", "From"},         {"cf.", "compare"},    {"Cf.", "Compare"},
+    {"prob.", "probably"},   {"Prob.", "Probably"},   {"perh.", "perhaps"},  {"Perh.", "Perhaps"},
+    {"orig.", "originally"}, {"Orig.", "Originally"}, {"prop.", "properly"}, {"dim.", "diminutive"},
+    {"Dim.", "Diminutive"},  {"pref.", "prefix"},     {"Pref.", "Prefix"},   {"E.", "English"},
+    {"lit.", "literally"},   {"fem.", "feminine"},    {"neut.", "neuter"},   {"freq.", "frequentative"},
+    {"equiv.", "equivalent"}};
 // The special letters that are not a mark and a plain letter.
-constexpr Expansion kLetters[] = {
-    {"'e", "é"}, {"`e", "è"}, {"^e", "ê"}, {"\"e", "ë"}, {"=e", "ē"}, {"'a", "á"}, {"`a", "à"}, {"^a", "â"}, {"aum", "ä"},
-    {"\"a", "ä"}, {"*a", "å"}, {"=a", "ā"}, {"'i", "í"}, {"^i", "î"}, {"\"i", "ï"}, {"imac", "ī"}, {"=i", "ī"}, {"'o", "ó"},
-    {"^o", "ô"}, {"\"o", "ö"}, {"=o", "ō"}, {"'u", "ú"}, {"^u", "û"}, {"\"u", "ü"}, {"=u", "ū"}, {"=y", "ȳ"}, {",c", "ç"},
-    {"~n", "ñ"}, {"ae", "æ"}, {"=ae", "ǣ"}, {"AE", "Æ"}, {"oe", "œ"}, {"eth", "ð"}, {"thorn", "þ"}, {"yogh", "ȝ"}};
+constexpr Expansion kLetters[] = {{"'e", "é"}, {"`e", "è"},  {"^e", "ê"},  {"\"e", "ë"},   {"=e", "ē"},  {"'a", "á"},
+                                  {"`a", "à"}, {"^a", "â"},  {"aum", "ä"}, {"\"a", "ä"},   {"*a", "å"},  {"=a", "ā"},
+                                  {"'i", "í"}, {"^i", "î"},  {"\"i", "ï"}, {"imac", "ī"},  {"=i", "ī"},  {"'o", "ó"},
+                                  {"^o", "ô"}, {"\"o", "ö"}, {"=o", "ō"},  {"'u", "ú"},    {"^u", "û"},  {"\"u", "ü"},
+                                  {"=u", "ū"}, {"=y", "ȳ"},  {",c", "ç"},  {"~n", "ñ"},    {"ae", "æ"},  {"=ae", "ǣ"},
+                                  {"AE", "Æ"}, {"oe", "œ"},  {"eth", "ð"}, {"thorn", "þ"}, {"yogh", "ȝ"}};
 
 constexpr std::pair<string_view, Categorie> kCategories[] = {
-    {"n.", Categorie::Noun}, {"v.", Categorie::Verb}, {"a.", Categorie::Adj}, {"adj.", Categorie::Adj}, {"adv.", Categorie::Adv},
-    {"prep.", Categorie::Prep}, {"interj.", Categorie::Interj}, {"conj.", Categorie::ConjSubord}, {"pron.", Categorie::PronPers}};
+    {"n.", Categorie::Noun},        {"v.", Categorie::Verb},          {"a.", Categorie::Adj},
+    {"adj.", Categorie::Adj},       {"adv.", Categorie::Adv},         {"prep.", Categorie::Prep},
+    {"interj.", Categorie::Interj}, {"conj.", Categorie::ConjSubord}, {"pron.", Categorie::PronPers}};
 
 template <class Table>
 std::optional<string_view> Expand(const Table& table, string_view word) {
@@ -143,7 +180,8 @@ std::vector<Etymology> ReadEtymologies(string_view dictionary) {
   std::vector<Etymology> etymologies;
   const std::vector<string_view> lines = Lines(dictionary);
   const auto continuesHead = [&](std::size_t i) {
-    return i < lines.size() && lines[i].starts_with(' ') && !lines[i].starts_with("   1. ") && !lines[i].starts_with("   [1913");
+    return i < lines.size() && lines[i].starts_with(' ') && !lines[i].starts_with("   1. ") &&
+           !lines[i].starts_with("   [1913");
   };
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].starts_with(' ') || lines[i].find(" \\") == kNowhere) continue;

@@ -23,13 +23,47 @@ constexpr std::size_t kMostGlosses = 20;
 constexpr std::size_t kMostUngroupedSenses = 12;
 
 // WordNet's classes of nouns and of verbs, from NounClass::Top on.
-constexpr Vue kThemes[] = {
-    u"general", u"actions", u"animals", u"things that are made", u"qualities", u"the body", u"thought and knowledge",
-    u"communication", u"events", u"feelings", u"food and drink", u"groups", u"places", u"motives", u"natural objects",
-    u"people", u"natural phenomena", u"plants", u"possessions", u"processes", u"quantities", u"relations", u"shapes",
-    u"states", u"substances", u"time", u"the body", u"change", u"thought", u"communication", u"competition",
-    u"consumption", u"contact", u"creation", u"emotion", u"motion", u"perception", u"possession", u"society", u"states",
-    u"weather"};
+constexpr Vue kThemes[] = {u"general",
+                           u"actions",
+                           u"animals",
+                           u"things that are made",
+                           u"qualities",
+                           u"the body",
+                           u"thought and knowledge",
+                           u"communication",
+                           u"events",
+                           u"feelings",
+                           u"food and drink",
+                           u"groups",
+                           u"places",
+                           u"motives",
+                           u"natural objects",
+                           u"people",
+                           u"natural phenomena",
+                           u"plants",
+                           u"possessions",
+                           u"processes",
+                           u"quantities",
+                           u"relations",
+                           u"shapes",
+                           u"states",
+                           u"substances",
+                           u"time",
+                           u"the body",
+                           u"change",
+                           u"thought",
+                           u"communication",
+                           u"competition",
+                           u"consumption",
+                           u"contact",
+                           u"creation",
+                           u"emotion",
+                           u"motion",
+                           u"perception",
+                           u"possession",
+                           u"society",
+                           u"states",
+                           u"weather"};
 
 Vue ThemeOf(const Synset& synset) {
   const auto index = static_cast<std::size_t>(synset.nounClass) - static_cast<std::size_t>(NounClass::Top);
@@ -106,26 +140,30 @@ class DefinitionsWriter {
   }
 
   void Write(const StepContext& context) const {
-    EcrisFichier(context.Output(kNomDicoDefinitionsAnglais), FichierIndexe::Compile(DonneesDefinitionsAnglaises::kSignature, {&records_}));
+    EcrisFichier(context.Output(kNomDicoDefinitionsAnglais),
+                 FichierIndexe::Compile(DonneesDefinitionsAnglaises::kSignature, {&records_}));
     EcrisFichier(context.Output(kNomDicoAutomateJetonsMotsAnglais), AutomateJetonsMots::Compile(wordsByLocution_));
     IndexTrieSurDisque::Redacteur byWord, byText;
     for (std::size_t word = 0; word < usesOfWords_.size(); ++word) {
       if (!usesOfWords_[word].empty()) Index::Ecris(byWord.Ajoute(word), usesOfWords_[word]);
     }
     for (const auto& [key, uses] : usesOfTexts_) Index::Ecris(byText.Ajoute(key), uses);
-    EcrisFichier(context.Output(kNomDicoIndexDefEtLocAnglais), FichierIndexe::Compile(Index::kSignature, {&byWord, &byText}));
+    EcrisFichier(context.Output(kNomDicoIndexDefEtLocAnglais),
+                 FichierIndexe::Compile(Index::kSignature, {&byWord, &byText}));
     std::cout << "  " << definedWords_ << " words and " << wordsByLocution_.size() << " locutions defined\n";
   }
 
  private:
   void AddSenses(const InfoFormeDicoAnglais& word, StructureDefsMotML& record) {
     const auto [spelling, synsets] = SensesOfWord(wordNet_, word);
-    const bool byTheme = synsets.size() > kMostUngroupedSenses && synsets[0]->category != Categorie::Adj && synsets[0]->category != Categorie::Adv;
+    const bool byTheme = synsets.size() > kMostUngroupedSenses && synsets[0]->category != Categorie::Adj &&
+                         synsets[0]->category != Categorie::Adv;
     for (std::size_t index = 0; index < synsets.size(); ++index) {
       const Synset& synset = *synsets[index];
       if (BelongsToHomograph(synset, word, spelling)) continue;
       auto& sections = byTheme ? Titled(record.superSens, ThemeOf(synset)).sections : record.sections;
-      Titled(sections, SectionOf(synset)).defs.push_back(Define(synset, spelling, {word.DonneNoMot(), static_cast<std::uint8_t>(index)}));
+      Titled(sections, SectionOf(synset))
+          .defs.push_back(Define(synset, spelling, {word.DonneNoMot(), static_cast<std::uint8_t>(index)}));
     }
   }
 
@@ -142,7 +180,8 @@ class DefinitionsWriter {
     for (const auto& [phrase, synsets] : phrases->second) {
       StructureSensLocML& locution = record.locutions.emplace_back(StructureSensLocML{DepuisUtf8(phrase)});
       wordsByLocution_[rdico::CleDeRecherche(locution.locution)].push_back(word);
-      for (const Synset* synset : synsets) locution.defs.push_back(Define(*synset, phrase, {word, AnalogieMot::kDansLocution}));
+      for (const Synset* synset : synsets)
+        locution.defs.push_back(Define(*synset, phrase, {word, AnalogieMot::kDansLocution}));
     }
   }
 
@@ -155,8 +194,10 @@ class DefinitionsWriter {
     for (const std::string& example : gloss.examples) {
       Wording wording = reader_.Read(example);
       const auto has = [&](std::string_view part) { return Lower(example).find(Lower(part)) != std::string::npos; };
-      const bool usesIt = wording.Uses(place.noMot) ? !isPhrase || has(Words(spelling).back()) : !IsAlphabetic(spelling) && has(spelling);
-      if (usesIt && definition.exemples.size() < kMostExamples) definition.exemples.push_back(std::move(wording.stored));
+      const bool usesIt = wording.Uses(place.noMot) ? !isPhrase || has(Words(spelling).back())
+                                                    : !IsAlphabetic(spelling) && has(spelling);
+      if (usesIt && definition.exemples.size() < kMostExamples)
+        definition.exemples.push_back(std::move(wording.stored));
     }
     return definition;
   }

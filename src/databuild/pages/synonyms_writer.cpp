@@ -11,7 +11,8 @@
 namespace parlix::databuild {
 namespace {
 
-constexpr TypeFiche kCardTypes[] = {TypeFiche::Synonymes, TypeFiche::Generiques, TypeFiche::Specifiques, TypeFiche::Antonymes};
+constexpr TypeFiche kCardTypes[] = {TypeFiche::Synonymes, TypeFiche::Generiques, TypeFiche::Specifiques,
+                                    TypeFiche::Antonymes};
 // "person" has hundreds of kinds; the commonest are kept.
 constexpr std::size_t kMostWordsOnCard = 24;
 
@@ -75,7 +76,8 @@ class SynonymsWriter {
     Candidate candidate{&spelling, FindWord(synset, spelling), LabelsOf(synset, spelling)};
     const bool isPhrase = Has(spelling, ' ') && (!HasCapital(spelling) || synset.IsInstance());
     if (!candidate.word && !isPhrase) return;
-    if (candidate.word) std::ranges::copy(DonneMarquesUsage(*candidate.word).marques, std::back_inserter(candidate.labels));
+    if (candidate.word)
+      std::ranges::copy(DonneMarquesUsage(*candidate.word).marques, std::back_inserter(candidate.labels));
     std::erase_if(candidate.labels, EstMarqueDomaine);
     std::ranges::sort(candidate.labels);
     candidate.labels.erase(std::ranges::unique(candidate.labels).begin(), candidate.labels.end());
@@ -95,7 +97,8 @@ class SynonymsWriter {
     std::vector<const Candidate*> distinct;
     for (const Candidate* candidate : chosen) {
       const auto isSame = [&](const Candidate* other) {
-        return candidate->word && other->word ? candidate->word->DonneNoMot() == other->word->DonneNoMot() : *candidate->spelling == *other->spelling;
+        return candidate->word && other->word ? candidate->word->DonneNoMot() == other->word->DonneNoMot()
+                                              : *candidate->spelling == *other->spelling;
       };
       if (distinct.size() < kMostWordsOnCard && std::ranges::none_of(distinct, isSame)) distinct.push_back(candidate);
     }
@@ -141,7 +144,8 @@ void WriteSynonyms(const WordNet& wordNet, const StepContext& context) {
   std::ranges::sort(used);
   used.erase(std::ranges::unique(used).begin(), used.end());
   for (const Synset* synset : used) writer.WriteCards(*synset, cards);
-  EcrisFichier(context.Output(kNomDicoSynsAnglais), FichierIndexe::Compile(DonneesSynonymesAnglais::kSignature, {&byWord, &cards}));
+  EcrisFichier(context.Output(kNomDicoSynsAnglais),
+               FichierIndexe::Compile(DonneesSynonymesAnglais::kSignature, {&byWord, &cards}));
 }
 
 }  // namespace parlix::databuild

@@ -6,8 +6,10 @@
 namespace parlix::databuild {
 namespace {
 
-constexpr std::pair<Varietes, Vue> kVarieties[] = {
-    {Varietes::EtatsUnis, u"usa"}, {Varietes::RoyaumeUni, u"uk"}, {Varietes::Canada, u"canada"}, {Varietes::Oxford, u"oxford"}};
+constexpr std::pair<Varietes, Vue> kVarieties[] = {{Varietes::EtatsUnis, u"usa"},
+                                                   {Varietes::RoyaumeUni, u"uk"},
+                                                   {Varietes::Canada, u"canada"},
+                                                   {Varietes::Oxford, u"oxford"}};
 
 bool IsLetter(char c) { return IsCapital(c) || (c >= 'a' && c <= 'z') || (c & 0x80) != 0; }
 
@@ -29,7 +31,8 @@ ChaineN WithRegionalSpellings(const ListeFormesDico& readings, const ChaineN& wr
   for (const auto& [variety, name] : kVarieties) {
     const ChaineN spelling = SpellingIn(variety, readings, written);
     const bool isOriginal = spelling == written;
-    children += Joins({u"<", name, isOriginal && !hasOriginal ? u" est_orig=\"1\">" : u">", spelling, u"</", name, u">"});
+    children +=
+        Joins({u"<", name, isOriginal && !hasOriginal ? u" est_orig=\"1\">" : u">", spelling, u"</", name, u">"});
     (isOriginal ? hasOriginal : varies) = true;
   }
   return varies && hasOriginal ? Joins({u"<graphie_region>", children, u"</graphie_region>"}) : written;

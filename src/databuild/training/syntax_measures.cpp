@@ -95,8 +95,10 @@ void MeasureAccuracy(std::string_view title, const Corpus& corpus, Pipeline& pip
     for (const auto& phrase : rightPhrases) phrases.Count(foundPhrases.contains(phrase));
     for (const auto& phrase : foundPhrases) phrases.Count(rightPhrases.contains(phrase));
   }
-  fmt::print("{}: tags {:.2f}%, chunks F1 {:.2f}, attachment {:.2f}% unlabelled, {:.2f}% labelled; {:.1f}% of present tenses are no verbs\n", title,
-             tags.Percent(), phrases.Percent(), heads.Percent(), arcs.Percent(), falseVerbs.Percent());
+  fmt::print(
+      "{}: tags {:.2f}%, chunks F1 {:.2f}, attachment {:.2f}% unlabelled, {:.2f}% labelled; {:.1f}% of present tenses "
+      "are no verbs\n",
+      title, tags.Percent(), phrases.Percent(), heads.Percent(), arcs.Percent(), falseVerbs.Percent());
 }
 
 int SubjectOf(const Sentence& sentence, int verb) {

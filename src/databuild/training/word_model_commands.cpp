@@ -31,7 +31,8 @@ int CountProse(const Command::Arguments& arguments) {
   if (arguments.size() != 3) throw std::runtime_error("count-prose takes three folders");
   ProseCounter counter;
   // Not the web treebank: many of its mistakes are not marked, and the model would come to prefer them.
-  for (const ChaineN& sentence : TreebankSentences(arguments[0] + "/edited-train.conllu")) counter.AddText(VersUtf8(sentence));
+  for (const ChaineN& sentence : TreebankSentences(arguments[0] + "/edited-train.conllu"))
+    counter.AddText(VersUtf8(sentence));
   for (const std::string& path : ListFiles(arguments[1], ".txt")) {
     const std::string text = ReadText(path);
     for (std::string_view line : Lines(text)) counter.AddSentence(DepuisUtf8(line));

@@ -37,7 +37,7 @@ DeterminantArbre DeterminantPour(DeterminantCombi determinant) {
 
 // "strongly recommend" and "never forget", but "rise sharply" and "work hard".
 bool AdverbePrecede(const MotResultatEN& adverbe, const MotResultatEN& tete) {
-  constexpr Vue kDevantLeVerbe[] = {u"almost", u"already", u"also", u"always", u"even", u"ever",   u"just",
+  constexpr Vue kDevantLeVerbe[] = {u"almost", u"already", u"also", u"always", u"even",  u"ever",     u"just",
                                     u"never",  u"often",   u"once", u"seldom", u"still", u"sometimes"};
   const ChaineN mot = adverbe.FormeCanonique();
   if (!tete.EstVerbe()) return mot != u"enough";
@@ -54,7 +54,8 @@ bool DependantPrecede(Type type, const MotResultatEN& dependant, const MotResult
 ArbreCombiEN CreeArbre(const FicheCombi& fiche) {
   const InterfaceAnalexEN analex;
   ArbreCombiEN tete{analex.DonneMotResultatPourNoMot(fiche.noMotTete), DecorationPour(fiche.flexionTete)};
-  ArbreCombiEN dependant{analex.DonneMotResultatPourNoMot(fiche.noMotDependant), DecorationPour(fiche.flexionDependant)};
+  ArbreCombiEN dependant{analex.DonneMotResultatPourNoMot(fiche.noMotDependant),
+                         DecorationPour(fiche.flexionDependant)};
   if (!tete.mot || !dependant.mot) return {};
   dependant.branche = {fiche.type, DependantPrecede(fiche.type, *dependant.mot, *tete.mot) ? -1 : 1};
   dependant.determinant = DeterminantPour(fiche.determinant);
@@ -104,7 +105,8 @@ class AssistantCombiEN final : public CtrlCombiPub {
       if (!combis.empty()) groupes.push_back({static_cast<int>(groupe), DonneLibelleGroupe(groupe), std::move(combis)});
     }
     // "Other" goes last.
-    std::ranges::stable_partition(groupes, [](const GroupeCombi& groupe) { return groupe.no != static_cast<int>(GroupeRelationCombi::Autre); });
+    std::ranges::stable_partition(
+        groupes, [](const GroupeCombi& groupe) { return groupe.no != static_cast<int>(GroupeRelationCombi::Autre); });
     return groupes;
   }
 };

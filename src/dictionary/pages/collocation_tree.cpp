@@ -12,15 +12,41 @@ using Decoration = DecorationCombi;
 using Groupe = GroupeRelationCombi;
 using Type = TypeRelationCombi;
 
-constexpr Vue TableGroupesRelationsCombiEN[] = {
-    u"Other", u"With adjective", u"With noun adjunct", u"With possessive", u"With prepositional phrase",
-    u"With to-infinitive", u"Subject", u"Direct object", u"Indirect object", u"Prepositional complement of noun",
-    u"Prepositional complement of adj", u"Prepositional complement of verb", u"Adjunct", u"Possessive", u"In conjunct",
-    u"With adverb", u"With prepositional phrase", u"With to-infinitive", u"Noun modifier", u"Predicative",
-    u"In conjunct", u"With adverb", u"With subject", u"With direct object", u"With indirect object",
-    u"With prepositional phrase", u"With predicative expression", u"Noun modifier (present participle)",
-    u"Noun modifier (past participle)", u"Noun modifier (to-infinitive)", u"Adjective modifier (to-infinitive)",
-    u"In conjunct", u"Adjective modifier", u"Verb modifier", u"In conjunct"};
+constexpr Vue TableGroupesRelationsCombiEN[] = {u"Other",
+                                                u"With adjective",
+                                                u"With noun adjunct",
+                                                u"With possessive",
+                                                u"With prepositional phrase",
+                                                u"With to-infinitive",
+                                                u"Subject",
+                                                u"Direct object",
+                                                u"Indirect object",
+                                                u"Prepositional complement of noun",
+                                                u"Prepositional complement of adj",
+                                                u"Prepositional complement of verb",
+                                                u"Adjunct",
+                                                u"Possessive",
+                                                u"In conjunct",
+                                                u"With adverb",
+                                                u"With prepositional phrase",
+                                                u"With to-infinitive",
+                                                u"Noun modifier",
+                                                u"Predicative",
+                                                u"In conjunct",
+                                                u"With adverb",
+                                                u"With subject",
+                                                u"With direct object",
+                                                u"With indirect object",
+                                                u"With prepositional phrase",
+                                                u"With predicative expression",
+                                                u"Noun modifier (present participle)",
+                                                u"Noun modifier (past participle)",
+                                                u"Noun modifier (to-infinitive)",
+                                                u"Adjective modifier (to-infinitive)",
+                                                u"In conjunct",
+                                                u"Adjective modifier",
+                                                u"Verb modifier",
+                                                u"In conjunct"};
 static_assert(std::size(TableGroupesRelationsCombiEN) == static_cast<std::size_t>(Groupe::AdverbeConjoint) + 1);
 
 struct GroupeDeRelation {
@@ -30,28 +56,27 @@ struct GroupeDeRelation {
 };
 
 // Those that depend on nothing else.
-constexpr GroupeDeRelation kGroupes[] = {
-    {ClasseCombi::Nom, Type::Epithete, Groupe::NomAvecAdjectif},
-    {ClasseCombi::Nom, Type::Conjoint, Groupe::NomConjoint},
-    {ClasseCombi::Nom, Type::ObjetDirect, Groupe::NomObjetDirect},
-    {ClasseCombi::Nom, Type::Infinitif, Groupe::NomAvecInfinitif},
-    {ClasseCombi::Nom, Type::ObjetIndirect, Groupe::NomObjetIndirect},
-    {ClasseCombi::Nom, Type::Sujet, Groupe::NomSujet},
-    {ClasseCombi::Adjectif, Type::Adverbe, Groupe::AdjectifAvecAdverbe},
-    {ClasseCombi::Adjectif, Type::Epithete, Groupe::AdjectifEpithete},
-    {ClasseCombi::Adjectif, Type::Conjoint, Groupe::AdjectifConjoint},
-    {ClasseCombi::Adjectif, Type::Copule, Groupe::AdjectifAttribut},
-    {ClasseCombi::Adjectif, Type::Preposition, Groupe::AdjectifAvecPreposition},
-    {ClasseCombi::Adjectif, Type::Complement, Groupe::AdjectifAvecInfinitif},
-    {ClasseCombi::Verbe, Type::Adverbe, Groupe::VerbeAvecAdverbe},
-    {ClasseCombi::Verbe, Type::Conjoint, Groupe::VerbeConjoint},
-    {ClasseCombi::Verbe, Type::Copule, Groupe::VerbeAvecAttribut},
-    {ClasseCombi::Verbe, Type::ObjetDirect, Groupe::VerbeAvecObjetDirect},
-    {ClasseCombi::Verbe, Type::Infinitif, Groupe::VerbeInfinitifDeNom},
-    {ClasseCombi::Verbe, Type::ObjetIndirect, Groupe::VerbeAvecObjetIndirect},
-    {ClasseCombi::Verbe, Type::Sujet, Groupe::VerbeAvecSujet},
-    {ClasseCombi::Verbe, Type::Preposition, Groupe::VerbeAvecPreposition},
-    {ClasseCombi::Adverbe, Type::Conjoint, Groupe::AdverbeConjoint}};
+constexpr GroupeDeRelation kGroupes[] = {{ClasseCombi::Nom, Type::Epithete, Groupe::NomAvecAdjectif},
+                                         {ClasseCombi::Nom, Type::Conjoint, Groupe::NomConjoint},
+                                         {ClasseCombi::Nom, Type::ObjetDirect, Groupe::NomObjetDirect},
+                                         {ClasseCombi::Nom, Type::Infinitif, Groupe::NomAvecInfinitif},
+                                         {ClasseCombi::Nom, Type::ObjetIndirect, Groupe::NomObjetIndirect},
+                                         {ClasseCombi::Nom, Type::Sujet, Groupe::NomSujet},
+                                         {ClasseCombi::Adjectif, Type::Adverbe, Groupe::AdjectifAvecAdverbe},
+                                         {ClasseCombi::Adjectif, Type::Epithete, Groupe::AdjectifEpithete},
+                                         {ClasseCombi::Adjectif, Type::Conjoint, Groupe::AdjectifConjoint},
+                                         {ClasseCombi::Adjectif, Type::Copule, Groupe::AdjectifAttribut},
+                                         {ClasseCombi::Adjectif, Type::Preposition, Groupe::AdjectifAvecPreposition},
+                                         {ClasseCombi::Adjectif, Type::Complement, Groupe::AdjectifAvecInfinitif},
+                                         {ClasseCombi::Verbe, Type::Adverbe, Groupe::VerbeAvecAdverbe},
+                                         {ClasseCombi::Verbe, Type::Conjoint, Groupe::VerbeConjoint},
+                                         {ClasseCombi::Verbe, Type::Copule, Groupe::VerbeAvecAttribut},
+                                         {ClasseCombi::Verbe, Type::ObjetDirect, Groupe::VerbeAvecObjetDirect},
+                                         {ClasseCombi::Verbe, Type::Infinitif, Groupe::VerbeInfinitifDeNom},
+                                         {ClasseCombi::Verbe, Type::ObjetIndirect, Groupe::VerbeAvecObjetIndirect},
+                                         {ClasseCombi::Verbe, Type::Sujet, Groupe::VerbeAvecSujet},
+                                         {ClasseCombi::Verbe, Type::Preposition, Groupe::VerbeAvecPreposition},
+                                         {ClasseCombi::Adverbe, Type::Conjoint, Groupe::AdverbeConjoint}};
 
 Groupe GroupeDeNomPrepositionnel(ClasseCombi classeTete) {
   if (classeTete == ClasseCombi::Nom) return Groupe::NomComplementDeNom;
@@ -66,16 +91,17 @@ struct FlexionDeDecoration {
 };
 
 // The first that applies wins.
-constexpr FlexionDeDecoration kFlexions[] = {{ClasseCombi::Verbe, Decoration::ParticipePasse, Flexion::ParticipePasse},
-                                             {ClasseCombi::Verbe, Decoration::Passe, Flexion::Passe},
-                                             {ClasseCombi::Verbe, Decoration::ParticipePresent, Flexion::ParticipePresent},
-                                             {ClasseCombi::Verbe, Decoration::TroisiemeSing, Flexion::TroisiemeSing},
-                                             {ClasseCombi::Adjectif, Decoration::Comparatif, Flexion::Comparatif},
-                                             {ClasseCombi::Adjectif, Decoration::Superlatif, Flexion::Superlatif},
-                                             {ClasseCombi::Adverbe, Decoration::Comparatif, Flexion::Comparatif},
-                                             {ClasseCombi::Adverbe, Decoration::Superlatif, Flexion::Superlatif},
-                                             {ClasseCombi::Nom, Decoration::Pluriel, Flexion::Pluriel},
-                                             {ClasseCombi::Nom, Decoration::Feminin, Flexion::Feminin}};
+constexpr FlexionDeDecoration kFlexions[] = {
+    {ClasseCombi::Verbe, Decoration::ParticipePasse, Flexion::ParticipePasse},
+    {ClasseCombi::Verbe, Decoration::Passe, Flexion::Passe},
+    {ClasseCombi::Verbe, Decoration::ParticipePresent, Flexion::ParticipePresent},
+    {ClasseCombi::Verbe, Decoration::TroisiemeSing, Flexion::TroisiemeSing},
+    {ClasseCombi::Adjectif, Decoration::Comparatif, Flexion::Comparatif},
+    {ClasseCombi::Adjectif, Decoration::Superlatif, Flexion::Superlatif},
+    {ClasseCombi::Adverbe, Decoration::Comparatif, Flexion::Comparatif},
+    {ClasseCombi::Adverbe, Decoration::Superlatif, Flexion::Superlatif},
+    {ClasseCombi::Nom, Decoration::Pluriel, Flexion::Pluriel},
+    {ClasseCombi::Nom, Decoration::Feminin, Flexion::Feminin}};
 
 Flexion FlexionDemandee(const ArbreCombiEN& noeud) {
   for (const auto& [classe, decoration, flexion] : kFlexions) {
@@ -110,11 +136,16 @@ Vue FormeParticuliere(const ArbreCombiEN& noeud, Flexion flexion) {
 
 using TexteDeDecoration = std::pair<Decoration, Vue>;
 
-constexpr TexteDeDecoration kCoordinations[] = {{Decoration::ApresVirgule, u", "}, {Decoration::ApresAnd, u"and "},
-                                                {Decoration::ApresOr, u"or "}, {Decoration::ApresBut, u"but "}};
-constexpr TexteDeDecoration kObjets[] = {{Decoration::AvecSomething, u" something"}, {Decoration::AvecSomeone, u" someone"},
-                                         {Decoration::AvecIt, u" it"}, {Decoration::AvecOneself, u" oneself"}};
-constexpr TexteDeDecoration kPrepositionsDObjet[] = {{Decoration::ObjetApresOf, u" of"}, {Decoration::ObjetApresTo, u" to"}};
+constexpr TexteDeDecoration kCoordinations[] = {{Decoration::ApresVirgule, u", "},
+                                                {Decoration::ApresAnd, u"and "},
+                                                {Decoration::ApresOr, u"or "},
+                                                {Decoration::ApresBut, u"but "}};
+constexpr TexteDeDecoration kObjets[] = {{Decoration::AvecSomething, u" something"},
+                                         {Decoration::AvecSomeone, u" someone"},
+                                         {Decoration::AvecIt, u" it"},
+                                         {Decoration::AvecOneself, u" oneself"}};
+constexpr TexteDeDecoration kPrepositionsDObjet[] = {{Decoration::ObjetApresOf, u" of"},
+                                                     {Decoration::ObjetApresTo, u" to"}};
 
 Vue PremierTexte(Drapeaux<Decoration> decorations, std::span<const TexteDeDecoration> textes) {
   for (const auto& [decoration, texte] : textes) {
@@ -137,7 +168,8 @@ Vue TexteDuNombre(NombreArbre nombre, bool reel) {
 // "the dogs’ bowls", "for goodness’ sake"
 Vue MarqueDuPossessif(Vue texte, bool pluriel, const ArbreCombiEN* mere) {
   const bool devantSake = mere && mere->mot && mere->mot->FormeCanonique() == u"sake";
-  const bool sansS = (pluriel && texte.ends_with(u's')) || (devantSake && (texte.ends_with(u"ce") || texte.ends_with(u"ess")));
+  const bool sansS =
+      (pluriel && texte.ends_with(u's')) || (devantSake && (texte.ends_with(u"ce") || texte.ends_with(u"ess")));
   return sansS ? u"’" : u"’s";
 }
 
@@ -206,7 +238,8 @@ ChaineN ArbreCombiEN::DonneTexteMot(ParamTexteCombi& param, const ArbreCombiEN* 
   ChaineN texte = DonneForme(param);
   if (decorations.A(Decoration::Majuscule)) texte.MajusculisePremiereLettre();
   if (branche.type == Type::Possesseur) texte += MarqueDuPossessif(texte, decorations.A(Decoration::Pluriel), mere);
-  if (param.aSurligner && mot->MotEquivalent(*param.aSurligner)) texte = Joins({kMarqueVedetteCombi, texte, kMarqueVedetteCombi});
+  if (param.aSurligner && mot->MotEquivalent(*param.aSurligner))
+    texte = Joins({kMarqueVedetteCombi, texte, kMarqueVedetteCombi});
   if (PrendTo(mere)) texte.AjouteDebut(u"to ");
   if (decorations.A(Decoration::ApresTraitUnion)) texte.AjouteDebut(u"-");
   const Vue objet = PremierTexte(decorations, kObjets);
@@ -224,7 +257,8 @@ ChaineN ArbreCombiEN::DonneDeterminants(const ParamTexteCombi& param, const Arbr
   if (determinant == A && suivant.mot->DonneAOuAn() == ChoixAOuAn::An) article = u"an";
   if (determinant == This && decorations.A(Decoration::Pluriel)) article = u"these";
   if (determinant == That && decorations.A(Decoration::Pluriel)) article = u"those";
-  if ((determinant == His || determinant == Her) && suivant.mot->EstTitreHonorifique()) article.MajusculisePremiereLettre();
+  if ((determinant == His || determinant == Her) && suivant.mot->EstTitreHonorifique())
+    article.MajusculisePremiereLettre();
   ChaineN texte = motIntroducteur;
   AjouteMot(texte, kPredeterminants[static_cast<int>(predeterminant)]);
   AjouteMot(texte, article);

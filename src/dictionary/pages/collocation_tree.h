@@ -34,8 +34,33 @@ enum class DecorationCombi : std::uint32_t {
 };
 
 enum class PredeterminantArbre : std::uint8_t { Aucun, All, Such };
-enum class DeterminantArbre : std::uint8_t { Aucun, A, The, This, That, Such, No, Ones, Any, His, Her, Its, Their, Someones };
-enum class NombreArbre : std::uint8_t { Aucun, Cardinal, Ordinal, Two, CardinalApres, OrdinalApres, TwoApres, One, OneApres };
+enum class DeterminantArbre : std::uint8_t {
+  Aucun,
+  A,
+  The,
+  This,
+  That,
+  Such,
+  No,
+  Ones,
+  Any,
+  His,
+  Her,
+  Its,
+  Their,
+  Someones
+};
+enum class NombreArbre : std::uint8_t {
+  Aucun,
+  Cardinal,
+  Ordinal,
+  Two,
+  CardinalApres,
+  OrdinalApres,
+  TwoApres,
+  One,
+  OneApres
+};
 
 // The part that a word plays in a collocation. Each group belongs to one class of words, so labels repeat.
 enum class GroupeRelationCombi : std::uint16_t {
@@ -88,7 +113,8 @@ struct ParamTexteCombi {
 // How a word hangs on its mother.
 struct BrancheCombiEN {
   // For one of the two words that the branch joins. `participePresent` matters for a verb that modifies a noun.
-  GroupeRelationCombi DonneGroupe(ClasseCombi classe, bool estTete, ClasseCombi classeAutre, bool participePresent) const;
+  GroupeRelationCombi DonneGroupe(ClasseCombi classe, bool estTete, ClasseCombi classeAutre,
+                                  bool participePresent) const;
 
   TypeRelationCombi type = TypeRelationCombi::Aucune;
   int position = 0;  // below 0 before its mother

@@ -37,8 +37,9 @@ struct Accord {
   Vue premiere, troisieme, autres, toutes;
 };
 
-constexpr Accord kAccords[] = {
-    {u"am", u"is", u"are", u"am/are/is"}, {u"was", u"was", u"were", u"was/were"}, {u"have", u"has", u"have", u"have/has"}};
+constexpr Accord kAccords[] = {{u"am", u"is", u"are", u"am/are/is"},
+                               {u"was", u"was", u"were", u"was/were"},
+                               {u"have", u"has", u"have", u"have/has"}};
 
 Vue Accorde(const Accord& accord, Personne personne) {
   if (personne == Personne::I) return accord.premiere;

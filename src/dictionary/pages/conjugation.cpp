@@ -37,10 +37,12 @@ struct Rubrique {
 };
 
 // In the order of their enumerations.
-constexpr Rubrique kModes[] = {
-    {u"indicative", u"Indicative", Guide::Gram_Mood},   {u"subjunctive", u"Subjunctive", Guide::Gram_SubjunctiveMood},
-    {u"conditional", u"Conditional", Guide::Gram_Mood}, {u"imperative", u"Imperative", Guide::Gram_Mood},
-    {u"participle", u"Participle", Guide::Gram_VerbParticiples},   {u"infinitive", u"Infinitive", Guide::Gram_Mood}};
+constexpr Rubrique kModes[] = {{u"indicative", u"Indicative", Guide::Gram_Mood},
+                               {u"subjunctive", u"Subjunctive", Guide::Gram_SubjunctiveMood},
+                               {u"conditional", u"Conditional", Guide::Gram_Mood},
+                               {u"imperative", u"Imperative", Guide::Gram_Mood},
+                               {u"participle", u"Participle", Guide::Gram_VerbParticiples},
+                               {u"infinitive", u"Infinitive", Guide::Gram_Mood}};
 constexpr Rubrique kTemps[] = {{u"present", u"Present", Guide::Gram_Present},
                                {u"past", u"Past", Guide::Gram_Past},
                                {u"perfect", u"Perfect", Guide::Gram_Tense},
@@ -76,7 +78,9 @@ constexpr int kFrequenceFormeDeBase = 100;
 
 }  // namespace
 
-const ChaineN& XMLGenerateurConjugaisonsImplEN::DonneHTMLConjugaisons() { return GenereHTMLConjugaisons(estCondensay_); }
+const ChaineN& XMLGenerateurConjugaisonsImplEN::DonneHTMLConjugaisons() {
+  return GenereHTMLConjugaisons(estCondensay_);
+}
 
 ChaineN XMLGenerateurConjugaisonsImplEN::DonneApercuConjugaisons(std::size_t longueurMax, int* nbFormes) {
   ApercuConjugaisons apercu{longueurMax};
@@ -121,9 +125,9 @@ void XMLGenerateurConjugaisonsImplEN::GenereAuxiliaire(Aspect aspect, bool dispo
     texteXML_ += Formate(u"<mode ident=\"%s\" type=\"%s\" guide=\"%d\">", rubrique.ident, rubrique.libelle,
                          static_cast<int>(rubrique.guide));
     for (TempsConjugaison temps : liste) {
-      const bool estSaLigne =
-          mode == Participe ? estForme(temps == Present ? Flexion::ParticipePresent : Flexion::ParticipePasse)
-                            : mode == Infinitif && temps == Present;
+      const bool estSaLigne = mode == Participe
+                                  ? estForme(temps == Present ? Flexion::ParticipePresent : Flexion::ParticipePasse)
+                                  : mode == Infinitif && temps == Present;
       if (estSaLigne) MetsChaineASurligner(surlignage);
       GenereTemps({mode, temps}, aspect, dispositionCondensee);
       if (mode == Participe || mode == Infinitif) MetsChaineASurligner({});
@@ -138,7 +142,8 @@ void XMLGenerateurConjugaisonsImplEN::GenereTemps(const Temps& temps, Aspect asp
   const bool infinitifComplet = temps.mode == Infinitif && !dispositionCondensee;
   const bool suffixe = aspect == Aspect::Progressif && estCondensay_ && temps.mode != Participe && !infinitifComplet;
   texteXML_ += Formate(u"<temps ident=\"%s%s\" guide=\"%d\" idNum=\"%d\"><type>%s</type>\n", rubrique.ident,
-                       suffixe ? u"progressive" : u"", static_cast<int>(infinitifComplet ? Guide::Gram_ConjugationIntro : rubrique.guide),
+                       suffixe ? u"progressive" : u"",
+                       static_cast<int>(infinitifComplet ? Guide::Gram_ConjugationIntro : rubrique.guide),
                        static_cast<int>(temps.temps), rubrique.libelle);
   for (Personne personne : DonnePersonnes(temps, aspect, dispositionCondensee)) {
     EcrisConjugaison(dispositionCondensee ? Vue() : DonnePronomConjugaison(temps.mode, personne),
@@ -195,7 +200,8 @@ void XMLConvertisseurConjugaisonsEN::CorpsConv(XMLGenerateurConjugaisonsImplEN& 
   if (!variante) return;
   generateur.flexions[Flexion::Base].insert({canonique, kFrequenceFormeDeBase});
   for (const StructureFlexionAnglais& forme : variante->flexions) {
-    if (kFlexionsVerbales.Contient(forme.flexion)) generateur.flexions[forme.flexion].insert({forme.texte, forme.frequence});
+    if (kFlexionsVerbales.Contient(forme.flexion))
+      generateur.flexions[forme.flexion].insert({forme.texte, forme.frequence});
   }
 }
 

@@ -56,7 +56,8 @@ bool SontDomainesOuUsages(const ListeMarques& marques) {
 std::vector<StructureDefML> ChercheLocution(Vue texte) {
   std::vector<StructureDefML> trouvees;
   for (std::uint32_t noMot : PreteAutomateJetonsMots().DonneNosMots(texte)) {
-    const StructureDefsMotML defs = PreteDonneesDefinitionsAnglaises().DonneDefsMot(noMot).value_or(StructureDefsMotML());
+    const StructureDefsMotML defs =
+        PreteDonneesDefinitionsAnglaises().DonneDefsMot(noMot).value_or(StructureDefsMotML());
     for (const StructureSensLocML& sens : defs.locutions) {
       if (rdico::CleDeRecherche(sens.locution) != rdico::CleDeRecherche(texte)) continue;
       trouvees.insert(trouvees.end(), sens.defs.begin(), sens.defs.end());
@@ -139,8 +140,10 @@ std::vector<SectionAffichee> XMLConvertisseurDefinitionsEN::ConvertisSections(
 std::vector<DefinitionAffichee> XMLConvertisseurDefinitionsEN::ConvertisDefs(const std::vector<StructureDefML>& defs) {
   std::vector<DefinitionAffichee> affichees;
   for (const StructureDefML& def : defs) {
-    DefinitionAffichee& affichee = affichees.emplace_back(DefinitionAffichee{ChoisisGraphiesRegionales(def.texte, variete_)});
-    for (const ChaineN& exemple : def.exemples) affichee.exemples.push_back(ChoisisGraphiesRegionales(exemple, variete_));
+    DefinitionAffichee& affichee =
+        affichees.emplace_back(DefinitionAffichee{ChoisisGraphiesRegionales(def.texte, variete_)});
+    for (const ChaineN& exemple : def.exemples)
+      affichee.exemples.push_back(ChoisisGraphiesRegionales(exemple, variete_));
     for (std::uint16_t no : def.nosMarques) RemplisMarque(Marque{no}, affichee.marques);
   }
   return affichees;
@@ -149,8 +152,10 @@ std::vector<DefinitionAffichee> XMLConvertisseurDefinitionsEN::ConvertisDefs(con
 // A personal word has the definition that its owner gave it, and an abbreviation what it stands for.
 void XMLConvertisseurDefinitionsEN::TraiteMotSansDefinitions() {
   std::vector<DefinitionAffichee> defs;
-  const auto dico = std::dynamic_pointer_cast<const rdico::RechercheDicoEnMemoire>(rdico::ProxyRechercheDicoIdent(mot_.IdentDico()));
-  if (const ChaineN texte = dico ? dico->DonneDefinition(mot_.NoMot()) : ChaineN(); !texte.empty()) defs.push_back({texte});
+  const auto dico =
+      std::dynamic_pointer_cast<const rdico::RechercheDicoEnMemoire>(rdico::ProxyRechercheDicoIdent(mot_.IdentDico()));
+  if (const ChaineN texte = dico ? dico->DonneDefinition(mot_.NoMot()) : ChaineN(); !texte.empty())
+    defs.push_back({texte});
   for (const ValeurPropriete& valeur : DonneValeurs(*forme_, Propriete::AbrevDe)) {
     if (!valeur.texte.empty()) defs.push_back({Formate(u"short for “%s”", valeur.texte)});
   }
@@ -166,7 +171,9 @@ void XMLConvertisseurDefinitionsEN::AjouteDenombrabilite() {
   const bool comptable = mot_.APropriete(Propriete::Comptable), nonComptable = mot_.APropriete(Propriete::NonComptable);
   if (!comptable && !nonComptable) return;
   generateur_->denombrabilite = {
-      !nonComptable ? u"(countable)" : comptable ? u"(countable and uncountable)" : u"(uncountable)",
+      !nonComptable ? u"(countable)"
+      : comptable   ? u"(countable and uncountable)"
+                    : u"(uncountable)",
       CreeHrefGuides(eLangue::Anglais, static_cast<int>(Guide::Gram_CountableUncountableDifficult))};
 }
 

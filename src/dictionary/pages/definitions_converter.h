@@ -23,8 +23,8 @@ class XMLConvertisseurDefinitionsEN {
  public:
   using Generateur = std::unique_ptr<XMLGenerateurDefinitionsImplEN>;
 
-  XMLConvertisseurDefinitionsEN(const MotResultatEN& mot, const InterfaceAnalexEN& analex, PreferencesOuvrage prefsOuvrage,
-                                PreferencesDefinition prefsDefinition);
+  XMLConvertisseurDefinitionsEN(const MotResultatEN& mot, const InterfaceAnalexEN& analex,
+                                PreferencesOuvrage prefsOuvrage, PreferencesDefinition prefsDefinition);
 
   Generateur Conv();
   // The page of a text that is no word of the dictionaries. A locution gets its meanings from the word that lists it.

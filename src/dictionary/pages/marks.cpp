@@ -14,8 +14,8 @@ using enum Marque;
 
 constexpr Marque kNommeesParUnAdjectif[] = {ANC, COOK, LEGAL, MEDANAT, TECHN};
 // Their names are no single word of the dictionary.
-constexpr std::pair<Marque, Vue> kMotsDeRemplacement[] = {{PERFART, u"arts"},    {ANC, u"ancient"},
-                                                          {IDIOMS, u"idiom"},    {MEDANAT, u"medical"},
+constexpr std::pair<Marque, Vue> kMotsDeRemplacement[] = {{PERFART, u"arts"},   {ANC, u"ancient"},
+                                                          {IDIOMS, u"idiom"},   {MEDANAT, u"medical"},
                                                           {SOCSCI, u"science"}, {EARTHSCI, u"science"}};
 
 typInfoMotMarqueEN ChercheMotPourMarque(Marque marque) {
@@ -33,8 +33,12 @@ typInfoMotMarqueEN ChercheMotPourMarque(Marque marque) {
     if (!choix || forme->DonneFrequenceMot() > choix->DonneFrequenceMot()) choix = forme;
   }
   if (!choix) return {};
-  const IdentificateurMot identificateur{
-      .noMot = choix->DonneNoMot(), .noCateg = static_cast<int>(categorie), .graphie = mot.Minusculise(), .prefixe = {}, .suffixe = {}, .locution = {}};
+  const IdentificateurMot identificateur{.noMot = choix->DonneNoMot(),
+                                         .noCateg = static_cast<int>(categorie),
+                                         .graphie = mot.Minusculise(),
+                                         .prefixe = {},
+                                         .suffixe = {},
+                                         .locution = {}};
   return {choix->DonneNoMot(), categorie, mot, identificateur.FragmentEncoday()};
 }
 

@@ -24,7 +24,8 @@ ListeMarques DonneMarquesDeGraphie(const StructureFlexionAnglais& graphie) {
   std::vector<Marque> marques = graphie.marques;
   if (pays.size() < std::size(kPays)) marques.insert(marques.end(), pays.begin(), pays.end());
   ListeMarques infos = DonneMarquesAffichees(marques);
-  for (InfoMarque& info : infos) info.href = CreeHrefGuides(eLangue::Anglais, static_cast<int>(Guide::Spell_NationalIntro));
+  for (InfoMarque& info : infos)
+    info.href = CreeHrefGuides(eLangue::Anglais, static_cast<int>(Guide::Spell_NationalIntro));
   return infos;
 }
 
@@ -33,7 +34,8 @@ std::vector<ChaineN> DonnePhonetiques(std::uint32_t noMot, const StructureFlexio
   std::vector<ChaineN> textes;
   const std::uint32_t flexions = ListeNosFlexions{forme.flexion}.Bits();
   for (const auto& info : phonetique.DonneIndexPhonetique().DonneInfosPhonetisation(noMot, forme.texte, flexions)) {
-    if (phonetique.EstPhonetisationAAfficher(info)) textes.push_back(phonetique.DonneConvertisseur().DonneAPI(info.phonetique));
+    if (phonetique.EstPhonetisationAAfficher(info))
+      textes.push_back(phonetique.DonneConvertisseur().DonneAPI(info.phonetique));
   }
   return textes;
 }
@@ -73,7 +75,8 @@ void XMLConvertisseurDefinitionsEN::TraiteVariantes(const std::vector<StructureV
     const ChaineN graphie = ChaineN(variante.texte).NormaliseApostrophe(u'’');
     if (std::ranges::count(affichees, graphie, &VarianteAffichee::graphie) > 0) continue;
     const bool estCanonique = graphie == mot_.FormeCanonique();
-    affichees.push_back({graphie, DonneMarquesDeGraphie(variante), variante.frequence, !estCanonique && graphie == mot_.ChaineMot()});
+    affichees.push_back(
+        {graphie, DonneMarquesDeGraphie(variante), variante.frequence, !estCanonique && graphie == mot_.ChaineMot()});
     if (estCanonique) TraiteFormesFlechies(variante);
   }
   std::ranges::sort(affichees, {}, [](const VarianteAffichee& v) { return std::pair(-v.rang, Vue(v.graphie)); });
@@ -110,7 +113,8 @@ void XMLConvertisseurDefinitionsEN::AjouteMorphologie(const StructureFlexionAngl
   }
   const bool verbeSansInfinitif = mot_.EstVerbe() && (!aFlexions || mot_.EstModalOuSansConjugaison());
   MetsLibelles(ligne, forme.flexion, mot_.DonneCategorie(), forme.flexion == Flexion::Base && verbeSansInfinitif);
-  if (mot_.EstDuDicoPrincipal() && ligne.adverbeDegre.empty()) ligne.phonetiques = DonnePhonetiques(mot_.NoMot(), forme);
+  if (mot_.EstDuDicoPrincipal() && ligne.adverbeDegre.empty())
+    ligne.phonetiques = DonnePhonetiques(mot_.NoMot(), forme);
   generateur_->morphologies.push_back(std::move(ligne));
 }
 

@@ -35,7 +35,8 @@ void FusionneNiveau(NivSyn& niveau) {
 // Alphabetical whatever the capitals and accents; a word that two cards bring is listed once.
 void TrieSynonymes(std::vector<Syn>& synonymes) {
   std::set<std::pair<ChaineN, std::size_t>> ordre;
-  for (std::size_t i = 0; i < synonymes.size(); ++i) ordre.emplace(Replie(synonymes[i].texte, Malgray::CasseEtVariante), i);
+  for (std::size_t i = 0; i < synonymes.size(); ++i)
+    ordre.emplace(Replie(synonymes[i].texte, Malgray::CasseEtVariante), i);
   std::vector<Syn> tries;
   for (const auto& [cle, i] : ordre) {
     if (!tries.empty() && tries.back().texte == synonymes[i].texte) continue;

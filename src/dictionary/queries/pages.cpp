@@ -27,7 +27,8 @@ PreferencesOuvrage InterfaceAnalexEN::DonnePrefsOuvrageConseillees(const MotResu
 }
 
 std::unique_ptr<XMLGenerateurDefinitionsImpl> InterfaceAnalexEN::CreeGenerateurDef(
-    const MotResultatImpl& mot, const PreferencesOuvrage& prefsOuvrage, const PreferencesDefinition& prefsDefinition) const {
+    const MotResultatImpl& mot, const PreferencesOuvrage& prefsOuvrage,
+    const PreferencesDefinition& prefsDefinition) const {
   const MotResultatEN complet = Complete(*this, mot);
   XMLConvertisseurDefinitionsEN convertisseur(complet, *this, prefsOuvrage, prefsDefinition);
   return complet.DonneForme() ? convertisseur.Conv() : convertisseur.ConvPourChaine(mot.ChaineMot(), false);
@@ -45,7 +46,8 @@ ChaineN InterfaceAnalexEN::DonneSensLocution(const MotResultatImpl& mot, Vue loc
   const Vue sansPoint = locution.ends_with(u'.') ? SansFin(locution, 1) : locution;
   const auto page = CreeGenerateurDef(mot, {}, {});
   for (const SectionAffichee& candidate : page->locutions) {
-    if (!candidate.defs.empty() && Parmi(candidate.titre, {locution, sansPoint}, Malgray::Variante)) return candidate.defs.front().texte;
+    if (!candidate.defs.empty() && Parmi(candidate.titre, {locution, sansPoint}, Malgray::Variante))
+      return candidate.defs.front().texte;
   }
   return {};
 }
@@ -81,7 +83,8 @@ std::unique_ptr<XMLGenerateurHistoriqueImpl> InterfaceAnalexEN::DonneGenerateurH
   generateur->etymologies = diacro::PreteDicoDiacroEN().DonneEtymologie(mot.NoMot());
   if (sansGroupes) return generateur;
   for (std::uint32_t noMot : diacro::PreteDicoDiacroEN().DonneGroupesEtymologiques(mot.NoMot())) {
-    if (const MotResultat parent = DonneMotResultatPourNoMotSelonVariete(noMot)) generateur->parents.emplace_back(*this, *parent);
+    if (const MotResultat parent = DonneMotResultatPourNoMotSelonVariete(noMot))
+      generateur->parents.emplace_back(*this, *parent);
   }
   return generateur;
 }
@@ -103,8 +106,10 @@ std::vector<indexdefloc::AnalogieMot> InterfaceAnalexEN::DonneAnalogies(const Mo
   const MotResultatEN* anglais = EnAnglais(mot);
   if (!anglais) return {};
   const auto& index = indexdefloc::PreteIndexDefinitionsLocutions();
-  if (mot.EstHorsDico() || anglais->AMotDrapeaux(DrapeauMot::SansArticle)) return index.DonneAnalogiesPourChaine(mot.ChaineMot());
-  return mot.EstDuDicoPrincipal() ? index.DonneAnalogiesPourNoMot(mot.NoMot()) : std::vector<indexdefloc::AnalogieMot>();
+  if (mot.EstHorsDico() || anglais->AMotDrapeaux(DrapeauMot::SansArticle))
+    return index.DonneAnalogiesPourChaine(mot.ChaineMot());
+  return mot.EstDuDicoPrincipal() ? index.DonneAnalogiesPourNoMot(mot.NoMot())
+                                  : std::vector<indexdefloc::AnalogieMot>();
 }
 
 MotResultat InterfaceAnalexEN::DonneMotPourAnalogie(const indexdefloc::AnalogieMot& analogie) const {
@@ -112,7 +117,8 @@ MotResultat InterfaceAnalexEN::DonneMotPourAnalogie(const indexdefloc::AnalogieM
 }
 
 bool MotResultatEN::EstNomDeposeGenerique(const InterfaceAnalexImpl& analex) const {
-  return APropriete(Propriete::NomDeposay) && analex.CreeGenerateurDef(*this, {}, {})->AMarque(DonneNomMarque(Marque::Generic));
+  return APropriete(Propriete::NomDeposay) &&
+         analex.CreeGenerateurDef(*this, {}, {})->AMarque(DonneNomMarque(Marque::Generic));
 }
 
 }  // namespace parlix

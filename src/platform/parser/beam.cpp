@@ -43,7 +43,8 @@ Trait DonneNombre(std::string_view mot, std::string_view tag) {
   constexpr Trait kSingulier = 1;
   constexpr Trait kPluriel = 2;
   if (tag == "NN" || tag == "NNP" || tag == "VBZ" || mot == "was" || mot == "it" || mot == "this") return kSingulier;
-  if (tag == "NNS" || tag == "NNPS" || tag == "VBP" || mot == "were" || mot == "they" || mot == "these") return kPluriel;
+  if (tag == "NNS" || tag == "NNPS" || tag == "VBP" || mot == "were" || mot == "they" || mot == "these")
+    return kPluriel;
   return 0;
 }
 

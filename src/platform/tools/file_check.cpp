@@ -79,7 +79,8 @@ void VerificationGrimoires::EcrisManifeste(const std::string& dossier, const std
   std::string texte;
   for (const std::string& nom : noms) {
     const FichierMMap fichier(dossier + "/" + nom);
-    texte += Empreinte(fichier.Octets()) + " " + std::to_string(SommeDeControle(fichier.Octets())) + " " + std::to_string(fichier.Octets().size()) + " " + nom + "\n";
+    texte += Empreinte(fichier.Octets()) + " " + std::to_string(SommeDeControle(fichier.Octets())) + " " +
+             std::to_string(fichier.Octets().size()) + " " + nom + "\n";
   }
   EcrisFichier(dossier + "/" + nomManifeste, texte + Sceau(texte));
 }
@@ -101,7 +102,8 @@ bool VerificationGrimoires::EffectueVerifications(Examen examen) {
   for (const std::string& nom : noms) {
     const auto info = manifeste.find(nom);
     const std::string chemin = dossier_ + "/" + nom;
-    std::string faute = DecrisFaute(chemin, info == manifeste.end() ? nullptr : &info->second, examen == Examen::Complet);
+    std::string faute =
+        DecrisFaute(chemin, info == manifeste.end() ? nullptr : &info->second, examen == Examen::Complet);
     if (!faute.empty()) fautes_.push_back(std::move(faute));
   }
   return fautes_.empty();

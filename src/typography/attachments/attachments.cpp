@@ -10,7 +10,8 @@ namespace {
 using vues::Plage;
 using vues::SousArbre;
 
-constexpr Vue kCollections[] = {u"variety", u"assortment", u"selection", u"collection", u"array", u"copy", u"copies", u"first", u"last"};
+constexpr Vue kCollections[] = {u"variety", u"assortment", u"selection", u"collection", u"array",
+                                u"copy",    u"copies",     u"first",     u"last"};
 
 // "Here it is" announces a file only as one of the first sentences of a message.
 constexpr int kMaxRangEntreeEnMatiere = 1;
@@ -23,7 +24,8 @@ const NoeudEN* DebutDuGroupe(const NoeudEN* n) { return SousArbre(n).debut; }
 
 // The noun itself, or that of "a copy of the invoice".
 const NoeudEN* DonnePiece(const NoeudEN* n) {
-  const NoeudEN* complement = Est(n, kCollections) && Est(Suivant(n), u"of") ? Fille(Suivant(n), EstNomPieceJointe) : nullptr;
+  const NoeudEN* complement =
+      Est(n, kCollections) && Est(Suivant(n), u"of") ? Fille(Suivant(n), EstNomPieceJointe) : nullptr;
   return complement ? complement : EstNomPieceJointe(n) ? n : nullptr;
 }
 
@@ -32,10 +34,13 @@ bool EstPieceDefinie(const NoeudEN* n) { return EstNomPieceJointe(n) && n->EstSa
 
 // "attached to the wall", as against "attached to this email".
 bool EstSuiviDeToNonMessage(const NoeudEN* n) {
-  return Est(Suivant(n), u"to") && !VerbeBase(Suivant(n, 2)) && !ADroite(Suivant(n), UnDe(Mot::Email, Mot::Message, u"e-mail", u"letter"), 2);
+  return Est(Suivant(n), u"to") && !VerbeBase(Suivant(n, 2)) &&
+         !ADroite(Suivant(n), UnDe(Mot::Email, Mot::Message, u"e-mail", u"letter"), 2);
 }
 
-bool EstSurInternet(const NoeudEN* n) { return Est(n, u"on") && Est(Suivant(n), u"the") && Est(Suivant(n, 2), {u"Internet", u"net", u"web"}); }
+bool EstSurInternet(const NoeudEN* n) {
+  return Est(n, u"on") && Est(Suivant(n), u"the") && Est(Suivant(n, 2), {u"Internet", u"net", u"web"});
+}
 
 // Not a file that was attached some other day, or that will be; "you will find" is now.
 bool EstParticipeAnnonceSansPasse(const NoeudEN* n) {
@@ -76,7 +81,8 @@ Plage TrouveParticipeEtSaPiece(const NoeudEN* n) {
   if (Est(n, {Relation::amod, Relation::dep}) && EstPieceDefinie(mere) && !Entre(n, mere, ParentheseOuvrante)) {
     return {DebutDuGroupe(mere), n->EstAvant(mere) ? mere : n};  // the attached file
   }
-  if (const NoeudEN* piece = Fille(n, EstNomPieceJointe); piece && Est(n, Relation::dobj) && Est(mere, Propriete::VerbePieceJointe)) {
+  if (const NoeudEN* piece = Fille(n, EstNomPieceJointe);
+      piece && Est(n, Relation::dobj) && Est(mere, Propriete::VerbePieceJointe)) {
     return {mere, piece};
   }
   const NoeudEN* sujet = Fille(n, Relation::nsubj);
@@ -94,7 +100,8 @@ Plage TrouveParticipeEtSaPiece(const NoeudEN* n) {
 Plage TrouveFormule(const NoeudEN* n) {
   const NoeudEN *precedent = Precedent(n), *suivant = Suivant(n);
   const bool enTete = Est(n, ClasseCasse::InitialePhrase);
-  if (Est(precedent, Mot::The) && Satisfait(suivant, UnDe(PonctFinale, Prep, VerbeConjuguay, ConjonctionCoordination))) return {precedent, n};
+  if (Est(precedent, Mot::The) && Satisfait(suivant, UnDe(PonctFinale, Prep, VerbeConjuguay, ConjonctionCoordination)))
+    return {precedent, n};
   if (const NoeudEN* be = ADroite(n, VerbeBe, enTete ? 5 : 1)) {  // Attached is the invoice
     if (const NoeudEN* piece = ADroite(be, EstNomPieceJointe, 4)) return {n, piece};
     if (enTete && be == suivant) return {n, be};
@@ -134,13 +141,15 @@ Plage TrouvePresentation(const NoeudEN* n) {
   if (!Est(n, {u"here", u"below"}) || !VerbeBe(be)) return {};
   const NoeudEN* sujet = be->TrouveSujet();
   if (!Precede(be, sujet)) sujet = ADroite(be, EstNomPieceJointe, 4);
-  return DonnePiece(sujet) && !Fille(sujet, u"online") && !ADroite(sujet, EstSurInternet) ? Plage{n, DonnePiece(sujet)} : Plage{};
+  return DonnePiece(sujet) && !Fille(sujet, u"online") && !ADroite(sujet, EstSurInternet) ? Plage{n, DonnePiece(sujet)}
+                                                                                          : Plage{};
 }
 
 // "I am sending you the file"
 Plage TrouveEnvoi(const NoeudEN* n) {
   if (!Est(n, Mot::Send) || !(FinitPar(n, u"ing") || Est(n, Tag::VBP)) || SuitUneNegation(n)) return {};
-  const NoeudEN *sujet = n->TrouveSujet(), *destinataire = Suivant(n), *objet = Fille(n, Tous(Relation::dobj, Non(u"you")));
+  const NoeudEN *sujet = n->TrouveSujet(), *destinataire = Suivant(n),
+                *objet = Fille(n, Tous(Relation::dobj, Non(u"you")));
   if (!objet) objet = Est(n, Relation::rcmod) ? Mere(n) : ADroite(destinataire, EstNomPieceJointe, 3);
   if (!EstLAuteur(sujet) || !Est(destinataire, u"you") || !DonnePiece(objet)) return {};
   return sujet->EstAvant(objet) ? Plage{sujet, DonnePiece(objet)} : Plage{DebutDuGroupe(objet), destinataire};
@@ -185,7 +194,8 @@ Plage TrouveAnnoncePieceJointe(const NoeudEN* n) {
   if (CommencePar(mot, u"attach", Malgray::Casse) || CommencePar(mot, u"enclos", Malgray::Casse)) {
     if (const Plage annonce = TrouveAnnonceAvecAttach(n)) return annonce;
   }
-  for (const auto trouve : {TrouveHerewith, TrouveRenvoi, TrouvePresentation, TrouveEnvoi, TrouveEntreeEnMatiere, TrouveNomDeFichier}) {
+  for (const auto trouve :
+       {TrouveHerewith, TrouveRenvoi, TrouvePresentation, TrouveEnvoi, TrouveEntreeEnMatiere, TrouveNomDeFichier}) {
     if (const Plage annonce = trouve(n)) return annonce;
   }
   return {};

@@ -12,7 +12,6 @@ namespace {
 using UniCaractere::EstApostrophe;
 using UniCaractere::EstBlanc;
 
-
 Vue DonneNomSeparateur(char16_t separateur) {
   switch (separateur) {
     case u' ':
@@ -45,7 +44,8 @@ bool EstUnCompte(const NoeudEN* n) {
   const NoeudEN *precedent = Precedent(n), *suivant = Suivant(n);
   if (SymboleMonetaire(precedent) || Est(precedent, Propriete::CodeMonnaie) || SymboleMonetaire(suivant)) return true;
   if (Satisfait(precedent, UnDe(&NoeudEN::EstTagNomPropre, u"#", u"no.", u"number", u"ext."))) return false;
-  return FinitPar(n, u"00") || Est(suivant, u"of") || Satisfait(ADroite(n, Non(&NoeudEN::EstTagAdjectif)), UnDe(Tag::NNS, SymboleMesure));
+  return FinitPar(n, u"00") || Est(suivant, u"of") ||
+         Satisfait(ADroite(n, Non(&NoeudEN::EstTagAdjectif)), UnDe(Tag::NNS, SymboleMesure));
 }
 
 // A comma that only lacks its space: "May 5,2019", "pages 1,2 and 3".

@@ -17,14 +17,16 @@ bool EstNumero(const NoeudEN* n) { return CardinalArabe(n) || CardinalRomain(n);
 // "<" and ">" enclose something only as a pair; alone, or beside a number, they compare.
 bool EstChevron(const NoeudEN* ouvrant, const NoeudEN* fermant) {
   return EstExactement(ouvrant, u"<") && EstExactement(fermant, u">") && !CardinalArabe(Suivant(ouvrant)) &&
-         !CardinalArabe(Suivant(fermant)) && !EstLettreSeule(Suivant(ouvrant)) && !Autour(ouvrant, u"<", 1) && !Autour(fermant, u">", 1);
+         !CardinalArabe(Suivant(fermant)) && !EstLettreSeule(Suivant(ouvrant)) && !Autour(ouvrant, u"<", 1) &&
+         !Autour(fermant, u">", 1);
 }
 
 // A ratio or a verse ("3: 1"), but not the colon of "in 2019: 20 cases" or "Table 1: 20 cases".
 bool EstDeuxPointsEntreNombres(const NoeudEN* n) {
   return EstExactement(n, u":") && EstNumero(Precedent(n)) && !Precedent(n)->EstAnnee() &&
-         !Satisfait(Precedent(n, 2), UnDe(&NoeudEN::EstNom, u"(")) && Satisfait(Suivant(n), UnDe(EstNumero, Categorie::Interval)) &&
-         !Est(Suivant(n), &NoeudEN::EstAnnee) && !Est(Suivant(n, 2), &NoeudEN::EstNom);
+         !Satisfait(Precedent(n, 2), UnDe(&NoeudEN::EstNom, u"(")) &&
+         Satisfait(Suivant(n), UnDe(EstNumero, Categorie::Interval)) && !Est(Suivant(n), &NoeudEN::EstAnnee) &&
+         !Est(Suivant(n, 2), &NoeudEN::EstNom);
 }
 
 bool EstPonctFinaleOuPause(const NoeudEN* n) {
@@ -126,7 +128,8 @@ bool ManqueUneEspace(const NoeudEN* n) {
   if (EstExactement(n, u".")) {
     return !EstPointInitial(n) && !Est(suivant, Propriete::FileFormat) && Connu(suivant) &&
            suivant->DonneLongueur() > 1 &&
-           !(suivant->EstCollayAuSuivant() && EstUnDesSignes(Suivant(suivant), u"/(.") && CollayADroite(Suivant(suivant))) &&
+           !(suivant->EstCollayAuSuivant() && EstUnDesSignes(Suivant(suivant), u"/(.") &&
+             CollayADroite(Suivant(suivant))) &&
            !(EstExactement(Precedent(n, 2), u".") && precedent->EstCollayAuPrecedent());
   }
   if (n->EstPointsDeSuspension()) return precedent && !EstOuvrant(precedent);

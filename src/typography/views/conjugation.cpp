@@ -27,7 +27,8 @@ bool EstHaveAuPasse(const NoeudEN* n) { return Est(n, Flexion::Passe) || Est(n, 
 
 // A modal may stand before its subject; "to" may not.
 bool EstInfinitif(const NoeudEN* verbe) {
-  return Est(AGauche(verbe, Non(&NoeudEN::EstAdverbe)), u"to") || Est(DonneVerbalPrecedent(verbe), &NoeudEN::EstAuxiliaireModal);
+  return Est(AGauche(verbe, Non(&NoeudEN::EstAdverbe)), u"to") ||
+         Est(DonneVerbalPrecedent(verbe), &NoeudEN::EstAuxiliaireModal);
 }
 
 bool EstAuPresent(const NoeudEN* n) {
@@ -51,7 +52,8 @@ bool EstEnPositionImperative(const NoeudEN* verbe) {
   if (!avant || EstDebutDeProposition(avant) || DonneLets(verbe)) return true;
   // "Next, stir and serve"
   const NoeudEN* principal = Est(verbe, Relation::conj) ? Mere(verbe) : verbe;
-  if (Est(principal, Tag::VB) && Est(verbe, Tag::VB) && !Mere(principal) && !Fille(principal, UnDe(&NoeudEN::EstSujetSelonRelation, Relation::aux))) {
+  if (Est(principal, Tag::VB) && Est(verbe, Tag::VB) && !Mere(principal) &&
+      !Fille(principal, UnDe(&NoeudEN::EstSujetSelonRelation, Relation::aux))) {
     return !Fille(verbe, UnDe(&NoeudEN::EstSujetSelonRelation, Relation::aux));
   }
   // "John, come here"

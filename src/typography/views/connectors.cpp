@@ -66,8 +66,9 @@ const NoeudEN* TrouveConnecteurListe(const NoeudEN* n) {
 const NoeudEN* TrouveConnecteurDictionnaire(const NoeudEN* n) {
   using namespace rdico;
   int longueur = 0;
-  for (const FormeDico& forme : ChercheFormes(SousVue(n->DonneHypothese()->DonneTexte(), n->DonneDebut()),
-                                              AnalyseDePhrase | MalgrayCasse | MalgrayVariante | NePasInclureFormesSpeciales)) {
+  for (const FormeDico& forme :
+       ChercheFormes(SousVue(n->DonneHypothese()->DonneTexte(), n->DonneDebut()),
+                     AnalyseDePhrase | MalgrayCasse | MalgrayVariante | NePasInclureFormesSpeciales)) {
     const bool connecteur = forme->APropriete(Propriete::Logique) || forme->APropriete(Propriete::RoleConj) ||
                             forme->APropriete(Propriete::RoleConjDebutPhrase);
     if (connecteur && forme->ADrapeaux(DrapeauMot::Locution)) longueur = std::max(longueur, forme->DonneFin());
@@ -82,8 +83,11 @@ const NoeudEN* TrouveConnecteurPrepositionnel(const NoeudEN* n) {
   const auto estVerbeConjugue = [](const NoeudEN* m) {
     return m->EstVerbe() && !Est(m, Flexion::ParticipePresent) && !(Est(m, Flexion::Base) && Est(Precedent(m), u"to"));
   };
-  const bool renvoie = Entre(n, virgule, UnDe(&NoeudEN::EstPronomPersonnelObjetPasAmbiguSujet, u"this", u"that", u"these", u"those"));
-  return renvoie && !Precedent(virgule)->EstPronomPersonnelSujet() && !Entre(n, virgule, estVerbeConjugue) ? Precedent(virgule) : nullptr;
+  const bool renvoie =
+      Entre(n, virgule, UnDe(&NoeudEN::EstPronomPersonnelObjetPasAmbiguSujet, u"this", u"that", u"these", u"those"));
+  return renvoie && !Precedent(virgule)->EstPronomPersonnelSujet() && !Entre(n, virgule, estVerbeConjugue)
+             ? Precedent(virgule)
+             : nullptr;
 }
 
 const NoeudEN* TrouveConnecteurBut(const NoeudEN* but, bool enTete) {
@@ -98,7 +102,8 @@ bool EstMotConnecteur(const NoeudEN* n, bool enTete) {
   if (Est(n, Propriete::RoleConjDebutPhrase)) return enTete;
   if (Est(n, Propriete::Affirmation)) {
     // "Certainly, ..." but not "Certainly true"
-    const bool modifieLeSuivant = n->EstAdverbe() && Satisfait(Suivant(n), UnDe(&NoeudEN::EstTagAdjectif, &NoeudEN::EstVerbeSelonTag));
+    const bool modifieLeSuivant =
+        n->EstAdverbe() && Satisfait(Suivant(n), UnDe(&NoeudEN::EstTagAdjectif, &NoeudEN::EstVerbeSelonTag));
     return enTete && (!modifieLeSuivant || Est(n, kRolesDeLiaison));
   }
   return Est(n, kRolesDeLiaison) || ((enTete || Virgule(Precedent(n))) && Est(n, {Mot::ElseConj, Mot::Because})) ||

@@ -55,12 +55,12 @@ struct Enchainement {
 // One mark for each first link, however many of its branches are too long.
 bool Visite(const NoeudEN* n, Enchainement chaine, BornesLumex& bornes) {
   chaine.Compte(n);
-  
+
   for (const NoeudEN* fille : n->DonneFilles()) {
-    
     if (Visite(fille, chaine, bornes) && chaine.premier) return true;
   }
-  if (!chaine.EstTropLong(n) || !AjouteBorne(bornes, SousArbre(chaine.premier), FiltreStyle(typFiltreStyle::Cascades))) return false;
+  if (!chaine.EstTropLong(n) || !AjouteBorne(bornes, SousArbre(chaine.premier), FiltreStyle(typFiltreStyle::Cascades)))
+    return false;
   bornes.back().extraits = std::move(chaine.extraits);
   return true;
 }
@@ -72,7 +72,8 @@ enum EmploiAdjectival { kParfois = 1, kSouvent = 2, kToujours = 3 };
 
 // "has been closed since May" is a state.
 bool EstActionAuParfait(const NoeudEN* auxiliaire, const NoeudEN* participe) {
-  const bool duree = ADroite(participe, Mot::Since, 3) || (ADroite(participe, Mot::For, 3) && ADroite(participe, Duree, 6));
+  const bool duree =
+      ADroite(participe, Mot::Since, 3) || (ADroite(participe, Mot::For, 3) && ADroite(participe, Duree, 6));
   return Est(auxiliaire, u"been") && AGauche(auxiliaire, VerbeHave, 2) && !duree;
 }
 
@@ -81,8 +82,8 @@ int DonneNiveauPassif(const NoeudEN* n) {
   const NoeudEN* participe = Mere(n);
   if (!participe) return kPossible;
   if (!Verbe(participe) && !AdjAmbiguVerbePartPassay(participe)) return kAucun;
-  if (Est(Precedent(participe), {u"too", u"quite", u"rather", u"very", u"so", u"less", u"more"}) || Est(participe, {u"been", u"born"}) ||
-      Entre(n, participe, UnDe(ConjonctionSubordination, Tag::TO))) {
+  if (Est(Precedent(participe), {u"too", u"quite", u"rather", u"very", u"so", u"less", u"more"}) ||
+      Est(participe, {u"been", u"born"}) || Entre(n, participe, UnDe(ConjonctionSubordination, Tag::TO))) {
     return kAucun;
   }
   if (ADroite(participe, u"by", 2) || Fille(participe, Mot::By, SensRecherche::Droite) ||
@@ -104,11 +105,14 @@ constexpr Mot kVerbesImpersonnels[] = {Mot::Appear, Mot::Be,        Mot::Chance,
                                        Mot::Strike, Mot::Transpire, Mot::Fall,   Mot::Remain};
 
 constexpr std::pair<Vue, Propriete> kParticules[] = {
-    {u"down", Propriete::PhrasalVerbWithDown}, {u"in", Propriete::PhrasalVerbWithIn}, {u"of", Propriete::PhrasalVerbWithOf},
-    {u"off", Propriete::PhrasalVerbWithOff},   {u"on", Propriete::PhrasalVerbWithOn}, {u"out", Propriete::PhrasalVerbWithOut},
+    {u"down", Propriete::PhrasalVerbWithDown}, {u"in", Propriete::PhrasalVerbWithIn},
+    {u"of", Propriete::PhrasalVerbWithOf},     {u"off", Propriete::PhrasalVerbWithOff},
+    {u"on", Propriete::PhrasalVerbWithOn},     {u"out", Propriete::PhrasalVerbWithOut},
     {u"up", Propriete::PhrasalVerbWithUp}};
 
-bool APourSujetIt(const NoeudEN* n) { return Fille(n, Tous(Mot::It, UnDe(Relation::nsubj, Relation::nsubjpass, Relation::expl))); }
+bool APourSujetIt(const NoeudEN* n) {
+  return Fille(n, Tous(Mot::It, UnDe(Relation::nsubj, Relation::nsubjpass, Relation::expl)));
+}
 bool ACompletiveADroite(const NoeudEN* n) { return Fille(n, Relation::ccomp, SensRecherche::Droite); }
 bool AComplementPropositionnel(const NoeudEN* n) { return Fille(n, UnDe(Relation::ccomp, Relation::xcomp)); }
 
@@ -116,17 +120,21 @@ bool AComplementPropositionnel(const NoeudEN* n) { return Fille(n, UnDe(Relation
 const NoeudEN* DonneThere(const NoeudEN* n) {
   const auto estThere = Tous(Relation::expl, u"there");
   const NoeudEN *fille = Fille(n, estThere), *soeur = Soeur(n, estThere);
-  return fille ? fille : soeur && Est(n, {Relation::cop, Relation::aux, Relation::auxpass}) && Distance(n, soeur) <= 3 ? soeur : nullptr;
+  return fille                                                                                           ? fille
+         : soeur && Est(n, {Relation::cop, Relation::aux, Relation::auxpass}) && Distance(n, soeur) <= 3 ? soeur
+                                                                                                         : nullptr;
 }
 
 // From the subject to the verb and its particle.
 Plage DonneEtendueTournure(const NoeudEN* n) {
   if (const NoeudEN* there = DonneThere(n)) return there->EstAvant(n) ? Plage{there, n} : Plage{n, there};
   const NoeudEN* verbe = Mere(n) && Est(n, {Relation::aux, Relation::auxpass, Relation::cop}) ? Mere(n) : n;
-  const NoeudEN* sujet = Fille(verbe, UnDe(Relation::nsubjpass, Relation::csubjpass, Relation::nsubj, Relation::csubj, Relation::expl));
-  const bool particule = Particule(Suivant(verbe)) || std::any_of(std::begin(kParticules), std::end(kParticules), [verbe](const auto& p) {
-                           return Est(Suivant(verbe), p.first) && Est(verbe, p.second) && !Fille(Suivant(verbe), Relation::pobj);
-                         });
+  const NoeudEN* sujet =
+      Fille(verbe, UnDe(Relation::nsubjpass, Relation::csubjpass, Relation::nsubj, Relation::csubj, Relation::expl));
+  const bool particule =
+      Particule(Suivant(verbe)) || std::any_of(std::begin(kParticules), std::end(kParticules), [verbe](const auto& p) {
+        return Est(Suivant(verbe), p.first) && Est(verbe, p.second) && !Fille(Suivant(verbe), Relation::pobj);
+      });
   const Plage plage{Precede(sujet, n) ? sujet->DonnePremierDescendant() : n, particule ? Suivant(verbe) : verbe};
   return plage.debut->EstGuillemet() || plage.fin->EstGuillemet() ? plage : AjusteExtremitesBorne(plage);
 }
@@ -148,12 +156,19 @@ bool AUnVerbe(const NoeudEN* premier) {
 // Dates, greetings, addresses and exclamations need no verb.
 bool EstFragmentAdmis(const NoeudEN* debut, const NoeudEN* fin, const NoeudEN* racine) {
   const NoeudEN *finDate = nullptr, *finAdresse = nullptr, *suivant = Suivant(debut);
-  if ((debut->EstDebutDeDate(finDate) && finDate == fin) || (debut->TrouveElementAdresse(finAdresse) && finAdresse == fin)) return true;
-  if (Est(fin, {Categorie::Hour, Categorie::TelNum}) || Est(debut, {Categorie::Hour, Categorie::Interj}) || Est(racine, Categorie::Interj)) return true;
-  if (Est(debut, {u"dear", u"yours"}) || Est(debut, Propriete::Affirmation) || RelationsFillesOKPourPhraseNonVerbale(racine)) return true;
+  if ((debut->EstDebutDeDate(finDate) && finDate == fin) ||
+      (debut->TrouveElementAdresse(finAdresse) && finAdresse == fin))
+    return true;
+  if (Est(fin, {Categorie::Hour, Categorie::TelNum}) || Est(debut, {Categorie::Hour, Categorie::Interj}) ||
+      Est(racine, Categorie::Interj))
+    return true;
+  if (Est(debut, {u"dear", u"yours"}) || Est(debut, Propriete::Affirmation) ||
+      RelationsFillesOKPourPhraseNonVerbale(racine))
+    return true;
   const NoeudEN* premier = debut->DonnePremierNoeudPhrase();
   if (ADroite(premier, GuilFermant) && !GuilOuvrant(premier) && !ADroite(premier, GuilOuvrant)) return true;
-  return (debut->EstNomSingulier() && AmbiguAvec(debut, Categorie::Verb)) || (Est(debut, u"what") && Est(suivant, {u"a", u"an", u"about"})) ||
+  return (debut->EstNomSingulier() && AmbiguAvec(debut, Categorie::Verb)) ||
+         (Est(debut, u"what") && Est(suivant, {u"a", u"an", u"about"})) ||
          (Est(debut, u"how") && Satisfait(suivant, UnDe(&NoeudEN::EstTagAdjectif, u"to"))) ||
          (Est(debut, u"why") && debut->DonneHypothese()->DonneNbNoeuds() <= 9);
 }
@@ -164,8 +179,10 @@ int DonneNiveauPhraseSansVerbe(const NoeudEN* premier) {
   const NoeudEN* debut = premier->EstConjCoord() || premier->EstPonctuation() ? Suivant(premier) : premier;
   const NoeudEN* fin = AjusteExtremitesBorne({premier, lecture.DonneDernierNoeud()}).fin;
   const NoeudEN* racine = lecture.DonneRacine();
-  while ((Est(racine, Tag::CC) || EstSigneOuNumero(racine)) && racine->DonneNbFilles() > 0) racine = racine->DonneFilles().front();
-  if (!debut || !fin || !racine || EstSigneOuNumero(racine) || fin->DonneIndice() - debut->DonneIndice() < 2) return kAucun;
+  while ((Est(racine, Tag::CC) || EstSigneOuNumero(racine)) && racine->DonneNbFilles() > 0)
+    racine = racine->DonneFilles().front();
+  if (!debut || !fin || !racine || EstSigneOuNumero(racine) || fin->DonneIndice() - debut->DonneIndice() < 2)
+    return kAucun;
 
   // In "John's late", the tagger may have taken the verb for a possessive.
   const NoeudEN* possessif = ADroite(debut, Tag::POS);
@@ -177,16 +194,18 @@ int DonneNiveauPhraseSansVerbe(const NoeudEN* premier) {
 int DonneNiveauPhraseSubordonnee(const NoeudEN* premier) {
   const Hypothese& lecture = *premier->DonneHypothese();
   const NoeudEN* verbe = ADroite(premier, VerbeConjuguay);
-  if (!AGauche(verbe, ConjSubOuPronomRel) || ADroite(premier, UnDe(u":", GuillemetDouble)) || GuillemetDouble(premier)) return kAucun;
+  if (!AGauche(verbe, ConjSubOuPronomRel) || ADroite(premier, UnDe(u":", GuillemetDouble)) || GuillemetDouble(premier))
+    return kAucun;
   const ListeNoeuds& noeuds = lecture.DonneNoeuds();
   if (std::count_if(noeuds.begin(), noeuds.end(), VerbeOuMotInconnuAvecTagDeVerbe) > 1) return kAucun;
 
   const NoeudEN* racine = lecture.DonneRacine();
-  while (racine && !Verbe(racine) && racine->DonneNbFilles() > 0 && (GuilOuvrant(racine) || Est(racine->DonneFilles().front(), Relation::dep))) {
+  while (racine && !Verbe(racine) && racine->DonneNbFilles() > 0 &&
+         (GuilOuvrant(racine) || Est(racine->DonneFilles().front(), Relation::dep))) {
     racine = racine->DonneFilles().front();
   }
-  if (!racine || VerbeOuMotInconnuAvecTagDeVerbe(racine) || Fille(racine, UnDe(Relation::cop, Relation::auxpass, Relation::aux)) ||
-      TrouveVerbePrincipalMalAnalyse(racine)) {
+  if (!racine || VerbeOuMotInconnuAvecTagDeVerbe(racine) ||
+      Fille(racine, UnDe(Relation::cop, Relation::auxpass, Relation::aux)) || TrouveVerbePrincipalMalAnalyse(racine)) {
     return kAucun;
   }
   return RelationsFillesOKPourPhraseNonVerbale(racine) ? kPossible : NiveauDUnFragmentAdmis(lecture);
@@ -205,17 +224,22 @@ int DonneNiveauTournureImpersonnelle(const NoeudEN* n) {
   if (APourSujetIt(n)) {
     const bool passif = Fille(n, Relation::auxpass);
     const bool verbeImpersonnel = Est(n, kVerbesImpersonnels) || (Est(n, Mot::Come) && Est(Suivant(n), u"about")) ||
-                                  (Est(n, Mot::Turn) && Est(Suivant(n), u"out")) || (passif && Est(n, {Mot::Decide, Mot::Hope, Mot::Intend}));
+                                  (Est(n, Mot::Turn) && Est(Suivant(n), u"out")) ||
+                                  (passif && Est(n, {Mot::Decide, Mot::Hope, Mot::Intend}));
     if ((verbeImpersonnel && AComplementPropositionnel(n)) || (passif && ACompletiveADroite(n))) return kPossible;
   }
 
   // "It is clear that", "It is hard to say"
   const NoeudEN* attribut = Mere(n);
   if (!CopuleSelonAnalyseSyntaxique(n) || !APourSujetIt(attribut)) return kAucun;
-  const bool formuleFigee = Est(attribut, Propriete::AdjTournureImpersonnelle) || Est(attribut, {Mot::Idea, Mot::Possibility}) ||
+  const bool formuleFigee = Est(attribut, Propriete::AdjTournureImpersonnelle) ||
+                            Est(attribut, {Mot::Idea, Mot::Possibility}) ||
                             (Est(attribut, Propriete::VerbeTournureImpersonnelle) && Est(attribut, Tag::VBN));
   if (formuleFigee && ACompletiveADroite(attribut)) return kNet;
-  return Adj(attribut) && (AComplementPropositionnel(attribut) || Descendant(Fille(attribut, Mot::For), Relation::infmod)) ? kPossible : kAucun;
+  return Adj(attribut) &&
+                 (AComplementPropositionnel(attribut) || Descendant(Fille(attribut, Mot::For), Relation::infmod))
+             ? kPossible
+             : kAucun;
 }
 
 void AjouteBornesTournures(const NoeudEN* n, BornesLumex& bornes) {
@@ -230,7 +254,9 @@ void AjouteBornesTournures(const NoeudEN* n, BornesLumex& bornes) {
 void AjouteBornesPhraseSansVerbe(const NoeudEN* premier, BornesLumex& bornes) {
   // What follows a semicolon leans on the verb before it.
   const CellulePhrase* cellule = premier->DonneHypothese()->DonneCellulePhrase();
-  if (DansTitre(premier) || !DebutPhrase(premier) || (cellule && cellule->DonneTypeDebut() == eDebutPhrase::ApresPointVirgule)) return;
+  if (DansTitre(premier) || !DebutPhrase(premier) ||
+      (cellule && cellule->DonneTypeDebut() == eDebutPhrase::ApresPointVirgule))
+    return;
   int niveau = DonneNiveauPhraseSansVerbe(premier);
   if (niveau == kAucun) niveau = DonneNiveauPhraseSubordonnee(premier);
   AjouteBornesDeFamille(bornes, {premier, premier->DonneDernierNoeudPhrase()}, typFiltreStyle::SansVerbeNettes, niveau);

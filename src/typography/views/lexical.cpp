@@ -15,10 +15,12 @@ struct SeuilsRarete {
 };
 
 constexpr SeuilsRarete kSeuils[] = {
-    {Categorie::Adv, 13, 17, 22, 24},        {Categorie::AdvInterro, 13, 17, 22, 24}, {Categorie::Noun, 19, 26, 30, 31},
-    {Categorie::Adj, 19, 25, 33, 34},        {Categorie::Deter, 10, 29, 43, 44},      {Categorie::Verb, 19, 25, 31, 32},
-    {Categorie::PronReflex, 10, 15, 19, 20}, {Categorie::PronIndef, 10, 15, 19, 20},  {Categorie::ConjSubord, 10, 15, 19, 20},
-    {Categorie::PronPoss, 10, 15, 19, 20},   {Categorie::PronPers, 10, 15, 19, 20},
+    {Categorie::Adv, 13, 17, 22, 24},        {Categorie::AdvInterro, 13, 17, 22, 24},
+    {Categorie::Noun, 19, 26, 30, 31},       {Categorie::Adj, 19, 25, 33, 34},
+    {Categorie::Deter, 10, 29, 43, 44},      {Categorie::Verb, 19, 25, 31, 32},
+    {Categorie::PronReflex, 10, 15, 19, 20}, {Categorie::PronIndef, 10, 15, 19, 20},
+    {Categorie::ConjSubord, 10, 15, 19, 20}, {Categorie::PronPoss, 10, 15, 19, 20},
+    {Categorie::PronPers, 10, 15, 19, 20},
 };
 
 constexpr Propriete kJamaisRares[] = {Propriete::AnalyseSlmt, Propriete::AbrevDe,       Propriete::SymboleChimique,
@@ -27,14 +29,17 @@ constexpr Propriete kJamaisRares[] = {Propriete::AnalyseSlmt, Propriete::AbrevDe
 // Readers need no help with "Mr." or "TV".
 constexpr unsigned kFrequenceAbreviationCourante = 60;
 
-constexpr Vue kNegations[] = {u"no",   u"neither", u"not",    u"nothing", u"never",  u"nobody",
-                              u"none", u"nowt",    u"no-one", u"no one",  u"nor",    u"nowhere"};
+constexpr Vue kNegations[] = {u"no",   u"neither", u"not",    u"nothing", u"never", u"nobody",
+                              u"none", u"nowt",    u"no-one", u"no one",  u"nor",   u"nowhere"};
 
 const Filtre* DonneFiltreRarete(const NoeudEN* n) {
-  const auto* seuils = std::find_if(std::begin(kSeuils), std::end(kSeuils), [n](const auto& s) { return Est(n, s.categorie); });
+  const auto* seuils =
+      std::find_if(std::begin(kSeuils), std::end(kSeuils), [n](const auto& s) { return Est(n, s.categorie); });
   const unsigned frequence = n->DonneFrequenceInfoChoisie();
-  if (seuils == std::end(kSeuils) || frequence == 0 || frequence > seuils->moderee || !Connu(n) || n->EstCorrige()) return nullptr;
-  if (n->ALectureDeFrequenceAuMoins(seuils->autreLecture) || Est(n, kJamaisRares) || n->EstMonnaieOuUniteDeMesure()) return nullptr;
+  if (seuils == std::end(kSeuils) || frequence == 0 || frequence > seuils->moderee || !Connu(n) || n->EstCorrige())
+    return nullptr;
+  if (n->ALectureDeFrequenceAuMoins(seuils->autreLecture) || Est(n, kJamaisRares) || n->EstMonnaieOuUniteDeMesure())
+    return nullptr;
   if (Est(n, ClasseCasse::Minuscules) && AmbiguAvec(n, Categorie::NP)) return nullptr;
   return FiltreLexique(frequence <= seuils->extreme ? typFiltreLexique::ExtremementRares
                        : frequence <= seuils->forte ? typFiltreLexique::TresRares
@@ -43,8 +48,9 @@ const Filtre* DonneFiltreRarete(const NoeudEN* n) {
 
 bool EstAbreviationPeuCourante(const NoeudEN* n) {
   const bool majuscules = Est(n, ClasseCasse::Majuscules);
-  const bool abreviation = n->ToutesLecturesOntPropriete(Propriete::AbrevDe) ||
-                           (majuscules && PeutEtre(n, Propriete::AbrevDe) && !n->EstCorrige() && !PeutEtre(n, Categorie::Prep));
+  const bool abreviation =
+      n->ToutesLecturesOntPropriete(Propriete::AbrevDe) ||
+      (majuscules && PeutEtre(n, Propriete::AbrevDe) && !n->EstCorrige() && !PeutEtre(n, Categorie::Prep));
   const unsigned frequence = n->DonneFrequenceInfoChoisie();
   return abreviation && !Est(n, Mot::Etc) && frequence < kFrequenceAbreviationCourante && (frequence > 0 || majuscules);
 }
@@ -69,7 +75,8 @@ void AjouteBornesLogiques(const NoeudEN* n, BornesLumex& bornes) {
     AjouteBorne(bornes, incise, FiltreLogique(typFiltreLogique::Incises));
     AjouteBorne(bornes, incise, DonneFiltreGroupeEN(typFiltreGroupe::Incises));
   }
-  if (Est(n, Propriete::ModalNeg) || Est(n, kNegations) || TerminePar(n->DonneMot(), u"n't", Malgray::CasseEtVariante)) {
+  if (Est(n, Propriete::ModalNeg) || Est(n, kNegations) ||
+      TerminePar(n->DonneMot(), u"n't", Malgray::CasseEtVariante)) {
     AjouteBorne(bornes, n, FiltreLogique(typFiltreLogique::Negations));
   }
 }

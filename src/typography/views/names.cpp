@@ -7,14 +7,16 @@ namespace parlix::vues {
 namespace {
 
 constexpr Vue kInterlocuteurs[] = {u"I", u"me", u"myself", u"we", u"ourselves", u"you", u"yourself", u"yourselves"};
-constexpr Vue kTiers[] = {u"each other", u"he",    u"her",    u"his",    u"whose",   u"who",    u"whom",     u"him",
-                          u"it",         u"she",   u"them",   u"they",   u"hers",    u"theirs", u"its",      u"their",
-                          u"herself",    u"himself", u"itself", u"oneself", u"themself", u"themselves"};
+constexpr Vue kTiers[] = {u"each other", u"he",      u"her",      u"his",       u"whose",   u"who",
+                          u"whom",       u"him",     u"it",       u"she",       u"them",    u"they",
+                          u"hers",       u"theirs",  u"its",      u"their",     u"herself", u"himself",
+                          u"itself",     u"oneself", u"themself", u"themselves"};
 constexpr Vue kAvantUnePersonne[] = {u"by",   u"chez",      u"because of", u"according to", u"in spite of",
                                      u"sans", u"thanks to", u"with",       u"without"};
 
 // "Street", "Lake", "University"
-constexpr Propriete kGeneriquesDeLieu[] = {Propriete::TopoGenerique, Propriete::Institution, Propriete::Odonyme, Propriete::OdonymeSecondaire};
+constexpr Propriete kGeneriquesDeLieu[] = {Propriete::TopoGenerique, Propriete::Institution, Propriete::Odonyme,
+                                           Propriete::OdonymeSecondaire};
 
 constexpr int kMaxNoeudsNom = 4;
 
@@ -33,7 +35,9 @@ bool PeutAvoir(const NoeudEN* n, std::span<const Propriete> proprietes) {
   return false;
 }
 
-bool PeutEtreDirection(const NoeudEN* n) { return PeutEtre(n, Propriete::PointCardinal) || PeutEtre(n, Propriete::PointCardinalComposay); }
+bool PeutEtreDirection(const NoeudEN* n) {
+  return PeutEtre(n, Propriete::PointCardinal) || PeutEtre(n, Propriete::PointCardinalComposay);
+}
 
 // ---- Vocatives ----
 
@@ -112,7 +116,8 @@ bool EstDebutDeNomDePersonne(const NoeudEN* n) {
     }
   }
   return !n->EstCorrige() && !AOuThe(n) && (EstTitreAvantNom(n) || EstMotDeNomDePersonne(n)) && !suiteDUnNom &&
-         !Satisfait(precedent, UnDe(EstTitreAvantNom, EstSeparateurDansNom, Categorie::RomanNumCard, &NoeudEN::EstTraitDUnion));
+         !Satisfait(precedent,
+                    UnDe(EstTitreAvantNom, EstSeparateurDansNom, Categorie::RomanNumCard, &NoeudEN::EstTraitDUnion));
 }
 
 // Null for a long run of capitalised words, which is rather a title.
@@ -137,8 +142,9 @@ const NoeudEN* DonneFinDeNomDePersonne(const NoeudEN* n) {
 
 // "Florence and Anna", "by Florence"
 bool EstPrenomSelonContexte(const NoeudEN* n) {
-  return Est(n, Propriete::Prenom) && ((Est(Precedent(n), u"and") && Est(Precedent(n, 2), Propriete::Prenom)) ||
-                                       (Est(Suivant(n), u"and") && Est(Suivant(n, 2), Propriete::Prenom)) || Est(Precedent(n), Mot::By));
+  return Est(n, Propriete::Prenom) &&
+         ((Est(Precedent(n), u"and") && Est(Precedent(n, 2), Propriete::Prenom)) ||
+          (Est(Suivant(n), u"and") && Est(Suivant(n, 2), Propriete::Prenom)) || Est(Precedent(n), Mot::By));
 }
 
 bool PeutNommerSeulUnePersonne(const NoeudEN* n) {
@@ -147,8 +153,10 @@ bool PeutNommerSeulUnePersonne(const NoeudEN* n) {
                            !Est(n, {Propriete::Pays, Propriete::Province, Propriete::EtatUS});
     if (!patronyme) return false;
   }
-  if (PeutEtre(n, Categorie::Noun) && !Est(n, Propriete::Prenom) && !Est(n, Relation::nsubj)) return false;  // "at Stone"
-  return n->DonneLongueur() > 1 && !Est(n, {Propriete::JourModerne, Propriete::Mois, Propriete::Saison, Propriete::Planete}) &&
+  if (PeutEtre(n, Categorie::Noun) && !Est(n, Propriete::Prenom) && !Est(n, Relation::nsubj))
+    return false;  // "at Stone"
+  return n->DonneLongueur() > 1 &&
+         !Est(n, {Propriete::JourModerne, Propriete::Mois, Propriete::Saison, Propriete::Planete}) &&
          !PeutEtre(n, Propriete::LangueNaturelle) && !PeutEtre(n, Propriete::Habitant) && !PeutEtreDirection(n) &&
          !(Est(n, u"Ben") && EstExactement(Precedent(n), u"Big"));
 }
@@ -156,18 +164,21 @@ bool PeutNommerSeulUnePersonne(const NoeudEN* n) {
 // "Lake Victoria", "John Jay College", "in Victoria, Canada"
 bool EstNomDeLieuSelonContexte(Plage nom) {
   const NoeudEN* avant = Precedent(nom.debut);
-  if (PeutEtre(avant, Propriete::PointCardinal) || (!EstPrenom(nom.debut) && (PeutAvoir(nom.debut, kGeneriquesDeLieu) || PeutEtreDirection(nom.debut)))) {
+  if (PeutEtre(avant, Propriete::PointCardinal) ||
+      (!EstPrenom(nom.debut) && (PeutAvoir(nom.debut, kGeneriquesDeLieu) || PeutEtreDirection(nom.debut)))) {
     return true;
   }
   if (nom.debut != nom.fin && !EstTitre(nom.debut)) {
     const bool prenomEtNom = PeutEtre(nom.debut, Propriete::Prenom) && PeutEtre(nom.fin, Propriete::NomDeFamille);
-    const bool generique = PeutAvoir(nom.fin, kGeneriquesDeLieu) || PeutEtreDirection(nom.fin) || PeutEtre(nom.fin, Propriete::Lieu);
+    const bool generique =
+        PeutAvoir(nom.fin, kGeneriquesDeLieu) || PeutEtreDirection(nom.fin) || PeutEtre(nom.fin, Propriete::Lieu);
     if (generique && (!prenomEtNom || Est(nom.fin, {u"park", u"hill", u"forest", u"street"}))) return true;
   }
   if (!Est(avant, {u"in", u"at", u"to", u"from", u"near"})) return false;
   const bool virgule = Virgule(Suivant(nom.fin));
   const NoeudEN* apres = Suivant(nom.fin, virgule ? 2 : 1);
-  return (virgule && EstNomPropreDeLieu(apres) && !CommenceParMajuscule(MotDe(Suivant(apres)))) || Est(apres, kGeneriquesDeLieu) ||
+  return (virgule && EstNomPropreDeLieu(apres) && !CommenceParMajuscule(MotDe(Suivant(apres)))) ||
+         Est(apres, kGeneriquesDeLieu) ||
          (Est(apres, u"in") && EstNomPropreDeLieu(Suivant(apres)) && nom.debut == nom.fin);
 }
 
@@ -178,7 +189,9 @@ bool EstAdverbeDeLieu(const NoeudEN* n) {
          !Est(n, {Propriete::Quand, Propriete::Aspect, Propriete::Deictique});
 }
 
-bool CoupeLeComplement(const NoeudEN* n) { return Satisfait(n, UnDe(Virgule, &NoeudEN::EstConjCoord, &NoeudEN::EstPrepSelonCateg, u"(")); }
+bool CoupeLeComplement(const NoeudEN* n) {
+  return Satisfait(n, UnDe(Virgule, &NoeudEN::EstConjCoord, &NoeudEN::EstPrepSelonCateg, u"("));
+}
 
 const NoeudEN* TrouveComplementDeLieu(const NoeudEN* n) {
   const NoeudEN* suivant = Suivant(n);
@@ -206,9 +219,10 @@ const NoeudEN* TrouveComplementDeLieu(const NoeudEN* n) {
 bool EstNomDeLieu(const NoeudEN* n) {
   if (!CommenceParMajuscule(MotDe(n))) return false;
   const NoeudEN* precedent = Precedent(n);
-  const bool personne = EstPrenomSelonContexte(n) || (Est(n, Propriete::NomDeFamille) && Est(precedent, Mot::By)) ||
-                        (Est(n, Propriete::Prenom) && (EstNomDeFamille(Suivant(n)) || EstInconnuAMajuscule(Suivant(n)) ||
-                                                       EstTitre(precedent) || EstInitiale(precedent)));
+  const bool personne =
+      EstPrenomSelonContexte(n) || (Est(n, Propriete::NomDeFamille) && Est(precedent, Mot::By)) ||
+      (Est(n, Propriete::Prenom) && (EstNomDeFamille(Suivant(n)) || EstInconnuAMajuscule(Suivant(n)) ||
+                                     EstTitre(precedent) || EstInitiale(precedent)));
   if (EstNomPropreDeLieu(n) && !personne && !Est(n, {Propriete::Planete, Propriete::Mois})) return true;
   // "Lake Zorn", "the Gulf of Zorn"
   const auto estGenerique = UnDe(Propriete::Odonyme, Propriete::TopoGenerique);
@@ -216,7 +230,9 @@ bool EstNomDeLieu(const NoeudEN* n) {
          (Autour(n, estGenerique, 1) || (Est(precedent, u"of") && estGenerique(Precedent(precedent))));
 }
 
-bool EstHereOuThere(const NoeudEN* n) { return Est(n, Propriete::Deictique) && Est(n, Propriete::Lieu) && !Est(n, Tag::EX); }
+bool EstHereOuThere(const NoeudEN* n) {
+  return Est(n, Propriete::Deictique) && Est(n, Propriete::Lieu) && !Est(n, Tag::EX);
+}
 
 }  // namespace
 
@@ -226,12 +242,14 @@ Trouvaille TrouveInterlocuteur(const NoeudEN* n) {
 }
 
 Trouvaille TrouveNomPropre(const NoeudEN* n) {
-  if ((n->EstSigle() && Est(n, Propriete::Compagnie)) || Est(n, Propriete::SigleOrganisation)) return {{n, n}, Pragma::Collectivites};
+  if ((n->EstSigle() && Est(n, Propriete::Compagnie)) || Est(n, Propriete::SigleOrganisation))
+    return {{n, n}, Pragma::Collectivites};
   if (!n->DansSN() || !EstDebutDeNomDePersonne(n)) return {};
   Plage nom{n, DonneFinDeNomDePersonne(n)};
   if (!nom || (nom.fin == n && !PeutNommerSeulUnePersonne(n))) return {};
 
-  if (nom.fin != n && PeutEtre(nom.fin, Categorie::Noun, Flexion::Pluriel) && !PeutEtre(nom.fin, Categorie::NP)) return {};  // "Summer Games"
+  if (nom.fin != n && PeutEtre(nom.fin, Categorie::Noun, Flexion::Pluriel) && !PeutEtre(nom.fin, Categorie::NP))
+    return {};  // "Summer Games"
 
   // A family name takes in an unknown first name, but not a longer run of capitalised words.
   if (EstNomDeFamille(n) && Est(Precedent(n), n->DonneClasseCasse())) {
@@ -250,14 +268,17 @@ Trouvaille TrouveLieu(const NoeudEN* n) {
   const NoeudEN* fin = TrouveComplementDeLieu(n);
   if (fin && !Est(Suivant(fin), &NoeudEN::EstTraitDUnion)) return {{n, fin}, Pragma::AutresLieux};
   if (EstNomDeLieu(n)) return {{n, n}, Pragma::NomsDeLieu};
-  if (n->DonneMot().CommenceParMajuscule() && n->EstPointCardinalOuAbreviation() && EstNomDeLieu(suivant)) return {{n, suivant}, Pragma::NomsDeLieu};
+  if (n->DonneMot().CommenceParMajuscule() && n->EstPointCardinalOuAbreviation() && EstNomDeLieu(suivant))
+    return {{n, suivant}, Pragma::NomsDeLieu};
   if (EstHereOuThere(n)) return {{n, n}, Pragma::Directions};
-  const bool versLaBas = EstHereOuThere(suivant) && Est(n, {u"down", u"in", u"out", u"over", u"right", u"under", u"up"});
+  const bool versLaBas =
+      EstHereOuThere(suivant) && Est(n, {u"down", u"in", u"out", u"over", u"right", u"under", u"up"});
   return {{n, versLaBas ? suivant : nullptr}, Pragma::Directions};
 }
 
 Trouvaille TrouvePronomTroisiemePersonne(const NoeudEN* n) {
-  const bool tiers = (Est(n, kTiers) && !n->EstTagNomPropre()) || (Est(n, Categorie::PronDem) && !Est(Suivant(n), Chunk::I_NP));
+  const bool tiers =
+      (Est(n, kTiers) && !n->EstTagNomPropre()) || (Est(n, Categorie::PronDem) && !Est(Suivant(n), Chunk::I_NP));
   return {{n, tiers ? n : nullptr}, Pragma::Tiers};
 }
 

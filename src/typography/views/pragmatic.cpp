@@ -5,8 +5,10 @@ namespace parlix::vues {
 namespace {
 
 Trouvaille TrouveCoordonnees(const NoeudEN* n) {
-  constexpr std::pair<Categorie, Pragma> kFormes[] = {{Categorie::TelNum, Pragma::Telephones}, {Categorie::Email, Pragma::Courriels},
-                                                      {Categorie::URL, Pragma::AdressesWeb}, {Categorie::PostCode, Pragma::Adresses}};
+  constexpr std::pair<Categorie, Pragma> kFormes[] = {{Categorie::TelNum, Pragma::Telephones},
+                                                      {Categorie::Email, Pragma::Courriels},
+                                                      {Categorie::URL, Pragma::AdressesWeb},
+                                                      {Categorie::PostCode, Pragma::Adresses}};
   for (const auto& [categorie, filtre] : kFormes) {
     if (Est(n, categorie)) return {{n, n}, filtre};
   }
@@ -15,7 +17,8 @@ Trouvaille TrouveCoordonnees(const NoeudEN* n) {
 }
 
 Trouvaille TrouveQuiCombienOu(const NoeudEN* n) {
-  for (const auto trouve : {TrouveCoordonnees, TrouveInterlocuteur, TrouveQuantite, TrouveNomPropre, TrouveLieu, TrouvePronomTroisiemePersonne}) {
+  for (const auto trouve : {TrouveCoordonnees, TrouveInterlocuteur, TrouveQuantite, TrouveNomPropre, TrouveLieu,
+                            TrouvePronomTroisiemePersonne}) {
     if (const Trouvaille trouvaille = trouve(n)) return trouvaille;
   }
   return {};

@@ -6,8 +6,9 @@ namespace parlix::vues {
 namespace {
 
 constexpr Categorie kFormesSansQuantite[] = {
-    Categorie::Nulle, Categorie::RomanNumCard, Categorie::Identifier, Categorie::Enumerator, Categorie::TelNum, Categorie::Number, Categorie::Hour,
-    Categorie::Date,  Categorie::Position,     Categorie::PostCode,   Categorie::Email,      Categorie::URL,    Categorie::Path};
+    Categorie::Nulle,  Categorie::RomanNumCard, Categorie::Identifier, Categorie::Enumerator, Categorie::TelNum,
+    Categorie::Number, Categorie::Hour,         Categorie::Date,       Categorie::Position,   Categorie::PostCode,
+    Categorie::Email,  Categorie::URL,          Categorie::Path};
 
 constexpr Mot kQuantifieurs[] = {Mot::ACouple, Mot::ACoupleOf, Mot::LotsOf, Mot::Some, Mot::Many, Mot::Several};
 
@@ -29,9 +30,12 @@ bool FractionEstUnNombre(const NoeudEN* fraction) {
 bool ContinueLeNombre(const NoeudEN* n) {
   const NoeudEN *precedent = Precedent(n), *suivant = Suivant(n);
   if ((EstCardinal(n) && !EstAnnee(n)) || (EstTrait(n) && EstCardinal(suivant)) || EstNomNumeral(n)) return true;
-  if (EstAOuAn(n)) return EstNomNumeral(suivant) || PeutEtreFraction(suivant);                                 // half a million
-  if (Est(n, u"of")) return PeutEtreFraction(precedent) && EstAOuAn(suivant) && EstNomNumeral(Suivant(suivant));  // a third of a million
-  if (Est(n, u"and")) return EstNomNumeral(precedent) && CardinalEnLettres(precedent) && CardinalEnLettres(suivant) && !EstNomNumeral(suivant);
+  if (EstAOuAn(n)) return EstNomNumeral(suivant) || PeutEtreFraction(suivant);  // half a million
+  if (Est(n, u"of"))
+    return PeutEtreFraction(precedent) && EstAOuAn(suivant) && EstNomNumeral(Suivant(suivant));  // a third of a million
+  if (Est(n, u"and"))
+    return EstNomNumeral(precedent) && CardinalEnLettres(precedent) && CardinalEnLettres(suivant) &&
+           !EstNomNumeral(suivant);
   return PeutEtreFraction(n) && !EstTrait(suivant);
 }
 
@@ -48,10 +52,13 @@ bool EstNombreNonQuantite(const NoeudEN* n, const NoeudEN* fin) {
   const NoeudEN *avant = Precedent(n), *apres = Suivant(fin);
   if (fin->EstOrdinal() || Est(n, kFormesSansQuantite) || EstIntervalleDAnnees(n)) return true;
   if (PeutEtre(avant, Propriete::Mois) || PeutEtre(Suivant(n), Propriete::Mois)) return true;
-  if (n == fin && Est(n, u"one") && (!Satisfait(apres, UnDe(&NoeudEN::DansSN, &NoeudEN::EstPrep)) || Est(avant, u"any"))) return true;
+  if (n == fin && Est(n, u"one") &&
+      (!Satisfait(apres, UnDe(&NoeudEN::DansSN, &NoeudEN::EstPrep)) || Est(avant, u"any")))
+    return true;
   if (Est(fin, Flexion::Pluriel) && !EstNomNumeral(fin) && !PeutEtreFraction(fin)) return true;  // "the twenties"
   // The number of a section or of an item.
-  if ((MotContient(n, u".") && Est(apres, ClasseCasse::Initiale)) || (Est(n, Relation::num) && Mere(n) == avant)) return true;
+  if ((MotContient(n, u".") && Est(apres, ClasseCasse::Initiale)) || (Est(n, Relation::num) && Mere(n) == avant))
+    return true;
   if (!avant && (!apres || (EstExactement(apres, u".") && !Suivant(apres)))) return true;
   if ((Est(avant, Mot::EqualVerb) && !DansSN(apres)) || Est(apres, Mot::EqualVerb)) return true;
   return Est(avant, u"between") && Est(apres, u"and") && !EstDebutDeNombre(Suivant(apres));
@@ -60,18 +67,19 @@ bool EstNombreNonQuantite(const NoeudEN* n, const NoeudEN* fin) {
 // Takes in the currency or the percent sign that follows.
 Trouvaille AvecUnite(const NoeudEN* debut, const NoeudEN* fin, Pragma sinon) {
   const NoeudEN* unite = Suivant(fin);
-  if (EstMonnaie(unite)) return {{debut, Est(unite, Propriete::Habitant) ? Suivant(unite) : unite}, Pragma::Montants};  // Swiss francs
+  if (EstMonnaie(unite))
+    return {{debut, Est(unite, Propriete::Habitant) ? Suivant(unite) : unite}, Pragma::Montants};  // Swiss francs
   if (EstMotPourcentage(unite)) return {{debut, Est(unite, u"per") ? Suivant(unite) : unite}, Pragma::Pourcentages};
   return {{debut, fin}, sinon};
 }
 
 // "a few days", "very few people", "quite a few cars"
 const NoeudEN* TrouveFewApresA(const NoeudEN* n) {
-  const NoeudEN* few = Est(n, u"a few")                                  ? n
-                       : Est(n, {u"a", u"very"})                         ? Suivant(n)
-                       : Est(n, u"quite") && Est(Suivant(n), u"a few")   ? Suivant(n)
-                       : Est(n, u"quite") && Est(Suivant(n), u"a")       ? Suivant(n, 2)
-                                                                         : nullptr;
+  const NoeudEN* few = Est(n, u"a few")                                ? n
+                       : Est(n, {u"a", u"very"})                       ? Suivant(n)
+                       : Est(n, u"quite") && Est(Suivant(n), u"a few") ? Suivant(n)
+                       : Est(n, u"quite") && Est(Suivant(n), u"a")     ? Suivant(n, 2)
+                                                                       : nullptr;
   return Est(few, {u"few", u"a few"}) && DansSN(Suivant(few)) ? few : nullptr;
 }
 
@@ -116,12 +124,14 @@ Trouvaille TrouveQuantiteNumerique(const NoeudEN* n, bool partoutNumeral) {
   }
   const NoeudEN* nombre = EstMonnaie(n) ? Suivant(n) : n;
   const bool intervalle = Est(nombre, Categorie::Interval);
-  if (nombre != n) return {{n, intervalle || EstCardinal(nombre) ? DonneFinDeNombre(nombre) : nullptr}, Pragma::Montants};
+  if (nombre != n)
+    return {{n, intervalle || EstCardinal(nombre) ? DonneFinDeNombre(nombre) : nullptr}, Pragma::Montants};
 
   const NoeudEN* fin = intervalle ? n : FinSiNombre(n);
   if (!fin || EstIntervalleDAnnees(n)) return {};
   const Trouvaille quantite = AvecUnite(n, fin, Pragma::Quantites);
-  if (const NoeudEN* suite = quantite ? TrouveApproximation(quantite.plage.fin) : nullptr) return AvecUnite(n, suite, quantite.filtre);
+  if (const NoeudEN* suite = quantite ? TrouveApproximation(quantite.plage.fin) : nullptr)
+    return AvecUnite(n, suite, quantite.filtre);
   return intervalle || quantite.filtre != Pragma::Quantites ? quantite : Trouvaille{};
 }
 
@@ -136,13 +146,15 @@ const NoeudEN* TrouveQuantifieur(const NoeudEN* n) {
 
 Trouvaille TrouveQuantiteApresQuantifieur(const NoeudEN* n) {
   const NoeudEN* debut = Suivant(TrouveQuantifieur(n));
-  if (const Trouvaille quantite = TrouveQuantiteNumerique(debut, true)) return {{n, quantite.plage.fin}, quantite.filtre};
+  if (const Trouvaille quantite = TrouveQuantiteNumerique(debut, true))
+    return {{n, quantite.plage.fin}, quantite.filtre};
   const bool uneUnite = EstAOuAn(debut) && Est(Suivant(debut), Propriete::MesurePhysique);  // "about a mile"
   return {{n, uneUnite ? debut : FinSiNombre(debut)}, Pragma::Quantites};
 }
 
 bool EstAdjectifQualifiantQuantite(const NoeudEN* n) {
-  return Est(n, &NoeudEN::EstAdjectif) && !Est(n, {u"total", u"true", u"real", u"exact", u"same", u"equal", u"different", u"other"});
+  return Est(n, &NoeudEN::EstAdjectif) &&
+         !Est(n, {u"total", u"true", u"real", u"exact", u"same", u"equal", u"different", u"other"});
 }
 
 const NoeudEN* ApresAdjectifEventuel(const NoeudEN* n) { return EstAdjectifQualifiantQuantite(n) ? Suivant(n) : n; }
@@ -152,16 +164,19 @@ const NoeudEN* TrouveQuantiteIndefinie(const NoeudEN* n) {
   if (AOuThe(n)) {
     if (Est(Suivant(n), {Mot::Gazillion, Mot::Bazillion, Mot::Jillion})) return Suivant(n);
     const NoeudEN* nom = ApresAdjectifEventuel(Suivant(n));  // "a large quantity of"
-    const bool nomDeQuantite = Est(nom, Flexion::Base) && Satisfait(nom, UnDe(Mot::Quantity, Mot::Bit, Propriete::GroupeSiDeN));
+    const bool nomDeQuantite =
+        Est(nom, Flexion::Base) && Satisfait(nom, UnDe(Mot::Quantity, Mot::Bit, Propriete::GroupeSiDeN));
     return nomDeQuantite && Est(Suivant(nom), u"of") && !EstCardinal(Suivant(nom, 2)) ? Suivant(nom) : nullptr;
   }
   const NoeudEN* nom = ApresAdjectifEventuel(n);  // "heaps of", "oodles and oodles of"
   if (Est(nom, Flexion::Pluriel) && !EstCardinal(Precedent(n)) &&
-      Satisfait(nom, UnDe(Propriete::GroupeSiDeN, Mot::Oodles, Mot::Bucket, Mot::Bushel, Mot::Scad, Mot::Lashing, Mot::Gob))) {
+      Satisfait(nom, UnDe(Propriete::GroupeSiDeN, Mot::Oodles, Mot::Bucket, Mot::Bushel, Mot::Scad, Mot::Lashing,
+                          Mot::Gob))) {
     const NoeudEN* of = Suivant(nom, Est(Suivant(nom), u"and") && MemeMot(nom, Suivant(nom, 2)) ? 3 : 1);
     return Est(of, u"of") ? of : nullptr;
   }
-  const bool quantifieur = (Est(n, kQuantifieurs) || Est(n, Mot::ALotOf)) && !Est(Precedent(n), Mot::Too) && !EstDebutDeNombre(Suivant(n));
+  const bool quantifieur =
+      (Est(n, kQuantifieurs) || Est(n, Mot::ALotOf)) && !Est(Precedent(n), Mot::Too) && !EstDebutDeNombre(Suivant(n));
   return quantifieur && TousEntre(n, ADroite(n, &NoeudEN::EstNom), &NoeudEN::DansSN) ? n : nullptr;
 }
 
@@ -169,7 +184,8 @@ const NoeudEN* TrouveTotalite(const NoeudEN* n) {
   const NoeudEN* suivant = Suivant(n);
   if (Lit(n, {u"the", u"set", u"of"})) return Suivant(n, 3);
   if (!Est(n, u"all") || Lit(suivant, {u"of", u"a", u"sudden"}) || Lit(suivant, {u"that", u"much"})) return nullptr;
-  if (Est(suivant, u"of")) return Est(Suivant(n, 2), u"the") && EstDebutDeNombre(Suivant(n, 3)) ? DonneFinDeNombre(Suivant(n, 3)) : suivant;
+  if (Est(suivant, u"of"))
+    return Est(Suivant(n, 2), u"the") && EstDebutDeNombre(Suivant(n, 3)) ? DonneFinDeNombre(Suivant(n, 3)) : suivant;
   if (!DansSN(suivant) || suivant->EstPonctuation() || (suivant->EstVerbe() && !Gerondif(suivant))) return nullptr;
   const Trouvaille quantite = TrouveQuantiteNumerique(suivant, false);
   if (quantite && quantite.filtre != Pragma::Quantites) return nullptr;
@@ -183,7 +199,8 @@ const NoeudEN* TrouveNombreBorne(const NoeudEN* n) {
   if (Est(n, {u"between", u"from"})) {
     return Est(Suivant(premier), Est(n, u"from") ? u"to" : u"and") ? FinSiNombre(Suivant(premier, 2)) : nullptr;
   }
-  if ((Est(n, Propriete::Approximation) && Est(n, Propriete::SensFort)) || Est(n, {u"at least", u"at most"})) return premier;
+  if ((Est(n, Propriete::Approximation) && Est(n, Propriete::SensFort)) || Est(n, {u"at least", u"at most"}))
+    return premier;
   if (Est(n, u"at") && Est(suivant, {u"least", u"most"})) return FinSiNombre(Suivant(suivant));
   const NoeudEN* fin = FinSiNombre(n);
   return fin && !EstNombreNonQuantite(n, fin) ? fin : nullptr;
@@ -197,7 +214,9 @@ bool EstDebutDeNombre(const NoeudEN* n) {
   if (!EstCardinal(n) && !PeutEtreFraction(n)) return false;
   if (EstAnnee(n) || Est(suivant, Mot::OClock) || Est(n, Categorie::Hour)) return false;
   if (EstTrait(suivant) && Est(Suivant(suivant), &NoeudEN::EstOrdinal)) return false;  // "twenty-first"
-  if (PeutEtreFraction(n) && (!FractionEstUnNombre(n) || Est(n, Flexion::Pluriel) || (EstCardinal(suivant) && !EstNomNumeral(suivant)))) return false;
+  if (PeutEtreFraction(n) &&
+      (!FractionEstUnNombre(n) || Est(n, Flexion::Pluriel) || (EstCardinal(suivant) && !EstNomNumeral(suivant))))
+    return false;
   // Not the middle of a number that started earlier.
   return !(EstCardinal(precedent) && !EstAnnee(precedent)) && !(EstNomNumeral(n) && EstAOuAn(precedent)) &&
          !(EstExactement(precedent, u"-") && EstCardinal(Precedent(precedent)));
@@ -217,7 +236,8 @@ bool EstMotPourcentage(const NoeudEN* n) {
 
 bool EstIntervalleDAnnees(const NoeudEN* n) {
   const Vue mot = MotDe(n);
-  return Est(n, Categorie::Interval) && EstAnneeEntre1001Et2100(SousVue(mot, 0, 4)) && !UniCaractere::EstChiffre(CarA(mot, 4)) &&
+  return Est(n, Categorie::Interval) && EstAnneeEntre1001Et2100(SousVue(mot, 0, 4)) &&
+         !UniCaractere::EstChiffre(CarA(mot, 4)) &&
          (mot.size() == Vue(u"1914-18").size() || EstAnneeEntre1001Et2100(SousVue(mot, 5)));
 }
 

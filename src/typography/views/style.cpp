@@ -15,8 +15,9 @@ struct VerbeTerne {
 };
 
 // These verbs are weak only with an object that a single verb would replace: "make a decision".
-constexpr std::pair<Mot, Propriete> kVerbesSupports[] = {
-    {Mot::Make, Propriete::ObjetDeMakeTerne}, {Mot::Take, Propriete::ObjetDeTakeTerne}, {Mot::Give, Propriete::ObjetDeGiveTerne}};
+constexpr std::pair<Mot, Propriete> kVerbesSupports[] = {{Mot::Make, Propriete::ObjetDeMakeTerne},
+                                                         {Mot::Take, Propriete::ObjetDeTakeTerne},
+                                                         {Mot::Give, Propriete::ObjetDeGiveTerne}};
 
 const NoeudEN* DonneDebutDuVerbe(const NoeudEN* verbe) {
   const NoeudEN* auxiliaire = Est(verbe, Relation::cop) ? Soeur(verbe, Relation::aux) : Fille(verbe, Relation::aux);
@@ -46,7 +47,8 @@ VerbeTerne DonneStyleVerbeBe(const NoeudEN* be) {
   if (const NoeudEN* nom = Det(attribut) ? Descendant(attribut, Nom) : nullptr) {
     return {{debut, nom}, DeterminantDefini(attribut) ? Style::EtreNet : Style::EtreProbable};
   }
-  const bool net = Adj(attribut) || NomPropre(attribut) || (Nom(attribut) && Fille(attribut, UnDe(Relation::poss, DeterminantDefini)));
+  const bool net = Adj(attribut) || NomPropre(attribut) ||
+                   (Nom(attribut) && Fille(attribut, UnDe(Relation::poss, DeterminantDefini)));
   return {{debut, attribut}, net ? Style::EtreNet : Style::EtreProbable};
 }
 
@@ -55,7 +57,8 @@ VerbeTerne DonneStyleVerbeHave(const NoeudEN* have) {
   const NoeudEN* objet = Fille(have, Relation::dobj);
   if (Est(objet, Propriete::ObjetDeHaveTerne)) return {plage, Style::VerbesTernesNets};
   const NoeudEN* avantToDoWith = PronomIndefini(objet) ? objet : have;
-  if (Est(Suivant(avantToDoWith), u"to") && Est(Suivant(avantToDoWith, 2), u"do") && Est(Suivant(avantToDoWith, 3), u"with")) {
+  if (Est(Suivant(avantToDoWith), u"to") && Est(Suivant(avantToDoWith, 2), u"do") &&
+      Est(Suivant(avantToDoWith, 3), u"with")) {
     return {{plage.debut, Suivant(avantToDoWith, 3)}, Style::VerbesTernesNets};
   }
   const NoeudEN* to = Fille(Fille(have, Relation::xcomp), Tous(Relation::aux, u"to"));
@@ -73,10 +76,12 @@ VerbeTerne DonneStyleVerbeTerne(const NoeudEN* n) {
     const bool plein = !n->EstEmployayCommeAuxiliaire() && DonneNiveauTournureImpersonnelle(n) == 0;
     return plein ? DonneStyleVerbeBe(n) : VerbeTerne{};
   }
-  if (Est(n, Mot::Have)) return n->EstAuxiliaireParfait() || Est(n, Relation::aux) ? VerbeTerne{} : DonneStyleVerbeHave(n);
+  if (Est(n, Mot::Have))
+    return n->EstAuxiliaireParfait() || Est(n, Relation::aux) ? VerbeTerne{} : DonneStyleVerbeHave(n);
   if (Est(n, Mot::Do)) return n->EstAuxDo() || Est(n, Relation::aux) ? VerbeTerne{} : DonneStyleVerbeDo(n);
   for (const auto& [verbe, objet] : kVerbesSupports) {
-    if (Est(n, verbe) && Est(Fille(n, Relation::dobj), objet)) return {DonneEtendueVerbeObjet(n), Style::VerbesTernesNets};
+    if (Est(n, verbe) && Est(Fille(n, Relation::dobj), objet))
+      return {DonneEtendueVerbeObjet(n), Style::VerbesTernesNets};
   }
   if (!Est(n, {Mot::Say, Mot::Tell})) return {};
   if (Plage incise; TrouveIncise(n, incise.debut, incise.fin)) return {incise, Style::VerbesTernesProbables};
@@ -85,9 +90,9 @@ VerbeTerne DonneStyleVerbeTerne(const NoeudEN* n) {
 
 // Words that a writer cannot help repeating are left out.
 bool EstMotPlein(const NoeudEN* n) {
-  constexpr Propriete kNomsInevitables[] = {Propriete::AbrevDe,         Propriete::Habitant,       Propriete::Monnaie,
-                                            Propriete::Monsieur,        Propriete::SymboleChimique, Propriete::SymboleMonnaie,
-                                            Propriete::SymboleMesure,   Propriete::Fraction};
+  constexpr Propriete kNomsInevitables[] = {
+      Propriete::AbrevDe,         Propriete::Habitant,       Propriete::Monnaie,       Propriete::Monsieur,
+      Propriete::SymboleChimique, Propriete::SymboleMonnaie, Propriete::SymboleMesure, Propriete::Fraction};
   if (Est(n, Propriete::NonRepet)) return false;
   switch (n->DonneCateg()) {
     case Categorie::Noun:
@@ -112,14 +117,17 @@ bool EstMotPlein(const NoeudEN* n) {
 
 // "a friend, a true friend", "bigger and bigger"
 bool EstRepetitionVoulue(const NoeudEN* n) {
-  if (Est(n, Categorie::Noun)) return ApposDetacheeAvecRepet(n) || StructAvecLexieHomographe(n) || HeartsDansHeartOfHearts(n);
-  return Est(n, {Categorie::Adj, Categorie::Adv}) && (Est2eAdjOuAdvDeComparatifDouble(n) || Est2eAdjOuAdvDeSuperlatifDouble(n));
+  if (Est(n, Categorie::Noun))
+    return ApposDetacheeAvecRepet(n) || StructAvecLexieHomographe(n) || HeartsDansHeartOfHearts(n);
+  return Est(n, {Categorie::Adj, Categorie::Adv}) &&
+         (Est2eAdjOuAdvDeComparatifDouble(n) || Est2eAdjOuAdvDeSuperlatifDouble(n));
 }
 
 void MetsDrapeauxMotsPleins(const NoeudEN* n) {
   using enum DrapeauNoeud;
   if (!EstMotPlein(n)) return;
-  const bool nomPropre = Est(n, Categorie::NP) || (Est(n, {Categorie::Noun, Categorie::Adj}) && Est(n, ClasseCasse::Initiale));
+  const bool nomPropre =
+      Est(n, Categorie::NP) || (Est(n, {Categorie::Noun, Categorie::Adj}) && Est(n, ClasseCasse::Initiale));
   const bool nomDuCalendrier = nomPropre && Est(n, {Propriete::Mois, Propriete::JourModerne});
   const bool adverbePassePartout = !nomPropre && Est(n, {u"only", u"very", u"too", u"just"});
   const bool motOutil = Est(n, {Categorie::Prep, Categorie::ConjCoord, Categorie::ConjSubord}) ||

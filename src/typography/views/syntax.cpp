@@ -29,7 +29,8 @@ Plage TrouveParentheses(const NoeudEN* n) {
       return {n->DonnePremierNoeudPhrase(), n};
     case eTypeJumeau::DansLaPhrase:
       return {n, ADroite(n, [jetons](const NoeudEN* m) {
-                return m->DonneRefJetonsDebut() && m->DonneRefJetonsDebut()->DonneDebutDansTexteur() == jetons->DonneDebutJumeau();
+                return m->DonneRefJetonsDebut() &&
+                       m->DonneRefJetonsDebut()->DonneDebutDansTexteur() == jetons->DonneDebutJumeau();
               })};
     case eTypeJumeau::Aucun:
       break;
@@ -47,9 +48,10 @@ Plage TrouvePropRelative(const NoeudEN* n) {
   const NoeudEN* avant = Precedent(n);
   // "the place where", "the people, who"
   const bool apresAntecedent = Est(avant, &NoeudEN::DansSN) && !avant->EstPronomPersonnelObjetPasAmbiguSujet();
-  const bool peutEtreRelatif = Ambigu(n, Categorie::PronInterro, Categorie::PronRel) ||
-                               (apresAntecedent && Est(n, {Mot::WhenInterro, Mot::WhereInterro, Mot::Why, Mot::Whom})) ||
-                               (Est(n, Mot::Who) && Est(AGauche(n, PasPonct, 2), &NoeudEN::DansSN));
+  const bool peutEtreRelatif =
+      Ambigu(n, Categorie::PronInterro, Categorie::PronRel) ||
+      (apresAntecedent && Est(n, {Mot::WhenInterro, Mot::WhereInterro, Mot::Why, Mot::Whom})) ||
+      (Est(n, Mot::Who) && Est(AGauche(n, PasPonct, 2), &NoeudEN::DansSN));
   if (!Est(n, Categorie::PronRel) && !(peutEtreRelatif && !ADroite(n, u"?"))) return {};
   return Proposition(n, Mere(n) ? Mere(n) : n);
 }
@@ -69,8 +71,9 @@ Plage TrouvePropInfinitive(const NoeudEN* n) {
   const NoeudEN* to = AGauche(n, Non(&NoeudEN::EstAdverbe));
   if (!Est(to, u"to")) return {};
   // "to be seen", "to be happy"
-  const bool dependDuPredicat = Est(n, Relation::cop) || (Est(n, {Relation::aux, Relation::auxpass}) &&
-                                                          Est(Mere(n), {Flexion::ParticipePresent, Flexion::ParticipePasse}));
+  const bool dependDuPredicat =
+      Est(n, Relation::cop) || (Est(n, {Relation::aux, Relation::auxpass}) &&
+                                Est(Mere(n), {Flexion::ParticipePresent, Flexion::ParticipePasse}));
   return {to, SousArbre(dependDuPredicat ? Mere(n) : n).fin};
 }
 
@@ -79,8 +82,8 @@ Plage TrouveVerbePrincipal(const NoeudEN* n) {
   const NoeudEN* mere = Mere(n);
   if (!n->EstVerbe() || (mere && (Mere(mere) || !(Est(n, Relation::cop) || mere->EstPonctuation())))) return {};
   const auto estAuxiliaire = Tous(UnDe(Relation::aux, Relation::auxpass, Relation::cop),
-                                  UnDe(&NoeudEN::EstEmployayCommeAuxiliaire, &NoeudEN::EstAuxiliaireParfait, &NoeudEN::EstAuxDo,
-                                       &NoeudEN::EstAuxiliaireModal));
+                                  UnDe(&NoeudEN::EstEmployayCommeAuxiliaire, &NoeudEN::EstAuxiliaireParfait,
+                                       &NoeudEN::EstAuxDo, &NoeudEN::EstAuxiliaireModal));
   const NoeudEN* auxiliaire = Est(n, Relation::cop) ? Soeur(n, estAuxiliaire) : Fille(n, estAuxiliaire);
   const NoeudEN* participe = n->EstEmployayCommeAuxiliaire() ? Fille(n, Flexion::ParticipePresent) : nullptr;
   return {Precede(auxiliaire, n) ? auxiliaire : n, participe ? participe : n};
@@ -88,8 +91,8 @@ Plage TrouveVerbePrincipal(const NoeudEN* n) {
 
 void AjouteBorneProposition(const NoeudEN* n, BornesLumex& bornes) {
   constexpr std::pair<Plage (*)(const NoeudEN*), Groupe> kPropositions[] = {
-      {TrouvePropConjonctive, Groupe::Conjonctives},   {TrouvePropRelative, Groupe::Relatives},
-      {TrouvePropParticipiale, Groupe::Participiales}, {TrouvePropInfinitive, Groupe::Infinitives},
+      {TrouvePropConjonctive, Groupe::Conjonctives},    {TrouvePropRelative, Groupe::Relatives},
+      {TrouvePropParticipiale, Groupe::Participiales},  {TrouvePropInfinitive, Groupe::Infinitives},
       {TrouveVerbePrincipal, Groupe::VerbesPrincipaux},
   };
   if (AjouteBorne(bornes, TrouveParentheses(n), DonneFiltreGroupeEN(Groupe::Parentheses))) return;
@@ -115,14 +118,16 @@ bool ContinueUnChunk(const NoeudEN* n) { return n->DonneChunk() >= Chunk::I_ADJP
 void AjouteBornesFonctions(const NoeudEN* n, BornesLumex& bornes) {
   if (Est(n, Relation::cop)) {
     Plage attribut{Suivant(n), SousArbre(Mere(n)).fin};
-    if (const NoeudEN* signe = Entre(attribut.debut, attribut.fin, &NoeudEN::EstPonctSaufTDU)) attribut.fin = Precedent(signe);
+    if (const NoeudEN* signe = Entre(attribut.debut, attribut.fin, &NoeudEN::EstPonctSaufTDU))
+      attribut.fin = Precedent(signe);
     AjouteBorne(bornes, AjusteExtremitesBorne(attribut), DonneFiltreFonctionEN(typFiltreFonction::Attributs));
     return;
   }
   const Filtre* filtre = DonneFiltreRelation(n->DonneRelationMere());
   const Plage plage = filtre ? AjusteExtremitesBorne(SousArbre(n)) : Plage{};
   if (!plage) return;
-  if (filtre == DonneFiltreFonctionEN(typFiltreFonction::Sujets) && Distance(plage.debut, plage.fin) > kMaxEtendueSujet) return;
+  if (filtre == DonneFiltreFonctionEN(typFiltreFonction::Sujets) && Distance(plage.debut, plage.fin) > kMaxEtendueSujet)
+    return;
   AjouteBorne(bornes, Est(n, {Relation::dobj, Relation::iobj}) ? Plage{n, n} : plage, filtre);
 }
 

@@ -34,7 +34,9 @@ class RechercheDicoEnMemoire final : public RechercheDicoImpl {
   PtrForme DonneInfoFormePourNoMot(std::uint32_t noMot) const override;
   // Before the dictionary is shared.
   void MetsDefinition(std::uint32_t noMot, Vue definition) { definitions_[noMot] = definition; }
-  ChaineN DonneDefinition(std::uint32_t noMot) const { return definitions_.contains(noMot) ? definitions_.at(noMot) : ChaineN(); }
+  ChaineN DonneDefinition(std::uint32_t noMot) const {
+    return definitions_.contains(noMot) ? definitions_.at(noMot) : ChaineN();
+  }
 
   const AutomateAcycliqueMin& DonneAutomate() const override { return automate_; }
   std::span<const PtrForme> DonneFormesPourNoCle(std::uint32_t noCle) const override { return formes_.at(noCle); }

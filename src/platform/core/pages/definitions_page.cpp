@@ -28,8 +28,9 @@ bool XMLGenerateurDefinitionsImpl::AMarque(Vue nom) const {
   const auto contient = [&](const ListeMarques& liste) {
     return std::ranges::any_of(liste, [&](const InfoMarque& marque) { return marque.nom == nom; });
   };
-  return contient(marques) || std::ranges::any_of(DonneListeDefinitions(),
-                                                  [&](const DefinitionAffichee* def) { return contient(def->marques); });
+  return contient(marques) || std::ranges::any_of(DonneListeDefinitions(), [&](const DefinitionAffichee* def) {
+           return contient(def->marques);
+         });
 }
 
 const ChaineN& XMLGenerateurDefinitionsImpl::DonneHTMLDef() {

@@ -185,7 +185,7 @@ void DicoPerso::Publie(std::uint8_t identDico) const {
   if (formes.empty()) return gestionnaire.RetireDicoPerso(identDico);
   const std::shared_ptr<const RechercheDicoGlossairePourLangue> langue(module_.CreeRechercheDicoGlossaire());
   const auto dico = std::make_shared<RechercheDicoEnMemoire>(identDico, Formate(u"personal-%d", identDico),
-                                                                        u"Personal dictionary", formes, langue);
+                                                             u"Personal dictionary", formes, langue);
   for (const Entree& entree : DonneEntrees()) dico->MetsDefinition(entree->Identificateur(), entree->DonneDefinition());
   gestionnaire.AjouteDicoPerso(dico);
 }
