@@ -165,7 +165,7 @@ bool EstHorsDePortee(const NoeudEN* sujet, const NoeudEN* verbe) {
 
 bool SujetEstDouteux(const NoeudEN* verbe) {
   const NoeudEN* sujet = verbe->TrouveSujet();
-  if (!sujet) return true;
+  if (!sujet || (Est(sujet, u"none") && Precede(verbe, sujet))) return true;  // "there were none"
   // "Sterling Fibers has": the name of one thing. A capital inside the sentence hides the number of a noun.
   const bool nomAuPluriel =
       Est(sujet, Tag::NNPS) || (Est(sujet, {ClasseCasse::Initiale, ClasseCasse::Majuscules}) && sujet->EstNomPluriel());
