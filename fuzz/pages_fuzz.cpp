@@ -1,8 +1,10 @@
-// A damaged file of definitions, synonyms or guide titles is refused, or can be read.
+// A damaged file of definitions, synonyms, etymologies, slips or guide titles is refused, or can be read.
 #include "dictionary/definitions.h"
-#include "dictionary/synonyms.h"
+#include "dictionary/pages/synonyms_converter.h"
+#include "dictionary/search/recovery.h"
 #include "guides/guide_tree.h"
 #include "platform/core/data_files.h"
+#include "platform/core/pages/history.h"
 #include "support/damaged_file.h"
 
 namespace parlix {
@@ -34,6 +36,24 @@ void LisSynonymes(const std::string& chemin) {
   }
 }
 
+// Cards may refer to each other, and name any word or sense.
+void EcrisPagesDeSynonymes(const std::string& chemin) {
+  const DonneesSynonymesAnglais synonymes(chemin);
+  const InterfaceAnalexEN analex;
+  MotResultatEN mot;
+  for (std::uint32_t no = 1; no < kNbMotsLus; ++no) {
+    mot.Champs().noMot = no;
+    XMLConvertisseurSynonymesEN(mot, analex, {}).ConvGenerateur(synonymes)->DonneHTMLSynonymes();
+  }
+}
+
+void LisHistoire(const std::string& chemin) {
+  const diacro::DicoDiacro histoire(chemin);
+  for (std::uint32_t no = 0; no < kNbMotsLus; ++no) histoire.DonneLanguesPourMot(no);
+}
+
+void LisTransitions(const std::string& chemin) { LisListesTransitions(FichierMMap(chemin).Flux()); }
+
 void LisTitresDesGuides(const std::string& chemin) {
   RechercheGuidesPropositions(*DonneArborescenceGuideEN(), chemin).Propose(u"a");
 }
@@ -44,6 +64,9 @@ constexpr LecteurDeFichier kLecteurs[] = {
     {kNomDicoAutomateJetonsMotsAnglais, LisLocutions},
     {kNomDicoSynsAnglais, LisSynonymes},
     {kNomGuideAutomatePropALaFrappeAnglais, LisTitresDesGuides},
+    {kNomDicoSynsAnglais, EcrisPagesDeSynonymes},
+    {kNomDicoHistoriqueAnglais, LisHistoire},
+    {kNomListesTransitionsProbabilistes, LisTransitions},
 };
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "dictionary/collocation_data.h"
 
+#include <algorithm>
+
 #include "dictionary/data/format.h"
+#include "dictionary/data/indexed_file.h"
 #include "platform/core/data_files.h"
 
 namespace parlix {
@@ -73,25 +76,42 @@ TypeRelationCombi DonneTypeRelationCombi(Relation relation) {
   return Aucune;
 }
 
-DonneesCombis::DonneesCombis(const std::string& cheminCombis, const std::string& cheminChamps)
-    : fichierCombis_(cheminCombis), fichierChamps_(cheminChamps) {
-  FluxEntree flux = ApresSignature(fichierCombis_.Flux(), kSignatureCombis);
-  prepositions_.resize(flux.LisCompte());
-  for (ChaineN& preposition : prepositions_) preposition = flux.LisChaine();
-  parTete_ = IndexTrieSurDisque(flux);
-  parDependant_ = IndexTrieSurDisque(flux);
-  flux = ApresSignature(fichierChamps_.Flux(), kSignatureChampsLexicaux);
+int DonneNoFichierCombis(TypeRelationCombi type) {
+  using enum TypeRelationCombi;
+  // The prepositions come first: their file also holds the words that link a pair.
+  constexpr TypeRelationCombi kSeules[] = {Preposition, Epithete, NomAdjoint, ObjetDirect, Sujet, Adverbe, Conjoint};
+  constexpr int kNbSeules = std::size(kSeules);
+  static_assert(kNbSeules + 2 == kNbFichiersCombis && std::size(kNomsCombiAnglais) == kNbFichiersCombis + 1);
+  const bool versUnVerbe = type == Infinitif || type == Complement || type == Participe;
+  return versUnVerbe ? kNbSeules + 1 : static_cast<int>(std::ranges::find(kSeules, type) - kSeules);
+}
+
+DonneesCombis::DonneesCombis(const std::string& dossier) {
+  const auto ouvre = [&](int no, std::string_view signature) {
+    return ApresSignature(fichiers_.emplace_back(dossier + "/" + kNomsCombiAnglais[no]).Flux(), signature);
+  };
+  for (int no = 0; no < kNbFichiersCombis; ++no) {
+    FluxEntree flux = ouvre(no, kSignatureCombis);
+    if (no == 0) prepositions_ = LisListe(flux, [](FluxEntree& f) { return f.LisChaine(); });
+    paires_[no] = {IndexTrieSurDisque(flux), IndexTrieSurDisque(flux)};
+  }
+  FluxEntree flux = ouvre(kNoFichierChampsLexicaux, kSignatureChampsLexicaux);
   champs_ = IndexTrieSurDisque(flux);
 }
 
-std::vector<FicheCombi> DonneesCombis::LisFiches(const IndexTrieSurDisque& index, std::uint32_t noMot) {
-  return Tableau<FicheCombi>(index, noMot).Tout();
+std::vector<FicheCombi> DonneesCombis::LisFiches(IndexTrieSurDisque Paires::*index, std::uint32_t noMot) const {
+  std::vector<FicheCombi> fiches;
+  for (const Paires& paires : paires_) {
+    const Tableau<FicheCombi> tableau(paires.*index, noMot);
+    for (std::size_t i = 0; i < tableau.Taille(); ++i) fiches.push_back(tableau[i]);
+  }
+  return fiches;
 }
 
 float DonneesCombis::DonneScore(const CombiAnalyse& combi) const {
   const TypeRelationCombi type = DonneTypeRelationCombi(combi.relation);
   if (type == TypeRelationCombi::Aucune) return 0;
-  const Tableau<FicheCombi> fiches(parTete_, combi.noMotTete);
+  const Tableau<FicheCombi> fiches(paires_[DonneNoFichierCombis(type)].parTete, combi.noMotTete);
   float score = 0;
   for (std::size_t i =
            fiches.Borne([&](const FicheCombi& fiche) { return fiche.noMotDependant < combi.noMotDependant; });
@@ -115,7 +135,7 @@ bool DonneesCombis::EstDansChampLexical(std::uint32_t noMotChamp, std::uint32_t 
 }
 
 const DonneesCombis& PreteDonneesCombis() {
-  static const DonneesCombis donnees(CheminDonnees(kNomsCombiAnglais[0]), CheminDonnees(kNomsCombiAnglais[1]));
+  static const DonneesCombis donnees(DonneDossierDonnees());
   return donnees;
 }
 

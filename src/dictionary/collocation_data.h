@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,11 @@ inline bool EstRelationCombi(Relation relation) {
   return DonneTypeRelationCombi(relation) != TypeRelationCombi::Aucune;
 }
 
+// Indexes into kNomsCombiAnglais. Each common relation has a file of pairs to itself, and the rare ones share theirs.
+int DonneNoFichierCombis(TypeRelationCombi type);
+inline constexpr int kNbFichiersCombis = 9;
+inline constexpr int kNoFichierChampsLexicaux = kNbFichiersCombis;
+
 enum class DeterminantCombi : std::uint8_t { Aucun = 0, A = 1, The = 2, Possessif = 7 };
 
 // As it is stored, once under each of its words.
@@ -59,11 +65,12 @@ struct FicheCombi {
 // Any number of threads may read one object.
 class DonneesCombis {
  public:
-  DonneesCombis(const std::string& cheminCombis, const std::string& cheminChamps);
+  // Of the data files.
+  explicit DonneesCombis(const std::string& dossier);
 
-  // By the number of the other word.
-  std::vector<FicheCombi> DonneCombisDeTete(std::uint32_t noMot) const { return LisFiches(parTete_, noMot); }
-  std::vector<FicheCombi> DonneCombisDeDependant(std::uint32_t noMot) const { return LisFiches(parDependant_, noMot); }
+  // File by file, and in each by the number of the other word.
+  std::vector<FicheCombi> DonneCombisDeTete(std::uint32_t noMot) const { return LisFiches(&Paires::parTete, noMot); }
+  std::vector<FicheCombi> DonneCombisDeDependant(std::uint32_t noMot) const { return LisFiches(&Paires::parDependant, noMot); }
   // For a conjunct, "and" or "or". Empty for an unknown number.
   Vue DonnePreposition(std::uint8_t no) const { return no < prepositions_.size() ? Vue(prepositions_[no]) : Vue(); }
   float DonneScore(const CombiAnalyse& combi) const;
@@ -73,13 +80,16 @@ class DonneesCombis {
   bool EstDansChampLexical(std::uint32_t noMotChamp, std::uint32_t noMot) const;
 
  private:
-  static std::vector<FicheCombi> LisFiches(const IndexTrieSurDisque& index, std::uint32_t noMot);
+  struct Paires {
+    IndexTrieSurDisque parTete;
+    IndexTrieSurDisque parDependant;
+  };
 
-  FichierMMap fichierCombis_;
-  FichierMMap fichierChamps_;
+  std::vector<FicheCombi> LisFiches(IndexTrieSurDisque Paires::*index, std::uint32_t noMot) const;
+
+  std::deque<FichierMMap> fichiers_;
   std::vector<ChaineN> prepositions_;
-  IndexTrieSurDisque parTete_;
-  IndexTrieSurDisque parDependant_;
+  Paires paires_[kNbFichiersCombis];
   IndexTrieSurDisque champs_;
 };
 

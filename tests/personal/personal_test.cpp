@@ -139,5 +139,17 @@ TEST(PersonalFile, LosesNoEntryToOtherWritersOrToAWriteCutShort) {
   }
 }
 
+TEST(PersonalCommand, TheCheckerAcceptsAWordOnlyWhileItIsListed) {
+  const DossierTemporaire dossier;
+  const std::string dico = " --personal " + dossier / "words";
+  const auto verifie = [&] { return ExecuteParlix("check -" + dico, "She zorbled it.\n").statut; };
+  ASSERT_EQ(ExecuteParlix("personal add zorble --category Verb" + dico).statut, 0);
+  EXPECT_EQ(verifie(), 0);
+  EXPECT_THAT(ExecuteParlix("personal list" + dico).sortie, HasSubstr("zorble\tVerb\t"));
+  EXPECT_THAT(ExecuteParlix("conjugate zorble" + dico).sortie, HasSubstr("zorbling"));
+  ASSERT_EQ(ExecuteParlix("personal remove zorble" + dico).statut, 0);
+  EXPECT_EQ(verifie(), 1);
+}
+
 }  // namespace
 }  // namespace parlix::rdico

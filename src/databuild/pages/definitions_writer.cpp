@@ -78,6 +78,15 @@ Vue SectionOf(const Synset& synset) {
   return hasObject ? u"with an object" : u"without an object";
 }
 
+// "(physics) a particle", when the label already says so.
+std::string_view WithoutDomain(std::string_view definition, const std::vector<Marque>& labels) {
+  for (Marque label : labels) {
+    const std::string said = "(" + VersUtf8(DonneNomMarque(label)) + ") ";
+    if (definition.starts_with(said)) return definition.substr(said.size());
+  }
+  return definition;
+}
+
 template <class Group>
 Group& Titled(std::vector<Group>& groups, Vue title) {
   const auto found = std::ranges::find(groups, title, [](const Group& group) { return Vue(group.titre); });
@@ -122,17 +131,37 @@ bool BelongsToHomograph(const Synset& synset, const InfoFormeDicoAnglais& word, 
   return word.DonneCategorie() == Categorie::Noun && synset.IsInstance() && FindWord(spelling, Categorie::NP);
 }
 
+// Lines of "word | category | definition | example".
+std::map<std::uint32_t, std::vector<Gloss>> ReadHandWritten(const std::string& path) {
+  std::map<std::uint32_t, std::vector<Gloss>> glosses;
+  const std::string text = ReadText(path);
+  for (std::string_view line : Lines(text)) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::vector<std::string_view> fields = Split(line, '|');
+    const auto category = fields.size() == 4 ? CategorieDeNom(DepuisUtf8(Trim(fields[1]))) : std::nullopt;
+    const FormeDico word = category ? FindWord(Trim(fields[0]), *category) : nullptr;
+    if (word) {
+      glosses[word->DonneNoMot()].push_back({std::string(Trim(fields[2])), {std::string(Trim(fields[3]))}});
+    } else {
+      std::cerr << path << ": this defines no word of the dictionary: " << line << '\n';
+    }
+  }
+  return glosses;
+}
+
 class DefinitionsWriter {
  public:
-  explicit DefinitionsWriter(const WordNet& wordNet)
+  DefinitionsWriter(const WordNet& wordNet, const std::string& handWrittenPath)
       : wordNet_(wordNet),
         glossary_(ReadText(PackageFolder("dict-freedict-eng-fin") + "/usr/share/dictd/freedict-eng-fin.dict.dz")),
+        handWritten_(ReadHandWritten(handWrittenPath)),
         phrases_(PhrasesByHeadword(wordNet)) {}
 
   // In ascending order of their numbers.
   void Add(const InfoFormeDicoAnglais& word) {
     StructureDefsMotML record;
     AddSenses(word, record);
+    if (!record.AContenu()) AddHandWritten(word.DonneNoMot(), record);
     if (!record.AContenu()) AddGlosses(word, record);
     if (record.AContenu()) ++definedWords_;
     AddLocutions(word.DonneNoMot(), record);
@@ -167,6 +196,16 @@ class DefinitionsWriter {
     }
   }
 
+  void AddHandWritten(std::uint32_t word, StructureDefsMotML& record) {
+    const auto glosses = handWritten_.find(word);
+    if (glosses == handWritten_.end()) return;
+    std::uint8_t index = 0;
+    for (const Gloss& gloss : glosses->second) {
+      Titled(record.sections, {}).defs.push_back({index, ReadAndIndex(gloss.definition, {word, index}), {reader_.Read(gloss.examples.at(0)).stored}});
+      ++index;
+    }
+  }
+
   void AddGlosses(const InfoFormeDicoAnglais& word, StructureDefsMotML& record) {
     const std::vector<std::string> glosses = glossary_.Glosses(VersUtf8(word.DonneForme()), word.DonneCategorie());
     for (std::uint8_t index = 0; index < std::min(glosses.size(), kMostGlosses); ++index) {
@@ -188,8 +227,9 @@ class DefinitionsWriter {
   // The examples of a synset use any of its words; only those that use ours are kept.
   StructureDefML Define(const Synset& synset, std::string_view spelling, AnalogieMot place) {
     const Gloss gloss = ParseGloss(synset);
-    StructureDefML definition{place.indiceSens, ReadAndIndex(gloss.definition, place)};
-    for (Marque label : LabelsOf(synset, spelling)) definition.nosMarques.push_back(static_cast<std::uint16_t>(label));
+    const std::vector<Marque> labels = LabelsOf(synset, spelling);
+    StructureDefML definition{place.indiceSens, ReadAndIndex(WithoutDomain(gloss.definition, labels), place)};
+    for (Marque label : labels) definition.nosMarques.push_back(static_cast<std::uint16_t>(label));
     const bool isPhrase = Has(spelling, ' ');
     for (const std::string& example : gloss.examples) {
       Wording wording = reader_.Read(example);
@@ -217,6 +257,7 @@ class DefinitionsWriter {
 
   const WordNet& wordNet_;
   const Glossary glossary_;
+  const std::map<std::uint32_t, std::vector<Gloss>> handWritten_;
   const std::map<std::uint32_t, Phrases> phrases_;
   WordingReader reader_;
   IndexTrieSurDisque::Redacteur records_;
@@ -229,7 +270,7 @@ class DefinitionsWriter {
 }  // namespace
 
 void WriteDefinitions(const WordNet& wordNet, const StepContext& context) {
-  DefinitionsWriter writer(wordNet);
+  DefinitionsWriter writer(wordNet, context.Source("data/definitions/function_words.txt"));
   for (std::uint32_t number = 1; number <= PreteRechercheDicoGrimoire().DonneNbMots(); ++number) {
     writer.Add(*DonneFormePourNoMot(number));
   }

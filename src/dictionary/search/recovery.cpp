@@ -1,6 +1,8 @@
 #include "dictionary/search/recovery.h"
 
+#include "dictionary/data/indexed_file.h"
 #include "dictionary/form.h"
+#include "platform/core/data_files.h"
 
 namespace parlix {
 namespace {
@@ -23,18 +25,13 @@ constexpr Substitution kSubstitutionsGraphiquesCout3[] = {
     {u"aly", u"y"}, {u"t", u"ght"}, {u"ght", u"t"},  {u"th", u"s"},  {u"th", u"es"},   {u"s", u"th"},
     {u"g", u"ch"},  {u"ch", u"g"},  {u"ough", u"ow"}};
 
-// Endings added without the change that they call for, or with one too many: "studys", "makeing", "basicly".
-constexpr Substitution kFinalesMalFormees[] = {
-    {u"ys", u"ies"},      {u"yed", u"ied"},   {u"yer", u"ier"},  {u"yest", u"iest"}, {u"yly", u"ily"},
-    {u"yness", u"iness"}, {u"yful", u"iful"}, {u"eing", u"ing"}, {u"ely", u"ly"},    {u"ly", u"ely"},
-    {u"icly", u"ically"}, {u"fs", u"ves"},    {u"fes", u"ves"},  {u"ied", u"yed"},   {u"ies", u"ys"}};
+constexpr std::string_view kSignatureTransitions = "ParlixTransitions1";
 
-// A sound spelt as it is heard: "speshal", "nachure", "enuf".
-constexpr Substitution kGraphiesPhonetiques[] = {
-    {u"sh", u"ti"},    {u"sh", u"ci"}, {u"sh", u"ssi"}, {u"sh", u"s"},    {u"ch", u"t"},     {u"ks", u"x"},
-    {u"x", u"ct"},     {u"x", u"cc"},  {u"j", u"dg"},   {u"uf", u"ough"}, {u"uff", u"ough"}, {u"f", u"gh"},
-    {u"ite", u"ight"}, {u"kw", u"qu"}, {u"z", u"se"},   {u"s", u"ce"},    {u"y", u"ie"},     {u"ie", u"y"},
-    {u"ee", u"y"},     {u"i", u"ee"},  {u"o", u"au"},   {u"u", u"ew"},    {u"el", u"le"},    {u"ul", u"le"}};
+const std::vector<TransitionProbabiliste>& PreteTransitions() {
+  static const std::vector<TransitionProbabiliste> transitions =
+      LisListesTransitions(FichierMMap(CheminDonnees(kNomListesTransitionsProbabilistes)).Flux());
+  return transitions;
+}
 
 void AjouteSubstitutions(Vue reste, std::span<const Substitution> table, int niveau,
                          RecuperationForme::Transformations& transformations) {
@@ -45,14 +42,33 @@ void AjouteSubstitutions(Vue reste, std::span<const Substitution> table, int niv
 
 }  // namespace
 
+void EcrisListesTransitions(FluxSortie& flux, const std::vector<TransitionProbabiliste>& transitions) {
+  flux.EcrisOctets(kSignatureTransitions);
+  EcrisListe(flux, transitions, [](FluxSortie& f, const TransitionProbabiliste& transition) {
+    f.EcrisChaine(transition.ecrit);
+    f.EcrisChaine(transition.voulu);
+    f.Ecris(transition.niveau);
+    f.Ecris<std::uint8_t>(transition.finale);
+  });
+}
+
+std::vector<TransitionProbabiliste> LisListesTransitions(FluxEntree flux) {
+  flux.LisSignature(kSignatureTransitions);
+  return LisListe(flux, [](FluxEntree& f) {
+    TransitionProbabiliste transition{f.LisChaine(), f.LisChaine(), f.Lis<std::uint8_t>(), f.Lis<std::uint8_t>() != 0};
+    f.Exige(!transition.ecrit.empty() && transition.niveau > 0, "a transition replaces nothing or costs nothing");
+    return transition;
+  });
+}
+
 bool RecuperationFormeAnglais::Accepte(Vue requete, int position, Transformations& transformations) const {
   RecuperationGraphiqueForme::Accepte(requete, position, transformations);
   const Vue reste = SousVue(requete, position);
   AjouteSubstitutions(reste, kSubstitutionsGraphiquesCout2, 2, transformations);
   AjouteSubstitutions(reste, kSubstitutionsGraphiquesCout3, 3, transformations);
-  AjouteSubstitutions(reste, kGraphiesPhonetiques, 3, transformations);
-  for (const auto& [ecrite, voulue] : kFinalesMalFormees) {
-    if (position > 0 && reste == ecrite) transformations.push_back({kCoutParNiveau, Longueur(ecrite), voulue});
+  for (const auto& [ecrit, voulu, niveau, finale] : PreteTransitions()) {
+    const bool convient = finale ? position > 0 && reste == ecrit : reste.starts_with(ecrit);
+    if (convient) transformations.push_back({niveau * kCoutParNiveau, Longueur(ecrit), voulu, !finale});
   }
   return !transformations.empty();
 }

@@ -6,6 +6,17 @@
 
 namespace parlix {
 
+// A slip of data/spelling/transitions.txt.
+struct TransitionProbabiliste {
+  ChaineN ecrit;
+  ChaineN voulu;
+  std::uint8_t niveau;
+  bool finale;  // only at the end of a word
+};
+
+void EcrisListesTransitions(FluxSortie& flux, const std::vector<TransitionProbabiliste>& transitions);
+std::vector<TransitionProbabiliste> LisListesTransitions(FluxEntree flux);
+
 class RecuperationFormeAnglais final : public RecuperationGraphiqueForme {
  public:
   bool Accepte(Vue requete, int position, Transformations& transformations) const override;

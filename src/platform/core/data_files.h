@@ -63,7 +63,10 @@ inline constexpr char kNomDonneesGenEvalPrepSuperflueOnAnglais[] = "Recueil.22-6
 inline constexpr char kNomDonneesGenEvalPrepSuperflueToAnglais[] = "Recueil.22-7.EN.dat";
 inline constexpr char kNomDonneesGenEvalPrepAnglais[] = "Recueil.23.EN.dat";
 
-// Collocations: the pairs of words, then the lexical fields.
-inline constexpr const char* kNomsCombiAnglais[] = {"Combi/Combi.01.dat", "Combi/Combi.02.dat"};
+// Collocations: the pairs of words, by their relation, and last the lexical fields.
+inline constexpr const char* kNomsCombiAnglais[] = {
+    "Combi/Combi.01.dat", "Combi/Combi.02.dat", "Combi/Combi.03.dat", "Combi/Combi.04.dat", "Combi/Combi.05.dat",
+    "Combi/Combi.06.dat", "Combi/Combi.07.dat", "Combi/Combi.08.dat", "Combi/Combi.09.dat", "Combi/Combi.10.dat",
+};
 
 }  // namespace parlix

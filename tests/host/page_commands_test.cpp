@@ -1,0 +1,53 @@
+#include <gmock/gmock.h>
+
+#include "support/folders.h"
+#include "support/program.h"
+
+namespace parlix {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(PageCommands, ShowAWordOrSayWhyNot) {
+  const struct {
+    const char* arguments;
+    int statut;
+    std::vector<const char*> extraits;
+  } cas[] = {
+      {"define bank", 0, {"bank, noun (countable)\n", "2. a financial institution", "Origin: ", "\nbank, verb\n"}},
+      {"define 'kick the bucket'", 0, {"1. pass from physical life"}},
+      {"define R\\&D --xml", 0, {"<pages>\n<page ", ">R&amp;D</vedette>"}},
+      {"synonyms happy", 0, {"cheerful", "Antonyms: unhappy"}},
+      {"conjugate was", 0, {"Present: am, are, is\n", "Past: was, were\n"}},
+      {"conjugate go --full", 0, {"he/she/it has gone"}},
+      {"collocations decision", 0, {"Direct object: make "}},
+      {"define recieve", 1, {"near spellings: receive"}},
+      {"conjugate happy", 1, {"'happy' has no conjugation"}},
+      {"synonyms '<b>' --xml", 1, {"<pages>\n</pages>\n"}},
+  };
+  for (const auto& [arguments, statut, extraits] : cas) {
+    const Execution execution = ExecuteParlix(arguments);
+    EXPECT_EQ(execution.statut, statut) << arguments;
+    for (const char* extrait : extraits) EXPECT_THAT(execution.sortie, HasSubstr(extrait)) << arguments;
+  }
+}
+
+TEST(PageCommands, ShowAPersonalWordWithItsOwnDefinitionOnly) {
+  const DossierTemporaire dossier;
+  const std::string dico = " --personal " + dossier / "words";
+  ASSERT_EQ(ExecuteParlix("personal add zorble --category Verb --definition 'to hum <b> & work'" + dico).statut, 0);
+  EXPECT_THAT(ExecuteParlix("define zorbles" + dico).sortie, HasSubstr("1. to hum <b> & work\n"));
+  const std::string xml = ExecuteParlix("define zorble --xml" + dico).sortie;
+  EXPECT_THAT(xml, HasSubstr("to hum &lt;b&gt; &amp; work"));
+  EXPECT_THAT(xml, Not(HasSubstr("<etymologie>")));
+  EXPECT_EQ(ExecuteParlix("synonyms zorble" + dico).statut, 1);
+}
+
+TEST(VerifyCommand, AcceptsTheDataAsTheyAreBuilt) {
+  const Execution execution = ExecuteParlix("verify");
+  EXPECT_EQ(execution.statut, 0) << execution.erreurs;
+}
+
+}  // namespace
+}  // namespace parlix
