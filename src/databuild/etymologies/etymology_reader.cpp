@@ -122,6 +122,8 @@ void Rewrite(string_view source, Etymology& etymology) {
   const string text = WithLetters(source);
   bool isComparison = false;
   for (string_view token : Words(text)) {
+    // "See 3d {Gram}" counts the entries of the source.
+    if (token == "1st" || token == "2d" || token == "3d" || token == "4th" || token == "5th") continue;
     const std::size_t start = std::min(token.find_first_not_of("({"), token.size());
     const std::size_t end = std::max(std::min(token.find_first_of(",;:)}"), token.size()), start);
     string word(token.substr(start, end - start));
@@ -136,10 +138,10 @@ void Rewrite(string_view source, Etymology& etymology) {
     }
     // The source has lost most Greek words, and has question marks in their place.
     if (Has(word, '?')) word = "…";
-    etymology.text.append(etymology.text.empty() ? "" : " ").append(token.substr(0, start));
+    etymology.text.append(etymology.text.empty() || end == 0 ? "" : " ").append(token.substr(0, start));
     etymology.text.append(language.value_or(Expand(kAbbreviations, word).value_or(word))).append(token.substr(end));
   }
-  std::erase_if(etymology.text, [](char c) { return c == '{' || c == '}'; });
+  std::erase_if(etymology.text, [](char c) { return c == '{' || c == '}' || c == '`'; });
 }
 
 // Other brackets hold inflections, sources and notes on usage.
