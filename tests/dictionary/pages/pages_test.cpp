@@ -140,7 +140,7 @@ TEST(DefinitionsData, LeadFromALocutionOrAWordToWhatItDefines) {
 
   // "accepts deposits", in the second sense.
   EXPECT_THAT(analex.DonneAnalogies(*TrouveMot(u"deposit", Noun)), Contains(indexdefloc::AnalogieMot{TrouveMot(u"bank", Noun)->NoMot(), 1}));
-  EXPECT_THAT(analex.DonneAnalogies(*analex.CreeMotResultatPourChaineEtCategorie(u"Cyprinidae", 0)), Not(IsEmpty()));
+  EXPECT_THAT(analex.DonneAnalogies(*analex.CreeMotResultatPourChaineEtCategorie(u"Solanacearum", 0)), Not(IsEmpty()));
 }
 
 TEST(HistoryPage, GivesTheOriginAndTheWordsThatItRefersTo) {
