@@ -8,8 +8,10 @@ namespace {
 
 constexpr std::uint32_t kNbMotsLus = 64;
 
+std::string DossierDe(const std::string& chemin) { return chemin.substr(0, chemin.rfind("/Combi/")); }
+
 void LisCombis(const std::string& chemin) {
-  const DonneesCombis combis(chemin, CheminDonnees(kNomsCombiAnglais[1]));
+  const DonneesCombis combis(DossierDe(chemin));
   for (std::uint32_t no = 0; no < kNbMotsLus; ++no) {
     for (const FicheCombi& fiche : combis.DonneCombisDeDependant(no)) combis.DonnePreposition(fiche.noPreposition);
     for (const FicheCombi& fiche : combis.DonneCombisDeTete(no)) {
@@ -19,14 +21,16 @@ void LisCombis(const std::string& chemin) {
 }
 
 void LisChamps(const std::string& chemin) {
-  const DonneesCombis combis(CheminDonnees(kNomsCombiAnglais[0]), chemin);
+  const DonneesCombis combis(DossierDe(chemin));
   for (std::uint32_t no = 0; no < kNbMotsLus; ++no) {
     combis.DonneChampLexical(no);
     combis.EstDansChampLexical(no, no + 1);
   }
 }
 
-constexpr LecteurDeFichier kLecteurs[] = {{kNomsCombiAnglais[0], LisCombis}, {kNomsCombiAnglais[1], LisChamps}};
+constexpr LecteurDeFichier kLecteurs[] = {{kNomsCombiAnglais[0], LisCombis},
+                                          {kNomsCombiAnglais[kNoFichierChampsLexicaux], LisChamps},
+                                          {kNomsCombiAnglais[1], LisCombis}};
 
 }  // namespace
 }  // namespace parlix

@@ -70,7 +70,9 @@ class DonneesCombis {
 
   // File by file, and in each by the number of the other word.
   std::vector<FicheCombi> DonneCombisDeTete(std::uint32_t noMot) const { return LisFiches(&Paires::parTete, noMot); }
-  std::vector<FicheCombi> DonneCombisDeDependant(std::uint32_t noMot) const { return LisFiches(&Paires::parDependant, noMot); }
+  std::vector<FicheCombi> DonneCombisDeDependant(std::uint32_t noMot) const {
+    return LisFiches(&Paires::parDependant, noMot);
+  }
   // For a conjunct, "and" or "or". Empty for an unknown number.
   Vue DonnePreposition(std::uint8_t no) const { return no < prepositions_.size() ? Vue(prepositions_[no]) : Vue(); }
   float DonneScore(const CombiAnalyse& combi) const;

@@ -201,7 +201,9 @@ class DefinitionsWriter {
     if (glosses == handWritten_.end()) return;
     std::uint8_t index = 0;
     for (const Gloss& gloss : glosses->second) {
-      Titled(record.sections, {}).defs.push_back({index, ReadAndIndex(gloss.definition, {word, index}), {reader_.Read(gloss.examples.at(0)).stored}});
+      Titled(record.sections, {})
+          .defs.push_back(
+              {index, ReadAndIndex(gloss.definition, {word, index}), {reader_.Read(gloss.examples.at(0)).stored}});
       ++index;
     }
   }

@@ -21,7 +21,8 @@ bool ReadLine(std::string_view line, std::vector<TransitionProbabiliste>& transi
   for (std::string_view slip : std::span(words).subspan(2)) {
     const std::vector<std::string_view> sides = Split(slip, '>');
     if (sides.size() != 2 || sides[0].empty()) return false;
-    transitions.push_back({DepuisUtf8(sides[0]), DepuisUtf8(sides[1]), static_cast<std::uint8_t>(words[1][0] - '0'), words[0] == "ending"});
+    transitions.push_back({DepuisUtf8(sides[0]), DepuisUtf8(sides[1]), static_cast<std::uint8_t>(words[1][0] - '0'),
+                           words[0] == "ending"});
   }
   return true;
 }
@@ -33,7 +34,8 @@ void BuildTransitions(const StepContext& context) {
   for (std::string_view line : Lines(text)) {
     ++number;
     if (ReadLine(line, transitions)) continue;
-    throw std::runtime_error(std::string(kSource) + ":" + std::to_string(number) + ": PLACE LEVEL written>meant... is expected");
+    throw std::runtime_error(std::string(kSource) + ":" + std::to_string(number) +
+                             ": PLACE LEVEL written>meant... is expected");
   }
   FluxSortie file;
   EcrisListesTransitions(file, transitions);
@@ -41,7 +43,8 @@ void BuildTransitions(const StepContext& context) {
 }
 
 const Step kStep({.name = "transitions",
-                  .inputs = {kSource, "src/databuild/search/transitions_step.cpp", "src/dictionary/search/recovery.cpp"},
+                  .inputs = {kSource, "src/databuild/search/transitions_step.cpp",
+                             "src/dictionary/search/recovery.cpp"},
                   .run = BuildTransitions});
 
 }  // namespace

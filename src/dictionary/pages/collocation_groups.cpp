@@ -66,8 +66,10 @@ ArbreCombiEN CreeArbre(const FicheCombi& fiche) {
     dependant.motIntroducteur = lien;
   }
   // "the decision stands"
-  const bool sujetSingulier = fiche.type == Type::Sujet && fiche.flexionDependant == Flexion::Base && !dependant.mot->DonneForme()->AFlexion(Flexion::Pluriel);
-  if (sujetSingulier && tete.decorations.EstVide() && tete.mot->EstVerbe()) tete.decorations = DecorationCombi::TroisiemeSing;
+  const bool sujetSingulier = fiche.type == Type::Sujet && fiche.flexionDependant == Flexion::Base &&
+                              !dependant.mot->DonneForme()->AFlexion(Flexion::Pluriel);
+  if (sujetSingulier && tete.decorations.EstVide() && tete.mot->EstVerbe())
+    tete.decorations = DecorationCombi::TroisiemeSing;
   tete.filles.push_back(std::move(dependant));
   return tete;
 }

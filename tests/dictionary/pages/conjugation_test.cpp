@@ -13,10 +13,14 @@ using testing::HasSubstr;
 using testing::Not;
 
 std::unique_ptr<XMLGenerateurConjugaisonsImplEN> Conjugue(Vue verbe, bool condensay = true) {
-  return XMLConvertisseurConjugaisonsEN(*TrouveMot(verbe, Categorie::Verb), InterfaceAnalexEN(), {{kOptionConjugaisonEstCondensay, condensay}}).ConvGenerateur();
+  return XMLConvertisseurConjugaisonsEN(*TrouveMot(verbe, Categorie::Verb), InterfaceAnalexEN(),
+                                        {{kOptionConjugaisonEstCondensay, condensay}})
+      .ConvGenerateur();
 }
 
-std::string Page(Vue verbe, bool condensay = true) { return VersUtf8(Conjugue(verbe, condensay)->DonneHTMLConjugaisons()); }
+std::string Page(Vue verbe, bool condensay = true) {
+  return VersUtf8(Conjugue(verbe, condensay)->DonneHTMLConjugaisons());
+}
 
 TEST(Conjugation, ComposesEachFormWithItsOwnSpaces) {
   const struct {
@@ -43,14 +47,18 @@ TEST(Conjugation, ComposesEachFormWithItsOwnSpaces) {
       {u"dream", Participe, Passe, Aspect::Simple, Personne::Aucune, "dreamed/dreamt"},
   };
   for (const auto& [verbe, mode, temps, aspect, personne, attendue] : cas) {
-    EXPECT_EQ(VersUtf8(Conjugue(verbe)->ComposeFormeConjugaison(mode, temps, aspect, personne).Remplace(u'\u00A0', u'~')), attendue);
+    EXPECT_EQ(
+        VersUtf8(Conjugue(verbe)->ComposeFormeConjugaison(mode, temps, aspect, personne).Remplace(u'\u00A0', u'~')),
+        attendue);
   }
 }
 
 TEST(Conjugation, WritesThePageToTheByte) {
   EXPECT_THAT(Page(u"walks"),
-              HasSubstr("<listeauxiliaire><auxiliaire lang=\"en\" ident=\"simple\" actif=\"vrai\" forme_condensee=\"1\"><type>Simple</type>\n"
-                        "<mode ident=\"indicative\" type=\"Indicative\" guide=\"1207\"><temps ident=\"present\" guide=\"1107\" idNum=\"0\"><type>Present</type>\n"
+              HasSubstr("<listeauxiliaire><auxiliaire lang=\"en\" ident=\"simple\" actif=\"vrai\" "
+                        "forme_condensee=\"1\"><type>Simple</type>\n"
+                        "<mode ident=\"indicative\" type=\"Indicative\" guide=\"1207\"><temps ident=\"present\" "
+                        "guide=\"1107\" idNum=\"0\"><type>Present</type>\n"
                         "<conjugaison pronom=\"\"><flexion>walk</flexion>\n</conjugaison>\n"
                         "<conjugaison pronom=\"\"><flexion><hl>walks</hl></flexion>\n</conjugaison>\n</temps>\n"));
   EXPECT_THAT(Page(u"walk"), HasSubstr("<temps ident=\"futureperfectprogressive\" guide=\"1112\" idNum=\"6\">"));

@@ -31,7 +31,8 @@ std::vector<std::string> Textes(Vue page, const char* chemin) {
   pugi::xml_document document;
   EXPECT_TRUE(document.load_string(VersUtf8(page).c_str(), pugi::parse_default | pugi::parse_ws_pcdata));
   std::vector<std::string> textes;
-  for (const pugi::xpath_node& noeud : document.select_nodes(chemin)) textes.push_back(pugi::xpath_query("string(.)").evaluate_string(noeud));
+  for (const pugi::xpath_node& noeud : document.select_nodes(chemin))
+    textes.push_back(pugi::xpath_query("string(.)").evaluate_string(noeud));
   return textes;
 }
 
@@ -71,7 +72,9 @@ TEST(Pages, EscapeALookedUpTextOnce) {
   for (Vue texte : {u"R&D", u"<b>", u"\"%s\" &amp;"}) {
     const MotResultat mot = analex.CreeMotResultatPourChaineEtCategorie(texte, 0);
     EXPECT_TRUE(ADesPagesBienFormees(*mot));
-    EXPECT_THAT(Textes(analex.CreeGenerateurDef(*mot, {}, {})->DonneHTMLDef(), "//entete[@ident='mot_inconnu']/vedette"), ElementsAre(VersUtf8(texte)));
+    EXPECT_THAT(
+        Textes(analex.CreeGenerateurDef(*mot, {}, {})->DonneHTMLDef(), "//entete[@ident='mot_inconnu']/vedette"),
+        ElementsAre(VersUtf8(texte)));
   }
 }
 
@@ -107,7 +110,9 @@ TEST(DefinitionsPage, IsSpeltInTheNationalVariety) {
   const ReglageTemporaire britannique(Cle::Variete, VarieteNationale::Britannique);
   EXPECT_THAT(Textes(Definitions(u"dye", Verb), "//sens"), Contains("colour with dye"));
   EXPECT_THAT(Textes(Definitions(u"dye", Verb, {.graphieDOrigine = true}), "//sens"), Contains("color with dye"));
-  EXPECT_EQ(VersUtf8(ChoisisGraphiesRegionales(u"a <graphie_region><usa>b</usa></graphie_region>< c<graphie_region>d", u"uk")), "a < c");
+  EXPECT_EQ(VersUtf8(ChoisisGraphiesRegionales(u"a <graphie_region><usa>b</usa></graphie_region>< c<graphie_region>d",
+                                               u"uk")),
+            "a < c");
 }
 
 TEST(DefinitionsPage, KeepsOnlyTheUnpredictableFormsWhenCompact) {
@@ -139,7 +144,8 @@ TEST(DefinitionsData, LeadFromALocutionOrAWordToWhatItDefines) {
   EXPECT_EQ(analex.DonneGenerateurDefLocution(u"", nullptr), nullptr);
 
   // "accepts deposits", in the second sense.
-  EXPECT_THAT(analex.DonneAnalogies(*TrouveMot(u"deposit", Noun)), Contains(indexdefloc::AnalogieMot{TrouveMot(u"bank", Noun)->NoMot(), 1}));
+  EXPECT_THAT(analex.DonneAnalogies(*TrouveMot(u"deposit", Noun)),
+              Contains(indexdefloc::AnalogieMot{TrouveMot(u"bank", Noun)->NoMot(), 1}));
   EXPECT_THAT(analex.DonneAnalogies(*analex.CreeMotResultatPourChaineEtCategorie(u"Solanacearum", 0)), Not(IsEmpty()));
 }
 
@@ -164,7 +170,8 @@ TEST(SynonymsPage, SurvivesACycleAndAMissingSenseAndHidesOffence) {
   const auto mot = TrouveMot(u"cat", Noun);
   IndexTrieSurDisque::Redacteur mots, fiches;
   SynonymesDuMot{.listes = {{{{u"", 1}}, 0xFFFFFFF}}}.Ecris(mots.Ajoute(mot->NoMot()));
-  FicheSynonymes{{{{}, {{.mot = u"puss"}}}, {{Marque::Slur}, {{.mot = u"fleabag"}}}}, {}, {2, 1}}.Ecris(fiches.Ajoute(1));
+  FicheSynonymes{{{{}, {{.mot = u"puss"}}}, {{Marque::Slur}, {{.mot = u"fleabag"}}}}, {}, {2, 1}}.Ecris(
+      fiches.Ajoute(1));
   FicheSynonymes{{{{}, {{.mot = u"dog"}}}}, {}, {1, 2}, u"", TypeFiche::Antonymes}.Ecris(fiches.Ajoute(2));
   const DossierTemporaire dossier;
   EcrisFichier(dossier / "f", FichierIndexe::Compile(DonneesSynonymesAnglais::kSignature, {&mots, &fiches}));
@@ -177,10 +184,15 @@ TEST(SynonymsPage, SurvivesACycleAndAMissingSenseAndHidesOffence) {
 }
 
 TEST(CollocationsPage, GroupsPairsByThePartOfTheWord) {
-  const auto page = [](Vue mot, Categorie categorie) { return analex.DonneGenerateurCombis(*TrouveMot(mot, categorie), 10)->DonneHTMLCombis(); };
-  EXPECT_THAT(Textes(page(u"decision", Noun), "//groupe[@libelle='Direct object']/combi[hl]"), Contains(testing::StartsWith("make ")));
-  EXPECT_THAT(Textes(page(u"make", Verb), "//groupe[@libelle='With direct object']/combi"), Contains(HasSubstr("decision")));
-  EXPECT_THAT(Textes(page(u"heavy", Adj), "//groupe[@libelle='Noun modifier']/combi"), Contains(testing::StartsWith("heavy rain")));
+  const auto page = [](Vue mot, Categorie categorie) {
+    return analex.DonneGenerateurCombis(*TrouveMot(mot, categorie), 10)->DonneHTMLCombis();
+  };
+  EXPECT_THAT(Textes(page(u"decision", Noun), "//groupe[@libelle='Direct object']/combi[hl]"),
+              Contains(testing::StartsWith("make ")));
+  EXPECT_THAT(Textes(page(u"make", Verb), "//groupe[@libelle='With direct object']/combi"),
+              Contains(HasSubstr("decision")));
+  EXPECT_THAT(Textes(page(u"heavy", Adj), "//groupe[@libelle='Noun modifier']/combi"),
+              Contains(testing::StartsWith("heavy rain")));
 }
 
 TEST(CollocationTree, WritesWordsInTheirFormsWithWhatGoesAroundThem) {
@@ -194,11 +206,21 @@ TEST(CollocationTree, WritesWordsInTheirFormsWithWhatGoesAroundThem) {
   const auto nom = [](Vue mot) { return TrouveMot(mot, Noun); };
   const auto verbe = [](Vue mot) { return TrouveMot(mot, Verb); };
   const std::pair<ArbreCombiEN, const char*> cas[] = {
-      {{.mot = nom(u"man"), .determinant = DeterminantArbre::A, .filles = {{TrouveMot(u"honest", Adj), {}, {Type::Epithete, -1}}}}, "an honest man"},
-      {{.mot = nom(u"method"), .decorations = Pluriel, .determinant = DeterminantArbre::This, .filles = {{verbe(u"prove"), ParticipePasse, {Type::Epithete, -1}}}}, "these proven methods"},
-      {{.mot = nom(u"sake"), .motIntroducteur = u"for", .filles = {{nom(u"goodness"), {}, {Type::Possesseur, -1}}}}, "for goodness’ sake"},
+      {{.mot = nom(u"man"),
+        .determinant = DeterminantArbre::A,
+        .filles = {{TrouveMot(u"honest", Adj), {}, {Type::Epithete, -1}}}},
+       "an honest man"},
+      {{.mot = nom(u"method"),
+        .decorations = Pluriel,
+        .determinant = DeterminantArbre::This,
+        .filles = {{verbe(u"prove"), ParticipePasse, {Type::Epithete, -1}}}},
+       "these proven methods"},
+      {{.mot = nom(u"sake"), .motIntroducteur = u"for", .filles = {{nom(u"goodness"), {}, {Type::Possesseur, -1}}}},
+       "for goodness’ sake"},
       {{.mot = nom(u"toy"), .filles = {{nom(u"child"), Pluriel, {Type::Possesseur, -1}}}}, "children’s toy"},
-      {{.mot = nom(u"decision"), .filles = {{verbe(u"think"), {Negation, ObjetApresOf, AvecSomeone}, {Type::Infinitif, 1}}}}, "decision not to think of someone"},
+      {{.mot = nom(u"decision"),
+        .filles = {{verbe(u"think"), {Negation, ObjetApresOf, AvecSomeone}, {Type::Infinitif, 1}}}},
+       "decision not to think of someone"},
       {{.mot = nom(u"page"), .nombre = NombreArbre::CardinalApres}, "page sixteen"},
       {{nom(u"advice"), Pluriel}, "advice (incomplete)"},
       {{}, "(**PAS DE MOT**) (incomplete)"},
