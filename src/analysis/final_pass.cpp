@@ -13,6 +13,11 @@ namespace {
 // Two rules may lengthen the text in turn for ever. No sentence needs more sure corrections than this and its words.
 constexpr int kNbCorrectionsFinalesEnPlus = 4;
 
+void VerifieTypographieEvaluation(EvaluationHypothese& evaluation) {
+  VerifieTypographie(evaluation, *evaluation.hypothese);
+  VerifieEspacement(evaluation, *evaluation.hypothese);
+}
+
 }  // namespace
 
 void AnalyseurEN::AppliquePasseFinale() {
@@ -74,15 +79,11 @@ void AnalyseurEN::EvalueHypotheses(Evaluations& evaluations) {
 void AnalyseurEN::VerifieTypographieResultats(Evaluations& evaluations,
                                               std::unique_ptr<EvaluationHypothese>& initiale) {
   if (!gPrefsLing.FaitTypographieEtAlertes() || gPrefsLing.orthographeDAbord) return;
-  const auto verifie = [](EvaluationHypothese& evaluation) {
-    VerifieTypographie(evaluation, *evaluation.hypothese);
-    VerifieEspacement(evaluation, *evaluation.hypothese);
-  };
   for (EvaluationHypothese& evaluation : evaluations) {
-    verifie(evaluation);
+    VerifieTypographieEvaluation(evaluation);
     if (evaluation.hypothese == initiale_ || initiale) continue;
     initiale = std::make_unique<EvaluationHypothese>(*initiale_);
-    verifie(*initiale);
+    VerifieTypographieEvaluation(*initiale);
   }
 }
 

@@ -29,7 +29,7 @@ bool AjouteRupture(BornesLumex& bornes, const NoeudEN* premier, const NoeudEN* d
   return debut && fin;
 }
 
-bool CommenceLeTexte(const NoeudEN* noeud, Vue texte) {
+bool ContientALaPositionDuNoeud(const NoeudEN* noeud, Vue texte) {
   return noeud->DonneHypothese()->ContientALaPos(noeud, texte, Malgray::CasseEtVariante);
 }
 
@@ -58,16 +58,16 @@ bool EstDansUneTournureRare(const NoeudEN* noeud) {
     return true;
   }
   if (Est(noeud, Mot::For) && Est(suivant, {Mot::Example, Mot::Instance})) return true;
-  if (!precedent && CommenceLeTexte(noeud, u"to not")) return true;
-  if (!precedent && CommenceLeTexte(noeud, u"when to") && Est(troisieme, Categorie::Verb) &&
+  if (!precedent && ContientALaPositionDuNoeud(noeud, u"to not")) return true;
+  if (!precedent && ContientALaPositionDuNoeud(noeud, u"when to") && Est(troisieme, Categorie::Verb) &&
       Est(troisieme, Flexion::Base)) {
     return true;
   }
   // "a can of beans", "man the pumps"
-  const bool manThe = CommenceLeTexte(noeud, u"man the") && !Est(precedent, &NoeudEN::EstDeterminantLexical);
-  if ((manThe || CommenceLeTexte(noeud, u"can of")) && Est(troisieme, &NoeudEN::EstNom)) return true;
-  return Est(noeud, u"in order to") || Est(noeud, Mot::Vs) || CommenceLeTexte(noeud, u"a little") ||
-         CommenceLeTexte(noeud, u"compared to") || CommenceLeTexte(noeud, u"those that");
+  const bool manThe = ContientALaPositionDuNoeud(noeud, u"man the") && !Est(precedent, &NoeudEN::EstDeterminantLexical);
+  if ((manThe || ContientALaPositionDuNoeud(noeud, u"can of")) && Est(troisieme, &NoeudEN::EstNom)) return true;
+  return Est(noeud, u"in order to") || Est(noeud, Mot::Vs) || ContientALaPositionDuNoeud(noeud, u"a little") ||
+         ContientALaPositionDuNoeud(noeud, u"compared to") || ContientALaPositionDuNoeud(noeud, u"those that");
 }
 
 bool EstVoisinAdmissible(const NoeudEN* noeud) {

@@ -48,15 +48,19 @@ std::optional<double> DonnePoidsAdjectif(const NoeudEN* n, Vue forme) {
   return std::nullopt;
 }
 
+void GenereFormeSansPluriel(const NoeudEN* n, Derivation& derivation) {
+  const ChaineN forme = n->DonneFormeCanonique();
+  if (const auto poids = DonnePoidsAdjectif(n, forme); poids && !n->EstMot(forme))
+    derivation.Propose(n, n, forme, MsgAdjTjrsSing, *poids);
+}
+
 }  // namespace
 
 template <>
 void GenEvalFlexionAdjectif::Examine(const ListeNoeuds& noeuds, Derivation& derivation) const {
   for (const NoeudEN* n : noeuds) {
-    if (!RessembleAUnPluriel(n) || !(EstEnPositionDAttribut(n) || EstEnPositionDEpithete(n))) continue;
-    const ChaineN forme = n->DonneFormeCanonique();
-    if (const auto poids = DonnePoidsAdjectif(n, forme); poids && !n->EstMot(forme))
-      derivation.Propose(n, n, forme, MsgAdjTjrsSing, *poids);
+    if (RessembleAUnPluriel(n) && (EstEnPositionDAttribut(n) || EstEnPositionDEpithete(n)))
+      GenereFormeSansPluriel(n, derivation);
   }
 }
 

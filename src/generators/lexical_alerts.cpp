@@ -7,6 +7,7 @@
 #include "analysis/evaluation.h"
 #include "analysis/results/error_settings.h"
 #include "dictionary/false_friends.h"
+#include "dictionary/senses.h"
 #include "generators/family.h"
 #include "platform/core/preferences.h"
 #include "sentence/labels.h"
@@ -147,7 +148,8 @@ ChaineN DonneTexteAlerte(const InfoFormeDicoAnglais& forme, const AlerteMarque& 
   return Formate(u"In %s of its senses, the %s %s.", Vue(cumul.sens.size() < 2 ? u"one" : u"some"), mot, jugement);
 }
 
-Message ConstruisAlerte(const InfoFormeDicoAnglais& forme, const AlerteMarque& alerte, const CumulMarque& cumul) {
+void AjouteAlerteMarque(const InfoFormeDicoAnglais& forme, const AlerteMarque& alerte, const CumulMarque& cumul,
+                        std::vector<Message>& alertes) {
   Message message{DonneTexteAlerte(forme, alerte, cumul), cumul.motEntier ? Niveau::Probable : Niveau::Possible,
                   cumul.motEntier || cumul.sensPrincipal ? alerte.codeMot : alerte.codeSens, alerte.guide,
                   alerte.genre == Region ? Regroupement::AlerteRegionalismes : Regroupement::AlerteNiveaux};
@@ -155,7 +157,7 @@ Message ConstruisAlerte(const InfoFormeDicoAnglais& forme, const AlerteMarque& a
     message.niveau = Niveau::Certain;
     message.regroupement = Regroupement::Niveaux;
   }
-  return message;
+  alertes.push_back(std::move(message));
 }
 
 }  // namespace
@@ -175,7 +177,10 @@ void AjouteAlertesMarquesUsage(const FormeDico& forme, std::vector<Message>& ale
   Cumuls cumuls;
   for (const MarquesDeSens& sens : marques.sens) Cumule(cumuls, sens.marques, &sens);
   Cumule(cumuls, marques.marques, nullptr);
-  for (const auto& [marque, cumul] : cumuls) alertes.push_back(ConstruisAlerte(*forme, *TrouveAlerte(marque), cumul));
+  for (auto& [marque, cumul] : cumuls) {
+    if (cumul.motEntier) cumul.sens = PreteDonneesMotNoSensAnglais().DonneMotNoSens(forme->DonneNoMot());
+    AjouteAlerteMarque(*forme, *TrouveAlerte(marque), cumul, alertes);
+  }
 }
 
 void AlertesLexicales::Evalue(EvaluationHypothese& evaluation, const ListeNoeuds& noeuds) {

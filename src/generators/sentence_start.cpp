@@ -68,27 +68,34 @@ bool EstCitationOuParenthese(const Hypothese& lecture) {
   return premier->EstGuillemet() || EstUnDesSignes(premier, u"()") || lecture.DonneDernierNoeud()->EstGuillemet();
 }
 
+Message MsgMinusculeApresPointVirgule(const CorrectionCandidate&) {
+  return {u"Unless it is a proper noun or an acronym, the word following a semicolon does not take a capital letter.",
+          Niveau::Certain, CodeErreur::EN_LowerCase, Guide::Punct_Semicolon, Regroupement::Majuscule};
+}
+
+Message MsgMajusculeDebutPhrase(const CorrectionCandidate&) {
+  return {u"The first word of a sentence takes a capital letter.", Niveau::Certain, CodeErreur::EN_UpperCase,
+          Guide::Spell_CapitalSentence, Regroupement::Majuscule};
+}
+
+Message MsgDeuxiemeLettreMinuscule(const CorrectionCandidate& c) {
+  return {Formate(u"The second letter of \vG%s\vg must be lowercase.", c.remplacement), Niveau::Certain,
+          CodeErreur::EN_LowerCase, Guide::Spell_CapitalSentence, Regroupement::Majuscule};
+}
+
 void CorrigeCassePremierMot(const NoeudEN* n, eDebutPhrase debut, Derivation& derivation) {
-  const auto propose = [&](Vue forme, Vue texte, CodeErreur code, Guide guide, double poids) {
-    derivation.Propose(n, n, forme, Message{texte, Niveau::Certain, code, guide, Regroupement::Majuscule}, poids);
-  };
   const Vue mot = n->DonneMot();
   const bool apresPonctuationFinale = debut == eDebutPhrase::Paragraphe || debut == eDebutPhrase::ApresPoint ||
                                       debut == eDebutPhrase::ApresInterroOuExclam;
   if (debut == eDebutPhrase::ApresPointVirgule && !Precedent(n) &&
       Est(n, {ClasseCasse::Initiale, ClasseCasse::InitialePhrase}) && !n->EstTagNomPropre() && Connu(n) &&
       !n->EstFormeCanonique() && !n->AFormeAvecMajusculeInitiale()) {
-    propose(AvecMinusculeInitiale(mot),
-            u"Unless it is a proper noun or an acronym, the word following a semicolon does not take a capital letter.",
-            CodeErreur::EN_LowerCase, Guide::Punct_Semicolon, kPoidsCasse);
+    derivation.Propose(n, n, AvecMinusculeInitiale(mot), MsgMinusculeApresPointVirgule, kPoidsCasse);
   } else if (apresPonctuationFinale && DoitPrendreMajuscule(n)) {
-    propose(AvecMajusculeInitiale(mot), u"The first word of a sentence takes a capital letter.",
-            CodeErreur::EN_UpperCase, Guide::Spell_CapitalSentence,
-            EstCitationOuParenthese(*n->DonneHypothese()) ? kPoidsCasse : kPoidsMajusculeCertaine);
+    derivation.Propose(n, n, AvecMajusculeInitiale(mot), MsgMajusculeDebutPhrase,
+                       EstCitationOuParenthese(*n->DonneHypothese()) ? kPoidsCasse : kPoidsMajusculeCertaine);
   } else if (ADeuxMajusculesInitiales(n)) {
-    const ChaineN forme = AvecMajusculeInitiale(EnMinuscules(mot));
-    propose(forme, Formate(u"The second letter of \vG%s\vg must be lowercase.", forme), CodeErreur::EN_LowerCase,
-            Guide::Spell_CapitalSentence, kPoidsCasse);
+    derivation.Propose(n, n, AvecMajusculeInitiale(EnMinuscules(mot)), MsgDeuxiemeLettreMinuscule, kPoidsCasse);
   }
 }
 

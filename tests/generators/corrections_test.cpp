@@ -47,6 +47,8 @@ TEST(Generators, DeterminerAndNoun) {
               {"She is one of the best player.", "She is one of the best players."},
               {"Every students has a desk.", "Every student has a desk."},
               {"We have three dog.", "We have three dogs."},
+              {"These book are old.", "These books are old."},
+              {"Those present were glad."},
               {"He is a five year old boy."},
               {"Most of the student are here.", "Most of the students are here."},
               {"He ate some of the apple."},
@@ -73,6 +75,11 @@ TEST(Generators, Possessives) {
               {"We found the childrens toys.", "We found the children's toys."},
               {"It happened in the 1990's.", "It happened in the 1990s."},
               {"I bought two apple's.", "I bought two apples."},
+              {"He walk's to school.", "He walks to school."},
+              {"The book is her's.", "The book is hers."},
+              {"The dog's are barking.", "The dogs are barking."},
+              {"The Smith's are here.", "The Smiths are here."},
+              {"We close on Monday's.", "We close on Mondays."},
               {"Her car is faster than Ann's."},
               {"He has a master's degree."}});
 }

@@ -167,6 +167,8 @@ bool SingulierSeJustifie(const NoeudEN* det, const NoeudEN* nom) {
 // "these work", "many agree"
 bool PeutEtrePronomEtVerbe(const NoeudEN* det, const NoeudEN* nom) {
   if (Suivant(det) != nom || !nom->PeutEtreCategEtFlexion(Categorie::Verb, Flexion::Base)) return false;
+  // "these book are" has its verb already; "those present are" holds an adjective.
+  if (Est(Suivant(nom), {u"are", u"were"}) && !PeutEtre(nom, Categorie::Adj)) return false;
   if (det->PeutEtreCateg(Categorie::PronDem)) return true;
   const auto autreVerbe = [](const NoeudEN* n) { return VerbeConjuguay(n) || ToInfinitif(Precedent(n)); };
   return det->PeutEtreCateg(Categorie::PronIndef) && !Autour(nom, autreVerbe, 15) && !PonctFinale(Suivant(nom));
@@ -244,6 +246,21 @@ bool AdmetLeSingulier(const NoeudEN* det, const NoeudEN* nom) {
          Est(Precedent(det), u"per") || det->DonneMot().Contient(u'.');
 }
 
+struct MiseAuPluriel {
+  double poids;
+  bool avecClitique;  // "these boy's" becomes "these boys'"
+};
+
+std::optional<MiseAuPluriel> DoitEtrePluriel(const NoeudEN* nom) {
+  if (EstSingulierApresOneOfThe(nom)) return MiseAuPluriel{kBonusPlurielCertain, false};
+  if (!EstSingulierApresDetPluriel(nom)) return std::nullopt;
+  const NoeudEN* det = nom->TrouveDeterminant();
+  if (QualifieUnNomPlusLoin(nom) || AdmetLeSingulier(det, nom)) return std::nullopt;
+  const bool avecClitique = NomSingDontPlurFinitParSSuiviDeClitPossAposS(nom) &&
+                            !(Est(det, u"the") && ADroite(Suivant(nom), Propriete::NonComptable, 2));
+  return MiseAuPluriel{PoidsDuPluriel(det, nom), avecClitique};
+}
+
 ChaineN AvecLaCasseDe(const NoeudEN* nom, Vue forme) {
   const bool sigle = Est(nom, ClasseCasse::Majuscules) && nom->DonneLongueur() <= 3;  // "DVDs"
   return sigle ? ChaineN(forme) : AppliqueClasseCasse(forme, nom->DonneClasseCasse());
@@ -259,14 +276,8 @@ void CorrigeAccordDetNom(const NoeudEN* nom, Derivation& derivation) {
   if (const auto poids = DoitEtreSingulier(nom)) {
     if (EstPlutotLeVerbe(nom)) return;
     propose(nom->DonneFormeCanonique(), *poids + (DeterminantEstContigu(nom) ? kBonusDeterminantContigu : 0));
-  } else if (EstSingulierApresOneOfThe(nom)) {
-    propose(nom->DonnePluriel(), kBonusPlurielCertain);
-  } else if (EstSingulierApresDetPluriel(nom)) {
-    const NoeudEN* det = nom->TrouveDeterminant();
-    if (QualifieUnNomPlusLoin(nom) || AdmetLeSingulier(det, nom)) return;
-    const bool avecClitique = NomSingDontPlurFinitParSSuiviDeClitPossAposS(nom) &&
-                              !(Est(det, u"the") && ADroite(Suivant(nom), Propriete::NonComptable, 2));
-    propose(nom->DonnePluriel(), PoidsDuPluriel(det, nom), avecClitique);
+  } else if (const auto pluriel = DoitEtrePluriel(nom)) {
+    propose(nom->DonnePluriel(), pluriel->poids, pluriel->avecClitique);
   }
 }
 

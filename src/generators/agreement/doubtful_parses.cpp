@@ -173,9 +173,12 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
       Est(Precedent(verbe), {u"be", u"been", u"being"}) && Est(verbe, Tag::VB);  // a participle is meant
   const bool partitif =
       Est(sujet, kPartitifs) && Est(Suivant(sujet), u"of") && ADroite(sujet, NomPlur, 6);  // "the rest of the cars are"
-  return nomAuPluriel || partitif || apresBeen || ClitiquePoss(Suivant(verbe)) || EstEnPositionDObjet(sujet, verbe) ||
-         EstCoordinationIncertaine(sujet, verbe) || PeutEtreNomCompose(verbe) || AUnAutreVerbe(sujet, verbe) ||
-         EstHorsDePortee(sujet, verbe) || UnMotAnterieurSAccorde(sujet, verbe) ||
+  const bool devantMarque = UnDe(ClitiquePoss, u"'s")(Suivant(verbe));  // "he walk's": the mark is the fault
+  const bool selonLeDeterminant =                                       // "those present were"
+      Est(Precedent(sujet), {u"these", u"those"}) && Suivant(sujet) == verbe && !EstAuSingulier(verbe);
+  return nomAuPluriel || partitif || selonLeDeterminant || apresBeen || devantMarque ||
+         EstEnPositionDObjet(sujet, verbe) || EstCoordinationIncertaine(sujet, verbe) || PeutEtreNomCompose(verbe) ||
+         AUnAutreVerbe(sujet, verbe) || EstHorsDePortee(sujet, verbe) || UnMotAnterieurSAccorde(sujet, verbe) ||
          UnAutreAntecedentSAccorde(sujet, verbe) || RepeteLaFormeDUnAutreVerbe(sujet, verbe) ||
          EstUneBaseRegie(sujet, verbe) || EstInversionApresComplement(sujet, verbe) || DesigneUnGroupe(sujet, verbe);
 }

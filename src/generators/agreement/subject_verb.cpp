@@ -53,17 +53,20 @@ bool EstSujetOneOfTheX(const NoeudEN* verbe) {
          });
 }
 
-double DonnePoidsSujetProche(const NoeudEN* verbe) {
+void AjoutePoidsSujetProche(const NoeudEN* verbe, double& poids) {
   const NoeudEN* sujet = verbe->TrouveSujet();
-  if (!Est(sujet, Relation::nsubj)) return 0;
+  if (!Est(sujet, Relation::nsubj)) return;
   const NoeudEN* apres = Suivant(sujet);
   const bool contigu =
       Mere(sujet) == verbe && (apres == verbe || (Est(apres, &NoeudEN::EstAdverbe) && Suivant(apres) == verbe));
-  if (!contigu) return Est(sujet, u"neither") && Est(apres, Mot::Of) ? kPoidsNeitherOf : 0;
+  if (!contigu) {
+    if (Est(sujet, u"neither") && Est(apres, Mot::Of)) poids += kPoidsNeitherOf;
+    return;
+  }
   const bool seulSujet =
       PronomPersonnelSujet3eSing(sujet) ||
       (sujet->EstNom() && !AGauche(sujet, UnDe(&NoeudEN::EstNom, &NoeudEN::EstPronomPersonnelSujet)));
-  return seulSujet ? kPoidsSeulSujetPossible : kPoidsSujetContigu;
+  poids += seulSujet ? kPoidsSeulSujetPossible : kPoidsSujetContigu;
 }
 
 // "let the dog run"
@@ -212,15 +215,18 @@ bool EstWas(const NoeudEN* n) { return UnDe(u"was", u"wasn't")(n); }
 bool EstAre(const NoeudEN* n) { return UnDe(u"are", u"aren't", u"'re")(n); }
 bool EstWere(const NoeudEN* n) { return UnDe(u"were", u"weren't")(n); }
 
-bool BePlurielSeJustifie(const NoeudEN* be, const NoeudEN* sujet) {
-  const auto plurielRattache = [&](const NoeudEN* n) {
+bool ANomPlurielDependantAvant(const NoeudEN* sujet) {
+  return sujet->EstNomSingulier() && sujet->ChercheFille([&](const NoeudEN* n) {
     return Est(n, Relation::dep) && n->EstNomPluriel() && Precede(n, sujet);
-  };
+  });
+}
+
+bool BePlurielSeJustifie(const NoeudEN* be, const NoeudEN* sujet) {
   const auto onesWho = [](const NoeudEN* n) {
     return Est(n, Mot::Who) && EstForme(Precedent(n), Mot::One, Flexion::Pluriel);
   };
   return FormeNon3eSingSeJustifie(be) || (Precede(sujet, be) && sujet->ChercheDescendantMotPredefini(Mot::And)) ||
-         (sujet->EstNomSingulier() && sujet->ChercheFille(plurielRattache)) ||
+         ANomPlurielDependantAvant(sujet) ||
          (Est(sujet, u"this") && sujet->AMemeMereQue(be) && Mere(be)->EstNomPluriel()) ||  // "these" is meant
          (Precede(be, sujet) && AGauche(be, onesWho, 6));
 }
@@ -271,7 +277,7 @@ bool BeEnDesaccord(const NoeudEN* be, double& poids) {
   if (Est(be, u"be")) return BaseDeBeEstFautive(be, sujet);
   if ((!EstAre(be) && !EstWere(be)) || BePlurielSeJustifie(be, sujet) || !Sujet1reOu3eSing(be)) return false;
   if (EstWere(be) && be->EstVerbeDansContexteSansAccord()) return false;  // "if he were"
-  if (!je) poids += DonnePoidsSujetProche(be);
+  if (!je) AjoutePoidsSujetProche(be, poids);
   return true;
 }
 
@@ -328,7 +334,7 @@ bool VerbeNon3eSingEnDesaccord(const NoeudEN* verbe, double& poids) {
   if (SuitSansVerbe(verbe, 10, asWellAs) || EstImperatif(verbe) || EstDansContexteSubjonctif(verbe) ||
       !Sujet3eSing(verbe))
     return false;
-  poids += DonnePoidsSujetProche(verbe);
+  AjoutePoidsSujetProche(verbe, poids);
   return true;
 }
 
@@ -362,6 +368,11 @@ Vue DonneFormeBe(const NoeudEN* be) {
   return negatif ? u"aren't" : u"are";
 }
 
+ChaineN DonneFormeNon3eSing(const NoeudEN* verbe) {
+  if (UnDe(Mot::Be, Mot::ApostropheSContraction)(verbe)) return DonneFormeBe(verbe);
+  return DonneVerbeEnBaseAvecNegation(verbe);
+}
+
 // Empty when the verb is right as it stands.
 ChaineN TrouveCorrection(const NoeudEN* verbe, double& poids) {
   if (VerbeNePasCorrigerAccord(verbe)) {
@@ -379,8 +390,7 @@ ChaineN TrouveCorrection(const NoeudEN* verbe, double& poids) {
   }
   if (!Verbe3eSingEnDesaccord(verbe, poids)) return {};
   if (EstCoordinationNette(verbe)) poids += kPoidsCoordinationNette;
-  return UnDe(Mot::Be, Mot::ApostropheSContraction)(verbe) ? ChaineN(DonneFormeBe(verbe))
-                                                           : DonneVerbeEnBaseAvecNegation(verbe);
+  return DonneFormeNon3eSing(verbe);
 }
 
 }  // namespace

@@ -42,6 +42,14 @@ bool EssaieAutresPrefixes(const NoeudEN* n, std::span<const Vue> prefixes, Fonct
   return propose;
 }
 
+void VerifiePrefixesAntonymes(const NoeudEN* n) {
+  // "non-" goes with any word, and "un-" with any participle.
+  if (CommencePar(MotDe(n), u"non", Malgray::Casse) || (CommencePar(MotDe(n), u"un") && FinitPar(n, u"ed"))) return;
+  // "invaluable" and "inflammable" are no antonyms.
+  if (!FinitPar(n, u"valuable") && !FinitPar(n, u"flammable"))
+    EssaieAutresPrefixes(n, kPrefixesAntonymes, MsgFormationAntonyme);
+}
+
 // ---- Derivational suffixes ----
 
 bool EstInconnuSansRadicalVerbal(const NoeudEN* n, Vue radical) {
@@ -115,6 +123,13 @@ struct Degre {
 constexpr Degre kDegres[] = {{u"er", u"more ", Flexion::Comparatif, MsgFormationComparatif, 2},
                              {u"est", u"most ", Flexion::Superlatif, MsgFormationSuperlatif, 3}};
 
+bool ProposeMoreOuMost(const NoeudEN* n, const Degre& degre, Vue adjectif) {
+  if (!EstMotDansDico(adjectif, Categorie::Adj, Flexion::Base)) return false;
+  const ChaineN forme = Joins({degre.adverbe, EnMinuscules(adjectif)});
+  morpho::AjouteCandidat(n, n, AppliqueClasseCasse(forme, n->DonneClasseCasse()), degre.message, -3);
+  return true;
+}
+
 bool VerifieDegre(const NoeudEN* n, const Degre& degre) {
   const Vue radical = SansSuffixe(n, degre.suffixe);
   if (radical.size() < 2) return false;
@@ -123,19 +138,13 @@ bool VerifieDegre(const NoeudEN* n, const Degre& degre) {
   const auto proposeSuffixe = [&](Vue base, double poids) {
     return ProposeSiDansDico(n, Joins({base, degre.suffixe}), degre.message, poids, Categorie::Adj, degre.flexion);
   };
-  const auto proposeMoreOuMost = [&](Vue adjectif) {
-    if (!EstMotDansDico(adjectif, Categorie::Adj, Flexion::Base)) return false;
-    const ChaineN forme = Joins({degre.adverbe, EnMinuscules(adjectif)});
-    morpho::AjouteCandidat(n, n, AppliqueClasseCasse(forme, n->DonneClasseCasse()), degre.message, -3);
-    return true;
-  };
   if (finitEn(u"e") && proposeSuffixe(tronc, 2)) return true;                              // "freeer"
   if (finitEn(u"y") && proposeSuffixe(Joins({tronc, u"i"}), degre.poidsDuY)) return true;  // "happyer"
-  if (finitEn(u"i") && (proposeMoreOuMost(tronc) || proposeMoreOuMost(Joins({tronc, u"y"}))))
-    return true;                                                  // "necessarier"
-  if (proposeSuffixe(Joins({radical, finale}), -1)) return true;  // "biger"
-  const bool avecE = proposeMoreOuMost(Joins({radical, u"e"}));   // "activer"
-  return proposeMoreOuMost(radical) || avecE;                     // "beautifuler"
+  if (finitEn(u"i") && (ProposeMoreOuMost(n, degre, tronc) || ProposeMoreOuMost(n, degre, Joins({tronc, u"y"}))))
+    return true;                                                           // "necessarier"
+  if (proposeSuffixe(Joins({radical, finale}), -1)) return true;           // "biger"
+  const bool avecE = ProposeMoreOuMost(n, degre, Joins({radical, u"e"}));  // "activer"
+  return ProposeMoreOuMost(n, degre, radical) || avecE;                    // "beautifuler"
 }
 
 // "the constructing of" for "the construction of"
@@ -152,13 +161,8 @@ void VerifieIngEnIon(const NoeudEN* n) {
 }  // namespace
 
 void morpho::VerifiePrefixes(const NoeudEN* n) {
-  if (Connu(n) || n->DonneLongueur() <= 5 || EssaieAutresPrefixes(n, kPrefixesHypoSubUnder, MsgMauvaiseFormation))
-    return;
-  // "non-" goes with any word, and "un-" with any participle.
-  if (CommencePar(MotDe(n), u"non", Malgray::Casse) || (CommencePar(MotDe(n), u"un") && FinitPar(n, u"ed"))) return;
-  // "invaluable" and "inflammable" are no antonyms.
-  if (!FinitPar(n, u"valuable") && !FinitPar(n, u"flammable"))
-    EssaieAutresPrefixes(n, kPrefixesAntonymes, MsgFormationAntonyme);
+  if (Connu(n) || n->DonneLongueur() <= 5) return;
+  if (!EssaieAutresPrefixes(n, kPrefixesHypoSubUnder, MsgMauvaiseFormation)) VerifiePrefixesAntonymes(n);
 }
 
 void morpho::VerifieSuffixes(const NoeudEN* n) {

@@ -46,12 +46,18 @@ bool ProposeAvecTraitDUnion(const NoeudEN* n, Vue gauche, Vue droite, double poi
   return true;
 }
 
-// "p12", "no.5", "vol.3"
+// "p12"
+bool VerifiePageChiffres(const NoeudEN* n) {
+  const Vue mot = n->DonneMot();
+  return mot.size() > 2 && mot.starts_with(u'p') && ContientSeulementDesChiffres(mot.substr(1)) &&
+         ProposeDeuxMots(n, u"p.", mot.substr(1), kPoidsChiffresColles);
+}
+
+// "no.5", "vol.3"
 bool VerifieAbreviationNumero(const NoeudEN* n) {
   if (Connu(n) && !Est(n, Categorie::Identifier)) return false;
+  if (VerifiePageChiffres(n)) return true;
   const Vue mot = n->DonneMot();
-  if (mot.size() > 2 && mot.starts_with(u'p') && ContientSeulementDesChiffres(mot.substr(1)))
-    return ProposeDeuxMots(n, u"p.", mot.substr(1), kPoidsChiffresColles);
   for (Vue abreviation : {u"p.", u"pp.", u"no.", u"vol."}) {
     const Vue ecrite = SousVue(mot, 0, Longueur(abreviation)), numero = SousVue(mot, Longueur(abreviation));
     if (!Egal(ecrite, abreviation, Malgray::Casse) || !chaineling::ContientUnChiffre(numero)) continue;
@@ -62,14 +68,14 @@ bool VerifieAbreviationNumero(const NoeudEN* n) {
   return false;
 }
 
-bool EstNombreEntier(Vue texte) {
+bool EstNombreAvecSeparateurDeMilliers(Vue texte) {
   return std::all_of(texte.begin(), texte.end(),
                      [](char16_t c) { return EstChiffre(c) || c == DonneSeparateurMilliers(); });
 }
 
 // "5km", "3days"; not "1990s", "room 4g", "$5M" or "30ish".
 bool EstNombreColleASonMot(const NoeudEN* n, Vue nombre, Vue mot) {
-  if (!EstNombreEntier(nombre)) return false;
+  if (!EstNombreAvecSeparateurDeMilliers(nombre)) return false;
   if (mot.size() > 1)
     return (EstMotDansDicoCasseExacte(mot) || EstMotDicoACasseMelangee(mot)) && !Egal(mot, u"ish", Malgray::Casse);
   const bool annee = DonneEntier(nombre) >= 1901 && DonneEntier(nombre) <= 2049 && !CommenceParMajuscule(mot);
@@ -119,15 +125,20 @@ bool VerifieApostropheInterne(const NoeudEN* n) {
          ProposeDeuxMots(n, mot.substr(0, position + 1), mot.substr(position + 1), 0);
 }
 
-// "goin'", "iPlayer", "49ers", "networkers"
+// "49ers", "networkers"
+bool EstSuffixeErOuNombre(Vue mot) {
+  const Vue base = mot.ends_with(u"er") ? SansFin(mot, 2) : mot.ends_with(u"ers") ? SansFin(mot, 3) : Vue();
+  return ContientSeulementDesChiffres(base) || (!base.empty() && EstMotDansDico(base));
+}
+
+// "goin'", "iPlayer"
 bool EstFormationVoulue(const NoeudEN* n) {
   const Vue mot = n->DonneMot();
   const bool sansG = n->EstCollayAuSuivant() && FinitPar(n, u"in") &&
                      UniCaractere::EstApostrophe(PremierCar(MotDe(Suivant(n)))) && EstMotDansDico(Joins({mot, u"g"}));
   const bool marque =
       mot.size() > 2 && mot[0] == u'i' && UniCaractere::EstMajuscule(mot[1]) && EstMotDansDico(mot.substr(1));
-  const Vue base = mot.ends_with(u"er") ? SansFin(mot, 2) : mot.ends_with(u"ers") ? SansFin(mot, 3) : Vue();
-  return sansG || marque || ContientSeulementDesChiffres(base) || (!base.empty() && EstMotDansDico(base));
+  return sansG || marque || EstSuffixeErOuNombre(mot);
 }
 
 void EssaieCoupure(const NoeudEN* n, ChaineN gauche, ChaineN droite) {
@@ -177,10 +188,14 @@ bool TraitDUnionEstAdmis(Vue prefixe, const InfoFormeDicoAnglais& soude) {
   return soude.DonneFrequence() < kFrequenceDUnMotSoude || Parmi(prefixe, {u"re-", u"co-", u"non-"});
 }
 
-// "micro wave", "un-happy"
-void VerifiePrefixeDetache(const NoeudEN* n) {
+bool EstPrefixeSavant(const NoeudEN* n) {
   constexpr Vue kPrefixesSavants[] = {u"audio", u"bio",  u"counter", u"hydro", u"kilo",  u"micro", u"mega",
                                       u"post",  u"step", u"sub",     u"super", u"tetra", u"video"};
+  return Est(n, kPrefixesSavants);
+}
+
+// "micro wave", "un-happy"
+void VerifiePrefixeDetache(const NoeudEN* n) {
   const NoeudEN* suivant = Suivant(n);
   if (n->DonneLongueur() < 2 || !suivant || Est(suivant, ClasseCasse::Initiale)) return;
   const ChaineN& mot = n->DonneMot();
@@ -188,8 +203,7 @@ void VerifiePrefixeDetache(const NoeudEN* n) {
                               !FormentDejaUnMot(n, suivant);
   const NoeudEN* radical = suivant->EstTraitDUnion() ? Suivant(suivant) : suivant;
   if (!luCommePrefixe) {
-    if (!radical || (radical == suivant && suivant->DonneLongueur() < 2) || (Connu(n) && !Est(n, kPrefixesSavants)))
-      return;
+    if (!radical || (radical == suivant && suivant->DonneLongueur() < 2) || (Connu(n) && !EstPrefixeSavant(n))) return;
     if (!EstMotDansDico(mot + u"-", Categorie::Prefix) && !EstMotDansDico(mot + u"-", Categorie::CombFormL)) return;
   }
   const ChaineN soude = Joins({SansFin(mot, mot.ends_with(u'-') ? 1 : 0), MotDe(radical)});
@@ -221,11 +235,13 @@ void VerifiePointsInternes(const NoeudEN* n) {
     AjouteCandidat(n, n, lettres + (n->FinitParPoint() && !Suivant(n) ? u"." : u""), MsgOrtho, 0);
 }
 
-bool SontInitialesSansPointFinal(Vue mot) {
+// "U.S.A"
+void VerifiePointFinalInitiales(const NoeudEN* n) {
+  const Vue mot = n->DonneMot();
   for (std::size_t i = 0; i < mot.size(); ++i) {
-    if (i % 2 == 0 ? !UniCaractere::EstMajuscule(mot[i]) : mot[i] != u'.') return false;
+    if (i % 2 == 0 ? !UniCaractere::EstMajuscule(mot[i]) : mot[i] != u'.') return;
   }
-  return mot.size() >= 3 && mot.size() % 2 == 1;
+  if (mot.size() >= 3 && mot.size() % 2 == 1) AjouteCandidat(n, n, n->DonneMot() + u".", MsgPointFinalInitiales, 0);
 }
 
 }  // namespace
@@ -252,7 +268,7 @@ void morpho::VerifieEspaceDeplace(const NoeudEN* n) {
 
 void morpho::VerifiePoints(const NoeudEN* n) {
   VerifiePointsInternes(n);
-  if (SontInitialesSansPointFinal(n->DonneMot())) AjouteCandidat(n, n, n->DonneMot() + u".", MsgPointFinalInitiales, 0);
+  VerifiePointFinalInitiales(n);
 }
 
 Message MsgPointFinalInitiales(const CorrectionCandidate&) {

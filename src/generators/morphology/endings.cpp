@@ -64,11 +64,15 @@ void VerifieTerminaisonsPluriel(const NoeudEN* n) {
 
 // ---- Verb forms ----
 
-bool EstFormeIrreguliere(Vue forme) {
+bool EstFormeIrreguliereEnEd(Vue forme) {
   constexpr Vue kEnEd[] = {u"bled",      u"bred",   u"cheerled",  u"crossbred", u"cross-bred", u"fed",    u"fled",
                            u"force-fed", u"inbred", u"interbred", u"led",       u"misfed",     u"misled", u"outbred",
                            u"overfed",   u"shed",   u"sped",      u"wed",       u"wedded"};
-  return !forme.empty() && (!TerminePar(forme, u"ed") || Parmi(forme, kEnEd));
+  return Parmi(forme, kEnEd);
+}
+
+bool EstFormeIrreguliere(Vue forme) {
+  return !forme.empty() && (!TerminePar(forme, u"ed") || EstFormeIrreguliereEnEd(forme));
 }
 
 bool FinitParConsonneDoublee(Vue radical) {
@@ -109,16 +113,19 @@ void VerifieDoublementConsonne(const NoeudEN* n) {
     Propose(n, forme, doublee ? MsgConjugConsonneSimple : MsgConjugDoublementConsonne);
 }
 
+// "two boxs" wants the plural, which has its own message.
+bool EstTerminaisonTroisiemePersonneValide(const NoeudEN* n, Vue forme) {
+  return !forme.empty() && EstMotDansDicoCasseExacte(forme, Categorie::Verb, Flexion::TroisiemeSing) &&
+         !(EstMotDansDicoCasseExacte(forme, Categorie::Noun, Flexion::Pluriel) && DansContexteDeNom(n));
+}
+
 void VerifieTroisiemePersonne(const NoeudEN* n) {
   constexpr Terminaison kTerminaisons[] = {{u"chs", u"ches"}, {u"shs", u"shes"}, {u"sss", u"sses"},
                                            {u"xs", u"xes"},   {u"os", u"oes"},   {u"ys", u"ies"}};
   if (!EstInconnuOuACorriger(n)) return;
   for (const Terminaison& terminaison : kTerminaisons) {
     const ChaineN forme = AvecTerminaison(n, terminaison.fautive, terminaison.correcte);
-    if (!forme.EstVide() && EstMotDansDicoCasseExacte(forme, Categorie::Verb, Flexion::TroisiemeSing) &&
-        !(EstMotDansDicoCasseExacte(forme, Categorie::Noun, Flexion::Pluriel) && DansContexteDeNom(n))) {
-      Propose(n, forme, MsgConjugaison3ePers);
-    }
+    if (EstTerminaisonTroisiemePersonneValide(n, forme)) Propose(n, forme, MsgConjugaison3ePers);
   }
 }
 

@@ -40,39 +40,66 @@ bool EstNomCommunQuiPrendApostropheS(const NoeudEN* nom) {
   return (!pluriel || plurielInvente) && !nom->EstTagNomPropre() && !famille;
 }
 
-// Each gives the explanation, or nothing when the mark is right.
-Vue ExpliqueApostropheSeule(const NoeudEN* marque) {
+Message MessageFormeDeMarque(ChaineN texte) {
+  return MessagePossessif(std::move(texte), CodeErreur::EN_PossessiveForm);
+}
+
+Message MsgMarquePossessiveDouble(const CorrectionCandidate&) {
+  return MessageFormeDeMarque(u"Only a single possessive mark is needed.");
+}
+
+Message MsgPossessifSingulierEnS(const CorrectionCandidate&) {
+  return MessageFormeDeMarque(
+      u"The correct form of the possessive for singular nouns that end with \vG-s\vg is \vG’s\vg.");
+}
+
+Message MsgPossessifApostropheS(const CorrectionCandidate&) {
+  return MessageFormeDeMarque(u"The correct form of the possessive in this context is \vG’s\vg.");
+}
+
+Message MsgPossessifApostrophe(const CorrectionCandidate& c) {
+  const NoeudEN* nom = Precedent(c.premier);
+  if (!FinitPar(nom, u"s") || !Est(nom, Flexion::Pluriel))
+    return MessageFormeDeMarque(u"The correct form of the possessive in this context is \vG’\vg.");
+  return MessageFormeDeMarque(
+      Formate(u"The correct form of the possessive for plural %s that end with \vG-s\vg is an apostrophe, \vG’\vg.",
+              Vue(nom->EstNom() ? u"nouns" : u"words")));
+}
+
+Message MsgClitiqueNPSingChicago(const CorrectionCandidate&) {
+  return MessageFormeDeMarque(
+      u"According to your settings, the possessive clitic of singular proper nouns that end with \vG-s\vg should be "
+      u"\vG’s\vg. This follows the guidelines in \vIThe Chicago Manual of Style\vi and \vIThe Elements of Style\vi.");
+}
+
+Message MsgClitiqueNPSingAP(const CorrectionCandidate&) {
+  return MessageFormeDeMarque(
+      u"According to your settings, the possessive clitic of a singular proper noun that ends with \vG-s\vg should be "
+      u"\vG’\vg. This follows the guidelines in \vIThe Associated Press Stylebook\vi.");
+}
+
+// Each chooses the explanation; null when the mark is right.
+FonctionMessage ExpliqueApostropheSeule(const NoeudEN* marque) {
   const NoeudEN* nom = Precedent(marque);
-  if (!Suivant(marque) || EstDevantSake(marque) || ApostropheAUnAutreRole(marque)) return {};
-  if (EstNomCommunQuiPrendApostropheS(nom)) {
-    return FinitPar(nom, u"s") && Est(nom, Tag::NN)
-               ? u"The correct form of the possessive for singular nouns that end with \vG-s\vg is \vG’s\vg."
-               : u"The correct form of the possessive in this context is \vG’s\vg.";
-  }
+  if (!Suivant(marque) || EstDevantSake(marque) || ApostropheAUnAutreRole(marque)) return nullptr;
+  if (EstNomCommunQuiPrendApostropheS(nom))
+    return FinitPar(nom, u"s") && Est(nom, Tag::NN) ? MsgPossessifSingulierEnS : MsgPossessifApostropheS;
   if (!NomsPropresPrennent(FormeClitique::ApostropheS) || !Est(nom, Categorie::NP) ||
       UnDe(Flexion::Pluriel, Propriete::Collectif)(nom) || Est(Precedent(nom), u"the") ||
       Est(nom, u"United States"))  // "the Philippines'", "the Olsens'"
-    return {};
-  return u"According to your settings, the possessive clitic of singular proper nouns that end with \vG-s\vg should be "
-         u"\vG’s\vg. "
-         u"This follows the guidelines in \vIThe Chicago Manual of Style\vi and \vIThe Elements of Style\vi.";
+    return nullptr;
+  return MsgClitiqueNPSingChicago;
 }
 
-ChaineN ExpliqueApostropheS(const NoeudEN* marque) {
+FonctionMessage ExpliqueApostropheS(const NoeudEN* marque) {
   const NoeudEN* nom = Precedent(marque);
-  if (!FinitPar(nom, u"s") && !EstDevantSake(marque)) return {};
+  if (!FinitPar(nom, u"s") && !EstDevantSake(marque)) return nullptr;
   const bool peutEtreUnNom = PeutEtre(nom, Categorie::NP, Flexion::Base) && nom->DonneMot().CommenceParMajuscule();
-  if (EstDevantSake(marque) || (nom->EstNomPluriel() && !peutEtreUnNom) || Est(nom, Categorie::PronIndef)) {
-    if (!FinitPar(nom, u"s") || !Est(nom, Flexion::Pluriel))
-      return u"The correct form of the possessive in this context is \vG’\vg.";
-    return Formate(
-        u"The correct form of the possessive for plural %s that end with \vG-s\vg is an apostrophe, \vG’\vg.",
-        Vue(nom->EstNom() ? u"nouns" : u"words"));
-  }
-  if (!NomsPropresPrennent(FormeClitique::Apostrophe) || !Tous(Categorie::NP, Flexion::Base, Tag::NNP)(nom)) return {};
-  return u"According to your settings, the possessive clitic of a singular proper noun that ends with \vG-s\vg should "
-         u"be \vG’\vg. "
-         u"This follows the guidelines in \vIThe Associated Press Stylebook\vi.";
+  if (EstDevantSake(marque) || (nom->EstNomPluriel() && !peutEtreUnNom) || Est(nom, Categorie::PronIndef))
+    return MsgPossessifApostrophe;
+  const bool apostropheSeule =
+      NomsPropresPrennent(FormeClitique::Apostrophe) && Tous(Categorie::NP, Flexion::Base, Tag::NNP)(nom);
+  return apostropheSeule ? MsgClitiqueNPSingAP : nullptr;
 }
 
 bool EstMarqueAVerifier(const NoeudEN* n) {
@@ -86,9 +113,7 @@ void GenereFormeMarque(const NoeudEN* marque, Derivation& derivation) {
   const NoeudEN *nom = Precedent(marque), *suivant = Suivant(marque);
   if (nom->EstMarquePossessive() && marque->EstCollayAuPrecedent() && nom->DonneLongueur() >= 2 &&
       !EstDejaCorrige(nom)) {
-    return derivation.Propose(
-        nom, marque, u"'s",
-        MessagePossessif(u"Only a single possessive mark is needed.", CodeErreur::EN_PossessiveForm), 0);
+    return derivation.Propose(nom, marque, u"'s", MsgMarquePossessiveDouble, 0);
   }
   const auto peutSuivre =
       UnDe(&NoeudEN::EstNom, &NoeudEN::EstTagAdjectif, &NoeudEN::EstAdverbe, Tag::CC, &NoeudEN::EstPonctuation);
@@ -98,10 +123,10 @@ void GenereFormeMarque(const NoeudEN* marque, Derivation& derivation) {
     return;
   }
   const bool seule = marque->DonneLongueur() == 1;
-  const ChaineN explication = seule ? ChaineN(ExpliqueApostropheSeule(marque)) : ExpliqueApostropheS(marque);
-  if (explication.EstVide()) return;
-  derivation.Propose(marque, marque, seule ? u"'s" : u"'", MessagePossessif(explication, CodeErreur::EN_PossessiveForm),
-                     kPoidsFormeDeMarque, DrapeauCandidat::BlancAvant);
+  const FonctionMessage explication = seule ? ExpliqueApostropheSeule(marque) : ExpliqueApostropheS(marque);
+  if (!explication) return;
+  derivation.Propose(marque, marque, seule ? u"'s" : u"'", explication, kPoidsFormeDeMarque,
+                     DrapeauCandidat::BlancAvant);
 }
 
 }  // namespace

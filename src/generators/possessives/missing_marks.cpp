@@ -169,11 +169,19 @@ double DonnePoidsMarqueManquante(const NoeudEN* possesseur) {
   return n->EstNomPluriel() && DetSing(det) ? 8 : 0;
 }
 
+// "My parents lives in Paris.": with a mark, the sentence would have no verb left.
+bool EstLeSeulVerbePossible(const NoeudEN* n) {
+  const auto verbe = [](const NoeudEN* m) { return Verbe(m) || Modal(m); };
+  return PeutEtre(n, Categorie::Verb, Flexion::TroisiemeSing) && PonctFinale(n->DonneDernierNoeudPhrase()) &&
+         !AGauche(n, verbe) && !ADroite(n, verbe);
+}
+
 // "the workers profit equally", "a set of names bound to values", "they held the guests hostage": a plural and the
 // word after it often have a reading of their own, which the language model cannot weigh.
 bool SeLitSansMarque(const NoeudEN* possesseur) {
   const NoeudEN *n = Suivant(possesseur), *apres = Suivant(n);
   if (!Connu(possesseur)) return false;
+  if (possesseur->EstNomPluriel() && EstLeSeulVerbePossible(n)) return true;
   if (Est(possesseur, ClasseCasse::Initiale) || !PeutEtre(n, Categorie::Noun)) return !Nom(apres) || Nom(n);
   if (EstDuree(possesseur) || DetSing(Precedent(possesseur)) || !PeutEtre(n, Categorie::Verb, Flexion::Base))
     return false;

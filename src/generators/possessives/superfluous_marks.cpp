@@ -6,12 +6,15 @@
 #include "platform/core/text/sentence_cell.h"
 #include "rules/library/conditions.h"
 #include "rules/library/determiner_agreement.h"
+#include "rules/library/subject_agreement.h"
 
 namespace parlix {
 namespace possessif {
 namespace {
 
-constexpr double kPoidsDecennie = 5;
+constexpr double kPoidsPlurielCertain = 5;
+// They make their pronouns with a bare "s": "hers", not "her's".
+constexpr Vue kPossessifsEnS[] = {u"her", u"our", u"your", u"their"};
 
 bool EstDecennieEnChiffres(const NoeudEN* n) {
   const Vue mot = n->DonneMot();
@@ -24,6 +27,9 @@ bool EstMoisOuMoment(const NoeudEN* n) { return Est(n, {Propriete::Mois, Proprie
 bool EstOtherOuOne(const NoeudEN* n) { return Est(n, {Mot::OtherPron, Mot::OnePron}); }
 bool EstAutreIndefini(const NoeudEN* n) { return Est(n, Categorie::PronIndef) && !EstOtherOuOne(n); }
 
+// "he walk's"
+bool EstVerbeApresHeOuShe(const NoeudEN* n) { return n->EstVerbe() && PeutEtreVerbeBase(n) && HeOuShe(Precedent(n)); }
+
 // ---- Marks that are left alone ----
 
 // An "'s" that the tagger read as "is", where no "is" can stand.
@@ -31,6 +37,7 @@ bool EstFauxIs(const NoeudEN* marque) {
   const NoeudEN *nom = Precedent(marque), *apres = Suivant(marque);
   if (!Est(marque, u"'s")) return false;
   if (Est(nom, Mot::OtherPron) || EstDecennieEnChiffres(nom)) return true;
+  if (EstVerbeApresHeOuShe(nom)) return true;
   const auto attribut = UnDe(DansSN, Categorie::Adv, Adj, Flexion::ParticipePresent, Flexion::ParticipePasse);
   return nom->EstNomSingulier() && apres && !attribut(apres) && (apres->EstVerbe() || AGauche(nom, Verbe));
 }
@@ -158,6 +165,8 @@ struct Formes {
 };
 
 Formes DonneFormesDUnMotSansPossessif(const NoeudEN* mot) {
+  if (Est(mot, kPossessifsEnS) && !DansSN(Suivant(mot, 2))) return {{}, mot->DonneMot() + u"s"};
+  if (EstVerbeApresHeOuShe(mot)) return {{}, mot->DonneVerbe3eSingPresent()};
   Formes formes{EstDecennieEnChiffres(mot) ? ChaineN() : mot->DonneMot(), {}};
   const bool determineLaSuite =
       Est(Suivant(mot, 2), &NoeudEN::EstNom) && (Est(mot, {Tag::PRP, Tag::PRPS, Tag::RB}) || EstAutreIndefini(mot));
@@ -165,6 +174,21 @@ Formes DonneFormesDUnMotSansPossessif(const NoeudEN* mot) {
   formes.pluriel = mot->DonnePluriel();
   if (formes.pluriel == formes.base || formes.base.EstVide()) formes.pluriel = mot->DonneMot() + u"s";
   return formes;
+}
+
+bool EstVerbeAuPluriel(const NoeudEN* n) { return Est(n, {u"are", u"aren't", u"were", u"weren't"}); }
+
+// "the Smith's are here", "we close on Monday's.": the dictionary gives a name no plural.
+bool EstNomPropreAMettreAuPluriel(const NoeudEN* mot) {
+  const NoeudEN *avant = Precedent(mot), *apres = Suivant(mot, 2);
+  if (AGauche(mot, ClitiquePoss)) return false;  // "Ann's sons are out, but the Smith's are here"
+  if (Est(mot, Propriete::JourModerne)) return Est(avant, u"on") && (!apres || PonctFinale(apres));
+  return mot->EstNomDeFamilleAvecMajuscule() && Est(avant, u"the") && EstVerbeAuPluriel(apres);
+}
+
+ChaineN DonnePlurielDeNomPropre(Vue nom) {
+  const bool sifflante = Contient(u"sxz", DernierCar(nom)) || nom.ends_with(u"ch") || nom.ends_with(u"sh");
+  return Joins({nom, sifflante ? u"es" : u"s"});
 }
 
 // Nothing when the mark is to stay.
@@ -179,6 +203,8 @@ std::optional<Formes> DonneFormesSansMarque(const NoeudEN* marque) {
   if (seule && ApostropheSeuleSeJustifie(marque)) return std::nullopt;
   if (CardinalArabe(mot) && !EstDecennieEnChiffres(mot) && DansSN(apres)) return std::nullopt;  // "2003's best film"
   if (!PeutPrendreUnPossessif(mot)) return DonneFormesDUnMotSansPossessif(mot);
+
+  if (!seule && EstNomPropreAMettreAuPluriel(mot)) return Formes{{}, DonnePlurielDeNomPropre(mot->DonneMot())};
 
   bool avecPluriel = !mot->EstCorrige();
   if (EstFinDeGroupeAvecOf(mot) || EstMarqueSansPossede(mot)) {
@@ -198,6 +224,13 @@ bool PeutPosseder(const NoeudEN* mot) {
          (mot->EstTagNomPropre() || UnDe(DansSN, Nom, Adj, Tag::VBG, Tag::VBN)(Suivant(mot, 2)));
 }
 
+void AjouteFormeSansMarque(const NoeudEN* marque, Vue forme, FonctionMessage message, Derivation& derivation) {
+  const NoeudEN* mot = Precedent(marque);
+  if (forme.empty() || EstDejaCorrige(marque) || EstDejaCorrige(mot)) return;
+  const bool certain = EstDecennieEnChiffres(mot) || EstNomPropreAMettreAuPluriel(mot);
+  derivation.Propose(mot, marque, forme, message, certain ? kPoidsPlurielCertain : 0);
+}
+
 Message MsgContextePluriel(const CorrectionCandidate& c) {
   return {Formate(u"The context suggests that \vG%s\vg should be plural.", EnMinuscules(SansFin(c.remplacement, 1))),
           Niveau::Certain, CodeErreur::EN_Plural, Guide::Spell_RegularPlural, Regroupement::NombreNom};
@@ -210,23 +243,20 @@ void GenereMarqueSuperflue(const NoeudEN* marque, Derivation& derivation) {
   if (!formes) return;
   const auto& [base, pluriel] = *formes;
   const NoeudEN *mot = Precedent(marque), *apres = Suivant(marque);
-  const auto ajouteFormeSansMarque = [&](Vue forme, FonctionMessage message) {
-    if (forme.empty() || EstDejaCorrige(marque) || EstDejaCorrige(mot)) return;
-    derivation.Propose(mot, marque, forme, message, EstDecennieEnChiffres(mot) ? kPoidsDecennie : 0);
-  };
   const bool plurielEnS = pluriel.TerminePar(u"s", Malgray::Casse);
   const bool sigle = base.Longueur() <= 3 && DonneClasseCasseMot(base) == ClasseCasse::Majuscules;
   // Whoever writes "apple's" meant an "s": the plural, unless the determiner forbids it.
   const bool sInutile =
       !plurielEnS || (EstAnalyseStatistiqueActive() && (!Nom(mot) || DetSing(mot->TrouveDeterminant())));
-  if (sInutile && (pluriel != base || Est(mot, Flexion::Base)) && !sigle && !PeutPosseder(mot)) {
-    ajouteFormeSansMarque(base, MsgPossessifSuperfluBase);
+  if (sInutile && (pluriel != base || Est(mot, Flexion::Base)) && !sigle && !PeutPosseder(mot) &&
+      !(plurielEnS && EstVerbeAuPluriel(apres))) {
+    AjouteFormeSansMarque(marque, base, MsgPossessifSuperfluBase, derivation);
   }
   if ((pluriel == base && !Est(mot, Flexion::Pluriel)) || DetSing(mot->TrouveDeterminant())) return;
   const bool possede = Nom(mot) && !DetPlur(mot->TrouveDeterminant()) &&
                        (UnDe(Nom, Tag::VBG)(apres) || (UnDe(Adj, DansSN)(apres) && Nom(Suivant(apres))));
   if ((!Est(apres, &NoeudEN::EstNomSingulier) && !possede) || pluriel.ends_with(u"0s"))
-    ajouteFormeSansMarque(pluriel, MsgPossessifSuperfluPlur);
+    AjouteFormeSansMarque(marque, pluriel, MsgPossessifSuperfluPlur, derivation);
   const bool devantNom = NomSelonCateg(apres) || (Adj(apres) && NomSelonCateg(Suivant(apres)));
   if (plurielEnS && devantNom && (mot->EstNomSingulier() || Est(mot, u"other"))) {
     derivation.Propose(mot, marque, pluriel + u"'", MsgContextePluriel, 0);
@@ -247,7 +277,13 @@ Message MsgPossessifSuperfluBase(const CorrectionCandidate& c) {
 Message MsgPossessifSuperfluPlur(const CorrectionCandidate& c) {
   const NoeudEN* mot = c.premier;
   const bool nombre = UnDe(&NoeudEN::EstCardinal, Categorie::Interval)(mot);
-  if (!nombre && (!UnDe(&NoeudEN::EstNom, &NoeudEN::EstVerbe)(mot) || Est(mot, Tag::NNP)))
+  if (Est(mot, possessif::kPossessifsEnS)) {
+    return possessif::MessagePossessif(
+        Formate(u"The pronoun \vG%s\vg takes no apostrophe.", EnMinuscules(c.remplacement)),
+        CodeErreur::EN_UnnecessaryApostrophe);
+  }
+  if (!nombre &&
+      (!UnDe(&NoeudEN::EstNom, &NoeudEN::EstVerbe)(mot) || (Est(mot, Tag::NNP) && mot->EstMot(c.remplacement))))
     return MsgPossessifSuperfluBase(c);
   if (Est(mot, Categorie::Verb) || (!Connu(mot) && mot->EstVerbeSelonTag())) {
     return possessif::MessagePossessif(

@@ -141,12 +141,16 @@ class Proposeur {
   }
 
  private:
+  float CalculePoids(Vue classe) const {
+    const float gain = verdict_.DonneProbabiliteClasse(classe) - verdict_.DonneProbabiliteClasse(ecrite_);
+    const bool question = EstExactement(place_->DonneDernierNoeudPhrase(), u"?");
+    return kPoidsGenEval.multiplicateurArticle * gain + kPoidsGenEval.constanteArticle.SelonHabilete() +
+           (question ? kPoidsDansQuestion : 0);
+  }
+
   void Propose(Vue classe, Vue texte, FonctionMessage message, DrapeauCandidat cote, float supplement = 0) const {
-    if (verdict_.Probabilite(classe) < kProbabiliteNegligeable) return;
-    const float poids =
-        kPoidsGenEval.multiplicateurArticle * (verdict_.Probabilite(classe) - verdict_.Probabilite(ecrite_)) +
-        kPoidsGenEval.constanteArticle.SelonHabilete() + supplement +
-        (EstExactement(place_->DonneDernierNoeudPhrase(), u"?") ? kPoidsDansQuestion : 0);
+    if (verdict_.DonneProbabiliteClasse(classe) < kProbabiliteNegligeable) return;
+    const float poids = CalculePoids(classe) + supplement;
     StockeCandidat(CorrectionCandidate(place_, place_, texte, message, GenreGenerateur::Article, poids,
                                        {verdict_.Ecart(classe), verdict_.Ecart(ecrite_)}, ecrite_ == kAucunMot, cote));
   }

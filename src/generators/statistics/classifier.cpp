@@ -103,14 +103,19 @@ std::optional<int> ModeleGenEval::DonneClasse(Vue mot) const {
   return etiquette ? std::optional(*etiquette) : std::nullopt;
 }
 
-std::vector<ClasseProbabilite> ModeleGenEval::DonneProbabilitesParClasse(const JeuDeTraits& traits) const {
-  constexpr float kDecisionMax = 30;  // keeps the sum of the probabilities above zero
+std::vector<float> ModeleGenEval::DonneValeursDecision(const JeuDeTraits& traits) const {
   std::vector<float> valeurs(NombreDeDecisions());
   for (const auto& [noGabarit, valeur] : traits.DonneTraits()) {
     const Gabarit& gabarit = gabarits_[noGabarit];
     if (const auto no = gabarit.valeurs.NoPour(valeur))
       AjoutePoids(gabarit.numeros.PositionnePourNo(*no).flux.Lis<std::uint32_t>(), valeurs);
   }
+  return valeurs;
+}
+
+std::vector<ClasseProbabilite> ModeleGenEval::DonneProbabilitesParClasse(const JeuDeTraits& traits) const {
+  constexpr float kDecisionMax = 30;  // keeps the sum of the probabilities above zero
+  std::vector<float> valeurs = DonneValeursDecision(traits);
   for (float& valeur : valeurs) valeur = 1 / (1 + std::exp(std::min(-valeur, kDecisionMax)));
   if (valeurs.size() == 1) valeurs.push_back(1 - valeurs[0]);
   const float somme = std::accumulate(valeurs.begin(), valeurs.end(), 0.0f);
@@ -119,7 +124,7 @@ std::vector<ClasseProbabilite> ModeleGenEval::DonneProbabilitesParClasse(const J
   return classes;
 }
 
-float Verdict::Probabilite(Vue mot) const {
+float Verdict::DonneProbabiliteClasse(Vue mot) const {
   const std::optional<int> etiquette = modele_.DonneClasse(mot);
   for (const ClasseProbabilite& classe : classes_) {
     if (classe.etiquette == etiquette) return classe.probabilite;
@@ -127,11 +132,11 @@ float Verdict::Probabilite(Vue mot) const {
   return 0;
 }
 
-float Verdict::Ecart(Vue mot) const {
-  float meilleure = 0;
-  for (const ClasseProbabilite& classe : classes_) meilleure = std::max(meilleure, classe.probabilite);
-  return meilleure - Probabilite(mot);
+const ClasseProbabilite& Verdict::DonneMeilleureClasse() const {
+  return *std::ranges::max_element(classes_, {}, &ClasseProbabilite::probabilite);
 }
+
+float Verdict::Ecart(Vue mot) const { return DonneMeilleureClasse().probabilite - DonneProbabiliteClasse(mot); }
 
 ClassifieurGenEval PreteClassifieur(std::string_view fichier, int nombreGabarits) {
   const StVerrouilleDMutex garde(gVerrou);

@@ -51,6 +51,7 @@ class ModeleGenEval {
     DonneesIndexeesParNo numeros;
   };
 
+  std::vector<float> DonneValeursDecision(const JeuDeTraits& traits) const;
   void AjoutePoids(std::uint32_t noTrait, std::vector<float>& decisions) const;
   std::size_t NombreDeDecisions() const { return etiquettes_.size() == 2 ? 1 : etiquettes_.size(); }
 
@@ -67,7 +68,8 @@ class Verdict {
       : modele_(modele), classes_(modele.DonneProbabilitesParClasse(traits)) {}
 
   // 0 for a word that is no outcome.
-  float Probabilite(Vue mot) const;
+  float DonneProbabiliteClasse(Vue mot) const;
+  const ClasseProbabilite& DonneMeilleureClasse() const;
   // How far the word falls short of the likeliest outcome.
   float Ecart(Vue mot) const;
 

@@ -8,7 +8,7 @@ namespace parlix {
 
 void GenEvalStatistique::NoteLeMotEcrit(const Verdict& verdict, Vue mot, float multiplicateur) const {
   Hypothese& initiale = *analyseur_.DonneHypotheseInitiale();
-  initiale.AjouteAuScoreBase(multiplicateur * verdict.Probabilite(mot));
+  initiale.AjouteAuScoreBase(multiplicateur * verdict.DonneProbabiliteClasse(mot));
   initiale.DonneListePenalites(genre_).push_back({verdict.Ecart(mot), verdict.Ecart(mot)});
 }
 

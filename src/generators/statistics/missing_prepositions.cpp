@@ -99,10 +99,10 @@ void GenEvalPrepManquante::DebutePhrase() {
   for (const NoeudEN* n : places) {
     if (EstContexteExclu(preposition_, n)) continue;
     const Verdict verdict(*classifieur_, TraitsPrepManquante(Precedent(n), n));
-    if (verdict.Probabilite(preposition_) < kProbabiliteNegligeable) continue;
+    if (verdict.DonneProbabiliteClasse(preposition_) < kProbabiliteNegligeable) continue;
     const bool entreNomEtEpithete = Est(Precedent(n), &NoeudEN::EstNom) && n->EstModificateurPrenominal();
     const float poids = kPoidsGenEval.constantePrepManquante.SelonHabilete() +
-                        DonnePoidsPrepManquante(preposition_) * verdict.Probabilite(preposition_) +
+                        DonnePoidsPrepManquante(preposition_) * verdict.DonneProbabiliteClasse(preposition_) +
                         (entreNomEtEpithete ? kPoidsEntreNomEtEpithete : 0);
     StockeCandidat(CorrectionCandidate(n, n, DonneTexteAInserer(preposition_, n), MsgPrepManquante, genre_, poids,
                                        {verdict.Ecart(preposition_), verdict.Ecart(kAucunMot)}, true));

@@ -10,7 +10,7 @@ namespace parlix {
 namespace {
 
 // Each preposition, and those that writers use it for.
-constexpr std::pair<Vue, Vue> kConfusions[] = {
+constexpr std::pair<Vue, Vue> kTableConfusionsPrep[] = {
     {u"about", u"in for to on with of at"},         {u"at", u"by to from with for of in on"},
     {u"by", u"for with in of on from to"},          {u"for", u"by on of in from about with to"},
     {u"from", u"with to in by on of at"},           {u"in", u"about on at from by to of for with"},
@@ -18,7 +18,7 @@ constexpr std::pair<Vue, Vue> kConfusions[] = {
     {u"to", u"with from in for by on of"},          {u"with", u"by about from in at on of to"}};
 
 Vue DonneAlternatives(const NoeudEN* n) {
-  for (const auto& [preposition, alternatives] : kConfusions) {
+  for (const auto& [preposition, alternatives] : kTableConfusionsPrep) {
     if (Est(n, preposition)) return alternatives;
   }
   return {};
@@ -92,10 +92,10 @@ void GenEvalPrep::DebutePhrase() {
       superflue->ProposeSuppression(prep);
 
     for (Vue autre : Jetonise(DonneAlternatives(prep), u' ')) {
-      if (Est(Suivant(prep), autre) || verdict.Probabilite(autre) < kProbabiliteNegligeable) continue;
-      const float poids =
-          kPoidsGenEval.multiplicateurPrep * (verdict.Probabilite(autre) - verdict.Probabilite(ecrite)) +
-          kPoidsGenEval.constantePrep.SelonHabilete();
+      if (Est(Suivant(prep), autre) || verdict.DonneProbabiliteClasse(autre) < kProbabiliteNegligeable) continue;
+      const float poids = kPoidsGenEval.multiplicateurPrep *
+                              (verdict.DonneProbabiliteClasse(autre) - verdict.DonneProbabiliteClasse(ecrite)) +
+                          kPoidsGenEval.constantePrep.SelonHabilete();
       StockeCandidat(CorrectionCandidate(prep, prep, AppliqueClasseCasse(autre, prep->DonneClasseCasse()), MsgPrep,
                                          genre_, poids, {verdict.Ecart(autre), verdict.Ecart(ecrite)}));
     }
@@ -112,9 +112,10 @@ void GenEvalPrepSuperflue::ProposeSuppression(const NoeudEN* prep) const {
   const Verdict verdict(*classifieur_, TraitsPrep(Precedent(prep), Suivant(prep)));
   const float multiplicateur = DonnePoidsPrepSuperflue(preposition_);
   NoteLeMotEcrit(verdict, preposition_, multiplicateur);
-  if (verdict.Probabilite(kAucunMot) < kProbabiliteNegligeable) return;
-  const float poids = multiplicateur * (verdict.Probabilite(kAucunMot) - verdict.Probabilite(preposition_)) +
-                      kPoidsGenEval.constantePrepSuperflue.SelonHabilete();
+  if (verdict.DonneProbabiliteClasse(kAucunMot) < kProbabiliteNegligeable) return;
+  const float poids =
+      multiplicateur * (verdict.DonneProbabiliteClasse(kAucunMot) - verdict.DonneProbabiliteClasse(preposition_)) +
+      kPoidsGenEval.constantePrepSuperflue.SelonHabilete();
   StockeCandidat(CorrectionCandidate(
       prep, prep, u"", MsgPrepSuperflue, genre_, poids, {verdict.Ecart(kAucunMot), verdict.Ecart(preposition_)}, false,
       SuitUnTiretInitial(prep) ? DrapeauCandidat::BlancApres : DrapeauCandidat::BlancAvant));

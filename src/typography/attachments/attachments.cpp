@@ -22,20 +22,24 @@ bool SuitUneNegation(const NoeudEN* n) { return AGauche(n, EstUneNegation, 3); }
 bool EstLAuteur(const NoeudEN* n) { return Est(n, {u"I", u"we"}); }
 const NoeudEN* DebutDuGroupe(const NoeudEN* n) { return SousArbre(n).debut; }
 
+bool EstNomDeCollectionDePieces(const NoeudEN* n) {
+  return Est(n, kCollections) && Est(Suivant(n), u"of") && Fille(Suivant(n), EstNomPieceJointe);
+}
+
 // The noun itself, or that of "a copy of the invoice".
 const NoeudEN* DonnePiece(const NoeudEN* n) {
-  const NoeudEN* complement =
-      Est(n, kCollections) && Est(Suivant(n), u"of") ? Fille(Suivant(n), EstNomPieceJointe) : nullptr;
-  return complement ? complement : EstNomPieceJointe(n) ? n : nullptr;
+  if (EstNomDeCollectionDePieces(n)) return Fille(Suivant(n), EstNomPieceJointe);
+  return EstNomPieceJointe(n) ? n : nullptr;
 }
 
 // "the file", not "a file", which may be any file.
 bool EstPieceDefinie(const NoeudEN* n) { return EstNomPieceJointe(n) && n->EstSansDeterminantIndefini(); }
 
+bool EstMotMessage(const NoeudEN* n) { return UnDe(Mot::Email, Mot::Message, u"e-mail", u"letter")(n); }
+
 // "attached to the wall", as against "attached to this email".
 bool EstSuiviDeToNonMessage(const NoeudEN* n) {
-  return Est(Suivant(n), u"to") && !VerbeBase(Suivant(n, 2)) &&
-         !ADroite(Suivant(n), UnDe(Mot::Email, Mot::Message, u"e-mail", u"letter"), 2);
+  return Est(Suivant(n), u"to") && !VerbeBase(Suivant(n, 2)) && !ADroite(Suivant(n), EstMotMessage, 2);
 }
 
 bool EstSurInternet(const NoeudEN* n) {
@@ -201,15 +205,17 @@ Plage TrouveAnnoncePieceJointe(const NoeudEN* n) {
   return {};
 }
 
+void AjouteIntervalleAnnoncePieceJointe(const NoeudEN* n, std::vector<IntervalleJetons>& mentions) {
+  const Plage annonce = TrouveAnnoncePieceJointe(n);
+  if (!annonce) return;
+  const JetonsNoeud *debut = annonce.debut->DonneRefJetonsDebut(), *fin = annonce.fin->DonneRefJetonsFin();
+  if (debut && fin && debut->premierJeton < fin->finJeton) mentions.push_back({debut->premierJeton, fin->finJeton});
+}
+
 }  // namespace
 
 void AjouteMentionsPieceJointe(const Hypothese& lecture, std::vector<IntervalleJetons>& mentions) {
-  for (const NoeudEN* n : lecture.DonneNoeuds()) {
-    const Plage annonce = TrouveAnnoncePieceJointe(n);
-    if (!annonce) continue;
-    const JetonsNoeud *debut = annonce.debut->DonneRefJetonsDebut(), *fin = annonce.fin->DonneRefJetonsFin();
-    if (debut && fin && debut->premierJeton < fin->finJeton) mentions.push_back({debut->premierJeton, fin->finJeton});
-  }
+  for (const NoeudEN* n : lecture.DonneNoeuds()) AjouteIntervalleAnnoncePieceJointe(n, mentions);
 }
 
 }  // namespace parlix

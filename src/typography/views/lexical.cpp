@@ -63,6 +63,18 @@ const Filtre* DonneFiltreSigle(const NoeudEN* n) {
   return sigle ? FiltreLexique(typFiltreLexique::Abreviations) : nullptr;
 }
 
+void AjouteBornesIncise(const NoeudEN* n, BornesLumex& bornes) {
+  Plage incise;
+  if (!TrouveIncise(n, incise.debut, incise.fin)) return;
+  AjouteBorne(bornes, incise, FiltreLogique(typFiltreLogique::Incises));
+  AjouteBorne(bornes, incise, DonneFiltreGroupeEN(typFiltreGroupe::Incises));
+}
+
+void AjouteBornesNegation(const NoeudEN* n, BornesLumex& bornes) {
+  if (Est(n, Propriete::ModalNeg) || Est(n, kNegations) || TerminePar(n->DonneMot(), u"n't", Malgray::CasseEtVariante))
+    AjouteBorne(bornes, n, FiltreLogique(typFiltreLogique::Negations));
+}
+
 }  // namespace
 
 void AjouteBornesLexicales(const NoeudEN* n, BornesLumex& bornes) {
@@ -71,14 +83,8 @@ void AjouteBornesLexicales(const NoeudEN* n, BornesLumex& bornes) {
 }
 
 void AjouteBornesLogiques(const NoeudEN* n, BornesLumex& bornes) {
-  if (Plage incise; TrouveIncise(n, incise.debut, incise.fin)) {
-    AjouteBorne(bornes, incise, FiltreLogique(typFiltreLogique::Incises));
-    AjouteBorne(bornes, incise, DonneFiltreGroupeEN(typFiltreGroupe::Incises));
-  }
-  if (Est(n, Propriete::ModalNeg) || Est(n, kNegations) ||
-      TerminePar(n->DonneMot(), u"n't", Malgray::CasseEtVariante)) {
-    AjouteBorne(bornes, n, FiltreLogique(typFiltreLogique::Negations));
-  }
+  AjouteBornesIncise(n, bornes);
+  AjouteBornesNegation(n, bornes);
 }
 
 }  // namespace parlix::vues

@@ -11,6 +11,7 @@ constexpr Vue kDecennies[] = {u"twenties",  u"thirties", u"forties",  u"fifties"
 bool EstAnnee(const NoeudEN* n) { return EstAnneeEntre1001Et2100(MotDe(n)); }
 bool EstCardinal(const NoeudEN* n) { return Est(n, &NoeudEN::EstCardinal); }
 bool EstNomDeTemps(const NoeudEN* n) { return Est(n, Propriete::SNTempoOK); }
+bool EstBeforeOuAfter(const NoeudEN* n) { return Est(n, {u"before", u"after"}); }
 bool EstKindSortType(const NoeudEN* n) { return Est(n, Flexion::Pluriel) && Est(n, {Mot::Kind, Mot::Sort, Mot::Type}); }
 
 const NoeudEN* SiNomDeTemps(const NoeudEN* n) { return EstNomDeTemps(n) ? n : nullptr; }
@@ -82,7 +83,7 @@ const NoeudEN* ApresQuantifieur(const NoeudEN* n) {
 // "the day after tomorrow", "a week before she left"
 const NoeudEN* TrouveMomentDecale(const NoeudEN* n) {
   const NoeudEN* lien = Suivant(n, 2);
-  if (!(AOuThe(n) || EstCardinal(n)) || !EstNomDeTemps(Suivant(n)) || !Est(lien, {u"before", u"after"})) return nullptr;
+  if (!(AOuThe(n) || EstCardinal(n)) || !EstNomDeTemps(Suivant(n)) || !EstBeforeOuAfter(lien)) return nullptr;
   if (EstNomDeTemps(Suivant(lien)) || PeutEtre(Suivant(lien), Propriete::Deictique)) return Suivant(lien);
   if (!Precede(lien, Mere(lien))) return nullptr;
   const NoeudEN* fin = Mere(lien)->DonneDernierDescendant();
@@ -150,11 +151,16 @@ const NoeudEN* TrouveGroupeNominalDeTemps(const NoeudEN* n) {
              : nom;
 }
 
-const NoeudEN* TrouveGroupeDeTemps(const NoeudEN* n) {
-  const NoeudEN* fin = TrouveGroupeNominalDeTemps(n);
-  if (fin || !Est(n, u"the")) return fin;
+// "the early 1990s"
+const NoeudEN* TrouveTheSuiviDeDecennie(const NoeudEN* n) {
+  if (!Est(n, u"the")) return nullptr;
   const NoeudEN* decennie = ADroite(n, EstDecennie, 4);
   return Entre(n, decennie, &NoeudEN::EstPrep) ? nullptr : decennie;
+}
+
+const NoeudEN* TrouveGroupeDeTemps(const NoeudEN* n) {
+  const NoeudEN* fin = TrouveGroupeNominalDeTemps(n);
+  return fin ? fin : TrouveTheSuiviDeDecennie(n);
 }
 
 const NoeudEN* DonneFinDeProposition(const NoeudEN* conjonction) {
@@ -190,7 +196,7 @@ const NoeudEN* TrouveMomentOuDuree(const NoeudEN* n) {
 Trouvaille TrouveMoment(const NoeudEN* n) {
   if (const NoeudEN* fin = TrouveDate(n)) return {{n, fin}, Pragma::Dates};
   const NoeudEN* relatif = TrouveMomentRelatif(n);
-  if (!relatif && Est(n, {u"before", u"after"})) relatif = TrouveMomentRelatif(Suivant(n));
+  if (!relatif && EstBeforeOuAfter(n)) relatif = TrouveMomentRelatif(Suivant(n));
   const NoeudEN* fin = relatif ? relatif : TrouveMomentOuDuree(n);
   if (!fin) return {};
   return {{n->EstTagAdjectif() && Distance(n, fin) > 1 ? Suivant(n) : n, fin},

@@ -234,6 +234,20 @@ bool EstHereOuThere(const NoeudEN* n) {
   return Est(n, Propriete::Deictique) && Est(n, Propriete::Lieu) && !Est(n, Tag::EX);
 }
 
+// "Paris", "North Carolina"
+const NoeudEN* TrouveNomDeLieu(const NoeudEN* n) {
+  if (EstNomDeLieu(n)) return n;
+  const bool pointCardinal = n->DonneMot().CommenceParMajuscule() && n->EstPointCardinalOuAbreviation();
+  return pointCardinal && EstNomDeLieu(Suivant(n)) ? Suivant(n) : nullptr;
+}
+
+// "there", "over there"
+const NoeudEN* TrouveDirection(const NoeudEN* n) {
+  if (EstHereOuThere(n)) return n;
+  const bool particule = Est(n, {u"down", u"in", u"out", u"over", u"right", u"under", u"up"});
+  return particule && EstHereOuThere(Suivant(n)) ? Suivant(n) : nullptr;
+}
+
 }  // namespace
 
 Trouvaille TrouveInterlocuteur(const NoeudEN* n) {
@@ -264,16 +278,10 @@ Trouvaille TrouveNomPropre(const NoeudEN* n) {
 }
 
 Trouvaille TrouveLieu(const NoeudEN* n) {
-  const NoeudEN* suivant = Suivant(n);
   const NoeudEN* fin = TrouveComplementDeLieu(n);
   if (fin && !Est(Suivant(fin), &NoeudEN::EstTraitDUnion)) return {{n, fin}, Pragma::AutresLieux};
-  if (EstNomDeLieu(n)) return {{n, n}, Pragma::NomsDeLieu};
-  if (n->DonneMot().CommenceParMajuscule() && n->EstPointCardinalOuAbreviation() && EstNomDeLieu(suivant))
-    return {{n, suivant}, Pragma::NomsDeLieu};
-  if (EstHereOuThere(n)) return {{n, n}, Pragma::Directions};
-  const bool versLaBas =
-      EstHereOuThere(suivant) && Est(n, {u"down", u"in", u"out", u"over", u"right", u"under", u"up"});
-  return {{n, versLaBas ? suivant : nullptr}, Pragma::Directions};
+  if (const NoeudEN* nom = TrouveNomDeLieu(n)) return {{n, nom}, Pragma::NomsDeLieu};
+  return {{n, TrouveDirection(n)}, Pragma::Directions};
 }
 
 Trouvaille TrouvePronomTroisiemePersonne(const NoeudEN* n) {

@@ -159,19 +159,25 @@ bool EstAdjectifQualifiantQuantite(const NoeudEN* n) {
 
 const NoeudEN* ApresAdjectifEventuel(const NoeudEN* n) { return EstAdjectifQualifiantQuantite(n) ? Suivant(n) : n; }
 
+bool EstNomDeQuantiteSuiviDeOf(const NoeudEN* n) {
+  return Est(n, Flexion::Base) && Satisfait(n, UnDe(Mot::Quantity, Mot::Bit, Propriete::GroupeSiDeN)) &&
+         Est(Suivant(n), u"of") && !EstCardinal(Suivant(n, 2));
+}
+
+bool EstNomDeQuantitePluriel(const NoeudEN* n) {
+  return Est(n, Flexion::Pluriel) && Satisfait(n, UnDe(Propriete::GroupeSiDeN, Mot::Oodles, Mot::Bucket, Mot::Bushel,
+                                                       Mot::Scad, Mot::Lashing, Mot::Gob));
+}
+
 const NoeudEN* TrouveQuantiteIndefinie(const NoeudEN* n) {
   if (const NoeudEN* few = TrouveFewApresA(n)) return few;
   if (AOuThe(n)) {
     if (Est(Suivant(n), {Mot::Gazillion, Mot::Bazillion, Mot::Jillion})) return Suivant(n);
     const NoeudEN* nom = ApresAdjectifEventuel(Suivant(n));  // "a large quantity of"
-    const bool nomDeQuantite =
-        Est(nom, Flexion::Base) && Satisfait(nom, UnDe(Mot::Quantity, Mot::Bit, Propriete::GroupeSiDeN));
-    return nomDeQuantite && Est(Suivant(nom), u"of") && !EstCardinal(Suivant(nom, 2)) ? Suivant(nom) : nullptr;
+    return EstNomDeQuantiteSuiviDeOf(nom) ? Suivant(nom) : nullptr;
   }
   const NoeudEN* nom = ApresAdjectifEventuel(n);  // "heaps of", "oodles and oodles of"
-  if (Est(nom, Flexion::Pluriel) && !EstCardinal(Precedent(n)) &&
-      Satisfait(nom, UnDe(Propriete::GroupeSiDeN, Mot::Oodles, Mot::Bucket, Mot::Bushel, Mot::Scad, Mot::Lashing,
-                          Mot::Gob))) {
+  if (EstNomDeQuantitePluriel(nom) && !EstCardinal(Precedent(n))) {
     const NoeudEN* of = Suivant(nom, Est(Suivant(nom), u"and") && MemeMot(nom, Suivant(nom, 2)) ? 3 : 1);
     return Est(of, u"of") ? of : nullptr;
   }
