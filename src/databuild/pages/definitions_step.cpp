@@ -14,7 +14,7 @@ void BuildDefinitionsAndSynonyms(const StepContext& context) {
 }
 
 const Step kStep({.name = "definitions",
-                  .inputs = {"data/definitions", "src/databuild/pages", "src/databuild/senses",
+                  .inputs = {"data/definitions/function_words.txt", "src/databuild/pages", "src/databuild/senses",
                              "src/dictionary/definitions.cpp", "src/dictionary/definitions.h",
                              "src/dictionary/synonyms.cpp", "src/dictionary/synonyms.h", "src/dictionary/data"},
                   .packages = {"wordnet-base", "dict-freedict-eng-fin"},

@@ -4,6 +4,7 @@
 
 #include "databuild/files.h"
 #include "databuild/pages/glossary.h"
+#include "databuild/pages/hand_texts.h"
 #include "databuild/pages/wording.h"
 #include "databuild/pages/writers.h"
 #include "dictionary/definitions.h"
@@ -78,15 +79,6 @@ Vue SectionOf(const Synset& synset) {
   return hasObject ? u"with an object" : u"without an object";
 }
 
-// "(physics) a particle", when the label already says so.
-std::string_view WithoutDomain(std::string_view definition, const std::vector<Marque>& labels) {
-  for (Marque label : labels) {
-    const std::string said = "(" + VersUtf8(DonneNomMarque(label)) + ") ";
-    if (definition.starts_with(said)) return definition.substr(said.size());
-  }
-  return definition;
-}
-
 template <class Group>
 Group& Titled(std::vector<Group>& groups, Vue title) {
   const auto found = std::ranges::find(groups, title, [](const Group& group) { return Vue(group.titre); });
@@ -131,30 +123,12 @@ bool BelongsToHomograph(const Synset& synset, const InfoFormeDicoAnglais& word, 
   return word.DonneCategorie() == Categorie::Noun && synset.IsInstance() && FindWord(spelling, Categorie::NP);
 }
 
-// Lines of "word | category | definition | example".
-std::map<std::uint32_t, std::vector<Gloss>> ReadHandWritten(const std::string& path) {
-  std::map<std::uint32_t, std::vector<Gloss>> glosses;
-  const std::string text = ReadText(path);
-  for (std::string_view line : Lines(text)) {
-    if (line.empty() || line[0] == '#') continue;
-    const std::vector<std::string_view> fields = Split(line, '|');
-    const auto category = fields.size() == 4 ? CategorieDeNom(DepuisUtf8(Trim(fields[1]))) : std::nullopt;
-    const FormeDico word = category ? FindWord(Trim(fields[0]), *category) : nullptr;
-    if (word) {
-      glosses[word->DonneNoMot()].push_back({std::string(Trim(fields[2])), {std::string(Trim(fields[3]))}});
-    } else {
-      std::cerr << path << ": this defines no word of the dictionary: " << line << '\n';
-    }
-  }
-  return glosses;
-}
-
 class DefinitionsWriter {
  public:
-  DefinitionsWriter(const WordNet& wordNet, const std::string& handWrittenPath)
+  DefinitionsWriter(const WordNet& wordNet, const StepContext& context)
       : wordNet_(wordNet),
+        handWritten_(ReadHandTexts(context.Source("data/definitions/function_words.txt"))),
         glossary_(ReadText(PackageFolder("dict-freedict-eng-fin") + "/usr/share/dictd/freedict-eng-fin.dict.dz")),
-        handWritten_(ReadHandWritten(handWrittenPath)),
         phrases_(PhrasesByHeadword(wordNet)) {}
 
   // In ascending order of their numbers.
@@ -197,13 +171,12 @@ class DefinitionsWriter {
   }
 
   void AddHandWritten(std::uint32_t word, StructureDefsMotML& record) {
-    const auto glosses = handWritten_.find(word);
-    if (glosses == handWritten_.end()) return;
-    std::uint8_t index = 0;
-    for (const Gloss& gloss : glosses->second) {
-      Titled(record.sections, {})
-          .defs.push_back(
-              {index, ReadAndIndex(gloss.definition, {word, index}), {reader_.Read(gloss.examples.at(0)).stored}});
+    const auto senses = handWritten_.find(word);
+    if (senses == handWritten_.end()) return;
+    for (std::uint8_t index = 0; const HandText& sense : senses->second) {
+      StructureDefML definition{index, ReadAndIndex(sense.text, {word, index})};
+      for (const std::string& example : sense.examples) definition.exemples.push_back(reader_.Read(example).stored);
+      Titled(record.sections, {}).defs.push_back(std::move(definition));
       ++index;
     }
   }
@@ -229,9 +202,8 @@ class DefinitionsWriter {
   // The examples of a synset use any of its words; only those that use ours are kept.
   StructureDefML Define(const Synset& synset, std::string_view spelling, AnalogieMot place) {
     const Gloss gloss = ParseGloss(synset);
-    const std::vector<Marque> labels = LabelsOf(synset, spelling);
-    StructureDefML definition{place.indiceSens, ReadAndIndex(WithoutDomain(gloss.definition, labels), place)};
-    for (Marque label : labels) definition.nosMarques.push_back(static_cast<std::uint16_t>(label));
+    StructureDefML definition{place.indiceSens, ReadAndIndex(gloss.definition, place)};
+    for (Marque label : LabelsOf(synset, spelling)) definition.nosMarques.push_back(static_cast<std::uint16_t>(label));
     const bool isPhrase = Has(spelling, ' ');
     for (const std::string& example : gloss.examples) {
       Wording wording = reader_.Read(example);
@@ -258,8 +230,8 @@ class DefinitionsWriter {
   }
 
   const WordNet& wordNet_;
+  const std::map<std::uint32_t, std::vector<HandText>> handWritten_;
   const Glossary glossary_;
-  const std::map<std::uint32_t, std::vector<Gloss>> handWritten_;
   const std::map<std::uint32_t, Phrases> phrases_;
   WordingReader reader_;
   IndexTrieSurDisque::Redacteur records_;
@@ -272,7 +244,7 @@ class DefinitionsWriter {
 }  // namespace
 
 void WriteDefinitions(const WordNet& wordNet, const StepContext& context) {
-  DefinitionsWriter writer(wordNet, context.Source("data/definitions/function_words.txt"));
+  DefinitionsWriter writer(wordNet, context);
   for (std::uint32_t number = 1; number <= PreteRechercheDicoGrimoire().DonneNbMots(); ++number) {
     writer.Add(*DonneFormePourNoMot(number));
   }

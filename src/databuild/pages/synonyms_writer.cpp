@@ -131,7 +131,7 @@ void WriteSynonyms(const WordNet& wordNet, const StepContext& context) {
   IndexTrieSurDisque::Redacteur byWord, cards;
   std::vector<const Synset*> used;
   for (std::uint32_t number = 1; number <= PreteRechercheDicoGrimoire().DonneNbMots(); ++number) {
-    const std::span<const Synset* const> synsets = SensesOfWord(wordNet, *DonneFormePourNoMot(number)).synsets;
+    const std::vector<const Synset*> synsets = SensesOfWord(wordNet, *DonneFormePourNoMot(number)).synsets;
     if (synsets.empty()) continue;
     const std::vector<std::uint32_t> senseNumbers = PreteDonneesMotNoSensAnglais().DonneMotNoSens(number);
     SynonymesDuMot record;

@@ -11,7 +11,12 @@ constexpr std::pair<Varietes, Vue> kVarieties[] = {{Varietes::EtatsUnis, u"usa"}
                                                    {Varietes::Canada, u"canada"},
                                                    {Varietes::Oxford, u"oxford"}};
 
-bool IsLetter(char c) { return IsCapital(c) || (c >= 'a' && c <= 'z') || (c & 0x80) != 0; }
+// In bytes; 0 when the text begins with something else. Accented letters take two, curly quotation marks three.
+std::size_t LetterLength(std::string_view text) {
+  const char c = text[0];
+  if (IsCapital(c) || (c >= 'a' && c <= 'z')) return 1;
+  return (c & 0xE0) == 0xC0 && text.size() > 1 ? 2 : 0;
+}
 
 // All its readings must agree: the verb "check" keeps the noun from becoming "cheque".
 ChaineN SpellingIn(Varietes variety, const ListeFormesDico& readings, const ChaineN& written) {
@@ -47,12 +52,15 @@ bool Wording::Uses(std::uint32_t word) const {
 Wording WordingReader::Read(std::string_view text) {
   Wording wording;
   while (!text.empty()) {
-    const bool isWord = IsLetter(text[0]);
-    const std::size_t length = std::ranges::find(text, !isWord, IsLetter) - text.begin();
+    const bool isWord = LetterLength(text) > 0;
+    std::size_t length = 0;
+    while (length < text.size() && (LetterLength(text.substr(length)) > 0) == isWord) {
+      length += isWord ? LetterLength(text.substr(length)) : 1;
+    }
     if (isWord) {
       wording.stored += wording.words.emplace_back(&Find(text.substr(0, length)))->stored;
     } else {
-      wording.stored.append(text.begin(), text.begin() + length);
+      wording.stored += DepuisUtf8(text.substr(0, length));
     }
     text.remove_prefix(length);
   }

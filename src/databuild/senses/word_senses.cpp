@@ -131,20 +131,53 @@ std::vector<Categorie> WordNetCategories(Categorie category) {
   }
 }
 
+// WordNet has one entry for verbs that are spelt alike. These senses, told by how their glosses begin, are those of
+// the second verb, the regular one: "lied", "winded", "ringed".
+constexpr std::pair<std::string_view, std::string_view> kSensesOfSecondVerbs[] = {{"lie", "tell an untruth"},
+                                                                                  {"wind", "catch the scent"},
+                                                                                  {"ring", "extend on all sides"},
+                                                                                  {"ring", "attach a ring"}};
+
+void LeaveSensesOfHomograph(const InfoFormeDicoAnglais& word, WordSenses& senses) {
+  const auto isOfTheWord = [&](const auto& sense) { return sense.first == senses.spelling; };
+  if (!word.EstVerbe() || std::ranges::none_of(kSensesOfSecondVerbs, isOfTheWord)) return;
+  std::erase_if(senses.synsets, [&](const Synset* synset) {
+    const auto isThis = [&](const auto& sense) {
+      return isOfTheWord(sense) && Trim(synset->gloss).starts_with(sense.second);
+    };
+    return std::ranges::any_of(kSensesOfSecondVerbs, isThis) != (word.DonneNoHomographe() == 2);
+  });
+}
+
+// "(physics) a force...": the label of the sense says as much.
+void DropRepeatedLabel(const Synset& synset, std::string& definition) {
+  if (!definition.starts_with('(')) return;
+  const std::vector<Marque> labels = LabelsOf(synset, "");
+  for (const Topic& domain : kDomains) {
+    const std::string opening = "(" + std::string(Split(domain.names, ',').front()) + ") ";
+    if (definition.starts_with(opening) && std::ranges::count(labels, domain.label) > 0)
+      definition.erase(0, opening.size());
+  }
+}
+
 }  // namespace
 
 std::string WordNetFolder() { return PackageFolder("wordnet-base") + "/usr/share/wordnet"; }
 
 WordSenses SensesOfWord(const WordNet& wordNet, const InfoFormeDicoAnglais& word) {
+  // What WordNet knows of "can" and "will" is about tins and testaments.
+  if (word.APropriete(Propriete::Modal)) return {};
   // "color" and "colour" may each lack a sense of the other.
   WordSenses best;
   for (Categorie category : WordNetCategories(word.DonneCategorie())) {
     for (ChaineN& variant : word.DonneFormesFlechiesToutesVariantes(Flexion::Base)) {
       const std::string spelling = VersUtf8(variant.NormaliseApostrophe());
       const std::span<const Synset* const> synsets = wordNet.Senses(spelling, category);
-      if (synsets.size() > best.synsets.size()) best = {spelling, synsets.first(std::min(synsets.size(), kMostSenses))};
+      if (synsets.size() <= best.synsets.size()) continue;
+      best = {spelling, {synsets.begin(), synsets.begin() + std::min(synsets.size(), kMostSenses)}};
     }
   }
+  LeaveSensesOfHomograph(word, best);
   return best;
 }
 
@@ -175,6 +208,11 @@ Gloss ParseGloss(const Synset& synset) {
   gloss.definition.erase(gloss.definition.find_last_not_of(";:, ") + 1);
   gloss.definition = std::string(Trim(gloss.definition));
   std::ranges::replace(gloss.definition, '`', '\'');
+  DropRepeatedLabel(synset, gloss.definition);
+  constexpr std::string_view kSomething = "s.th.";
+  for (std::size_t at; (at = gloss.definition.find(kSomething)) != std::string::npos;) {
+    gloss.definition.replace(at, kSomething.size(), "something");
+  }
   for (; next < pieces.size(); next += 2) {
     if (!Trim(pieces[next]).empty()) gloss.examples.emplace_back(Trim(pieces[next]));
   }

@@ -16,7 +16,7 @@ std::string WordNetFolder();
 
 struct WordSenses {
   std::string spelling;  // the variant that WordNet lists
-  std::span<const Synset* const> synsets;
+  std::vector<const Synset*> synsets;
 };
 
 // In the order of the senses file; none for a word that WordNet lacks.
