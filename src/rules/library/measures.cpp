@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dictionary/form.h"
+#include "dictionary/senses.h"
 #include "platform/core/text/string_tests.h"
 #include "rules/engine/registry.h"
 #include "rules/library/conditions.h"
@@ -30,6 +31,13 @@ bool AUnHomographe(const NoeudEN* n) {
   return std::any_of(n->DonneLectures().begin(), n->DonneLectures().end(), [&](const Lecture& lecture) {
     return lecture != n->DonneInfoFormeChoisie() && lecture->DonneForme() == mot;
   });
+}
+
+// "mm" is only a unit; "min" may be a minimum.
+bool APlusieursSens(const NoeudEN* n) {
+  const Lecture& forme = n->DonneInfoFormeChoisie();
+  return forme && forme->EstDuDicoPrincipal() &&
+         PreteDonneesMotNoSensAnglais().DonneMotNoSens(forme->DonneNoMot()).size() > 1;
 }
 
 ChaineN DonneNomLongUnite(const NoeudEN* symbole) {
@@ -76,7 +84,8 @@ bool SymboleMesureDansPhrase(const NoeudEN* n) {
   if (!SymboleMesure(n) || n->DonneLongueur() < 2 || n->EstCorrige() || Est(n, {u"cc", u"vs", u"gal"}) ||
       FinitPar(n, u"'s"))
     return false;
-  if (PrecedayOuSuiviDeTDU(n) || EntreGuillemets(n) || !n->EstFormeCanonique() || AUnHomographe(n)) return false;
+  if (PrecedayOuSuiviDeTDU(n) || EntreGuillemets(n) || !n->EstFormeCanonique() || AUnHomographe(n) || APlusieursSens(n))
+    return false;
   if (EstExactement(n, {u"st", u"Da"}) && Est(Suivant(n), ClasseCasse::Initiale)) return false;  // "Da Vinci"
   return n->DonneHypothese()->DonneNbNoeuds() > kMaxNoeudsSansVerbe || Autour(n, VerbeConjuguay);
 }
