@@ -94,8 +94,8 @@ int Define(ParlixAbs& module, const Arguments& arguments) {
   const InterfaceAnalexImpl& queries = lookUp.Queries();
   lookUp.AddEachWord([&](const MotResultatImpl& word) {
     Pages pages = {queries.CreeGenerateurDef(word, queries.DonnePrefsOuvrageConseillees(word), {})->DonneHTMLDef()};
-    if (queries.DonneNbEntreesHistoriques(word) > 0)
-      pages.push_back(queries.DonneGenerateurHistorique(word, false)->DonneHTMLHistorique());
+    const auto history = queries.DonneGenerateurHistorique(word, false);
+    if (!history->etymologies.empty() || !history->remarque.empty()) pages.push_back(history->DonneHTMLHistorique());
     return pages;
   });
   if (lookUp.Text().Contient(u' ')) {

@@ -147,6 +147,7 @@ class PageText {
 
   void History(xml_node work) {
     for (xml_node etymology : work.children("etymologie")) Line("  ", "Origin: ", TextOf(etymology.child("texte")));
+    Line("  ", "History: ", TextOf(work.child("remarque")));
   }
 
   static void Collect(xml_node level, const string& kind, string& list) {

@@ -4,7 +4,8 @@
 
 #include "host/command.h"
 #include "host/start_up.h"
-#include "platform/core/dictionary/search.h"
+#include "platform/core/dictionary/query_interface.h"
+#include "platform/core/phonetics/generator.h"
 #include "platform/core/phonetics/phonetic_index.h"
 
 namespace parlix::host {
@@ -16,7 +17,8 @@ using dicophono::MotPhonetique;
 constexpr std::size_t kMostWordsListed = 150;
 
 struct Pronunciation {
-  rdico::PtrForme form;
+  ChaineN word;
+  std::vector<ChaineN> categories;
   ChaineN ipa, respelling;
   int syllables;
   std::vector<ChaineN> homophones = {}, rhymes = {};
@@ -28,58 +30,104 @@ rdico::Formes LookUp(Vue word, rdico::Option tolerance = rdico::AucuneOption) {
       word, tolerance | rdico::NePasDeMinusculiseSelonVedette);
 }
 
-// Among rhymes that are equally rich, the common words come first.
-std::vector<ChaineN> Spellings(std::vector<MotPhonetique> words, Vue except) {
-  std::vector<std::pair<std::pair<int, int>, ChaineN>> ranked;
+// The commonest first, without the words and the spelling of `except`: "color" is no homophone of "colour".
+std::vector<ChaineN> Spellings(const std::vector<MotPhonetique>& words, const rdico::Formes& except) {
+  std::vector<std::pair<int, ChaineN>> ranked;
   for (const MotPhonetique& word : words) {
     const ChaineN& spelling = word.phonetisation.graphie;
+    const auto isExcepted = [&](const rdico::PtrForme& form) {
+      return form->DonneNoMot() == word.noMot || Egal(form->DonneForme(), spelling, Malgray::Casse);
+    };
+    if (std::ranges::any_of(except, isExcepted)) continue;
     for (const rdico::PtrForme& form : LookUp(spelling)) {
       if (form->DonneNoMot() != word.noMot || !form->EstAcceptablePourTypeDico(rdico::eTypeDico::Listes)) continue;
-      ranked.push_back({{-word.richesse, -form->DonneFrequence()}, spelling});
+      ranked.emplace_back(-form->DonneFrequence(), spelling);
     }
   }
   std::sort(ranked.begin(), ranked.end());
   std::vector<ChaineN> spellings;
   for (const auto& [rank, spelling] : ranked) {
     const auto same = [&](Vue other) { return Egal(other, spelling, Malgray::Casse); };
-    if (!same(except) && std::none_of(spellings.begin(), spellings.end(), same)) spellings.push_back(spelling);
+    if (std::none_of(spellings.begin(), spellings.end(), same)) spellings.push_back(spelling);
     if (spellings.size() == kMostWordsListed) break;
   }
   return spellings;
 }
 
-std::vector<Pronunciation> Find(ParlixAbs& module, Vue word, rdico::Option tolerance, bool withRhymes) {
+Pronunciation Describe(ParlixAbs& module, Vue word, Vue transcription) {
+  const dicophono::ConvertisseurPhonetique& converter = module.DonneUtilitairePhonetique()->DonneConvertisseur();
+  return {word,
+          {},
+          converter.DonneAPI(transcription),
+          converter.DonnePrononciationFiguree(transcription),
+          module.DonneSyllabation()->DonneNbSyllabes(transcription).at(0)};
+}
+
+// In the chosen variety, the usual one first.
+std::vector<InfoPhonetisation> Transcriptions(ParlixAbs& module, const rdico::InfoFormeDico& form) {
   const dicophono::UtilitairePhonetique& phonetics = *module.DonneUtilitairePhonetique();
-  const dicophono::IndexDicoPhonetique& index = phonetics.DonneIndexPhonetique();
+  auto all = phonetics.DonneIndexPhonetique().DonneInfosPhonetisation(form.DonneNoMot(), form.DonneForme());
+  std::erase_if(all, [&](const InfoPhonetisation& info) { return !phonetics.EstPhonetisationAAfficher(info); });
+  return all;
+}
+
+// The categories of a word that sound alike share one entry.
+std::vector<Pronunciation> Find(ParlixAbs& module, Vue word, rdico::Option tolerance, bool withRhymes) {
+  const dicophono::IndexDicoPhonetique& index = module.DonneUtilitairePhonetique()->DonneIndexPhonetique();
+  const rdico::Formes forms = LookUp(word, tolerance);
   std::vector<Pronunciation> found;
-  for (const rdico::PtrForme& form : LookUp(word, tolerance)) {
-    const std::size_t before = found.size();
-    for (const InfoPhonetisation& info : index.DonneInfosPhonetisation(form->DonneNoMot(), form->DonneForme())) {
-      if (!phonetics.EstPhonetisationAAfficher(info)) continue;
-      found.push_back({form, phonetics.DonneConvertisseur().DonneAPI(info.phonetique),
-                       phonetics.DonneConvertisseur().DonnePrononciationFiguree(info.phonetique),
-                       module.DonneSyllabation()->DonneNbSyllabes(info.phonetique).at(0),
-                       Spellings(index.ChercheMotsPourPhonetique(info.phonetique), word)});
+  for (const rdico::PtrForme& form : forms) {
+    const std::vector<InfoPhonetisation> transcriptions = Transcriptions(module, *form);
+    for (const InfoPhonetisation& info : transcriptions) {
+      Pronunciation sound = Describe(module, form->DonneForme(), info.phonetique);
+      auto entry = std::ranges::find_if(
+          found, [&](const Pronunciation& other) { return other.word == sound.word && other.ipa == sound.ipa; });
+      if (entry == found.end()) {
+        sound.homophones = Spellings(index.ChercheMotsPourPhonetique(info.phonetique), forms);
+        if (withRhymes && &info == &transcriptions.back()) {
+          sound.rhymes =
+              Spellings(index.ChercheRimes(form->DonneNoMot(), form->DonneForme(), dicophono::kRimeParfaite), forms);
+        }
+        entry = found.insert(found.end(), std::move(sound));
+      }
+      const ChaineN category = form->DonneAbreviationCategorie();
+      if (std::ranges::count(entry->categories, category) == 0) entry->categories.push_back(category);
     }
-    // Homographs that sound alike have their rhymes listed once.
-    if (!withRhymes || found.size() == before || (before > 0 && found[before - 1].ipa == found.back().ipa)) continue;
-    found.back().rhymes = Spellings(index.ChercheRimes(form->DonneNoMot(), form->DonneForme()), word);
   }
   return found;
 }
 
+// "reblogs" may be in no dictionary, but its parts are.
+std::vector<Pronunciation> Derive(ParlixAbs& module, Vue word) {
+  const auto soundOfBase = [&](Vue base) {
+    for (const rdico::PtrForme& form : LookUp(base)) {
+      if (const auto known = Transcriptions(module, *form); !known.empty()) return known.front().phonetique;
+    }
+    return ChaineN();
+  };
+  const std::unique_ptr<InterfaceAnalexImpl> queries(module.CreeInterfaceAnalex());
+  const ChaineN transcription = queries->CreeGenerateurPhonetique()->CreeDonneesGeneration()->Genere(word, soundOfBase);
+  if (transcription.empty()) return {};
+  Pronunciation sound = Describe(module, word, transcription);
+  sound.categories.emplace_back(u"derived");
+  return {sound};
+}
+
+ChaineN List(const std::vector<ChaineN>& words) {
+  ChaineN list;
+  for (const ChaineN& word : words) list += Joins({list.empty() ? u"" : u", ", word});
+  return list;
+}
+
 void PrintList(Vue title, const std::vector<ChaineN>& words) {
-  ChaineN line;
-  for (const ChaineN& word : words) line += Joins({line.empty() ? title : u", ", word});
-  if (!line.empty()) PrintLine(line);
+  if (!words.empty()) PrintLine(Vue(Joins({title, List(words)})));
 }
 
 void PrintAsText(const Pronunciation& sound) {
   ChaineN respelling = sound.respelling;
   respelling.RemplaceTout(u"<syllabe_sec>", u"").RemplaceTout(u"</syllabe_sec>", u"");
-  PrintLine(Formate(u"%s (%s)  /%s/  %s  %d syllable%s", sound.form->DonneForme(),
-                    sound.form->DonneAbreviationCategorie(), sound.ipa, respelling, sound.syllables,
-                    sound.syllables == 1 ? u"" : u"s"));
+  PrintLine(Formate(u"%s (%s)  /%s/  %s  %d syllable%s", sound.word, List(sound.categories), sound.ipa, respelling,
+                    sound.syllables, sound.syllables == 1 ? u"" : u"s"));
   PrintList(u"  homophones: ", sound.homophones);
   PrintList(u"  rhymes: ", sound.rhymes);
 }
@@ -89,8 +137,8 @@ ChaineN Escape(ChaineN text) {
 }
 
 void PrintAsXml(const Pronunciation& sound) {
-  PrintLine(Formate(u"  <pronunciation word=\"%s\" category=\"%s\" syllables=\"%d\">", Escape(sound.form->DonneForme()),
-                    Escape(sound.form->DonneAbreviationCategorie()), sound.syllables));
+  PrintLine(Formate(u"  <pronunciation word=\"%s\" category=\"%s\" syllables=\"%d\">", Escape(sound.word),
+                    Escape(List(sound.categories)), sound.syllables));
   PrintLine(Formate(u"    <ipa>%s</ipa>\n    <respelling>%s</respelling>", Escape(sound.ipa), sound.respelling));
   for (const ChaineN& word : sound.homophones) PrintLine(Formate(u"    <homophone>%s</homophone>", Escape(word)));
   for (const ChaineN& word : sound.rhymes) PrintLine(Formate(u"    <rhyme>%s</rhyme>", Escape(word)));
@@ -105,6 +153,7 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
   std::vector<Pronunciation> sounds = Find(module, word, rdico::MalgrayVariante, withRhymes);
   if (sounds.empty())
     sounds = Find(module, word, rdico::MalgrayVariante | rdico::MalgrayCasse | rdico::MalgrayAccent, withRhymes);
+  if (sounds.empty()) sounds = Derive(module, word);
   if (sounds.empty()) throw std::runtime_error("no pronunciation is known for '" + arguments.Text("word") + "'");
   const bool xml = arguments.Has("--xml");
   if (xml) PrintLine("<pronunciations>");

@@ -8,6 +8,7 @@
 #include "host/start_up.h"
 #include "platform/core/dictionary/advanced_search.h"
 #include "platform/core/dictionary/query_interface.h"
+#include "platform/core/phonetics/phonetic_index.h"
 
 namespace parlix::host {
 namespace {
@@ -17,9 +18,7 @@ using rdico::CritereRechercheAvancee;
 using rdico::Operateur;
 
 constexpr int kDefaultLimit = 30;
-// A rhyme keeps at least a vowel and what follows it, and is not widened into half the dictionary.
-constexpr int kShortestRhyme = 1;
-constexpr int kMostRhymesAtOnce = 2000;
+constexpr int kAnySense = rdico::PaireNoFormeNoMot::kTousLesSens;
 
 struct ListOption {
   Option option;
@@ -54,13 +53,15 @@ constexpr CriterionOption kCriteria[] = {
     {Repeated("--domain", "Criterion: medicine, law, music, computing..."), Critere::Domaine},
     {Repeated("--level", "Criterion: neutral, informal, slang, formal..."), Critere::NiveauDeLangue},
     {Repeated("--origin", "Criterion: Latin, French, Greek..."), Critere::LangueOrigine},
+    {Repeated("--name-of", "Criterion: person, city, country, region, island, planet or organization"),
+     Critere::DonneesEncyclopediques},
     {Repeated("--defined-by", "Criterion: a definition contains this word"), Critere::Definition, Operateur::Contient},
     {Repeated("--rhyme", "Criterion: rhymes with this word"), Critere::Rime},
 };
 
 // "!noun", "<=5"
 CritereRechercheAvancee ParseTerm(const CriterionOption& option, Vue text) {
-  rdico::CritereSimpleRechercheAvancee term{option.criterion, option.plain, text, kShortestRhyme, kMostRhymesAtOnce};
+  rdico::CritereSimpleRechercheAvancee term{option.criterion, option.plain, text, dicophono::kRimeParfaite};
   constexpr std::pair<Vue, Operateur> kSigns[] = {{u"<=", Operateur::AuPlus},
                                                   {u">=", Operateur::AuMoins},
                                                   {u"<", Operateur::Inferieur},
@@ -97,48 +98,65 @@ std::vector<CritereRechercheAvancee> ParseCriteria(const Arguments& arguments) {
   return criteria;
 }
 
+// A last column that says what the word means.
+ChaineN Summary(const InterfaceAnalexImpl& queries, const MotResultatImpl& word, int sense = kAnySense) {
+  using ResumesDicos::eTypeDictionnaire;
+  return u"\t" +
+         queries.DonneResumePourMotEtOuvrage(word, eTypeDictionnaire::Definitions, static_cast<std::uint8_t>(sense));
+}
+
 // What made the word match, beyond its spelling and its category.
-ChaineN Details(const rdico::MotRechercheAvancee& word, const CritereRechercheAvancee& request) {
+ChaineN Details(const rdico::MotRechercheAvancee& word) {
+  using enum rdico::eTypeIdentValDynamique;
   ChaineN details;
   for (const auto& value : word.DonneValeursRechercheAvancee()) details += u"\t" + value.texte;
-  for (const auto& domain : word.DonneValeursDomaines(request)) details += u"\t" + domain.second;
-  if (!request.DonneCriteres(Critere::NiveauDeLangue).empty()) {
-    for (const auto& level : word.DonneValeursNiveauxDeLangue()) details += u"\t" + level.second;
+  for (const auto kind : {Domaines, NiveauxDeLangue}) {
+    for (const auto& value : word.DonneValeurDynamique(kind)) details += u"\t" + value.second;
   }
   return details;
 }
 
+// Words that match in their first sense lead: "surgery" is more of a medical word than "feel". Then the commonest.
+auto Rank(const rdico::MotRechercheAvancee& word) {
+  const rdico::InfoFormeDico& form = *word.DonneForme();
+  const bool isLaterSense = form.DonneNoSens() != 0 && form.DonneNoSens() != kAnySense;
+  return std::tuple(isLaterSense, -form.DonneFrequence(), ~form.DonnePertinence());
+}
+
 std::vector<ChaineN> SearchByCriteria(const InterfaceAnalexImpl& queries, const CritereRechercheAvancee& request,
-                                      int limit) {
+                                      int limit, bool withSummaries) {
   rdico::ResultatsRechercheAvancee words = queries.DonneRechercheDico().ExecuteRechercheAvancee(request, {}, {});
-  std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& b) {
-    return a->DonneForme()->DonnePertinence() > b->DonneForme()->DonnePertinence();
-  });
+  std::ranges::stable_sort(words, {}, [](const auto& word) { return Rank(*word); });
   std::vector<ChaineN> lines;
-  std::set<ChaineN> shown;  // several senses of a word may match
+  std::set<ChaineN> shown;  // several senses and categories of a spelling may match
   for (const auto& word : words) {
     if (limit > 0 && std::ssize(lines) >= limit) break;
-    const rdico::InfoFormeDico& form = *word->DonneForme();
-    const ChaineN head = Joins({form.DonneForme(), u"\t", form.DonneLibelleCategorieForme()});
-    if (shown.insert(head).second) lines.push_back(head + Details(*word, request));
+    const rdico::PtrForme& form = word->DonneForme();
+    if (!shown.insert(form->DonneForme()).second) continue;
+    const ChaineN category =
+        word->EstPlurielFlechi() ? u"pl. " + form->DonneAbreviationCategorie() : form->DonneLibelleCategorieForme();
+    lines.push_back(Joins({form->DonneForme(), u"\t", category, Details(*word)}));
+    if (withSummaries) lines.back() += Summary(queries, *queries.CreeMotResultatPourForme(form), form->DonneNoSens());
   }
   return lines;
 }
 
 std::vector<ChaineN> Search(const InterfaceAnalexImpl& queries, const Arguments& arguments) {
   const int limit = arguments.Number("--limit", kDefaultLimit, 0, 1'000'000);
+  const bool withSummaries = arguments.Has("--summaries");
   std::vector<CritereRechercheAvancee> criteria = ParseCriteria(arguments);
   const auto isGiven = [&](const ListOption& list) { return arguments.Has(list.option.name); };
   if (std::count_if(std::begin(kLists), std::end(kLists), isGiven) + !criteria.empty() != 1) {
     throw std::runtime_error("search takes one of --complete, --near, --anagram and --pattern, or else criteria");
   }
   if (!criteria.empty())
-    return SearchByCriteria(queries, {CritereRechercheAvancee::Sorte::Et, std::move(criteria)}, limit);
+    return SearchByCriteria(queries, {CritereRechercheAvancee::Sorte::Et, std::move(criteria)}, limit, withSummaries);
 
   const ListOption& list = *std::find_if(std::begin(kLists), std::end(kLists), isGiven);
   std::vector<ChaineN> lines;
   for (const MotResultat& word : (queries.*list.list)(arguments.Word(list.option.name), limit)) {
     lines.push_back(Joins({word->ChaineMot(), u"\t", word->ChaineCateg()}));
+    if (withSummaries) lines.back() += Summary(queries, *word);
   }
   return lines;
 }
@@ -155,6 +173,7 @@ std::vector<Option> Options() {
   std::vector<Option> options;
   for (const ListOption& list : kLists) options.push_back(list.option);
   for (const CriterionOption& criterion : kCriteria) options.push_back(criterion.option);
+  options.push_back(Flag("--summaries", "Add a short definition to each word"));
   options.push_back(Value("--limit", "Show at most this many words (30; 0 for all)"));
   return options;
 }

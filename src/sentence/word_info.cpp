@@ -3,10 +3,12 @@
 
 #include <algorithm>
 
+#include "dictionary/definitions.h"
 #include "dictionary/form.h"
 #include "dictionary/inflections.h"
 #include "platform/core/dictionary/presumed_forms.h"
 #include "platform/core/dictionary/search.h"
+#include "platform/core/pages/history.h"
 #include "platform/core/views/host_filters.h"
 #include "rules/library/conditions.h"
 #include "sentence/token_reference.h"
@@ -153,6 +155,12 @@ bool InfoMotEN::EstDansDicoPerso() const {
 
 bool InfoMotEN::EstMotDuDictionnaire() const {
   return corrige_.ident.noMot < kPremierNoMotPresume && !EstDansDicoPerso();
+}
+
+std::vector<ChaineN> InfoMotEN::DonneLanguesOrigine(bool original) const {
+  const IdentMot ident = DonneIdentMot(original);
+  if (ident.identDico != rdico::kIdentDicoPrincipal) return {};
+  return diacro::PreteDicoDiacroEN().DonneLanguesPourMot(ident.noMot);
 }
 
 ChaineN InfoMotEN::DonneDescription(Vue mot) const {

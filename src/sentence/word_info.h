@@ -25,6 +25,7 @@ class InfoMotEN final : public InfoMot {
   bool EstGuillemet() const override { return traits_.guillemet; }
   bool EstDansDiscoursDirect() const override { return traits_.discoursDirect; }
   ChaineN DonneDescription(Vue mot) const override;
+  std::vector<ChaineN> DonneLanguesOrigine(bool original) const override;
 
   void AjouteFiltres(bool selonTexte, std::vector<const Filtre*>& filtres) const override;
   std::optional<MotPourLumexMots> CreeMotPourLumexMots(bool original) const override;

@@ -151,6 +151,8 @@ TEST_F(Phonetics, PronounceCommand) {
   const std::string rimes = ExecuteParlix("pronounce light --rhymes --xml").sortie;
   EXPECT_THAT(rimes, HasSubstr("<rhyme>night</rhyme>"));
   EXPECT_THAT(rimes, Not(HasSubstr("<rhyme>light</rhyme>")));
+  EXPECT_THAT(ExecuteParlix("pronounce colour").sortie, Not(HasSubstr("color"))) << "a variant is no homophone";
+  EXPECT_THAT(ExecuteParlix("pronounce tulipless").sortie, HasSubstr("(derived)"));
 }
 
 }  // namespace

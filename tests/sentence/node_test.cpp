@@ -175,6 +175,8 @@ TEST(WordInfo, OutlivesItsReading) {
   EXPECT_TRUE(chats.EstEgal(*chats.Clone()));
   EXPECT_FALSE(chats.EstEgal(chat));
   EXPECT_FALSE(inconnu.EstMotDuDictionnaire());
+  EXPECT_TRUE(inconnu.DonneLanguesOrigine(false).empty());
+  EXPECT_EQ(InfoMotEN(PhraseAnnotee("kimonos/NNS")[0]).DonneLanguesOrigine(true).at(0), u"Japanese");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "databuild/etymologies/etymology_reader.h"
 #include "databuild/files.h"
 #include "databuild/lexicon/spelling.h"
+#include "databuild/pages/hand_texts.h"
 #include "databuild/step.h"
 #include "dictionary/search/dictionary_search.h"
 #include "platform/core/data_files.h"
@@ -59,13 +60,17 @@ void BuildEtymologies(const StepContext& context) {
         Add(etymology, word->DonneNoMot(), histories.at(word->DonneNoMot()));
     }
   }
+  for (const auto& [word, remarks] : ReadHandTexts(context.Source("data/definitions/remarks.txt"))) {
+    histories.at(word).remarque = DepuisUtf8(remarks.front().text);
+  }
   EcrisFichier(context.Output(kNomDicoHistoriqueAnglais), diacro::DicoDiacro::Compile(histories));
   std::cout << "  " << std::ranges::count_if(histories, [](const auto& word) { return !word.etymologies.empty(); })
             << " words with an etymology\n";
 }
 
 const Step kStep({.name = "etymologies",
-                  .inputs = {"src/databuild/etymologies", "src/platform/core/pages/history.cpp"},
+                  .inputs = {"data/definitions/remarks.txt", "src/databuild/etymologies",
+                             "src/databuild/pages/hand_texts.cpp", "src/platform/core/pages/history.cpp"},
                   .packages = {"dict-gcide"},
                   .after = {"dictionary"},
                   .run = BuildEtymologies});

@@ -57,13 +57,14 @@ constexpr Expansion kLanguages[] = {{"OE.", "Middle English"},
                                     {"Malay", "Malay"},
                                     {"Fries.", "Frisian"},
                                     {"OFries.", "Old Frisian"}};
-constexpr Expansion kAbbreviations[] = {
-    {"fr.", "from"},         {"Fr.", "From"},         {"cf.", "compare"},    {"Cf.", "Compare"},
-    {"prob.", "probably"},   {"Prob.", "Probably"},   {"perh.", "perhaps"},  {"Perh.", "Perhaps"},
-    {"orig.", "originally"}, {"Orig.", "Originally"}, {"prop.", "properly"}, {"dim.", "diminutive"},
-    {"Dim.", "Diminutive"},  {"pref.", "prefix"},     {"Pref.", "Prefix"},   {"E.", "English"},
-    {"lit.", "literally"},   {"fem.", "feminine"},    {"neut.", "neuter"},   {"freq.", "frequentative"},
-    {"equiv.", "equivalent"}};
+constexpr Expansion kAbbreviations[] = {{"fr.", "from"},         {"Fr.", "From"},         {"cf.", "compare"},
+                                        {"Cf.", "Compare"},      {"Cf", "Compare"},       {"prob.", "probably"},
+                                        {"Prob.", "Probably"},   {"perh.", "perhaps"},    {"Perh.", "Perhaps"},
+                                        {"orig.", "originally"}, {"Orig.", "Originally"}, {"prop.", "properly"},
+                                        {"dim.", "diminutive"},  {"Dim.", "Diminutive"},  {"pref.", "prefix"},
+                                        {"Pref.", "Prefix"},     {"E.", "English"},       {"lit.", "literally"},
+                                        {"fem.", "feminine"},    {"neut.", "neuter"},     {"freq.", "frequentative"},
+                                        {"equiv.", "equivalent"}};
 // The special letters that are not a mark and a plain letter.
 constexpr Expansion kLetters[] = {{"'e", "é"}, {"`e", "è"},  {"^e", "ê"},  {"\"e", "ë"},   {"=e", "ē"},  {"'a", "á"},
                                   {"`a", "à"}, {"^a", "â"},  {"aum", "ä"}, {"\"a", "ä"},   {"*a", "å"},  {"=a", "ā"},

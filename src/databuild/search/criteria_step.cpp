@@ -64,6 +64,11 @@ class CriteriaIndexes {
       Add(Critere::LangueOrigine, *rdico::DonneCleDeValeur(Critere::LangueOrigine, language), hit);
     }
 
+    for (const EntreePropriete& property : word.DonneForme()->DonneInfoMot().DonneListeProprietes()) {
+      const int kind = rdico::DonneeEncyclopediquePourPropriete(property.cle);
+      if (kind != 0 && word.DonneCategorie() == Categorie::NP) Add(Critere::DonneesEncyclopediques, kind, hit);
+    }
+
     const std::vector<Sense> senses = SensesOf(*word.DonneForme());
     FluxSortie& out = senses_.Ajoute(word.NoMot());
     out.EcrisElias(senses.size());
@@ -106,28 +111,18 @@ class CriteriaIndexes {
   IndexTrieSurDisque::Redacteur senses_;
 };
 
-// The words worth picking at random: ordinary ones that few people know, and well-known names.
+// The words worth picking at random: well-known names, ordinary words that few people know, and words for games.
 class RandomPicks {
  public:
   using Type = eTypeCategoriePigeAleatoire;
 
   void AddWord(const InterfaceAnalexEN& queries, const MotResultatEN& word) {
+    if (word.EstExcluDesPiges(queries) || word.EstMotReserve() || word.DonneRegistre(1) == Registre::Injurieux) return;
     const auto definitions = PreteDonneesDefinitionsAnglaises().DonneDefsMot(word.NoMot());
-    if (!definitions || word.EstMotSpecial() || word.EstMotReserve() || word.DonneRegistre(1) == Registre::Injurieux)
-      return;
-    if (!definitions->locutions.empty()) words_[Type::Locution].push_back(word.NoMot());
-    if (definitions->DonneDefs().empty()) return;
-
-    const auto isCommon = [](const MotResultat& other) { return other->DonneFrequence() > kHighestFrequency; };
-    const bool isLittleKnown = word.DonneFrequence() >= kLowestFrequency &&
-                               word.DonneFrequence() <= kHighestFrequency &&
-                               std::ranges::all_of(word.ChaineMot(), UniCaractere::EstMinuscule) &&
-                               std::ranges::none_of(queries.DonneListeHomographes(word), isCommon);
-    const auto type = kTypes.find(word.DonneCategorie());
-    if (type == kTypes.end()) return;
-    if (type->second == Type::NomPropre ? word.DonneFrequence() >= kLowestFrequencyOfName : isLittleKnown) {
-      words_[type->second].push_back(word.NoMot());
-    }
+    if (definitions && !definitions->locutions.empty()) words_[Type::Locution].push_back(word.NoMot());
+    if (!queries.MotAAssezDeDefinitionPourHasard(word)) return;
+    const auto type = word.DonneCategorie() == Categorie::NP ? TypeOfName(word) : TypeOfCommonWord(queries, word);
+    if (type) words_[*type].push_back(word.NoMot());
   }
 
   void Write(FluxSortie& file) const {
@@ -137,12 +132,29 @@ class RandomPicks {
   }
 
  private:
-  static constexpr int kLowestFrequency = 24, kHighestFrequency = 30, kLowestFrequencyOfName = 42;
-  static inline const std::map<Categorie, Type> kTypes = {{Categorie::Noun, Type::Nom},
-                                                          {Categorie::Adj, Type::Adjectif},
-                                                          {Categorie::Verb, Type::Verbe},
-                                                          {Categorie::Adv, Type::Adverbe},
-                                                          {Categorie::NP, Type::NomPropre}};
+  static std::optional<Type> TypeOfName(const MotResultatEN& name) {
+    constexpr int kLowestFrequency = 34;
+    if (name.APropriete(Propriete::Pays)) return Type::Pays;
+    if (name.DonneFrequence() < kLowestFrequency) return std::nullopt;
+    if (name.APropriete(Propriete::Personnage)) return Type::Personnage;
+    return name.APropriete(Propriete::Cite) ? Type::Ville : Type::NomPropre;
+  }
+
+  static std::optional<Type> TypeOfCommonWord(const InterfaceAnalexEN& queries, const MotResultatEN& word) {
+    constexpr OptionsMotUneCategorie kLittleKnown{24, 30}, kNormal{37, 40}, kEasy{56, 70};
+    constexpr std::size_t kShortestForAGame = 4;
+    static const std::map<Categorie, Type> kTypes = {{Categorie::Noun, Type::Nom},
+                                                     {Categorie::Adj, Type::Adjectif},
+                                                     {Categorie::Verb, Type::Verbe},
+                                                     {Categorie::Adv, Type::Adverbe}};
+    const ChaineN spelling = word.ChaineMot();
+    const auto type = kTypes.find(word.DonneCategorie());
+    if (type == kTypes.end() || !std::ranges::all_of(spelling, UniCaractere::EstMinuscule)) return std::nullopt;
+    if (kLittleKnown.Accepte(word.DonneFrequence()) && queries.MotConvientPourHasard(word)) return type->second;
+    if (spelling.size() < kShortestForAGame) return std::nullopt;
+    if (kNormal.Accepte(word.DonneFrequence())) return Type::Normal;
+    return kEasy.Accepte(word.DonneFrequence()) ? std::optional(Type::Facile) : std::nullopt;
+  }
 
   std::map<Type, std::vector<std::uint32_t>> words_;
 };
@@ -178,7 +190,8 @@ void BuildCriteria(const StepContext& context) {
 
 const Step kStep({.name = "criteria",
                   .inputs = {"src/databuild/search/criteria_step.cpp", "src/dictionary/search/criteria.cpp",
-                             "src/dictionary/search/criteria.h", "src/dictionary/data"},
+                             "src/dictionary/search/criteria.h", "src/dictionary/queries/random_picks.cpp",
+                             "src/dictionary/data"},
                   .after = {"dictionary", "senses", "definitions", "etymologies"},
                   .run = BuildCriteria});
 

@@ -79,7 +79,8 @@ std::unique_ptr<XMLGenerateurHistoriqueImpl> InterfaceAnalexEN::DonneGenerateurH
                                                                                           bool sansGroupes) const {
   auto generateur = std::make_unique<XMLGenerateurHistoriqueImpl>();
   generateur->GenereMotHomographe(*this, mot);
-  if (DonneNbEntreesHistoriques(mot) == 0) return generateur;
+  if (!EnAnglais(mot) || !mot.EstDuDicoPrincipal()) return generateur;
+  generateur->remarque = diacro::PreteDicoDiacroEN().DonneRemarque(mot.NoMot());
   generateur->etymologies = diacro::PreteDicoDiacroEN().DonneEtymologie(mot.NoMot());
   if (sansGroupes) return generateur;
   for (std::uint32_t noMot : diacro::PreteDicoDiacroEN().DonneGroupesEtymologiques(mot.NoMot())) {

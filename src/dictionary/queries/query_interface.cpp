@@ -2,6 +2,8 @@
 
 #include "dictionary/codes/usage_label.h"
 #include "dictionary/search/dictionary_search.h"
+#include "dictionary/summaries.h"
+#include "phonetics/phonetics.h"
 #include "platform/core/preferences.h"
 
 namespace parlix {
@@ -72,9 +74,7 @@ void RemplisDepuis(const IdentificateurMotExterne& identificateur, ChampsMotResu
   champs.graphie = identificateur.graphie;
   champs.prefixe = identificateur.prefixe;
   champs.suffixe = identificateur.suffixe;
-  const std::uint8_t ident = identificateur.uuid.empty()
-                                 ? rdico::kIdentDicoPrincipal
-                                 : rdico::GestionnaireRechercheDico::Global().IdentPourUUID(identificateur.uuid);
+  const std::uint8_t ident = MotResultatEN::IdentDicoPourUUID(identificateur.uuid);
   if (ident == rdico::kIdentDicoInconnu) {
     champs.format = {FormatMot::HorsDico, FormatMot::Personnel};
     return;
@@ -83,6 +83,21 @@ void RemplisDepuis(const IdentificateurMotExterne& identificateur, ChampsMotResu
   champs.type = identificateur.type;
   champs.noMot = identificateur.noMot;
   champs.categorieExterne = identificateur.categorie;
+}
+
+// Null unless the fragment names an English word.
+MotResultat CreeMotResultatPourFragment(Vue fragment, ChaineN* locution) {
+  auto mot = std::make_unique<MotResultatEN>();
+  const auto interne = IdentificateurMot::DecodeFragment(fragment);
+  const auto externe = IdentificateurMotExterne::DecodeFragment(fragment);
+  if (interne && interne->langue == mot->DonneLangue()) {
+    RemplisDepuis(*interne, mot->Champs(), locution);
+  } else if (externe && externe->langue == mot->DonneLangue()) {
+    RemplisDepuis(*externe, mot->Champs());
+  } else {
+    return nullptr;
+  }
+  return mot;
 }
 
 // An identifier that the host stored may come from another build of the dictionary, with other word numbers. So the
@@ -120,6 +135,14 @@ std::uint32_t InterfaceAnalexEN::DonneNbMotsDico() const { return PreteRecherche
 
 const rdico::GestionnaireRechercheDico& InterfaceAnalexEN::DonneGestionnaireRecherche() const {
   return PreteGestionnaireRecherche();
+}
+
+const ResumesDicos::ResumesDicosGestionnaire& InterfaceAnalexEN::DonneGestionnaireResumes() const {
+  return ResumesDicos::PreteResumesDicosGestionnaireEN();
+}
+
+std::shared_ptr<rdicophon::GenerateurPhonetique> InterfaceAnalexEN::CreeGenerateurPhonetique() const {
+  return std::make_shared<rdicophon::GenerateurPhonetiqueEN>();
 }
 
 std::unique_ptr<rdico::CompareInfoFormeDico> InterfaceAnalexEN::CreeCompareInfoFormeDico(Vue requete) const {
@@ -200,17 +223,8 @@ MotResultat InterfaceAnalexEN::DonneMotPourChaineEtCategorie(Vue graphie, const 
 }
 
 MotResultat InterfaceAnalexEN::MotResultatAvecFragmentEncoday(Vue fragment, ChaineN* locution) const {
-  auto mot = std::make_unique<MotResultatEN>();
-  const auto interne = IdentificateurMot::DecodeFragment(fragment);
-  const auto externe = IdentificateurMotExterne::DecodeFragment(fragment);
-  if (interne && interne->langue == DonneLangue()) {
-    RemplisDepuis(*interne, mot->Champs(), locution);
-  } else if (externe && externe->langue == DonneLangue()) {
-    RemplisDepuis(*externe, mot->Champs());
-  } else {
-    return nullptr;
-  }
-  CompleteMotResultat(*mot);
+  MotResultat mot = CreeMotResultatPourFragment(fragment, locution);
+  if (mot) CompleteMotResultat(*mot);
   return mot;
 }
 

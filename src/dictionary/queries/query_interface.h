@@ -11,6 +11,7 @@ class InterfaceAnalexEN final : public InterfaceAnalexImpl {
   eLangue DonneLangue() const override { return eLangue::Anglais; }
   const rdico::InterfaceRechercheDico& DonneRechercheDico() const override;
   std::uint32_t DonneNbMotsDico() const override;
+  std::shared_ptr<rdicophon::GenerateurPhonetique> CreeGenerateurPhonetique() const override;
 
   MotResultat CreeMotResultatPourForme(const rdico::PtrForme& forme) const override;
   MotResultat CreeMotResultatPourChaineEtCategorie(Vue graphie, int noCateg) const override;
@@ -69,9 +70,16 @@ class InterfaceAnalexEN final : public InterfaceAnalexImpl {
                                              const OptionsMotUneCategorie& options) const override;
   std::size_t DonneNbMotsPourCategoriesAuHasard(std::span<const eTypeCategoriePigeAleatoire> types) const override;
   std::optional<LocutionAuHasard> DonneLocutionAuHasard() const override;
+  MotResultat DonneMotAvecRemarqueAuHasard() const override;
+  bool MotAAssezDeDefinitionPourHasard(const MotResultatImpl& mot) const override;
+  // A defined word of a main category that is not spelt like a common one.
+  bool MotConvientPourHasard(const MotResultatEN& mot) const;
+  // A common, defined word of a main category, all in small letters.
+  bool MotConvientPourHasardToutesCategories(const MotResultatEN& mot) const;
 
  private:
   const rdico::GestionnaireRechercheDico& DonneGestionnaireRecherche() const override;
+  const ResumesDicos::ResumesDicosGestionnaire& DonneGestionnaireResumes() const override;
   std::unique_ptr<rdico::CompareInfoFormeDico> CreeCompareInfoFormeDico(Vue requete) const override;
 };
 

@@ -109,6 +109,10 @@ ChaineN MotResultatEN::DonneFragmentExterneEncoday() const {
       .FragmentEncoday();
 }
 
+std::uint8_t MotResultatEN::IdentDicoPourUUID(Vue uuid) {
+  return uuid.empty() ? rdico::kIdentDicoPrincipal : rdico::GestionnaireRechercheDico::Global().IdentPourUUID(uuid);
+}
+
 bool MotResultatEN::CategorieEgale(const MotResultatImpl& autre) const {
   const MotResultatEN* anglais = EnAnglais(autre);
   if (!anglais) return false;

@@ -5,6 +5,7 @@
 #include "dictionary/form.h"
 #include "dictionary/indefinite_article.h"
 #include "platform/core/dictionary/word_result.h"
+#include "platform/core/formatted_text.h"
 
 namespace parlix {
 
@@ -19,7 +20,7 @@ enum class TraitFortFaible : std::uint8_t { Faible = 4, Fort = 8 };
 enum class TraitPositifNegatif : std::uint8_t { Negatif = 1, Positif = 2 };
 enum class OptionAffichage : std::uint8_t { Pluriel = 0x2, Majuscule = 0x4, ParticipePasse = 0x8 };
 
-enum class FormatSens { XML, Texte };
+enum class FormatSens { XML = 0, Couleurs = 1, Texte = 2 };
 
 class InterfaceAnalexEN;
 
@@ -46,6 +47,8 @@ class MotResultatEN final : public MotResultatImpl {
   ChaineN DonneFragmentExterneEncoday() const override;
   // A locution is shown on the page of its parent word.
   ChaineN DonneFragmentEncodayLocution() const;
+  // The main dictionary has no UUID.
+  static std::uint8_t IdentDicoPourUUID(Vue uuid);
   bool CategorieEgale(const MotResultatImpl& autre) const;
   bool MotEquivalentMemeGraphie(const MotResultatImpl& autre) const;
 
@@ -79,18 +82,21 @@ class MotResultatEN final : public MotResultatImpl {
   bool EstCasseAConserver() const;
   // Outside the ordinary vocabulary: a brand, an abbreviation, a symbol, a letter, an affix...
   bool EstMotSpecial() const;
+  // A special word, or a personal name of which the dictionary says nothing.
+  bool EstExcluDesPiges(const InterfaceAnalexImpl& analex) const;
   ClasseCombi DonneClasseCombi() const { return DonneClasseCombiPourCateg(DonneCategorie()); }
   bool ACategoriePourCombis() const;
   Drapeaux<TraitFortFaible> DonneTraitFortFaible() const;
   Drapeaux<TraitPositifNegatif> DonneTraitPositifNegatif() const;
 
   // Senses, by their index from 0; usage; sound. Only the words of the main dictionary have any.
-  int DonneNbSens() const;
+  std::vector<std::uint8_t> DonneIndicesSens() const;
   bool ASensAvecMiseEnGarde(int indice) const;
   // From the labels common to the senses whose bits are set, and from those of the whole word.
   Registre DonneRegistre(std::uint64_t masqueSens, bool sansMarquesDuMot = false) const;
   // "LEGAL – lawsuit". `abrege` keeps only the domains, in their short form.
-  ChaineN DonneSensAvecMarques(int indice, FormatSens format, bool abrege = false) const;
+  UniChaineFormatee DonneSensAvecMarques(int indice, FormatSens format, bool abrege = false) const;
+  ChaineN DonneMarquesEtSens(int indice) const { return DonneSensAvecMarques(indice, FormatSens::Texte).Texte(); }
   std::vector<ChaineN> DonneAlertes() const;
   bool APhonetisation() const;
   // By word number.

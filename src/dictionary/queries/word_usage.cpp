@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 
 #include "dictionary/false_friends.h"
 #include "dictionary/queries/query_interface.h"
@@ -38,6 +39,35 @@ ChaineN LibelleMarque(Marque marque, bool abrege) {
   return libelle.NormaliseApostrophe(u'’');
 }
 
+UniChaineFormatee::Couleur CouleurDe(Marque marque) {
+  using enum UniChaineFormatee::Couleur;
+  if (EstMarqueMiseEnGarde(marque)) return MiseEnGarde;
+  if (EstMarqueDomaine(marque)) return Domaine;
+  return EstMarqueUsage(marque) ? Usage : Normale;
+}
+
+ChaineN SensEnXML(const StructureSensAnglais& sens) {
+  ChaineN marques;
+  for (Marque marque : sens.marques) {
+    marques += Formate(u"<marque no=\"%d\">%s</marque>", static_cast<int>(marque), EchappeXML(DonneNomMarque(marque)));
+  }
+  if (!marques.empty()) marques = Formate(u"<liste type=\"marque\">%s</liste>", marques);
+  return marques + EchappeXML(sens.libelle);
+}
+
+UniChaineFormatee SensEnCouleurs(const StructureSensAnglais& sens, bool abrege) {
+  using Format = UniChaineFormatee;
+  std::vector<Format::Morceau> morceaux;
+  for (Marque marque : sens.marques) {
+    if (!morceaux.empty()) morceaux.push_back({u" "});
+    morceaux.push_back(
+        {LibelleMarque(marque, abrege), CouleurDe(marque), Format::Style::Normal, Format::Taille::Petite});
+  }
+  if (!morceaux.empty()) morceaux.push_back({u" – "});
+  morceaux.push_back({sens.libelle, Format::Couleur::Sens, Format::Style::Italique});
+  return {std::move(morceaux)};
+}
+
 std::vector<dicophono::InfoPhonetisation> Phonetisations(const MotResultatEN& mot) {
   const FormeDico forme = mot.DonneForme();
   if (!forme || !mot.EstDuDicoPrincipal()) return {};
@@ -46,8 +76,11 @@ std::vector<dicophono::InfoPhonetisation> Phonetisations(const MotResultatEN& mo
 
 }  // namespace
 
-int MotResultatEN::DonneNbSens() const {
-  return EstDuDicoPrincipal() ? static_cast<int>(PreteDonneesMotNoSensAnglais().DonneMotNoSens(NoMot()).size()) : 0;
+std::vector<std::uint8_t> MotResultatEN::DonneIndicesSens() const {
+  if (!EstDuDicoPrincipal()) return {};
+  std::vector<std::uint8_t> indices(PreteDonneesMotNoSensAnglais().DonneMotNoSens(NoMot()).size());
+  std::iota(indices.begin(), indices.end(), 0);
+  return indices;
 }
 
 bool MotResultatEN::ASensAvecMiseEnGarde(int indice) const {
@@ -68,22 +101,14 @@ Registre MotResultatEN::DonneRegistre(std::uint64_t masqueSens, bool sansMarques
   return std::ranges::any_of(marques, estFamiliere) ? Registre::Familier : Registre::Neutre;
 }
 
-ChaineN MotResultatEN::DonneSensAvecMarques(int indice, FormatSens format, bool abrege) const {
-  const std::optional<StructureSensAnglais> sens = SensDe(*this, indice);
+UniChaineFormatee MotResultatEN::DonneSensAvecMarques(int indice, FormatSens format, bool abrege) const {
+  std::optional<StructureSensAnglais> sens = SensDe(*this, indice);
   if (!sens) return {};
-  ChaineN marques;
-  for (Marque marque : sens->marques) {
-    if (abrege && !EstMarqueDomaine(marque)) continue;
-    if (format == FormatSens::XML) {
-      marques +=
-          Formate(u"<marque no=\"%d\">%s</marque>", static_cast<int>(marque), EchappeXML(DonneNomMarque(marque)));
-    } else {
-      marques += LibelleMarque(marque, abrege) + u" ";
-    }
-  }
-  if (format == FormatSens::Texte) return marques.empty() ? sens->libelle : Joins({marques, u"– ", sens->libelle});
-  if (!marques.empty()) marques = Formate(u"<liste type=\"marque\">%s</liste>", marques);
-  return marques + EchappeXML(sens->libelle);
+  if (abrege) std::erase_if(sens->marques, std::not_fn(EstMarqueDomaine));
+  if (format == FormatSens::Couleurs) return SensEnCouleurs(*sens, abrege);
+  const UniChaineFormatee::Morceau uni{format == FormatSens::XML ? SensEnXML(*sens)
+                                                                 : SensEnCouleurs(*sens, abrege).Texte()};
+  return {{uni}};
 }
 
 std::vector<ChaineN> MotResultatEN::DonneAlertes() const {

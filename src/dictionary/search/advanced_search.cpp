@@ -7,6 +7,7 @@
 #include "dictionary/definitions.h"
 #include "phonetics/phonetics.h"
 #include "platform/core/dictionary/spelling.h"
+#include "platform/core/pages/history.h"
 
 namespace parlix::rdico {
 namespace {
@@ -60,32 +61,48 @@ std::pair<ChaineN, ChaineN> EtiquettePour(Marque marque) {
 
 }  // namespace
 
-MotRechercheAvancee::Etiquettes MotRechercheAvanceeImplEN::DonneValeursDomaines(
-    const CritereRechercheAvancee& requete) const {
-  const std::vector<CritereSimpleRechercheAvancee> demandes = requete.DonneCriteres(Critere::Domaine);
-  Etiquettes etiquettes;
+void MotRechercheAvanceeImplEN::RemplisDepuisForme() {
+  noMotParent_ = anglaise_.DonneInfoMot().DonneNoMotParent();
+  estPersonnel_ = anglaise_.ADrapeaux(DrapeauMot::Personnel);
+  estVerbe_ = anglaise_.EstVerbe();
+  for (const ValeurRechercheAvancee& valeur : DonneValeursRechercheAvancee()) {
+    if (valeur.critere != Critere::Definition) continue;
+    valeursDynamiques_[eTypeIdentValDynamique::Definitions].emplace_back(ChaineN::DepuisNombre(valeur.noMot),
+                                                                         valeur.texte);
+  }
+}
+
+void MotRechercheAvanceeImplEN::RemplisValeursDomaines(std::span<const CritereSimpleRechercheAvancee> demandes) {
   for (Marque marque : marques_) {
     const auto nomme = [&](const CritereSimpleRechercheAvancee& demande) {
       return DonneCleDeValeur(Critere::Domaine, demande.resultatAttendu) ==
              static_cast<std::uint64_t>(DomainePourNoMarque(marque));
     };
-    if (std::any_of(demandes.begin(), demandes.end(), nomme)) etiquettes.push_back(EtiquettePour(marque));
+    if (std::ranges::any_of(demandes, nomme))
+      valeursDynamiques_[eTypeIdentValDynamique::Domaines].push_back(EtiquettePour(marque));
   }
-  return etiquettes;
 }
 
-MotRechercheAvancee::Etiquettes MotRechercheAvanceeImplEN::DonneValeursNiveauxDeLangue() const {
-  Etiquettes etiquettes;
+void MotRechercheAvanceeImplEN::RemplisValeursNiveauxDeLangue() {
+  ValeurDynamiqueRechAvancee& niveaux = valeursDynamiques_[eTypeIdentValDynamique::NiveauxDeLangue];
   for (Marque marque : marques_) {
-    if (EstMarqueNiveauDeLangue(marque)) etiquettes.push_back(EtiquettePour(marque));
+    if (EstMarqueNiveauDeLangue(marque)) niveaux.push_back(EtiquettePour(marque));
   }
-  if (etiquettes.empty()) etiquettes.emplace_back(u"neutre", u"neutral");
-  std::sort(etiquettes.begin(), etiquettes.end());
-  return etiquettes;
+  if (niveaux.empty()) niveaux.emplace_back(u"neutre", u"neutral");
+  std::sort(niveaux.begin(), niveaux.end());
+}
+
+// English has had no such reform.
+void MotRechercheAvanceeImplEN::RemplisValeurRectification() {
+  valeursDynamiques_[eTypeIdentValDynamique::Rectification].emplace_back(u"nonRectifiee", u"traditional");
 }
 
 Vue MotRechercheAvanceeImplEN::DonneCategorieRechercheAvancee() const {
-  return DonneNomCategorieRechercheAvancee(CategorieRechercheAvanceePourCategorie(categorie_));
+  return DonneNomCategorieRechercheAvancee(CategorieRechercheAvanceePourCategorie(anglaise_.DonneCategorie()));
+}
+
+int MotRechercheAvanceeImplEN::DonneNombreEtymologies() const {
+  return diacro::PreteDicoDiacroEN().DonneCardinalitayEtymologie(anglaise_.DonneNoMot());
 }
 
 RechercheAvanceeEN::RechercheAvanceeEN(const RechercheDicoImpl& dico, const std::string& chemin)
@@ -120,8 +137,10 @@ ResultatsRechercheAvancee RechercheAvanceeEN::Execute(const CritereRechercheAvan
     const std::shared_ptr<InfoFormeDico> forme = trouvee->Copie();
     forme->MetsPertinence(forme->DonneFrequenceMot() | paire.pertinence << kNbBitPourMaxFrequence);
     forme->MetsNoSens(paire.noSens);
-    resultats.push_back(std::make_shared<MotRechercheAvanceeImplEN>(
-        DonneInfoFormeDicoAnglais(forme), std::move(paire.valeurs), DonneMarques(paire.noMot, paire.noSens)));
+    auto mot = std::make_shared<MotRechercheAvanceeImplEN>(DonneInfoFormeDicoAnglais(forme), std::move(paire.valeurs),
+                                                           DonneMarques(paire.noMot, paire.noSens));
+    mot->Remplis(requete);
+    resultats.push_back(std::move(mot));
   }
   return resultats;
 }
@@ -185,7 +204,7 @@ Paires RechercheAvanceeEN::EvalueDefinition(const CritereSimpleRechercheAvancee&
                         Paire::kMotEntier,
                         analogie.indiceSens,
                         0,
-                        {{critere.critere, forme->DonneFormeCanonique()}}});
+                        {{critere.critere, forme->DonneFormeCanonique(), forme->DonneNoMot()}}});
     }
   }
   return critere.operateur == Operateur::Contient ? paires : ComplementSens(paires);

@@ -20,16 +20,22 @@ class MotRechercheAvanceeImplEN final : public MotRechercheAvancee {
   // `marques` are the labels of the sense that matched; of the whole word when no sense in particular did.
   MotRechercheAvanceeImplEN(const FormeDico& forme, std::vector<ValeurRechercheAvancee> valeurs,
                             std::vector<Marque> marques)
-      : MotRechercheAvancee(forme, std::move(valeurs)),
-        categorie_(forme->DonneCategorie()),
-        marques_(std::move(marques)) {}
+      : MotRechercheAvancee(forme, std::move(valeurs)), anglaise_(*forme), marques_(std::move(marques)) {}
 
-  Etiquettes DonneValeursDomaines(const CritereRechercheAvancee& requete) const override;
-  Etiquettes DonneValeursNiveauxDeLangue() const override;
+  bool EstPlurielFlechi() const override { return EstPluriel() && EstFormeFlechie(); }
+  bool EstFormeCanoniqueNonPlurielle() const override { return !EstPluriel() && !EstFormeFlechie(); }
+  bool EstFormeCanoniquePlurielle() const override { return EstPluriel() && !EstFormeFlechie(); }
   Vue DonneCategorieRechercheAvancee() const override;
+  int DonneNombreEtymologies() const override;
 
  private:
-  Categorie categorie_;
+  bool EstPluriel() const { return anglaise_.AFlexion(Flexion::Pluriel); }
+  void RemplisDepuisForme() override;
+  void RemplisValeursDomaines(std::span<const CritereSimpleRechercheAvancee> demandes) override;
+  void RemplisValeursNiveauxDeLangue() override;
+  void RemplisValeurRectification() override;
+
+  const InfoFormeDicoAnglais& anglaise_;  // the base class keeps it alive
   std::vector<Marque> marques_;
 };
 

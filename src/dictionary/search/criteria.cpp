@@ -79,6 +79,16 @@ const Groupe<Marque> kDomaines[] = {
     {u"clothing", {Marque::CLOTH}},
 };
 
+const Groupe<Propriete> kDonneesEncyclopediques[] = {
+    {u"person", {Propriete::Personnage}},
+    {u"city", {Propriete::Cite}},
+    {u"country", {Propriete::Pays}},
+    {u"region", {Propriete::Region, Propriete::EtatUS, Propriete::Province}},
+    {u"island", {Propriete::Ile}},
+    {u"planet", {Propriete::Planete}},
+    {u"organization", {Propriete::Compagnie, Propriete::SigleOrganisation}},
+};
+
 template <class Code>
 using Noms = std::initializer_list<std::pair<Vue, Code>>;
 
@@ -148,6 +158,8 @@ int CategorieRechercheAvanceePourCategorie(Categorie categorie) { return NoPourC
 
 int DomainePourNoMarque(Marque marque) { return NoPourCode(kDomaines, marque); }
 
+int DonneeEncyclopediquePourPropriete(Propriete propriete) { return NoPourCode(kDonneesEncyclopediques, propriete); }
+
 Vue DonneNomCategorieRechercheAvancee(int no) {
   return no >= 1 && no <= std::ssize(kCategories) ? kCategories[no - 1].nom : Vue();
 }
@@ -172,6 +184,8 @@ std::optional<std::uint64_t> DonneCleDeValeur(Critere critere, Vue valeur) {
       return NoPourNom(kCategories, valeur);
     case Critere::Domaine:
       return NoPourNom(kDomaines, valeur);
+    case Critere::DonneesEncyclopediques:
+      return NoPourNom(kDonneesEncyclopediques, valeur);
     case Critere::Region:
       return CodePourNom(kRegions, valeur);
     case Critere::Nombre:

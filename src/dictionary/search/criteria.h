@@ -12,7 +12,7 @@
 
 namespace parlix::rdico {
 
-inline constexpr std::string_view kSignatureRechercheAvancee = "ParlixCriteres1";
+inline constexpr std::string_view kSignatureRechercheAvancee = "ParlixCriteres2";
 
 // The file has an index for each of these, in this order; then one that gives each word its senses and their labels,
 // and one that gives each type of random pick its words.
@@ -24,7 +24,8 @@ inline constexpr Critere kCriteresIndexes[] = {Critere::NombreDeLettres,
                                                Critere::Domaine,
                                                Critere::CategorieGrammaticale,
                                                Critere::NiveauDeLangue,
-                                               Critere::LangueOrigine};
+                                               Critere::LangueOrigine,
+                                               Critere::DonneesEncyclopediques};
 
 // The form of a hit: a search key, and one of the forms filed under it.
 constexpr std::uint32_t ComposeNoFormeRA(std::uint32_t noCle, std::size_t indice) {
@@ -45,6 +46,7 @@ inline constexpr std::uint64_t kNiveauDeLangueNeutre = 0xFFFF;
 // These number their values from 1; 0 is none.
 int CategorieRechercheAvanceePourCategorie(Categorie categorie);
 int DomainePourNoMarque(Marque marque);
+int DonneeEncyclopediquePourPropriete(Propriete propriete);
 Vue DonneNomCategorieRechercheAvancee(int no);
 // Only for nouns.
 std::optional<NombreGrammatical> DonneNombreGrammatical(const InfoFormeDicoAnglais& forme);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "dictionary/variants.h"
+#include "platform/core/pages/history.h"
 #include "platform/tools/exceptions.h"
 #include "platform/tools/stream.h"
 #include "sentence/lookup.h"
@@ -116,12 +117,14 @@ TEST(QueryInterface, TellsRegisterSensesAndHomophones) {
   EXPECT_THAT(Resultat(u"table", Categorie::Noun)->DonneAlertes(), ElementsAre(u"Context-dependent alert."));
 
   const auto plaintiff = Resultat(u"plaintiff", Categorie::Noun);
-  EXPECT_EQ(VersUtf8(plaintiff->DonneSensAvecMarques(0, FormatSens::Texte)), "LEGAL – complainant");
-  EXPECT_EQ(plaintiff->DonneSensAvecMarques(plaintiff->DonneNbSens(), FormatSens::XML), u"");
-  EXPECT_FALSE(wuss->DonneSensAvecMarques(0, FormatSens::Texte, true).Contient(u'–'))
+  EXPECT_EQ(VersUtf8(plaintiff->DonneMarquesEtSens(0)), "LEGAL – complainant");
+  EXPECT_EQ(plaintiff->DonneSensAvecMarques(0, FormatSens::Couleurs).morceaux.at(0).couleur,
+            UniChaineFormatee::Couleur::Domaine);
+  EXPECT_EQ(plaintiff->DonneMarquesEtSens(plaintiff->DonneIndicesSens().back() + 1), u"");
+  EXPECT_FALSE(wuss->DonneSensAvecMarques(0, FormatSens::Texte, true).Texte().Contient(u'–'))
       << "no dash once all labels are dropped";
   plaintiff->Champs().identDico = 1;
-  EXPECT_EQ(plaintiff->DonneNbSens(), 0);
+  EXPECT_THAT(plaintiff->DonneIndicesSens(), IsEmpty());
 
   EXPECT_THAT(Textes(Resultat(u"knight", Categorie::Noun)->DonneHomophones(analex)), Contains("night"));
 }
@@ -140,6 +143,36 @@ TEST(QueryInterface, RandomPicksKeepToTheirBoundsOrGiveUp) {
   EXPECT_EQ(analex.DonneMotPourCategoriesAuHasard(kVerbes, {101, -1}), nullptr);
   EXPECT_EQ(analex.DonneMotPourCategoriesAuHasard({}, {}), nullptr);
   EXPECT_THAT(analex.DonneLocutionAuHasard().value().sens, Not(IsEmpty()));
+}
+
+TEST(QueryInterface, EachSetOfRandomPicksHoldsItsKindOfWord) {
+  using enum eTypeCategoriePigeAleatoire;
+  for (const auto& [type, propriete] :
+       {std::pair(Personnage, Propriete::Personnage), {Ville, Propriete::Cite}, {Pays, Propriete::Pays}}) {
+    EXPECT_GT(analex.DonneNbMotsPourCategoriesAuHasard({&type, 1}), 100);
+    EXPECT_TRUE(EnAnglais(*analex.DonneMotPourCategoriesAuHasard({&type, 1}, {}))->APropriete(propriete));
+  }
+  const auto tire = [](eTypeCategoriePigeAleatoire type) {
+    return analex.DonneMotPourCategoriesAuHasard({&type, 1}, {});
+  };
+  EXPECT_GT(tire(Facile)->DonneFrequence(), tire(Normal)->DonneFrequence());
+  EXPECT_EQ(tire(Patrimoine), nullptr);
+  EXPECT_THAT(analex.DonneGenerateurHistorique(*analex.DonneMotAvecRemarqueAuHasard(), true)->remarque, Not(IsEmpty()));
+}
+
+TEST(QueryInterface, SummariesAreSpeltForTheNationalVariety) {
+  using enum ResumesDicos::eTypeDictionnaire;
+  const auto hue = Resultat(u"hue", Categorie::Noun);
+  for (const auto& [variete, graphie] :
+       {std::pair(VarieteNationale::Americaine, "color "), {VarieteNationale::Britannique, "colour "}}) {
+    const ReglageTemporaire reglage(Cle::Variete, variete);
+    EXPECT_THAT(VersUtf8(analex.DonneResumePourMotEtOuvrage(*hue, Definitions)), testing::HasSubstr(graphie));
+    EXPECT_EQ(std::ranges::count(analex.DonneResumesPourMot(*hue), Definitions, &ResumesDicos::Resume::type), 1);
+  }
+  EXPECT_THAT(VersUtf8(analex.DonneResumePourMotEtOuvrage(*Resultat(u"car", Categorie::Noun), Synonymes, 0)),
+              testing::StartsWith("auto, automobile"));
+  hue->Champs().identDico = 1;
+  EXPECT_THAT(analex.DonneResumesPourMot(*hue), IsEmpty());
 }
 
 TEST(VariantSets, SurviveAStreamOfTheRightVersionOnly) {

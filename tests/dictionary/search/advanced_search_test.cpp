@@ -5,6 +5,7 @@
 #include <set>
 
 #include "dictionary/search/dictionary_search.h"
+#include "platform/core/phonetics/phonetic_index.h"
 
 namespace parlix::rdico {
 namespace {
@@ -44,6 +45,9 @@ TEST(AdvancedSearch, EachCriterionTakesSomeWordsAndLeavesOthers) {
       {{{LangueOrigine, Est, u"greek"}}, u"philosophy", u"house"},
       {{{NombreDeSyllabes, Est, u"3"}, {Critere::Mot, CommencePar, u"ban"}}, u"banana", u"banner"},
       {{{Rime, Est, u"light", 1}}, u"night", u"light"},
+      {{{Rime, Est, u"happy", dicophono::kRimeParfaite}}, u"snappy", u"copy"},
+      {{{Rime, Est, u"delight", dicophono::kRimeParfaite}}, u"night", u"late"},
+      {{{DonneesEncyclopediques, Est, u"country"}}, u"Peru", u"Lima"},
   };
   for (const auto& [criteres, pris, laisse] : cas) {
     std::set<Vue> graphies;
@@ -67,14 +71,25 @@ TEST(AdvancedSearch, AWordFoundTwiceComesOnceWithWhatMatched) {
   EXPECT_GT(vus.size(), 100);
 }
 
+TEST(AdvancedSearch, ResultsTellTheirNumber) {
+  const auto nombre = [](Vue mot) {
+    const auto trouve = Cherche(Tous({{Critere::Mot, Est, mot}, {CategorieGrammaticale, Est, u"noun"}})).at(0);
+    return std::tuple(trouve->EstFormeCanoniqueNonPlurielle(), trouve->EstPlurielFlechi(),
+                      trouve->EstFormeCanoniquePlurielle());
+  };
+  EXPECT_EQ(nombre(u"goose"), std::tuple(true, false, false));
+  EXPECT_EQ(nombre(u"geese"), std::tuple(false, true, false));
+  EXPECT_EQ(nombre(u"scissors"), std::tuple(false, false, true));
+}
+
 TEST(AdvancedSearch, CriteriaOnSensesMustMeetInOneSense) {
   // A scale may be musical or on an animal, but not both.
   const Simple scale{Critere::Mot, Est, u"scale"}, musique{Domaine, Est, u"music"};
-  const CritereRechercheAvancee requete = Tous({scale, musique});
+  const CritereRechercheAvancee requete = Tous({scale, musique, {NiveauDeLangue, NEstPas, u"slang"}});
   const ResultatsRechercheAvancee resultats = Cherche(requete);
   ASSERT_FALSE(resultats.empty());
-  EXPECT_EQ(resultats[0]->DonneValeursDomaines(requete).at(0).second, u"music");
-  EXPECT_EQ(resultats[0]->DonneValeursNiveauxDeLangue().at(0).second, u"neutral");
+  EXPECT_EQ(resultats[0]->DonneValeurDynamique(eTypeIdentValDynamique::Domaines).at(0).second, u"music");
+  EXPECT_EQ(resultats[0]->DonneValeurDynamique(eTypeIdentValDynamique::NiveauxDeLangue).at(0).second, u"neutral");
   const Simple animal{Definition, Contient, u"animal"};
   EXPECT_FALSE(Cherche(Tous({scale, animal})).empty());
   EXPECT_TRUE(Cherche(Tous({scale, musique, animal})).empty());

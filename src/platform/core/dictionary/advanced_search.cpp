@@ -70,6 +70,18 @@ std::vector<CritereSimpleRechercheAvancee> CritereRechercheAvancee::DonneCritere
   return criteres;
 }
 
+void MotRechercheAvancee::Remplis(const CritereRechercheAvancee& requete) {
+  RemplisDepuisForme();
+  RemplisValeursDomaines(requete.DonneCriteres(Critere::Domaine));
+  if (!requete.DonneCriteres(Critere::NiveauDeLangue).empty()) RemplisValeursNiveauxDeLangue();
+  if (!requete.DonneCriteres(Critere::Region).empty()) RemplisValeurRectification();
+}
+
+ValeurDynamiqueRechAvancee MotRechercheAvancee::DonneValeurDynamique(eTypeIdentValDynamique type) const {
+  const auto valeur = valeursDynamiques_.find(type);
+  return valeur == valeursDynamiques_.end() ? ValeurDynamiqueRechAvancee() : valeur->second;
+}
+
 void TrieEtFusionne(Paires& paires) {
   std::stable_sort(paires.begin(), paires.end(), [](const Paire& a, const Paire& b) { return Cle(a) < Cle(b); });
   Paires distinctes;

@@ -15,13 +15,14 @@ enum class Critere {
   CategorieGrammaticale,  // "noun", "verb"...
   NombreDeLettres,
   Frequence,
-  Region,          // "canada", "us", "uk", "oxford", or "all" for the spellings common to all
-  Nombre,          // "singular", "plural", "invariable"
-  PositifNegatif,  // "positive", "negative"
-  Domaine,         // "medicine", "law"...
-  NiveauDeLangue,  // the name of a usage label, or "neutral"
-  LangueOrigine,   // "Latin", "French"...
-  Definition,      // a word of its definitions
+  Region,                  // "canada", "us", "uk", "oxford", or "all" for the spellings common to all
+  Nombre,                  // "singular", "plural", "invariable"
+  PositifNegatif,          // "positive", "negative"
+  Domaine,                 // "medicine", "law"...
+  NiveauDeLangue,          // the name of a usage label, or "neutral"
+  LangueOrigine,           // "Latin", "French"...
+  DonneesEncyclopediques,  // what a name is the name of: "person", "city", "country"...
+  Definition,              // a word of its definitions
   NombreDeSyllabes,
   Rime,
 };
@@ -47,7 +48,7 @@ struct CritereSimpleRechercheAvancee {
   Critere critere = Critere::Mot;
   Operateur operateur = Operateur::Est;
   ChaineN resultatAttendu = {};  // numbers are written in figures
-  // For a rhyme: once some are found, it is not shortened down to this many sounds...
+  // For a rhyme: once some are found, it is not shortened down to this many sounds (or dicophono::kRimeParfaite)...
   int nombreCaracterePhonetiqueMinimal = 0;
   // ...nor so far that one step adds more forms than this (0: no limit).
   int nombreFormesPourRichesseRimeMaximal = 0;
@@ -77,6 +78,7 @@ class CritereRechercheAvancee {
 struct ValeurRechercheAvancee {
   Critere critere;
   ChaineN texte;
+  std::uint32_t noMot = 0;  // of that word
 
   bool operator==(const ValeurRechercheAvancee&) const = default;
 };
@@ -111,26 +113,52 @@ Paires ExecuteRequete(const CritereRechercheAvancee& requete, const OperateurRec
 // The relevance of a result is that of its hit above these bits, and the frequency of its word in them.
 inline constexpr int kNbBitPourMaxFrequence = 8;
 
+enum class eTypeIdentValDynamique { Domaines = 0, NiveauxDeLangue = 1, Rectification = 3, Definitions = 9 };
+
+// Each an identifier and its label.
+using ValeurDynamiqueRechAvancee = std::vector<std::pair<ChaineN, ChaineN>>;
+
 // One result. Its form carries the relevance and the sense that matched.
 class MotRechercheAvancee {
  public:
-  // An identifier and its label.
-  using Etiquettes = std::vector<std::pair<ChaineN, ChaineN>>;
-
   MotRechercheAvancee(PtrForme forme, std::vector<ValeurRechercheAvancee> valeurs)
       : forme_(std::move(forme)), valeurs_(std::move(valeurs)) {}
   virtual ~MotRechercheAvancee() = default;
 
+  // Works out the values that a list of the results of `requete` shows beside the word.
+  void Remplis(const CritereRechercheAvancee& requete);
+
   const PtrForme& DonneForme() const { return forme_; }
   const std::vector<ValeurRechercheAvancee>& DonneValeursRechercheAvancee() const { return valeurs_; }
+  // Empty when the word has none, or when the request did not ask about it.
+  ValeurDynamiqueRechAvancee DonneValeurDynamique(eTypeIdentValDynamique type) const;
+  // Of a locution; otherwise 0.
+  std::uint32_t DonneNoMotParent() const { return noMotParent_; }
+  bool EstMotPersonnel() const { return estPersonnel_; }
+  bool EstVerbe() const { return estVerbe_; }
+  bool EstFormeFlechie() const { return !forme_->EstFormeCanonique(); }
 
-  // The domains of the sense that `requete` names, and all its levels of language.
-  virtual Etiquettes DonneValeursDomaines(const CritereRechercheAvancee& requete) const = 0;
-  virtual Etiquettes DonneValeursNiveauxDeLangue() const = 0;
+  virtual bool EstPlurielFlechi() const = 0;               // "cats"
+  virtual bool EstFormeCanoniqueNonPlurielle() const = 0;  // "cat"
+  virtual bool EstFormeCanoniquePlurielle() const = 0;     // "scissors"
   // As Critere::CategorieGrammaticale names it; empty for a category that it cannot ask for.
   virtual Vue DonneCategorieRechercheAvancee() const = 0;
+  virtual int DonneNombreEtymologies() const = 0;
+
+ protected:
+  std::map<eTypeIdentValDynamique, ValeurDynamiqueRechAvancee> valeursDynamiques_;
+  std::uint32_t noMotParent_ = 0;
+  bool estPersonnel_ = false;
+  bool estVerbe_ = false;
 
  private:
+  virtual void RemplisDepuisForme() = 0;
+  // The domains of the sense, as far as they were asked for.
+  virtual void RemplisValeursDomaines(std::span<const CritereSimpleRechercheAvancee> demandes) = 0;
+  virtual void RemplisValeursNiveauxDeLangue() = 0;
+  // Whether a spelling reform changed the word.
+  virtual void RemplisValeurRectification() = 0;
+
   PtrForme forme_;
   std::vector<ValeurRechercheAvancee> valeurs_;
 };

@@ -95,6 +95,18 @@ ListeMotsResultat InterfaceAnalexImpl::DonneListeAnagrammes(Vue texte, int limit
   return UnParGraphie(formes, limite);
 }
 
+std::vector<ResumesDicos::Resume> InterfaceAnalexImpl::DonneResumesPourMot(const MotResultatImpl& mot) const {
+  if (!mot.EstDuDicoPrincipal()) return {};
+  return DonneGestionnaireResumes().DonneResumesPourNoMot(mot.NoMot());
+}
+
+ChaineN InterfaceAnalexImpl::DonneResumePourMotEtOuvrage(const MotResultatImpl& mot,
+                                                         ResumesDicos::eTypeDictionnaire type,
+                                                         std::uint8_t indiceSens) const {
+  if (!mot.EstDuDicoPrincipal()) return {};
+  return DonneGestionnaireResumes().DonneResumePourNoMot(mot.NoMot(), type, indiceSens);
+}
+
 ListeMotsResultat InterfaceAnalexImpl::DonneListeMotsResultatPourCombi(Vue texte) const {
   ListeMotsResultat mots = DonneListeMotsSansRecuperation(texte);
   std::erase_if(

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/core/dictionary/search.h"
+#include "platform/core/dictionary/summaries.h"
 #include "platform/core/dictionary/word_result.h"
 #include "platform/core/pages/conjugation_page.h"
 #include "platform/core/pages/records.h"
@@ -14,6 +15,10 @@ class XMLGenerateurCombisImpl;
 class XMLGenerateurDefinitionsImpl;
 class XMLGenerateurHistoriqueImpl;
 class XMLGenerateurSynonymesImpl;
+
+namespace rdicophon {
+class GenerateurPhonetique;
+}
 
 struct VedetteEtCategories {
   ChaineN vedette;
@@ -33,7 +38,27 @@ struct FlexionsVariante {
   int indice = -1;
 };
 
-enum class eTypeCategoriePigeAleatoire { Nom = 0, Adjectif = 1, Verbe = 2, Adverbe = 3, NomPropre = 4, Locution = 11 };
+enum class TypeConjugaison { Verbe = 0, Aucune = 3 };
+
+enum class eTypeCategoriePigeAleatoire {
+  // Words that few people know.
+  Nom = 0,
+  Adjectif = 1,
+  Verbe = 2,
+  Adverbe = 3,
+  // Well-known names.
+  NomPropre = 4,
+  Personnage = 5,
+  Ville = 6,
+  Pays = 7,
+  // For word games.
+  Facile = 8,
+  Normal = 9,
+  Patrimoine = 10,  // English has none
+  Locution = 11,
+  TouteCategorie = 13,  // what DonneMotAuHasard draws from
+  AvecRemarque = 14,    // what DonneMotAvecRemarqueAuHasard draws from
+};
 
 // Bounds of the frequency of a word picked at random; -1 for none.
 struct OptionsMotUneCategorie {
@@ -96,9 +121,22 @@ class InterfaceAnalexImpl {
   virtual ChaineN DonneAbregeCategorie(const MotResultatImpl& mot) const = 0;
   virtual ChaineN DonneNomCategorie(const MotResultatImpl& mot) const = 0;
   virtual DescriptionMarque DonneDescriptionMarque(int noMarque) const = 0;
-  bool EstConjugable(const MotResultatImpl& mot) const {
-    return mot.EstVerbe() && !mot.MasqueFormat().A(FormatMot::NonConjugable);
+  TypeConjugaison DonneTypeConjugaison(const MotResultatImpl& mot) const {
+    return mot.EstVerbe() ? TypeConjugaison::Verbe : TypeConjugaison::Aucune;
   }
+  bool EstConjugable(const MotResultatImpl& mot) const {
+    return DonneTypeConjugaison(mot) != TypeConjugaison::Aucune && !mot.MasqueFormat().A(FormatMot::NonConjugable);
+  }
+
+  // Summaries, in the national variety. Only the words of the main dictionary have any.
+
+  std::vector<ResumesDicos::Resume> DonneResumesPourMot(const MotResultatImpl& mot) const;
+  ChaineN DonneResumePourMotEtOuvrage(
+      const MotResultatImpl& mot, ResumesDicos::eTypeDictionnaire type,
+      std::uint8_t indiceSens = ResumesDicos::ResumesDicosGestionnaire::kPremierSens) const;
+
+  // For the words that have no pronunciation of their own.
+  virtual std::shared_ptr<rdicophon::GenerateurPhonetique> CreeGenerateurPhonetique() const = 0;
 
   // Spellings, with the capitals that the word was asked in, and families.
 
@@ -146,10 +184,13 @@ class InterfaceAnalexImpl {
                                                      const OptionsMotUneCategorie& options) const = 0;
   virtual std::size_t DonneNbMotsPourCategoriesAuHasard(std::span<const eTypeCategoriePigeAleatoire> types) const = 0;
   virtual std::optional<LocutionAuHasard> DonneLocutionAuHasard() const = 0;
+  virtual MotResultat DonneMotAvecRemarqueAuHasard() const = 0;
+  virtual bool MotAAssezDeDefinitionPourHasard(const MotResultatImpl& mot) const = 0;
 
  protected:
   // Of the main and the personal dictionaries.
   virtual const rdico::GestionnaireRechercheDico& DonneGestionnaireRecherche() const = 0;
+  virtual const ResumesDicos::ResumesDicosGestionnaire& DonneGestionnaireResumes() const = 0;
   virtual std::unique_ptr<rdico::CompareInfoFormeDico> CreeCompareInfoFormeDico(Vue requete) const = 0;
 
  private:

@@ -9,7 +9,7 @@ namespace parlix {
 namespace diacro {
 namespace {
 
-constexpr std::string_view kSignature = "ParlixHistoire1";
+constexpr std::string_view kSignature = "ParlixHistoire2";
 
 }  // namespace
 
@@ -18,10 +18,17 @@ struct DicoDiacro::Fichier {
     FluxEntree flux = projection.Flux();
     flux.LisSignature(kSignature);
     mots = DonneesIndexeesParNo(flux);
+    nosAvecRemarque.resize(flux.LisCompte(2));
+    for (std::uint32_t& noMot : nosAvecRemarque) {
+      noMot = flux.LisElias<std::uint32_t>();
+      remarques.push_back(flux.LisChaine());
+    }
   }
 
   FichierMMap projection;
   DonneesIndexeesParNo mots;
+  std::vector<std::uint32_t> nosAvecRemarque;
+  std::vector<ChaineN> remarques;  // in the same order
 };
 
 std::string DicoDiacro::Compile(const std::vector<HistoireMot>& mots) {
@@ -40,6 +47,13 @@ std::string DicoDiacro::Compile(const std::vector<HistoireMot>& mots) {
   FluxSortie fichier;
   fichier.EcrisOctets(kSignature);
   index.Ecris(fichier);
+  fichier.EcrisElias(static_cast<std::size_t>(
+      std::ranges::count_if(mots, [](const HistoireMot& mot) { return !mot.remarque.empty(); })));
+  for (std::size_t noMot = 0; noMot < mots.size(); ++noMot) {
+    if (mots[noMot].remarque.empty()) continue;
+    fichier.EcrisElias(noMot);
+    fichier.EcrisChaine(mots[noMot].remarque);
+  }
   return fichier.Octets();
 }
 
@@ -82,6 +96,14 @@ std::vector<ChaineN> DicoDiacro::DonneLanguesPourMot(std::uint32_t noMot) const 
   return langues;
 }
 
+ChaineN DicoDiacro::DonneRemarque(std::uint32_t noMot) const {
+  const std::vector<std::uint32_t>& nos = fichier_->nosAvecRemarque;
+  const auto place = std::ranges::find(nos, noMot);
+  return place == nos.end() ? ChaineN() : fichier_->remarques[place - nos.begin()];
+}
+
+const std::vector<std::uint32_t>& DicoDiacro::DonneNosMotsAvecRemarque() const { return fichier_->nosAvecRemarque; }
+
 }  // namespace diacro
 
 const ChaineN& XMLGenerateurHistoriqueImpl::DonneHTMLHistorique() {
@@ -93,6 +115,7 @@ const ChaineN& XMLGenerateurHistoriqueImpl::DonneHTMLHistorique() {
     texteXML_ += u"</etymologie>\n";
   }
   for (const MotHomographe& parent : parents) EcrisMot(u"parent", parent);
+  if (!remarque.empty()) EcrisElement(u"remarque", remarque);
   return FermePage();
 }
 

@@ -17,6 +17,7 @@ struct InfoEtymologie {
 struct HistoireMot {
   std::vector<InfoEtymologie> etymologies;
   std::vector<std::uint32_t> nosMotsParents;  // the words that its etymologies refer to
+  ChaineN remarque;                           // what is curious about its history
 };
 
 // Read in place; any number of threads may share one.
@@ -33,6 +34,9 @@ class DicoDiacro {
   int DonneCardinalitayEtymologie(std::uint32_t noMot) const;
   // Each once.
   std::vector<ChaineN> DonneLanguesPourMot(std::uint32_t noMot) const;
+  // Empty for most words.
+  ChaineN DonneRemarque(std::uint32_t noMot) const;
+  const std::vector<std::uint32_t>& DonneNosMotsAvecRemarque() const;
 
  private:
   HistoireMot Lis(std::uint32_t noMot) const;
@@ -49,6 +53,7 @@ class XMLGenerateurHistoriqueImpl final : public XMLGenerateurOuvrageImpl {
 
   std::vector<diacro::InfoEtymologie> etymologies;
   std::vector<MotHomographe> parents;
+  ChaineN remarque;
 };
 
 }  // namespace parlix

@@ -11,6 +11,13 @@ namespace {
 // of a transcription in that word.
 constexpr std::string_view kSignature = "parlix phonetics 1\n";
 
+// How many characters come before the stressed vowel of a key, which reads backwards and has lost its first mark.
+int LongueurAvantLaRime(Vue cle, const ConvertisseurPhonetique& convertisseur) {
+  Vue rime = cle.substr(0, cle.find(kAccentPrimaire));
+  while (!rime.empty() && !convertisseur.ContientVoyellePhonetique(rime.substr(rime.size() - 1))) rime.remove_suffix(1);
+  return Longueur(cle) - Longueur(rime);
+}
+
 }  // namespace
 
 ChaineN NettoieInverseePhonetique(Vue transcription) {
@@ -135,6 +142,9 @@ std::vector<MotPhonetique> IndexDicoPhonetique::ChercheRimes(std::uint32_t noMot
   for (int omis = 0; omis < longueur && (recolte.mots.empty() || omis + longueurMin < longueur); ++omis) {
     for (const ChaineN& cle : cles) {
       const Vue rime = SansFin(cle, omis);
+      const bool imparfaite =
+          longueurMin == kRimeParfaite && omis > LongueurAvantLaRime(cle, utilitaire.DonneConvertisseur());
+      if (imparfaite && !recolte.mots.empty()) continue;
       if (!utilitaire.DonneConvertisseur().ContientVoyellePhonetique(rime)) continue;
       const std::size_t avant = recolte.mots.size();
       RecolteRimes(rime, rimes_.Racine(), Longueur(rime), recolte);

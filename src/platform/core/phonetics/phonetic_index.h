@@ -11,6 +11,8 @@
 namespace parlix::dicophono {
 
 inline constexpr std::uint32_t kToutesFlexions = ~std::uint32_t{0};
+// As the least length of a rhyme: all from the stressed vowel on, so that "copy" is no rhyme for "happy".
+inline constexpr int kRimeParfaite = -1;
 
 struct InfoPhonetisation {
   ChaineN graphie;  // of the inflected form; empty when the transcription holds for every spelling of the word

@@ -50,6 +50,8 @@ class InfoMot {
   virtual bool EstDansDiscoursDirect() const = 0;
   // "Noun “cat”, plur."; `mot` stands in for a word that has no entry.
   virtual ChaineN DonneDescription(Vue mot) const = 0;
+  // The languages that the word came through, the latest first; none outside the main dictionary.
+  virtual std::vector<ChaineN> DonneLanguesOrigine(bool original) const = 0;
 
   // Views and statistics.
   virtual void AjouteFiltres(bool selonTexte, std::vector<const Filtre*>& filtres) const = 0;
