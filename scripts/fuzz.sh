@@ -10,8 +10,8 @@ shift 2
 write_seeds() {
   case $1 in
     analyser | text)
-      sed -nE 's/^ +(fixes|leaves) +//p' data/rules/*.rules | sed 's/ => .*//' | cat - fuzz/seeds/sentences.txt |
-        split -l 1 -a 4 - "$2/seed-" ;;
+      sed -nE 's/^ +(fixes|leaves) +//p' data/rules/*.rules | sed -n 's/ => .*//; 1~4p' |
+        cat - fuzz/seeds/sentences.txt | split -l 1 -a 4 - "$2/seed-" ;;
     settings) for format in xml json; do "$build/parlix-en" settings --$format >"$2/seed.$format"; done ;;
     personal_dictionary) cp fuzz/seeds/personal.txt "$2" ;;
   esac
@@ -22,7 +22,8 @@ run() {
   mkdir -p "$work"/{corpus,tmp}
   write_seeds "$1" "$work/corpus"
   TMPDIR=$work/tmp "$build/$1_fuzz" "$work/corpus" -artifact_prefix="$work/" -max_total_time="$seconds" \
-    -max_len="$([[ $1 == settings ]] && echo 16384 || echo 512)" -timeout=60 -malloc_limit_mb=1024 -rss_limit_mb=4096 >"$work/log" 2>&1
+    -max_len="$([[ $1 == settings ]] && echo 16384 || echo 512)" -len_control=0 -timeout=60 \
+    -malloc_limit_mb=1024 -rss_limit_mb=4096 >"$work/log" 2>&1
   local status=$?
   rm -rf "$work/tmp"
   ((status == 0)) && echo "$1: $(grep -E '^Done' "$work/log")" && return
