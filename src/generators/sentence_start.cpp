@@ -57,7 +57,7 @@ bool ADeuxMajusculesInitiales(const NoeudEN* n) {
   const Vue mot = n->DonneMot();
   if (!CommenceParMajuscule(mot) || !UniCaractere::EstMajuscule(CarA(mot, 1)) || ContientMajuscule(mot.substr(2)))
     return false;
-  const bool sigle = mot.size() == 2 && !ContientVoyelle(mot);
+  const bool sigle = mot.size() == 2 && (!ContientVoyelle(mot) || n->EstCollayAuSuivant());
   return !sigle && !Est(n, ClasseCasse::MajusculesPhrase) && Suivant(n) && !Est(Suivant(n), ClasseCasse::Majuscules) &&
          !n->EstFormeCanonique() && EstMotDansDicoCasseExacte(EnMinuscules(mot));
 }

@@ -30,6 +30,39 @@ TEST(Generators, Spelling) {
   EXPECT_THAT(Codes("We saw a qzxwvk there."), ElementsAre("EN_UnknownNoun"));
 }
 
+TEST(Generators, SpellingSparesJargonAndNames) {
+  VerifieCas({{"Pass a dict to the webserver."},
+              {"Katya asks a question."},
+              {"The salary is 300 credits per diem."},
+              {"Only superusers can do it."},
+              {"wvdial copes with it."},
+              {"It is cold in Febuary.", "It is cold in February."}});
+  EXPECT_EQ(Verifie("We met on saturday.").at(0).message, "This proper noun requires a capital letter.");
+}
+
+TEST(Generators, CodeAndMarkupStayAsWritten) {
+  for (const char* texte : {"See [the guide](img/teh.png) or ![logo](a/b.png) for more.",
+                            "Call os.path.join() or std::vector<int>::push_back first.", "Use an `Event` here.",
+                            "<p class=\"intro\">Hello, <b>world</b> &amp; friends.</p>", "Build the .rpm files.",
+                            "if (a == b && c != d) { doIt(); }"}) {
+    EXPECT_EQ(Corrige(texte, kToutesLesVues), texte);
+  }
+  EXPECT_EQ(Corrige("See [teh guide](a/b.md) first."), "See [the guide](a/b.md) first.");
+}
+
+TEST(Generators, MisreadGroupsAreLeftAlone) {
+  VerifieCas({{"If one suspects that, one should ask."},
+              {"It is now the second most populous planet in the Republic."},
+              {"The wizard offers numerous layout and design options."},
+              {"Its costs are higher than those of the existing firm."},
+              {"Specific features of the capital have been omitted."},
+              {"Inside the core are the advanced computers."},
+              {"Will Sawyer's evidence be enough to end this war?"},
+              {"The team are playing well."},
+              {"They gazed into each other's eyes."},
+              {"What barriers did Wilson face in his efforts?"}});
+}
+
 TEST(Generators, WordForms) {
   VerifieCas({{"He teached three childs.", "He taught three children."},
               {"She brushed her tooths.", "She brushed her teeth."},

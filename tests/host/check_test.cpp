@@ -40,6 +40,11 @@ TEST(Check, FixesTheChosenViewsAndKeepsEveryOtherByte) {
   EXPECT_EQ(ExecuteParlix("check --fix --view typography,style -", faute).sortie, "She ate a apple, then left.\r\n");
 }
 
+TEST(Check, SkipsFencedCode) {
+  EXPECT_EQ(ExecuteParlix("check --fix -", "```sh\necho a apple , teh\n```\nShe ate a apple.\n").sortie,
+            "```sh\necho a apple , teh\n```\nShe ate an apple.\n");
+}
+
 TEST(Check, NeverAppliesAnAlert) {
   const std::string texte = "We meet at 25:00 tomorrow.\n";
   EXPECT_THAT(ExecuteParlix("check --json -", texte).sortie, HasSubstr(R"("replacement":null)"));

@@ -39,7 +39,7 @@ bool EstPlurielApresDetSingulier(const NoeudEN* nom) {
       AGauche(nom, ConjonctionPasSuivieDeDetOuCardinal, 2)) {
     return false;
   }
-  if (Est(nom, u"people") && (Est(det, Mot::A) || !EstAnalyseStatistiqueActive())) return false;
+  if (Est(nom, u"people") && (AOuAn(det) || !EstAnalyseStatistiqueActive())) return false;
   const bool lettre =
       Nom(Precedent(det)) && Suivant(det) == nom && PeutEtre(nom, Categorie::Verb);  // "option a offers"
   if (Est(det, Mot::A) && (lettre || Entre(nom, det, Virgule))) return false;
@@ -229,6 +229,7 @@ bool EstPlutotLeVerbe(const NoeudEN* nom) {
 // "numerous layout and design options", "a 15 meter high wall", "two of my fabric related hobbies"
 bool QualifieUnNomPlusLoin(const NoeudEN* nom) {
   const NoeudEN *suivant = Suivant(nom), *ensuite = Suivant(suivant);
+  if (ParentheseOuvrante(suivant) && suivant->EstCollayAuPrecedent()) return true;  // "other firm(s)"
   if (AndOuOr(suivant)) return NomSing(ensuite) && NomPlur(Suivant(ensuite));
   return UnDe(Adj, Tag::VBN)(suivant) && UnDe(Nom, Adj, &NoeudEN::EstTraitDUnion)(ensuite) && !Est(suivant, u"last");
 }
@@ -238,10 +239,17 @@ bool AdmetLeSingulier(const NoeudEN* det, const NoeudEN* nom) {
   if (Est(det, u"most"))
     return Suivant(det) != nom && AGauche(det, UnDe(u"the", DeterminantPossessif, ClitiquePoss, AOuAn), 3);
   if (Est(det, {u"other", u"different", u"more"}))
-    return NomNonComptableAmbiguComptableRare(nom) || ClitiquePoss(Precedent(det)) ||
-           UnDe(Virgule, Mot::Or)(Precedent(det));
+    return PeutEtreNonComptable(nom) || ClitiquePoss(Precedent(det)) || UnDe(Virgule, Mot::Or)(Precedent(det));
+  const NoeudEN* avant = Precedent(det);
+  if (TraitUnion(avant) && !DansNombreEnLettres(Precedent(avant))) return true;  // "the number-three player"
+  if (Est(avant, u"of")) {  // "those of the winner", "line 4 of the poem"
+    return Est(Precedent(avant), {u"those", u"number"}) ||
+           (CardinalArabe(Precedent(avant)) && Nom(Precedent(avant, 2)));
+  }
+  if (AGauche(nom, SymboleMonetaire, 3)) return true;
   if (!det->EstCardinal()) return false;
-  const NoeudEN* article = AGauche(det, UnDe(AOuAn, u"per", u"every", SymboleMonetaire), 2);
+  if (CardinalArabe(det) && (NomPropre(avant) || Est(Suivant(nom), Mot::Old))) return true;  // "an ISO 9001 audit"
+  const NoeudEN* article = AGauche(det, UnDe(AOuAn, u"every"), 2);
   return (article && !Entre(article, det, UnDe(Nom, PrepSelonCateg)) && CardinalArabe(det)) ||
          Est(Precedent(det), u"per") || det->DonneMot().Contient(u'.');
 }

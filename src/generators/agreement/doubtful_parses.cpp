@@ -132,7 +132,8 @@ bool EstUneBaseRegie(const NoeudEN* sujet, const NoeudEN* verbe) {
   const bool ordre =
       Est(regent, {u"suggested", u"suggests", u"recommended", u"insisted", u"demanded"}) && Suivant(regent) == sujet;
   const bool question = Est(sujet, {u"anyone", u"anybody"}) && Est(verbe->DonneDernierNoeudPhrase(), u"?");
-  return inversion || ordre || question || (Est(verbe, u"be") && !PronomPersonnelSujet(sujet));
+  const bool semiModal = Est(verbe, {u"need", u"dare"}) && Est(Suivant(verbe), Mot::Not);
+  return inversion || ordre || question || semiModal || (Est(verbe, u"be") && !PronomPersonnelSujet(sujet));
 }
 
 // "Inside the core are the computers": the noun before the verb belongs to the preposition.
@@ -146,6 +147,7 @@ bool EstInversionApresComplement(const NoeudEN* sujet, const NoeudEN* verbe) {
 bool DesigneUnGroupe(const NoeudEN* sujet, const NoeudEN* verbe) {
   if (PronomRelatifSelonGraphie(sujet)) sujet = Precedent(sujet, Virgule(Precedent(sujet)) ? 2 : 1);
   if (!sujet || EstAuSingulier(verbe)) return false;
+  if (Est(sujet, u"what") || FinitPar(sujet, u"people")) return true;  // "what look like lenses", "salespeople"
   const bool peuple = Est(sujet, ClasseCasse::Initiale) && (Est(Precedent(sujet), u"the") || FinitPar(sujet, u"s"));
   return peuple || (Est(sujet, Propriete::Collectif) && (VerbeBe(verbe) || VerbeHave(verbe)) &&
                     ReglagesCourants().Variete() != VarieteNationale::Americaine);
@@ -158,7 +160,12 @@ bool EstHorsDePortee(const NoeudEN* sujet, const NoeudEN* verbe) {
   const bool inconnu = sujet->EstExclu() || (!Connu(sujet) && (FinitPar(sujet, u"s") || !NomPropre(sujet)));
   const bool apresUnSigne =
       Ponctuation(avant) && avant->EstCollayAuSuivant() && !Est(verbe, ClasseCasse::InitialePhrase);
-  return inconnu || apresUnSigne || (Distance(sujet, verbe) > kDistanceMax && !Est(verbe, Relation::conj));
+  const bool plurielMalTaguay = Est(sujet, Tag::NN) && PeutEtre(sujet, Categorie::Noun, Flexion::Pluriel) &&
+                                !PeutEtre(sujet, Categorie::Noun, Flexion::Base);
+  // "the sales professional gets"
+  const bool adjectifEnTete = Suivant(sujet) == avant && Adj(avant) && PeutEtre(avant, Categorie::Noun);
+  return inconnu || apresUnSigne || plurielMalTaguay || adjectifEnTete ||
+         (Distance(sujet, verbe) > kDistanceMax && !Est(verbe, Relation::conj));
 }
 
 }  // namespace

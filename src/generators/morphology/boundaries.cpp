@@ -177,6 +177,7 @@ void VerifieSoudure(const NoeudEN* premier, const NoeudEN* dernier) {
   if (!premier || !dernier || Est(premier, ClasseCasse::Mixte) || premier->DonneLongueur() < 2 ||
       dernier->DonneLongueur() < 2)
     return;
+  if (Est(premier, ClasseCasse::Initiale) && Est(dernier, ClasseCasse::Initiale)) return;  // "Le Roy"
   const ChaineN soude = premier->DonneMot() + EnMinuscules(dernier->DonneMot());
   if (EstMotDansDico(soude) && !FormentDejaUnMot(premier, dernier))
     AjouteCandidat(premier, dernier, soude, MsgOneWord, kPoidsCoupure);

@@ -1,6 +1,7 @@
 // Wrong endings of plurals and of verb forms, and plurals of words that have none.
 #include "generators/messages.h"
 #include "generators/morphology/checks.h"
+#include "generators/spelling/word_status.h"
 #include "rules/library/conditions.h"
 #include "rules/library/word_formation.h"
 #include "sentence/candidate.h"
@@ -53,7 +54,7 @@ constexpr Terminaison kTerminaisonsPluriel[] = {{u"ies", u"ys"},
                                                 {u"fishs", u"fish"}};
 
 void VerifieTerminaisonsPluriel(const NoeudEN* n) {
-  if (!EstInconnuOuACorriger(n) || Est(n, u"sa")) return;
+  if (!EstInconnuOuACorriger(n) || n->DonneLongueur() <= 2) return;
   for (const Terminaison& terminaison : kTerminaisonsPluriel) {
     const ChaineN pluriel = AvecTerminaison(n, terminaison.fautive, terminaison.correcte);
     if (pluriel.Longueur() > 2 && EstMotDansDicoCasseExacte(pluriel, Categorie::Noun, Flexion::Pluriel)) {
@@ -151,8 +152,7 @@ void VerifiePlurielSymboleMesure(const NoeudEN* n) {
 
 bool ProposeSingulierNonComptable(const NoeudEN* n, Vue singulier) {
   if (singulier.empty() || !EstNomSansPluriel(singulier)) return false;
-  // Of a rare word, the dictionary may merely lack the plural.
-  if (!EstMotDansDico(singulier, Categorie::Noun)) return false;
+  if (!EstMotDansDico(singulier, Categorie::Noun) || EstPlurielDUnNomRare(n)) return false;
   Propose(n, singulier, MsgNonComptable);
   return true;
 }

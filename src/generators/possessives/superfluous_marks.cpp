@@ -55,10 +55,10 @@ bool MotGardeSaMarque(const NoeudEN* mot) {
   // "p's and q's", "each other's": the apostrophe keeps a sign apart from its ending, and these have no plural.
   const bool signe =
       mot->EstExclu() || (mot->DonneLongueur() == 1 && !Est(mot, Mot::I)) || Est(mot, ClasseCasse::Mixte);
-  const bool reciproque =
-      UnDe(u"each other", u"one another", u"here")(mot) || (Est(mot, u"other") && Est(avant, u"each"));
+  const bool reciproque = UnDe(u"each other", u"one another")(mot) || (Est(mot, u"other") && Est(avant, u"each"));
   return signe || reciproque || (!Connu(mot) && EstEnCasseCourante(mot)) || diplome || enTete || parent ||
-         UnDe(&NoeudEN::EstPonctuation, Categorie::Symbol, Categorie::AdvInterro, u"let", u"today")(mot) ||
+         UnDe(&NoeudEN::EstPonctuation, Categorie::Symbol, Categorie::AdvInterro, u"let", u"today", u"here",
+              u"it")(mot) ||
          Est(apres, Categorie::NumOrd) || (FinPhrase(apres) && !apres->EstPonctuation());
 }
 
@@ -191,6 +191,15 @@ ChaineN DonnePlurielDeNomPropre(Vue nom) {
   return Joins({nom, sifflante ? u"es" : u"s"});
 }
 
+// "the baby's not sleeping", "the other's view", "lower than the body's": the "'s" is "is", or owns something.
+bool EstLuAutrement(const NoeudEN* mot) {
+  const NoeudEN* apres = Suivant(mot, 2);
+  if (!PeutEtre(mot, Categorie::Noun) && !EstOtherOuOne(mot)) return false;
+  const bool possede = UnDe(Nom, &NoeudEN::EstExclu, ClasseCasse::Majuscules)(apres) && (!Nom(mot) || !Nom(apres));
+  return possede || Est(apres, {u"not", u"very"}) || AGauche(mot, u"than", 4) ||
+         (Est(apres, Tag::VBN) && !Est(apres, u"been"));
+}
+
 // Nothing when the mark is to stay.
 std::optional<Formes> DonneFormesSansMarque(const NoeudEN* marque) {
   const NoeudEN *mot = Precedent(marque), *apres = Suivant(marque);
@@ -201,6 +210,7 @@ std::optional<Formes> DonneFormesSansMarque(const NoeudEN* marque) {
     return Formes{mot->DonneFormeCanonique(), {}};  // "a two-week's holiday"
   }
   if (seule && ApostropheSeuleSeJustifie(marque)) return std::nullopt;
+  if (!marque->EstCollayAuPrecedent() || (!seule && EstLuAutrement(mot))) return std::nullopt;
   if (CardinalArabe(mot) && !EstDecennieEnChiffres(mot) && DansSN(apres)) return std::nullopt;  // "2003's best film"
   if (!PeutPrendreUnPossessif(mot)) return DonneFormesDUnMotSansPossessif(mot);
 

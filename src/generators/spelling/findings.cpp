@@ -25,6 +25,8 @@ bool EstMotInconnuASignaler(const NoeudEN* n) {
 }
 
 std::pair<Vue, CodeErreur> DonneNatureProbable(const NoeudEN* n) {
+  // The capitals say more than the tag of a word that the tagger has never seen.
+  if (Est(n, {ClasseCasse::Initiale, ClasseCasse::Majuscules})) return {u"a proper noun", CodeErreur::EN_UnknownNP};
   if (Est(n, {Tag::JJ, Tag::JJR, Tag::JJS})) return {u"an adjective", CodeErreur::EN_UnknownAdj};
   if (Est(n, {Tag::NN, Tag::NNS})) return {u"a noun", CodeErreur::EN_UnknownNoun};
   if (Est(n, {Tag::NNP, Tag::NNPS})) return {u"a proper noun", CodeErreur::EN_UnknownNP};
@@ -110,7 +112,8 @@ Message MessageEspaces(bool manquante, bool superflue, int espaces) {
 ChaineN TexteMajuscules(const CorrectionCandidate& c, bool manquante, int majuscules) {
   if (manquante && Est(c.premierCorrige, Categorie::NP)) {
     if (majuscules != 1) return u"This proper noun requires capital letters.";
-    return Connu(c.premier) && c.remplacement.Egal(c.DonneMotPremierNoeud(), Malgray::Casse)
+    return Connu(c.premier) && CalculeStatutMot(c.premier).aLectureExacteMinuscule &&
+                   c.remplacement.Egal(c.DonneMotPremierNoeud(), Malgray::Casse)
                ? c.MessageNePasConfondre()
                : ChaineN(u"This proper noun requires a capital letter.");
   }

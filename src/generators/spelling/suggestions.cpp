@@ -23,6 +23,7 @@ constexpr int kResultatsMax = 1000;
 constexpr int kRecuperationLointaine = 4;  // beyond this level a suggestion is little like the word
 constexpr int kAvanceDeLaMajuscule = 6;    // how much commoner the capitalised word must be to be proposed
 
+constexpr double kBonusNomConnu = 3;
 constexpr double kCoutDUnMotRepete = 4;  // jargon comes back, a slip seldom does
 
 bool AuteurHabile() { return ReglagesCourants().Habilete() == HabileteAuteur::Elevee; }
@@ -266,7 +267,8 @@ double CalculeScore(const NoeudEN* n, const Lecture& forme, const StatutMotOrtho
   if (casse == ClasseCasse::Majuscules) return score - 10;
   // One name for another is no likelier at the start of a sentence than inside it.
   const bool nomPourNom = casse == ClasseCasse::InitialePhrase && forme->EstNomPropre();
-  if ((casse != ClasseCasse::Initiale && !nomPourNom) || EstFauteDansUnNomConnu(n, forme)) return score;
+  if (casse != ClasseCasse::Initiale && !nomPourNom) return score;
+  if (EstFauteDansUnNomConnu(n, forme)) return forme->DonneDistance() <= 2 ? score + kBonusNomConnu : score;
   return 3 * score - (DonneClasseCasseMot(forme->DonneGraphie()) == ClasseCasse::Initiale ? 0 : 2);
 }
 
@@ -298,6 +300,7 @@ class MotExamine {
   bool PeutRemplacerUnMotConnu(const Lecture& forme) const {
     const ChaineN& graphie = forme->DonneGraphie();
     if (forme->DonneFrequence() <= statut_.frequenceMinuscule && !graphie.ContientUnCarDe(u" -")) return false;
+    if (FinitPar(noeud_, u"bly") && graphie.TerminePar(u"ble")) return false;  // an adverb and its adjective
     if (noeud_->ALectureDuMemeMotQue(forme) || noeud_->DonneMot() == graphie + u"s") return false;
     return statut_.estSuspect || std::any_of(attentes_.begin(), attentes_.end(),
                                              [&](const Attente& attente) { return attente.EstSatisfaitePar(forme); });
@@ -319,6 +322,10 @@ class MotExamine {
   bool EstRecevable(const Lecture& forme) const {
     const ChaineN& graphie = forme->DonneGraphie();
     if ((graphie.Longueur() < 2 && graphie != u"I") || (noeud_->EstCollayAuSuivant() && graphie.TerminePar(u"-")))
+      return false;
+    // "Théâtre National": a foreign name keeps its accents.
+    if (Est(noeud_, ClasseCasse::Initiale) && chaineling::ContientUneLettreAccentuee(noeud_->DonneMot()) &&
+        !chaineling::ContientUneLettreAccentuee(graphie))
       return false;
     if (!Connu(noeud_) && ContientCaractereInhabituel(noeud_->DonneMot()) && !ContientCaractereInhabituel(graphie))
       return false;

@@ -21,6 +21,16 @@ bool EstGraphieExacte(Vue graphie, const NoeudEN* noeud) {
 
 }  // namespace
 
+bool EstPlurielDUnNomRare(const NoeudEN* noeud) {
+  constexpr int kFrequenceDUnNomBienDecrit = 40, kLongueurMin = 7;
+  if (Connu(noeud) || noeud->DonneLongueur() < kLongueurMin || !FinitPar(noeud, u"s") || FinitPar(noeud, u"ss"))
+    return false;
+  const ChaineN mot = EnMinuscules(noeud->DonneMot());
+  const ChaineN singulier = mot.ends_with(u"ies") ? Joins({SansFin(mot, 3), u"y"}) : ChaineN(SansFin(mot, 1));
+  const FormeDico nom = ChercheFormeDicoSelonCategorie(singulier, Categorie::Noun, true);
+  return nom && nom->DonneFrequence() < kFrequenceDUnNomBienDecrit && EstNomSansPluriel(singulier);
+}
+
 StatutMotOrtho CalculeStatutMot(const NoeudEN* noeud) {
   StatutMotOrtho statut;
   bool admetLaMinuscule = false;
@@ -43,7 +53,7 @@ StatutMotOrtho CalculeStatutMot(const NoeudEN* noeud) {
     }
     statut.estSuspect |= lecture->ADrapeaux(DrapeauMot::Suspect);
   }
-  statut.estInconnu = !statut.aLectureExacte && !admetLaMinuscule;
+  statut.estInconnu = !statut.aLectureExacte && !admetLaMinuscule && !EstPlurielDUnNomRare(noeud);
   statut.estRare = !statut.aLectureExacteMajuscule && statut.frequenceMinuscule > 0 &&
                    statut.frequenceMinuscule < kFrequenceDUnMotCourant;
   if (statut.estRare) noeud->MetsDrapeau(DrapeauNoeud::ExamineParOrtho);

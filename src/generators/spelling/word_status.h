@@ -21,6 +21,9 @@ struct StatutMotOrtho {
 // Marks the node of a rare word.
 StatutMotOrtho CalculeStatutMot(const NoeudEN* noeud);
 
+// "superusers": of a rare noun, the dictionary may merely lack the plural.
+bool EstPlurielDUnNomRare(const NoeudEN* noeud);
+
 // "coöperate"
 bool ContientTremaSurLettreDoublee(Vue mot);
 

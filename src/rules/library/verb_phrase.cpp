@@ -253,7 +253,8 @@ Message MsgMissingAuxDoInQuestions(const CorrectionCandidate& c) {
 }
 
 Message MsgMissingParticleTo(const CorrectionCandidate& c) {
-  const ChaineN verbe = c.premier ? Formate(u"\vG%s \vg", EnMinuscules(c.premier->DonneMot())) : ChaineN();
+  const NoeudEN* noeud = Est(c.premier, Mot::For) ? c.dernier : c.premier;  // "for buy" becomes "to buy"
+  const ChaineN verbe = noeud ? Formate(u"\vG%s \vg", EnMinuscules(noeud->DonneMot())) : ChaineN();
   return {Formate(u"The particle \vGto\vg should precede the verb %sin this context.", verbe), Niveau::Certain,
           CodeErreur::EN_ToParticle, Guide::Gram_Tense, Regroupement::FormeVerbe};
 }

@@ -50,7 +50,8 @@ bool EstUnCompte(const NoeudEN* n) {
 
 // A comma that only lacks its space: "May 5,2019", "pages 1,2 and 3".
 bool EstVirguleDeListe(const NoeudEN* n, Vue decimales) {
-  return decimales.size() > 3 || Est(Precedent(n), Propriete::Mois) || Est(Suivant(n), {u"and", u"or"});
+  return decimales.size() > 3 || Est(Precedent(n), u"[") || Est(Precedent(n), Propriete::Mois) ||
+         Est(Suivant(n), {u"and", u"or"});
 }
 
 }  // namespace

@@ -115,6 +115,7 @@ bool ManqueUneEspace(const NoeudEN* n) {
   if (EstOuvrant(suivant)) {
     const bool motCourant =
         Connu(n) && !Est(n, DrapeauNoeud::NomPropreCompatible) && !EstLettreSeule(n) && !CardinalArabe(n);
+    if (EstExactement(n, u")") && EstExactement(Suivant(n, 3), u")")) return false;  // "section 4(b)(iii)"
     // "walk[ed]" in a quotation, "as shown[3]", "f(x)", "item(s)"
     return !(EstExactement(suivant, u"[") && EstExactement(Suivant(n, 3), u"]")) && !EstMarquePluriel(suivant) &&
            !(EstParentheseCourte(suivant) && !motCourant) && !EstLettreSeule(n);
@@ -127,7 +128,7 @@ bool ManqueUneEspace(const NoeudEN* n) {
   // "notes.txt", "node.js"
   if (EstExactement(n, u".")) {
     return !EstPointInitial(n) && !Est(suivant, Propriete::FileFormat) && Connu(suivant) &&
-           suivant->DonneLongueur() > 1 &&
+           suivant->DonneLongueur() > 1 && (Connu(precedent) || !Est(suivant, ClasseCasse::Minuscules)) &&
            !(suivant->EstCollayAuSuivant() && EstUnDesSignes(Suivant(suivant), u"/(.") &&
              CollayADroite(Suivant(suivant))) &&
            !(EstExactement(Precedent(n, 2), u".") && precedent->EstCollayAuPrecedent());

@@ -98,7 +98,9 @@ void ExclusBalises(Paragraphe& p) {
 
 // Whether token i is a sign that only a program would glue to its neighbours so.
 bool EstSigneDeProgramme(const Paragraphe& p, int i) {
-  if (!p.CollayAuPrecedent(i) || !p.EstMot(i - 1)) return false;
+  if (!p.CollayAuPrecedent(i))
+    return p.Car(i) == u'.' && EstLettreCollee(p, i + 1) && EstMinuscule(p.Car(i + 1));  // ".rpm"
+  if (!p.EstMot(i - 1)) return false;
   if (p.EstUnDe(i, u"_=\\")) return EstLettre(p.Car(i - 1)) && p.CollayAuSuivant(i) && p.EstMot(i + 1);
   if (Epelle(p, i, u"::") || Epelle(p, i, u"->")) return EstLettreCollee(p, i + 2);
   const bool methode = p.EstUnDe(i - 2, u".") && p.CollayAuPrecedent(i - 2) && EstMinuscule(p.Car(i - 1));
