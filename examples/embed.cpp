@@ -6,6 +6,7 @@
 #include "platform/core/data_files.h"
 #include "platform/core/module_interface.h"
 #include "platform/core/results/proofreading.h"
+#include "platform/core/skipped_data.h"
 #include "platform/core/text/cut_text.h"
 #include "platform/tools/system.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) try {
   module.Initialise();
   module.PrechargeEnArrierePlan();
   module.ChargeDonnees();
+  if (!DonneCauseModeleEcartay().empty()) throw std::runtime_error(DonneCauseModeleEcartay());
 
   const std::unique_ptr<AnalyseurAbs> analyser(module.CreeAnalyseur());  // one for each thread
   const TexteDecoupay text(DepuisUtf8(argv[3]));

@@ -3,8 +3,10 @@
 #include "dictionary/inflections.h"
 #include "dictionary/search/advanced_search.h"
 #include "dictionary/search/dictionary_search.h"
+#include "dictionary/search/recovery.h"
 #include "dictionary/senses.h"
 #include "platform/core/data_files.h"
+#include "platform/tools/system.h"
 #include "support/damaged_file.h"
 
 namespace parlix {
@@ -62,7 +64,10 @@ void LisSensDesMots(const std::string& chemin) {
   for (std::uint32_t no = 0; no < kNbMotsLus; ++no) mots.DonneMotNoSens(no);
 }
 
+void LisTransitions(const std::string& chemin) { LisListesTransitions(FichierMMap(chemin).Flux()); }
+
 constexpr LecteurDeFichier kLecteurs[] = {
+    {kNomListesTransitionsProbabilistes, LisTransitions},
     {kNomDicoAutomatePropALaFrappeAnglais, LisFormes},
     {kNomDicoAutomateAnagrammesAnglais, LisAnagrammes},
     {kNomDicoFlexionsVariantesAnglais, LisFlexions},

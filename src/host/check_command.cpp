@@ -168,11 +168,9 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
   const std::string path = arguments.Text("file");
   LineReader reader(path);
 
-  RequireSoundData();
   gPrefsLing.messagesSansLiens = true;
   gAccedeDonneesDicoEnMultiFil = jobs > 1;
-  module.PrechargeEnArrierePlan();
-  module.ChargeDonnees();
+  LoadAnalysisData(module);
 
   Printer printer(path, output);
   Pipeline(module, reader, printer, views, jobs).Run();

@@ -30,9 +30,7 @@ void PrintSentences(AnalyseurAbs& analyser, LineInContext input, const CtrlCorr:
 int PrintEachSentence(ParlixAbs& module, const std::string& path, const CtrlCorr::Options& options,
                       const SentencePrinter& print) {
   LineReader reader(path);
-  RequireSoundData();
-  module.PrechargeEnArrierePlan();
-  module.ChargeDonnees();
+  LoadAnalysisData(module);
   const std::unique_ptr<AnalyseurAbs> analyser(module.CreeAnalyseur());
   int status = kExitSuccess;
   while (std::optional<LineInContext> input = reader.Next()) {

@@ -7,6 +7,7 @@
 #include "platform/core/language_settings.h"
 #include "platform/core/personal/personal_dictionary.h"
 #include "platform/core/preferences.h"
+#include "platform/core/skipped_data.h"
 #include "platform/tools/file_check.h"
 #include "platform/tools/system.h"
 
@@ -90,6 +91,13 @@ void RequireSoundData() {
   if (!check.EffectueVerifications(VerificationGrimoires::Examen::Rapide)) {
     throw std::runtime_error(check.DonneFautes().front());
   }
+}
+
+void LoadAnalysisData(ParlixAbs& module) {
+  RequireSoundData();
+  module.PrechargeEnArrierePlan();
+  module.ChargeDonnees();
+  if (const std::string cause = DonneCauseModeleEcartay(); !cause.empty()) throw std::runtime_error(cause);
 }
 
 ParlixAbs& StartModule(const Arguments& arguments) {

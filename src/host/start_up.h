@@ -13,8 +13,10 @@ std::string PersonalDictionaryPath(const Arguments& arguments);
 // The module stays loaded until the process ends.
 ParlixAbs& StartModule(const Arguments& arguments);
 
-// Throws when a data file is missing or damaged. The module goes on without some of its models, and a report made so
-// would look clean.
+// Throws when a data file is missing or is not as it was built.
 void RequireSoundData();
+// Does the same, and loads what analysers need. The module goes on without a model that it cannot read, such as one
+// built by another version; a report made so would look clean, so this throws then too.
+void LoadAnalysisData(ParlixAbs& module);
 
 }  // namespace parlix::host

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/core/data_files.h"
+#include "platform/tools/file_check.h"
 #include "support/damaged_file.h"
 #include "support/folders.h"
 #include "support/program.h"
@@ -26,7 +27,6 @@ std::vector<std::string> FichiersDeDonnees() {
 
 class DamagedData : public testing::TestWithParam<std::string> {};
 
-// The module itself would go on without some of its models, and a report made so would look clean.
 TEST_P(DamagedData, IsNamedBeforeAnythingIsShown) {
   const DossierTemporaire dossier;
   const std::string chemin = dossier / GetParam();
@@ -60,6 +60,19 @@ INSTANTIATE_TEST_SUITE_P(Host, DamagedData, testing::ValuesIn(FichiersDeDonnees(
       nom.begin(), nom.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
   return nom;
 });
+
+// The module itself would go on without these, and a report made so would look clean.
+TEST(ForeignData, AnUnreadableModelIsNamedThoughTheManifestVouchesForIt) {
+  for (const char* nom : {kNomModeleParseurAnglais, kNomModeleChunkeurAnglais, kNomDonneesGenEvalArticlesAnglais}) {
+    const DossierTemporaire dossier;
+    LieDonnees(dossier.Chemin(), nom);
+    std::ofstream(dossier / nom) << "the model of another version";
+    sdd::VerificationGrimoires::EcrisManifeste(dossier.Chemin(), kNomManifeste);
+    const Execution execution = ExecuteParlix("--data " + dossier.Chemin() + " check -", "She ate an apple.\n");
+    EXPECT_EQ(execution.statut, 2) << nom;
+    EXPECT_THAT(execution.erreurs, testing::HasSubstr(nom));
+  }
+}
 
 }  // namespace
 }  // namespace parlix

@@ -3,6 +3,7 @@
 
 #include "analysis/models/chunk_classifier.h"
 #include "platform/core/data_files.h"
+#include "platform/core/skipped_data.h"
 #include "platform/tools/exceptions.h"
 #include "platform/tools/system.h"
 #include "sentence/node.h"
@@ -23,8 +24,8 @@ std::unique_ptr<const ModeleChargay> gModele;
 void ChargeModeleChunkeur() {
   try {
     if (!gModele) gModele = std::make_unique<const ModeleChargay>();
-  } catch (const exceptions::ExceptionFmt&) {
-    // Most corrections do without chunks.
+  } catch (const exceptions::ExceptionFmt& erreur) {
+    NoteModeleEcartay(erreur.what());  // Most corrections do without chunks.
   }
 }
 

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "platform/core/data_files.h"
+#include "platform/core/skipped_data.h"
 #include "platform/parser/dependency_parser.h"
 #include "platform/tools/exceptions.h"
 #include "sentence/node.h"
@@ -24,8 +25,8 @@ void CreeParseurMalt() {
   try {
     if (!gParseur) gParseur = std::make_unique<const MaltParser>(CheminDonnees(kNomModeleParseurAnglais));
     gParseurCreay.store(true, std::memory_order_release);
-  } catch (const exceptions::ExceptionFmt&) {
-    // Readings then go without trees.
+  } catch (const exceptions::ExceptionFmt& erreur) {
+    NoteModeleEcartay(erreur.what());  // Readings then go without trees.
   }
 }
 

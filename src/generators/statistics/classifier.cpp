@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "platform/core/data_files.h"
+#include "platform/core/skipped_data.h"
 #include "platform/tools/concurrency.h"
 #include "platform/tools/exceptions.h"
 #include "platform/tools/system.h"
@@ -145,8 +146,8 @@ ClassifieurGenEval PreteClassifieur(std::string_view fichier, int nombreGabarits
   try {
     const auto ouvert = std::make_shared<ModeleOuvert>(fichier, nombreGabarits);
     entree->second = ClassifieurGenEval(ouvert, &ouvert->modele);
-  } catch (const exceptions::ExceptionFmt&) {
-    // The data check is what tells the user.
+  } catch (const exceptions::ExceptionFmt& erreur) {
+    NoteModeleEcartay(erreur.what());
   }
   return entree->second;
 }
