@@ -16,7 +16,7 @@ void LisPrepManquante(const std::string& chemin) {
   const auto& noeuds = phrase.hypothese().DonneNoeuds();
   const FichierMMap fichier(chemin);
   const ModeleGenEval modele(fichier.Flux(), TraitsPrepManquante::kNbGabarits);
-  const float probabilite = Verdict(modele, TraitsPrepManquante(noeuds[1], noeuds[2])).Probabilite(u"about");
+  const float probabilite = Verdict(modele, TraitsPrepManquante(noeuds[1], noeuds[2])).DonneProbabiliteClasse(u"about");
   if (!(probabilite >= 0 && probabilite <= 1)) std::abort();
 }
 
