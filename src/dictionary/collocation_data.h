@@ -47,6 +47,12 @@ inline constexpr int kNoFichierChampsLexicaux = kNbFichiersCombis;
 
 enum class DeterminantCombi : std::uint8_t { Aucun = 0, A = 1, The = 2, Possessif = 7 };
 
+enum class TournureCombi : std::uint8_t {
+  Ordinaire = 0,
+  AdverbeApres = 1,  // "rise sharply"
+  SansTo = 2,        // "let go", "enjoy reading"
+};
+
 // As it is stored, once under each of its words.
 struct FicheCombi {
   std::uint32_t noMotTete = 0;
@@ -59,7 +65,7 @@ struct FicheCombi {
   Flexion flexionTete = Flexion::Base;
   Flexion flexionDependant = Flexion::Base;
   DeterminantCombi determinant = DeterminantCombi::Aucun;
-  std::uint8_t reserve = 0;  // fills the record, so that it is always the same bytes
+  TournureCombi tournure = TournureCombi::Ordinaire;
 };
 
 // Any number of threads may read one object.

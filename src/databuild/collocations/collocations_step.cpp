@@ -63,13 +63,18 @@ struct Role {
   TypeRelationCombi type;
   bool isHead;
   Categorie others;
+  TournureCombi turn = TournureCombi::Ordinaire;
 };
 
-constexpr Role kRoles[] = {
-    {"modifies", Epithete, false, Categorie::Noun},     {"adjectives", Epithete, true, Categorie::Adj},
-    {"precedes", NomAdjoint, false, Categorie::Noun},   {"follows", NomAdjoint, true, Categorie::Noun},
-    {"objects", ObjetDirect, true, Categorie::Noun},    {"object-of", ObjetDirect, false, Categorie::Verb},
-    {"nouns-after", Preposition, true, Categorie::Noun}};
+constexpr Role kRoles[] = {{"modifies", Epithete, false, Categorie::Noun},
+                           {"adjectives", Epithete, true, Categorie::Adj},
+                           {"precedes", NomAdjoint, false, Categorie::Noun},
+                           {"follows", NomAdjoint, true, Categorie::Noun},
+                           {"objects", ObjetDirect, true, Categorie::Noun},
+                           {"object-of", ObjetDirect, false, Categorie::Verb},
+                           {"nouns-after", Preposition, true, Categorie::Noun},
+                           {"adverbs", Adverbe, true, Categorie::Adv},
+                           {"adverbs-after", Adverbe, true, Categorie::Adv, TournureCombi::AdverbeApres}};
 
 void AddHandWritten(const HandSection& section, PairCounts& pairs) {
   const auto role = std::ranges::find(kRoles, section.options.empty() ? "" : section.options[0], &Role::name);
@@ -82,8 +87,11 @@ void AddHandWritten(const HandSection& section, PairCounts& pairs) {
                   section.options.size() > 1 ? section.options[1] : ""};
     if (!role->isHead) std::swap(pair.head, pair.dependent);
     PairCount counted = kHandWritten;
+    counted.shape.turn = role->turn;
     if (isParticiple) counted.shape.dependent = Flexion::ParticipePasse;
-    pairs.try_emplace(pair, counted);
+    // A pair that the prose has only once keeps its shape, and becomes worth showing.
+    PairCount& known = pairs.try_emplace(pair, counted).first->second;
+    known.count = std::max(known.count, counted.count);
   }
 }
 
@@ -123,7 +131,8 @@ void WritePairs(const PairCounts& pairs, const StepContext& context) {
                             static_cast<std::uint8_t>(link - links.begin()),
                             counted.shape.head,
                             counted.shape.dependent,
-                            counted.shape.determiner};
+                            counted.shape.determiner,
+                            counted.shape.turn};
     const int number = DonneNoFichierCombis(pair.type);
     byHead[number][pair.head].push_back(record);
     byDependent[number][pair.dependent].push_back(record);

@@ -86,6 +86,21 @@ Flexion CitedForm(const NoeudEN* node, bool keepsVerbForm) {
   return node->DonneCateg() != Categorie::Verb || keepsVerbForm ? node->DonneNoFlexionSelonTag() : Flexion::Base;
 }
 
+// "highly trained", "affected by a decision"
+bool IsPassive(const NoeudEN* verb) {
+  const auto makesAPerfect = [](const NoeudEN* child) { return Est(child, Relation::aux) && Est(child, Mot::Have); };
+  const auto makesAPassive = [](const NoeudEN* child) { return Est(child, Relation::auxpass); };
+  return Est(verb, Tag::VBN) && (std::ranges::any_of(verb->DonneFilles(), makesAPassive) ||
+                                 std::ranges::none_of(verb->DonneFilles(), makesAPerfect));
+}
+
+TournureCombi TurnOf(TypeRelationCombi type, const NoeudEN* head, const NoeudEN* dependent) {
+  if (type == Adverbe && dependent->DonneDebut() > head->DonneDebut()) return TournureCombi::AdverbeApres;
+  const auto isTo = [](const NoeudEN* child) { return Est(child, u"to"); };
+  const bool hasTo = Est(dependent, Tag::VB) && std::ranges::any_of(dependent->DonneFilles(), isTo);
+  return type == Complement && !hasTo ? TournureCombi::SansTo : TournureCombi::Ordinaire;
+}
+
 void CountLink(const NoeudEN* dependent, Occurrences& occurrences) {
   const NoeudEN* head = Mere(dependent);
   TypeRelationCombi type = DonneTypeRelationCombi(dependent->DonneRelationMere());
@@ -108,8 +123,10 @@ void CountLink(const NoeudEN* dependent, Occurrences& occurrences) {
   const bool keepsVerbForm = type == Epithete || type == Participe || type == Complement;
   // The determiner of a subject or of a modifier says nothing of the pair.
   const bool keepsDeterminer = type == ObjetDirect || type == Preposition;
-  const PairShape shape{CitedForm(head, false), CitedForm(dependent, keepsVerbForm),
-                        keepsDeterminer ? DeterminerOf(dependent) : DeterminantCombi::Aucun};
+  const bool keepsPassive = (type == Adverbe || type == Preposition) && IsPassive(head);
+  const PairShape shape{CitedForm(head, keepsPassive), CitedForm(dependent, keepsVerbForm),
+                        keepsDeterminer ? DeterminerOf(dependent) : DeterminantCombi::Aucun,
+                        TurnOf(type, head, dependent)};
   const WordPair pair{head->DonneNoMot(), dependent->DonneNoMot(), type,
                       link ? VersUtf8(EnMinuscules(link->DonneMot())) : "",
                       type == Epithete && shape.dependent == Flexion::ParticipePresent};

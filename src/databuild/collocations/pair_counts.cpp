@@ -11,7 +11,19 @@
 namespace parlix::databuild {
 namespace {
 
-enum Column { kHead, kDependent, kType, kLink, kHeadForm, kDependentForm, kDeterminer, kCount, kAssociation, kColumns };
+enum Column {
+  kHead,
+  kDependent,
+  kType,
+  kLink,
+  kHeadForm,
+  kDependentForm,
+  kDeterminer,
+  kTurn,
+  kCount,
+  kAssociation,
+  kColumns
+};
 
 // "bass|Noun|2"
 std::string NameOf(std::uint32_t number) {
@@ -37,10 +49,10 @@ std::string WritePairCounts(const PairCounts& pairs) {
   std::vector<std::string> lines;
   for (const auto& [pair, counted] : pairs) {
     const PairShape& shape = counted.shape;
-    lines.push_back(fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{:.1f}\n", NameOf(pair.head), NameOf(pair.dependent),
-                                static_cast<int>(pair.type), pair.link, static_cast<int>(shape.head),
-                                static_cast<int>(shape.dependent), static_cast<int>(shape.determiner), counted.count,
-                                counted.association));
+    lines.push_back(fmt::format(
+        "{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{:.1f}\n", NameOf(pair.head), NameOf(pair.dependent),
+        static_cast<int>(pair.type), pair.link, static_cast<int>(shape.head), static_cast<int>(shape.dependent),
+        static_cast<int>(shape.determiner), static_cast<int>(shape.turn), counted.count, counted.association));
   }
   std::ranges::sort(lines);
   std::string text;
@@ -59,7 +71,7 @@ PairCounts ReadPairCounts(std::string_view text) {
     const std::vector<std::string_view> cells = Split(line, '\t');
     if (cells.size() != kColumns) throw std::runtime_error("not a pair of words: " + std::string(line));
     const PairShape shape{Flexion(Number(cells[kHeadForm])), Flexion(Number(cells[kDependentForm])),
-                          DeterminantCombi(Number(cells[kDeterminer]))};
+                          DeterminantCombi(Number(cells[kDeterminer])), TournureCombi(Number(cells[kTurn]))};
     WordPair pair{numberOf(cells[kHead]), numberOf(cells[kDependent]), TypeRelationCombi(Number(cells[kType])),
                   std::string(cells[kLink])};
     pair.presentParticiple = pair.type == TypeRelationCombi::Epithete && shape.dependent == Flexion::ParticipePresent;

@@ -25,6 +25,7 @@ struct PairShape {
   Flexion head = Flexion::Base;
   Flexion dependent = Flexion::Base;
   DeterminantCombi determiner = DeterminantCombi::Aucun;
+  TournureCombi turn = TournureCombi::Ordinaire;
 
   auto operator<=>(const PairShape&) const = default;
 };

@@ -35,17 +35,9 @@ DeterminantArbre DeterminantPour(DeterminantCombi determinant) {
   return determinant == DeterminantCombi::Possessif ? DeterminantArbre::Ones : DeterminantArbre::Aucun;
 }
 
-// "strongly recommend" and "never forget", but "rise sharply" and "work hard".
-bool AdverbePrecede(const MotResultatEN& adverbe, const MotResultatEN& tete) {
-  constexpr Vue kDevantLeVerbe[] = {u"almost", u"already", u"also", u"always", u"even",  u"ever",     u"just",
-                                    u"never",  u"often",   u"once", u"seldom", u"still", u"sometimes"};
-  const ChaineN mot = adverbe.FormeCanonique();
-  if (!tete.EstVerbe()) return mot != u"enough";
-  return Parmi(mot, kDevantLeVerbe) || (mot.TerminePar(u"ly") && !tete.APropriete(Propriete::Intrans));
-}
-
-bool DependantPrecede(Type type, const MotResultatEN& dependant, const MotResultatEN& tete) {
-  if (type == Type::Adverbe) return AdverbePrecede(dependant, tete);
+bool DependantPrecede(const FicheCombi& fiche) {
+  const Type type = fiche.type;
+  if (type == Type::Adverbe) return fiche.tournure != TournureCombi::AdverbeApres;
   return type == Type::Epithete || type == Type::Copule || type == Type::NomAdjoint || type == Type::Sujet ||
          type == Type::Possesseur;
 }
@@ -57,7 +49,7 @@ ArbreCombiEN CreeArbre(const FicheCombi& fiche) {
   ArbreCombiEN dependant{analex.DonneMotResultatPourNoMot(fiche.noMotDependant),
                          DecorationPour(fiche.flexionDependant)};
   if (!tete.mot || !dependant.mot) return {};
-  dependant.branche = {fiche.type, DependantPrecede(fiche.type, *dependant.mot, *tete.mot) ? -1 : 1};
+  dependant.branche = {fiche.type, DependantPrecede(fiche) ? -1 : 1};
   dependant.determinant = DeterminantPour(fiche.determinant);
   const Vue lien = PreteDonneesCombis().DonnePreposition(fiche.noPreposition);
   if (fiche.type == Type::Conjoint) {
@@ -72,6 +64,15 @@ ArbreCombiEN CreeArbre(const FicheCombi& fiche) {
     tete.decorations = DecorationCombi::TroisiemeSing;
   tete.filles.push_back(std::move(dependant));
   return tete;
+}
+
+// Leaves out what would not read as English: "let to go", "take at some", and slips of the parser such as "fall rain".
+bool SeLitBien(const FicheCombi& fiche) {
+  const FormeDico tete = DonneFormePourNoMot(fiche.noMotTete), dependant = DonneFormePourNoMot(fiche.noMotDependant);
+  if (!tete || !dependant || fiche.tournure == TournureCombi::SansTo) return false;
+  if (tete->DonneCategorie() == Categorie::PronIndef || dependant->DonneCategorie() == Categorie::PronIndef)
+    return false;
+  return fiche.type != Type::ObjetDirect || !tete->APropriete(Propriete::Intrans);
 }
 
 // The strongest first.
@@ -98,7 +99,7 @@ class AssistantCombiEN final : public CtrlCombiPub {
       std::vector<CombiAffichee>& combis = parGroupe[BrancheCombiEN{fiche.type}.DonneGroupe(
           anglais->DonneClasseCombi(), estTete, DonneClasseCombiPourCateg(autre->DonneCategorie()),
           fiche.flexionDependant == Flexion::ParticipePresent)];
-      if (combis.size() >= nbMaxParGroupe) continue;
+      if (combis.size() >= nbMaxParGroupe || !SeLitBien(fiche)) continue;
       ParamTexteCombi param{&mot};
       ChaineN texte = CreeArbre(fiche).DonneTexte(param);
       if (param.motManquant) continue;

@@ -99,6 +99,7 @@ TEST(DefinitionsPage, ShowsWhatTheDictionaryKnowsOfAWord) {
       {u"plaintiff", Noun, "//def/marque[@sorte='domaine']", "legal"},
       {u"principle", Noun, "//lien_guide", "Principal and Principle"},
       {u"because", ConjSubord, "//def/sens", "for the reason that"},
+      {u"should", Verb, "//def/ex", "You should rest."},
       {u"selfie", Noun, "//def/sens", "portrait"},
   };
   for (const auto& [mot, categorie, chemin, attendu] : cas) {
@@ -149,6 +150,14 @@ TEST(DefinitionsData, LeadFromALocutionOrAWordToWhatItDefines) {
   EXPECT_THAT(analex.DonneAnalogies(*analex.CreeMotResultatPourChaineEtCategorie(u"Solanacearum", 0)), Not(IsEmpty()));
 }
 
+TEST(DefinitionsPage, VerbsThatAreSpeltAlikeDoNotShareTheirSenses) {
+  const auto sens = [](Vue mot) {
+    return Textes(analex.CreeGenerateurDef(*TrouveMot(mot, Verb), {}, {})->DonneHTMLDef(), "//def/sens");
+  };
+  EXPECT_THAT(sens(u"lain"), Not(Contains(HasSubstr("untruth"))));
+  EXPECT_THAT(sens(u"lied"), ElementsAre(HasSubstr("untruth")));
+}
+
 TEST(HistoryPage, GivesTheOriginAndTheWordsThatItRefersTo) {
   const auto decision = TrouveMot(u"decision", Noun);
   const ChaineN page = analex.DonneGenerateurHistorique(*decision, false)->DonneHTMLHistorique();
@@ -191,6 +200,8 @@ TEST(CollocationsPage, GroupsPairsByThePartOfTheWord) {
               Contains(testing::StartsWith("make ")));
   EXPECT_THAT(Textes(page(u"make", Verb), "//groupe[@libelle='With direct object']/combi"),
               Contains(HasSubstr("decision")));
+  EXPECT_THAT(Textes(page(u"take", Verb), "//combi"), Contains("take seriously"));
+  EXPECT_THAT(Textes(page(u"highly", Adv), "//combi"), Contains("highly trained"));
   EXPECT_THAT(Textes(page(u"heavy", Adj), "//groupe[@libelle='Noun modifier']/combi"),
               Contains(testing::StartsWith("heavy rain")));
 }
