@@ -41,10 +41,11 @@ TEST(Generators, SpellingSparesJargonAndNames) {
 }
 
 TEST(Generators, CodeAndMarkupStayAsWritten) {
-  for (const char* texte : {"See [the guide](img/teh.png) or ![logo](a/b.png) for more.",
-                            "Call os.path.join() or std::vector<int>::push_back first.", "Use an `Event` here.",
-                            "<p class=\"intro\">Hello, <b>world</b> &amp; friends.</p>", "Build the .rpm files.",
-                            "if (a == b && c != d) { doIt(); }"}) {
+  for (const char* texte :
+       {"See [the guide](img/teh.png) or ![logo](a/b.png) for more.",
+        "Call os.path.join() or std::vector<int>::push_back first.", "Use an `Event` here.",
+        "<p class=\"intro\">Hello, <b>world</b> &amp; friends.</p>", "Build the .rpm files with --force set.",
+        "|---|:--|", "if (a == b && c != d) { doIt(); }"}) {
     EXPECT_EQ(Corrige(texte, kToutesLesVues), texte);
   }
   EXPECT_EQ(Corrige("See [teh guide](a/b.md) first."), "See [the guide](a/b.md) first.");

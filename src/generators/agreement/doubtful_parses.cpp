@@ -147,6 +147,10 @@ bool EstInversionApresComplement(const NoeudEN* sujet, const NoeudEN* verbe) {
 bool DesigneUnGroupe(const NoeudEN* sujet, const NoeudEN* verbe) {
   if (PronomRelatifSelonGraphie(sujet)) sujet = Precedent(sujet, Virgule(Precedent(sujet)) ? 2 : 1);
   if (!sujet || EstAuSingulier(verbe)) return false;
+  // "both side have": the fault is the noun's.
+  if (Est(sujet->TrouveDeterminant(), {u"both", u"many", u"several", u"these", u"those", u"other"}) ||
+      Est(Precedent(sujet), u"both"))
+    return true;
   if (Est(sujet, u"what") || FinitPar(sujet, u"people")) return true;  // "what look like lenses", "salespeople"
   const bool peuple = Est(sujet, ClasseCasse::Initiale) && (Est(Precedent(sujet), u"the") || FinitPar(sujet, u"s"));
   return peuple || (Est(sujet, Propriete::Collectif) && (VerbeBe(verbe) || VerbeHave(verbe)) &&

@@ -243,6 +243,10 @@ double DonneBonusEnMinuscules(const ChaineN& mot, const Lecture& forme, const St
   } else if (ecartDeFrequence >= 0 && ecartDeFrequence <= 8) {
     bonus = -3;
   }
+  // "raed": a short unknown word may well be jargon, but not when it holds the very letters of an everyday one.
+  if (statut.estInconnu && mot.size() <= 5 && forme->DonneDistance() > 0 && forme->DonneDistance() <= 2 &&
+      forme->DonneFrequence() >= 55 && std::ranges::is_permutation(mot, graphie))
+    return bonus + 4;
   if (mot == u"i" && graphie == u"I") return bonus + 10;
   if (mot.TerminePar(u"ys") && graphie.TerminePar(u"ies")) return bonus + 10;
   if (mot.TerminePar(u"s") && graphie.TerminePar(u"s") && !mot.Egal(graphie, Malgray::Casse) && mot[0] == graphie[0])

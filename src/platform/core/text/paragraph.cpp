@@ -98,8 +98,10 @@ void ExclusBalises(Paragraphe& p) {
 
 // Whether token i is a sign that only a program would glue to its neighbours so.
 bool EstSigneDeProgramme(const Paragraphe& p, int i) {
-  if (!p.CollayAuPrecedent(i))
-    return p.Car(i) == u'.' && EstLettreCollee(p, i + 1) && EstMinuscule(p.Car(i + 1));  // ".rpm"
+  if (!p.CollayAuPrecedent(i)) {  // ".rpm", "--force"
+    const int lettre = Epelle(p, i, u"--") ? i + 2 : p.Car(i) == u'.' ? i + 1 : -1;
+    return EstLettreCollee(p, lettre) && EstMinuscule(p.Car(lettre));
+  }
   if (!p.EstMot(i - 1)) return false;
   if (p.EstUnDe(i, u"_=\\")) return EstLettre(p.Car(i - 1)) && p.CollayAuSuivant(i) && p.EstMot(i + 1);
   if (Epelle(p, i, u"::") || Epelle(p, i, u"->")) return EstLettreCollee(p, i + 2);
@@ -128,10 +130,12 @@ bool EstLigneDeProgramme(Vue ligne) {
   const Vue texte = SansBlancs(ligne);
   const auto contient = [&](Vue signes) { return texte.find(signes) != Vue::npos; };
   if (texte.starts_with(u"```") || texte.starts_with(u">>> ") || texte.starts_with(u"#include")) return true;
+  if (texte.size() >= 3 && texte.find_first_not_of(u"-|: ") == Vue::npos) return true;  // a rule, or that of a table
   if (EstMajuscule(PremierCar(texte)) || texte.ends_with(u'.')) return false;
   const bool enRetrait = ligne.starts_with(u"    ") || ligne.starts_with(u'\t');
   return texte.ends_with(u'{') || texte.ends_with(u");") || contient(u" == ") || contient(u" != ") ||
-         contient(u" && ") || ((enRetrait || texte.ends_with(u';')) && contient(u" = "));
+         contient(u" && ") || ((enRetrait || texte.ends_with(u';')) && contient(u" = ")) ||
+         (enRetrait && contient(u"   "));
 }
 
 }  // namespace
