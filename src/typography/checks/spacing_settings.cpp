@@ -151,10 +151,19 @@ constexpr ContexteEspacement kContextes[] = {
      Guide::Typo_Spacing, TypeEspace::Insecable, true, CodeErreur::EN_NPMrSmithMissingSpaceSettings},
     {EstPrenomEtNom, Cle::EspacePrenomNom, u"the first and last names",
      Guide::Typo_Spacing, kSansNorme, true, CodeErreur::EN_NPBobSmithMissingSpaceSettings},
+    // Most styles set ’” solid, so leaving the space to the writer does not ask for one.
     {EstPaireGuillemets, Cle::EspaceEntreGuillemets, u"single and double quotes",
      Guide::Typo_Spacing, TypeEspace::Aucune, false, CodeErreur::EN_SuccessiveQuotesMissingSpaceSettings},
 };
 // clang-format on
+
+// The first context that the space after the node stands in; null when no setting rules it.
+const ContexteEspacement* ClasseContexteEspacement(const NoeudEN* n) {
+  for (const ContexteEspacement& contexte : kContextes) {
+    if (contexte.test(n)) return &contexte;
+  }
+  return nullptr;
+}
 
 // A space to check against a setting, and the words that name it: "between", "the month and the day".
 struct EspaceAVerifier {
@@ -254,25 +263,23 @@ bool VerifieEspaceContexte(EvaluationHypothese& evaluation, const NoeudEN* n, Es
     if (reglages.CorrigerEspacesSignes()) VerifieEspaceAvantSuspension(evaluation, n, tapees);
     return true;
   }
-  for (const ContexteEspacement& contexte : kContextes) {
-    if (!contexte.test(n)) continue;
-    if (!reglages.CorrigerEspacesSignes()) return true;
+  const ContexteEspacement* contexte = ClasseContexteEspacement(n);
+  if (!contexte) return false;
+  if (!reglages.CorrigerEspacesSignes()) return true;
 
-    constexpr int kRangParSecable = 3;  // missing, too many, wrong kind, then one code a kind
-    const ChaineN objet = Formate(contexte.objet, Est(n, Categorie::Symbol) ? u"symbol" : u"noun",
-                                  CardinalRomain(Suivant(n)) ? u"Roman " : u"");
-    const auto faute = VerifieEspaceSelonReglage(
-        {reglages.Lis<TypeEspace>(contexte.reglage), u"between", objet, contexte.article, contexte.norme,
-         contexte.exigeUneEspace, contexte.codeManquante, CodeEspaceEnTrop(contexte.codeManquante),
-         static_cast<CodeErreur>(static_cast<int>(contexte.codeManquante) + kRangParSecable)},
-        tapees);
-    if (faute) {
-      MetsEspaceADroite(evaluation, n, faute->voulues);
-      AjouteMessageEspacement(evaluation, n, faute->message);
-    }
-    return true;
+  constexpr int kRangParSecable = 3;  // missing, too many, wrong kind, then one code a kind
+  const ChaineN objet = Formate(contexte->objet, Est(n, Categorie::Symbol) ? u"symbol" : u"noun",
+                                CardinalRomain(Suivant(n)) ? u"Roman " : u"");
+  const auto faute = VerifieEspaceSelonReglage(
+      {reglages.Lis<TypeEspace>(contexte->reglage), u"between", objet, contexte->article, contexte->norme,
+       contexte->exigeUneEspace, contexte->codeManquante, CodeEspaceEnTrop(contexte->codeManquante),
+       static_cast<CodeErreur>(static_cast<int>(contexte->codeManquante) + kRangParSecable)},
+      tapees);
+  if (faute) {
+    MetsEspaceADroite(evaluation, n, faute->voulues);
+    AjouteMessageEspacement(evaluation, n, faute->message);
   }
-  return false;
+  return true;
 }
 
 }  // namespace parlix::typo

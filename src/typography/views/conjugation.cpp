@@ -216,6 +216,10 @@ GroupeVerbal TrouveGroupeVerbal(const NoeudEN* n) {
   return Est(n, Flexion::Base) && Est(Precedent(n), u"gonna") ? GroupeVerbal{auxiliaire, Temps::Futur} : GroupeVerbal{};
 }
 
+bool EstBetterApresHad(const NoeudEN* n) {
+  return Est(n, u"better") && (EstForme(Precedent(n), Mot::Have, Flexion::Passe) || Est(Precedent(n), u"'d"));
+}
+
 bool EstParticipePasseAMarquer(const NoeudEN* n) {
   if (Est(n, Mot::Born)) return true;
   if (!Est(n, Flexion::ParticipePasse) || (Est(n, {Flexion::Passe, Flexion::Base}) && !Est(n, Tag::VBN))) return false;
@@ -227,8 +231,9 @@ bool EstParticipePasseAMarquer(const NoeudEN* n) {
 void AjouteBornesConjugaison(const NoeudEN* n, BornesLumex& bornes) {
   if (!Connu(n) || (!n->EstCategVerbe() && !n->EstContractionVerbale())) return;
   if (n->EstCorrige() && n->DonneMot() != n->DonneTexteOriginal()) return;
-  if (Est(n, u"better") && (EstForme(Precedent(n), Mot::Have, Flexion::Passe) || Est(Precedent(n), u"'d"))) return;
+  if (EstBetterApresHad(n)) return;
 
+  if (Est(n, Tag::VB) && EstBetterApresHad(Precedent(n))) return;  // "had better go" is no present
   if (DonneLets(Suivant(n)) || DonneLets(Suivant(n, 2)) == n) return;
 
   if (EstParticipePasseAMarquer(n)) AjouteBorne(bornes, n, DonneFiltreConjugaisonEN(Temps::ParticipePasse));

@@ -157,8 +157,7 @@ bool PeutNommerSeulUnePersonne(const NoeudEN* n) {
     return false;  // "at Stone"
   return n->DonneLongueur() > 1 &&
          !Est(n, {Propriete::JourModerne, Propriete::Mois, Propriete::Saison, Propriete::Planete}) &&
-         !PeutEtre(n, Propriete::LangueNaturelle) && !PeutEtre(n, Propriete::Habitant) && !PeutEtreDirection(n) &&
-         !(Est(n, u"Ben") && EstExactement(Precedent(n), u"Big"));
+         !PeutEtre(n, Propriete::LangueNaturelle) && !PeutEtre(n, Propriete::Habitant) && !PeutEtreDirection(n);
 }
 
 // "Lake Victoria", "John Jay College", "in Victoria, Canada"
@@ -272,6 +271,7 @@ Trouvaille TrouveNomPropre(const NoeudEN* n) {
   }
   if (AOuThe(Precedent(nom.debut)) && !(EstTitre(nom.debut) && nom.debut != nom.fin)) return {};
   if (Est(Suivant(nom.fin), &NoeudEN::EstTraitDUnion) || EstExactement(nom.debut, u"Royal")) return {};
+  if (Est(nom.fin, u"Ben") && EstExactement(Precedent(nom.fin), u"Big")) return {};
   if (EstNomDeLieuSelonContexte(nom)) return {nom, Pragma::NomsDeLieu};
   if (Est(nom.debut, u"minister") && Est(Precedent(nom.debut), u"prime")) nom.debut = Precedent(nom.debut);
   return {nom, Pragma::Personnes};
