@@ -110,10 +110,13 @@ TEST(Generators, Possessives) {
               {"It happened in the 1990's.", "It happened in the 1990s."},
               {"I bought two apple's.", "I bought two apples."},
               {"He walk's to school.", "He walks to school."},
+              {"We saw the fox' den.", "We saw the fox's den."},
+              {"It is a 'fox' den."},
               {"The book is her's.", "The book is hers."},
               {"The dog's are barking.", "The dogs are barking."},
               {"The Smith's are here.", "The Smiths are here."},
               {"We close on Monday's.", "We close on Mondays."},
+              {"Her answers were wrong, while the teacher's were right."},
               {"Her car is faster than Ann's."},
               {"He has a master's degree."}});
 }

@@ -187,7 +187,8 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
   const bool devantMarque = UnDe(ClitiquePoss, u"'s")(Suivant(verbe));  // "he walk's": the mark is the fault
   const bool selonLeDeterminant =                                       // "those present were"
       Est(Precedent(sujet), {u"these", u"those"}) && Suivant(sujet) == verbe && !EstAuSingulier(verbe);
-  return nomAuPluriel || partitif || selonLeDeterminant || apresBeen || devantMarque ||
+  const bool sousEntendu = ClitiquePoss(Precedent(verbe));  // "the teacher's were": the subject is what is possessed
+  return nomAuPluriel || partitif || sousEntendu || selonLeDeterminant || apresBeen || devantMarque ||
          EstEnPositionDObjet(sujet, verbe) || EstCoordinationIncertaine(sujet, verbe) || PeutEtreNomCompose(verbe) ||
          AUnAutreVerbe(sujet, verbe) || EstHorsDePortee(sujet, verbe) || UnMotAnterieurSAccorde(sujet, verbe) ||
          UnAutreAntecedentSAccorde(sujet, verbe) || RepeteLaFormeDUnAutreVerbe(sujet, verbe) ||

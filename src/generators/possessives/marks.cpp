@@ -104,7 +104,10 @@ FonctionMessage ExpliqueApostropheS(const NoeudEN* marque) {
 
 bool EstMarqueAVerifier(const NoeudEN* n) {
   const bool apresS = UnDe(u"'s", &NoeudEN::EstApostrophe)(n) && FinitPar(Precedent(n), u"s");
-  return Precedent(n) && (n->EstMarquePossessive() || apresS) && !EstDejaCorrige(n) &&
+  // "the fox' den": the tagger sees a closing quote there, although none was opened.
+  const bool entreDeuxNoms = n->EstApostrophe() && n->EstCollayAuPrecedent() && Est(Precedent(n), Tag::NN) &&
+                             Connu(Precedent(n)) && NomCommun(Suivant(n)) && !AGauche(n, &NoeudEN::EstGuillemet);
+  return Precedent(n) && (n->EstMarquePossessive() || apresS || entreDeuxNoms) && !EstDejaCorrige(n) &&
          !(n->EstCorrige() && Autour(n, Tous(Virgule, &NoeudEN::EstCorrige), 1));
 }
 

@@ -23,6 +23,7 @@ bool EstDecennieEnChiffres(const NoeudEN* n) {
          (mot.ends_with(u'0') && AnneeEnChiffresEntre1001Et2100(n));
 }
 
+bool EstVerbeAuPluriel(const NoeudEN* n) { return Est(n, {u"are", u"aren't", u"were", u"weren't"}); }
 bool EstMoisOuMoment(const NoeudEN* n) { return Est(n, {Propriete::Mois, Propriete::Saison, Propriete::Quand}); }
 bool EstOtherOuOne(const NoeudEN* n) { return Est(n, {Mot::OtherPron, Mot::OnePron}); }
 bool EstAutreIndefini(const NoeudEN* n) { return Est(n, Categorie::PronIndef) && !EstOtherOuOne(n); }
@@ -94,6 +95,8 @@ bool PossedeEstSousEntendu(const NoeudEN* mot) {
   if ((Virgule(Precedent(mot)) && ClitiquePoss(Precedent(mot, 2))) || AGauche(mot, u"than", 2) ||
       Est(apres, Mot::AsWell))
     return true;
+  // "My shoes are old, but my sister's are new."
+  if (EstVerbeAuPluriel(apres) && AGauche(mot, EstVerbeAuPluriel)) return true;
   if (AGauche(mot, Mot::Like, 2) && AGauche(mot, ClitiquePoss)) return true;
   const auto compareAUnPossessif = [](const NoeudEN* n) {
     const bool compare = (AdjSelonCateg(n) && !NomSelonCateg(Suivant(n))) || Est(n, u"and");
@@ -175,8 +178,6 @@ Formes DonneFormesDUnMotSansPossessif(const NoeudEN* mot) {
   if (formes.pluriel == formes.base || formes.base.EstVide()) formes.pluriel = mot->DonneMot() + u"s";
   return formes;
 }
-
-bool EstVerbeAuPluriel(const NoeudEN* n) { return Est(n, {u"are", u"aren't", u"were", u"weren't"}); }
 
 // "the Smith's are here", "we close on Monday's.": the dictionary gives a name no plural.
 bool EstNomPropreAMettreAuPluriel(const NoeudEN* mot) {
