@@ -166,6 +166,7 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
   const std::unique_ptr<InterfaceAnalexImpl> queries(module.CreeInterfaceAnalex());
   const std::vector<ChaineN> lines = Search(*queries, arguments);
   for (const ChaineN& line : lines) PrintLine(Vue(line));
+  if (lines.empty()) PrintError("no word fits");
   return lines.empty() ? kExitFindings : kExitSuccess;
 }
 

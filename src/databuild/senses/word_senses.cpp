@@ -121,7 +121,6 @@ std::vector<Categorie> WordNetCategories(Categorie category) {
       return {Categorie::Noun};
     case Categorie::NumCard:
     case Categorie::NumOrd:
-    case Categorie::Deter:
       return {Categorie::Adj};
     case Categorie::Expression:
     case Categorie::Phrase:
