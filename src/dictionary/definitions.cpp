@@ -13,8 +13,8 @@ namespace {
 
 constexpr std::string_view kSignatureJetonsMots = "ParlixJetonsMots1";
 
-ChaineN LisTexte(FluxEntree& flux) { return DonneCodeHuffmanDefinitions().DecodeLeFluxAvecLongueur(flux); }
-void EcrisTexte(FluxSortie& flux, Vue texte) { DonneCodeHuffmanDefinitions().EncodeLeFluxAvecLongueur(flux, texte); }
+ChaineN LisTexte(FluxEntree& flux) { return CodeHuffmanDefinitions().DecodeLeFluxAvecLongueur(flux); }
+void EcrisTexte(FluxSortie& flux, Vue texte) { CodeHuffmanDefinitions().EncodeLeFluxAvecLongueur(flux, texte); }
 
 StructureDefML LisDef(FluxEntree& flux) {
   return {flux.Lis<std::uint8_t>(), LisTexte(flux), LisListe(flux, LisTexte),

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kNiveauMax = 2;
 
-ChaineN LisTexte(FluxEntree& flux) { return DonneCodeHuffmanFauxAmis().DecodeLeFluxAvecLongueur(flux); }
+ChaineN LisTexte(FluxEntree& flux) { return CodeHuffmanFauxAmis().DecodeLeFluxAvecLongueur(flux); }
 
 void LisFiche(FluxEntree& flux, FicheFauxAmi& fiche) {
   fiche.exemple = LisTexte(flux);

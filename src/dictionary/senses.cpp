@@ -15,14 +15,13 @@ IndexTrieSurDisque LisIndex(const FichierMMap& fichier, std::string_view signatu
 }  // namespace
 
 void StructureSensAnglais::Lis(FluxEntree& flux) {
-  for (ChaineN* texte : {&libelle, &sensCourt, &exemple})
-    *texte = DonneCodeHuffmanSens().DecodeLeFluxAvecLongueur(flux);
+  for (ChaineN* texte : {&libelle, &sensCourt, &exemple}) *texte = CodeHuffmanSens().DecodeLeFluxAvecLongueur(flux);
   marques = LisListeMarques(flux);
 }
 
 void StructureSensAnglais::Ecris(FluxSortie& flux) const {
   for (const ChaineN* texte : {&libelle, &sensCourt, &exemple})
-    DonneCodeHuffmanSens().EncodeLeFluxAvecLongueur(flux, *texte);
+    CodeHuffmanSens().EncodeLeFluxAvecLongueur(flux, *texte);
   EcrisListeMarques(flux, marques);
 }
 

@@ -7,8 +7,8 @@
 namespace parlix {
 namespace {
 
-ChaineN LisTexte(FluxEntree& flux) { return DonneCodeHuffmanSynonymes().DecodeLeFluxAvecLongueur(flux); }
-void EcrisTexte(FluxSortie& flux, Vue texte) { DonneCodeHuffmanSynonymes().EncodeLeFluxAvecLongueur(flux, texte); }
+ChaineN LisTexte(FluxEntree& flux) { return CodeHuffmanSynonymes().DecodeLeFluxAvecLongueur(flux); }
+void EcrisTexte(FluxSortie& flux, Vue texte) { CodeHuffmanSynonymes().EncodeLeFluxAvecLongueur(flux, texte); }
 std::uint32_t LisNo(FluxEntree& flux) { return flux.LisElias<std::uint32_t>(); }
 
 ListeSynonymes LisListeSynonymes(FluxEntree& flux) {

@@ -74,7 +74,7 @@ class VerifieChangementMorphoEN final : public VerifieChangementMorpho {
  public:
   explicit VerifieChangementMorphoEN(Entree& entree) : entree_(entree), flechissable_(entree.EstFlechissable()) {}
   ~VerifieChangementMorphoEN() override {
-    if (entree_.EstFlechissable() != flechissable_) entree_.RegenereFormesFlechies(false);
+    if (entree_.EstFlechissable() != flechissable_) entree_.RegenereFormesFlechiesEN(false);
   }
 
  private:
@@ -104,7 +104,7 @@ void Entree::MetsForme(Vue forme, bool suivre) {
 
 void Entree::MetsFormeEtInfere(Vue forme, bool garde) {
   forme_ = forme;
-  RegenereFormesFlechies(garde);
+  RegenereFormesFlechiesEN(garde);
 }
 
 void Entree::InitAvecForme(Vue forme) {
@@ -122,7 +122,7 @@ void Entree::ChangeCateg(CategPerso categ) {
   categ_ = categ == CategPerso::Aucune ? DevineCategDicoPerso(forme_) : categ;
   VideTraits();
   InitChoixDefaut();
-  RegenereFormesFlechies(false);
+  RegenereFormesFlechiesEN(false);
 }
 
 bool Entree::EstNomCommercial() const {
@@ -180,7 +180,7 @@ TypesFormes Entree::DonneTypesAProduire() const {
   return types;
 }
 
-void Entree::RegenereFormesFlechies(bool garde) {
+void Entree::RegenereFormesFlechiesEN(bool garde) {
   const TypesFormes types = DonneTypesAProduire();
   VideFormesFlechies();
   if (types.empty() || forme_.empty()) return;
@@ -304,7 +304,7 @@ bool Entree::EstUneConfigLegale(ChaineN* message) const {
 
 void Entree::RepareConfig() {
   InfoFormeCanoniqueDicoPerso::RepareConfig();
-  RegenereFormesFlechies(false);
+  RegenereFormesFlechiesEN(false);
 }
 
 }  // namespace parlix::rdico

@@ -51,7 +51,7 @@ class InfoFormeCanoniqueDicoPersoEN final : public InfoFormeCanoniqueDicoPerso {
   // The type of the inflected form that carries the canonical form.
   TypeForme DonneTypeFlexionDeBase() const;
   // Replaces all the forms by guessed ones. A first name keeps its genders.
-  void RegenereFormesFlechies(bool garde);
+  void RegenereFormesFlechiesEN(bool garde);
 
  private:
   TypesFormes DonneTypesAProduire() const;

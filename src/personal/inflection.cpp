@@ -16,6 +16,8 @@ ChaineN ChangeFin(Vue base, int retirays, Vue fin) { return Joins({SansFin(base,
 
 bool FinitParSifflante(Vue mot) { return TermineParUnDe(mot, {u"s", u"sh", u"ch", u"x"}); }
 
+bool AUneTerminaisonAdjectif(Vue mot) { return TermineParUnDe(mot, {u"able", u"ive", u"al", u"less", u"ic"}); }
+
 // "city", not "day"
 bool FinitParConsonneEtY(Vue mot) {
   return mot.size() > 2 && DernierCar(mot) == u'y' && UniCaractere::EstConsonne(mot[mot.size() - 2]);
@@ -72,7 +74,7 @@ CategPerso DevineCategDicoPerso(Vue forme) {
     return chaineling::ASlmtDesMajuscules(forme) || Contient(forme, u'.') ? CategPerso::Sigle : CategPerso::NomPropre;
   }
   if (TerminePar(forme, u"ly")) return CategPerso::Adverbe;
-  if (TermineParUnDe(forme, {u"able", u"ive", u"al", u"less", u"ic"})) return CategPerso::Adjectif;
+  if (AUneTerminaisonAdjectif(forme)) return CategPerso::Adjectif;
   if (TerminePar(forme, u"!")) return CategPerso::Interjection;
   return TermineParUnDe(forme, {u"ize", u"ate"}) ? CategPerso::Verbe : CategPerso::Nom;
 }

@@ -15,7 +15,7 @@ struct FlexionDeType {
   Flexion flexion;
 };
 
-constexpr FlexionDeType kTableFormesFlechies[] = {
+constexpr FlexionDeType kTableFormesFlechiesDicoPersoEN[] = {
     {CategPerso::Sigle, TypeForme::Singulier, Flexion::Base},
     {CategPerso::Sigle, TypeForme::Pluriel, Flexion::Pluriel},
     {CategPerso::Nom, TypeForme::Singulier, Flexion::Base},
@@ -70,7 +70,7 @@ constexpr ProprieteDeTrait kProprietes[] = {
 
 // The genders of a first name are no inflections.
 Flexion DonneFlexionPourTypeForme(const Entree& entree, TypeForme type) {
-  for (const FlexionDeType& ligne : kTableFormesFlechies) {
+  for (const FlexionDeType& ligne : kTableFormesFlechiesDicoPersoEN) {
     if (ligne.categ == entree.Categ() && ligne.type == type) return ligne.flexion;
   }
   return Flexion::Indefinie;

@@ -10,7 +10,7 @@
 namespace parlix::dicophono {
 namespace {
 
-constexpr RegionPhonetique kRegions[] = {
+constexpr RegionPhonetique kTableRegionsPhonetiquesEN[] = {
     {kAmeriqueDuNord, u"NA", u"United States", u"in <hl>America</hl>", u"In United Kingdom"},
     {kRoyaumeUni, u"UK", u"United Kingdom", u"in <hl>United Kingdom</hl>", u"In America"},
     {kDeuxRegions, u"NA, UK", u"USA/UK"},
@@ -18,21 +18,21 @@ constexpr RegionPhonetique kRegions[] = {
 
 class UtilitairePhonetiqueEN final : public UtilitairePhonetique {
  public:
-  unsigned DonneNbRegions() const override { return std::size(kRegions); }
+  unsigned DonneNbRegions() const override { return std::size(kTableRegionsPhonetiquesEN); }
 
   const RegionPhonetique& DonneRegion(unsigned index) const override {
-    return index < DonneNbRegions() ? kRegions[index] : kRegionPhonetiqueInconnu;
+    return index < DonneNbRegions() ? kTableRegionsPhonetiquesEN[index] : kRegionPhonetiqueInconnu;
   }
 
   const RegionPhonetique* TrouveRegionParCode(Vue texteCode) const override {
-    for (const RegionPhonetique& region : kRegions) {
+    for (const RegionPhonetique& region : kTableRegionsPhonetiquesEN) {
       if (region.texteCode == texteCode) return &region;
     }
     return nullptr;
   }
 
   const RegionPhonetique* TrouveRegionPourMasque(MasqueRegions masque) const override {
-    for (const RegionPhonetique& region : kRegions) {
+    for (const RegionPhonetique& region : kTableRegionsPhonetiquesEN) {
       if (region.code == (masque & kDeuxRegions)) return &region;
     }
     return nullptr;

@@ -205,7 +205,7 @@ void WriteFamilies(FluxSortie& file, const LexiconModel& model) {
 }
 
 void WriteFalseFriends(FluxSortie& out, const std::vector<FicheFauxAmi>& entries) {
-  const auto writeText = [&](Vue text) { DonneCodeHuffmanFauxAmis().EncodeLeFluxAvecLongueur(out, text); };
+  const auto writeText = [&](Vue text) { CodeHuffmanFauxAmis().EncodeLeFluxAvecLongueur(out, text); };
   out.EcrisElias(entries.size());
   for (const FicheFauxAmi& entry : entries) {
     writeText(entry.exemple);

@@ -136,22 +136,22 @@ constexpr EntreeCodeHuffman kCodeDefinitions[] = {
 
 }  // namespace
 
-const CodeHuffmanUniChaine& DonneCodeHuffmanFauxAmis() {
+const CodeHuffmanUniChaine& CodeHuffmanFauxAmis() {
   static const CodeHuffmanUniChaine code(kCodeFauxAmis, kEchappementFauxAmis);
   return code;
 }
 
-const CodeHuffmanUniChaine& DonneCodeHuffmanSens() {
+const CodeHuffmanUniChaine& CodeHuffmanSens() {
   static const CodeHuffmanUniChaine code(kCodeSens, kEchappementSens);
   return code;
 }
 
-const CodeHuffmanUniChaine& DonneCodeHuffmanSynonymes() {
+const CodeHuffmanUniChaine& CodeHuffmanSynonymes() {
   static const CodeHuffmanUniChaine code(kCodeSynonymes, kEchappementSynonymes);
   return code;
 }
 
-const CodeHuffmanUniChaine& DonneCodeHuffmanDefinitions() {
+const CodeHuffmanUniChaine& CodeHuffmanDefinitions() {
   static const CodeHuffmanUniChaine code(kCodeDefinitions, kEchappementDefinitions);
   return code;
 }

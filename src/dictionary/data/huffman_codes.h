@@ -5,9 +5,9 @@
 
 namespace parlix {
 
-const CodeHuffmanUniChaine& DonneCodeHuffmanFauxAmis();
-const CodeHuffmanUniChaine& DonneCodeHuffmanSens();
-const CodeHuffmanUniChaine& DonneCodeHuffmanSynonymes();
-const CodeHuffmanUniChaine& DonneCodeHuffmanDefinitions();
+const CodeHuffmanUniChaine& CodeHuffmanFauxAmis();
+const CodeHuffmanUniChaine& CodeHuffmanSens();
+const CodeHuffmanUniChaine& CodeHuffmanSynonymes();
+const CodeHuffmanUniChaine& CodeHuffmanDefinitions();
 
 }  // namespace parlix

@@ -226,8 +226,7 @@ TEST(DictionaryFiles, IndexFindsSparseKeysOfAnyWidth) {
 }
 
 TEST(DictionaryFiles, EveryFixedCodeIsCompleteAndCarriesAnyText) {
-  for (const auto code :
-       {DonneCodeHuffmanFauxAmis, DonneCodeHuffmanSens, DonneCodeHuffmanSynonymes, DonneCodeHuffmanDefinitions}) {
+  for (const auto code : {CodeHuffmanFauxAmis, CodeHuffmanSens, CodeHuffmanSynonymes, CodeHuffmanDefinitions}) {
     FluxSortie sortie;
     code().EncodeLeFluxAvecLongueur(sortie, u"Zebra’s π\n☃");
     FluxEntree entree(sortie.Octets());
