@@ -11,6 +11,7 @@ FLAGS_tsan = -DPARLIX_SANITIZE=thread
 # A report must not pass for the status 1 of a text with findings.
 export ASAN_OPTIONS ?= exitcode=66:handle_abort=1
 export UBSAN_OPTIONS ?= exitcode=66:print_stacktrace=1
+export TSAN_OPTIONS ?= halt_on_error=1
 FUZZ_SECONDS ?= 60
 
 .PHONY: run test test-asan test-tsan fuzz sanitized-asan sanitized-tsan bench all configure format
