@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "dictionary/codes/usage_label.h"
 #include "platform/core/text/string_tests.h"
 #include "settings/settings.h"
 
@@ -83,8 +84,9 @@ bool EstNombreAvecMarqueDecimale(Vue texte) {
 bool PasSymboleUniteAUneLettre(Vue texte) { return texte.size() != 1 || !ContientUnCarDe(texte, u"aÅglTVΩFmNSJWHCc"); }
 
 bool EstCodeParticulier(unsigned code) {
-  static constexpr unsigned kCodes[] = {147, 172, 197, 199, 228, 245};
-  return std::find(std::begin(kCodes), std::end(kCodes), code & 0xFFFF) != std::end(kCodes);
+  static constexpr Marque kOffensantes[] = {Marque::Slur, Marque::InfOff, Marque::Tab,
+                                            Marque::Imp,  Marque::Vulgar, Marque::Off};
+  return std::ranges::count(kOffensantes, static_cast<Marque>(code & 0xFFFF)) > 0;
 }
 
 }  // namespace parlix

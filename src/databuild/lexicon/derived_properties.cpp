@@ -138,7 +138,9 @@ FirstSound FirstSoundOf(const Evidence& evidence, const string& spelling) {
   const FirstSound listed = ValueOf(evidence.firstSounds, word);
   // "US" is not said as "us".
   if (IsAcronym(first) && (listed == FirstSound::Unknown || first.size() <= 3)) {
-    return first.size() <= 3 ? SoundOfLetterName(first[0]) : FirstSound::Either;
+    // "a RAM chip", but "an SEC filing".
+    const bool readable = word.size() == 3 && Has("fhlmnrsx", word[0]) && IsVowel(word[1]) && !IsVowel(word[2]);
+    return first.size() <= 3 && !readable ? SoundOfLetterName(first[0]) : FirstSound::Either;
   }
   if (listed != FirstSound::Unknown) return listed;
   if (!Has("aeiouh", word[0])) return FirstSound::Unknown;
