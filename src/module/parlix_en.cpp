@@ -1,5 +1,7 @@
 #include "module/parlix_en.h"
 
+#include <atomic>
+
 #include "analysis/analyser.h"
 #include "analysis/models/parser.h"
 #include "dictionary/definitions.h"
@@ -34,10 +36,13 @@ class ParlixEN final : public ParlixAbs {
   }
 
   void PrechargeEnArrierePlan() override {
+    parseurDemanday_ = true;
     travaux_.AjouteOperationBloc([] { CreeParseurMalt(); });
   }
 
+  // After an unloading, a host that asked for the parser once gets it back with the rest, not readings without trees.
   void ChargeDonnees() override {
+    if (parseurDemanday_) travaux_.AjouteOperationBloc([] { CreeParseurMalt(); });
     ChargeDonneesAnalyse();
     ChargeReglesCorrection();
     travaux_.AttendreLaFinDesOperations();
@@ -166,6 +171,7 @@ class ParlixEN final : public ParlixAbs {
 
  private:
   GroupeOperations travaux_;
+  std::atomic<bool> parseurDemanday_ = false;
   DMutex verrouGuides_;
   std::unique_ptr<RechercheGuidesPropositions> rechercheGuides_;
 };

@@ -133,6 +133,18 @@ TEST(DonneesDAnalyse, LoadAgainAfterUnloading) {
   DonneParlixEN()->DechargeDonnees();
   EXPECT_TRUE(DonneIndexRegles().DonneRegles(u"a", Passe::Finale).empty());
   EXPECT_THAT(Codes("She ate a apple."), ElementsAre("EN_A_vs_An"));
+
+  // Loading again, without a new request for the parser, brings the trees back too.
+  DonneParlixEN()->DechargeDonnees();
+  DonneParlixEN()->ChargeDonnees();
+  {
+    AnalyseurEN analyseur;
+    analyseur.Prepare();
+    const TexteDecoupay texte(u"She ate an apple.");
+    CtrlCorr controle;
+    EXPECT_NE(analyseur.AnalyseSansCorriger(&controle, texte.DonneCellule(0)->DonneSegment()).DonneRacine(), nullptr);
+  }
+  DonneParlixEN()->DechargeDonnees();  // so that the next test makes its analyser again
 }
 
 TEST(Ruptures, AreAlertsThatFollowTheirSetting) {
