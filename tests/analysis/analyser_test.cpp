@@ -56,6 +56,25 @@ TEST_F(Analyse, GivesDisplayItemsThatCoverTheSentence) {
   EXPECT_EQ(resultat_->DonneMotsAnalyses().at(2).graphie, u"a");
 }
 
+TEST_F(Analyse, DisplayItemsFollowEachOtherFromTheSegmentsFirstTokenToItsEnd) {
+  for (const Vue texte : {u"She ate a apple.", u"The the cat sat .", u"He don't like coffee, and she has went home.  ",
+                          u"“We left , sadly”", u"teh dgo eat a aple", u"I came home. She ate a apple."}) {
+    const ResAnalyseImpl& resultat = De(texte);
+    ASSERT_FALSE(resultat.DonnePhrases().empty()) << VersUtf8(texte);
+    const Segment& segment = *texte_->DonneCellule(0)->DonneSegment();
+    int jeton = segment.DonnePremierJeton();
+    for (const GraPhrase& phrase : resultat.DonnePhrases()) {
+      for (const Affiche& affiche : phrase.affiches) {
+        EXPECT_EQ(affiche.jetons.premier, jeton) << VersUtf8(texte);
+        EXPECT_GT(affiche.jetons.fin, affiche.jetons.premier) << VersUtf8(texte);
+        jeton = affiche.jetons.fin;
+      }
+      EXPECT_EQ(jeton, segment.DonneDernierJeton() + 1) << VersUtf8(texte);
+      jeton = segment.DonnePremierJeton();
+    }
+  }
+}
+
 TEST_F(Analyse, ObeysTheControlAndThePreferences) {
   gPrefsLing.detecteMentionsPieceJointe = true;
   EXPECT_TRUE(De(u"Attached is a invoice.", {.sansCorrection = true}).MentionnePieceJointe());
