@@ -42,7 +42,7 @@ class ParlixEN final : public ParlixAbs {
 
   // After an unloading, a host that asked for the parser once gets it back with the rest, not readings without trees.
   void ChargeDonnees() override {
-    if (parseurDemanday_) travaux_.AjouteOperationBloc([] { CreeParseurMalt(); });
+    if (parseurARefaire_.exchange(false)) travaux_.AjouteOperationBloc([] { CreeParseurMalt(); });
     ChargeDonneesAnalyse();
     ChargeReglesCorrection();
     travaux_.AttendreLaFinDesOperations();
@@ -51,6 +51,7 @@ class ParlixEN final : public ParlixAbs {
   void DechargeDonnees() override {
     travaux_.AttendreLaFinDesOperations();
     DechargeDonneesAnalyse();
+    parseurARefaire_ = parseurDemanday_.load();
     const StVerrouilleDMutex verrou(verrouGuides_);
     rechercheGuides_.reset();
   }
@@ -172,6 +173,7 @@ class ParlixEN final : public ParlixAbs {
  private:
   GroupeOperations travaux_;
   std::atomic<bool> parseurDemanday_ = false;
+  std::atomic<bool> parseurARefaire_ = false;  // freed by an unloading after it was asked for
   DMutex verrouGuides_;
   std::unique_ptr<RechercheGuidesPropositions> rechercheGuides_;
 };
