@@ -4,11 +4,14 @@
 #include <random>
 
 #include "analysis/analyser.h"
+#include "analysis/models/tagger.h"
 #include "platform/core/data_files.h"
 #include "platform/core/results/result.h"
 #include "platform/core/text/cut_text.h"
 #include "platform/parser/dependency_parser.h"
 #include "platform/tools/exceptions.h"
+#include "sentence/node.h"
+#include "sentence/reading.h"
 #include "support/checker.h"
 #include "support/folders.h"
 
@@ -49,6 +52,21 @@ TEST(Syntax, GivesStanfordTreesEvenToWrongEnglish) {
     for (const std::string& attendu : attendus)
       EXPECT_THAT(syntaxe, testing::HasSubstr(attendu + (attendu.ends_with('/') ? "" : " ")));
   }
+}
+
+// The tagger reads one word for each node that has one, and a blank inside a word must not make it two.
+TEST(Tagger, GivesEachNodeTheTagOfItsOwnWord) {
+  AnalyseurDeTest();
+  TagueurBrill tagueur;
+  tagueur.OuvreLexique();
+  Hypothese lecture(nullptr, u"the old\tman  sat down");
+  for (const auto& [debut, fin] : {std::pair(0, 3), {3, 3}, {4, 11}, {13, 16}, {16, 16}, {17, 21}}) {
+    lecture.AjouteNoeud(debut, fin);
+  }
+  tagueur.EtiquetteNoeuds(lecture.DonneTexteTagueur(), lecture);
+  std::vector<std::string> tags;
+  for (const NoeudEN* noeud : lecture.DonneNoeuds()) tags.push_back(VersUtf8(noeud->DonneTag()));
+  EXPECT_THAT(tags, testing::ElementsAre("DT", "Invalid", "NN", "VBD", "Invalid", "RP"));
 }
 
 TEST(Parser, AlwaysAnswersWithATree) {
