@@ -5,7 +5,9 @@
 
 #include "analysis/analyser.h"
 #include "analysis/models/tagger.h"
+#include "module/parlix_en.h"
 #include "platform/core/data_files.h"
+#include "platform/core/personal/personal_dictionary.h"
 #include "platform/core/results/result.h"
 #include "platform/core/text/cut_text.h"
 #include "platform/parser/dependency_parser.h"
@@ -67,6 +69,15 @@ TEST(Tagger, GivesEachNodeTheTagOfItsOwnWord) {
   std::vector<std::string> tags;
   for (const NoeudEN* noeud : lecture.DonneNoeuds()) tags.push_back(VersUtf8(noeud->DonneTag()));
   EXPECT_THAT(tags, testing::ElementsAre("DT", "Invalid", "NN", "VBD", "Invalid", "RP"));
+}
+
+TEST(Tagger, TagsAPersonalWordAsItsEntrySaysOnlyWhileItIsListed) {
+  AnalyseurDeTest();
+  const auto publie = [](std::string_view texte) { rdico::DicoPerso(*DonneParlixEN(), texte, "words").Publie(); };
+  publie("blick\tAdj\n");
+  EXPECT_THAT(Syntaxe("The blick sings."), testing::HasSubstr("blick/JJ/"));
+  publie("");
+  EXPECT_THAT(Syntaxe("The blick sings."), testing::HasSubstr("blick/NN/"));
 }
 
 TEST(Parser, AlwaysAnswersWithATree) {
