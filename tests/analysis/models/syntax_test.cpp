@@ -1,6 +1,7 @@
 // The trained tagger, chunker and parser, from text to nodes.
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <random>
 
 #include "analysis/analyser.h"
@@ -9,12 +10,14 @@
 #include "platform/core/data_files.h"
 #include "platform/core/personal/personal_dictionary.h"
 #include "platform/core/results/result.h"
+#include "platform/core/skipped_data.h"
 #include "platform/core/text/cut_text.h"
 #include "platform/parser/dependency_parser.h"
 #include "platform/tools/exceptions.h"
 #include "sentence/node.h"
 #include "sentence/reading.h"
 #include "support/checker.h"
+#include "support/damaged_file.h"
 #include "support/folders.h"
 
 namespace parlix {
@@ -78,6 +81,30 @@ TEST(Tagger, TagsAPersonalWordAsItsEntrySaysOnlyWhileItIsListed) {
   EXPECT_THAT(Syntaxe("The blick sings."), testing::HasSubstr("blick/JJ/"));
   publie("");
   EXPECT_THAT(Syntaxe("The blick sings."), testing::HasSubstr("blick/NN/"));
+}
+
+// The host refuses to go on without them, but the module can: the cause is there for the host to tell.
+TEST(Models, AnUnreadableChunkerOrParserLeavesItsPartUndoneAndIsNamed) {
+  const std::string dossierConstruit = DonneDossierDonnees();
+  const std::pair<const char*, std::string_view> cas[] = {
+      {kNomModeleChunkeurAnglais, "barks/VBZ/Invalid/ROOT>"},
+      {kNomModeleParseurAnglais, "dogs/NNS/I-NP/ROOT> "},
+  };
+  for (const auto& [nom, attendu] : cas) {
+    AnalyseurDeTest();
+    DonneParlixEN()->DechargeDonnees();
+    const DossierTemporaire dossier;
+    LieDonnees(dossier.Chemin(), nom);
+    std::ofstream(dossier / nom) << "the model of another version";
+    MetsDossierDonnees(dossier.Chemin());
+    EXPECT_THAT(Syntaxe("The dogs barks at night."), testing::HasSubstr(attendu));
+    EXPECT_THAT(DonneCauseModeleEcartay(), testing::HasSubstr(dossier / nom));
+
+    DonneParlixEN()->DechargeDonnees();
+    MetsDossierDonnees(dossierConstruit);
+    EXPECT_THAT(Syntaxe("The dogs barks at night."), testing::HasSubstr("barks/VBZ/B-VP/ROOT>"));
+    EXPECT_EQ(DonneCauseModeleEcartay(), "");
+  }
 }
 
 TEST(Parser, AlwaysAnswersWithATree) {
