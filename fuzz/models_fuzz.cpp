@@ -11,21 +11,31 @@
 namespace parlix {
 namespace {
 
+// These models are checked at loading, so that analysis never meets a fault in them: an exception in use ends the run.
+template <class Usage>
+void SansRefus(Usage&& usage) noexcept {
+  usage();
+}
+
 void LisTagueur(const std::string& chemin) {
   const FichierMMap fichier(chemin);
   const DonneesTagueurBrill donnees(fichier.Flux());
   const Vue mots[] = {u"The", u"dogs", u"zorbled", u"a", u""};
-  EtiqueteurMots(donnees).Etiquette(mots);
+  SansRefus([&] { EtiqueteurMots(donnees).Etiquette(mots); });
 }
 
 void LisChunkeur(const std::string& chemin) {
+  const FichierMMap fichier(chemin);
+  const ModeleChunkeur modele(fichier.Flux());
   const LigneChunkeur lignes[] = {{"the", "DT"}, {"1,000", "CD"}, {"cats", "NN"}};
-  ClassifieurChunks().Etiquette(ModeleChunkeur(FichierMMap(chemin).Flux()), lignes);
+  SansRefus([&] { ClassifieurChunks().Etiquette(modele, lignes); });
 }
 
 void LisParseur(const std::string& chemin) {
+  const FichierMMap fichier(chemin);
+  const MaltParser parseur(fichier.Flux());
   const MotParseur mots[] = {{"the", "DT"}, {"dogs", "NNS"}, {"bark", "VBP"}};
-  MaltParser(FichierMMap(chemin).Flux()).Parse(mots);
+  SansRefus([&] { parseur.Parse(mots); });
 }
 
 void LisNgrammes(const std::string& chemin) {

@@ -11,6 +11,7 @@
 #include "analysis/results/result.h"
 #include "platform/core/data_files.h"
 #include "platform/core/preferences.h"
+#include "platform/core/skipped_data.h"
 #include "platform/core/text/string_tests.h"
 #include "platform/tools/system.h"
 #include "rules/engine/rule_file.h"
@@ -198,6 +199,7 @@ void DechargeDonneesAnalyse() {
   DechargeDonneesGenerateurs();
   DechargeDonneesTagueur();
   LibereModeleChunkeur();
+  OublieCauseModeleEcartay();
 }
 
 }  // namespace parlix

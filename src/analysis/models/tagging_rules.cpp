@@ -68,7 +68,9 @@ std::optional<RegleLexicale> RegleLexicale::Lis(std::span<const ChaineN> champs)
       return RegleLexicale{gabarit == Gabarit::APrefixe ? Gabarit::OtePrefixe : gabarit, champs[0], std::nullopt, vers};
     }
     if (champs[2] == Joins({u"f", DonneNom(gabarit)})) {
-      return RegleLexicale{gabarit, champs[1], DonneIndiceTag(champs[0]), vers};
+      const Tag de = DonneIndiceTag(champs[0]);
+      if (de == Tag::Invalid) return std::nullopt;
+      return RegleLexicale{gabarit, champs[1], de, vers};
     }
   }
   return std::nullopt;

@@ -32,6 +32,11 @@ DonneesTagueurBrill::DonneesTagueurBrill(FluxEntree flux) : nosMots_{{kNomFronti
   automate_ = AutomateAcycliqueMin(flux);
   tagsParNo_ = DonneesIndexeesParNo(flux);
   flux.Exige(tagsParNo_.Nombre() == automate_.NombreDeFormes(), "its words and their tags differ in number");
+  // Analysis reads a word's tags in place, and must find them sound: every record is read once here.
+  for (std::uint32_t no = 0; no < automate_.NombreDeFormes(); ++no) {
+    auto [compte, tags] = tagsParNo_.PositionnePourNo(no);
+    for (std::size_t i = 0; i < compte; ++i) tags.Exige(tags.LisElias() < tags_.size(), "a word has an unknown tag");
+  }
 }
 
 void DonneesTagueurBrill::LisRegleContextuelle(FluxEntree& flux) {
@@ -71,8 +76,7 @@ std::optional<EntreeTagueur> DonneesTagueurBrill::LisTagsLexique(Vue mot) const 
   if (compte == 0) return std::nullopt;
   EntreeTagueur entree = {DonneNoMot(mot), Tag::Invalid, 0};
   for (std::size_t i = 0; i < compte; ++i) {
-    const std::uint64_t position = flux.LisElias();
-    flux.Exige(position < tags_.size(), "a word has an unknown tag");
+    const std::uint64_t position = flux.LisElias();  // checked at loading
     if (i == 0) entree.tag = tags_[position];
     entree.permis |= Bit(tags_[position]);
   }

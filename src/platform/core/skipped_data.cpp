@@ -20,4 +20,9 @@ std::string DonneCauseModeleEcartay() {
   return gCause;
 }
 
+void OublieCauseModeleEcartay() {
+  const std::lock_guard verrou(gVerrou);
+  gCause.clear();
+}
+
 }  // namespace parlix

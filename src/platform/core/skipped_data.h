@@ -8,5 +8,7 @@ namespace parlix {
 void NoteModeleEcartay(std::string cause);
 // Why the last of them was left out, with the name of its file; empty when none was.
 std::string DonneCauseModeleEcartay();
+// Unloading the models forgets it: a later loading may find them sound.
+void OublieCauseModeleEcartay();
 
 }  // namespace parlix

@@ -12,16 +12,21 @@ using enum Chunk;
 using testing::ElementsAre;
 
 // O by default; a determiner begins a noun phrase, and a noun continues one only straight after its beginning.
-std::string PetitModele(std::int16_t dernierClassifieur = 2) {
-  const auto cle = [](std::vector<std::uint32_t> traits) { return ModeleChunkeur::CleDeTraits(traits); };
-  const std::vector<std::string> classes = {"O", "B-NP", "I-NP"};
-  const ClassifieurDePaire classifieurs[] = {{0, 1, -1}, {0, 2, -1}, {1, 2, 0}};
-  FluxSortie flux;
-  ModeleChunkeur::Ecris(flux, {{{0, 1}}, {}, {-1}}, classes, classifieurs,
-                        {{"F:+0:1:DT", 0}, {"F:+0:1:NN", 300}, {"T:-1:B-NP", 2}},
-                        {{cle({0}), {{0, -5}}}, {cle({2, 300}), {{1, -5}, {dernierClassifieur, -5}}}});
-  return flux.Octets();
-}
+struct PetitModele {
+  GabaritTraits gabarit = {{{0, 1}}, {}, {-1}};
+  std::vector<std::string> classes = {"O", "B-NP", "I-NP"};
+  std::vector<ClassifieurDePaire> classifieurs = {{0, 1, -1}, {0, 2, -1}, {1, 2, 0}};
+  std::int16_t dernierClassifieur = 2;
+
+  std::string Octets() const {
+    const auto cle = [](std::vector<std::uint32_t> traits) { return ModeleChunkeur::CleDeTraits(traits); };
+    FluxSortie flux;
+    ModeleChunkeur::Ecris(flux, gabarit, classes, classifieurs,
+                          {{"F:+0:1:DT", 0}, {"F:+0:1:NN", 300}, {"T:-1:B-NP", 2}},
+                          {{cle({0}), {{0, -5}}}, {cle({2, 300}), {{1, -5}, {dernierClassifieur, -5}}}});
+    return flux.Octets();
+  }
+};
 
 TEST(Chunker, WritesFeaturesWithPadsBagsAndEarlierLabels) {
   const GabaritTraits gabarit = {{{-2, 0}, {-1, 1}, {1, 1}}, {{0, 0}}, {-2, -1, 0}};
@@ -34,14 +39,25 @@ TEST(Chunker, WritesFeaturesWithPadsBagsAndEarlierLabels) {
 }
 
 TEST(Chunker, VotesOnSingleFeaturesAndPairs) {
-  const std::string octets = PetitModele();
+  const std::string octets = PetitModele().Octets();
   const LigneChunkeur lignes[] = {{"cat", "NN"}, {"the", "DT"}, {"cat", "NN"}, {"cat", "NN"}};
   EXPECT_THAT(ClassifieurChunks().Etiquette(ModeleChunkeur(FluxEntree(octets)), lignes), ElementsAre(O, B_NP, I_NP, O));
 }
 
-TEST(Chunker, RefusesAWeightOfNoClassifier) {
-  const std::string octets = PetitModele(3);
-  EXPECT_THROW(ModeleChunkeur{FluxEntree(octets)}, exceptions::TableNonValide);
+// What labelling would read out of bounds is refused at loading.
+TEST(Chunker, RefusesDamagedModelsAtLoading) {
+  const std::string sain = PetitModele().Octets();
+  for (const std::string& octets : {
+           PetitModele{.dernierClassifieur = 3}.Octets(),
+           PetitModele{.gabarit = {{{0, 2}}, {}, {-1}}}.Octets(),
+           PetitModele{.gabarit = {{{0, 1}}, {{1, -1}}, {-1}}}.Octets(),
+           PetitModele{.classes = {}, .classifieurs = {}}.Octets(),
+           PetitModele{.classifieurs = {{0, 1, -1}, {0, 3, -1}, {1, 2, 0}}}.Octets(),
+           sain.substr(0, sain.size() - 1),
+           sain + '\0',
+       }) {
+    EXPECT_THROW(ModeleChunkeur{FluxEntree(octets)}, exceptions::TableNonValide);
+  }
 }
 
 TEST(Chunker, TakesNounsOutOfVerbPhrases) {

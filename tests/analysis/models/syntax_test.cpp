@@ -1,15 +1,23 @@
 // The trained tagger, chunker and parser, from text to nodes.
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <random>
 
 #include "analysis/analyser.h"
+#include "analysis/models/tagger.h"
+#include "module/parlix_en.h"
 #include "platform/core/data_files.h"
+#include "platform/core/personal/personal_dictionary.h"
 #include "platform/core/results/result.h"
+#include "platform/core/skipped_data.h"
 #include "platform/core/text/cut_text.h"
 #include "platform/parser/dependency_parser.h"
 #include "platform/tools/exceptions.h"
+#include "sentence/node.h"
+#include "sentence/reading.h"
 #include "support/checker.h"
+#include "support/damaged_file.h"
 #include "support/folders.h"
 
 namespace parlix {
@@ -48,6 +56,54 @@ TEST(Syntax, GivesStanfordTreesEvenToWrongEnglish) {
     const std::string syntaxe = Syntaxe(phrase);
     for (const std::string& attendu : attendus)
       EXPECT_THAT(syntaxe, testing::HasSubstr(attendu + (attendu.ends_with('/') ? "" : " ")));
+  }
+}
+
+// The tagger reads one word for each node that has one, and a blank inside a word must not make it two.
+TEST(Tagger, GivesEachNodeTheTagOfItsOwnWord) {
+  AnalyseurDeTest();
+  TagueurBrill tagueur;
+  tagueur.OuvreLexique();
+  Hypothese lecture(nullptr, u"the old\tman  sat down");
+  for (const auto& [debut, fin] : {std::pair(0, 3), {3, 3}, {4, 11}, {13, 16}, {16, 16}, {17, 21}}) {
+    lecture.AjouteNoeud(debut, fin);
+  }
+  tagueur.EtiquetteNoeuds(lecture.DonneTexteTagueur(), lecture);
+  std::vector<std::string> tags;
+  for (const NoeudEN* noeud : lecture.DonneNoeuds()) tags.push_back(VersUtf8(noeud->DonneTag()));
+  EXPECT_THAT(tags, testing::ElementsAre("DT", "Invalid", "NN", "VBD", "Invalid", "RP"));
+}
+
+TEST(Tagger, TagsAPersonalWordAsItsEntrySaysOnlyWhileItIsListed) {
+  AnalyseurDeTest();
+  const auto publie = [](std::string_view texte) { rdico::DicoPerso(*DonneParlixEN(), texte, "words").Publie(); };
+  publie("blick\tAdj\n");
+  EXPECT_THAT(Syntaxe("The blick sings."), testing::HasSubstr("blick/JJ/"));
+  publie("");
+  EXPECT_THAT(Syntaxe("The blick sings."), testing::HasSubstr("blick/NN/"));
+}
+
+// The host refuses to go on without them, but the module can: the cause is there for the host to tell.
+TEST(Models, AnUnreadableChunkerOrParserLeavesItsPartUndoneAndIsNamed) {
+  const std::string dossierConstruit = DonneDossierDonnees();
+  const std::pair<const char*, std::string_view> cas[] = {
+      {kNomModeleChunkeurAnglais, "barks/VBZ/Invalid/ROOT>"},
+      {kNomModeleParseurAnglais, "dogs/NNS/I-NP/ROOT> "},
+  };
+  for (const auto& [nom, attendu] : cas) {
+    AnalyseurDeTest();
+    DonneParlixEN()->DechargeDonnees();
+    const DossierTemporaire dossier;
+    LieDonnees(dossier.Chemin(), nom);
+    std::ofstream(dossier / nom) << "the model of another version";
+    MetsDossierDonnees(dossier.Chemin());
+    EXPECT_THAT(Syntaxe("The dogs barks at night."), testing::HasSubstr(attendu));
+    EXPECT_THAT(DonneCauseModeleEcartay(), testing::HasSubstr(dossier / nom));
+
+    DonneParlixEN()->DechargeDonnees();
+    MetsDossierDonnees(dossierConstruit);
+    EXPECT_THAT(Syntaxe("The dogs barks at night."), testing::HasSubstr("barks/VBZ/B-VP/ROOT>"));
+    EXPECT_EQ(DonneCauseModeleEcartay(), "");
   }
 }
 

@@ -73,11 +73,15 @@ TEST(WordTagger, APersonalWordKeepsItsTagUntilItIsRemoved) {
   EXPECT_EQ(Tags(etiqueteur, u"dogs bark"), "NNS VB");
 }
 
-TEST(WordTagger, RefusesMalformedRulesAtLoading) {
+TEST(WordTagger, RefusesMalformedRulesAndTagsAtLoading) {
   const std::string sain = Compile({}, {});
+  // The file ends with the tags of its last word, "the": one byte, the place of DT among the names of tags.
+  std::string tagInconnu = sain;
+  tagInconnu.back() = '\x7f';
   for (const std::string& octets :
-       {Compile({u"ly hassuf"}, {}), Compile({u"ly hassuf 2 XX x"}, {}), Compile({}, {u"NN XX tag-1 DT"}),
-        Compile({}, {u"NN VB tag-1,tag+1 DT"}), sain.substr(0, sain.size() - 1)}) {
+       {Compile({u"ly hassuf"}, {}), Compile({u"ly hassuf 2 XX x"}, {}), Compile({u"XX ly fhassuf 2 RB x"}, {}),
+        Compile({}, {u"NN XX tag-1 DT"}), Compile({}, {u"NN VB tag-1,tag+1 DT"}), sain.substr(0, sain.size() - 1),
+        tagInconnu}) {
     EXPECT_THROW(DonneesTagueurBrill{FluxEntree(octets)}, exceptions::TableNonValide);
   }
 }
