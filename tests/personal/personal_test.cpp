@@ -44,6 +44,7 @@ TEST(Personal, GuessesForms) {
       {"try\tVerb", "try tries tried tried trying"},
       {"love\tVerb", "love loves loved loved loving"},
       {"play\tVerb", "play plays played played playing"},
+      {"see\tVerb", "see sees seed seed seeing"},
       {"free\tVerb", "free frees freed freed freeing"},
       {"ski\tVerb", "ski skis skied skied skiing"},
       {"fix\tVerb\tpast_tense=fox", "fix fixes fox fixed fixing"},
