@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <set>
+
 #include "dictionary/form.h"
 #include "module/parlix_en.h"
 #include "personal/entry.h"
@@ -138,6 +141,12 @@ TEST(PersonalFile, LosesNoEntryToOtherWritersOrToAWriteCutShort) {
               0);
     EXPECT_EQ(LisFichier(dossier / "new/words"), avant);
   }
+  // The next edit clears the copy that the killed writer left.
+  EXPECT_EQ(ExecuteCommande(ajoute + "wug17").statut, 0);
+  std::set<std::string> fichiers;
+  for (const auto& fichier : std::filesystem::directory_iterator(dossier / "new"))
+    fichiers.insert(fichier.path().filename());
+  EXPECT_EQ(fichiers, (std::set<std::string>{"words", "words.lock"}));
 }
 
 TEST(PersonalCommand, TheCheckerAcceptsAWordOnlyWhileItIsListed) {
