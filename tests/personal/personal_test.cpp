@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <set>
+
 #include "dictionary/form.h"
 #include "module/parlix_en.h"
 #include "personal/entry.h"
@@ -44,6 +47,7 @@ TEST(Personal, GuessesForms) {
       {"try\tVerb", "try tries tried tried trying"},
       {"love\tVerb", "love loves loved loved loving"},
       {"play\tVerb", "play plays played played playing"},
+      {"see\tVerb", "see sees seed seed seeing"},
       {"free\tVerb", "free frees freed freed freeing"},
       {"ski\tVerb", "ski skis skied skied skiing"},
       {"fix\tVerb\tpast_tense=fox", "fix fixes fox fixed fixing"},
@@ -137,6 +141,12 @@ TEST(PersonalFile, LosesNoEntryToOtherWritersOrToAWriteCutShort) {
               0);
     EXPECT_EQ(LisFichier(dossier / "new/words"), avant);
   }
+  // The next edit clears the copy that the killed writer left.
+  EXPECT_EQ(ExecuteCommande(ajoute + "wug17").statut, 0);
+  std::set<std::string> fichiers;
+  for (const auto& fichier : std::filesystem::directory_iterator(dossier / "new"))
+    fichiers.insert(fichier.path().filename());
+  EXPECT_EQ(fichiers, (std::set<std::string>{"words", "words.lock"}));
 }
 
 TEST(PersonalCommand, TheCheckerAcceptsAWordOnlyWhileItIsListed) {

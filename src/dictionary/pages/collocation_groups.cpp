@@ -14,6 +14,9 @@ using Type = TypeRelationCombi;
 // A pair met once is as likely a slip of the parser as a collocation.
 constexpr int kCompteMin = 2;
 
+constexpr ClasseCombi kClassesCombi[] = {ClasseCombi::Nom,     ClasseCombi::Adjectif,  ClasseCombi::Verbe,
+                                         ClasseCombi::Adverbe, ClasseCombi::NomPropre, ClasseCombi::Autre};
+
 Drapeaux<DecorationCombi> DecorationPour(Flexion flexion) {
   constexpr std::pair<Flexion, DecorationCombi> kDecorations[] = {
       {Flexion::Pluriel, DecorationCombi::Pluriel},
@@ -92,13 +95,24 @@ class AssistantCombiEN final : public CtrlCombiPub {
     const MotResultatEN* anglais = EnAnglais(mot);
     if (!anglais || !mot.EstDuDicoPrincipal() || !anglais->ACategoriePourCombis()) return {};
     std::map<GroupeRelationCombi, std::vector<CombiAffichee>> parGroupe;
+    const auto groupeDe = [&](const FicheCombi& fiche, bool estTete, ClasseCombi classeAutre) {
+      return BrancheCombiEN{fiche.type}.DonneGroupe(anglais->DonneClasseCombi(), estTete, classeAutre,
+                                                    fiche.flexionDependant == Flexion::ParticipePresent);
+    };
+    const auto estPlein = [&](GroupeRelationCombi groupe) {
+      const auto trouve = parGroupe.find(groupe);
+      return trouve != parGroupe.end() && trouve->second.size() >= nbMaxParGroupe;
+    };
     for (const FicheCombi& fiche : DonneFichesAMontrer(mot.NoMot())) {
       const bool estTete = fiche.noMotTete == mot.NoMot();
+      // A common word has thousands of pairs: the other word is read only when some group can still take it.
+      if (std::ranges::all_of(kClassesCombi,
+                              [&](ClasseCombi classe) { return estPlein(groupeDe(fiche, estTete, classe)); }))
+        continue;
       const FormeDico autre = DonneFormePourNoMot(estTete ? fiche.noMotDependant : fiche.noMotTete);
       if (!autre || autre->EstMotReserve()) continue;
-      std::vector<CombiAffichee>& combis = parGroupe[BrancheCombiEN{fiche.type}.DonneGroupe(
-          anglais->DonneClasseCombi(), estTete, DonneClasseCombiPourCateg(autre->DonneCategorie()),
-          fiche.flexionDependant == Flexion::ParticipePresent)];
+      std::vector<CombiAffichee>& combis =
+          parGroupe[groupeDe(fiche, estTete, DonneClasseCombiPourCateg(autre->DonneCategorie()))];
       if (combis.size() >= nbMaxParGroupe || !SeLitBien(fiche)) continue;
       ParamTexteCombi param{&mot};
       ChaineN texte = CreeArbre(fiche).DonneTexte(param);

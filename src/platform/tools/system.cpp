@@ -84,8 +84,10 @@ std::string LisFichier(const UniChemin& chemin) {
   return octets;
 }
 
+constexpr std::string_view kSuffixeCopie = ".tmp";
+
 void EcrisFichier(const UniChemin& chemin, std::string_view octets) {
-  const UniChemin provisoire = chemin + ".tmp" + std::to_string(gettid());
+  const UniChemin provisoire = chemin + std::string(kSuffixeCopie) + std::to_string(gettid());
   const Descripteur fichier(provisoire, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
   struct stat ancien;
   if (stat(chemin.c_str(), &ancien) == 0) fchmod(fichier.Numero(), ancien.st_mode & 0777);
@@ -93,6 +95,19 @@ void EcrisFichier(const UniChemin& chemin, std::string_view octets) {
     const int erreur = errno;
     unlink(provisoire.c_str());
     Echoue("write", chemin, erreur);
+  }
+}
+
+void RetireCopiesAbandonnees(const UniChemin& chemin) {
+  namespace fs = std::filesystem;
+  const fs::path fichier(chemin);
+  const std::string prefixe = fichier.filename().native() + std::string(kSuffixeCopie);
+  std::error_code erreur;
+  for (const fs::directory_entry& voisin : fs::directory_iterator(fichier.parent_path(), erreur)) {
+    const std::string nom = voisin.path().filename().native();
+    const bool estCopie = nom.size() > prefixe.size() && nom.starts_with(prefixe) &&
+                          nom.find_first_not_of("0123456789", prefixe.size()) == std::string::npos;
+    if (estCopie && voisin.is_regular_file(erreur)) fs::remove(voisin.path(), erreur);
   }
 }
 

@@ -34,6 +34,9 @@ bool FichierExiste(const UniChemin& chemin);
 std::string LisFichier(const UniChemin& chemin);
 // Replaces the file in one step: whatever happens, it holds either its old bytes or all the new ones.
 void EcrisFichier(const UniChemin& chemin, std::string_view octets);
+// Removes the copies that writers of this file left when they were killed. Only a caller that excludes every other
+// writer, by a lock, may call it.
+void RetireCopiesAbandonnees(const UniChemin& chemin);
 UniChemin CheminExecutable();
 
 // Excludes other processes and threads that lock the same path, which is created when missing.

@@ -66,6 +66,7 @@ TEST(Pages, OfEveryWordAreWellFormedAndMostWordsAreDefined) {
     nbDefinis += PreteDonneesDefinitionsAnglaises().DonneDef(noMot, 0).has_value();
   }
   EXPECT_GT(nbDefinis, 60000);
+  RecordProperty("defined", nbDefinis);
 }
 
 TEST(Pages, EscapeALookedUpTextOnce) {

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "dictionary/codes/inflection.h"
+#include "dictionary/pages/collocation_tree.h"
+#include "dictionary/search/criteria.h"
 #include "dictionary/variants.h"
 #include "platform/core/pages/history.h"
 #include "platform/tools/exceptions.h"
@@ -56,6 +59,21 @@ TEST(QueryInterface, ListsWords) {
   EXPECT_THAT(Textes(analex.DonneListeJokers(u"rh?thm", 0)), ElementsAre("rhythm"));
   EXPECT_THAT(Textes(analex.DonneListeAnagrammes(u"listen", 0)),
               testing::AllOf(Contains("silent"), Not(Contains("listen"))));
+}
+
+// A number from the host or from a damaged record may fall outside its table.
+TEST(QueryInterface, NumbersOutsideTheirTablesAnswerEmpty) {
+  EXPECT_EQ(analex.DonneCategoriePourNoMot(Resultat(u"bank", Categorie::Noun)->NoMot()), u"n.");
+  EXPECT_EQ(analex.DonneDescriptionMarque(static_cast<int>(Marque::Slur)).nom, u"slur");
+  for (const std::uint32_t noMot : {0u, analex.DonneNbMotsDico() + 1, 0xFFFFFFFFu})
+    EXPECT_EQ(analex.DonneCategoriePourNoMot(noMot), u"") << noMot;
+  for (const int noMarque : {-1, 4000, 70000}) EXPECT_EQ(analex.DonneDescriptionMarque(noMarque).nom, u"") << noMarque;
+  for (const int no : {0, -1, 1000}) EXPECT_EQ(rdico::DonneNomCategorieRechercheAvancee(no), u"") << no;
+  EXPECT_EQ(DonneNomFlexionEN(static_cast<Flexion>(200)), u"");
+  EXPECT_EQ(DonneLibelleGroupe(static_cast<GroupeRelationCombi>(1000)), u"");
+  const auto typeInconnu = static_cast<eTypeCategoriePigeAleatoire>(1000);
+  EXPECT_EQ(analex.DonneMotPourCategoriesAuHasard({&typeInconnu, 1}, {}), nullptr);
+  EXPECT_EQ(analex.DonneNbMotsPourCategoriesAuHasard({&typeInconnu, 1}), 0u);
 }
 
 TEST(QueryInterface, LeadsToTheSpellingOfTheNationalVariety) {
@@ -201,6 +219,19 @@ TEST(VariantSets, NodesOfferTheirCompetingSpellings) {
   EXPECT_THAT(sortes("learnt"), Not(IsEmpty()));
   EXPECT_THAT(sortes("indices"), ElementsAre(SorteVariante::Pluriel));
   EXPECT_THAT(sortes("colour"), ElementsAre(SorteVariante::Regionale));
+
+  // "amongst" and "among" are one choice; "cruellest" and "crueler" another.
+  const PhraseAnnotee autres("amongst/IN the/DT cruellest/JJS men/NNS");
+  std::vector<VarianteAvecRole> variantes;
+  autres["amongst"]->AjouteVariantes(variantes);
+  ASSERT_FALSE(variantes.empty());
+  for (const VarianteAvecRole& variante : variantes)
+    EXPECT_EQ(variante.variante.DonneNoMot(), DonneNoMotPredefini(Mot::Among));
+  variantes.clear();
+  autres["cruellest"]->AjouteVariantes(variantes);
+  ASSERT_EQ(variantes.size(), 1u);
+  EXPECT_EQ(variantes[0].variante.FormeCanonique(), u"crueller");
+  EXPECT_EQ(variantes[0].variante.Jeu().DonneSorte(), SorteVariante::ConsonneDoublee);
 }
 
 }  // namespace

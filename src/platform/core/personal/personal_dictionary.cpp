@@ -75,6 +75,7 @@ void DicoPerso::Modifie(ParlixAbs& module, const std::string& chemin, const std:
   const fs::path cible = fs::weakly_canonical(fs::absolute(chemin));
   fs::create_directories(cible.parent_path());
   const VerrouFichier verrou(cible.native() + ".lock");
+  RetireCopiesAbandonnees(cible);
   DicoPerso dico = Charge(module, chemin);
   edition(dico);
   EcrisFichier(cible, dico.Texte());
