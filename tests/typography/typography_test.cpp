@@ -75,6 +75,7 @@ TEST(Typography, LeavesRightTextAlone) {
            "Both pre- and postwar cost–benefit studies say so.",
            "The item(s) in notes.txt use the .NET kit; (s)he ran it with --help.",
            "He is 5'11\" and turned 45°, then left.",
+           "Prices were in the upper 90s, and Caesar came in the 50s BCE.",
            "Read https://example.com/it's/a-b?x=1,2 first.",
            "Name\t\tvalue",
        }) {
