@@ -73,8 +73,10 @@ TEST(Typography, LeavesRightTextAlone) {
            "My extension is 35620.",
            "Pi is about 3.141, and it sold at 2.25 times its cost.",
            "Both pre- and postwar cost–benefit studies say so.",
+           "A best- selling book on self- control and a B- (or benefit) firm.",
            "The item(s) in notes.txt use the .NET kit; (s)he ran it with --help.",
            "He is 5'11\" and turned 45°, then left.",
+           "Prices were in the upper 90s, and Caesar came in the 50s BCE.",
            "Read https://example.com/it's/a-b?x=1,2 first.",
            "Name\t\tvalue",
        }) {

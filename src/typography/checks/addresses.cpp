@@ -98,6 +98,13 @@ const NoeudEN* DonneApostropheDevant(const NoeudEN* n) {
   return n->EstCollayAuPrecedent() && Precedent(n)->EstApostrophe() ? Precedent(n) : nullptr;
 }
 
+// "the upper 90s" and "the low 60s" are values on a scale, and "the 50s BCE" are no decade of a century.
+bool EstDecennieAbregeeDUnSiecle(const NoeudEN* n) {
+  if (!n->EstDecennieAbregee()) return false;
+  const NoeudEN* avant = Precedent(n, DonneApostropheDevant(n) ? 2 : 1);
+  return !Est(avant, {u"upper", u"lower", u"high", u"low"}) && !Est(Suivant(n), {Mot::BC, Mot::BCE});
+}
+
 }  // namespace
 
 void VerifieAdresse(EvaluationHypothese& evaluation, const NoeudEN* n) {
@@ -125,7 +132,7 @@ void VerifieEspacesTelephone(EvaluationHypothese& evaluation, const NoeudEN* n) 
 }
 
 void VerifieApostropheDecennie(EvaluationHypothese& evaluation, const NoeudEN* n) {
-  if (!n->EstDecennieAbregee()) return;
+  if (!EstDecennieAbregeeDUnSiecle(n)) return;
   const Exigence reglage = ReglagesCourants().ApostrDevantDecennie();
   const NoeudEN* apostrophe = DonneApostropheDevant(n);
   if (reglage != (apostrophe ? Exigence::Refuser : Exigence::Exiger)) return;
@@ -144,7 +151,7 @@ void VerifieApostropheDecennie(EvaluationHypothese& evaluation, const NoeudEN* n
 }
 
 void VerifieDecennieAbregee(EvaluationHypothese& evaluation, const NoeudEN* n) {
-  if (!n->EstDecennieAbregee()) return;
+  if (!EstDecennieAbregeeDUnSiecle(n)) return;
   const NoeudEN* apostrophe = DonneApostropheDevant(n);
   AjouteConstatTypo(
       evaluation, apostrophe ? apostrophe : n, n,

@@ -244,7 +244,8 @@ bool EstTraitDUnionPourTiret(const NoeudEN* n) {
   if (Satisfait(suivant, UnDe(&NoeudEN::EstSigneOperation, u")", u">")) || DoubleTDU(n) || DoubleTDU(precedent))
     return false;
   if (EstTraitSuspendu(n) || (EstVariable(precedent) && EstVariable(suivant))) return false;
-  if (CardinalArabe(precedent) && !intervalle && n->EstCollayAuPrecedent()) return false;  // "a 20- page essay"
+  // "a 20- page essay", "a best- selling book": a compound broken after its hyphen.
+  if (n->EstCollayAuPrecedent() && !n->EstCollayAuSuivant() && !intervalle) return false;
   if (!n->EstCollayAuSuivant()) return true;
   // Glued on both sides, it belongs to a compound: "a “free”-market", "(non)-profit".
   if (n->EstCollayAuPrecedent()) return intervalle || RelieDeuxPointsCardinaux(n);

@@ -2,6 +2,7 @@
 #include "typography/views/filters.h"
 
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -217,6 +218,8 @@ constexpr Ligne<Regroupement> kRegroupements[] = {
     {"Paires", Guide::Punct_Brackets, Regroupement::AlertePonctuation},
     {"Divers", Guide::Punct_Intro, Regroupement::AlertePonctuation},
 };
+static_assert(std::size(kRegroupements) == static_cast<std::size_t>(Regroupement::Aucun),
+              "every grouping of the messages has its filter");
 
 constexpr std::pair<Tag, typFiltreCategorie> kFiltresDesTags[] = {
     {Tag::CC, typFiltreCategorie::ConjonctionsDeCoordination},
