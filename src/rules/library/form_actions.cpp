@@ -164,7 +164,10 @@ bool ConjugueBeSelonDoPrecAvecSujetInversay(CorrectionCandidate& c) {
   } else if (moi) {
     return c.Remplace(AppliqueClasseCasse(negatif ? u"am I not" : u"am I", c.premier->DonneClasseCasse()));
   }
-  const ChaineN motSujet = PronomPersonnel(sujet) && !moi ? EnMinuscules(sujet->DonneMot()) : sujet->DonneMot();
+  // "Does He be" gives "Is he"; "DOES HE be" keeps its capitals.
+  const bool enCapitales = Est(sujet, {ClasseCasse::Majuscules, ClasseCasse::MajusculesPhrase});
+  const ChaineN motSujet =
+      PronomPersonnel(sujet) && !moi && !enCapitales ? EnMinuscules(sujet->DonneMot()) : sujet->DonneMot();
   const ClasseCasse casse = c.premier->DonneClasseCasse();
   if (negatif) return c.Remplace(AppliqueClasseCasse(Joins({forme, u" ", motSujet}), casse));
   // "DID they be there?" gives "WERE they there?": the capitals of "did" are not the subject's.

@@ -72,6 +72,8 @@ TEST(ActionsPartagees, EcriventLeRemplacement) {
       {"ConjugueBeSelonDoPrecAvecSujetInversay", "Don't/VBP I/PRP be/VB", "Don't", "Am I not"},
       {"ConjugueBeSelonDoPrecAvecSujetInversay", "Does/VBZ John/NNP be/VB", "Does", "Is John"},
       {"ConjugueBeSelonDoPrecAvecSujetInversay", "DID/VBD they/PRP be/VB there/RB", "DID", "WERE they"},
+      {"ConjugueBeSelonDoPrecAvecSujetInversay", "DO/VBP YOU/PRP be/VB there/RB", "DO", "ARE YOU"},
+      {"ConjugueBeSelonDoPrecAvecSujetInversay", "Do/VBP You/PRP be/VB there/RB", "Do", "Are you"},
       {"ConjugueBeSelonDoPrecAvecSujetInversay", "Didn't/VBD they/PRP be/VB", "Didn't", "Weren't they"},
       {"ConjugueHaveSelonDoPrecAvecSujetInversay", "Didn't/VBD he/PRP gone/VBN", "Didn't", "Had he not"},
       {"AjoutePronomPersoObjetEtMetsVerbeEnBase", "She/PRP made/VBD to/TO laugh/VB", "to", "herself laugh"},
