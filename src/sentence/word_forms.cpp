@@ -139,8 +139,12 @@ ChaineN NoeudEN::DonneLemme() const { return retenues_.empty() ? ChaineN() : ret
 ChaineN NoeudEN::DonneFormeCanonique() const {
   // The tagger often takes a plural for a verb or an adjective.
   const bool plurielPossible = Est(this, {Tag::VBZ, Tag::JJ}) || (ATag(Tag::NNS) && !ALectureCompatibleAvecCasse());
-  if (plurielPossible && mot_.TerminePar(u"s") && !mot_.TerminePar(u"ous")) {
-    if (lectures_.empty()) return mot_.SousChaine(0, mot_.Longueur() - 1);
+  if (plurielPossible && mot_.TerminePar(u"s", Malgray::Casse) && !mot_.TerminePar(u"ous", Malgray::Casse)) {
+    // A plural that the dictionary lacks may still have a known singular; an unknown "xyzzqes" has none to trust.
+    if (lectures_.empty()) {
+      ChaineN coupe = mot_.SousChaine(0, mot_.Longueur() - 1);
+      return EstMotDansDico(coupe) ? coupe : mot_;
+    }
     if (ChaineN singulier = DonneFormeFlechie(Categorie::Noun, Flexion::Base); !singulier.empty()) return singulier;
     return DonneFormeFlechieSinonMot(categ_, Flexion::Base);
   }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dictionary/form.h"
 #include "support/annotated_sentence.h"
 
 namespace parlix {
@@ -120,6 +121,17 @@ TEST(Cutting, MakesOneNodeAWord) {
     Hypothese lecture(nullptr, cas.texte);
     EXPECT_EQ(Mots(lecture), cas.mots);
   }
+
+  Hypothese inconnu(nullptr, u"the xyzzq cat");
+  inconnu.DecoupeEnNoeuds();
+  std::vector<std::pair<int, int>> bornes;
+  for (const NoeudEN* noeud : inconnu.DonneNoeuds()) bornes.emplace_back(noeud->DonneDebut(), noeud->DonneFin());
+  EXPECT_EQ(bornes, (std::vector<std::pair<int, int>>{{0, 3}, {4, 9}, {10, 13}}));
+
+  Hypothese elision(nullptr, u"goin' home");
+  elision.DecoupeEnNoeuds();
+  ASSERT_EQ(elision.DonneNoeud(0)->DonneLectures().size(), 1u);
+  EXPECT_EQ(VersUtf8(elision.DonneNoeud(0)->DonneLectures().front()->DonneForme()), "going");
 }
 
 TEST(Cutting, GivesTheTaggerOnePlainTokenANode) {
@@ -145,6 +157,12 @@ TEST(Cutting, DerivedReadingKeepsExcludedTextAndMarksWhatChanged) {
   EXPECT_EQ(Mots(derivee), (std::vector<std::string>{"see", "αβ γδ", "the", "cat"}));
   EXPECT_TRUE(derivee.DonneNoeud(1)->EstExclu());
   EXPECT_EQ(derivee.DonneNoeud(3)->DonneNoeudParent(), racine.DonneNoeud(3));
+
+  // A word inserted before the excluded text moves it along.
+  Hypothese inseree(&racine, Correction(4, 4, u"big "));
+  EXPECT_EQ(Mots(inseree), (std::vector<std::string>{"see", "big", "αβ γδ", "teh", "cat"}));
+  EXPECT_TRUE(inseree.DonneNoeud(2)->EstExclu());
+  EXPECT_EQ(inseree.DonneNoeud(2)->DonneDebut(), 8);
 
   Hypothese suivante(&derivee, Correction(0, 3, u"See"));
   suivante.DecoupeEnNoeuds();

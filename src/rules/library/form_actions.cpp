@@ -164,8 +164,14 @@ bool ConjugueBeSelonDoPrecAvecSujetInversay(CorrectionCandidate& c) {
   } else if (moi) {
     return c.Remplace(AppliqueClasseCasse(negatif ? u"am I not" : u"am I", c.premier->DonneClasseCasse()));
   }
-  const ChaineN motSujet = PronomPersonnel(sujet) && !moi ? EnMinuscules(sujet->DonneMot()) : sujet->DonneMot();
-  return c.Remplace(AppliqueClasseCasse(Joins({forme, u" ", motSujet}), c.premier->DonneClasseCasse()));
+  // "Does He be" gives "Is he"; "DOES HE be" keeps its capitals.
+  const bool enCapitales = Est(sujet, {ClasseCasse::Majuscules, ClasseCasse::MajusculesPhrase});
+  const ChaineN motSujet =
+      PronomPersonnel(sujet) && !moi && !enCapitales ? EnMinuscules(sujet->DonneMot()) : sujet->DonneMot();
+  const ClasseCasse casse = c.premier->DonneClasseCasse();
+  if (negatif) return c.Remplace(AppliqueClasseCasse(Joins({forme, u" ", motSujet}), casse));
+  // "DID they be there?" gives "WERE they there?": the capitals of "did" are not the subject's.
+  return c.Remplace(Joins({AppliqueClasseCasse(forme, casse), u" ", motSujet}));
 }
 
 bool ConjugueHaveSelonDo(CorrectionCandidate& c) { return c.Remplace(DonneHaveSelonDo(c.premier)); }
@@ -186,10 +192,13 @@ bool MetsMotAuPlur(CorrectionCandidate& c) {
 bool MetsMotAuSing(CorrectionCandidate& c) { return ProposeForme(c, c.premier, &NoeudEN::DonneFormeCanonique); }
 
 bool MetsNomsPlurRepetaysAuSing(CorrectionCandidate& c) {
-  if (!c.DonneDeuxiemeNoeud()) return false;
+  if (!c.premier || c.DonneDeuxiemeNoeud() == c.dernier || !c.premier->EstAvant(c.dernier)) return false;
   const ChaineN singulier = c.premier->DonneFormeCanonique();
   const ChaineN second = Est(c.premier, ClasseCasse::InitialePhrase) ? AvecMinusculeInitiale(singulier) : singulier;
-  return c.Remplace(Joins({singulier, u" ", c.DonneMotDeuxiemeNoeud(), u" ", second}));
+  // "Days after days": the linking word keeps the spacing that it was typed with.
+  const Vue milieu =
+      SousVue(c.DonneHypothese()->DonneTexte(), c.premier->DonneFin(), c.dernier->DonneDebut() - c.premier->DonneFin());
+  return c.Remplace(Joins({singulier, milieu, second}));
 }
 
 bool MetsThisOuThese(CorrectionCandidate& c) {

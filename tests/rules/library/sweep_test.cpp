@@ -89,6 +89,21 @@ TEST_F(Balayage, UneConditionRepondNonSansNoeud) {
   }
 }
 
+TEST_F(Balayage, UneActionOuUnMessageSupporteUnCandidatSansNoeud) {
+  for (const std::string_view nom : registre_.DonneNoms(GenreRappel::Action)) {
+    gEnCours = std::string(nom) + " on no node\n";
+    CorrectionCandidate candidat;
+    EXPECT_NO_THROW(registre_.Cherche(GenreRappel::Action, nom).action(candidat)) << nom;
+  }
+  for (const std::string_view nom : registre_.DonneNoms(GenreRappel::Message)) {
+    gEnCours = std::string(nom) + " on no node\n";
+    const Rappel rappel = registre_.Cherche(GenreRappel::Message, nom);
+    const ChaineN texte =
+        rappel.message ? rappel.message(CorrectionCandidate()).texte : ChaineN(rappel.messageFixe->texte);
+    EXPECT_FALSE(texte.empty() || texte.Contient(u"%s")) << nom;
+  }
+}
+
 TEST_F(Balayage, LesConditionsSupportentToutManque) {
   PourChaqueNoeud(GenreRappel::Condition, [](const Rappel& rappel, const NoeudEN* noeud) { rappel.condition(noeud); });
 }
