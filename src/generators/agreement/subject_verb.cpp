@@ -393,6 +393,13 @@ ChaineN TrouveCorrection(const NoeudEN* verbe, double& poids) {
   return DonneFormeNon3eSing(verbe);
 }
 
+// A contraction such as "'M" has no casing of its own, so it takes that of a sentence in capitals.
+ClasseCasse DonneCasseDeLaForme(const NoeudEN* verbe) {
+  const ClasseCasse casse = verbe->DonneClasseCasse();
+  return casse == ClasseCasse::SansLettre && verbe->DonneHypothese()->EstEnMajuscules() ? ClasseCasse::Majuscules
+                                                                                        : casse;
+}
+
 }  // namespace
 
 template <>
@@ -402,7 +409,7 @@ void GenEvalAccordSujetVerbe::Examine(const ListeNoeuds& noeuds, Derivation& der
     double poids = 0;
     ChaineN forme = TrouveCorrection(verbe, poids);
     if (forme.EstVide() || verbe->EstMot(forme) || SujetEstDouteux(verbe)) continue;
-    forme = AppliqueClasseCasse(forme, verbe->DonneClasseCasse());
+    forme = AppliqueClasseCasse(forme, DonneCasseDeLaForme(verbe));
     derivation.Propose(verbe, verbe, forme, MsgAccordSujetVerbe, poids);
   }
 }
