@@ -81,7 +81,8 @@ TEST(Generators, WordForms) {
               {"These phenomenons are rare.", "These phenomena are rare."},
               {"See no.5 for details.", "See no. 5 for details."},
               {"See NO.5 for details.", "See No. 5 for details."},
-              {"Read pp.12 first.", "Read pp. 12 first."}});
+              {"Read pp.12 first.", "Read pp. 12 first."},
+              {"Then no.one came."}});
 }
 
 TEST(Generators, DeterminerAndNoun) {
