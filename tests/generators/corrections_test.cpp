@@ -109,6 +109,7 @@ TEST(Generators, SubjectAndVerb) {
               {"WE'M HERE.", "WE ARE HERE."},
               {"We isn't here.", "We aren't here."},
               {"I isn't ready.", "I am not ready."},
+              {"Yhe doctor recommended a walk.", "The doctor recommended a walk."},
               {"I met the people who lives there.", "I met the people who live there."},
               {"One of the students are late.", "One of the students is late."},
               {"The list of items is long."},

@@ -53,9 +53,10 @@ bool EstSujetOneOfTheX(const NoeudEN* verbe) {
          });
 }
 
+// Not for a subject that a spelling correction has just guessed: "Yhe doctor" is rather "The doctor" than "He doctors".
 void AjoutePoidsSujetProche(const NoeudEN* verbe, double& poids) {
   const NoeudEN* sujet = verbe->TrouveSujet();
-  if (!Est(sujet, Relation::nsubj)) return;
+  if (!Est(sujet, Relation::nsubj) || sujet->EstCorrigePar(GenreGenerateur::Ortho)) return;
   const NoeudEN* apres = Suivant(sujet);
   const bool contigu =
       Mere(sujet) == verbe && (apres == verbe || (Est(apres, &NoeudEN::EstAdverbe) && Suivant(apres) == verbe));
