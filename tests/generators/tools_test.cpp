@@ -67,6 +67,7 @@ TEST(Classifier, IsReadOnceUntilUnloadedAndNeverFromAMissingFile) {
   EXPECT_NE(second, premier);
   EXPECT_EQ(second->DonneClasse(u"the"), premier->DonneClasse(u"the"));
   EXPECT_FALSE(PreteClassifieur("Absent.EN.dat", TraitsArticle::kNbGabarits));
+  DechargeClassifieurs();
 }
 
 // Whatever its case, an article is the class that the classifier knows it as; an article at the end has no noun.
