@@ -73,7 +73,16 @@ TEST(Generators, WordForms) {
               {"We need more informations.", "We need more information."},
               {"That is unpossible.", "That is impossible."},
               {"They are happys.", "They are happy."},
-              {"It is inthe box.", "It is in the box."}});
+              {"It is inthe box.", "It is in the box."},
+              {"THREE CHILDS PLAYED.", "THREE CHILDREN PLAYED."},
+              {"My foots hurt.", "My feet hurt."},
+              {"Three sheeps grazed.", "Three sheep grazed."},
+              {"The mouses ran away.", "The mice ran away."},
+              {"These phenomenons are rare.", "These phenomena are rare."},
+              {"See no.5 for details.", "See no. 5 for details."},
+              {"See NO.5 for details.", "See No. 5 for details."},
+              {"Read pp.12 first.", "Read pp. 12 first."},
+              {"Then no.one came."}});
 }
 
 TEST(Generators, DeterminerAndNoun) {
@@ -86,6 +95,8 @@ TEST(Generators, DeterminerAndNoun) {
               {"He is a five year old boy."},
               {"Most of the student are here.", "Most of the students are here."},
               {"He ate some of the apple."},
+              {"I have thre dog.", "I have three dogs."},
+              {"I liked the quality of tne food.", "I liked the quality of the food."},
               {"She joined a sales team."}});
 }
 
@@ -94,6 +105,11 @@ TEST(Generators, SubjectAndVerb) {
               {"He don't like coffee.", "He doesn't like coffee."},
               {"They was late.", "They were late."},
               {"We'm here.", "We are here."},
+              {"We'm not here.", "We are not here."},
+              {"WE'M HERE.", "WE ARE HERE."},
+              {"We isn't here.", "We aren't here."},
+              {"I isn't ready.", "I am not ready."},
+              {"Yhe doctor recommended a walk.", "The doctor recommended a walk."},
               {"I met the people who lives there.", "I met the people who live there."},
               {"One of the students are late.", "One of the students is late."},
               {"The list of items is long."},
@@ -111,6 +127,7 @@ TEST(Generators, Possessives) {
               {"I bought two apple's.", "I bought two apples."},
               {"He walk's to school.", "He walks to school."},
               {"We saw the fox' den.", "We saw the fox's den."},
+              {"I saw the BOYS BIKES.", "I saw the BOYS' BIKES."},
               {"It is a 'fox' den."},
               {"The book is her's.", "The book is hers."},
               {"The dog's are barking.", "The dogs are barking."},

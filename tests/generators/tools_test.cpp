@@ -3,8 +3,11 @@
 
 #include "generators/spelling/phonetic_key.h"
 #include "generators/statistics/classifier.h"
+#include "generators/statistics/generators.h"
+#include "platform/core/data_files.h"
 #include "platform/core/text/spelling_differences.h"
 #include "platform/tools/exceptions.h"
+#include "support/annotated_sentence.h"
 
 namespace parlix {
 namespace {
@@ -51,6 +54,32 @@ TEST(Classifier, ReadsItsWeightsAndRefusesADamagedModel) {
     EXPECT_THROW(ModeleGenEval(FluxEntree(std::string_view(image.Octets()).substr(0, taille)), 1),
                  exceptions::TableNonValide);
   }
+}
+
+TEST(Classifier, IsReadOnceUntilUnloadedAndNeverFromAMissingFile) {
+  const auto prete = [] { return PreteClassifieur(kNomDonneesGenEvalArticlesAnglais, TraitsArticle::kNbGabarits); };
+  const ClassifieurGenEval premier = prete();
+  ASSERT_TRUE(premier);
+  EXPECT_EQ(prete(), premier);
+  DechargeClassifieurs();
+  const ClassifieurGenEval second = prete();
+  ASSERT_TRUE(second);
+  EXPECT_NE(second, premier);
+  EXPECT_EQ(second->DonneClasse(u"the"), premier->DonneClasse(u"the"));
+  EXPECT_FALSE(PreteClassifieur("Absent.EN.dat", TraitsArticle::kNbGabarits));
+  DechargeClassifieurs();
+}
+
+// Whatever its case, an article is the class that the classifier knows it as; an article at the end has no noun.
+TEST(ArticleGenerator, ReadsTheWrittenArticleAsItsClass) {
+  const PhraseAnnotee p("An/DT apple/NN and/CC THE/DT pear/NN and/CC A/DT plum/NN and/CC an/DT");
+  const std::pair<int, Vue> articles[] = {{0, u"a"}, {3, u"the"}, {6, u"a"}, {9, u"a"}, {1, kAucunMot}};
+  for (const auto& [indice, classe] : articles)
+    EXPECT_EQ(GenEvalArticle::DonneClasseEcrite(p[indice]), classe) << indice;
+  std::vector<std::string> places;
+  for (const auto& place : GenEvalArticle::DonnePlaces(p.hypothese()))
+    places.push_back(VersUtf8(place.noeud->DonneMot()));
+  EXPECT_EQ(places, (std::vector<std::string>{"An", "THE", "A"}));
 }
 
 }  // namespace

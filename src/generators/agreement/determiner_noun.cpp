@@ -185,8 +185,10 @@ bool EstSingulierApresDetPluriel(const NoeudEN* nom) {
          !PeutEtrePronomEtVerbe(det, nom);
 }
 
-// "three car", where the number can only count the noun.
+// "three car", where the number can only count the noun. A number or a noun that a spelling correction has just made
+// ("tne food", "two gooses") is only a guess, and earns no certainty.
 bool EstCompteParUnNombreEnLettres(const NoeudEN* det, const NoeudEN* nom) {
+  if (det->EstCorrigePar(GenreGenerateur::Ortho) || nom->EstCorrigePar(GenreGenerateur::Ortho)) return false;
   if (Est(det, Mot::The))
     return ADroite(
         det, [&](const NoeudEN* n) { return CardinalEnLettres(n) && Suivant(n) == nom; }, 2);

@@ -53,9 +53,10 @@ bool EstSujetOneOfTheX(const NoeudEN* verbe) {
          });
 }
 
+// Not for a subject that a spelling correction has just guessed: "Yhe doctor" is rather "The doctor" than "He doctors".
 void AjoutePoidsSujetProche(const NoeudEN* verbe, double& poids) {
   const NoeudEN* sujet = verbe->TrouveSujet();
-  if (!Est(sujet, Relation::nsubj)) return;
+  if (!Est(sujet, Relation::nsubj) || sujet->EstCorrigePar(GenreGenerateur::Ortho)) return;
   const NoeudEN* apres = Suivant(sujet);
   const bool contigu =
       Mere(sujet) == verbe && (apres == verbe || (Est(apres, &NoeudEN::EstAdverbe) && Suivant(apres) == verbe));
@@ -393,6 +394,13 @@ ChaineN TrouveCorrection(const NoeudEN* verbe, double& poids) {
   return DonneFormeNon3eSing(verbe);
 }
 
+// A contraction such as "'M" has no casing of its own, so it takes that of a sentence in capitals.
+ClasseCasse DonneCasseDeLaForme(const NoeudEN* verbe) {
+  const ClasseCasse casse = verbe->DonneClasseCasse();
+  return casse == ClasseCasse::SansLettre && verbe->DonneHypothese()->EstEnMajuscules() ? ClasseCasse::Majuscules
+                                                                                        : casse;
+}
+
 }  // namespace
 
 template <>
@@ -402,7 +410,7 @@ void GenEvalAccordSujetVerbe::Examine(const ListeNoeuds& noeuds, Derivation& der
     double poids = 0;
     ChaineN forme = TrouveCorrection(verbe, poids);
     if (forme.EstVide() || verbe->EstMot(forme) || SujetEstDouteux(verbe)) continue;
-    forme = AppliqueClasseCasse(forme, verbe->DonneClasseCasse());
+    forme = AppliqueClasseCasse(forme, DonneCasseDeLaForme(verbe));
     derivation.Propose(verbe, verbe, forme, MsgAccordSujetVerbe, poids);
   }
 }

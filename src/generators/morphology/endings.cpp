@@ -25,6 +25,8 @@ ChaineN AvecTerminaison(const NoeudEN* n, Vue fautive, Vue correcte) {
 
 // ---- Plurals ----
 
+constexpr double kPoidsPlurielIrregulier = -3;
+
 struct Terminaison {
   Vue fautive;
   Vue correcte;
@@ -47,9 +49,9 @@ constexpr Terminaison kTerminaisonsPluriel[] = {{u"ies", u"ys"},
                                                 {u"chs", u"ches"},
                                                 {u"shs", u"shes"},
                                                 {u"ifes", u"ives"},
-                                                {u"childs", u"children", -3},
-                                                {u"foots", u"feet", -3},
-                                                {u"tooths", u"teeth", -3},
+                                                {u"childs", u"children", kPoidsPlurielIrregulier},
+                                                {u"foots", u"feet", kPoidsPlurielIrregulier},
+                                                {u"tooths", u"teeth", kPoidsPlurielIrregulier},
                                                 {u"fishes", u"fish"},
                                                 {u"fishs", u"fish"}};
 
@@ -61,6 +63,19 @@ void VerifieTerminaisonsPluriel(const NoeudEN* n) {
       return Propose(n, pluriel, MsgMauvaiseFormationPluriel, terminaison.poids);
     }
   }
+  // "sheeps", "deers": the plural of these nouns is their singular.
+  const ChaineN singulier = AvecTerminaison(n, u"s", u"");
+  if (singulier.Longueur() < 2) return;
+  if (EstMotDansDicoCasseExacte(singulier, Categorie::Noun, Flexion::Pluriel) &&
+      EstMotDansDicoCasseExacte(singulier, Categorie::Noun, Flexion::Base)) {
+    return Propose(n, singulier, MsgMauvaiseFormationPluriel);
+  }
+  // "mouses", "gooses": a regular plural of a noun whose own is not.
+  const FormeDico nom = TrouveMotDansDico(singulier, Categorie::Noun, Flexion::Base);
+  const ChaineN pluriel = nom ? DonneFormeFlechieSiCategorie(nom, Categorie::Noun, Flexion::Pluriel) : ChaineN();
+  if (!pluriel.EstVide() && !TerminePar(pluriel, u"s") &&
+      EstMotDansDicoCasseExacte(pluriel, Categorie::Noun, Flexion::Pluriel))
+    Propose(n, pluriel, MsgMauvaiseFormationPluriel, kPoidsPlurielIrregulier);
 }
 
 // ---- Verb forms ----
