@@ -110,6 +110,8 @@ TEST(Generators, SubjectAndVerb) {
               {"We isn't here.", "We aren't here."},
               {"I isn't ready.", "I am not ready."},
               {"Yhe doctor recommended a walk.", "The doctor recommended a walk."},
+              {"My freind is here.", "My friend is here."},
+              {"The teachr is waiting.", "The teacher is waiting."},
               {"I met the people who lives there.", "I met the people who live there."},
               {"One of the students are late.", "One of the students is late."},
               {"The list of items is long."},
