@@ -84,6 +84,8 @@ TEST(ActionsPartagees, EcriventLeRemplacement) {
       {"CorrigeLaNegation", "he/PRP knew/VBD not/RB", "knew", "did not know"},
       {"CorrigeLaNegationDeHave", "we/PRP do/VBP have/VB it/PRP", "do", nullptr},
       {"SupprimeBeDeBeAgree", "she/PRP is/VBZ totally/RB agree/VB", "is", "totally agrees"},
+      {"MetsAuPlurielPossessif", "these/DT child/NN +'s/POS toys/NNS", "child", "children's"},
+      {"MetsAuPlurielPossessif", "those/DT box/NN +'s/POS lids/NNS", "box", "boxes'"},
   };
   for (const auto& [nom, ligne, premier, attendu] : cas) {
     const PhraseAnnotee phrase(ligne);
