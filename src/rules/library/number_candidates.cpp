@@ -136,8 +136,10 @@ bool PeutFinirUnGroupePrepositionnel(const NoeudEN* n) {
   const NoeudEN* premier = Suivant(preposition);
   if (!preposition || ConjonctionCoordination(premier) || Entre(preposition, n, Ponctuation)) return false;
   if (DebutPhraseOuSegment(preposition)) return premier == n;
+  // Between the preposition and the plural, only articles and adjectives keep one noun group ("in a boots factory");
+  // any other word, a possessive or a gerund among them, may close the phrase first.
   const auto qualifie = [](const NoeudEN* mot) {
-    return Det(mot) && !PronomPersonnelOuPossessif(mot) && Adj(mot) && !TermineParIng(mot);
+    return (Det(mot) && !PronomPersonnelOuPossessif(mot)) || (Adj(mot) && !TermineParIng(mot));
   };
   return !TousEntre(preposition, n, qualifie) && !(Est(premier, Flexion::ParticipePresent) && Suivant(premier) == n);
 }

@@ -1,6 +1,9 @@
 // The shared conditions and actions, by their registered names, on hand-tagged sentences.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+
 #include "rules/engine/registry.h"
 #include "sentence/candidate.h"
 #include "support/annotated_sentence.h"
@@ -88,6 +91,8 @@ TEST(ActionsPartagees, EcriventLeRemplacement) {
       {"CorrigeLaNegation", "he/PRP knew/VBD not/RB", "knew", "did not know"},
       {"CorrigeLaNegationDeHave", "we/PRP do/VBP have/VB it/PRP", "do", nullptr},
       {"SupprimeBeDeBeAgree", "she/PRP is/VBZ totally/RB agree/VB", "is", "totally agrees"},
+      {"MetsAuPlurielPossessif", "these/DT child/NN +'s/POS toys/NNS", "child", "children's"},
+      {"MetsAuPlurielPossessif", "those/DT box/NN +'s/POS lids/NNS", "box", "boxes'"},
   };
   for (const auto& [nom, ligne, premier, attendu] : cas) {
     const PhraseAnnotee phrase(ligne);
@@ -106,6 +111,18 @@ TEST(MsgAgree, NeVoitPasDoDansUnAdverbe) {
   EXPECT_TRUE(message(candidat).texte.Contient(u"doesn’t need"));
   candidat.remplacement = u"doesn’t agree";
   EXPECT_TRUE(message(candidat).texte.Contient(u"conjugated with"));
+}
+
+// Each use of a capitalised noun may lean on an earlier one. Judged again through every earlier use, each of which
+// does the same, forty uses would take longer than anyone waits.
+TEST(MotAvecMajInitDevantEtreMin, RepondVite) {
+  const FonctionCondition condition = Cherche(GenreRappel::Condition, "MotAvecMajInitDevantEtreMin").condition;
+  std::string ligne = "we/PRP drink/VBP Water/NN";
+  for (int i = 0; i < 40; ++i) ligne += " and/CC they/PRP drink/VBP Water/NN";
+  const PhraseAnnotee phrase(ligne + " ./.");
+  const auto debut = std::chrono::steady_clock::now();
+  EXPECT_TRUE(condition(phrase.hypothese().DonneDernierNoeud()->Precedent()));
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(1));
 }
 
 }  // namespace
