@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <numeric>
 #include <utility>
+#include <vector>
 
 #include "databuild/step.h"
 #include "dictionary/form.h"
@@ -35,7 +37,7 @@ int MeasureRecovery(const Command::Arguments& arguments) {
   const bool showMisses = arguments.size() > 1 && arguments[1] == "--misses";
   const ChaineN text = DepuisUtf8(LisFichier(arguments[0]));
   int misspellings = 0, known = 0, pairs = 0, first = 0, weighed = 0;
-  std::chrono::duration<double, std::micro> spent{};
+  std::vector<double> times;  // in microseconds
   for (Vue line : Jetonise(text, u'\n')) {
     const std::size_t arrow = line.find(u"->");
     if (arrow == Vue::npos) continue;
@@ -48,7 +50,7 @@ int MeasureRecovery(const Command::Arguments& arguments) {
     if (isKnown || Contient(correction, u',') || ChercheFormes(correction, kWords).empty()) continue;
     const auto start = std::chrono::steady_clock::now();
     const ListeFormesDico suggestions = ChercheFormes(misspelling, kSuggestions);
-    spent += std::chrono::steady_clock::now() - start;
+    times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     const int rank = RankOf(correction, suggestions);
     ++pairs;
     first += rank == 1;
@@ -61,8 +63,16 @@ int MeasureRecovery(const Command::Arguments& arguments) {
   std::printf("%d misspellings: %.2f%% unknown\n", misspellings,
               100.0 * (misspellings - known) / std::max(misspellings, 1));
   const double total = std::max(pairs, 1);
-  std::printf("%d pairs: %.2f%% first, %.2f%% among the first %d, %.0f microseconds each\n", pairs, 100 * first / total,
-              100 * weighed / total, kSpellingsWeighed, spent.count() / total);
+  std::printf("%d pairs: %.2f%% first, %.2f%% among the first %d\n", pairs, 100 * first / total, 100 * weighed / total,
+              kSpellingsWeighed);
+  if (times.empty()) return 0;
+  std::ranges::sort(times);
+  const auto percentile = [&times](double share) {
+    return times[static_cast<std::size_t>(share * (times.size() - 1))];
+  };
+  std::printf("microseconds each: %.0f on average, %.0f for the median, %.0f for the 99th percentile, %.0f at most\n",
+              std::accumulate(times.begin(), times.end(), 0.0) / total, percentile(0.5), percentile(0.99),
+              times.back());
   return 0;
 }
 
