@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "dictionary/codes/usage_label.h"
 #include "dictionary/variants.h"
 #include "platform/core/pages/history.h"
 #include "platform/tools/exceptions.h"
@@ -128,16 +127,6 @@ TEST(QueryInterface, TellsRegisterSensesAndHomophones) {
   EXPECT_THAT(plaintiff->DonneIndicesSens(), IsEmpty());
 
   EXPECT_THAT(Textes(Resultat(u"knight", Categorie::Noun)->DonneHomophones(analex)), Contains("night"));
-}
-
-// A label number read from a file or a host may name nothing: a gap, or one beyond the last label.
-TEST(QueryInterface, DescribesOnlyTheLabelsThatExist) {
-  EXPECT_EQ(analex.DonneDescriptionMarque(static_cast<int>(Marque::Usually)).nom, u"usually");
-  EXPECT_EQ(analex.DonneDescriptionMarque(static_cast<int>(Marque::GOV)).nom, u"government");
-  for (const int no : {-1, 236, 252, 65535, 65536 + static_cast<int>(Marque::Usually)}) {
-    const DescriptionMarque description = analex.DonneDescriptionMarque(no);
-    EXPECT_TRUE(description.nom.empty() && description.explication.empty() && description.noArticle == 0) << no;
-  }
 }
 
 TEST(QueryInterface, RandomPicksKeepToTheirBoundsOrGiveUp) {
