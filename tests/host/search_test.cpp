@@ -9,6 +9,7 @@ TEST(SearchCommand, ListsWordsAndSaysWhenThereAreNone) {
   const std::tuple<std::string, int, std::string> cas[] = {
       {"--near fone --limit 1", 0, "phone\tn.\n"},
       {"--pattern 'rh?thm'", 0, "rhythm\tn.\n"},
+      {"--anagram listen --limit 2", 0, "silent\tadj.\nenlist\tv.\n"},
       {"--starts rhy --starts '!rhyt' --letters '<=5' --category verb,adverb", 0, "rhyme\tv.\n"},
       {"--complete qzqzq", 1, ""},
       {"--near fone --category noun", 2, ""},

@@ -97,6 +97,8 @@ TEST(DefinitionsPage, ShowsWhatTheDictionaryKnowsOfAWord) {
       {u"goose", Noun, "//morpho[@flexion='plural']/phonetique", "iːs"},
       {u"colour", Noun, "//variante[forme='colour']/marque", "UK"},
       {u"mile", Noun, "//abreviations[@libelle='Symbol']/abreviation", "mi"},
+      {u"gold", Noun, "//abreviations[@libelle='Symbol']/abreviation", "Au"},
+      {u"pound", Noun, "//abreviations[@libelle='Symbols']/abreviation", "£"},
       {u"plaintiff", Noun, "//def/marque[@sorte='domaine']", "legal"},
       {u"principle", Noun, "//lien_guide", "Principal and Principle"},
       {u"because", ConjSubord, "//def/sens", "for the reason that"},

@@ -179,6 +179,35 @@ TEST_F(DictionarySearch, FalseFriendNoteListsEquivalentsAndEscapesTexts) {
   EXPECT_THAT(dico.LisFauxAmisPourNo(1), IsEmpty());
 }
 
+// Each pair differs on one step only, and the earlier steps leave it undecided.
+TEST(DictionarySearchOrder, NearestThenTheQueryThenTheCommonestThenWhatMayBeSuggestedThenItsCompletions) {
+  const auto forme = [](Vue canonique, int distance, int frequence, bool nonPropose = false) {
+    auto f = std::make_shared<InfoFormeDicoAnglais>();
+    f->MetsForme(canonique);
+    f->MetsFormeCanonique(canonique);
+    f->MetsDistance(distance);
+    f->DonneInfoMot().MetsFrequence(frequence);
+    f->DonneInfoMot().MetsDrapeaux(DrapeauMot::NonPropose, nonPropose);
+    return f;
+  };
+  const CompareInfoFormeDicoAnglais ordre(u"Polish");
+  const std::pair<FormeDico, FormeDico> avantApres[] = {
+      {forme(u"Polisher", 0, 10), forme(u"Polish", 1, 90)},
+      {forme(u"polish", 0, 10), forme(u"Polisher", 0, 90)},
+      {forme(u"Polish", 0, 10), forme(u"polish", 0, 90)},
+      {forme(u"Polish", 0, 60), forme(u"Polish", 0, 50)},
+      {forme(u"Polisher", 0, 50), forme(u"Polisher", 0, 50, true)},
+      {forme(u"Polisher", 0, 50), forme(u"Apolish", 0, 50)},
+  };
+  for (const auto& [avant, apres] : avantApres) {
+    EXPECT_TRUE(ordre.EstAvant(*avant, *apres)) << VersUtf8(avant->DonneForme()) << VersUtf8(apres->DonneForme());
+    EXPECT_FALSE(ordre.EstAvant(*apres, *avant)) << VersUtf8(avant->DonneForme()) << VersUtf8(apres->DonneForme());
+    EXPECT_FALSE(ordre.EstAvant(*avant, *avant));
+  }
+  const FormeDico polisher = forme(u"Polisher", 0, 50), polishes = forme(u"Polishes", 0, 50);
+  EXPECT_FALSE(ordre.EstAvant(*polisher, *polishes) || ordre.EstAvant(*polishes, *polisher));
+}
+
 TEST(DictionaryFiles, DamageIsAnErrorThatNamesTheFile) {
   const PetitDico dico;
   const std::string sain = LisFichier(dico.dossier / kNomDicoAutomatePropALaFrappeAnglais);

@@ -59,14 +59,14 @@ TEST(SpecialForms, GivesEachShapeItsKind) {
 }
 
 TEST(SpecialForms, LeavesOrdinaryTextAlone) {
-  for (const Vue exemple : {u"",         u"I",          u"...",
-                            u",",        u"T-shirt",    u"3-D",
-                            u"re:x",     u"end.Next",   u"why?Because",
-                            u"1999.The", u"IIst",       u"IIIRD",
-                            u"5 {-3}",   u"x{-3}",      u"total {- 5} people",
-                            u"a{.5}",    u".2015",      u"{1,234}x",
-                            u"{1-2}-3",  u"{mid-80}'s", u"twenty {(20)} days",
-                            u"{5 am}ong"}) {
+  for (const Vue exemple : {u"",          u"I",          u"...",
+                            u",",         u"T-shirt",    u"3-D",
+                            u"re:x",      u"end.Next",   u"why?Because",
+                            u"1999.The",  u"IIst",       u"IIIRD",
+                            u"5 {-3}",    u"x{-3}",      u"total {- 5} people",
+                            u"a{.5}",     u".2015",      u"{1,234}x",
+                            u"{1-2}-3",   u"{mid-80}'s", u"twenty {(20)} days",
+                            u"{5 am}ong", u"…",          u"so{…}"}) {
     EXPECT_EQ(GenreDe(exemple), std::nullopt) << VersUtf8(exemple);
   }
 }
