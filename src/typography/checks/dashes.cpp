@@ -1,5 +1,6 @@
 // Dashes, the hyphens typed for them and the spaces around them; ellipses; brackets inside brackets.
 #include "platform/core/text/number_format.h"
+#include "platform/core/text/string_tests.h"
 #include "rules/library/conditions.h"
 #include "sentence/reading.h"
 #include "sentence/token_reference.h"
@@ -152,8 +153,15 @@ Message DonneMessageTiret(const ContexteTiret& contexte, bool pluriel) {
   return Erreur(texte, DonneCode(contexte), DonneGuideTiret(contexte.norme.value_or(voulu)));
 }
 
+// "SGR 1806-20" and "a Boeing 737-800" name an object of a catalogue or a model of a maker: no range.
+bool EstDesignation(const NoeudEN* n) {
+  const NoeudEN* nom = Precedent(n);
+  return Est(nom, {Propriete::Compagnie, Propriete::Marque}) ||
+         (nom && !Connu(nom) && nom->DonneLongueur() > 1 && chaineling::ASlmtDesMajuscules(nom->DonneMot()));
+}
+
 bool VerifieTraitsDUnionPourTiret(EvaluationHypothese& evaluation, const NoeudEN* n) {
-  const bool dansIntervalle = Est(n, Categorie::Interval) && MotContient(n, u"-");
+  const bool dansIntervalle = Est(n, Categorie::Interval) && MotContient(n, u"-") && !EstDesignation(n);
   if (!dansIntervalle && (!EstFaitDeTraits(n) || EstFaitDeTraits(Precedent(n)))) return false;
 
   const NoeudEN* dernier = n;
@@ -236,6 +244,17 @@ bool EstTiret(const NoeudEN* n) { return EstUnDesSignes(n, u"—–―"); }
 
 bool EstEntreCardinaux(const NoeudEN* n) { return CardinalArabe(Precedent(n)) && CardinalArabe(Suivant(n)); }
 
+// "90° – 23°", "5 km – 2 km", "50% – $20": a dash between two amounts is a minus or a range, never a break.
+bool EstEntreQuantites(const NoeudEN* n) {
+  const NoeudEN *avant = Precedent(n), *apres = Suivant(n);
+  if (Satisfait(avant, UnDe(u"°", &NoeudEN::EstPourcentage, SymboleMesure, MesurePhysique)) &&
+      CardinalArabe(Precedent(avant))) {
+    avant = Precedent(avant);
+  }
+  if (SymboleMonetaire(apres)) apres = Suivant(apres);
+  return CardinalArabe(avant) && CardinalArabe(apres);
+}
+
 bool EstTraitDUnionPourTiret(const NoeudEN* n) {
   if (!TraitUnion(n)) return false;
   const NoeudEN *precedent = Precedent(n), *suivant = Suivant(n);
@@ -258,7 +277,7 @@ bool EstTraitDUnionPourTiret(const NoeudEN* n) {
 void VerifieTirets(EvaluationHypothese& evaluation, const NoeudEN* n) {
   if (!ContientUnCarDe(n->DonneMot(), u"-–—―") || !ReglagesCourants().CorrigerTirets()) return;
   if (VerifieTraitsDUnionPourTiret(evaluation, n) || VerifieTiretIntervalle(evaluation, n)) return;
-  if (!EstTiret(n) || EstEntreCardinaux(n) || EstDemiCadratinDeLiaison(n)) return;
+  if (!EstTiret(n) || EstEntreQuantites(n) || EstDemiCadratinDeLiaison(n)) return;
 
   const bool enTete = !Precedent(n) && Suivant(n) && !EstTiret(Suivant(n));
   const ContexteTiret& contexte = enTete ? kListe : DonneContexteDansLaPhrase(n, n);
