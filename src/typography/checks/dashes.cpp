@@ -79,6 +79,20 @@ bool EstTraitSuspendu(const NoeudEN* n) {
          (TraitUnion(avant) && CollayAGaucheSlmt(avant));
 }
 
+// "add -d or -ed", "the suffix -ness": an affix cited with its sign, which is glued to it alone.
+bool EstAffixeCite(const NoeudEN* n) {
+  const auto estSigne = [](const NoeudEN* m) {
+    return (TraitUnion(m) || EstExactement(m, u"–")) && Precedent(m) && !m->EstCollayAuPrecedent() &&
+           m->EstCollayAuSuivant() && UniCaractere::EstMinuscule(PremierCar(MotDe(Suivant(m))));
+  };
+  if (!estSigne(n)) return false;
+  const auto estLien = UnDe(Virgule, u"or", u"and", u"/");
+  const NoeudEN *avant = Precedent(n), *lien = Suivant(n, 2);
+  return Est(avant, {u"suffix", u"suffixes", u"prefix", u"prefixes", u"ending", u"endings", u"affix"}) ||
+         (Satisfait(lien, estLien) && estSigne(Suivant(lien))) ||
+         (Satisfait(avant, estLien) && estSigne(Precedent(avant, 2)));
+}
+
 bool EstVariable(const NoeudEN* n) {
   return MotDe(n).size() == 1 && UniCaractere::EstLettre(MotDe(n)[0]) && !Est(n, {u"a", u"I"});
 }
@@ -262,7 +276,7 @@ bool EstTraitDUnionPourTiret(const NoeudEN* n) {
   if (CardinalArabe(suivant) && !intervalle) return false;
   if (Satisfait(suivant, UnDe(&NoeudEN::EstSigneOperation, u")", u">")) || DoubleTDU(n) || DoubleTDU(precedent))
     return false;
-  if (EstTraitSuspendu(n) || (EstVariable(precedent) && EstVariable(suivant))) return false;
+  if (EstTraitSuspendu(n) || EstAffixeCite(n) || (EstVariable(precedent) && EstVariable(suivant))) return false;
   // "a 20- page essay", "a best- selling book": a compound broken after its hyphen.
   if (n->EstCollayAuPrecedent() && !n->EstCollayAuSuivant() && !intervalle) return false;
   if (!n->EstCollayAuSuivant()) return true;
@@ -277,7 +291,7 @@ bool EstTraitDUnionPourTiret(const NoeudEN* n) {
 void VerifieTirets(EvaluationHypothese& evaluation, const NoeudEN* n) {
   if (!ContientUnCarDe(n->DonneMot(), u"-–—―") || !ReglagesCourants().CorrigerTirets()) return;
   if (VerifieTraitsDUnionPourTiret(evaluation, n) || VerifieTiretIntervalle(evaluation, n)) return;
-  if (!EstTiret(n) || EstEntreQuantites(n) || EstDemiCadratinDeLiaison(n)) return;
+  if (!EstTiret(n) || EstEntreQuantites(n) || EstDemiCadratinDeLiaison(n) || EstAffixeCite(n)) return;
 
   const bool enTete = !Precedent(n) && Suivant(n) && !EstTiret(Suivant(n));
   const ContexteTiret& contexte = enTete ? kListe : DonneContexteDansLaPhrase(n, n);
@@ -292,7 +306,7 @@ void VerifieTirets(EvaluationHypothese& evaluation, const NoeudEN* n) {
 
 void VerifieEspacesTiret(EvaluationHypothese& evaluation, const NoeudEN* n) {
   const std::optional<Espaces> apres = DonneEspacesApres(n), avant = DonneEspacesApres(Precedent(n));
-  if (!apres || EstDemiCadratinDeLiaison(n)) return;
+  if (!apres || EstDemiCadratinDeLiaison(n) || EstAffixeCite(n)) return;
   if (!Precedent(n)) return VerifieEspaceApresTiretDeListe(evaluation, n, *apres);
   if (!avant || EstTiretAttribution(n, n)) return;
 
