@@ -87,6 +87,8 @@ TEST(Typography, LeavesRightTextAlone) {
            "Lincoln (1809−1865) knew that 90° – 23° is 67° and that 5~km – 2~km leaves 3~km.",
            // A number that a unit follows measures the noun before it, and names nothing.
            "They found a crater 1 kilometer across and a cloud 0.5 light-year wide.",
+           // The period before an ellipsis stays.
+           "He reached the top. . . . Then he fell, and we waited....",
            // Cited affixes keep their hyphens.
            "Form the past with -d or -ed, and nouns with the suffix -ness.",
            // Designations of a catalogue or a maker hold no range.

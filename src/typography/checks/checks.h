@@ -18,6 +18,7 @@ bool EstEntreQuantites(const NoeudEN* n);  // the numbers may carry their units
 bool EstTraitDUnionPourTiret(const NoeudEN* n);
 void VerifieTirets(EvaluationHypothese& evaluation, const NoeudEN* n);
 void VerifieEspacesTiret(EvaluationHypothese& evaluation, const NoeudEN* n);
+bool EstPointEtPointsDeSuspension(const NoeudEN* n);  // ". . . ." after the last word of a sentence
 void VerifiePointsSuspension(EvaluationHypothese& evaluation, const NoeudEN* n);
 void VerifieParenthesesImbriquees(EvaluationHypothese& evaluation, const NoeudEN* n);
 

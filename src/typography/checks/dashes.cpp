@@ -1,4 +1,6 @@
 // Dashes, the hyphens typed for them and the spaces around them; ellipses; brackets inside brackets.
+#include <algorithm>
+
 #include "platform/core/text/number_format.h"
 #include "platform/core/text/string_tests.h"
 #include "rules/library/conditions.h"
@@ -344,6 +346,13 @@ void VerifieEspacesTiret(EvaluationHypothese& evaluation, const NoeudEN* n) {
   }
 }
 
+// "the highest. . . . Then": the first of four points is the period of the sentence, which no form of the ellipsis
+// may swallow.
+bool EstPointEtPointsDeSuspension(const NoeudEN* n) {
+  constexpr std::ptrdiff_t kPointsAvecLePoint = 4;
+  return Est(n, &NoeudEN::EstPointsDeSuspension) && std::ranges::count(n->DonneMot(), u'.') == kPointsAvecLePoint;
+}
+
 void VerifiePointsSuspension(EvaluationHypothese& evaluation, const NoeudEN* n) {
   // In the order of FormePointsSuspension.
   constexpr struct {
@@ -355,7 +364,8 @@ void VerifiePointsSuspension(EvaluationHypothese& evaluation, const NoeudEN* n) 
       {u".\u00A0.\u00A0.", u"three periods separated by non-breaking spaces"},
       {u".\u202F.\u202F.", u"three periods separated by non-breaking thin spaces"},
   };
-  if (!n->EstPointsDeSuspension() || !ReglagesCourants().CorrigerPointsSuspension()) return;
+  if (!n->EstPointsDeSuspension() || EstPointEtPointsDeSuspension(n) || !ReglagesCourants().CorrigerPointsSuspension())
+    return;
   const auto& voulue = kFormes[static_cast<int>(ReglagesCourants().TypeDePointsSuspension())];
   if (n->EstMotExact(voulue.texte)) return;
   AjouteCorrectionTypo(

@@ -260,7 +260,8 @@ void VerifieEspaceAvantSuspension(EvaluationHypothese& evaluation, const NoeudEN
 bool VerifieEspaceContexte(EvaluationHypothese& evaluation, const NoeudEN* n, Espaces tapees) {
   const ReglagesEN& reglages = ReglagesCourants();
   if (Suivant(n)->EstPointsDeSuspension() && !EstOuvrant(n)) {
-    if (reglages.CorrigerEspacesSignes()) VerifieEspaceAvantSuspension(evaluation, n, tapees);
+    if (reglages.CorrigerEspacesSignes() && !(EstPointEtPointsDeSuspension(Suivant(n)) && tapees.nombre == 0))
+      VerifieEspaceAvantSuspension(evaluation, n, tapees);
     return true;
   }
   const ContexteEspacement* contexte = ClasseContexteEspacement(n);
