@@ -51,6 +51,8 @@ TEST(Typography, MendsQuotesDashesAndBrackets) {
       {"Sales fell in the 80s, after the band split in the 70s.",
        "Sales fell in the ’80s, after the band split in the ’70s."},
       {"In FY 2019-20, 12−5 was 7.", "In FY 2019–20, 12 − 5 was 7."},
+      {"Nussbaum (1947 - present) and Hume (1711—1776) wrote it.",
+       "Nussbaum (1947–present) and Hume (1711–1776) wrote it."},
   });
 }
 
@@ -89,6 +91,8 @@ TEST(Typography, LeavesRightTextAlone) {
            "They found a crater 1 kilometer across and a cloud 0.5 light-year wide.",
            // The period before an ellipsis stays.
            "He reached the top. . . . Then he fell, and we waited....",
+           // Minus signs of a formula.
+           "Add C + I + G + X – I, then take 1 - x.",
            // Cited affixes keep their hyphens.
            "Form the past with -d or -ed, and nouns with the suffix -ness.",
            // Designations of a catalogue or a maker hold no range.

@@ -99,10 +99,21 @@ bool EstVariable(const NoeudEN* n) {
   return MotDe(n).size() == 1 && UniCaractere::EstLettre(MotDe(n)[0]) && !Est(n, {u"a", u"I"});
 }
 
+// "C + I + G + X – I", "1/1 - F": a dash among the signs of a formula, or between a number and a variable, is a minus.
+bool EstDansUneFormule(const NoeudEN* n) {
+  const auto estOperateur = [](const NoeudEN* m) {
+    return Est(m, &NoeudEN::EstSigneOperation) ||
+           (EstExactement(m, u"/") && CardinalArabe(Precedent(m)) && CardinalArabe(Suivant(m)));
+  };
+  const NoeudEN *avant = Precedent(n), *apres = Suivant(n);
+  return Satisfait(Precedent(n, 2), estOperateur) || Satisfait(Suivant(n, 2), estOperateur) ||
+         (CardinalArabe(avant) && EstVariable(apres)) || (EstVariable(avant) && CardinalArabe(apres));
+}
+
 // An en dash that joins two words ("cost–benefit") or stands for a minus ("at –5", "x – y") is rightly typed.
 bool EstDemiCadratinDeLiaison(const NoeudEN* n) {
   if (!EstExactement(n, u"–")) return false;
-  if (EstVariable(Precedent(n)) && EstVariable(Suivant(n))) return true;
+  if ((EstVariable(Precedent(n)) && EstVariable(Suivant(n))) || EstDansUneFormule(n)) return true;
   if (!n->EstCollayAuSuivant()) return false;
   const char16_t suivant = PremierCar(MotDe(Suivant(n)));
   return n->EstCollayAuPrecedent() || UniCaractere::EstChiffre(suivant) || UniCaractere::EstSymbole(suivant);
@@ -115,9 +126,14 @@ bool RessembleAUnTiret(const NoeudEN* n) {
                           (EstFaitDeTraits(n) && !n->EstTraitDUnion()));
 }
 
+// "(1947 - present)"
+bool VaJusquAujourdhui(const NoeudEN* premier, const NoeudEN* dernier) {
+  return Est(Precedent(premier), &NoeudEN::EstAnnee) && Est(Suivant(dernier), {u"present", u"now"});
+}
+
 bool EstTiretIntervalle(const NoeudEN* premier, const NoeudEN* dernier) {
   return SontCardinauxCroissants(Precedent(premier), Suivant(dernier)) || Est(premier, Categorie::Interval) ||
-         (premier == dernier && RelieDeuxPointsCardinaux(premier));
+         VaJusquAujourdhui(premier, dernier) || (premier == dernier && RelieDeuxPointsCardinaux(premier));
 }
 
 // “Know thyself” — Socrates
@@ -276,7 +292,8 @@ bool EstTraitDUnionPourTiret(const NoeudEN* n) {
   const NoeudEN *precedent = Precedent(n), *suivant = Suivant(n);
   const bool intervalle = SontCardinauxCroissants(precedent, suivant);
   if (CardinalArabe(suivant) && !intervalle) return false;
-  if (Satisfait(suivant, UnDe(&NoeudEN::EstSigneOperation, u")", u">")) || DoubleTDU(n) || DoubleTDU(precedent))
+  if (Satisfait(suivant, UnDe(&NoeudEN::EstSigneOperation, u")", u">")) || DoubleTDU(n) || DoubleTDU(precedent) ||
+      EstDansUneFormule(n))
     return false;
   if (EstTraitSuspendu(n) || EstAffixeCite(n) || (EstVariable(precedent) && EstVariable(suivant))) return false;
   // "a 20- page essay", "a best- selling book": a compound broken after its hyphen.
@@ -294,6 +311,7 @@ void VerifieTirets(EvaluationHypothese& evaluation, const NoeudEN* n) {
   if (!ContientUnCarDe(n->DonneMot(), u"-–—―") || !ReglagesCourants().CorrigerTirets()) return;
   if (VerifieTraitsDUnionPourTiret(evaluation, n) || VerifieTiretIntervalle(evaluation, n)) return;
   if (!EstTiret(n) || EstEntreQuantites(n) || EstDemiCadratinDeLiaison(n) || EstAffixeCite(n)) return;
+  if (EstExactement(n, DonneTiretSelonReglage(DonneTiretVoulu(kIntervalle))) && EstTiretIntervalle(n, n)) return;
 
   const bool enTete = !Precedent(n) && Suivant(n) && !EstTiret(Suivant(n));
   const ContexteTiret& contexte = enTete ? kListe : DonneContexteDansLaPhrase(n, n);
@@ -308,7 +326,7 @@ void VerifieTirets(EvaluationHypothese& evaluation, const NoeudEN* n) {
 
 void VerifieEspacesTiret(EvaluationHypothese& evaluation, const NoeudEN* n) {
   const std::optional<Espaces> apres = DonneEspacesApres(n), avant = DonneEspacesApres(Precedent(n));
-  if (!apres || EstDemiCadratinDeLiaison(n) || EstAffixeCite(n)) return;
+  if (!apres || EstDemiCadratinDeLiaison(n) || EstAffixeCite(n) || VaJusquAujourdhui(n, n)) return;
   if (!Precedent(n)) return VerifieEspaceApresTiretDeListe(evaluation, n, *apres);
   if (!avant || EstTiretAttribution(n, n)) return;
 
