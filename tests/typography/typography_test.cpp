@@ -48,6 +48,11 @@ TEST(Typography, MendsQuotesDashesAndBrackets) {
       {"I wonder...", "I wonder…"},
       {"It is big (see the map (on the wall)).", "It is big (see the map [on the wall])."},
       {"I grew up in the '90s.", "I grew up in the ’90s."},
+      {"Sales fell in the 80s, after the band split in the 70s.",
+       "Sales fell in the ’80s, after the band split in the ’70s."},
+      {"In FY 2019-20, 12−5 was 7.", "In FY 2019–20, 12 − 5 was 7."},
+      {"Nussbaum (1947 - present) and Hume (1711—1776) wrote it.",
+       "Nussbaum (1947–present) and Hume (1711–1776) wrote it."},
   });
 }
 
@@ -77,6 +82,21 @@ TEST(Typography, LeavesRightTextAlone) {
            "The item(s) in notes.txt use the .NET kit; (s)he ran it with --help.",
            "He is 5'11\" and turned 45°, then left.",
            "Prices were in the upper 90s, and Caesar came in the 50s BCE.",
+           // Values on a scale, not decades.
+           "Aim for grades in the 80s, since we can reach scores in the 90s.",
+           "Temperatures rose into the 70s and 80s, and she averaged in the 60s.",
+           // A minus typed for the dash of a range, and dashes between amounts, are left as they are.
+           "Lincoln (1809−1865) knew that 90° – 23° is 67° and that 5~km – 2~km leaves 3~km.",
+           // A number that a unit follows measures the noun before it, and names nothing.
+           "They found a crater 1 kilometer across and a cloud 0.5 light-year wide.",
+           // The period before an ellipsis stays.
+           "He reached the top. . . . Then he fell, and we waited....",
+           // Minus signs of a formula.
+           "Add C + I + G + X – I, then take 1 - x.",
+           // Cited affixes keep their hyphens.
+           "Form the past with -d or -ed, and nouns with the suffix -ness.",
+           // Designations of a catalogue or a maker hold no range.
+           "The magnetar SGR 1806-20 outshone the pulsar PSR 1913-16, seen from a Boeing 737-800.",
            "Read https://example.com/it's/a-b?x=1,2 first.",
            "Name\t\tvalue",
        }) {

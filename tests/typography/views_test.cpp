@@ -139,6 +139,9 @@ TEST(Views, MarkWhoHowMuchWhenAndWhere) {
           {u"John, come here with us.", Interlocuteurs, "John|us"},
           {u"Write to ann@example.org or 10 Maple Street, Boston.", Coordonnees, "ann@example.org|10 Maple Street"},
           {u"We saw Mary Ann Jane Smith Brown there.", Personnes, ""},
+          // A name that is also a family name, after the comma of a street, is the town.
+          {u"He lives at 7 Cedar Street, Boston, with Tom Harris.", Personnes, "Tom Harris"},
+          {u"He lives at 7 Cedar Street, Boston, with Tom Harris.", NomsDeLieu, "Boston"},
       });
 }
 

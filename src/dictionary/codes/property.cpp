@@ -320,6 +320,7 @@ constexpr NomProprieteDico kNomsProprietesDico[] = {
     {Propriete::ACommeSymboleMonnaie, u"ACommeSymboleMonnaie"},
     {Propriete::RemplacementVerbeTerne, u"RemplacementVerbeTerne"},
     {Propriete::LecturePreferee, u"LecturePreferee"},
+    {Propriete::Grandeur, u"Grandeur"},
 };
 
 }  // namespace

@@ -323,6 +323,7 @@ enum class Propriete : std::uint32_t {
   ACommeSymboleMonnaie = 3763,
   RemplacementVerbeTerne = 3782,
   LecturePreferee = 4000,  // wins over the other readings of its spelling that fit the tag
+  Grandeur = 4001,         // a value read on a scale: "scores in the 90s" are no decade
 };
 
 struct NomProprieteDico {

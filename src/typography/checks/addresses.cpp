@@ -98,11 +98,24 @@ const NoeudEN* DonneApostropheDevant(const NoeudEN* n) {
   return n->EstCollayAuPrecedent() && Precedent(n)->EstApostrophe() ? Precedent(n) : nullptr;
 }
 
+// "scores in the 90s", "she averaged in the 80s", "temperatures rose into the 70s": what the preposition tells of is
+// a value on a scale.
+bool EstValeurSurEchelle(const NoeudEN* n) {
+  const NoeudEN* premier = Est(n, Relation::conj) ? Mere(n) : n;  // "the 80s and 90s"
+  const NoeudEN* preposition = Mere(premier);
+  if (!Est(premier, Relation::pobj) || !Est(preposition, Categorie::Prep)) return false;
+  // The parser often hangs "in the 90s" on the verb of "reach scores in the 90s".
+  const NoeudEN* tete = Mere(preposition);
+  return Est(tete, Propriete::Grandeur) || Est(Precedent(preposition), Propriete::Grandeur) ||
+         (Est(tete, &NoeudEN::EstVerbe) && Est(tete->TrouveSujet(), Propriete::Grandeur));
+}
+
 // "the upper 90s" and "the low 60s" are values on a scale, and "the 50s BCE" are no decade of a century.
 bool EstDecennieAbregeeDUnSiecle(const NoeudEN* n) {
   if (!n->EstDecennieAbregee()) return false;
   const NoeudEN* avant = Precedent(n, DonneApostropheDevant(n) ? 2 : 1);
-  return !Est(avant, {u"upper", u"lower", u"high", u"low"}) && !Est(Suivant(n), {Mot::BC, Mot::BCE});
+  return !Est(avant, {u"upper", u"lower", u"high", u"low"}) && !Est(Suivant(n), {Mot::BC, Mot::BCE}) &&
+         !EstValeurSurEchelle(n);
 }
 
 }  // namespace

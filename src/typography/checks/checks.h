@@ -14,9 +14,11 @@ void VerifieGuillemets(EvaluationHypothese& evaluation, const NoeudEN* n);
 // dashes.cpp
 bool EstTiret(const NoeudEN* n);  // an em dash, an en dash or a horizontal bar
 bool EstEntreCardinaux(const NoeudEN* n);
+bool EstEntreQuantites(const NoeudEN* n);  // the numbers may carry their units
 bool EstTraitDUnionPourTiret(const NoeudEN* n);
 void VerifieTirets(EvaluationHypothese& evaluation, const NoeudEN* n);
 void VerifieEspacesTiret(EvaluationHypothese& evaluation, const NoeudEN* n);
+bool EstPointEtPointsDeSuspension(const NoeudEN* n);  // ". . . ." after the last word of a sentence
 void VerifiePointsSuspension(EvaluationHypothese& evaluation, const NoeudEN* n);
 void VerifieParenthesesImbriquees(EvaluationHypothese& evaluation, const NoeudEN* n);
 

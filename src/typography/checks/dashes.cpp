@@ -1,5 +1,8 @@
 // Dashes, the hyphens typed for them and the spaces around them; ellipses; brackets inside brackets.
+#include <algorithm>
+
 #include "platform/core/text/number_format.h"
+#include "platform/core/text/string_tests.h"
 #include "rules/library/conditions.h"
 #include "sentence/reading.h"
 #include "sentence/token_reference.h"
@@ -78,14 +81,39 @@ bool EstTraitSuspendu(const NoeudEN* n) {
          (TraitUnion(avant) && CollayAGaucheSlmt(avant));
 }
 
+// "add -d or -ed", "the suffix -ness": an affix cited with its sign, which is glued to it alone.
+bool EstAffixeCite(const NoeudEN* n) {
+  const auto estSigne = [](const NoeudEN* m) {
+    return (TraitUnion(m) || EstExactement(m, u"–")) && Precedent(m) && !m->EstCollayAuPrecedent() &&
+           m->EstCollayAuSuivant() && UniCaractere::EstMinuscule(PremierCar(MotDe(Suivant(m))));
+  };
+  if (!estSigne(n)) return false;
+  const auto estLien = UnDe(Virgule, u"or", u"and", u"/");
+  const NoeudEN *avant = Precedent(n), *lien = Suivant(n, 2);
+  return Est(avant, {u"suffix", u"suffixes", u"prefix", u"prefixes", u"ending", u"endings", u"affix"}) ||
+         (Satisfait(lien, estLien) && estSigne(Suivant(lien))) ||
+         (Satisfait(avant, estLien) && estSigne(Precedent(avant, 2)));
+}
+
 bool EstVariable(const NoeudEN* n) {
   return MotDe(n).size() == 1 && UniCaractere::EstLettre(MotDe(n)[0]) && !Est(n, {u"a", u"I"});
+}
+
+// "C + I + G + X – I", "1/1 - F": a dash among the signs of a formula, or between a number and a variable, is a minus.
+bool EstDansUneFormule(const NoeudEN* n) {
+  const auto estOperateur = [](const NoeudEN* m) {
+    return Est(m, &NoeudEN::EstSigneOperation) ||
+           (EstExactement(m, u"/") && CardinalArabe(Precedent(m)) && CardinalArabe(Suivant(m)));
+  };
+  const NoeudEN *avant = Precedent(n), *apres = Suivant(n);
+  return Satisfait(Precedent(n, 2), estOperateur) || Satisfait(Suivant(n, 2), estOperateur) ||
+         (CardinalArabe(avant) && EstVariable(apres)) || (EstVariable(avant) && CardinalArabe(apres));
 }
 
 // An en dash that joins two words ("cost–benefit") or stands for a minus ("at –5", "x – y") is rightly typed.
 bool EstDemiCadratinDeLiaison(const NoeudEN* n) {
   if (!EstExactement(n, u"–")) return false;
-  if (EstVariable(Precedent(n)) && EstVariable(Suivant(n))) return true;
+  if ((EstVariable(Precedent(n)) && EstVariable(Suivant(n))) || EstDansUneFormule(n)) return true;
   if (!n->EstCollayAuSuivant()) return false;
   const char16_t suivant = PremierCar(MotDe(Suivant(n)));
   return n->EstCollayAuPrecedent() || UniCaractere::EstChiffre(suivant) || UniCaractere::EstSymbole(suivant);
@@ -98,9 +126,14 @@ bool RessembleAUnTiret(const NoeudEN* n) {
                           (EstFaitDeTraits(n) && !n->EstTraitDUnion()));
 }
 
+// "(1947 - present)"
+bool VaJusquAujourdhui(const NoeudEN* premier, const NoeudEN* dernier) {
+  return Est(Precedent(premier), &NoeudEN::EstAnnee) && Est(Suivant(dernier), {u"present", u"now"});
+}
+
 bool EstTiretIntervalle(const NoeudEN* premier, const NoeudEN* dernier) {
   return SontCardinauxCroissants(Precedent(premier), Suivant(dernier)) || Est(premier, Categorie::Interval) ||
-         (premier == dernier && RelieDeuxPointsCardinaux(premier));
+         VaJusquAujourdhui(premier, dernier) || (premier == dernier && RelieDeuxPointsCardinaux(premier));
 }
 
 // “Know thyself” — Socrates
@@ -152,8 +185,15 @@ Message DonneMessageTiret(const ContexteTiret& contexte, bool pluriel) {
   return Erreur(texte, DonneCode(contexte), DonneGuideTiret(contexte.norme.value_or(voulu)));
 }
 
+// "SGR 1806-20" and "a Boeing 737-800" name an object of a catalogue or a model of a maker: no range.
+bool EstDesignation(const NoeudEN* n) {
+  const NoeudEN* nom = Precedent(n);
+  return Est(nom, {Propriete::Compagnie, Propriete::Marque}) ||
+         (nom && !Connu(nom) && nom->DonneLongueur() > 1 && chaineling::ASlmtDesMajuscules(nom->DonneMot()));
+}
+
 bool VerifieTraitsDUnionPourTiret(EvaluationHypothese& evaluation, const NoeudEN* n) {
-  const bool dansIntervalle = Est(n, Categorie::Interval) && MotContient(n, u"-");
+  const bool dansIntervalle = Est(n, Categorie::Interval) && MotContient(n, u"-") && !EstDesignation(n);
   if (!dansIntervalle && (!EstFaitDeTraits(n) || EstFaitDeTraits(Precedent(n)))) return false;
 
   const NoeudEN* dernier = n;
@@ -236,14 +276,26 @@ bool EstTiret(const NoeudEN* n) { return EstUnDesSignes(n, u"—–―"); }
 
 bool EstEntreCardinaux(const NoeudEN* n) { return CardinalArabe(Precedent(n)) && CardinalArabe(Suivant(n)); }
 
+// "90° – 23°", "5 km – 2 km", "50% – $20": a dash between two amounts is a minus or a range, never a break.
+bool EstEntreQuantites(const NoeudEN* n) {
+  const NoeudEN *avant = Precedent(n), *apres = Suivant(n);
+  if (Satisfait(avant, UnDe(u"°", &NoeudEN::EstPourcentage, SymboleMesure, MesurePhysique)) &&
+      CardinalArabe(Precedent(avant))) {
+    avant = Precedent(avant);
+  }
+  if (SymboleMonetaire(apres)) apres = Suivant(apres);
+  return CardinalArabe(avant) && CardinalArabe(apres);
+}
+
 bool EstTraitDUnionPourTiret(const NoeudEN* n) {
   if (!TraitUnion(n)) return false;
   const NoeudEN *precedent = Precedent(n), *suivant = Suivant(n);
   const bool intervalle = SontCardinauxCroissants(precedent, suivant);
   if (CardinalArabe(suivant) && !intervalle) return false;
-  if (Satisfait(suivant, UnDe(&NoeudEN::EstSigneOperation, u")", u">")) || DoubleTDU(n) || DoubleTDU(precedent))
+  if (Satisfait(suivant, UnDe(&NoeudEN::EstSigneOperation, u")", u">")) || DoubleTDU(n) || DoubleTDU(precedent) ||
+      EstDansUneFormule(n))
     return false;
-  if (EstTraitSuspendu(n) || (EstVariable(precedent) && EstVariable(suivant))) return false;
+  if (EstTraitSuspendu(n) || EstAffixeCite(n) || (EstVariable(precedent) && EstVariable(suivant))) return false;
   // "a 20- page essay", "a best- selling book": a compound broken after its hyphen.
   if (n->EstCollayAuPrecedent() && !n->EstCollayAuSuivant() && !intervalle) return false;
   if (!n->EstCollayAuSuivant()) return true;
@@ -258,7 +310,8 @@ bool EstTraitDUnionPourTiret(const NoeudEN* n) {
 void VerifieTirets(EvaluationHypothese& evaluation, const NoeudEN* n) {
   if (!ContientUnCarDe(n->DonneMot(), u"-–—―") || !ReglagesCourants().CorrigerTirets()) return;
   if (VerifieTraitsDUnionPourTiret(evaluation, n) || VerifieTiretIntervalle(evaluation, n)) return;
-  if (!EstTiret(n) || EstEntreCardinaux(n) || EstDemiCadratinDeLiaison(n)) return;
+  if (!EstTiret(n) || EstEntreQuantites(n) || EstDemiCadratinDeLiaison(n) || EstAffixeCite(n)) return;
+  if (EstExactement(n, DonneTiretSelonReglage(DonneTiretVoulu(kIntervalle))) && EstTiretIntervalle(n, n)) return;
 
   const bool enTete = !Precedent(n) && Suivant(n) && !EstTiret(Suivant(n));
   const ContexteTiret& contexte = enTete ? kListe : DonneContexteDansLaPhrase(n, n);
@@ -273,7 +326,7 @@ void VerifieTirets(EvaluationHypothese& evaluation, const NoeudEN* n) {
 
 void VerifieEspacesTiret(EvaluationHypothese& evaluation, const NoeudEN* n) {
   const std::optional<Espaces> apres = DonneEspacesApres(n), avant = DonneEspacesApres(Precedent(n));
-  if (!apres || EstDemiCadratinDeLiaison(n)) return;
+  if (!apres || EstDemiCadratinDeLiaison(n) || EstAffixeCite(n) || VaJusquAujourdhui(n, n)) return;
   if (!Precedent(n)) return VerifieEspaceApresTiretDeListe(evaluation, n, *apres);
   if (!avant || EstTiretAttribution(n, n)) return;
 
@@ -311,6 +364,13 @@ void VerifieEspacesTiret(EvaluationHypothese& evaluation, const NoeudEN* n) {
   }
 }
 
+// "the highest. . . . Then": the first of four points is the period of the sentence, which no form of the ellipsis
+// may swallow.
+bool EstPointEtPointsDeSuspension(const NoeudEN* n) {
+  constexpr std::ptrdiff_t kPointsAvecLePoint = 4;
+  return Est(n, &NoeudEN::EstPointsDeSuspension) && std::ranges::count(n->DonneMot(), u'.') == kPointsAvecLePoint;
+}
+
 void VerifiePointsSuspension(EvaluationHypothese& evaluation, const NoeudEN* n) {
   // In the order of FormePointsSuspension.
   constexpr struct {
@@ -322,7 +382,8 @@ void VerifiePointsSuspension(EvaluationHypothese& evaluation, const NoeudEN* n) 
       {u".\u00A0.\u00A0.", u"three periods separated by non-breaking spaces"},
       {u".\u202F.\u202F.", u"three periods separated by non-breaking thin spaces"},
   };
-  if (!n->EstPointsDeSuspension() || !ReglagesCourants().CorrigerPointsSuspension()) return;
+  if (!n->EstPointsDeSuspension() || EstPointEtPointsDeSuspension(n) || !ReglagesCourants().CorrigerPointsSuspension())
+    return;
   const auto& voulue = kFormes[static_cast<int>(ReglagesCourants().TypeDePointsSuspension())];
   if (n->EstMotExact(voulue.texte)) return;
   AjouteCorrectionTypo(

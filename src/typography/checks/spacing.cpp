@@ -82,8 +82,17 @@ bool EstAvantCodePostal(const NoeudEN* n) {
   return Suivant(n)->EstCodePostal() && (n->EstEtatOuProvince() || n->EstPays() || EstUnDesSignes(n, u"),"));
 }
 
+// "(1809−1865)": a minus glued between rising numbers was typed for the dash of a range, and takes no spaces.
+bool EstMoinsDIntervalle(const NoeudEN* n) {
+  const NoeudEN *premier = Precedent(n), *second = Suivant(n);
+  return EstExactement(n, u"−") && n->EstCollayAuPrecedent() && n->EstCollayAuSuivant() && CardinalArabe(premier) &&
+         CardinalArabe(second) && !EstExactement(Suivant(second), u"=") &&
+         DonneValeurCardinal(premier) < DonneValeurCardinal(second);
+}
+
 // Not a half of "==" or "++".
 bool EstOperateurMath(const NoeudEN* n) {
+  if (EstMoinsDIntervalle(n)) return false;
   const auto estTerme = [n](const NoeudEN* m, Vue parenthese) {
     return CardinalArabe(m) || EstExactement(m, parenthese) || (Est(m, &NoeudEN::EstSigneOperation) && !MemeMot(m, n));
   };
@@ -270,7 +279,7 @@ void VerifieEspacementNoeud(EvaluationHypothese& evaluation, const NoeudEN* n) {
   const std::optional<Espaces> tapees = DonneEspacesApres(n);
   if (!tapees || evaluation.espacements.at(n->DonneIndice()).droiteFixee) return;
   if (EstTiret(n) && !EstEntreCardinaux(n)) {
-    if (ReglagesCourants().CorrigerTirets()) VerifieEspacesTiret(evaluation, n);
+    if (ReglagesCourants().CorrigerTirets() && !EstEntreQuantites(n)) VerifieEspacesTiret(evaluation, n);
   } else if (!VerifieEspaceContexte(evaluation, n, *tapees)) {
     VerificateurEspaces(evaluation, n, *tapees).Verifie();
   }

@@ -55,11 +55,11 @@ bool EstNomEtChiffreRomain(const NoeudEN* n) {
   return romain && (n->EstTagNomPropre() || Est(n, ClasseCasse::Initiale));
 }
 
-// "page 5", but not "it took the team 5 hours".
+// "page 5", but not "it took the team 5 hours" nor "a sphere 1 light-year across".
 bool EstNomEtNumero(const NoeudEN* n) {
   const NoeudEN *numero = Suivant(n), *apres = Suivant(n, 2);
   if (!(CardinalArabe(numero) || CardinalRomain(numero)) || !EstNomOuSigneDeSection(n)) return false;
-  const bool compte = (Est(apres, &NoeudEN::EstNomPluriel) && Est(apres, Propriete::MesurePhysique)) ||
+  const bool compte = (Est(apres, &NoeudEN::EstNom) && Est(apres, Propriete::MesurePhysique)) ||
                       (Est(numero, Relation::num) && numero->EstAvant(Mere(numero))) ||
                       Est(apres, &NoeudEN::EstNomNumeral) ||
                       Satisfait(apres, UnDe(&NoeudEN::EstPourcentage, &NoeudEN::EstTraitDUnion, u"percent"));
@@ -260,7 +260,8 @@ void VerifieEspaceAvantSuspension(EvaluationHypothese& evaluation, const NoeudEN
 bool VerifieEspaceContexte(EvaluationHypothese& evaluation, const NoeudEN* n, Espaces tapees) {
   const ReglagesEN& reglages = ReglagesCourants();
   if (Suivant(n)->EstPointsDeSuspension() && !EstOuvrant(n)) {
-    if (reglages.CorrigerEspacesSignes()) VerifieEspaceAvantSuspension(evaluation, n, tapees);
+    if (reglages.CorrigerEspacesSignes() && !(EstPointEtPointsDeSuspension(Suivant(n)) && tapees.nombre == 0))
+      VerifieEspaceAvantSuspension(evaluation, n, tapees);
     return true;
   }
   const ContexteEspacement* contexte = ClasseContexteEspacement(n);

@@ -160,9 +160,22 @@ bool PeutNommerSeulUnePersonne(const NoeudEN* n) {
          !PeutEtre(n, Propriete::LangueNaturelle) && !PeutEtre(n, Propriete::Habitant) && !PeutEtreDirection(n);
 }
 
+// "12 Main Street, Boston": the name after a street, past its comma, is that of the municipality.
+bool SuitUnNomDeRue(const NoeudEN* virgule) {
+  constexpr int kMotsDUneRue = 6;
+  const NoeudEN* finRue = Virgule(virgule) ? Precedent(virgule) : nullptr;
+  const NoeudEN* fin = nullptr;
+  int mots = 0;
+  for (const NoeudEN* m = finRue; m && mots < kMotsDUneRue && !Virgule(m); m = Precedent(m), ++mots) {
+    if (m->TrouveNomDeRue(fin) && fin == finRue) return true;
+  }
+  return false;
+}
+
 // "Lake Victoria", "John Jay College", "in Victoria, Canada"
 bool EstNomDeLieuSelonContexte(Plage nom) {
   const NoeudEN* avant = Precedent(nom.debut);
+  if (SuitUnNomDeRue(avant)) return true;
   if (PeutEtre(avant, Propriete::PointCardinal) ||
       (!EstPrenom(nom.debut) && (PeutAvoir(nom.debut, kGeneriquesDeLieu) || PeutEtreDirection(nom.debut)))) {
     return true;
