@@ -82,7 +82,10 @@ TEST(Generators, WordForms) {
               {"See no.5 for details.", "See no. 5 for details."},
               {"See NO.5 for details.", "See No. 5 for details."},
               {"Read pp.12 first.", "Read pp. 12 first."},
-              {"Then no.one came."}});
+              {"Then no.one came."},
+              {"The parcel took 4days to come.", "The parcel took 4 days to come."},
+              {"Shoot it on 16mm stock at 48kHz."},
+              {"Her 20MP sensor beats his 4WD van."}});
 }
 
 TEST(Generators, DeterminerAndNoun) {
