@@ -36,6 +36,7 @@ TEST(Generators, SpellingSparesJargonAndNames) {
               {"The salary is 300 credits per diem."},
               {"Only superusers can do it."},
               {"wvdial copes with it."},
+              {"Our funders thanked the tax preparer."},
               {"It is cold in Febuary.", "It is cold in February."}});
   EXPECT_EQ(Verifie("We met on saturday.").at(0).message, "This proper noun requires a capital letter.");
 }
