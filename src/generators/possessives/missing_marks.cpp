@@ -199,7 +199,12 @@ void GenereMarqueManquantePluriel(const NoeudEN* possesseur, Derivation& derivat
   if (!(Est(possesseur, u"others") && Est(avant, u"each")))
     AjouteMarqueManquante(possesseur, possesseur->DonneMot(), poids, derivation);
   if (FinitPar(possesseur, u"s") && !(Est(avant, &NoeudEN::EstCardinal) && !CardinalOneSing(avant))) {
-    AjouteMarqueManquante(possesseur, possesseur->DonneFormeCanonique(), poids, derivation);
+    // "the boys bikes": before a plural, the writer who left out the apostrophe more likely meant the plural that
+    // is written than a singular that the language model prefers; not after "one" or "a".
+    constexpr double kCoutDuSingulierDevantPluriel = 3;
+    const bool singulier = CardinalOneSing(avant) || DetSing(possesseur->TrouveDeterminant());
+    const double cout = Suivant(possesseur)->EstNomPluriel() && !singulier ? kCoutDuSingulierDevantPluriel : 0;
+    AjouteMarqueManquante(possesseur, possesseur->DonneFormeCanonique(), poids - cout, derivation);
   }
 }
 
@@ -267,8 +272,10 @@ void GenereMarqueManquanteSingulier(const NoeudEN* nom, Derivation& derivation) 
     return AjouteMarqueManquante(nom, nom->DonnePluriel(), 0, derivation);
   const bool personne = (nom->EstNomDeFamilleAvecMajuscule() || nom->EstPrenomAvecMajuscule()) &&
                         (!nom->EstCorrige() || nom->EstCorrigePar(GenreGenerateur::CasseDebutPhrase));
+  // "Hodge index theory", "Smith lab members": a name before a compound more often names it than owns it.
+  const bool devantCompose = Nom(Suivant(n)) && DansMemeChunk(n, Suivant(n));
   const bool possede = n->EstNomCommun() && !PeutEtre(n, Categorie::Verb, Flexion::TroisiemeSing) &&
-                       !Est(avant, {Mot::Take, Mot::Bring, Mot::Give});
+                       !Est(avant, {Mot::Take, Mot::Bring, Mot::Give}) && !devantCompose;
   AjouteMarqueManquante(nom, nom->DonneMot(), personne && possede ? 4 : -1, derivation);
 }
 
