@@ -74,6 +74,7 @@ TEST(Generators, WordForms) {
               {"We need more informations.", "We need more information."},
               {"That is unpossible.", "That is impossible."},
               {"They are happys.", "They are happy."},
+              {"The clip is rights managed."},
               {"It is inthe box.", "It is in the box."},
               {"THREE CHILDS PLAYED.", "THREE CHILDREN PLAYED."},
               {"My foots hurt.", "My feet hurt."},
