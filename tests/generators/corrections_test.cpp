@@ -102,7 +102,10 @@ TEST(Generators, DeterminerAndNoun) {
               {"He ate some of the apple."},
               {"I have thre dog.", "I have three dogs."},
               {"I liked the quality of tne food.", "I liked the quality of the food."},
-              {"She joined a sales team."}});
+              {"She joined a sales team."},
+              {"We asked how much small donors can give."},
+              {"It shows how much voters care."},
+              {"How much books do you own?", "How many books do you own?"}});
 }
 
 TEST(Generators, SubjectAndVerb) {
