@@ -142,6 +142,8 @@ TEST(Generators, Possessives) {
               {"I slept at my cousins house.", "I slept at my cousin's house."},
               {"I borrowed Peter bike.", "I borrowed Peter's bike."},
               {"Peter index theory is hard."},
+              {"We thanked the nurses at Duke hospital."},
+              {"I stayed at John house.", "I stayed at John's house."},
               {"It is a 'fox' den."},
               {"The book is her's.", "The book is hers."},
               {"The dog's are barking.", "The dogs are barking."},

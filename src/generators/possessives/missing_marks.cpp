@@ -272,10 +272,13 @@ void GenereMarqueManquanteSingulier(const NoeudEN* nom, Derivation& derivation) 
     return AjouteMarqueManquante(nom, nom->DonnePluriel(), 0, derivation);
   const bool personne = (nom->EstNomDeFamilleAvecMajuscule() || nom->EstPrenomAvecMajuscule()) &&
                         (!nom->EstCorrige() || nom->EstCorrigePar(GenreGenerateur::CasseDebutPhrase));
-  // "Hodge index theory", "Smith lab members": a name before a compound more often names it than owns it.
+  // "Hodge index theory", "Smith lab members": a name before a compound more often names it than owns it. After "at"
+  // or "from", a name spelt like a commoner word is as often a place ("the staff at Duke"): the model decides.
   const bool devantCompose = Nom(Suivant(n)) && DansMemeChunk(n, Suivant(n));
+  const bool apresLieu = Est(avant, {u"at", u"from"}) && Est(nom, Propriete::DoitRespecterLaCasse) &&
+                         EstMotDansDicoCasseExacte(EnMinuscules(nom->DonneMot()), Categorie::Noun);
   const bool possede = n->EstNomCommun() && !PeutEtre(n, Categorie::Verb, Flexion::TroisiemeSing) &&
-                       !Est(avant, {Mot::Take, Mot::Bring, Mot::Give}) && !devantCompose;
+                       !Est(avant, {Mot::Take, Mot::Bring, Mot::Give}) && !devantCompose && !apresLieu;
   AjouteMarqueManquante(nom, nom->DonneMot(), personne && possede ? 4 : -1, derivation);
 }
 
