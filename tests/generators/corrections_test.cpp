@@ -143,6 +143,7 @@ TEST(Generators, Possessives) {
               {"I borrowed Peter bike.", "I borrowed Peter's bike."},
               {"Peter index theory is hard."},
               {"We thanked the nurses at Duke hospital."},
+              {"Rebels held the pilots hostage for days."},
               {"I stayed at John house.", "I stayed at John's house."},
               {"It is a 'fox' den."},
               {"The book is her's.", "The book is hers."},

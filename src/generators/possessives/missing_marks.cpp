@@ -181,6 +181,9 @@ bool EstLeSeulVerbePossible(const NoeudEN* n) {
 bool SeLitSansMarque(const NoeudEN* possesseur) {
   const NoeudEN *n = Suivant(possesseur), *apres = Suivant(n);
   if (!Connu(possesseur)) return false;
+  // "they took six tourists hostage": what the object becomes, not what it owns.
+  constexpr Vue kAttributsDeLObjet[] = {u"hostage", u"hostages", u"captive", u"captives", u"prisoner", u"prisoners"};
+  if (Est(n, kAttributsDeLObjet) && !DansMemeChunk(n, apres)) return true;
   if (possesseur->EstNomPluriel() && EstLeSeulVerbePossible(n)) return true;
   if (Est(possesseur, ClasseCasse::Initiale) || !PeutEtre(n, Categorie::Noun)) return !Nom(apres) || Nom(n);
   if (EstDuree(possesseur) || DetSing(Precedent(possesseur)) || !PeutEtre(n, Categorie::Verb, Flexion::Base))
