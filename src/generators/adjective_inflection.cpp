@@ -19,6 +19,8 @@ bool RessembleAUnPluriel(const NoeudEN* n) {
 }
 
 bool EstEnPositionDAttribut(const NoeudEN* n) {
+  // "the file is rights restricted": a plural noun before a participle is the first half of a compound modifier.
+  if (Est(Suivant(n), Tag::VBN)) return false;
   const NoeudEN* avant = Precedent(n);
   const bool adverbe = (Adv(avant) || Est(avant, u"very")) && !Ambigu(avant, Categorie::Adv, Categorie::Prep);
   const bool objet =

@@ -49,6 +49,7 @@ void VerifieEspacement(EvaluationHypothese& evaluation, const Hypothese& lecture
   if (!lecture.DonneAnalyseur() || lecture.DonneAnalyseur()->EspacementAIgnorer()) return;
   for (const NoeudEN* n : lecture.DonneNoeuds()) {
     if (n->EstExclu() || (n->Suivant() && n->Suivant()->EstExclu())) continue;
+    if (ReglagesCourants().CorrigerEspacesSignes()) VerifieNombreColleASonSymbole(evaluation, n);
     if (n->Suivant()) {
       VerifieEspacementNoeud(evaluation, n);
     } else {

@@ -36,6 +36,7 @@ TEST(Generators, SpellingSparesJargonAndNames) {
               {"The salary is 300 credits per diem."},
               {"Only superusers can do it."},
               {"wvdial copes with it."},
+              {"Our funders thanked the tax preparer."},
               {"It is cold in Febuary.", "It is cold in February."}});
   EXPECT_EQ(Verifie("We met on saturday.").at(0).message, "This proper noun requires a capital letter.");
 }
@@ -73,6 +74,7 @@ TEST(Generators, WordForms) {
               {"We need more informations.", "We need more information."},
               {"That is unpossible.", "That is impossible."},
               {"They are happys.", "They are happy."},
+              {"The clip is rights managed."},
               {"It is inthe box.", "It is in the box."},
               {"THREE CHILDS PLAYED.", "THREE CHILDREN PLAYED."},
               {"My foots hurt.", "My feet hurt."},
@@ -82,7 +84,10 @@ TEST(Generators, WordForms) {
               {"See no.5 for details.", "See no. 5 for details."},
               {"See NO.5 for details.", "See No. 5 for details."},
               {"Read pp.12 first.", "Read pp. 12 first."},
-              {"Then no.one came."}});
+              {"Then no.one came."},
+              {"The parcel took 4days to come.", "The parcel took 4 days to come."},
+              {"Shoot it on 16mm stock at 48kHz."},
+              {"Her 20MP sensor beats his 4WD van."}});
 }
 
 TEST(Generators, DeterminerAndNoun) {
@@ -97,7 +102,10 @@ TEST(Generators, DeterminerAndNoun) {
               {"He ate some of the apple."},
               {"I have thre dog.", "I have three dogs."},
               {"I liked the quality of tne food.", "I liked the quality of the food."},
-              {"She joined a sales team."}});
+              {"She joined a sales team."},
+              {"We asked how much small donors can give."},
+              {"It shows how much voters care."},
+              {"How much books do you own?", "How many books do you own?"}});
 }
 
 TEST(Generators, SubjectAndVerb) {
@@ -130,6 +138,13 @@ TEST(Generators, Possessives) {
               {"He walk's to school.", "He walks to school."},
               {"We saw the fox' den.", "We saw the fox's den."},
               {"I saw the BOYS BIKES.", "I saw the BOYS' BIKES."},
+              {"The nurses shoes are wet.", "The nurses' shoes are wet."},
+              {"I slept at my cousins house.", "I slept at my cousin's house."},
+              {"I borrowed Peter bike.", "I borrowed Peter's bike."},
+              {"Peter index theory is hard."},
+              {"We thanked the nurses at Duke hospital."},
+              {"Rebels held the pilots hostage for days."},
+              {"I stayed at John house.", "I stayed at John's house."},
               {"It is a 'fox' den."},
               {"The book is her's.", "The book is hers."},
               {"The dog's are barking.", "The dogs are barking."},

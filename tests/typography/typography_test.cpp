@@ -33,6 +33,7 @@ TEST(Typography, MendsSpaces) {
       {"We know that 5+3 is eight.", "We know that 5 + 3 is eight."},
       {"It rose by 50 % to $ 20.", "It rose by 50% to $20."},
       {"Mr. Smith ran 5 km at 30°C.", "Mr.~Smith ran 5~km at 30~°C."},
+      {"The rope is 12mm thick, and 3million of them sold.", "The rope is 12~mm thick, and 3~million of them sold."},
       {"See page 12 on Henry IV.", "See page~12 on Henry~IV."},
   });
 }
@@ -72,6 +73,7 @@ TEST(Typography, MendsNumbersTimesAndAddresses) {
 TEST(Typography, LeavesRightTextAlone) {
   for (const std::string texte : {
            "In 2019 $5~million was spent.",
+           "The 6T scanner in room 4g dates from the 1990s; it has a 12MP camera.",
            "In 2019: 20 cases were found, and x > 5.",
            "In 1929, Wall Street crashed.",
            "Watch the video (22:02).",
@@ -126,12 +128,14 @@ TEST(Typography, FollowsTheSettings) {
       {Cle::EspaceApresPointFinal, TypeEspace::Double},
       {Cle::EspaceNPChiffreRomain, TypeEspace::AuChoix},
       {Cle::ApostrDevantDecennie, Exigence::Refuser},
+      {Cle::EspaceAvantUnitesDeMesure, TypeEspace::Secable},
   };
   AttendsCorrections({
       {"We meet at 09:30 pm or at 14:30.", "We meet at 21:30 or at 14:30."},
       {"He said \"no\"—again. We left.", "He said ‘no’ – again.  We left."},
       {"It is 12,345.75 or 2.75.", "It is 12~345,75 or 2,75."},
       {"Henry IV grew up in the '90s.", "Henry IV grew up in the 90s."},
+      {"The rope is 12mm thick.", "The rope is 12 mm thick."},
   });
 }
 

@@ -90,6 +90,24 @@ class CommonWords {
     });
   }
 
+  // "funder", "preparer", "swapper", "certifier": one who does what an ordinary verb says. Not "sailer" or "laugher",
+  // which are usual slips for "sailor" and "laughter".
+  bool IsAgentNoun(const string& word) const {
+    const string singular = word.ends_with("ers") ? WithEnding(word, 1) : word;
+    if (!singular.ends_with("er") || singular.size() < 6) return false;
+    if (evidence_.Band(WithEnding(singular, 2, "or")) <= kHugeBand ||
+        evidence_.Band(WithEnding(singular, 2, "ter")) <= kHugeBand)
+      return false;
+    const auto isVerb = [&](const string& stem) {
+      return evidence_.Band(stem) <= kStandardBand && !wordNet_.Senses(stem, Categorie::Verb).empty();
+    };
+    const string stem = WithEnding(singular, 2);
+    const char last = stem.back();
+    const bool isDoubled = stem.size() > 3 && last == stem[stem.size() - 2] && !IsVowel(last);
+    return isVerb(stem) || isVerb(stem + "e") || (isDoubled && isVerb(WithEnding(stem, 1))) ||
+           (last == 'i' && isVerb(WithEnding(stem, 1, "y")));
+  }
+
   Verdict JudgeRareWord(const string& word, int band) const {
     const bool isInWordNet = wordNet_.Knows(word);
     const bool isModern = evidence_.modernHeadwords.contains(word);
@@ -100,13 +118,16 @@ class CommonWords {
     // Nobody adds an accent by mistake.
     const bool hasAccent = std::ranges::any_of(word, [](char c) { return (c & 0x80) != 0; });
     if (hasAccent && (isDescribed || band <= kHugeBand)) return Verdict::Tolerated;
-    if (slips_.IsOneSlipAway(word)) {
-      const bool isWellKnown = band <= kLargeBand && (isInWordNet || isModern) && isBritishStem;
-      return isWellKnown && (isCounted || word.size() > 7) ? Verdict::Tolerated : Verdict::Refused;
-    }
     const int witnesses = isInWordNet + isModern + isBritishStem + isCounted + (band <= kLargeBand) +
                           (band <= kHugeBand) + evidence_.firstSounds.contains(word) +
                           evidence_.translatedWords.contains(word);
+    if (slips_.IsOneSlipAway(word)) {
+      const bool isWellKnown = band <= kLargeBand && (isInWordNet || isModern) && isBritishStem;
+      // A regular agent noun with witnesses of its own is meant more often than the word it is near ("founder").
+      constexpr int kWitnessesOfAnAgentNoun = 3;
+      const bool isAgentNoun = witnesses >= kWitnessesOfAnAgentNoun && IsAgentNoun(word);
+      return (isWellKnown && (isCounted || word.size() > 7)) || isAgentNoun ? Verdict::Tolerated : Verdict::Refused;
+    }
     if (witnesses >= 4) return Verdict::Accepted;
     if (word.size() < 6 && slips_.IsNearEverydayWord(word))
       return witnesses >= 3 ? Verdict::Tolerated : Verdict::Refused;

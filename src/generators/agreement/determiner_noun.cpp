@@ -29,6 +29,14 @@ bool EstNomSingOuAmbigu(const NoeudEN* n) {
   return NomSing(n) || ((VerbeAmbiguNom(n) || NomAmbiguVerbeBase(n)) && (!n->EstVerbe() || VerbeBase(n)));
 }
 
+// "how much donors can give", "how much people care": "how much" qualifies the verb, and the noun is its subject;
+// but "how much books do you have" asks about the noun.
+bool EstSujetDeSaProposition(const NoeudEN* nom) {
+  const NoeudEN* verbe = Suivant(nom);
+  if (Modal(verbe)) return VerbeBase(Suivant(verbe)) || (Adv(Suivant(verbe)) && VerbeBase(Suivant(verbe, 2)));
+  return Est(verbe, &NoeudEN::EstVerbeFiniSelonTag) && !Auxiliaire(verbe);
+}
+
 bool EstPlurielApresDetSingulier(const NoeudEN* nom) {
   if (!nom->EstNomPluriel() || !Connu(nom) || nom->DonneLongueur() <= 2 || PrecedayOuSuiviDeTDU(nom) ||
       !AAutreForme(nom, nom->DonneLemme())) {
@@ -45,6 +53,7 @@ bool EstPlurielApresDetSingulier(const NoeudEN* nom) {
   if (Est(det, Mot::A) && (lettre || Entre(nom, det, Virgule))) return false;
   if (EstForme(det, Mot::Much, Flexion::Base) && NomComptableAmbiguNonComptableRare(nom))
     return false;  // "many" is meant
+  if (Est(det, Mot::HowMuch) && EstSujetDeSaProposition(nom)) return false;
   return !(Est(det, u"either") && Est(Suivant(nom), Mot::Or)) && !(Est(det, u"neither") && Est(Suivant(nom), Mot::Nor));
 }
 

@@ -10,14 +10,12 @@
 #include "sentence/predicates/units.h"
 #include "sentence/reading.h"
 #include "sentence/word_split.h"
-#include "typography/numbers/figures.h"
 
 namespace parlix {
 namespace {
 
 using morpho::AjouteCandidat;
 using UniCaractere::EstChiffre;
-using UniCaractere::EstLettre;
 
 constexpr double kPoidsChiffresColles = 10;
 constexpr double kPoidsCoupure = -2;
@@ -68,24 +66,6 @@ bool VerifieAbreviationNumero(const NoeudEN* n) {
   return false;
 }
 
-bool EstNombreAvecSeparateurDeMilliers(Vue texte) {
-  return std::all_of(texte.begin(), texte.end(),
-                     [](char16_t c) { return EstChiffre(c) || c == DonneSeparateurMilliers(); });
-}
-
-// "5km", "3days"; not "1990s", "room 4g", "$5M" or "30ish".
-bool EstNombreColleASonMot(const NoeudEN* n, Vue nombre, Vue mot) {
-  if (!EstNombreAvecSeparateurDeMilliers(nombre)) return false;
-  if (mot.size() > 1)
-    return (EstMotDansDicoCasseExacte(mot) || EstMotDicoACasseMelangee(mot)) && !Egal(mot, u"ish", Malgray::Casse);
-  const bool annee = DonneEntier(nombre) >= 1901 && DonneEntier(nombre) <= 2049 && !CommenceParMajuscule(mot);
-  const NoeudEN* suivant = Suivant(n);
-  const bool millions = Egal(mot, u"M", Malgray::Casse) && (Nom(suivant) || (Adj(suivant) && Nom(Suivant(suivant))) ||
-                                                            AGauche(n, SymboleOuCodeMonetaire, 3));
-  const bool modele = CommenceParMajuscule(mot) && !Est(Precedent(n), Categorie::Prep);  // "the 6T", "5S RNA"
-  return !modele && !PasSymboleUniteAUneLettre(mot) && !annee && !Nom(Precedent(n)) && !millions;
-}
-
 // "in2019", "page12"; not "win95".
 bool EstMotColleASonNombre(const NoeudEN* n, Vue mot, Vue nombre) {
   if (mot.size() < 2 || nombre.size() < 2 || EstToutEnMajuscules(mot) || !ContientSeulementDesChiffres(nombre) ||
@@ -102,14 +82,18 @@ bool EstMotColleASonNombre(const NoeudEN* n, Vue mot, Vue nombre) {
 bool VerifieChiffresEtLettres(const NoeudEN* n) {
   const Vue mot = n->DonneMot();
   if (Est(n, {Categorie::ArabicNumOrd, Categorie::Hour}) || mot.starts_with(u'@')) return false;
-  const bool nombreEnTete = EstChiffre(PremierCar(mot));
-  const auto coupure = std::find_if(mot.begin(), mot.end(), nombreEnTete ? EstLettre : EstChiffre);
+  if (EstChiffre(PremierCar(mot))) {
+    const std::optional<NombreColle> colles = DecoupeNombreColle(n);
+    if (!colles) return false;
+    // "35mm", "96kHz": the typography view spaces a unit symbol as its settings say, and editors often keep it so.
+    return EstSymboleAEspaceReglee(colles->mot) ||
+           ProposeDeuxMots(n, colles->nombre, colles->mot, kPoidsChiffresColles);
+  }
+  const auto coupure = std::find_if(mot.begin(), mot.end(), EstChiffre);
   if (coupure == mot.end()) return false;
   const Vue gauche(mot.begin(), coupure), droite(coupure, mot.end());
-  const bool colles =
-      nombreEnTete ? EstNombreColleASonMot(n, gauche, droite)
-                   : EstMotColleASonNombre(n, DebutPhraseOuSegment(n) ? EnMinuscules(gauche) : ChaineN(gauche), droite);
-  return colles && ProposeDeuxMots(n, gauche, droite, kPoidsChiffresColles);
+  return EstMotColleASonNombre(n, DebutPhraseOuSegment(n) ? EnMinuscules(gauche) : ChaineN(gauche), droite) &&
+         ProposeDeuxMots(n, gauche, droite, kPoidsChiffresColles);
 }
 
 // "selfesteem"

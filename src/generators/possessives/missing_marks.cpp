@@ -181,6 +181,9 @@ bool EstLeSeulVerbePossible(const NoeudEN* n) {
 bool SeLitSansMarque(const NoeudEN* possesseur) {
   const NoeudEN *n = Suivant(possesseur), *apres = Suivant(n);
   if (!Connu(possesseur)) return false;
+  // "they took six tourists hostage": what the object becomes, not what it owns.
+  constexpr Vue kAttributsDeLObjet[] = {u"hostage", u"hostages", u"captive", u"captives", u"prisoner", u"prisoners"};
+  if (Est(n, kAttributsDeLObjet) && !DansMemeChunk(n, apres)) return true;
   if (possesseur->EstNomPluriel() && EstLeSeulVerbePossible(n)) return true;
   if (Est(possesseur, ClasseCasse::Initiale) || !PeutEtre(n, Categorie::Noun)) return !Nom(apres) || Nom(n);
   if (EstDuree(possesseur) || DetSing(Precedent(possesseur)) || !PeutEtre(n, Categorie::Verb, Flexion::Base))
@@ -199,7 +202,12 @@ void GenereMarqueManquantePluriel(const NoeudEN* possesseur, Derivation& derivat
   if (!(Est(possesseur, u"others") && Est(avant, u"each")))
     AjouteMarqueManquante(possesseur, possesseur->DonneMot(), poids, derivation);
   if (FinitPar(possesseur, u"s") && !(Est(avant, &NoeudEN::EstCardinal) && !CardinalOneSing(avant))) {
-    AjouteMarqueManquante(possesseur, possesseur->DonneFormeCanonique(), poids, derivation);
+    // "the boys bikes": before a plural, the writer who left out the apostrophe more likely meant the plural that
+    // is written than a singular that the language model prefers; not after "one" or "a".
+    constexpr double kCoutDuSingulierDevantPluriel = 3;
+    const bool singulier = CardinalOneSing(avant) || DetSing(possesseur->TrouveDeterminant());
+    const double cout = Suivant(possesseur)->EstNomPluriel() && !singulier ? kCoutDuSingulierDevantPluriel : 0;
+    AjouteMarqueManquante(possesseur, possesseur->DonneFormeCanonique(), poids - cout, derivation);
   }
 }
 
@@ -267,8 +275,13 @@ void GenereMarqueManquanteSingulier(const NoeudEN* nom, Derivation& derivation) 
     return AjouteMarqueManquante(nom, nom->DonnePluriel(), 0, derivation);
   const bool personne = (nom->EstNomDeFamilleAvecMajuscule() || nom->EstPrenomAvecMajuscule()) &&
                         (!nom->EstCorrige() || nom->EstCorrigePar(GenreGenerateur::CasseDebutPhrase));
+  // "Hodge index theory", "Smith lab members": a name before a compound more often names it than owns it. After "at"
+  // or "from", a name spelt like a commoner word is as often a place ("the staff at Duke"): the model decides.
+  const bool devantCompose = Nom(Suivant(n)) && DansMemeChunk(n, Suivant(n));
+  const bool apresLieu = Est(avant, {u"at", u"from"}) && Est(nom, Propriete::DoitRespecterLaCasse) &&
+                         EstMotDansDicoCasseExacte(EnMinuscules(nom->DonneMot()), Categorie::Noun);
   const bool possede = n->EstNomCommun() && !PeutEtre(n, Categorie::Verb, Flexion::TroisiemeSing) &&
-                       !Est(avant, {Mot::Take, Mot::Bring, Mot::Give});
+                       !Est(avant, {Mot::Take, Mot::Bring, Mot::Give}) && !devantCompose && !apresLieu;
   AjouteMarqueManquante(nom, nom->DonneMot(), personne && possede ? 4 : -1, derivation);
 }
 

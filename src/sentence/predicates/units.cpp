@@ -1,12 +1,17 @@
 // Units, currencies and the symbols that follow a number.
 #include "sentence/predicates/units.h"
 
+#include <algorithm>
+
 #include "dictionary/form.h"
+#include "platform/core/text/string_tests.h"
 #include "rules/library/conditions.h"
+#include "sentence/casing.h"
 #include "sentence/lookup.h"
 #include "sentence/reading.h"
 #include "sentence/word_forms.h"
 #include "settings/settings.h"
+#include "typography/numbers/figures.h"
 
 namespace parlix {
 
@@ -146,6 +151,38 @@ ChaineN DonneEspaceDevantSymbole(Vue precedent, Vue symbole) {
     default:
       return u" ";
   }
+}
+
+static bool EstNombreAvecSeparateurDeMilliers(Vue texte) {
+  return std::all_of(texte.begin(), texte.end(),
+                     [](char16_t c) { return UniCaractere::EstChiffre(c) || c == DonneSeparateurMilliers(); });
+}
+
+std::optional<NombreColle> DecoupeNombreColle(const NoeudEN* n) {
+  if (!n) return {};
+  const Vue texte = n->DonneMot();
+  const auto coupure = std::find_if(texte.begin(), texte.end(), UniCaractere::EstLettre);
+  const Vue nombre(texte.begin(), coupure), mot(coupure, texte.end());
+  if (nombre.empty() || mot.empty() || !EstNombreAvecSeparateurDeMilliers(nombre)) return {};
+  if (mot.size() > 1) {
+    // Capitals after a figure name a model or a unit more often than a word: "a 12MP camera", "4WD".
+    const bool sigle = EstToutEnMajuscules(mot) && !EstSymboleAEspaceReglee(mot);
+    if ((EstMotDansDicoCasseExacte(mot) || EstMotDicoACasseMelangee(mot)) && !Egal(mot, u"ish", Malgray::Casse) &&
+        !sigle)
+      return NombreColle{nombre, mot};
+    return {};
+  }
+  const bool annee = DonneEntier(nombre) >= 1901 && DonneEntier(nombre) <= 2049 && !CommenceParMajuscule(mot);
+  const NoeudEN* suivant = Suivant(n);
+  const bool millions = Egal(mot, u"M", Malgray::Casse) && (Nom(suivant) || (Adj(suivant) && Nom(Suivant(suivant))) ||
+                                                            AGauche(n, SymboleOuCodeMonetaire, 3));
+  const bool modele = CommenceParMajuscule(mot) && !Est(Precedent(n), Categorie::Prep);  // "the 6T", "5S RNA"
+  if (modele || PasSymboleUniteAUneLettre(mot) || annee || Nom(Precedent(n)) || millions) return {};
+  return NombreColle{nombre, mot};
+}
+
+bool EstSymboleAEspaceReglee(Vue mot) {
+  return EstMotDicoAvecAttribut(mot, Propriete::SymboleMesure) || EstMotDicoAvecAttribut(mot, Propriete::XAine);
 }
 
 }  // namespace parlix

@@ -44,5 +44,7 @@ void VerifieEspacementFinal(EvaluationHypothese& evaluation, const NoeudEN* n);
 
 // spacing_settings.cpp. True when the space after the node is a matter of settings, right or wrong.
 bool VerifieEspaceContexte(EvaluationHypothese& evaluation, const NoeudEN* n, Espaces tapees);
+// "35mm": the figure and the unit symbol written as one word.
+void VerifieNombreColleASonSymbole(EvaluationHypothese& evaluation, const NoeudEN* n);
 
 }  // namespace parlix::typo

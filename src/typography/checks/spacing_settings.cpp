@@ -1,6 +1,10 @@
 // The spaces that are a matter of house style: before a unit, after a title, inside a date, before an ellipsis...
+#include <algorithm>
+
 #include "platform/core/text/string_tests.h"
 #include "rules/library/conditions.h"
+#include "sentence/lookup.h"
+#include "sentence/predicates/units.h"
 #include "typography/checks/checks.h"
 
 namespace parlix::typo {
@@ -119,6 +123,7 @@ struct ContexteEspacement {
 };
 
 constexpr std::optional<TypeEspace> kSansNorme;
+constexpr int kRangParSecable = 3;  // the codes of a context: missing, too many, wrong kind, then one a kind
 
 // The first one that fits decides.
 // clang-format off
@@ -255,7 +260,32 @@ void VerifieEspaceAvantSuspension(EvaluationHypothese& evaluation, const NoeudEN
   AjouteMessageEspacement(evaluation, Suivant(n), faute->message);
 }
 
+CodeErreur DonneCodeParSecable(const ContexteEspacement& contexte) {
+  return static_cast<CodeErreur>(static_cast<int>(contexte.codeManquante) + kRangParSecable);
+}
+
+const ContexteEspacement& DonneContexte(bool (*test)(const NoeudEN*)) {
+  return *std::find_if(std::begin(kContextes), std::end(kContextes),
+                       [test](const ContexteEspacement& contexte) { return contexte.test == test; });
+}
+
 }  // namespace
+
+void VerifieNombreColleASonSymbole(EvaluationHypothese& evaluation, const NoeudEN* n) {
+  if (Est(n, {Categorie::ArabicNumOrd, Categorie::Hour}) || !UniCaractere::EstChiffre(PremierCar(MotDe(n)))) return;
+  const std::optional<NombreColle> colles = DecoupeNombreColle(n);
+  if (!colles || !EstSymboleAEspaceReglee(colles->mot)) return;
+  const bool nomNumeral = EstMotDicoAvecAttribut(colles->mot, Propriete::XAine);
+  const ContexteEspacement& contexte = DonneContexte(nomNumeral ? EstNombreEtNomNumeral : EstNombreEtUnite);
+  const auto faute = VerifieEspaceSelonReglage(
+      {ReglagesCourants().Lis<TypeEspace>(contexte.reglage), u"between", ChaineN(contexte.objet), contexte.article,
+       contexte.norme, contexte.exigeUneEspace, contexte.codeManquante, CodeEspaceEnTrop(contexte.codeManquante),
+       DonneCodeParSecable(contexte)},
+      kAucuneEspace);
+  if (!faute) return;
+  const ChaineN espace = chaineling::ChainePourBlancs(faute->voulues.nombre, faute->voulues.type);
+  AjouteCorrectionTypo(evaluation, n, n, n->DonneMot(), Joins({colles->nombre, espace, colles->mot}), faute->message);
+}
 
 bool VerifieEspaceContexte(EvaluationHypothese& evaluation, const NoeudEN* n, Espaces tapees) {
   const ReglagesEN& reglages = ReglagesCourants();
@@ -268,14 +298,13 @@ bool VerifieEspaceContexte(EvaluationHypothese& evaluation, const NoeudEN* n, Es
   if (!contexte) return false;
   if (!reglages.CorrigerEspacesSignes()) return true;
 
-  constexpr int kRangParSecable = 3;  // missing, too many, wrong kind, then one code a kind
   const ChaineN objet = Formate(contexte->objet, Est(n, Categorie::Symbol) ? u"symbol" : u"noun",
                                 CardinalRomain(Suivant(n)) ? u"Roman " : u"");
-  const auto faute = VerifieEspaceSelonReglage(
-      {reglages.Lis<TypeEspace>(contexte->reglage), u"between", objet, contexte->article, contexte->norme,
-       contexte->exigeUneEspace, contexte->codeManquante, CodeEspaceEnTrop(contexte->codeManquante),
-       static_cast<CodeErreur>(static_cast<int>(contexte->codeManquante) + kRangParSecable)},
-      tapees);
+  const auto faute =
+      VerifieEspaceSelonReglage({reglages.Lis<TypeEspace>(contexte->reglage), u"between", objet, contexte->article,
+                                 contexte->norme, contexte->exigeUneEspace, contexte->codeManquante,
+                                 CodeEspaceEnTrop(contexte->codeManquante), DonneCodeParSecable(*contexte)},
+                                tapees);
   if (faute) {
     MetsEspaceADroite(evaluation, n, faute->voulues);
     AjouteMessageEspacement(evaluation, n, faute->message);
