@@ -68,6 +68,7 @@ TEST(Generators, WordForms) {
   VerifieCas({{"He teached three childs.", "He taught three children."},
               {"She brushed her tooths.", "She brushed her teeth."},
               {"This box is biger.", "This box is bigger."},
+              {"It was the goodest day and the baddest night.", "It was the best day and the worst night."},
               {"The bus is stoping.", "The bus is stopping."},
               {"She watchs the wolfs.", "She watches the wolves."},
               {"We need more informations.", "We need more information."},
