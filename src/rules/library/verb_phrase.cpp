@@ -326,6 +326,8 @@ constexpr MessageFixe kMessagesFixes[] = {
      Guide::Gram_PassiveVoice, Regroupement::FormeVerbe},
     {"MsgPresentSimple", u"In this sentence, the verb must be in the present simple tense.", Niveau::Certain,
      CodeErreur::EN_Present, Guide::Gram_PastSimpleVersusPresentPerfect, Regroupement::FormeVerbe},
+    {"MsgModalSansS", u"A modal auxiliary such as \vGcan\vg or \vGmust\vg never takes an \vG-s\vg.", Niveau::Certain,
+     CodeErreur::EN_VerbForm, Guide::Gram_AuxiliaryVerbs, Regroupement::FormeVerbe},
     {"MsgTwoModals", u"There should be only one modal auxiliary in this sequence.", Niveau::Certain,
      CodeErreur::EN_VerbForm, Guide::Gram_AuxiliaryVerbs, Regroupement::FormeVerbe},
     {"MsgTwoPerfectAux", u"There should be only one perfect auxiliary in this sequence.", Niveau::Certain,
