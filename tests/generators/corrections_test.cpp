@@ -61,7 +61,8 @@ TEST(Generators, MisreadGroupsAreLeftAlone) {
               {"Will Sawyer's evidence be enough to end this war?"},
               {"The team are playing well."},
               {"They gazed into each other's eyes."},
-              {"What barriers did Wilson face in his efforts?"}});
+              {"What barriers did Wilson face in his efforts?"},
+              {"He and I were friends."}});
 }
 
 TEST(Generators, WordForms) {
