@@ -62,13 +62,15 @@ TEST(Generators, MisreadGroupsAreLeftAlone) {
               {"Will Sawyer's evidence be enough to end this war?"},
               {"The team are playing well."},
               {"They gazed into each other's eyes."},
-              {"What barriers did Wilson face in his efforts?"}});
+              {"What barriers did Wilson face in his efforts?"},
+              {"He and I were friends."}});
 }
 
 TEST(Generators, WordForms) {
   VerifieCas({{"He teached three childs.", "He taught three children."},
               {"She brushed her tooths.", "She brushed her teeth."},
               {"This box is biger.", "This box is bigger."},
+              {"It was the goodest day and the baddest night.", "It was the best day and the worst night."},
               {"The bus is stoping.", "The bus is stopping."},
               {"She watchs the wolfs.", "She watches the wolves."},
               {"We need more informations.", "We need more information."},

@@ -172,6 +172,13 @@ bool EstHorsDePortee(const NoeudEN* sujet, const NoeudEN* verbe) {
          (Distance(sujet, verbe) > kDistanceMax && !Est(verbe, Relation::conj));
 }
 
+// "He and I were friends": the parser made each conjunct a subject of its own, and the verb agrees with both.
+bool EstSecondConjointLaissaySeul(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* et = Precedent(sujet);
+  return Precede(sujet, verbe) && !EstAuSingulier(verbe) && Est(et, u"and") && !sujet->DonneSujetCoordonne() &&
+         Est(Precedent(et), Relation::nsubj) && UnDe(PronomPersonnelSujet, Nom, NomPropre)(Precedent(et));
+}
+
 }  // namespace
 
 bool SujetEstDouteux(const NoeudEN* verbe) {
@@ -192,7 +199,8 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          EstEnPositionDObjet(sujet, verbe) || EstCoordinationIncertaine(sujet, verbe) || PeutEtreNomCompose(verbe) ||
          AUnAutreVerbe(sujet, verbe) || EstHorsDePortee(sujet, verbe) || UnMotAnterieurSAccorde(sujet, verbe) ||
          UnAutreAntecedentSAccorde(sujet, verbe) || RepeteLaFormeDUnAutreVerbe(sujet, verbe) ||
-         EstUneBaseRegie(sujet, verbe) || EstInversionApresComplement(sujet, verbe) || DesigneUnGroupe(sujet, verbe);
+         EstUneBaseRegie(sujet, verbe) || EstInversionApresComplement(sujet, verbe) || DesigneUnGroupe(sujet, verbe) ||
+         EstSecondConjointLaissaySeul(sujet, verbe);
 }
 
 }  // namespace parlix

@@ -130,6 +130,15 @@ bool ProposeMoreOuMost(const NoeudEN* n, const Degre& degre, Vue adjectif) {
   return true;
 }
 
+// "goodest", "baddest": an adjective whose degree is a word of its own, which "most good" would miss.
+bool ProposeFormeIrreguliere(const NoeudEN* n, const Degre& degre, Vue adjectif) {
+  if (!EstMotDansDico(adjectif, Categorie::Adj, Flexion::Base)) return false;
+  const ChaineN forme = DonneFormeFlechieDuMot(adjectif, Categorie::Adj, degre.flexion, true);
+  if (forme.empty() || Contient(forme, u' ') || CommencePar(forme, adjectif, Malgray::Casse)) return false;
+  morpho::AjouteCandidat(n, n, AppliqueClasseCasse(forme, n->DonneClasseCasse()), degre.message, -3);
+  return true;
+}
+
 bool VerifieDegre(const NoeudEN* n, const Degre& degre) {
   const Vue radical = SansSuffixe(n, degre.suffixe);
   if (radical.size() < 2) return false;
@@ -141,8 +150,11 @@ bool VerifieDegre(const NoeudEN* n, const Degre& degre) {
   if (finitEn(u"e") && proposeSuffixe(tronc, 2)) return true;                              // "freeer"
   if (finitEn(u"y") && proposeSuffixe(Joins({tronc, u"i"}), degre.poidsDuY)) return true;  // "happyer"
   if (finitEn(u"i") && (ProposeMoreOuMost(n, degre, tronc) || ProposeMoreOuMost(n, degre, Joins({tronc, u"y"}))))
-    return true;                                                           // "necessarier"
-  if (proposeSuffixe(Joins({radical, finale}), -1)) return true;           // "biger"
+    return true;                                                  // "necessarier"
+  if (proposeSuffixe(Joins({radical, finale}), -1)) return true;  // "biger"
+  if (ProposeFormeIrreguliere(n, degre, radical)) return true;    // "gooder"
+  // "baddest"
+  if (PremierCar(finale) == DernierCar(tronc) && ProposeFormeIrreguliere(n, degre, tronc)) return true;
   const bool avecE = ProposeMoreOuMost(n, degre, Joins({radical, u"e"}));  // "activer"
   return ProposeMoreOuMost(n, degre, radical) || avecE;                    // "beautifuler"
 }

@@ -85,6 +85,13 @@ Message MsgNegationHave(const CorrectionCandidate& c) {
   return {texte, Niveau::Certain, CodeErreur::EN_Negation, Guide::Synt_NegativeAdverbs, Regroupement::Verbe};
 }
 
+Message MsgDoubleNegation(const CorrectionCandidate& c) {
+  return {Formate(u"In standard English, a negative meaning should be expressed by a single negative word. Here, "
+                  u"\vG%s\vg should be replaced by \vG%s\vg, because the negation is already expressed by \vG%s\vg.",
+                  EnMinuscules(MotDe(c.premier)), c.remplacement, EnMinuscules(MotDe(c.DonneNoeud()))),
+          Niveau::Certain, CodeErreur::EN_DoubleNegatives, Guide::Synt_NegationDouble, Regroupement::SyntaxeDivers};
+}
+
 constexpr MessageFixe kMessagesFixes[] = {
     {"MsgConjugaisonBe", u"The verb \vGbe\vg is never conjugated with the auxiliary \vGdo\vg.", Niveau::Certain,
      CodeErreur::EN_VerbForm, Guide::LienDicoConj, Regroupement::FormeVerbe},
@@ -98,8 +105,9 @@ void EnregistreNegation(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, NonSuiviDeParticipePassay, NonSuiviDeToNonSuiviDeGerondifDansUnePhraseSansBut, VerbeFind,
              VerbeHaveNonPrecedayDeDo, VerbeNonModalNonAux, VerbeNonModalNonAuxNonPrecedayDeDo, CorrigeLaNegation,
              CorrigeLaNegationDeHave, SupprimeBeDeBeAgree, SupprimeBeDeBeAgreeDansInterrogative, MsgAgree,
-             MsgNegationHave);
+             MsgNegationHave, MsgDoubleNegation);
   registre.Ajoute(kMessagesFixes);
+  registre.ExigeEtiquette("MsgDoubleNegation", u"#");
 }
 
 }  // namespace parlix

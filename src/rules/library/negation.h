@@ -18,5 +18,6 @@ bool SupprimeBeDeBeAgree(CorrectionCandidate& c);                   // "is total
 bool SupprimeBeDeBeAgreeDansInterrogative(CorrectionCandidate& c);  // "are you agree" gives "do you agree"
 Message MsgAgree(const CorrectionCandidate& c);
 Message MsgNegationHave(const CorrectionCandidate& c);
+Message MsgDoubleNegation(const CorrectionCandidate& c);
 
 }  // namespace parlix
