@@ -22,16 +22,6 @@ constexpr MessageFixe kAbrevFluidOunce = {
     Niveau::Certain,      CodeErreur::EN_Abbreviation,
     Guide::LienDicoDef,   Regroupement::Graphie};
 
-// "a five-year-old boy", "a two-hour drive"
-constexpr MessageFixe kMesureAvantNom = {
-    "MsgMesureAvantNom",
-    u"A measure placed before a noun describes it, and its unit stays in the singular, as in \vGa two-hour drive\vg "
-    u"and \vGa five-year-old boy\vg.",
-    Niveau::Certain,
-    CodeErreur::EN_MissingHyphens,
-    Guide::Punct_HyphensInCompounds,
-    Regroupement::Soudure};
-
 bool EstNordOuSud(const NoeudEN* n) { return Est(n, {u"n", u"s", u"north", u"south"}); }
 
 // The symbol is also another word as written: "in", "am", "min".
@@ -211,7 +201,6 @@ void EnregistreMesures(RegistreFonctionsRegles& registre) {
              MsgAlerteMesurePhysiqueAAbreger, MsgAlertePositionInvalide, MsgRepetitionSymboleMonetaire,
              MsgRepetitionUnite, MsgRepetitionUniteDimensions, MsgSymboleAEcrireEnToutesLettres);
   registre.Ajoute(kAbrevFluidOunce);
-  registre.Ajoute(kMesureAvantNom);
   registre.ExigeEtiquette("InsereSymboleMonetaire", u"montant");
   registre.ExigeEtiquette("InsereSymboleMonetaire", u"monnaie");
   registre.ExigeEtiquette("MsgRepetitionSymboleMonetaire", u"monnaie");

@@ -285,15 +285,6 @@ Message MsgToBaseForm(const CorrectionCandidate& c) {
 }
 
 constexpr MessageFixe kMessagesFixes[] = {
-    // "I am interested in music", but "the music is interesting".
-    {"MsgAdjEnEdPourQuiRessent",
-     u"A person who feels something is described by the past participle (\vGinterested\vg, \vGbored\vg); the form "
-     u"in \vG-ing\vg (\vGinteresting\vg, \vGboring\vg) describes what causes the feeling.",
-     Niveau::Certain, CodeErreur::EN_PastParticiple, Guide::Gram_AdjectiveIntro, Regroupement::FormeVerbe},
-    {"MsgAdjEnIngPourCeQuiCause",
-     u"What causes a feeling is described by the form in \vG-ing\vg (\vGinteresting\vg, \vGboring\vg); the past "
-     u"participle (\vGinterested\vg, \vGbored\vg) describes the person who feels it.",
-     Niveau::Certain, CodeErreur::EN_PresentParticiple, Guide::Gram_AdjectiveIntro, Regroupement::FormeVerbe},
     {"MsgAlerteAposDFormeNonContractee",
      u"The contracted verb form \vG'd\vg cannot be placed at the end of a sentence. Depending on the verb it replaces, "
      u"correct it by \vGhad\vg or \vGwould\vg.",
@@ -326,8 +317,6 @@ constexpr MessageFixe kMessagesFixes[] = {
      Guide::Gram_PassiveVoice, Regroupement::FormeVerbe},
     {"MsgPresentSimple", u"In this sentence, the verb must be in the present simple tense.", Niveau::Certain,
      CodeErreur::EN_Present, Guide::Gram_PastSimpleVersusPresentPerfect, Regroupement::FormeVerbe},
-    {"MsgModalSansS", u"A modal auxiliary such as \vGcan\vg or \vGmust\vg never takes an \vG-s\vg.", Niveau::Certain,
-     CodeErreur::EN_VerbForm, Guide::Gram_AuxiliaryVerbs, Regroupement::FormeVerbe},
     {"MsgTwoModals", u"There should be only one modal auxiliary in this sequence.", Niveau::Certain,
      CodeErreur::EN_VerbForm, Guide::Gram_AuxiliaryVerbs, Regroupement::FormeVerbe},
     {"MsgTwoPerfectAux", u"There should be only one perfect auxiliary in this sequence.", Niveau::Certain,
