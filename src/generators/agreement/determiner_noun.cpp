@@ -190,7 +190,10 @@ bool EstSingulierApresDetPluriel(const NoeudEN* nom) {
     return false;
   }
   const NoeudEN* det = nom->TrouveDeterminant();
-  return det && DeterminantAppelleLePluriel(det, nom) && !SingulierSeJustifie(det, nom) &&
+  // "one of my friend's brothers": the quantifier before "of" counts the brothers, and the friend may be one.
+  const bool possesseurApresPartitif =
+      ClitiquePoss(Suivant(nom)) && Est(Precedent(det), u"of") && (Est(det, Mot::The) || DeterminantPossessif(det));
+  return det && !possesseurApresPartitif && DeterminantAppelleLePluriel(det, nom) && !SingulierSeJustifie(det, nom) &&
          !PeutEtrePronomEtVerbe(det, nom);
 }
 
