@@ -206,6 +206,14 @@ bool MotDevantCommencerParMinDansTitre(const NoeudEN* n) {
 bool AdvPasSoPasSuch(const NoeudEN* n) { return Adv(n) && !Est(n, {u"so", u"such"}); }
 bool OrOuNor(const NoeudEN* n) { return Est(n, {u"or", u"nor"}); }
 
+bool AdvFrequence(const NoeudEN* n) { return Est(n, Propriete::AdvFrequence); }
+
+bool ToutEnMinuscules(const NoeudEN* n) { return Est(n, ClasseCasse::Minuscules); }
+
+bool MotInconnu(const NoeudEN* n) { return n && !Connu(n); }
+
+bool DansDico(const NoeudEN* n) { return Connu(n) && !Est(n, Categorie::Identifier); }
+
 void EnregistreNomsEtModificateurs(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, AdvPasSoPasSuch, OrOuNor, Nom, NomCommun, NomSing, NomPlur, NomSelonCateg, TagNomPropre,
              NomPropre, PasNom, PasNomPasTDU, NomSujet, NomSaufMatter, NomSaufTodayYesterday, NomOuPronomPersoSujet,
@@ -220,6 +228,7 @@ void EnregistreNomsEtModificateurs(RegistreFonctionsRegles& registre) {
              FinitParNt, EstNegation, MotNegatif, CommenceParMaj, CommenceParMajPasNomProprePasI,
              PasCasseToutEnMajuscules, NomPropreCorrigeay, FormeCanoniqueCommenceParMin,
              MotDevantCommencerParMinDansTitre);
+  ENREGISTRE(registre, AdvFrequence, ToutEnMinuscules, MotInconnu, DansDico);
   registre.Ajoute("Moment", AdvTemps);
 }
 

@@ -38,6 +38,10 @@ bool PonctOuvrante(const NoeudEN* n);
 bool PonctFermante(const NoeudEN* n);
 bool PonctVenantParPaire(const NoeudEN* n);
 bool PonctuationSaufGuillemet(const NoeudEN* n);
+bool PonctuationSaufVirgule(const NoeudEN* n);
+bool Ellipse(const NoeudEN* n);  // "..." or "…"
+// Neither a verb, nor a mark, nor "and", "or", "but": what may stand inside a group of words.
+bool PasVerbePasPonctuationPasConjonctionCoordination(const NoeudEN* n);
 bool PonctuationOuCodePostal(const NoeudEN* n);
 bool PonctuationOuSymboleOuFinitParVirgule(const NoeudEN* n);
 

@@ -25,6 +25,12 @@ bool PasVerbeOuBe(const NoeudEN* n) { return n && !VerbePasBe(n); }
 
 bool VerbeNonPrecedayDeTo(const NoeudEN* n) { return Verbe(n) && !To(Precedent(n)); }
 
+bool VerbePasGerondif(const NoeudEN* n) { return Verbe(n) && !Est(n, Tag::VBG); }
+
+bool VerbeNonAmbiguNom(const NoeudEN* n) { return VerbePasGerondif(n) && !Ambigu(n, Categorie::Verb, Categorie::Noun); }
+
+bool AdjOuVerbe(const NoeudEN* n) { return AdjConnu(n) || Verbe(n); }
+
 bool VerbePeutEtreFlechi(const NoeudEN* n) {
   return n && !ModalSelonTag(n) && !Est(n, u"gonna") && !Est(n, {Propriete::ModalNeg, Propriete::SansConjugaison});
 }
@@ -208,6 +214,20 @@ bool VerbeResign(const NoeudEN* n) { return Est(n, Mot::Resign); }
 
 bool VerbeTake(const NoeudEN* n) { return Est(n, Mot::Take); }
 
+bool VerbeAsk(const NoeudEN* n) { return Est(n, Mot::Ask); }
+
+bool VerbeDecide(const NoeudEN* n) { return Est(n, Mot::Decide); }
+
+bool VerbeGive(const NoeudEN* n) { return Est(n, Mot::Give); }
+
+bool VerbeGo(const NoeudEN* n) { return Est(n, Mot::Go); }
+
+bool VerbeDeMouvement(const NoeudEN* n) { return Est(n, Propriete::VerbeDeMouvement); }
+
+bool PhrasalVerbWithOff(const NoeudEN* n) {
+  return Est(n, Propriete::PhrasalVerbWithOff) && !ContractionAposS(Suivant(n));
+}
+
 bool Intransitif(const NoeudEN* n) {
   return Est(n, Propriete::Intrans) && !(Est(n, Mot::Look) && Est(Suivant(n), u"after"));
 }
@@ -304,6 +324,8 @@ void EnregistreFormesVerbales(RegistreFonctionsRegles& registre) {
              VerbeCatenatifPouvantPrendreUnComplementToInfinitifSimple,
              VerbeCatenatifPrenantVerbeBaseEtDansConstrComplexe);
   ENREGISTRE(registre, VerbeBaseComplementDeVerbeCatenatif);
+  ENREGISTRE(registre, VerbePasGerondif, VerbeNonAmbiguNom, AdjOuVerbe, VerbeAsk, VerbeDecide, VerbeGive, VerbeGo,
+             VerbeDeMouvement, PhrasalVerbWithOff);
   registre.Ajoute("VerbeComplexeIntransitifAvecAdj", EstComplexeIntransitifAvecADJ);
   registre.Ajoute("VerbeComplexeIntransitifAvecNom", EstComplexeIntransitifAvecSN);
 }
