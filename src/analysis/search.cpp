@@ -7,7 +7,9 @@
 #include "platform/core/preferences.h"
 #include "platform/tools/system.h"
 #include "rules/engine/rule_type.h"
-#include "rules/library/conditions.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/form_actions.h"
+#include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
 #include "sentence/token_reference.h"
 

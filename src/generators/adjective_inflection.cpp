@@ -4,8 +4,9 @@
 
 #include "dictionary/form.h"
 #include "generators/family.h"
-#include "rules/library/conditions.h"
-#include "rules/library/word_formation.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/word_formation.h"
+#include "sentence/predicates/queries.h"
 
 namespace parlix {
 namespace {

@@ -3,7 +3,16 @@
 
 #include "generators/family.h"
 #include "generators/messages.h"
-#include "rules/library/conditions.h"
+#include "rules/library/shared/auxiliaries.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/form_actions.h"
+#include "rules/library/shared/noun_number.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/position.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/quantities.h"
+#include "rules/library/shared/verb_forms.h"
+#include "sentence/predicates/queries.h"
 
 namespace parlix {
 namespace {

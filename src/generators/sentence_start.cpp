@@ -3,9 +3,14 @@
 
 #include "analysis/analyser.h"
 #include "generators/family.h"
-#include "rules/library/conditions.h"
+#include "rules/library/shared/capitals_in_letters.h"
+#include "rules/library/shared/countability.h"
+#include "rules/library/shared/form_actions.h"
+#include "rules/library/shared/position.h"
+#include "rules/library/shared/quantities.h"
 #include "sentence/labels.h"
 #include "sentence/lookup.h"
+#include "sentence/predicates/queries.h"
 #include "sentence/token_reference.h"
 
 namespace parlix {

@@ -1,6 +1,12 @@
 // Finds the determiner of a noun by walking leftwards over its premodifiers.
-#include "rules/library/conditions.h"
+#include "rules/library/shared/context.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/noun_group.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/quantities.h"
 #include "sentence/node.h"
+#include "sentence/predicates/queries.h"
 
 namespace parlix {
 namespace {

@@ -3,7 +3,12 @@
 
 #include "analysis/analyser.h"
 #include "platform/core/text/sentence_cell.h"
-#include "rules/library/conditions.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/position.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/quantities.h"
+#include "rules/library/shared/verb_forms.h"
+#include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
 
 namespace parlix {

@@ -1,7 +1,9 @@
 // Says in plain English what kind of word a node is and what it does in its sentence.
 #include <cstdlib>
 
-#include "rules/library/conditions.h"
+#include "rules/library/shared/position.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
 #include "sentence/word_forms.h"
 

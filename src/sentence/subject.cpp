@@ -1,6 +1,11 @@
 // Finds the subject of a verb. The parser's choice comes first; it is then completed and corrected by lexical and
 // positional tests, most of which make up for a typical wrong parse, and at last checked for plausibility.
-#include "rules/library/conditions.h"
+#include "rules/library/shared/auxiliaries.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/position.h"
+#include "rules/library/shared/verb_forms.h"
+#include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
 
 namespace parlix {

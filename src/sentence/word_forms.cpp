@@ -6,9 +6,10 @@
 #include "dictionary/indefinite_article.h"
 #include "dictionary/inflections.h"
 #include "platform/core/preferences.h"
-#include "rules/library/conditions.h"
+#include "rules/library/shared/verb_forms.h"
 #include "sentence/lookup.h"
 #include "sentence/number_words.h"
+#include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
 
 namespace parlix {

@@ -6,8 +6,12 @@
 #include "dictionary/form.h"
 #include "dictionary/inflections.h"
 #include "dictionary/variants.h"
-#include "rules/library/conditions.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/position.h"
+#include "rules/library/shared/quantities.h"
 #include "sentence/predicates/collocations.h"
+#include "sentence/predicates/queries.h"
 #include "settings/settings.h"
 
 namespace parlix {

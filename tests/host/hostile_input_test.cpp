@@ -109,5 +109,20 @@ TEST(HostileStreams, AClosedPipeIsAnError) {
   }
 }
 
+// A line longer than a paragraph can be is read in pieces: memory stays flat, and neither a byte nor a place is lost.
+TEST(HostileStreams, AnEndlessLineIsReadInPieces) {
+  const std::string longue = Repete("The cat sat on the mat. ", 3000) + "She ate a apple.";
+  const Execution fix = ExecuteParlix("check --fix -", longue + "\n" + kDerniereLigne);
+  EXPECT_EQ(fix.sortie, Repete("The cat sat on the mat. ", 3000) + "She ate an apple.\nHowever, she ate an apple.\n");
+  const Execution json = ExecuteParlix("check --json -", longue + "\n");
+  const std::string place = "\"line\":1,\"column\":" + std::to_string(longue.find(" a ") + 2) +
+                            ",\"start\":" + std::to_string(longue.find(" a ") + 1);
+  EXPECT_NE(json.sortie.find(place), std::string::npos) << json.sortie;
+
+  const Execution zeros =
+      ExecuteCommande("ulimit -v 700000; head -c 20000000 /dev/zero | " + CommandeParlix("check -"));
+  EXPECT_EQ(zeros.statut, 0) << zeros.erreurs;
+}
+
 }  // namespace
 }  // namespace parlix

@@ -49,8 +49,11 @@ int RunExamples(const Command::Arguments& topics) {
     for (const std::string_view name : rules.compiler.UnusedCallbacks()) fmt::print("{}\n", name);
     return 0;
   }
+  // A topic is named by its file, whichever family's folder holds it.
+  std::vector<std::string> known;
+  for (const RuleExample& example : rules.compiler.Examples()) known.push_back(example.topic);
   for (const std::string& topic : topics) {
-    if (!FichierExiste(fmt::format("{}/{}.rules", kRulesFolder, topic))) throw RuleError("no topic " + topic);
+    if (std::find(known.begin(), known.end(), topic) == known.end()) throw RuleError("no topic " + topic);
   }
   RuleTrial trial(rules.compiler);
   int run = 0, failed = 0;

@@ -1,7 +1,12 @@
 #include "generators/agreement/antecedents.h"
 
-#include "rules/library/conditions.h"
-#include "rules/library/subject_agreement.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/quantities.h"
+#include "rules/library/shared/subject_agreement.h"
+#include "rules/library/shared/verb_forms.h"
+#include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
 
 namespace parlix {

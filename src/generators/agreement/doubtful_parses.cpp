@@ -1,6 +1,12 @@
 #include "generators/agreement/doubtful_parses.h"
 
-#include "rules/library/conditions.h"
+#include "rules/library/shared/ambiguity.h"
+#include "rules/library/shared/auxiliaries.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/verb_forms.h"
+#include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
 #include "settings/settings.h"
 

@@ -1,6 +1,9 @@
 // Explains a correction of subject-verb agreement, naming the antecedent or both parts of a coordinated subject.
 #include "generators/messages.h"
-#include "rules/library/conditions.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/form_actions.h"
+#include "rules/library/shared/quantities.h"
+#include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
 
 namespace parlix {

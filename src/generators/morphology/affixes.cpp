@@ -1,9 +1,13 @@
 // Words made with the wrong prefix or suffix, comparatives and superlatives included.
 #include "generators/messages.h"
 #include "generators/morphology/checks.h"
-#include "rules/library/conditions.h"
-#include "rules/library/word_formation.h"
+#include "rules/library/shared/auxiliaries.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/form_actions.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/word_formation.h"
 #include "sentence/lookup.h"
+#include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
 
 namespace parlix {

@@ -2,7 +2,9 @@
 #include "analysis/analyser.h"
 #include "generators/family.h"
 #include "generators/morphology/checks.h"
-#include "rules/library/conditions.h"
+#include "rules/library/shared/form_actions.h"
+#include "rules/library/shared/position.h"
+#include "sentence/predicates/queries.h"
 
 namespace parlix {
 

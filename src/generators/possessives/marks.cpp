@@ -1,8 +1,11 @@
 // The possessive generator, and its check of the form of a mark: "the boss' office", "the boys's bikes".
 #include "generators/possessives/marks.h"
 
-#include "rules/library/conditions.h"
+#include "rules/library/shared/form_actions.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/punctuation_marks.h"
 #include "sentence/lookup.h"
+#include "sentence/predicates/queries.h"
 #include "sentence/token_reference.h"
 #include "settings/settings.h"
 

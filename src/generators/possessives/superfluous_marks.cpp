@@ -4,9 +4,19 @@
 #include "generators/messages.h"
 #include "generators/possessives/marks.h"
 #include "platform/core/text/sentence_cell.h"
-#include "rules/library/conditions.h"
-#include "rules/library/determiner_agreement.h"
-#include "rules/library/subject_agreement.h"
+#include "rules/library/shared/ambiguity.h"
+#include "rules/library/shared/auxiliaries.h"
+#include "rules/library/shared/determiner_agreement.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/form_actions.h"
+#include "rules/library/shared/noun_number.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/position.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/quantities.h"
+#include "rules/library/shared/subject_agreement.h"
+#include "rules/library/shared/verb_forms.h"
+#include "sentence/predicates/queries.h"
 
 namespace parlix {
 namespace possessif {

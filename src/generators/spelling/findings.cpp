@@ -5,7 +5,7 @@
 #include "generators/spelling/word_status.h"
 #include "platform/core/preferences.h"
 #include "platform/core/text/spelling_differences.h"
-#include "rules/library/word_formation.h"
+#include "rules/library/shared/word_formation.h"
 #include "sentence/lookup.h"
 #include "sentence/predicates/queries.h"
 

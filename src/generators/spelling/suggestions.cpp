@@ -11,8 +11,14 @@
 #include "generators/weights.h"
 #include "platform/core/text/sentence_cell.h"
 #include "platform/core/text/string_tests.h"
-#include "rules/library/conditions.h"
+#include "rules/library/shared/capitals_in_titles.h"
+#include "rules/library/shared/context.h"
+#include "rules/library/shared/form_actions.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/position.h"
+#include "rules/library/shared/punctuation_marks.h"
 #include "sentence/lookup.h"
+#include "sentence/predicates/queries.h"
 #include "settings/settings.h"
 
 namespace parlix {

@@ -5,8 +5,14 @@
 #include "generators/family.h"
 #include "generators/statistics/generators.h"
 #include "generators/weights.h"
-#include "rules/library/articles_prepositions.h"
-#include "rules/library/conditions.h"
+#include "rules/library/shared/articles_prepositions.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/form_actions.h"
+#include "rules/library/shared/noun_number.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/verb_forms.h"
+#include "sentence/predicates/queries.h"
 #include "settings/settings.h"
 
 namespace parlix {

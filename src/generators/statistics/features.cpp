@@ -2,7 +2,8 @@
 
 #include "analysis/models/text_scoring.h"
 #include "platform/core/language_model.h"
-#include "rules/library/conditions.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
 
 namespace parlix {

@@ -1,7 +1,8 @@
 #include "generators/statistics/generators.h"
 
 #include "analysis/analyser.h"
-#include "rules/library/conditions.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
 
 namespace parlix {

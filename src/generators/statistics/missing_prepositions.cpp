@@ -5,8 +5,11 @@
 #include "generators/family.h"
 #include "generators/statistics/generators.h"
 #include "generators/weights.h"
-#include "rules/library/articles_prepositions.h"
-#include "rules/library/conditions.h"
+#include "rules/library/shared/articles_prepositions.h"
+#include "rules/library/shared/form_actions.h"
+#include "rules/library/shared/position.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "sentence/predicates/queries.h"
 
 namespace parlix {
 namespace {

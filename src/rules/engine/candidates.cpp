@@ -1,7 +1,11 @@
 // Turns the match of a rule into a correction, cased and spaced like the text around it, or into a finding.
 #include "analysis/evaluation.h"
 #include "rules/engine/rule.h"
-#include "rules/library/conditions.h"
+#include "rules/library/shared/form_actions.h"
+#include "rules/library/shared/position.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/quantities.h"
+#include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
 
 namespace parlix {

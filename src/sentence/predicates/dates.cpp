@@ -1,5 +1,7 @@
 // Recognises written dates in their usual orders.
-#include "rules/library/conditions.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/quantities.h"
+#include "sentence/predicates/queries.h"
 
 namespace parlix {
 

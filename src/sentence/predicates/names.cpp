@@ -3,8 +3,11 @@
 
 #include "dictionary/false_friends.h"
 #include "platform/core/text/string_tests.h"
-#include "rules/library/conditions.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/punctuation_marks.h"
 #include "sentence/predicates/collocations.h"
+#include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
 
 namespace parlix {

@@ -1,7 +1,14 @@
 // The left part of a noun phrase: what may stand before the noun, and in which order.
 #include <algorithm>
 
-#include "rules/library/conditions.h"
+#include "rules/library/shared/ambiguity.h"
+#include "rules/library/shared/auxiliaries.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/noun_group.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/verb_forms.h"
+#include "sentence/predicates/queries.h"
 
 namespace parlix {
 

@@ -3,8 +3,12 @@
 #include <cmath>
 
 #include "platform/core/text/string_tests.h"
-#include "rules/library/conditions.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/quantities.h"
 #include "sentence/number_words.h"
+#include "sentence/predicates/queries.h"
 
 namespace parlix {
 

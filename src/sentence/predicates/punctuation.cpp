@@ -1,6 +1,7 @@
 // Tests that recognise punctuation marks and quotation marks, and the ends of the sentence.
 #include "platform/core/text/string_tests.h"
-#include "rules/library/conditions.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
 #include "sentence/token_reference.h"
 

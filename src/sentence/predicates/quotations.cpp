@@ -1,5 +1,11 @@
 // Whether a verb near a quotation mark is the one that reports the quotation.
-#include "rules/library/conditions.h"
+#include "rules/library/shared/auxiliaries.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/noun_group.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/verb_forms.h"
+#include "sentence/predicates/queries.h"
 
 namespace parlix {
 

@@ -1,7 +1,8 @@
 // A node's inflected forms, and the national varieties that its spelling belongs to.
 #include "dictionary/indefinite_article.h"
 #include "dictionary/inflections.h"
-#include "rules/library/conditions.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "sentence/predicates/queries.h"
 #include "settings/settings.h"
 
 namespace parlix {

@@ -5,9 +5,12 @@
 
 #include "dictionary/form.h"
 #include "platform/core/text/string_tests.h"
-#include "rules/library/conditions.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/quantities.h"
 #include "sentence/casing.h"
 #include "sentence/lookup.h"
+#include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
 #include "sentence/word_forms.h"
 #include "settings/settings.h"

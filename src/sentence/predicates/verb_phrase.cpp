@@ -1,5 +1,13 @@
 // Tests on auxiliaries, negation and the verb that governs a word.
-#include "rules/library/conditions.h"
+#include "rules/library/shared/ambiguity.h"
+#include "rules/library/shared/auxiliaries.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/position.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/subject_number.h"
+#include "rules/library/shared/verb_forms.h"
+#include "sentence/predicates/queries.h"
 
 namespace parlix {
 

@@ -1,6 +1,9 @@
 // Tests of a node's word class, from its category, tag, chunk and relation.
 #include "guides/word_families.h"
-#include "rules/library/conditions.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/verb_forms.h"
+#include "sentence/predicates/queries.h"
 
 namespace parlix {
 

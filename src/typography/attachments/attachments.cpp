@@ -1,6 +1,11 @@
 #include "typography/attachments/attachments.h"
 
-#include "rules/library/conditions.h"
+#include "rules/library/shared/auxiliaries.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/verb_forms.h"
+#include "sentence/predicates/queries.h"
 #include "sentence/token_reference.h"
 #include "typography/views/producers.h"
 

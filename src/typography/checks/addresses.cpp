@@ -2,7 +2,11 @@
 #include <algorithm>
 
 #include "platform/core/text/number_format.h"
-#include "rules/library/conditions.h"
+#include "rules/library/shared/form_actions.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/quantities.h"
+#include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
 #include "typography/checks/checks.h"
 

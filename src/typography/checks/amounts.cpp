@@ -1,7 +1,9 @@
 // The separators of numbers in figures, and the place of the currency symbol.
 #include <algorithm>
 
-#include "rules/library/conditions.h"
+#include "rules/library/shared/form_actions.h"
+#include "rules/library/shared/quantities.h"
+#include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
 #include "typography/checks/checks.h"
 #include "typography/numbers/figures.h"

@@ -3,7 +3,9 @@
 
 #include "platform/core/text/number_format.h"
 #include "platform/core/text/string_tests.h"
-#include "rules/library/conditions.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/quantities.h"
+#include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
 #include "sentence/token_reference.h"
 #include "typography/checks/checks.h"

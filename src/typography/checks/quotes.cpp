@@ -1,7 +1,8 @@
 // Apostrophes and quotation marks: curly or straight, double or single by level, never another language's.
 #include <algorithm>
 
-#include "rules/library/conditions.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
 #include "typography/checks/checks.h"
 

@@ -1,7 +1,10 @@
 // The spaces that English typography fixes whatever the settings: none before a comma or inside brackets, one after
 // a sign, and never two.
-#include "rules/library/conditions.h"
+#include "rules/library/shared/position.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/quantities.h"
 #include "sentence/labels.h"
+#include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
 #include "sentence/word_forms.h"
 #include "typography/checks/checks.h"

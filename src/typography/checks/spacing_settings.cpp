@@ -2,8 +2,11 @@
 #include <algorithm>
 
 #include "platform/core/text/string_tests.h"
-#include "rules/library/conditions.h"
+#include "rules/library/shared/position.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/quantities.h"
 #include "sentence/lookup.h"
+#include "sentence/predicates/queries.h"
 #include "sentence/predicates/units.h"
 #include "typography/checks/checks.h"
 

@@ -1,6 +1,7 @@
 // Times of day: impossible ones, the 12-hour form, the separator, and the space before "am" and "pm".
 #include "platform/core/text/string_tests.h"
-#include "rules/library/conditions.h"
+#include "rules/library/shared/quantities.h"
+#include "sentence/predicates/queries.h"
 #include "typography/checks/checks.h"
 
 namespace parlix::typo {

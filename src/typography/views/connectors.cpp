@@ -2,7 +2,10 @@
 #include <algorithm>
 
 #include "dictionary/form.h"
-#include "rules/library/conditions.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/position.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "sentence/predicates/queries.h"
 #include "typography/views/producers.h"
 
 namespace parlix::vues {

@@ -1,5 +1,7 @@
 // Finds when: dates and years, times relative to now, clock times and other complements of time.
-#include "rules/library/conditions.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "sentence/predicates/queries.h"
 #include "typography/views/pragmatic.h"
 
 namespace parlix::vues {

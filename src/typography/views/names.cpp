@@ -1,6 +1,8 @@
 // Finds who and where: the writer and the reader, third persons, the names of people, bodies and places, and
 // complements of place.
-#include "rules/library/conditions.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "sentence/predicates/queries.h"
 #include "typography/views/pragmatic.h"
 
 namespace parlix::vues {

@@ -1,5 +1,9 @@
 // Finds how much: amounts of money, percentages, quantities, totalities and bounded numbers.
-#include "rules/library/conditions.h"
+#include "rules/library/shared/quantities.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/position.h"
+#include "rules/library/shared/verb_forms.h"
+#include "sentence/predicates/queries.h"
 #include "typography/views/pragmatic.h"
 
 namespace parlix::vues {

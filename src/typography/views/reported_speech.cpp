@@ -2,7 +2,14 @@
 
 #include "analysis/analyser.h"
 #include "platform/core/text/correction_control.h"
-#include "rules/library/conditions.h"
+#include "rules/library/shared/auxiliaries.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/noun_group.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/position.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/verb_forms.h"
+#include "sentence/predicates/queries.h"
 #include "sentence/token_reference.h"
 #include "typography/views/producers.h"
 

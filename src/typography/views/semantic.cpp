@@ -1,7 +1,9 @@
 // Marks positive, negative, strong and weak words, in five degrees, unless a negation cancels them.
 #include <algorithm>
 
-#include "rules/library/conditions.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "sentence/predicates/queries.h"
 #include "typography/views/producers.h"
 
 namespace parlix::vues {

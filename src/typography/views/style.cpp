@@ -1,6 +1,14 @@
 // The style marks of a node: commonplace verbs, and the flags that tell the host which words count as repetitions.
 #include "platform/core/preferences.h"
-#include "rules/library/conditions.h"
+#include "rules/library/shared/ambiguity.h"
+#include "rules/library/shared/auxiliaries.h"
+#include "rules/library/shared/context.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/position.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/verb_forms.h"
+#include "sentence/predicates/queries.h"
 #include "typography/views/producers.h"
 #include "typography/views/reported_speech.h"
 

@@ -1,5 +1,7 @@
 // Marks the syntactic functions of a sentence, its phrases and its clauses.
-#include "rules/library/conditions.h"
+#include "rules/library/shared/position.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "sentence/predicates/queries.h"
 #include "sentence/token_reference.h"
 #include "typography/views/filters.h"
 #include "typography/views/producers.h"

@@ -1,8 +1,8 @@
 // The node's tests that read more than the node: numbers, dates, addresses, auxiliaries, quotations.
 #include <gtest/gtest.h>
 
-#include "rules/library/conditions.h"
 #include "sentence/labels.h"
+#include "sentence/predicates/queries.h"
 #include "sentence/predicates/units.h"
 #include "sentence/word_split.h"
 #include "support/annotated_sentence.h"
