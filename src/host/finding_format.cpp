@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/command.h"
+
 namespace parlix::host {
 namespace {
 
@@ -18,15 +20,6 @@ constexpr std::string_view kPlain = "\033[0m";
 
 Vue Span(const Line& line, const Constat& finding) {
   return SousVue(line.text, finding.etendue.debut, finding.etendue.Longueur());
-}
-
-// The user's control characters must not reach the terminal.
-std::string Printable(Vue text) {
-  ChaineN shown = text;
-  for (char16_t& unit : shown) {
-    if (unit < u' ' || (unit >= 0x7F && unit < 0xA0)) unit = u' ';
-  }
-  return VersUtf8(shown);
 }
 
 // In terminal cells: emoji and East Asian scripts take two, combining marks none.

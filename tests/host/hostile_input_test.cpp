@@ -124,5 +124,21 @@ TEST(HostileStreams, AnEndlessLineIsReadInPieces) {
   EXPECT_EQ(zeros.statut, 0) << zeros.erreurs;
 }
 
+// Escape sequences in the text could move the cursor, clear the screen or retitle the terminal.
+TEST(HostileStreams, NoControlCharacterReachesTheTerminal) {
+  const std::string texte =
+      "She \x1b[2Jsaid \xC2\x9B"
+      "31m it was \x1b]0;title\x07 good.\n";
+  for (const char* arguments : {"check -", "check --json -", "analyse -", "marks -"}) {
+    const Execution execution = ExecuteParlix(arguments, texte);
+    for (const std::string& sortie : {execution.sortie, execution.erreurs}) {
+      EXPECT_EQ(sortie.find_first_of("\x1b\x07"), std::string::npos) << arguments << ": " << sortie;
+      EXPECT_EQ(sortie.find("\xC2\x9B"), std::string::npos) << arguments << ": " << sortie;
+    }
+  }
+  const Execution define = ExecuteParlix("define 'zq\x1b[2Jzq'");
+  EXPECT_EQ((define.sortie + define.erreurs).find('\x1b'), std::string::npos) << define.sortie;
+}
+
 }  // namespace
 }  // namespace parlix
