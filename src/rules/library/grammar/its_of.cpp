@@ -89,12 +89,17 @@ bool VerbeTrouveAvecPrepositionOff(const NoeudEN* n) {
   if (!Verbe(n)) return false;
   AnalyseurEN* analyseur = n->DonneHypothese()->DonneAnalyseur();
   if (!analyseur) return false;
-  // Natural logarithms of the two words, summed over five forms: about -8.4 for each form that the model has seen.
-  constexpr double kSeuil = -42.0;
+  // The model's scores include the edges of the text, so a pair alone scores about -12 for "take off" and -16 for
+  // "think off": what tells them apart is the cost of "off" after the verb, from -2 to -5 for the verbs that take it
+  // ("cut", "take", "switch", "log") and from -6.5 to -9.5 for the others ("eat", "know", "want"). Summed over five
+  // forms, the line falls at -30.
+  constexpr double kSeuil = -30.0;
   double somme = 0;
   for (Flexion flexion :
        {Flexion::Base, Flexion::TroisiemeSing, Flexion::Passe, Flexion::ParticipePasse, Flexion::ParticipePresent}) {
-    somme += analyseur->DonneLogProbTexte(Joins({n->DonneFormeVerbe(flexion), u" off"}), true, 2, false);
+    const ChaineN forme = n->DonneFormeVerbe(flexion);
+    somme += analyseur->DonneLogProbTexte(Joins({forme, u" off"}), true, 2, false) -
+             analyseur->DonneLogProbTexte(forme, true, 2, false);
   }
   return somme > kSeuil;
 }
