@@ -8,11 +8,11 @@ namespace parlix {
 namespace {
 
 // By their number of nodes; the text compared runs over the spaces between them.
-constexpr Vue kIncidentsUnNoeud[] = {u"according to", u"alas",     u"furthermore",       u"however",
+constexpr Vue kIncidentsUnNoeud[] = {u"according to", u"alas",      u"furthermore",    u"however",
                                      u"moreover",     u"of course", u"in the meantime"};
 constexpr Vue kIncidentsDeuxNoeuds[] = {u"generally speaking", u"of course", u"in conclusion",
                                         u"summing up",         u"alas!",     u"for example"};
-constexpr Vue kIncidentsTroisNoeuds[] = {u"all summed up",   u"by all accounts", u"first of all", u"in my opinion",
+constexpr Vue kIncidentsTroisNoeuds[] = {u"all summed up",  u"by all accounts", u"first of all", u"in my opinion",
                                          u"in other words", u"needless to say", u"to sum up"};
 constexpr Vue kIncidentsQuatreNoeuds[] = {u"on the one hand", u"on the other hand", u"to say the least"};
 constexpr Vue kIncidentsCinqNoeuds[] = {u"from my point of view"};

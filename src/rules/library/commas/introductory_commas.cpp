@@ -25,8 +25,8 @@ bool OuvrePropositionIntroductive(const NoeudEN* premier) {
   const NoeudEN* suivant = Suivant(premier);
   const bool exemple = Est(suivant, Mot::Example) || Est(suivant, Mot::Instance);
   const bool ouvre = Est(premier, Relation::mark) || (Est(premier, Mot::AsFor) && !exemple) ||
-                     Est(premier, Mot::After) || Est(premier, Mot::Before) ||
-                     UnDe(u"when", u"whenever")(premier) || Est(suivant, u"if");
+                     Est(premier, Mot::After) || Est(premier, Mot::Before) || UnDe(u"when", u"whenever")(premier) ||
+                     Est(suivant, u"if");
   if (!ouvre) return false;
   const bool cause = Est(premier, Mot::Because) || Est(premier, Mot::SoThat) ||
                      Egal(premier->DonneMot(), u"because of", Malgray::Casse) ||
@@ -54,7 +54,8 @@ bool DernierVerbeFini(const NoeudEN* verbe) {
 // an object, and no verb left over after the clause, then still show where the clause begins.
 bool ClauseCommenceA(const NoeudEN* sujet, const NoeudEN* suivant) {
   const NoeudEN* verbe = Mere(sujet);
-  return sujet->EstAvant(verbe) && verbe->DonnePremierDescendant() == suivant && SujetNominatif(suivant) && DernierVerbeFini(verbe);
+  return sujet->EstAvant(verbe) && verbe->DonnePremierDescendant() == suivant && SujetNominatif(suivant) &&
+         DernierVerbeFini(verbe);
 }
 
 // What stands after the opening element starts the main clause: its subject ("we ate"), or its verb ("call me").
@@ -106,8 +107,8 @@ bool PositionPermetVirgule(const NoeudEN* n, const NoeudEN* premier) {
 bool FinImpossible(const NoeudEN* n) {
   return EstExactement(n, u",") || n->EstGuillemet() || Est(n, Propriete::Affirmation) ||
          (Est(n, Mot::Be) && !Est(n, Flexion::Base)) || n->EstConjCoord() ||
-         (n->EstAdverbe() && Est(Precedent(n), Categorie::ConjCoord)) || UnDe(u"so", u"then")(n) || To(n) ||
-         That(n) || ConjonctionSubordination(n) || UnDe(u"which", u"therefore")(n) ||
+         (n->EstAdverbe() && Est(Precedent(n), Categorie::ConjCoord)) || UnDe(u"so", u"then")(n) || To(n) || That(n) ||
+         ConjonctionSubordination(n) || UnDe(u"which", u"therefore")(n) ||
          (FinitPar(n, u".") && n->EstCollayAuSuivant());
 }
 
@@ -166,8 +167,7 @@ bool DebutSujetDeLaPrincipale(const NoeudEN* n) {
   if (!sujet || sujet->DonnePremierDescendant() != n) return false;
   // The main verb, with no head of its own: "However you look at it, ..." opens a subordinate clause.
   const NoeudEN* verbe = Mere(sujet);
-  return verbe && !Mere(verbe) && !SuiviDePointInterrogation(n) &&
-         !ADroite(n, Virgule, kPorteeVirguleSuivante);
+  return verbe && !Mere(verbe) && !SuiviDePointInterrogation(n) && !ADroite(n, Virgule, kPorteeVirguleSuivante);
 }
 
 Message MsgVirguleManquanteApresIntroductoryExpression(const CorrectionCandidate& c) {
@@ -179,8 +179,8 @@ Message MsgVirguleManquanteApresIntroductoryExpression(const CorrectionCandidate
           ? u"In conditional sentences, a comma is usually inserted after the subordinate clause (\vG%s\vg) if it "
             u"precedes the main clause."
           : u"A comma is usually used after introductory expressions such as \vG%s\vg.";
-  const ChaineN message = intro.empty() ? ChaineN(u"A comma is usually used after an introductory expression.")
-                                        : Formate(texte, intro);
+  const ChaineN message =
+      intro.empty() ? ChaineN(u"A comma is usually used after an introductory expression.") : Formate(texte, intro);
   return {message, Niveau::Certain, CodeErreur::EN_VirguleManquante, Guide::Punct_OtherCommaUses,
           Regroupement::VirguleAbsente};
 }
@@ -191,9 +191,10 @@ Message MsgVirguleManquanteApresExpressionEnDebutPhrase(const CorrectionCandidat
   ChaineN message =
       intro.empty()
           ? ChaineN(u"This expression is usually followed by a comma when it appears at the beginning of a sentence.")
-          : Formate(u"The expression \vG%s\vg is usually followed by a comma when it appears at the beginning of a "
-                    u"sentence.",
-                    intro);
+          : Formate(
+                u"The expression \vG%s\vg is usually followed by a comma when it appears at the beginning of a "
+                u"sentence.",
+                intro);
   return {message, Niveau::Certain, CodeErreur::EN_VirguleManquante, Guide::Punct_OtherCommaUses,
           Regroupement::VirguleAbsente};
 }
