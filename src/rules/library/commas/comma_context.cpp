@@ -29,7 +29,13 @@ bool TexteParmi(const NoeudEN* premier, int nbNoeuds, std::span<const Vue> expre
 bool ElementIncident(const NoeudEN* n) {
   if (Virgule(n)) n = Suivant(n);
   if (!n) return false;
-  if (Parmi(n->DonneMot(), kIncidentsUnNoeud, Malgray::Casse)) return true;
+  // The dictionary may hold an expression of several words as one node: "of course", "for example".
+  for (const std::span<const Vue> liste :
+       {std::span<const Vue>(kIncidentsUnNoeud), std::span<const Vue>(kIncidentsDeuxNoeuds),
+        std::span<const Vue>(kIncidentsTroisNoeuds), std::span<const Vue>(kIncidentsQuatreNoeuds),
+        std::span<const Vue>(kIncidentsCinqNoeuds)}) {
+    if (Parmi(n->DonneMot(), liste, Malgray::Casse)) return true;
+  }
   return TexteParmi(n, 2, kIncidentsDeuxNoeuds) || TexteParmi(n, 3, kIncidentsTroisNoeuds) ||
          TexteParmi(n, 4, kIncidentsQuatreNoeuds) || TexteParmi(n, 5, kIncidentsCinqNoeuds);
 }
