@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kIndiceMaximal = 25;
 constexpr int kPorteeVirguleSuivante = 7;
+constexpr Tag kTagsSansFin[] = {Tag::IN, Tag::DT, Tag::PRPS, Tag::WDT, Tag::WP, Tag::WPS, Tag::WRB, Tag::CC, Tag::TO};
 
 // "When", "If", "Although", "As for", "Before", "Even if": a word that opens a clause set before the main one.
 bool OuvrePropositionIntroductive(const NoeudEN* premier) {
@@ -43,10 +44,11 @@ const NoeudEN* TeteElementIntroductif(const NoeudEN* premier) {
 // "I", "he", "she", "we", "they": a subject that cannot be an object, so that it starts a clause.
 bool SujetNominatif(const NoeudEN* n) { return PronomPersonnelSujet(n) && !Est(n, u"you") && !Est(n, u"it"); }
 
-// No finite verb after `verbe` lacks a clause of its own: "Reading the book he wrote was fun" has one.
+// Every finite verb after `verbe` belongs to its clause: "Reading the book he wrote was fun" has one that does not.
 bool DernierVerbeFini(const NoeudEN* verbe) {
-  const NoeudEN* autre = ADroite(verbe, VerbeConjuguay);
-  return !autre || Entre(verbe, autre, UnDe(ConjonctionCoordination, ConjSubOuPronomRel, That, Virgule));
+  return !ADroite(verbe, [verbe](const NoeudEN* autre) {
+    return VerbeConjuguay(autre) && !Ascendant(autre, [verbe](const NoeudEN* a) { return a == verbe; });
+  });
 }
 
 // The clause of the subject that follows begins right after the opening element. Without its comma the parser
@@ -54,6 +56,8 @@ bool DernierVerbeFini(const NoeudEN* verbe) {
 // an object, and no verb left over after the clause, then still show where the clause begins.
 bool ClauseCommenceA(const NoeudEN* sujet, const NoeudEN* suivant) {
   const NoeudEN* verbe = Mere(sujet);
+  // A complement clause ("told the students they would") is no main clause; nor is one that a comma may still end.
+  if (Est(verbe, Relation::ccomp) || ADroite(suivant, Virgule)) return false;
   return sujet->EstAvant(verbe) && verbe->DonnePremierDescendant() == suivant && SujetNominatif(suivant) &&
          DernierVerbeFini(verbe);
 }
@@ -105,6 +109,9 @@ bool PositionPermetVirgule(const NoeudEN* n, const NoeudEN* premier) {
 
 // Words that cannot end an opening element, and words that cannot follow it.
 bool FinImpossible(const NoeudEN* n) {
+  if (Ponctuation(n) && !EstExactement(n, u")")) return true;
+  // "If risky assets like stocks", "for how we think": a word that needs what follows.
+  if (Est(n, kTagsSansFin)) return true;
   return EstExactement(n, u",") || n->EstGuillemet() || Est(n, Propriete::Affirmation) ||
          (Est(n, Mot::Be) && !Est(n, Flexion::Base)) || n->EstConjCoord() ||
          (n->EstAdverbe() && Est(Precedent(n), Categorie::ConjCoord)) || UnDe(u"so", u"then")(n) || To(n) || That(n) ||
@@ -137,7 +144,11 @@ bool DernierMotSyntagmeAdverbialEnDebutPhraseNonSuiviDeVirg(const NoeudEN* n) {
   const NoeudEN* suivant = Suivant(n);
   if (!suivant || !PositionPermetVirgule(n, premier) || FinImpossible(n) || SuiteImpossible(suivant)) return false;
   if (ThatDansLElement(n) || ADroite(n, UnDe(Virgule, Tiret), kPorteeVirguleSuivante)) return false;
-  if (!PremierMotDeLaPhraseEstMarkerPasDeTempsPasDeLieu(n)) return false;
+  if (!PremierMotDeLaPhraseEstMarkerPasDeTempsPasDeLieu(n) || SuiviDePointInterrogation(n)) return false;
+  // "Once you know what interest you": a question word inside the element opens a clause of its own, whose end the
+  // comma could not tell; and a verb before a determiner has, as likely as not, its object there ("sees the
+  // changes").
+  if (Entre(premier, n, UnDe(Tag::WDT, Tag::WP, Tag::WPS, Tag::WRB)) || (Verbe(n) && Det(suivant))) return false;
   // "After that today we": an adverb of time still belongs to the opening phrase.
   if (premier->EstPrepSelonCateg() && Adv(suivant) && Est(suivant, Propriete::Quand)) return false;
   if (AsYouKnow(premier) || Est(Precedent(n), Mot::Tell)) return false;
@@ -154,6 +165,8 @@ bool DernierMotPropositionParticipialeEnDebutPhraseNonSuiviDeVirg(const NoeudEN*
   if (That(n) && ConjonctionCoordination(Precedent(n))) return false;
   const NoeudEN* sujet = Suivant(n);
   if (!Est(sujet, Relation::nsubj) || Est(sujet, u"it") || !PronomPersonnelSujet(sujet)) return false;
+  // "Acting with integrity means we": the participle was the subject.
+  if (VerbeConjuguay(n)) return false;
   const NoeudEN* premier = n->DonnePremierNoeudPhrase();
   if (!Est(premier, Tag::VBG) || (Est(premier, Mot::Owe) && To(Suivant(premier)))) return false;
   if (!ClauseCommenceA(sujet, sujet)) return false;

@@ -23,29 +23,6 @@ namespace {
 
 constexpr int kPorteeListe = 7;
 
-// A subordinate clause after its main clause that is an aside all the same: "I'll help, if you don't mind."
-constexpr Vue kExpressionsEnIfFigees[] = {u"if you really want to",
-                                          u"if you want to",
-                                          u"if you want",
-                                          u"if you will",
-                                          u"if just for a little while",
-                                          u"if just for a while",
-                                          u"if only for a little while",
-                                          u"if only for a while",
-                                          u"if you don't mind",
-                                          u"if any",
-                                          u"if I may"};
-
-// Conjunctions whose clause may well follow a comma: "I stayed, because it rained", "He left, though".
-constexpr Mot kConjonctionsApresVirgule[] = {Mot::Because,   Mot::SoConj,    Mot::SoThat,  Mot::AsConj,
-                                             Mot::SinceConj, Mot::InOrderTo, Mot::NotOnly, Mot::BeforeConj,
-                                             Mot::Whereas,   Mot::AsIf,      Mot::Though,  Mot::While};
-
-bool EstExpressionEnIfFigee(Vue texte) {
-  if (TerminePar(texte, u".")) texte = SansFin(texte, 1);
-  return Parmi(texte, kExpressionsEnIfFigees);
-}
-
 bool EstJourEnChiffres(const NoeudEN* n) { return n && EstJourDuMoisEnChiffres(n->DonneMot()); }
 
 // ---- The comma before a subordinating conjunction ----
@@ -56,18 +33,6 @@ bool LongueurPermetAnalyse(const NoeudEN* conjonction, const NoeudEN* dernier, c
       Est(conjonction, Mot::ThatConj))
     return true;
   return (indice <= 6 && UnDe(Verbe, Adj)(motAvant)) || conjonction->ChercheMotExact(25, u":", SensRecherche::Droite);
-}
-
-// "if possible", "if necessary", "if you don't mind": an aside rather than a condition.
-bool IfApresVirguleEstUneCondition(const NoeudEN* conjonction, const NoeudEN* virgule) {
-  if (ADroite(conjonction, Virgule, 15) || AGauche(virgule, Virgule, 5) || Autour(conjonction, Mot::If) ||
-      ADroite(conjonction, Mot::Possible, 3))
-    return false;
-  const NoeudEN* suivant = Suivant(conjonction);
-  if ((Est(suivant, u"so") && Virgule(Suivant(suivant))) || Est(suivant, Mot::Necessary)) return false;
-  const NoeudEN* negation = ADroite(conjonction, UnDe(u"doesn't", u"don't"), 2);
-  if (negation && Est(Suivant(negation), Mot::Mind)) return false;
-  return !EstExpressionEnIfFigee(conjonction->DonneHypothese()->DonneTexteJusquALaFin(conjonction));
 }
 
 bool DebutDePropositionApresVerbe(const NoeudEN* n) {
@@ -170,13 +135,14 @@ bool MotDebutPhraseNeDoitPasEtreSuiviDeVirg(const NoeudEN* n) {
   if (!DebutPhraseOuSegment(n) || !Virgule(Suivant(n))) return false;
   if (n->DonneDernierNoeudPhrase()->DonneIndice() - n->DonneIndice() < 4) return false;
   if (!CommenceParMajuscule(n->DonneMot())) return false;
+  // "And," "But," and "Or," are left alone: edited prose writes them often enough that they are a matter of style.
   if (Parmi(n->DonneMot(), {u"maybe", u"perhaps", u"either", u"neither"}, Malgray::Casse)) {
     if (SuiviDePointInterrogation(n)) return false;
-  } else if (!Parmi(n->DonneMot(), {u"and", u"but", u"because", u"since", u"or"}, Malgray::Casse)) {
+  } else if (!Parmi(n->DonneMot(), {u"because", u"since"}, Malgray::Casse)) {
     return false;
   }
   const NoeudEN* virgule = Suivant(n);
-  // "And, of course, ...": the comma opens an aside.
+  // "Since, as you know, ...": the comma opens an aside.
   return !ElementIncident(virgule) && !ADroite(virgule, Virgule, kPorteeListe);
 }
 
@@ -187,17 +153,13 @@ bool ConjSubNeDevantPasEtrePrecedeeDeVirg(const NoeudEN* n) {
   const NoeudEN* dernier = n->DonneDernierNoeudPhrase();
   if (!Virgule(virgule) || !motAvant || n == dernier || !LongueurPermetAnalyse(n, dernier, motAvant)) return false;
   if ((Suivant(n) == dernier && PonctFinale(dernier)) || !AGauche(n, Verbe)) return false;
-  if (Est(n, kConjonctionsApresVirgule) || Est(n, u"although")) return false;
-  if (Egal(n->DonneMot(), u"when", Malgray::Casse)) {
-    if (ADroite(n, Virgule) || CardinalArabe(motAvant) || Est(motAvant, Propriete::LongueurTemporelle) ||
-        Est(motAvant, Propriete::Quand) || AGauche(virgule, Virgule))
-      return false;
-  }
-  if (Est(n, Mot::If)) return IfApresVirguleEstUneCondition(n, virgule);
-  if (Est(n, Mot::Than) && PasPrecedayDeComparatif(n)) return false;
+  // A comma that closes an aside: "Suppose, to start with an example, that".
+  if (AGauche(virgule, Virgule, kPorteeListe)) return false;
+  if (Est(n, Mot::Than)) return !PasPrecedayDeComparatif(n);
   if (Egal(n->DonneMot(), u"that", Malgray::Casse)) return ThatApresVirguleOuvreLeComplement(n, virgule);
-  if (Est(n, Mot::LikeConj) && ADroite(n, Virgule)) return false;
-  return !AGauche(virgule, Virgule, kPorteeListe);
+  // Any other clause after a comma ("..., if they return at all", "..., whether in lightning or in wires") is as
+  // often an aside that edited prose sets apart: the rule cannot tell, and stays silent.
+  return false;
 }
 
 bool ModalOuVerbePresentOuPastTense(const NoeudEN* n) {
@@ -253,6 +215,10 @@ bool VerbeSeparayDeSonSujetParVirg(const NoeudEN* n) {
   if (!Virgule(virgule) || !sujet || !ModalOuVerbePresentOuPastTense(n) || Est(n, u"be") ||
       Est(n, ClasseCasse::Initiale))
     return false;
+  // A base form after a comma is as often an imperative or a series of verbs ("..., see Appendix K"); and the parser
+  // must take the word before the comma for the subject of this verb.
+  if (!Est(n, Tag::VBZ) && !Est(n, Tag::VBD) && !Est(n, Tag::MD)) return false;
+  if (!NSubjOuNSubjPass(sujet) || Mere(sujet) != n || Est(sujet, ClasseCasse::Initiale)) return false;
   bool verifiePronom = !Nom(sujet);
   if (!verifiePronom) {
     const bool troisNoeuds = n->DonneDernierNoeudPhrase()->DonneIndice() == 2;
