@@ -87,6 +87,20 @@ bool IntroduitUnNom(const NoeudEN* precedent) {
   return NomPropre(precedent) || precedent->EstInitiale();
 }
 
+// A sentence spoken to someone: it says "you", gives an order, or opens with an interjection. A name at either end
+// of any other sentence is its subject or its object ("They called him Daddy", "Lucretia they found").
+bool PhraseAdresseeAQuelquUn(const NoeudEN* n) {
+  const NoeudEN* premier = n->DonnePremierNoeudPhrase();
+  if (Est(premier, Tag::UH) || (Est(premier, Tag::VB) && !Mere(premier))) return true;
+  const auto deuxiemePersonne = UnDe(u"you", u"your", u"yours", u"yourself", u"yourselves");
+  return deuxiemePersonne(premier) || Autour(n, deuxiemePersonne);
+}
+
+// "Mark", "Love", "Major": a name that is also a common word may well be that word.
+bool NomSansAutreSens(const NoeudEN* n) {
+  return !n->PeutEtreCateg(Categorie::Verb) && !n->PeutEtreCateg(Categorie::Adj);
+}
+
 }  // namespace
 
 bool TrouveApostrophe(const NoeudEN* t, const NoeudEN*& dernier) {
@@ -149,7 +163,7 @@ bool DebutApostropheEnFinDePhrase(const NoeudEN* n) {
   const NoeudEN* dernier = nullptr;
   if (!TrouveApostrophe(n, dernier) || !dernier) return false;
   const NoeudEN* fin = n->DonneDernierNoeudPhrase();
-  if (!Ponctuation(fin) || Suivant(dernier) != fin) return false;
+  if (!Ponctuation(fin) || Suivant(dernier) != fin || !PhraseAdresseeAQuelquUn(n)) return false;
   if (AGauche(n, Verbe)) return true;
   return !ReglagesCourants().TolereApostrNonVirgSurInterj();
 }
@@ -166,7 +180,8 @@ bool FinApostropheEnDebutDePhrase(const NoeudEN* n) {
       return false;
   }
   const NoeudEN* premier = n->DonnePremierNoeudPhrase();
-  if (!Est(premier, ClasseCasse::InitialePhrase)) return false;
+  if (!Est(premier, ClasseCasse::InitialePhrase) || !PhraseAdresseeAQuelquUn(n)) return false;
+  if (PrenomSeul(n) && !NomSansAutreSens(n)) return false;
   for (const NoeudEN* q = premier; q; q = q->Suivant()) {
     if (q != n && !q->EstAvant(n)) return false;
     if (Verbe(q) || PronomPersonnel(q)) return false;

@@ -29,7 +29,8 @@ bool OuvrePropositionIntroductive(const NoeudEN* premier) {
                      Est(premier, Mot::After) || Est(premier, Mot::Before) || UnDe(u"when", u"whenever")(premier) ||
                      Est(suivant, u"if");
   if (!ouvre) return false;
-  const bool cause = Est(premier, Mot::Because) || Est(premier, Mot::SoThat) ||
+  // A clause in "whether" is as often the subject of the sentence: "Whether you go depends on you."
+  const bool cause = Est(premier, Mot::Because) || Est(premier, Mot::SoThat) || Est(premier, u"whether") ||
                      Egal(premier->DonneMot(), u"because of", Malgray::Casse) ||
                      Egal(premier->DonneMot(), u"below", Malgray::Casse);
   return !cause;
@@ -73,7 +74,7 @@ bool OuvreLaPrincipale(const NoeudEN* tete, const NoeudEN* suivant) {
     // The parser sees the opening clause as a dependent of the main one.
     if (tete->DonneDernierDescendant() == Precedent(suivant) &&
         Ascendant(tete, [verbe](const NoeudEN* a) { return a == verbe; }))
-      return true;
+      return DernierVerbeFini(verbe);
     return ClauseCommenceA(sujet, suivant);
   }
   return Est(suivant, Tag::VB) && !Mere(suivant) && Mere(tete) == suivant &&
@@ -180,6 +181,8 @@ bool DebutSujetDeLaPrincipale(const NoeudEN* n) {
   if (!sujet || sujet->DonnePremierDescendant() != n) return false;
   // The main verb, with no head of its own: "However you look at it, ..." opens a subordinate clause.
   const NoeudEN* verbe = Mere(sujet);
+  // "However controversial his views": the connective is a degree adverb.
+  if (Adj(n) || Adv(n) || UnDe(u"much", u"many")(n)) return false;
   return verbe && !Mere(verbe) && !SuiviDePointInterrogation(n) && !ADroite(n, Virgule, kPorteeVirguleSuivante);
 }
 

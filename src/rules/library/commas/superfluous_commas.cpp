@@ -23,6 +23,9 @@ namespace {
 
 constexpr int kPorteeListe = 7;
 
+constexpr Mot kVerbesDOpinion[] = {Mot::Know, Mot::Think, Mot::Believe, Mot::Hope, Mot::Feel,
+                                   Mot::Mean, Mot::Agree, Mot::Suggest, Mot::Show, Mot::See};
+
 bool EstJourEnChiffres(const NoeudEN* n) { return n && EstJourDuMoisEnChiffres(n->DonneMot()); }
 
 // ---- The comma before a subordinating conjunction ----
@@ -52,8 +55,16 @@ bool InterromptLaProposition(const NoeudEN* x, const NoeudEN* verbe) {
   return !PrepSelonCateg(x);
 }
 
+// "think", "said", "told me": a verb that takes a clause in "that", before the comma or before its object pronoun.
+bool VerbeDevantLeComplement(const NoeudEN* virgule) {
+  const NoeudEN* avant = Precedent(virgule);
+  if (PronomPersonnelObjet(avant)) avant = Precedent(avant);
+  return Verbe(avant) && (Est(avant, Propriete::VerbeDeParole) || Est(avant, kVerbesDOpinion));
+}
+
 bool ThatApresVirguleOuvreLeComplement(const NoeudEN* that, const NoeudEN* virgule) {
-  if (NSubjOuNSubjPass(that)) return false;
+  // A comma after a noun sets apart an appositive clause as often as not: "the best joke of democracy, that it".
+  if (NSubjOuNSubjPass(that) || !VerbeDevantLeComplement(virgule) || AGauche(virgule, Virgule)) return false;
   const NoeudEN* verbe = AGauche(virgule, Verbe);
   if (verbe) {
     if (DebutDePropositionApresVerbe(Suivant(verbe))) return false;
@@ -135,19 +146,17 @@ bool MotDebutPhraseNeDoitPasEtreSuiviDeVirg(const NoeudEN* n) {
   if (!DebutPhraseOuSegment(n) || !Virgule(Suivant(n))) return false;
   if (n->DonneDernierNoeudPhrase()->DonneIndice() - n->DonneIndice() < 4) return false;
   if (!CommenceParMajuscule(n->DonneMot())) return false;
-  // "And," "But," and "Or," are left alone: edited prose writes them often enough that they are a matter of style.
-  if (Parmi(n->DonneMot(), {u"maybe", u"perhaps", u"either", u"neither"}, Malgray::Casse)) {
-    if (SuiviDePointInterrogation(n)) return false;
-  } else if (!Parmi(n->DonneMot(), {u"because", u"since"}, Malgray::Casse)) {
-    return false;
-  }
+  // "And,", "But,", "Or," and "Perhaps," are left alone: edited prose writes them often enough that they are a
+  // matter of style. After "Because" and "Since" the comma cuts the clause from its conjunction.
+  if (!Parmi(n->DonneMot(), {u"because", u"since"}, Malgray::Casse)) return false;
   const NoeudEN* virgule = Suivant(n);
   // "Since, as you know, ...": the comma opens an aside.
   return !ElementIncident(virgule) && !ADroite(virgule, Virgule, kPorteeListe);
 }
 
 bool ConjSubNeDevantPasEtrePrecedeeDeVirg(const NoeudEN* n) {
-  if (!n || n->DonneIndice() == 2 || !Est(n, Categorie::ConjSubord)) return false;
+  // The tagger reads "than" as a preposition as often as a conjunction.
+  if (!n || n->DonneIndice() == 2 || (!Est(n, Categorie::ConjSubord) && !Est(n, u"than"))) return false;
   const NoeudEN* virgule = Precedent(n);
   const NoeudEN* motAvant = Precedent(virgule);
   const NoeudEN* dernier = n->DonneDernierNoeudPhrase();
@@ -155,7 +164,10 @@ bool ConjSubNeDevantPasEtrePrecedeeDeVirg(const NoeudEN* n) {
   if ((Suivant(n) == dernier && PonctFinale(dernier)) || !AGauche(n, Verbe)) return false;
   // A comma that closes an aside: "Suppose, to start with an example, that".
   if (AGauche(virgule, Virgule, kPorteeListe)) return false;
-  if (Est(n, Mot::Than)) return !PasPrecedayDeComparatif(n);
+  // "He is taller, than me": the comparative stands right before the comma, and nothing else is set apart.
+  if (Est(n, u"than")) {
+    return AGauche(virgule, FormeComparative, 3) && !AGauche(virgule, Virgule) && !PasPrecedayDeComparatif(n);
+  }
   if (Egal(n->DonneMot(), u"that", Malgray::Casse)) return ThatApresVirguleOuvreLeComplement(n, virgule);
   // Any other clause after a comma ("..., if they return at all", "..., whether in lightning or in wires") is as
   // often an aside that edited prose sets apart: the rule cannot tell, and stays silent.
@@ -218,6 +230,10 @@ bool VerbeSeparayDeSonSujetParVirg(const NoeudEN* n) {
   // A base form after a comma is as often an imperative or a series of verbs ("..., see Appendix K"); and the parser
   // must take the word before the comma for the subject of this verb.
   if (!Est(n, Tag::VBZ) && !Est(n, Tag::VBD) && !Est(n, Tag::MD)) return false;
+  // "Its road system, kept free of debris": a participle opens an aside.
+  if ((n->PeutEtreFlexion(Flexion::ParticipePasse) && ADroite(n, Virgule)) ||
+      AGauche(sujet, UnDe(Tag::VBZ, Tag::VBD, Tag::VBP, Tag::MD)))
+    return false;
   if (!NSubjOuNSubjPass(sujet) || Mere(sujet) != n || Est(sujet, ClasseCasse::Initiale)) return false;
   bool verifiePronom = !Nom(sujet);
   if (!verifiePronom) {
