@@ -121,8 +121,8 @@ bool FinImpossible(const NoeudEN* n) {
 }
 
 bool SuiteImpossible(const NoeudEN* x) {
-  return x->EstGuillemet() || PronomRelatif(x) || x->EstPonctuation() || PronomPersonnelObjetPasAmbiguSujet(x) ||
-         That(x) || Symbole(x) || Est(x, u"which");
+  return x->EstGuillemet() || Est(x, Tag::IN) || PronomRelatif(x) || x->EstPonctuation() ||
+         PronomPersonnelObjetPasAmbiguSujet(x) || That(x) || Symbole(x) || Est(x, u"which");
 }
 
 // "that" opening a clause inside the element: "So that we could see".
@@ -149,7 +149,13 @@ bool DernierMotSyntagmeAdverbialEnDebutPhraseNonSuiviDeVirg(const NoeudEN* n) {
   // "Once you know what interest you": a question word inside the element opens a clause of its own, whose end the
   // comma could not tell; and a verb before a determiner has, as likely as not, its object there ("sees the
   // changes").
-  if (Entre(premier, n, UnDe(Tag::WDT, Tag::WP, Tag::WPS, Tag::WRB)) || (Verbe(n) && Det(suivant))) return false;
+  if (Entre(premier, n, UnDe(Tag::WDT, Tag::WP, Tag::WPS, Tag::WRB)) ||
+      (Verbe(n) && UnDe(Det, Adv, Adj, CardinalArabe, Tag::CD)(suivant)))
+    return false;
+  // "When the marketing sales representative calls": two nouns in a row may be a compound that the parser cut.
+  if (UnDe(Tag::NN, Tag::NNS)(n) && UnDe(Tag::NN, Tag::NNS)(suivant)) return false;
+  // A clause, not a mere phrase: "After promotion to Captain in 1994 he was" may go without its comma.
+  if (!ADroite(premier, UnDe(VerbeConjuguay, Tag::VBG), Distance(premier, n))) return false;
   // "After that today we": an adverb of time still belongs to the opening phrase.
   if (premier->EstPrepSelonCateg() && Adv(suivant) && Est(suivant, Propriete::Quand)) return false;
   if (AsYouKnow(premier) || Est(Precedent(n), Mot::Tell)) return false;
@@ -170,6 +176,8 @@ bool DernierMotPropositionParticipialeEnDebutPhraseNonSuiviDeVirg(const NoeudEN*
   if (VerbeConjuguay(n)) return false;
   const NoeudEN* premier = n->DonnePremierNoeudPhrase();
   if (!Est(premier, Tag::VBG) || (Est(premier, Mot::Owe) && To(Suivant(premier)))) return false;
+  // "Learning to do research will help us know what we know": a finite verb makes the participle a subject.
+  if (Est(n, kTagsSansFin) || Entre(premier, n, VerbeConjuguay)) return false;
   if (!ClauseCommenceA(sujet, sujet)) return false;
   return !Entre(premier, n, UnDe(VerbeBePresentOuPastTense, Virgule));
 }

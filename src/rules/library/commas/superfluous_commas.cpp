@@ -231,6 +231,8 @@ bool VerbeSeparayDeSonSujetParVirg(const NoeudEN* n) {
   // must take the word before the comma for the subject of this verb.
   if (!Est(n, Tag::VBZ) && !Est(n, Tag::VBD) && !Est(n, Tag::MD)) return false;
   // "Its road system, kept free of debris": a participle opens an aside.
+  // "implements the law, represents the union, and allocates funds": a series of verbs.
+  if (ADroite(n, UnDe(u"and", u"or"), 10)) return false;
   if ((n->PeutEtreFlexion(Flexion::ParticipePasse) && ADroite(n, Virgule)) ||
       AGauche(sujet, UnDe(Tag::VBZ, Tag::VBD, Tag::VBP, Tag::MD)))
     return false;
