@@ -99,6 +99,16 @@ bool DansCollocationDeIllusion(const NoeudEN* n) { return n && n->DansCollocatio
 bool DansCollocationDeEminent(const NoeudEN* n) { return n && n->DansCollocationDe(Mot::Eminent); }
 bool DansCollocationDeImminent(const NoeudEN* n) { return n && n->DansCollocationDe(Mot::Imminent); }
 
+ChaineN TexteNePasConfondre(const CorrectionCandidate& c) {
+  ChaineN texte = c.MessageNePasConfondre();
+  return texte.empty() ? ChaineN(u"Do not confuse this word with the one that the context calls for.") : texte;
+}
+
+ChaineN TexteContexteSuggere(const CorrectionCandidate& c) {
+  ChaineN texte = c.MessageContexteSuggere();
+  return texte.empty() ? ChaineN(u"The context suggests that you should use another word here.") : texte;
+}
+
 Message MsgAlerteBesideBesides(const CorrectionCandidate&) {
   return {Formate(u"Be careful not to confuse the prepositions %s (“close to”) and %s (“except” or “in addition to”).",
                   FormateMotPredefini(Mot::Beside), FormateMotPredefini(Mot::Besides)),
@@ -118,7 +128,7 @@ Message MsgConfusionItsIt(const CorrectionCandidate&) {
 }
 
 Message MsgParonymes(const CorrectionCandidate& c) {
-  return {c.MessageNePasConfondre(), Niveau::Certain, CodeErreur::EN_NearHomophone, Guide::Lex_LexicalErrors,
+  return {TexteNePasConfondre(c), Niveau::Certain, CodeErreur::EN_NearHomophone, Guide::Lex_LexicalErrors,
           Regroupement::Paronymes};
 }
 

@@ -1,6 +1,7 @@
 #include "rules/library/confusions/confusion_messages.h"
 
 #include "rules/engine/registry.h"
+#include "rules/library/confusions/confusables.h"
 #include "rules/library/shared/determiners_pronouns.h"
 #include "rules/library/shared/verb_forms.h"
 #include "sentence/candidate.h"
@@ -72,15 +73,15 @@ static Message MsgConfusionLetsLets(const CorrectionCandidate&) {
 }
 
 static Message MsgConfusionLexicales(const CorrectionCandidate& c) {
-  return Confusion(c.MessageNePasConfondre(), CodeErreur::EN_WordChoice);
+  return Confusion(TexteNePasConfondre(c), CodeErreur::EN_WordChoice);
 }
 
 static Message MsgConfusionTheContextSuggests(const CorrectionCandidate& c) {
-  return Confusion(c.MessageContexteSuggere(), CodeErreur::EN_WordChoice);
+  return Confusion(TexteContexteSuggere(c), CodeErreur::EN_WordChoice);
 }
 
 static Message MsgConfusionStillYet(const CorrectionCandidate& c) {
-  return Confusion(c.MessageContexteSuggere(), CodeErreur::EN_StillYet, Guide::Lex_StillYet);
+  return Confusion(TexteContexteSuggere(c), CodeErreur::EN_StillYet, Guide::Lex_StillYet);
 }
 
 static Message MsgConfusionLieLay(const CorrectionCandidate&) {

@@ -1,6 +1,7 @@
 #include "rules/library/confusions/homophones.h"
 
 #include "rules/engine/registry.h"
+#include "rules/library/confusions/confusables.h"
 #include "rules/library/shared/determiners_pronouns.h"
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/verb_forms.h"
@@ -23,7 +24,7 @@ bool WhoseNonSuiviDUnVerbe(const NoeudEN* n) {
 
 // The default explanation, and a word on the spelt-out form when the correction gives "they are" or "you are".
 static Message MessageAvecFormeLongue(const CorrectionCandidate& c, Vue formeLongue, CodeErreur code, Guide guide) {
-  ChaineN texte = c.MessageNePasConfondre();
+  ChaineN texte = TexteNePasConfondre(c);
   if (c.remplacement.TerminePar(u"are", Malgray::Casse)) {
     texte += Formate(u" In this sentence, the non-contracted form \vG%s\vg seems more appropriate.", formeLongue);
   }
@@ -47,17 +48,17 @@ Message MsgConfusionYourYouAre(const CorrectionCandidate& c) {
 }
 
 Message MsgConfusionWearWere(const CorrectionCandidate& c) {
-  return {c.MessageNePasConfondre(), Niveau::Certain, CodeErreur::EN_WearWere, Guide::Lex_WereWereWhere,
+  return {TexteNePasConfondre(c), Niveau::Certain, CodeErreur::EN_WearWere, Guide::Lex_WereWereWhere,
           Regroupement::Paronymes};
 }
 
 Message MsgConfusionWhereWere(const CorrectionCandidate& c) {
-  return {c.MessageNePasConfondre(), Niveau::Certain, CodeErreur::EN_WereWeAreWhere, Guide::Lex_WereWereWhere,
+  return {TexteNePasConfondre(c), Niveau::Certain, CodeErreur::EN_WereWeAreWhere, Guide::Lex_WereWereWhere,
           Regroupement::Paronymes};
 }
 
 Message MsgConfusionWhoseWhos(const CorrectionCandidate& c) {
-  return {c.MessageNePasConfondre(), Niveau::Certain, CodeErreur::EN_WhosWhose, Guide::Spell_WhosWhose,
+  return {TexteNePasConfondre(c), Niveau::Certain, CodeErreur::EN_WhosWhose, Guide::Spell_WhosWhose,
           Regroupement::Homophones};
 }
 
