@@ -227,6 +227,8 @@ constexpr MessageFixe kMessagesFixes[] = {
 };
 
 void EnregistreMessagesDeConfusion(RegistreFonctionsRegles& registre) {
+  registre.Ajoute("RemplaceParVerbeAdapt", RemplaceParVerbe<Mot::Adapt>);
+  registre.Ajoute("RemplaceParVerbeAdopt", RemplaceParVerbe<Mot::Adopt>);
   registre.Ajoute("RemplaceParVerbeApologize", RemplaceParVerbe<Mot::Apologize>);
   registre.Ajoute("RemplaceParVerbeGo", RemplaceParVerbe<Mot::Go>);
   registre.Ajoute("RemplaceParVerbeLay", RemplaceParVerbe<Mot::Lay>);
