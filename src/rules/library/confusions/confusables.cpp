@@ -45,6 +45,12 @@ bool DansContexteDeIt(const NoeudEN* n) {
 
 bool Vetement(const NoeudEN* n) { return Est(n, Propriete::Vetement); }
 
+// What one wears without its being clothing: "she wears glasses", "he wears a beard".
+constexpr Vue kPortes[] = {u"hair",   u"beard", u"moustache", u"glasses", u"lenses",
+                           u"braces", u"mules", u"pants",     u"slacks",  u"thongs"};
+
+bool DansChampLexDeWear(const NoeudEN* n) { return Vetement(n) || Est(n, kPortes); }
+
 bool DansContexteDeWear(const NoeudEN* n) {
   if (!n) return false;
   const NoeudEN* sujet = n->TrouveSujet();
@@ -138,7 +144,8 @@ void EnregistreMotsParonymes(RegistreFonctionsRegles& registre) {
              DansContexteDeWear, DansContexteDeWhere, DansContextePossibleDeWere, DansChampLexDeElder,
              ChampLexElderParmiVoisins, ElderARemplacerParOlder, DansCollocationDeAdapt, DansCollocationDeAdopt,
              DansCollocationDeAllusion, DansCollocationDeIllusion, DansCollocationDeEminent, DansCollocationDeImminent,
-             Vetement, MsgAlerteBesideBesides, MsgAlerteFlauntFlout, MsgConfusionItsIt, MsgParonymes);
+             Vetement, DansChampLexDeWear, MsgAlerteBesideBesides, MsgAlerteFlauntFlout, MsgConfusionItsIt,
+             MsgParonymes);
 }
 
 }  // namespace parlix

@@ -27,6 +27,7 @@ bool DansCollocationDeIllusion(const NoeudEN* n);
 bool DansCollocationDeEminent(const NoeudEN* n);
 bool DansCollocationDeImminent(const NoeudEN* n);
 bool Vetement(const NoeudEN* n);
+bool DansChampLexDeWear(const NoeudEN* n);
 // The candidate's default explanations, in plain words when it has no corrected node to name.
 ChaineN TexteNePasConfondre(const CorrectionCandidate& c);
 ChaineN TexteContexteSuggere(const CorrectionCandidate& c);

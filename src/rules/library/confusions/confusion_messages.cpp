@@ -20,6 +20,12 @@ bool RemplaceParVerbe(CorrectionCandidate& c) {
   return !forme.empty() && c.Remplace(forme);
 }
 
+// The other adjective of the pair, in the case of the word.
+static bool RemplaceParEconomicOuEconomical(CorrectionCandidate& c) {
+  if (!c.premier) return false;
+  return c.Remplace(Est(c.premier, u"economic") ? u"economical" : u"economic");
+}
+
 // ---- Messages with slots ----
 
 static Message Confusion(ChaineN texte, CodeErreur code, Guide guide = Guide::LienDicoDef,
@@ -44,6 +50,24 @@ static Message MsgConfusionAmountNumber(const CorrectionCandidate&) {
   return Confusion(Formate(u"%s is generally used with uncountable nouns, whereas %s is used with countable nouns.",
                            FormateMotPredefini(Mot::Amount), FormateMotPredefini(Mot::Number)),
                    CodeErreur::EN_AmountNumber, Guide::Gram_CountableUncountableDifficult);
+}
+
+static Message MsgConfusionBadWrong(const CorrectionCandidate& c) {
+  const NoeudEN* nom = c.DonneNoeud();
+  return Confusion(nom ? Formate(u"If you mean “the inexact %s”, use \vGwrong\vg instead of \vGbad\vg.",
+                                 EnMinuscules(nom->DonneMot()))
+                       : ChaineN(u"If you mean “inexact”, use \vGwrong\vg instead of \vGbad\vg."),
+                   CodeErreur::EN_BadWrong);
+}
+
+static Message MsgFartherFurther(const CorrectionCandidate& c) {
+  const ChaineN mot = EnMinuscules(c.DonneMotPremierNoeud());
+  const bool farther = mot.Egal(u"farther");
+  return Confusion(Formate(u"According to some usage guides, \vG%s\vg should be used only when discussing physical "
+                           u"distance; for discussion of degree, the use of \vG%s\vg is recommended.",
+                           mot, farther ? u"further" : u"furthest"),
+                   farther ? CodeErreur::EN_Further : CodeErreur::EN_Furthest, Guide::LienDicoDef,
+                   Regroupement::AlerteConfusions, Niveau::Possible);
 }
 
 static Message MsgConfusionGoodRight(const CorrectionCandidate& c) {
@@ -227,6 +251,7 @@ constexpr MessageFixe kMessagesFixes[] = {
 };
 
 void EnregistreMessagesDeConfusion(RegistreFonctionsRegles& registre) {
+  registre.Ajoute("RemplaceParEconomicOuEconomical", RemplaceParEconomicOuEconomical);
   registre.Ajoute("RemplaceParVerbeAdapt", RemplaceParVerbe<Mot::Adapt>);
   registre.Ajoute("RemplaceParVerbeAdopt", RemplaceParVerbe<Mot::Adopt>);
   registre.Ajoute("RemplaceParVerbeApologize", RemplaceParVerbe<Mot::Apologize>);
@@ -236,14 +261,16 @@ void EnregistreMessagesDeConfusion(RegistreFonctionsRegles& registre) {
   registre.Ajoute("RemplaceParVerbeRaise", RemplaceParVerbe<Mot::Raise>);
   registre.Ajoute("RemplaceParVerbeRise", RemplaceParVerbe<Mot::Rise>);
   registre.Ajoute("RemplaceParVerbeTeach", RemplaceParVerbe<Mot::Teach>);
-  ENREGISTRE(registre, MsgAlwaysNever, MsgConfusionAdjRisingRaising, MsgConfusionAmountNumber, MsgConfusionGoodRight,
-             MsgConfusionJamMarmalade, MsgConfusionLearnTeach, MsgConfusionLetsLets, MsgConfusionLexicales,
-             MsgConfusionTheContextSuggests, MsgConfusionStillYet, MsgConfusionLieLay, MsgConfusionMrSir,
-             MsgConfusionNeverEver, MsgConfusionOrNor, MsgConfusionSometimeSometimes, MsgConfusionSoSuch,
-             MsgConfusionTeacherProfessor, MsgConfusionTooAsWellEither, MsgConfusionTravelTrip, MsgConfusionWhileDuring,
+  ENREGISTRE(registre, MsgConfusionBadWrong, MsgFartherFurther, MsgAlwaysNever, MsgConfusionAdjRisingRaising,
+             MsgConfusionAmountNumber, MsgConfusionGoodRight, MsgConfusionJamMarmalade, MsgConfusionLearnTeach,
+             MsgConfusionLetsLets, MsgConfusionLexicales, MsgConfusionTheContextSuggests, MsgConfusionStillYet,
+             MsgConfusionLieLay, MsgConfusionMrSir, MsgConfusionNeverEver, MsgConfusionOrNor,
+             MsgConfusionSometimeSometimes, MsgConfusionSoSuch, MsgConfusionTeacherProfessor,
+             MsgConfusionTooAsWellEither, MsgConfusionTravelTrip, MsgConfusionWhileDuring,
              MsgVeryDevantAdjAValeurSuperlative, MsgConfusionRiseRaise, MsgConfusionLargeBigGreat, MsgWouldBetter);
   registre.Ajoute(kMessagesFixes);
   registre.ExigeEtiquette("MsgVeryDevantAdjAValeurSuperlative", u"#");
+  registre.ExigeEtiquette("MsgConfusionBadWrong", u"#");
 }
 
 }  // namespace parlix

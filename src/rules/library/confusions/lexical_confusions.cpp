@@ -6,12 +6,36 @@
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/position.h"
 #include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/quantities.h"
 #include "rules/library/shared/subject_agreement.h"
 #include "rules/library/shared/verb_forms.h"
 #include "sentence/candidate.h"
 #include "sentence/predicates/queries.h"
 
 namespace parlix {
+
+// ---- Collocations ----
+
+bool DansCollocationDeBig(const NoeudEN* n) { return n && n->DansCollocationDe(Mot::Big); }
+bool DansCollocationDeLarge(const NoeudEN* n) { return n && n->DansCollocationDe(Mot::Large); }
+bool DansCollocationDeGreat(const NoeudEN* n) { return n && n->DansCollocationDe(Mot::Great); }
+bool DansCollocationDeEconomic(const NoeudEN* n) { return n && n->DansCollocationDe(Mot::Economic); }
+bool DansCollocationDeEconomical(const NoeudEN* n) { return n && n->DansCollocationDe(Mot::Economical); }
+bool DansCollocationDeRight(const NoeudEN* n) { return n && n->DansCollocationDe(Mot::Right); }
+bool DansCollocationDeWrong(const NoeudEN* n) { return n && n->DansCollocationDe(Mot::Wrong); }
+
+// ---- Neighbours ----
+
+// Not after a measure or a verb of movement: "ten miles farther", "walked farther".
+bool FartherPourraitEtreFurther(const NoeudEN* n) {
+  if (!n || n->EstCorrige() || !Est(n, {u"farther", u"farthest"})) return false;
+  const NoeudEN* avant = Precedent(n);
+  return !avant || !(MesurePhysique(avant) || Est(avant, Propriete::VerbeDeMouvement));
+}
+
+bool VerbeDependNonPrecedayDeOn(const NoeudEN* n) {
+  return Est(n, Mot::Depend) && !n->ChercheMot(kSansLimite, u"on", SensRecherche::Gauche);
+}
 
 // ---- Negation ----
 
@@ -260,8 +284,10 @@ bool RemplaceParVerbeExcuseOneself(CorrectionCandidate& c) {
 }
 
 void EnregistreConfusionsLexicales(RegistreFonctionsRegles& registre) {
-  ENREGISTRE(registre, ModalOuHaveOuBeNegatif, AdjAValeurSuperlative, PrecedeDeNegation, PrecedayDeEither,
-             PrecedayDeNeither, NeverDansQuestion, MrNonSuiviDeNomPropreNiBarreOblique,
+  ENREGISTRE(registre, DansCollocationDeBig, DansCollocationDeLarge, DansCollocationDeGreat, DansCollocationDeEconomic,
+             DansCollocationDeEconomical, DansCollocationDeRight, DansCollocationDeWrong, FartherPourraitEtreFurther,
+             VerbeDependNonPrecedayDeOn, ModalOuHaveOuBeNegatif, AdjAValeurSuperlative, PrecedeDeNegation,
+             PrecedayDeEither, PrecedayDeNeither, NeverDansQuestion, MrNonSuiviDeNomPropreNiBarreOblique,
              MsNonSuiviDeNomPropreNonPrecedayDeBarreOblique, NomTravelARemplacerParTrip, ProfessorInASchool,
              LaidNonSuiviDeComplObj, VerbeLayNonSuiviDeComplObj, LayEnBaseNonSuiviDeComplObj, VerbeLieSuiviDeComplObj,
              VerbeRiseSuiviDeComplObj, VerbeRaisePotentiellementNonSuiviDeComplObj, VerbeRaiseNonSuiviDeComplObj,

@@ -9,6 +9,16 @@ namespace parlix {
 
 class CorrectionCandidate;
 
+// The node stands where that word would form an attested combination, and its own word forms none there.
+bool DansCollocationDeBig(const NoeudEN* n);
+bool DansCollocationDeLarge(const NoeudEN* n);
+bool DansCollocationDeGreat(const NoeudEN* n);
+bool DansCollocationDeEconomic(const NoeudEN* n);
+bool DansCollocationDeEconomical(const NoeudEN* n);
+bool DansCollocationDeRight(const NoeudEN* n);
+bool DansCollocationDeWrong(const NoeudEN* n);
+bool FartherPourraitEtreFurther(const NoeudEN* n);
+bool VerbeDependNonPrecedayDeOn(const NoeudEN* n);
 bool ModalOuHaveOuBeNegatif(const NoeudEN* n);
 bool AdjAValeurSuperlative(const NoeudEN* n);
 bool PrecedeDeNegation(const NoeudEN* n);
