@@ -39,11 +39,6 @@ bool VerbeDependNonPrecedayDeOn(const NoeudEN* n) {
 
 // ---- Negation ----
 
-bool ModalOuHaveOuBeNegatif(const NoeudEN* n) {
-  return (Modal(n) || VerbeBe(n) || VerbeHave(n)) &&
-         (FinitPar(n, u"n't") || Est(Suivant(n), Mot::Not) || Est(n, u"cannot"));
-}
-
 bool PrecedeDeNegation(const NoeudEN* n) {
   const NoeudEN* negation = AGauche(n, EstNegation, 8);
   return negation && !Entre(negation, n, Ponctuation);
@@ -286,11 +281,11 @@ bool RemplaceParVerbeExcuseOneself(CorrectionCandidate& c) {
 void EnregistreConfusionsLexicales(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, DansCollocationDeBig, DansCollocationDeLarge, DansCollocationDeGreat, DansCollocationDeEconomic,
              DansCollocationDeEconomical, DansCollocationDeRight, DansCollocationDeWrong, FartherPourraitEtreFurther,
-             VerbeDependNonPrecedayDeOn, ModalOuHaveOuBeNegatif, AdjAValeurSuperlative, PrecedeDeNegation,
-             PrecedayDeEither, PrecedayDeNeither, NeverDansQuestion, MrNonSuiviDeNomPropreNiBarreOblique,
-             MsNonSuiviDeNomPropreNonPrecedayDeBarreOblique, NomTravelARemplacerParTrip, ProfessorInASchool,
-             LaidNonSuiviDeComplObj, VerbeLayNonSuiviDeComplObj, LayEnBaseNonSuiviDeComplObj, VerbeLieSuiviDeComplObj,
-             VerbeRiseSuiviDeComplObj, VerbeRaisePotentiellementNonSuiviDeComplObj, VerbeRaiseNonSuiviDeComplObj,
+             VerbeDependNonPrecedayDeOn, AdjAValeurSuperlative, PrecedeDeNegation, PrecedayDeEither, PrecedayDeNeither,
+             NeverDansQuestion, MrNonSuiviDeNomPropreNiBarreOblique, MsNonSuiviDeNomPropreNonPrecedayDeBarreOblique,
+             NomTravelARemplacerParTrip, ProfessorInASchool, LaidNonSuiviDeComplObj, VerbeLayNonSuiviDeComplObj,
+             LayEnBaseNonSuiviDeComplObj, VerbeLieSuiviDeComplObj, VerbeRiseSuiviDeComplObj,
+             VerbeRaisePotentiellementNonSuiviDeComplObj, VerbeRaiseNonSuiviDeComplObj,
              VerbeLearnSuiviDObjectDirectEtPrepTo, VerbeLearnSuiviDeDeuxObjetsDirects, RemplaceAlwaysParNeverAvecAuxDo,
              RemplaceAlwaysParNeverAvecModalOuBeOuHave, RemplaceParVerbeExcuseOneself);
 }

@@ -19,7 +19,6 @@ bool DansCollocationDeRight(const NoeudEN* n);
 bool DansCollocationDeWrong(const NoeudEN* n);
 bool FartherPourraitEtreFurther(const NoeudEN* n);
 bool VerbeDependNonPrecedayDeOn(const NoeudEN* n);
-bool ModalOuHaveOuBeNegatif(const NoeudEN* n);
 bool AdjAValeurSuperlative(const NoeudEN* n);
 bool PrecedeDeNegation(const NoeudEN* n);
 bool PrecedayDeEither(const NoeudEN* n);
