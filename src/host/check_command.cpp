@@ -230,9 +230,10 @@ const Command kCheck("check", "Report the errors of a text, or correct them",
                                   "standard input"),
                       Flag("--json", "Print one JSON object for each finding"),
                       Flag("--fix", "Write the corrected text to standard output"),
-                      Value("--color", "auto (on a terminal, unless NO_COLOR is set), always or never"),
-                      Value("--view", "Any of language, typography and style, with commas; the first two by default"),
-                      Value("--jobs", "The number of threads")},
+                      Value("--color", "auto (on a terminal, unless NO_COLOR is set), always or never", "WHEN"),
+                      Value("--view", "Any of language, typography and style, with commas; the first two by default",
+                            "VIEWS"),
+                      Value("--jobs", "The number of threads", "N")},
                      Run);
 
 }  // namespace

@@ -17,6 +17,7 @@ void Declare(CLI::App& app, const std::vector<Option>& options) {
       continue;
     }
     CLI::Option* declared = app.add_option(option.name)->description(option.help)->required(option.required);
+    declared->type_name(option.value);
     if (option.kind == Option::Kind::kOne) continue;
     declared->take_all();
     if (declared->get_positional()) declared->expected(0, -1)->allow_extra_args();
