@@ -227,7 +227,8 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
 const Command kCheck("check", "Report the errors of a text, or correct them",
                      {Positionals("files",
                                   "UTF-8 texts, a paragraph a line; a folder for its .txt and .md files; - for "
-                                  "standard input"),
+                                  "standard input",
+                                  "FILE"),
                       Flag("--json", "Print one JSON object for each finding"),
                       Flag("--fix", "Write the corrected text to standard output"),
                       Value("--color", "auto (on a terminal, unless NO_COLOR is set), always or never", "WHEN"),

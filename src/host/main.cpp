@@ -35,6 +35,9 @@ int Run(int argc, char** argv) {
   CLI::App app("Checks English text and serves its dictionaries.", "parlix-en");
   app.set_version_flag("--version", "parlix-en, module interface " + std::to_string(kVersionParlix));
   app.require_subcommand(0, 1)->fallthrough();
+  app.footer(
+      "Exit status: 0 when nothing was found, 1 when something was found (and corrected, with --fix) or when a "
+      "look-up found nothing, 2 on a failure.");
   Declare(app, CommonOptions());
   for (const Command* command : Command::All()) {
     Declare(*app.add_subcommand(command->name, command->help), command->options);
