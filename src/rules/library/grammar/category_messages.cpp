@@ -21,8 +21,12 @@ bool EnMajuscules(const NoeudEN* n) { return Est(n, ClasseCasse::Majuscules) || 
 bool EstMotOption4(Vue mot, Vue autre) { return Egal(mot, autre, Malgray::Casse); }
 bool FinitParOption4(Vue mot, Vue fin) { return TerminePar(mot, fin, Malgray::Casse); }
 
-Message Confusion(const CorrectionCandidate& c, CodeErreur code, Guide guide, Regroupement regroupement) {
-  return {c.MessageNePasConfondre(), Niveau::Certain, code, guide, regroupement};
+// The default confusion text, or plain wording without a corrected reading.
+Message Confusion(const CorrectionCandidate& c, Vue sansCorrection, CodeErreur code, Guide guide,
+                  Regroupement regroupement) {
+  ChaineN texte = c.MessageNePasConfondre();
+  if (texte.empty()) texte = sansCorrection;
+  return {std::move(texte), Niveau::Certain, code, guide, regroupement};
 }
 
 Message Simple(ChaineN texte, CodeErreur code, Guide guide, Regroupement regroupement,
@@ -184,7 +188,8 @@ Message MsgBetweenAnd(const CorrectionCandidate& c) {
 
 Message MsgCardinalVsOrdinal(const CorrectionCandidate& c) {
   const bool ordinal = Est(c.premier, &NoeudEN::EstOrdinal);
-  return Confusion(c, ordinal ? CodeErreur::EN_CategCard : CodeErreur::EN_Ordinal, Guide::Gram_Numerals,
+  return Confusion(c, u"Do not confuse the cardinal number with the ordinal number.",
+                   ordinal ? CodeErreur::EN_CategCard : CodeErreur::EN_Ordinal, Guide::Gram_Numerals,
                    Regroupement::SyntaxeDivers);
 }
 
@@ -241,15 +246,18 @@ Message MsgConfusionMeI(const CorrectionCandidate& c) {
 }
 
 Message MsgConfusionThanThat(const CorrectionCandidate& c) {
-  return Confusion(c, CodeErreur::EN_ThanThat, Guide::Lex_ThanThen, Regroupement::Homophones);
+  return Confusion(c, u"Do not confuse \vGthan\vg with \vGthat\vg.", CodeErreur::EN_ThanThat, Guide::Lex_ThanThen,
+                   Regroupement::Homophones);
 }
 
 Message MsgConfusionThanThen(const CorrectionCandidate& c) {
-  return Confusion(c, CodeErreur::EN_ThanThen, Guide::Lex_ThanThen, Regroupement::Homophones);
+  return Confusion(c, u"Do not confuse \vGthan\vg with \vGthen\vg.", CodeErreur::EN_ThanThen, Guide::Lex_ThanThen,
+                   Regroupement::Homophones);
 }
 
 Message MsgConfusionToTooTwo(const CorrectionCandidate& c) {
-  return Confusion(c, CodeErreur::EN_ToTooTwo, Guide::Spell_ToTooTwo, Regroupement::Homophones);
+  return Confusion(c, u"Do not confuse \vGto\vg, \vGtoo\vg and \vGtwo\vg.", CodeErreur::EN_ToTooTwo,
+                   Guide::Spell_ToTooTwo, Regroupement::Homophones);
 }
 
 Message MsgConfusionThatWho(const CorrectionCandidate&) {

@@ -132,8 +132,9 @@ bool PasDansContextePossibleDeOff(const NoeudEN* n) {
 }
 
 Message MsgConfusionIts(const CorrectionCandidate& c) {
-  return {c.MessageNePasConfondre(), Niveau::Certain, CodeErreur::EN_ItsItIs, Guide::Spell_ItsIts,
-          Regroupement::Homophones};
+  ChaineN texte = c.MessageNePasConfondre();
+  if (texte.empty()) texte = u"Do not confuse the possessive \vGits\vg with \vGit’s\vg, which stands for \vGit is\vg.";
+  return {std::move(texte), Niveau::Certain, CodeErreur::EN_ItsItIs, Guide::Spell_ItsIts, Regroupement::Homophones};
 }
 
 Message MsgAlerteOfOffSingle(const CorrectionCandidate&) {

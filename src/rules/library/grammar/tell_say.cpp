@@ -66,7 +66,10 @@ bool RemplaceParVerbeTell(CorrectionCandidate& c) { return RemplaceParVerbe(c, M
 constexpr Regroupement kGroupement = Regroupement::Confusions;
 
 Message MsgConfusionTellSay(const CorrectionCandidate& c) {
-  return {c.MessageContexteSuggere(), Niveau::Certain, CodeErreur::EN_TellSay, Guide::LienDicoDef, kGroupement};
+  ChaineN texte = c.MessageContexteSuggere();
+  if (texte.empty())
+    texte = u"The context suggests that you should use the other of the verbs \vGtell\vg and \vGsay\vg.";
+  return {std::move(texte), Niveau::Certain, CodeErreur::EN_TellSay, Guide::LienDicoDef, kGroupement};
 }
 
 static Message MessageMotDuVerbe(const CorrectionCandidate& c, Vue etiquette, Vue format) {

@@ -293,7 +293,7 @@ Message MsgConstructionSubjonctifDansConditionnelle(const CorrectionCandidate& c
 Message MsgPastTenseAfterItIsTime(const CorrectionCandidate& c) {
   const NoeudEN* it = c.DonneNoeud(u"it");
   const NoeudEN* time = c.DonneNoeud(u"time");
-  const ChaineN expression = Precede(it, time) || it == time
+  const ChaineN expression = it && (Precede(it, time) || it == time)
                                  ? EnMinuscules(it->DonneHypothese()->DonneTexteEntre(it, time))
                                  : ChaineN(u"it is time");
   return {Formate(u"After the expression \vG%s\vg, the verb must be in the past tense.", expression), Niveau::Certain,
