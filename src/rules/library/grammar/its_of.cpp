@@ -35,6 +35,14 @@ bool PrecedeDUnPossessif(const NoeudEN* n) {
   return ConjonctionCoordination(Precedent(n)) && (AGauche(n, u"its", 6) || AGauche(n, ClitiquePoss, 6));
 }
 
+bool AdjectifSuiviDeOf(const NoeudEN* n) { return Adj(n) && Est(n, Propriete::AdjectifSuiviDeOf); }
+
+bool NomSuiviDeOf(const NoeudEN* n) {
+  return Nom(n) && (Est(n, Propriete::NomSuiviDeOf) || Est(n, Propriete::Role)) && !NomAmbiguPhrasalVerbWithOff(n);
+}
+
+bool Mer(const NoeudEN* n) { return Est(n, Propriete::Mer); }
+
 bool AlbumNonAmbiguArtist(const NoeudEN* n) { return Est(n, Mot::Album) || ADroite(n, Mot::Album, 5); }
 
 bool AlbumAmbiguArtist(const NoeudEN* n) { return n && !AlbumNonAmbiguArtist(n); }
@@ -49,12 +57,12 @@ bool AvecUnMotSynonymeDeCoastOuIsland(const NoeudEN* n) { return Autour(n, Cote,
 
 bool LieuGeographique(const NoeudEN* n) {
   if (!n) return false;
-  if (Est(n, Propriete::Mer) || Region(n) || Cite(n)) return true;
+  if (Mer(n) || Region(n) || Cite(n)) return true;
   if (Est(n, u"cape") && NomPropre(Suivant(n))) return true;
   if (NomPropreInconnu(n)) return true;
   if (Prep(n)) return false;
   const NoeudEN* suivant = Suivant(n);
-  return Est(suivant, Propriete::Mer) || Region(suivant) || Cite(suivant) || NomPropreInconnu(suivant);
+  return Mer(suivant) || Region(suivant) || Cite(suivant) || NomPropreInconnu(suivant);
 }
 
 bool NomCommunSaufMotsSouventSuiviDeOff(const NoeudEN* n) {
@@ -168,9 +176,9 @@ constexpr MessageFixe kMessagesFixes[] = {
 };
 
 void EnregistreItsEtOf(RegistreFonctionsRegles& registre) {
-  ENREGISTRE(registre, PrecedeDUnPossessif, AlbumAmbiguArtist, AlbumNonAmbiguArtist, ArtistAmbiguAlbum,
-             ArtistNonAmbiguAlbum, AvecUnMotSynonymeDeCoastOuIsland, LieuGeographique,
-             NomCommunSaufMotsSouventSuiviDeOff, PasDansContextePossibleDeOff, PrecedeDeSingleSong,
+  ENREGISTRE(registre, PrecedeDUnPossessif, AdjectifSuiviDeOf, NomSuiviDeOf, Mer, AlbumAmbiguArtist,
+             AlbumNonAmbiguArtist, ArtistAmbiguAlbum, ArtistNonAmbiguAlbum, AvecUnMotSynonymeDeCoastOuIsland,
+             LieuGeographique, NomCommunSaufMotsSouventSuiviDeOff, PasDansContextePossibleDeOff, PrecedeDeSingleSong,
              PrecedeDeSingleSongEtNonSuiviDeOf, SansPhrasalVerbWithOff, SingleSong, VerbeHear, VerbeSpeak,
              VerbeSuiviDeOff, VerbeThink, VerbeTrouveAvecPrepositionOff, MsgConfusionIts, MsgAlerteOfOffSingle,
              MsgConfusionOfOff);

@@ -8,6 +8,9 @@
 namespace parlix {
 
 bool PrecedeDUnPossessif(const NoeudEN* n);  // "its size and it's weight"
+bool AdjectifSuiviDeOf(const NoeudEN* n);    // "afraid of"
+bool NomSuiviDeOf(const NoeudEN* n);         // "a lot of", "the role of"
+bool Mer(const NoeudEN* n);
 bool AlbumAmbiguArtist(const NoeudEN* n);
 bool AlbumNonAmbiguArtist(const NoeudEN* n);
 bool ArtistAmbiguAlbum(const NoeudEN* n);
