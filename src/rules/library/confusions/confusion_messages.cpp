@@ -173,9 +173,15 @@ static Message MsgConfusionWhileDuring(const CorrectionCandidate& c) {
 }
 
 static Message MsgVeryDevantAdjAValeurSuperlative(const CorrectionCandidate& c) {
+  const NoeudEN* adjectif = c.DonneNoeud();
+  if (!adjectif) {
+    return Confusion(
+        Formate(u"It is redundant to use %s before an emphatic adjective.", FormateMotPredefini(Mot::Very)),
+        CodeErreur::EN_AdjIntensifier, Guide::Style_Redundancy);
+  }
   return Confusion(Formate(u"It is redundant to use %s before an emphatic adjective such as \vG%s\vg. An adverb like "
                            u"%s could be used instead.",
-                           FormateMotPredefini(Mot::Very), MotDe(c.DonneNoeud()), c.DecrisMotPropose()),
+                           FormateMotPredefini(Mot::Very), adjectif->DonneMot(), c.DecrisMotPropose()),
                    CodeErreur::EN_AdjIntensifier, Guide::Style_Redundancy);
 }
 
