@@ -70,6 +70,18 @@ static Message MsgFartherFurther(const CorrectionCandidate& c) {
                    Regroupement::AlerteConfusions, Niveau::Possible);
 }
 
+static Message MsgAlerteWhereWhen(const CorrectionCandidate&) {
+  return Confusion(Formate(u"It is preferable to use %s instead of %s after a noun referring to times or dates.",
+                           FormateMotPredefini(Mot::WhenInterro, true), FormateMotPredefini(Mot::WhereInterro)),
+                   CodeErreur::EN_WhenWhere, Guide::LienDicoDef, Regroupement::AlerteConfusions, Niveau::Probable);
+}
+
+static Message MsgConfusionSirMr(const CorrectionCandidate& c) {
+  return Confusion(Formate(u"When \vG%s\vg is followed by a proper name, it must be replaced by \vG%s\vg.",
+                           c.DonneTexteNoeuds(), c.remplacement),
+                   CodeErreur::EN_WordChoice, Guide::Bus_Salutation);
+}
+
 static Message MsgConfusionGoodRight(const CorrectionCandidate& c) {
   return Confusion(Formate(u"If you mean “the correct %s”, use \vGright\vg instead of \vGgood\vg.",
                            EnMinuscules(c.DonneMotDeuxiemeNoeud())),
@@ -262,15 +274,20 @@ void EnregistreMessagesDeConfusion(RegistreFonctionsRegles& registre) {
   registre.Ajoute("RemplaceParVerbeAdopt", RemplaceParVerbe<Mot::Adopt>);
   registre.Ajoute("RemplaceParVerbeApologize", RemplaceParVerbe<Mot::Apologize>);
   registre.Ajoute("RemplaceParVerbeGo", RemplaceParVerbe<Mot::Go>);
+  registre.Ajoute("RemplaceParVerbeHope", RemplaceParVerbe<Mot::Hope>);
+  registre.Ajoute("RemplaceParVerbeLive", RemplaceParVerbe<Mot::Live>);
+  registre.Ajoute("RemplaceParVerbeRemind", RemplaceParVerbe<Mot::Remind>);
+  registre.Ajoute("RemplaceParVerbeRide", RemplaceParVerbe<Mot::Ride>);
+  registre.Ajoute("RemplaceParVerbeSeize", RemplaceParVerbe<Mot::Seize>);
   registre.Ajoute("RemplaceParVerbeLay", RemplaceParVerbe<Mot::Lay>);
   registre.Ajoute("RemplaceParVerbeLie", RemplaceParVerbe<Mot::Lie>);
   registre.Ajoute("RemplaceParVerbeRaise", RemplaceParVerbe<Mot::Raise>);
   registre.Ajoute("RemplaceParVerbeRise", RemplaceParVerbe<Mot::Rise>);
   registre.Ajoute("RemplaceParVerbeTeach", RemplaceParVerbe<Mot::Teach>);
-  ENREGISTRE(registre, MsgConfusionBadWrong, MsgFartherFurther, MsgAlwaysNever, MsgConfusionAdjRisingRaising,
-             MsgConfusionAmountNumber, MsgConfusionGoodRight, MsgConfusionJamMarmalade, MsgConfusionLearnTeach,
-             MsgConfusionLetsLets, MsgConfusionLexicales, MsgConfusionTheContextSuggests, MsgConfusionStillYet,
-             MsgConfusionLieLay, MsgConfusionMrSir, MsgConfusionNeverEver, MsgConfusionOrNor,
+  ENREGISTRE(registre, MsgAlerteWhereWhen, MsgConfusionSirMr, MsgConfusionBadWrong, MsgFartherFurther, MsgAlwaysNever,
+             MsgConfusionAdjRisingRaising, MsgConfusionAmountNumber, MsgConfusionGoodRight, MsgConfusionJamMarmalade,
+             MsgConfusionLearnTeach, MsgConfusionLetsLets, MsgConfusionLexicales, MsgConfusionTheContextSuggests,
+             MsgConfusionStillYet, MsgConfusionLieLay, MsgConfusionMrSir, MsgConfusionNeverEver, MsgConfusionOrNor,
              MsgConfusionSometimeSometimes, MsgConfusionSoSuch, MsgConfusionTeacherProfessor,
              MsgConfusionTooAsWellEither, MsgConfusionTravelTrip, MsgConfusionWhileDuring,
              MsgVeryDevantAdjAValeurSuperlative, MsgConfusionRiseRaise, MsgConfusionLargeBigGreat, MsgWouldBetter);
