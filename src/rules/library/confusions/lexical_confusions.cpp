@@ -60,11 +60,6 @@ bool VerbeDependNonPrecedayDeOn(const NoeudEN* n) {
 
 // ---- Negation ----
 
-bool ModalOuHaveOuBeNegatif(const NoeudEN* n) {
-  return (Modal(n) || VerbeBe(n) || VerbeHave(n)) &&
-         (FinitPar(n, u"n't") || Est(Suivant(n), Mot::Not) || Est(n, u"cannot"));
-}
-
 bool PrecedeDeNegation(const NoeudEN* n) {
   const NoeudEN* negation = AGauche(n, EstNegation, 8);
   return negation && !Entre(negation, n, Ponctuation);
@@ -308,12 +303,11 @@ void EnregistreConfusionsLexicales(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, DansCollocationDeBig, DansCollocationDeLarge, DansCollocationDeGreat, DansCollocationDeEconomic,
              DansCollocationDeEconomical, DansCollocationDeRight, DansCollocationDeWrong, FartherPourraitEtreFurther,
              VerbeDependNonPrecedayDeOn, DansChampLexDeTree, DansPhraseSansMotDansChampLexDeTree, NomDeTemps,
-             MadamSuiviDeNomPropre, SirSuiviDeNomPropre, ModalOuHaveOuBeNegatif, AdjAValeurSuperlative,
-             PrecedeDeNegation, PrecedayDeEither, PrecedayDeNeither, NeverDansQuestion,
-             MrNonSuiviDeNomPropreNiBarreOblique, MsNonSuiviDeNomPropreNonPrecedayDeBarreOblique,
-             NomTravelARemplacerParTrip, ProfessorInASchool, LaidNonSuiviDeComplObj, VerbeLayNonSuiviDeComplObj,
-             LayEnBaseNonSuiviDeComplObj, VerbeLieSuiviDeComplObj, VerbeRiseSuiviDeComplObj,
-             VerbeRaisePotentiellementNonSuiviDeComplObj, VerbeRaiseNonSuiviDeComplObj,
+             MadamSuiviDeNomPropre, SirSuiviDeNomPropre, AdjAValeurSuperlative, PrecedeDeNegation, PrecedayDeEither,
+             PrecedayDeNeither, NeverDansQuestion, MrNonSuiviDeNomPropreNiBarreOblique,
+             MsNonSuiviDeNomPropreNonPrecedayDeBarreOblique, NomTravelARemplacerParTrip, ProfessorInASchool,
+             LaidNonSuiviDeComplObj, VerbeLayNonSuiviDeComplObj, LayEnBaseNonSuiviDeComplObj, VerbeLieSuiviDeComplObj,
+             VerbeRiseSuiviDeComplObj, VerbeRaisePotentiellementNonSuiviDeComplObj, VerbeRaiseNonSuiviDeComplObj,
              VerbeLearnSuiviDObjectDirectEtPrepTo, VerbeLearnSuiviDeDeuxObjetsDirects, RemplaceAlwaysParNeverAvecAuxDo,
              RemplaceAlwaysParNeverAvecModalOuBeOuHave, RemplaceParVerbeExcuseOneself);
 }

@@ -24,7 +24,6 @@ bool NomDeTemps(const NoeudEN* n);
 bool MadamSuiviDeNomPropre(const NoeudEN* n);
 bool SirSuiviDeNomPropre(const NoeudEN* n);
 bool VerbeDependNonPrecedayDeOn(const NoeudEN* n);
-bool ModalOuHaveOuBeNegatif(const NoeudEN* n);
 bool AdjAValeurSuperlative(const NoeudEN* n);
 bool PrecedeDeNegation(const NoeudEN* n);
 bool PrecedayDeEither(const NoeudEN* n);
