@@ -82,6 +82,45 @@ static Message MsgConfusionSirMr(const CorrectionCandidate& c) {
                    CodeErreur::EN_WordChoice, Guide::Bus_Salutation);
 }
 
+static Message MsgConfusionGoneBeen(const CorrectionCandidate& c) {
+  if (c.DonneNoeud()) {
+    return Confusion(u"Use \vGbeen to\vg instead of \vGgone to\vg, when referring to a completed visit to a place.",
+                     CodeErreur::EN_WordChoice);
+  }
+  return Confusion(Formate(u"When the verb is preceded by \vG%s\vg and is followed by a gerund, \vGbeen\vg is used "
+                           u"instead of \vGgone\vg.",
+                           EnMinuscules(MotDe(Precedent(c.premier)))),
+                   CodeErreur::EN_WordChoice);
+}
+
+static Message MsgConfusionInParticular(const CorrectionCandidate& c) {
+  return Confusion(Formate(u"At the beginning of a sentence, \vGin particular\vg is recommended instead of \vG%s\vg.",
+                           c.DonneMotPremierNoeud()),
+                   CodeErreur::EN_WordChoice, Guide::Aucun);
+}
+
+static Message MsgConfusionOnceTwice(const CorrectionCandidate& c) {
+  return Confusion(Formate(u"The words \vG%s\vg should be replaced by \vG%s\vg.", c.DonneTexteNoeuds(), c.remplacement),
+                   CodeErreur::EN_OnceTwice);
+}
+
+static Message MsgConfusionSpeciallyEspecially(const CorrectionCandidate& c) {
+  return Confusion(TexteContexteSuggere(c), CodeErreur::EN_EspeciallySpecially);
+}
+
+// "In the expression means of transport, the word means should be used instead of the word way."
+static Message MsgConfusionWayMeans(const CorrectionCandidate& c) {
+  const Hypothese* lecture = c.DonneHypothese();
+  const NoeudEN* deuxieme = c.DonneDeuxiemeNoeud();
+  const NoeudEN* troisieme = c.DonneTroisiemeNoeud();
+  const ChaineN suite = lecture && deuxieme && troisieme ? lecture->DonneTexteEntre(deuxieme, troisieme) : ChaineN();
+  return Confusion(
+      Formate(u"In the expression \vG%s\vg, the word \vGmeans\vg should be used instead of the word "
+              u"\vG%s\vg.",
+              suite.empty() ? ChaineN(c.remplacement) : Joins({c.remplacement, u" ", suite}), c.DonneMotPremierNoeud()),
+      CodeErreur::EN_WordChoice);
+}
+
 static Message MsgConfusionGoodRight(const CorrectionCandidate& c) {
   return Confusion(Formate(u"If you mean “the correct %s”, use \vGright\vg instead of \vGgood\vg.",
                            EnMinuscules(c.DonneMotDeuxiemeNoeud())),
@@ -284,10 +323,12 @@ void EnregistreMessagesDeConfusion(RegistreFonctionsRegles& registre) {
   registre.Ajoute("RemplaceParVerbeRaise", RemplaceParVerbe<Mot::Raise>);
   registre.Ajoute("RemplaceParVerbeRise", RemplaceParVerbe<Mot::Rise>);
   registre.Ajoute("RemplaceParVerbeTeach", RemplaceParVerbe<Mot::Teach>);
-  ENREGISTRE(registre, MsgAlerteWhereWhen, MsgConfusionSirMr, MsgConfusionBadWrong, MsgFartherFurther, MsgAlwaysNever,
-             MsgConfusionAdjRisingRaising, MsgConfusionAmountNumber, MsgConfusionGoodRight, MsgConfusionJamMarmalade,
-             MsgConfusionLearnTeach, MsgConfusionLetsLets, MsgConfusionLexicales, MsgConfusionTheContextSuggests,
-             MsgConfusionStillYet, MsgConfusionLieLay, MsgConfusionMrSir, MsgConfusionNeverEver, MsgConfusionOrNor,
+  ENREGISTRE(registre, MsgConfusionGoneBeen, MsgConfusionInParticular, MsgConfusionOnceTwice,
+             MsgConfusionSpeciallyEspecially, MsgConfusionWayMeans, MsgAlerteWhereWhen, MsgConfusionSirMr,
+             MsgConfusionBadWrong, MsgFartherFurther, MsgAlwaysNever, MsgConfusionAdjRisingRaising,
+             MsgConfusionAmountNumber, MsgConfusionGoodRight, MsgConfusionJamMarmalade, MsgConfusionLearnTeach,
+             MsgConfusionLetsLets, MsgConfusionLexicales, MsgConfusionTheContextSuggests, MsgConfusionStillYet,
+             MsgConfusionLieLay, MsgConfusionMrSir, MsgConfusionNeverEver, MsgConfusionOrNor,
              MsgConfusionSometimeSometimes, MsgConfusionSoSuch, MsgConfusionTeacherProfessor,
              MsgConfusionTooAsWellEither, MsgConfusionTravelTrip, MsgConfusionWhileDuring,
              MsgVeryDevantAdjAValeurSuperlative, MsgConfusionRiseRaise, MsgConfusionLargeBigGreat, MsgWouldBetter);
