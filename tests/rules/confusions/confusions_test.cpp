@@ -122,6 +122,29 @@ TEST(ActionsDeConfusion, EcriventLaFormeQueLeContexteDemande) {
   }
 }
 
+// The messages whose text or code depends on the words of the candidate.
+TEST(MessagesDeConfusion, SuiventLesMotsDuCandidat) {
+  RegistreFonctionsRegles registre;
+  registre.Remplis();
+  const auto message = [&](std::string_view nom, const char* ligne, const char* premier, const char16_t* remplacement) {
+    const PhraseAnnotee phrase(ligne);
+    CorrectionCandidate candidat(phrase[premier], phrase[premier], MessageCandidat(), GenreGenerateur::Regles, 0.0,
+                                 nullptr);
+    candidat.remplacement = remplacement;
+    return registre.Cherche(GenreRappel::Message, nom).message(candidat);
+  };
+  EXPECT_EQ(message("MsgFartherFurther", "Farther/RB", "Farther", u"").codeErreur, CodeErreur::EN_Further);
+  EXPECT_EQ(message("MsgFartherFurther", "farthest/RBS", "farthest", u"").codeErreur, CodeErreur::EN_Furthest);
+  EXPECT_TRUE(message("MsgWouldBetter", "would/MD", "would", u"rather").texte.Contient(u"would rather"));
+  EXPECT_TRUE(message("MsgWouldBetter", "would/MD", "would", u"had").texte.Contient(u"had better"));
+  EXPECT_TRUE(message("MsgConfusionOrNor", "nor/CC", "nor", u"or").texte.Contient(u"paired with \vGeither"));
+  EXPECT_TRUE(message("MsgConfusionOrNor", "or/CC", "or", u"nor").texte.Contient(u"paired with \vGneither"));
+  EXPECT_TRUE(message("MsgConfusionYourYouAre", "your/PRP$", "your", u"you are").texte.Contient(u"non-contracted"));
+  EXPECT_FALSE(message("MsgConfusionYourYouAre", "you/PRP", "you", u"your").texte.Contient(u"non-contracted"));
+  // Without the group "be", the contraction is said to stand before a modal.
+  EXPECT_TRUE(message("MsgAposReSuperflu", "'re/VBP", "'re", u"").texte.Contient(u"modal verb"));
+}
+
 // A time, or an hour written as a number below 13: "the film passes at 8".
 TEST(ConditionsDeConfusion, HeureOuEntierInferieurA13) {
   const FonctionCondition condition = Condition("HeureOuEntierInferieurA13");
