@@ -110,9 +110,15 @@ bool EstRepete(const NoeudEN* n) {
   return occurrences > 1;
 }
 
+// "P?ro*", "x*y": letters glued between two signs that are not punctuation of prose are a pattern, a formula or code.
+bool EstEntreDeuxSymboles(const NoeudEN* n) {
+  const auto symbole = [](const NoeudEN* signe) { return EstUnDesSignes(signe, u"?*=+<>^~|\\/_#@%&"); };
+  return n->EstCollayAuPrecedent() && n->EstCollayAuSuivant() && symbole(Precedent(n)) && symbole(Suivant(n));
+}
+
 bool EstMotAVerifier(const NoeudEN* n) {
   const ChaineN& mot = n->DonneMot();
-  if (EstFragment(n)) return false;
+  if (EstFragment(n) || EstEntreDeuxSymboles(n)) return false;
   if (Est(n, ClasseCasse::SansLettre) || (Est(n, ClasseCasse::Mixte) && !mot.ContientUnCarDe(u" -"))) return false;
   if (UnDe(u"n't", u"god", u"performant")(n) ||
       (mot == u"olds" && n->EstCollayAuPrecedent() && Est(Precedent(n), u"-")))
