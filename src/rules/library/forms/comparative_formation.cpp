@@ -2,6 +2,7 @@
 
 #include "rules/engine/registry.h"
 #include "rules/library/forms/comparatives.h"
+#include "rules/library/forms/user_text.h"
 #include "rules/library/shared/ambiguity.h"
 #include "rules/library/shared/context.h"
 #include "rules/library/shared/countability.h"
@@ -53,8 +54,8 @@ bool MetsAdjectifsAuDegre(CorrectionCandidate& c, const Degre& degre) {
 Message MessageDegres(const CorrectionCandidate& c, const Degre& degre) {
   ChaineN texte;
   for (const NoeudEN* adjectif : c.DonneGroupe(u"adj")) {
-    texte += Formate(texte.empty() ? degre.premier : degre.suivant, EnMinuscules(adjectif->DonneMot()),
-                     (adjectif->*degre.forme)());
+    texte += Formate(texte.empty() ? degre.premier : degre.suivant,
+                     TexteUtilisateur(EnMinuscules(adjectif->DonneMot())), (adjectif->*degre.forme)());
   }
   return {std::move(texte), Niveau::Certain, degre.code, Guide::Gram_ComparativeSuperlative, Regroupement::Adjectif};
 }
@@ -149,14 +150,14 @@ bool SupprimeMostEtMetAdjectifsAuSuperlatif(CorrectionCandidate& c) { return Met
 
 Message MsgFormationComparatifAlerte(const CorrectionCandidate& c) {
   const NoeudEN* adjectif = c.DonneNoeud();
-  const ChaineN mot = EnMinuscules(MotDe(adjectif));
+  const ChaineN mot = TexteUtilisateur(EnMinuscules(MotDe(adjectif)));
   const ChaineN comparatif = adjectif ? adjectif->DonneComparatif() : ChaineN();
   const NoeudEN* nom = Mere(c.dernier);
   return {
       nom ? Formate(u"If \vGmore\vg modifies the adjective \vG%s\vg, \vGmore %s\vg is incorrect and the comparative "
                     u"form, \vG%s\vg, should be used. If \vGmore\vg modifies the noun \vG%s\vg, the phrase is "
                     u"correct.",
-                    mot, mot, comparatif, nom->DonneMot())
+                    mot, mot, comparatif, TexteUtilisateur(nom->DonneMot()))
           : Formate(u"If \vGmore\vg modifies the adjective \vG%s\vg, \vGmore %s\vg is incorrect and the comparative "
                     u"form, \vG%s\vg, should be used.",
                     mot, mot, comparatif),
@@ -168,8 +169,9 @@ Message MsgFormationComparatifs(const CorrectionCandidate& c) { return MessageDe
 Message MsgFormationSuperlatifs(const CorrectionCandidate& c) { return MessageDegres(c, kSuperlatif); }
 
 Message MsgMostFamilier(const CorrectionCandidate& c) {
-  return {Formate(u"The expression \vG%s\vg is informal. Use \vG%s\vg instead.", EnMinuscules(c.DonneTexteNoeuds()),
-                  Joins({u"almost ", c.DonneMotDernierNoeud()})),
+  return {Formate(u"The expression \vG%s\vg is informal. Use \vG%s\vg instead.",
+                  TexteUtilisateur(EnMinuscules(c.DonneTexteNoeuds())),
+                  TexteUtilisateur(Joins({u"almost ", c.DonneMotDernierNoeud()}))),
           Niveau::Probable, CodeErreur::EN_RegisterInformal, Guide::Style_Informal, Regroupement::AlerteNiveaux};
 }
 

@@ -1,6 +1,7 @@
 #include "rules/library/forms/compound_corrections.h"
 
 #include "rules/engine/registry.h"
+#include "rules/library/forms/user_text.h"
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/punctuation_marks.h"
 #include "sentence/candidate.h"
@@ -10,14 +11,14 @@
 namespace parlix {
 namespace {
 
-constexpr Vue kDashes[] = {u"\u2013", u"\u2014", u"\u2015"};
-
 // One word of the compound, for the forms that put every word in the singular.
 using FormeDuMot = ChaineN (*)(const NoeudEN* n);
-ChaineN MotTelQuel(const NoeudEN* n) { return n->DonneMot(); }
+// A node of the dictionary's phrases ("up to") takes hyphens for its spaces too: "up-to-date".
+ChaineN AvecTraitsUnion(ChaineN mot) { return std::move(mot.RemplaceTout(u" ", u"-")); }
+ChaineN MotTelQuel(const NoeudEN* n) { return AvecTraitsUnion(n->DonneMot()); }
 ChaineN MotAuSingulier(const NoeudEN* n) {
   ChaineN forme = n->DonneFormeCanonique();
-  return forme.empty() ? n->DonneMot() : forme;
+  return AvecTraitsUnion(forme.empty() ? n->DonneMot() : forme);
 }
 
 // Null when the candidate does not run from a first to a last node, left to right.
@@ -67,16 +68,6 @@ bool DisjoinsLeNomEtSupprimeLeTraitUnion(CorrectionCandidate& c) {
   return c.Remplace(mot.Remplace(trait, 1, u" "));
 }
 
-bool RemplaceEspaceParTDU(CorrectionCandidate& c) {
-  return c.Remplace(ChaineN(c.DonneMotPremierNoeud()).RemplaceTout(u" ", u"-"));
-}
-
-bool RemplaceTiretParTDU(CorrectionCandidate& c) {
-  ChaineN mot(c.DonneMotPremierNoeud());
-  for (Vue tiret : kDashes) mot.RemplaceTout(tiret, u"-");
-  return c.Remplace(mot);
-}
-
 bool SoudeMotSeparayParTDU(CorrectionCandidate& c) {
   const Vue premier = c.DonneMotPremierNoeud();
   const NoeudEN* suite = TerminePar(premier, u"-") ? c.dernier : c.DonneTroisiemeNoeud();
@@ -95,19 +86,6 @@ Message MsgAlerteLightColor(const CorrectionCandidate& c) {
       CodeErreur::EN_MissingHyphen, Guide::Punct_HyphensInCompounds, Niveau::Possible, Regroupement::AlerteSoudure);
 }
 
-Message MsgSupprimeTraitUnionPasModifieurNiCompound(const CorrectionCandidate& c) {
-  // Without the words around the hyphen, the plain wording.
-  const NoeudEN* avant = Precedent(c.premier);
-  const NoeudEN* apres = Suivant(c.dernier);
-  if (!avant || !apres)
-    return Soudure(u"The hyphen is unnecessary in this context.", CodeErreur::EN_UnnecessaryHyphen,
-                   Guide::Punct_HyphensInCompounds);
-  return Soudure(Formate(u"The hyphen is unnecessary in this context, because \vG%s %s\vg is neither a modifier placed "
-                         u"before the word it modifies, nor a hyphenated compound.",
-                         avant->DonneMot(), apres->DonneMot()),
-                 CodeErreur::EN_UnnecessaryHyphen, Guide::Punct_HyphensInCompounds);
-}
-
 Message MsgTraitsUnionAdjEpithete(const CorrectionCandidate& c) {
   const NoeudEN* premier = c.premier;
   const NoeudEN* dernier = c.dernier;
@@ -119,7 +97,8 @@ Message MsgTraitsUnionAdjEpithete(const CorrectionCandidate& c) {
     return Soudure(Formate(u"If \vG%s\vg and \vG%s\vg together modify \vG%s\vg, it is preferable to hyphenate the "
                            u"modifier (\vG%s\vg); however, if there is no potential for ambiguity, hyphenation is "
                            u"unnecessary.",
-                           premier->DonneMot(), dernier->DonneMot(), nom->DonneMot(), c.remplacement),
+                           TexteUtilisateur(premier->DonneMot()), TexteUtilisateur(dernier->DonneMot()),
+                           TexteUtilisateur(nom->DonneMot()), TexteUtilisateur(c.remplacement)),
                    CodeErreur::EN_MissingHyphen, Guide::Punct_SyntacticHyphens);
   }
   ChaineN texte =
@@ -131,28 +110,29 @@ Message MsgTraitsUnionAdjEpithete(const CorrectionCandidate& c) {
 
 Message MsgTraitsUnionCouleursComposees(const CorrectionCandidate& c) {
   const bool pluriel = UnNomPluriel(c);
-  return Soudure(Formate(u"Most style guides recommend hyphenating compound modifiers made up of two colours (\vG%s\vg "
-                         u"in this case).%s",
-                         c.remplacement, pluriel ? u" In such compounds, all words must be singular." : u""),
-                 CodeErreur::EN_MissingHyphen,
-                 pluriel ? Guide::Gram_PluralsCompounds : Guide::Punct_HyphensInCompounds);
+  return Soudure(
+      Formate(u"Most style guides recommend hyphenating compound modifiers made up of two colours (\vG%s\vg "
+              u"in this case).%s",
+              TexteUtilisateur(c.remplacement), pluriel ? u" In such compounds, all words must be singular." : u""),
+      CodeErreur::EN_MissingHyphen, pluriel ? Guide::Gram_PluralsCompounds : Guide::Punct_HyphensInCompounds);
 }
 
 Message MsgTraitsUnionElect(const CorrectionCandidate& c) {
   return Soudure(Formate(u"A compound ending with \vGelect\vg (\vG%s\vg in this sentence) should be hyphenated unless "
                          u"the name of the position itself is an open compound.",
-                         DonneFormeAvecTraitsUnion(c)),
+                         TexteUtilisateur(DonneFormeAvecTraitsUnion(c))),
                  CodeErreur::EN_MissingHyphen, Guide::Punct_HyphensInCompounds, Niveau::Possible,
                  Regroupement::AlerteSoudure);
 }
 
 Message MsgTraitsUnionEx(const CorrectionCandidate& c) {
-  return Soudure(Formate(u"Words beginning with \vG%s\vg should be hyphenated.", c.DonneMotPremierNoeud()),
-                 CodeErreur::EN_MissingHyphen, Guide::Punct_HyphensAndAffixes);
+  return Soudure(
+      Formate(u"Words beginning with \vG%s\vg should be hyphenated.", TexteUtilisateur(c.DonneMotPremierNoeud())),
+      CodeErreur::EN_MissingHyphen, Guide::Punct_HyphensAndAffixes);
 }
 
 Message MsgTraitsUnionRime(const CorrectionCandidate& c) {
-  return Soudure(Formate(u"The rhyming-base compound \vG%s\vg should be hyphenated.", c.remplacement),
+  return Soudure(Formate(u"The rhyming-base compound \vG%s\vg should be hyphenated.", TexteUtilisateur(c.remplacement)),
                  CodeErreur::EN_MissingHyphen, Guide::Punct_HyphensInCompounds);
 }
 
@@ -170,14 +150,10 @@ constexpr MessageFixe kMessagesFixes[] = {
     {"MsgSupprimeTraitUnionAdvEnLy",
      u"Compound adjectives beginning with an adverb ending with \vG-ly\vg are never hyphenated.", Niveau::Certain,
      CodeErreur::EN_UnnecessaryHyphen, Guide::Punct_SyntacticHyphens, Regroupement::Soudure},
-    {"MsgSupprimeTraitUnionChimie", u"Chemical terms are never hyphenated.", Niveau::Certain,
-     CodeErreur::EN_UnnecessaryHyphen, Guide::Punct_SyntacticHyphens, Regroupement::Soudure},
+
     {"MsgSupprimeTraitUnionDevantAdj", u"Modifiers ending with an adjective should not be hyphenated.", Niveau::Certain,
      CodeErreur::EN_UnnecessaryHyphen, Guide::Punct_SyntacticHyphens, Regroupement::Soudure},
-    {"MsgSupprimeTraitUnionFraction", u"Fractions that don't modify another word should not be hyphenated.",
-     Niveau::Certain, CodeErreur::EN_UnnecessaryHyphen, Guide::Typo_OtherNumerical, Regroupement::Soudure},
-    {"MsgSupprimeTraitUnionGeneral", u"Compounds with \vGgeneral\vg are never hyphenated.", Niveau::Certain,
-     CodeErreur::EN_UnnecessaryHyphen, Guide::Punct_HyphensInCompounds, Regroupement::Soudure},
+
     {"MsgSupprimeTraitUnionNombre",
      u"Only compound numbers from \vItwenty-one\vi through \vIninety-nine\vi are hyphenated.", Niveau::Certain,
      CodeErreur::EN_UnnecessaryHyphen, Guide::Punct_HyphensInCompounds, Regroupement::Soudure},
@@ -185,8 +161,7 @@ constexpr MessageFixe kMessagesFixes[] = {
      CodeErreur::EN_UnnecessaryHyphen, Guide::Punct_SyntacticHyphens, Regroupement::Soudure},
     {"MsgSupprimeTraitUnionSymbole", u"Modifiers formed by a number and an abbreviation are never hyphenated.",
      Niveau::Certain, CodeErreur::EN_UnnecessaryHyphen, Guide::Punct_SyntacticHyphens, Regroupement::Soudure},
-    {"MsgTDUPasTiret", u"A hyphen is required here instead of a dash.", Niveau::Certain, CodeErreur::EN_Hyphen,
-     Guide::Punct_DashesAndHyphens_Hyphens, Regroupement::Soudure},
+
     {"MsgTraitsUnionFraction", u"Fractions that modify another word should be hyphenated.", Niveau::Certain,
      CodeErreur::EN_MissingHyphen, Guide::Typo_OtherNumerical, Regroupement::Soudure},
     {"MsgTraitsUnionInLaw", u"Compound words ending with \vGin law\vg should be hyphenated.", Niveau::Certain,
@@ -208,8 +183,7 @@ constexpr MessageFixe kMessagesFixes[] = {
 
 void EnregistreCorrectionsDesComposes(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, CorrigeTraitsUnion, CorrigeTraitsUnionEtFlexion, CorrigeTraitsUnionEtFlexionSaufDernierMot,
-             DisjoinsLeNomEtSupprimeLeTraitUnion, RemplaceEspaceParTDU, RemplaceTiretParTDU, SoudeMotSeparayParTDU,
-             MsgAlerteLightColor, MsgSupprimeTraitUnionPasModifieurNiCompound, MsgTraitsUnionAdjEpithete,
+             DisjoinsLeNomEtSupprimeLeTraitUnion, SoudeMotSeparayParTDU, MsgAlerteLightColor, MsgTraitsUnionAdjEpithete,
              MsgTraitsUnionCouleursComposees, MsgTraitsUnionElect, MsgTraitsUnionEx, MsgTraitsUnionRime);
   registre.Ajoute(kMessagesFixes);
 }

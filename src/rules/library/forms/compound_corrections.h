@@ -1,5 +1,5 @@
-// Corrections and explanations of compounds: hyphens put in or taken out, spaces and dashes made hyphens, compounds
-// closed, and the messages that say why.
+// Corrections and explanations of compounds: hyphens put in or taken out, compounds closed, and the messages that
+// say why.
 #pragma once
 
 #include "rules/engine/message.h"
@@ -16,12 +16,9 @@ bool CorrigeTraitsUnion(CorrectionCandidate& c);                         // "hig
 bool CorrigeTraitsUnionEtFlexion(CorrectionCandidate& c);                // "three years old" gives "three-year-old"
 bool CorrigeTraitsUnionEtFlexionSaufDernierMot(CorrectionCandidate& c);  // "two days trips" gives "two-day trips"
 bool DisjoinsLeNomEtSupprimeLeTraitUnion(CorrectionCandidate& c);        // "set-up" gives "set up"
-bool RemplaceEspaceParTDU(CorrectionCandidate& c);
-bool RemplaceTiretParTDU(CorrectionCandidate& c);
-bool SoudeMotSeparayParTDU(CorrectionCandidate& c);  // "anti- government" gives "antigovernment"
+bool SoudeMotSeparayParTDU(CorrectionCandidate& c);                      // "anti- government" gives "antigovernment"
 
 Message MsgAlerteLightColor(const CorrectionCandidate& c);
-Message MsgSupprimeTraitUnionPasModifieurNiCompound(const CorrectionCandidate& c);
 Message MsgTraitsUnionAdjEpithete(const CorrectionCandidate& c);
 Message MsgTraitsUnionCouleursComposees(const CorrectionCandidate& c);
 Message MsgTraitsUnionElect(const CorrectionCandidate& c);

@@ -1,6 +1,7 @@
 #include "rules/library/forms/contractions.h"
 
 #include "rules/engine/registry.h"
+#include "rules/library/forms/user_text.h"
 #include "rules/library/shared/punctuation_marks.h"
 #include "sentence/candidate.h"
 #include "sentence/lookup.h"
@@ -19,15 +20,6 @@ constexpr Vue kVerbesDeNAposT[] = {u"are",   u"could",  u"dare", u"did",  u"does
 constexpr Vue kFinsContractees[][2] = {{u"ll", u"will"}, {u"ve", u"have"}, {u"re", u"are"}};
 
 constexpr Vue kFinsOrdinalesInversees[] = {u"ht", u"ts", u"dr", u"dn"};
-
-// What the user typed goes into a message as text, never as a mark of emphasis.
-ChaineN TexteUtilisateur(Vue texte) {
-  ChaineN propre;
-  for (char16_t c : texte) {
-    if (c != u'\v') propre += c;
-  }
-  return propre;
-}
 
 Message Graphie(ChaineN texte, CodeErreur code, Guide guide = Guide::LienDicoDef) {
   return {std::move(texte), Niveau::Certain, code, guide, Regroupement::Graphie};
@@ -55,6 +47,26 @@ bool ApostropheNonColleeAGauche(const NoeudEN* n) { return Apostrophe(n) && NonC
 bool AmOuPmSansPointFinalDansHeure(const NoeudEN* n) {
   return Est(n, Categorie::Hour) && !EstExactement(Suivant(n), u".") &&
          (TerminePar(n->DonneMot(), u"a.m") || TerminePar(n->DonneMot(), u"p.m"));
+}
+
+bool ChiffresAvecLettreO(const NoeudEN* n) {
+  if (!n || n->DonneLongueur() < 3) return false;
+  int chiffres = 0;
+  for (char16_t c : n->DonneMot()) {
+    if (UniCaractere::EstChiffre(c)) {
+      ++chiffres;
+    } else if (c != u'o' && c != u'O') {
+      return false;
+    }
+  }
+  return chiffres >= 2 && chiffres < n->DonneLongueur();
+}
+
+bool RemplaceLettreOParZero(CorrectionCandidate& c) {
+  if (!ChiffresAvecLettreO(c.premier)) return false;
+  ChaineN mot(c.DonneMotPremierNoeud());
+  mot.Remplace(u'o', u'0').Remplace(u'O', u'0');
+  return c.Remplace(mot);
 }
 
 bool AjoutePointALaFin(CorrectionCandidate& c) { return c.premier && c.Remplace(c.DonneMotPremierNoeud() + u"."); }
@@ -91,17 +103,11 @@ ChaineN DonneFormeNonContractee(Vue r) {
   return {};
 }
 
-Message MsgApostropheSuperflue(const CorrectionCandidate& c) {
-  const Vue mot = Jetonise(SansBlancs(c.remplacement), u' ').front();
-  if (mot.empty()) return Graphie(u"The apostrophe is not necessary here.", CodeErreur::EN_UnnecessaryApostrophe);
-  return Graphie(Formate(u"The apostrophe is not necessary when you write \vG%s\vg entirely.", mot),
-                 CodeErreur::EN_UnnecessaryApostrophe);
-}
-
 Message MsgContraction(const CorrectionCandidate& c) {
-  const ChaineN forme = DonneFormeNonContractee(c.remplacement);
-  return Graphie(forme.empty() ? Formate(u"The correct contraction is \vG%s\vg.", c.remplacement)
-                               : Formate(u"The contraction of \vG%s\vg is \vG%s\vg.", forme, c.remplacement),
+  const ChaineN contraction = TexteUtilisateur(c.remplacement);
+  const ChaineN forme = DonneFormeNonContractee(contraction);
+  return Graphie(forme.empty() ? Formate(u"The correct contraction is \vG%s\vg.", contraction)
+                               : Formate(u"The contraction of \vG%s\vg is \vG%s\vg.", forme, contraction),
                  CodeErreur::EN_Contraction, Guide::Gram_ContractionIntro);
 }
 
@@ -111,16 +117,10 @@ Message MsgContractionCollee(const CorrectionCandidate& c) {
           Niveau::Certain, CodeErreur::EN_Spacing, Guide::Gram_ContractionIntro, Regroupement::Graphie};
 }
 
-Message MsgOrthoMotConnu(const CorrectionCandidate& c) {
-  return Graphie(
-      Formate(u"In this context, %s seems more appropriate than %s.", c.DecrisMotPropose(true), c.DecrisNoeuds(true)),
-      CodeErreur::EN_Spelling);
-}
-
 Message MsgOrthoPossessivePronoun(const CorrectionCandidate& c) {
-  return Graphie(
-      Formate(u"The apostrophe is not necessary when you write the possessive pronoun \vG%s\vg.", c.remplacement),
-      CodeErreur::EN_PossessivePronoun, Guide::Gram_PronounPersonal);
+  return Graphie(Formate(u"The apostrophe is not necessary when you write the possessive pronoun \vG%s\vg.",
+                         TexteUtilisateur(c.remplacement)),
+                 CodeErreur::EN_PossessivePronoun, Guide::Gram_PronounPersonal);
 }
 
 Message MsgSuffixeOrdinalInversay(const CorrectionCandidate& c) {
@@ -136,18 +136,8 @@ Message MsgSymbole(const CorrectionCandidate& c) {
                  CodeErreur::EN_Spelling, Guide::Aucun);
 }
 
-Message MsgThereAreNonContracte(const CorrectionCandidate& c) {
-  return Graphie(Formate(u"\vG%s\vg cannot be contracted.", AvecMajusculeInitiale(c.remplacement)),
-                 CodeErreur::EN_NonContractedForm, Guide::Gram_ContractionIntro);
-}
-
 constexpr MessageFixe kMessagesFixes[] = {
-    {"MsgAbrevMinute", u"The proper abbreviation of \vIminute(s)\vi is \vGmin\vg.", Niveau::Certain,
-     CodeErreur::EN_Spelling, Guide::LienDicoDef, Regroupement::Graphie},
-    {"MsgAbrevNumber", u"\vGNo.\vg is the proper abbreviation of \vInumber\vi.", Niveau::Certain,
-     CodeErreur::EN_Spelling, Guide::LienDicoDef, Regroupement::Graphie},
-    {"MsgAbrevVersus", u"\vGVs.\vg is the proper abbreviation of \vIversus\vi.", Niveau::Certain,
-     CodeErreur::EN_Spelling, Guide::LienDicoDef, Regroupement::Graphie},
+
     {"MsgContractionWell", u"The contraction of \vGwe will\vg is \vGwe'll\vg.", Niveau::Certain,
      CodeErreur::EN_Contraction, Guide::Gram_ContractionIntro, Regroupement::Graphie},
     {"MsgConfusionZeroLettreO", u"Do not confuse the letter \u201co\u201d and the number zero.", Niveau::Certain,
@@ -161,9 +151,9 @@ constexpr MessageFixe kMessagesFixes[] = {
 
 void EnregistreContractions(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, OrdinalAvecLettresInversees, SuffixeContractionCollayAGauche, ApostropheNonColleeAGauche,
-             AmOuPmSansPointFinalDansHeure, AjoutePointALaFin, SupprimeEspaceAvantApostrophe, MsgApostropheSuperflue,
-             MsgContraction, MsgContractionCollee, MsgOrthoMotConnu, MsgOrthoPossessivePronoun,
-             MsgSuffixeOrdinalInversay, MsgSymbole, MsgThereAreNonContracte);
+             AmOuPmSansPointFinalDansHeure, ChiffresAvecLettreO, RemplaceLettreOParZero, AjoutePointALaFin,
+             SupprimeEspaceAvantApostrophe, MsgContraction, MsgContractionCollee, MsgOrthoPossessivePronoun,
+             MsgSuffixeOrdinalInversay, MsgSymbole);
   registre.Ajoute(kMessagesFixes);
 }
 

@@ -11,6 +11,9 @@ bool OrdinalAvecLettresInversees(const NoeudEN* n);  // "1ts", "22dn"; not "11ts
 bool SuffixeContractionCollayAGauche(const NoeudEN* n);
 bool ApostropheNonColleeAGauche(const NoeudEN* n);
 bool AmOuPmSansPointFinalDansHeure(const NoeudEN* n);  // "at 5 p.m"
+// Figures with the letter o among them: "2o19", "1o0".
+bool ChiffresAvecLettreO(const NoeudEN* n);
+bool RemplaceLettreOParZero(CorrectionCandidate& c);
 
 bool AjoutePointALaFin(CorrectionCandidate& c);
 bool SupprimeEspaceAvantApostrophe(CorrectionCandidate& c);  // "John 's" gives "John's"
@@ -18,13 +21,10 @@ bool SupprimeEspaceAvantApostrophe(CorrectionCandidate& c);  // "John 's" gives 
 // "we" and "will" for "we'll"; empty when the contraction stands for no pair of words ("ain't", "y'all").
 ChaineN DonneFormeNonContractee(Vue contraction);
 
-Message MsgApostropheSuperflue(const CorrectionCandidate& c);
 Message MsgContraction(const CorrectionCandidate& c);
 Message MsgContractionCollee(const CorrectionCandidate& c);
-Message MsgOrthoMotConnu(const CorrectionCandidate& c);
 Message MsgOrthoPossessivePronoun(const CorrectionCandidate& c);
 Message MsgSuffixeOrdinalInversay(const CorrectionCandidate& c);
 Message MsgSymbole(const CorrectionCandidate& c);
-Message MsgThereAreNonContracte(const CorrectionCandidate& c);
 
 }  // namespace parlix

@@ -1,6 +1,7 @@
 #include "rules/library/forms/one_or_two_words.h"
 
 #include "rules/engine/registry.h"
+#include "rules/library/forms/user_text.h"
 #include "rules/library/shared/determiners_pronouns.h"
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/position.h"
@@ -155,8 +156,9 @@ Message MsgAMPMOneWord(const CorrectionCandidate& c) {
 }
 
 Message MsgAbrevOneWord(const CorrectionCandidate& c) {
-  return MessageGraphie(Formate(u"The abbreviation \vG%s\vg must be written without spaces.", c.remplacement),
-                        CodeErreur::EN_OneWord, Regroupement::Soudure);
+  return MessageGraphie(
+      Formate(u"The abbreviation \vG%s\vg must be written without spaces.", TexteUtilisateur(c.remplacement)),
+      CodeErreur::EN_OneWord, Regroupement::Soudure);
 }
 
 Message MsgAlerteAnyMore(const CorrectionCandidate& c) {
@@ -170,34 +172,14 @@ Message MsgAlerteAnyMore(const CorrectionCandidate& c) {
       CodeErreur::EN_Anymore, Guide::Spell_Anymore, Niveau::Possible, Regroupement::AlerteSoudure);
 }
 
-Message MsgAlerteConfusionEveryDay(const CorrectionCandidate& c) {
-  return Soudure(
-      Formate(u"Unless \vGeveryday\vg is used as an adjective qualifying \vG%s\vg, it is spelled as two words, "
-              u"\vGevery day\vg.",
-              MotDe(c.DonneNoeud())),
-      CodeErreur::EN_EveryDay, Guide::Spell_Everyday, Niveau::Possible, Regroupement::AlerteConfusions);
-}
-
-Message MsgConfusionAvecFusion(const CorrectionCandidate& c) {
-  return MessageGraphie(
-      Formate(u"The words \vG%s\vg are not the same as the word \vG%s\vg.", c.DonneTexteNoeuds(), c.remplacement),
-      CodeErreur::EN_WordChoice, Regroupement::Confusions);
-}
-
 Message MsgContientEspace(const CorrectionCandidate& c) {
-  return MessageGraphie(Formate(u"The word \vG%s\vg should be written with a space.", c.remplacement),
+  return MessageGraphie(Formate(u"The word \vG%s\vg should be written with a space.", TexteUtilisateur(c.remplacement)),
                         CodeErreur::EN_Compound, Regroupement::Soudure);
 }
 
 Message MsgContractionUnSeulMot(const CorrectionCandidate& c) {
-  return {Formate(u"The contraction \vG%s\vg should be written as a single word.", c.remplacement), Niveau::Certain,
-          CodeErreur::EN_Contraction, Guide::Gram_ContractionIntro, Regroupement::Graphie};
-}
-
-Message MsgMotsComposes(const CorrectionCandidate& c) {
-  return MessageGraphie(
-      Formate(u"Compounds beginning with \vG%s\vg are generally written as a single word.", c.DonneMotPremierNoeud()),
-      CodeErreur::EN_ClosedCompound, Regroupement::Soudure);
+  return {Formate(u"The contraction \vG%s\vg should be written as a single word.", TexteUtilisateur(c.remplacement)),
+          Niveau::Certain, CodeErreur::EN_Contraction, Guide::Gram_ContractionIntro, Regroupement::Graphie};
 }
 
 Message MsgSomeTimePasSometime(const CorrectionCandidate&) {
@@ -242,9 +224,8 @@ void EnregistreUnOuDeuxMots(RegistreFonctionsRegles& registre) {
              PasPrecedayDeDayNiDeFrom, PasPrecedayDeIn, PasSuiviDeOnly, PasToInfinitive, PeutEtreSuffixayDeNAposT,
              SuffixeOrdinalAvecBlanc, ChiffresCollaysAuMot, NonSuiviDUneMajusculeNiEnFinDePhrase,
              SuiviDUneMajusculeOuEnFinDePhrase, FusionneLesNoeuds, SoudeLesNoeuds, SupprimeBlancsInternes);
-  ENREGISTRE(registre, SepareChiffresDuMot, MsgAMPMOneWord, MsgAbrevOneWord, MsgAlerteAnyMore,
-             MsgAlerteConfusionEveryDay, MsgConfusionAvecFusion, MsgContientEspace, MsgContractionUnSeulMot,
-             MsgMotsComposes, MsgSomeTimePasSometime);
+  ENREGISTRE(registre, SepareChiffresDuMot, MsgAMPMOneWord, MsgAbrevOneWord, MsgAlerteAnyMore, MsgContientEspace,
+             MsgContractionUnSeulMot, MsgSomeTimePasSometime);
   registre.Ajoute(kMessagesFixes);
 }
 

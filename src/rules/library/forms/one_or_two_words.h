@@ -34,11 +34,8 @@ bool SepareChiffresDuMot(CorrectionCandidate& c);  // "3pm" gives "3 pm"
 Message MsgAMPMOneWord(const CorrectionCandidate& c);
 Message MsgAbrevOneWord(const CorrectionCandidate& c);
 Message MsgAlerteAnyMore(const CorrectionCandidate& c);
-Message MsgAlerteConfusionEveryDay(const CorrectionCandidate& c);
-Message MsgConfusionAvecFusion(const CorrectionCandidate& c);
 Message MsgContientEspace(const CorrectionCandidate& c);
 Message MsgContractionUnSeulMot(const CorrectionCandidate& c);
-Message MsgMotsComposes(const CorrectionCandidate& c);
 Message MsgSomeTimePasSometime(const CorrectionCandidate& c);
 
 }  // namespace parlix

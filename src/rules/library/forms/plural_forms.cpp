@@ -1,6 +1,7 @@
 #include "rules/library/forms/plural_forms.h"
 
 #include "rules/engine/registry.h"
+#include "rules/library/forms/user_text.h"
 #include "rules/library/shared/noun_number.h"
 #include "rules/library/shared/position.h"
 #include "sentence/candidate.h"
@@ -28,7 +29,7 @@ bool PlurielDansPhrase(const NoeudEN* n) { return Pluriel(n) && DansPhrase(n); }
 bool ToOuInOrderTo(const NoeudEN* n) { return Est(n, u"to") || Est(n, u"in order to"); }
 
 Message MsgAlertePlurielFish(const CorrectionCandidate& c) {
-  const ChaineN mot = EnMinuscules(c.DonneMotPremierNoeud());
+  const ChaineN mot = TexteUtilisateur(EnMinuscules(c.DonneMotPremierNoeud()));
   return AlertePluriel(
       Formate(u"The plural form \vG%s\vg is only used when speaking about the fish. For the other "
               u"meanings of \vG%s\vg, use \vG%s\vg instead.",
@@ -36,7 +37,7 @@ Message MsgAlertePlurielFish(const CorrectionCandidate& c) {
 }
 
 Message MsgAlertePlurielPence(const CorrectionCandidate& c) {
-  const ChaineN mot = EnMinuscules(c.DonneMotPremierNoeud());
+  const ChaineN mot = TexteUtilisateur(EnMinuscules(c.DonneMotPremierNoeud()));
   return AlertePluriel(
       Formate(u"The plural form \vG%s\vg is only used when speaking about the amount. If you\u2019re "
               u"speaking about the coins, use \vG%s\vg instead.",
@@ -44,7 +45,7 @@ Message MsgAlertePlurielPence(const CorrectionCandidate& c) {
 }
 
 Message MsgAlertePlurielPennies(const CorrectionCandidate& c) {
-  const ChaineN mot = EnMinuscules(c.DonneMotPremierNoeud());
+  const ChaineN mot = TexteUtilisateur(EnMinuscules(c.DonneMotPremierNoeud()));
   return AlertePluriel(
       Formate(u"The plural form \vG%s\vg is only used when speaking about the coins. If you\u2019re "
               u"speaking about the amount, use \vG%s\vg instead.",
