@@ -157,10 +157,6 @@ constexpr MessageFixe kMessagesFixes[] = {
     {"MsgSupprimeTraitUnionNombre",
      u"Only compound numbers from \vItwenty-one\vi through \vIninety-nine\vi are hyphenated.", Niveau::Certain,
      CodeErreur::EN_UnnecessaryHyphen, Guide::Punct_HyphensInCompounds, Regroupement::Soudure},
-    {"MsgSupprimeTraitUnionPercent", u"Percentages are never hyphenated.", Niveau::Certain,
-     CodeErreur::EN_UnnecessaryHyphen, Guide::Punct_SyntacticHyphens, Regroupement::Soudure},
-    {"MsgSupprimeTraitUnionSymbole", u"Modifiers formed by a number and an abbreviation are never hyphenated.",
-     Niveau::Certain, CodeErreur::EN_UnnecessaryHyphen, Guide::Punct_SyntacticHyphens, Regroupement::Soudure},
 
     {"MsgTraitsUnionFraction", u"Fractions that modify another word should be hyphenated.", Niveau::Certain,
      CodeErreur::EN_MissingHyphen, Guide::Typo_OtherNumerical, Regroupement::Soudure},

@@ -4,7 +4,6 @@
 
 #include "analysis/analyser.h"
 #include "rules/engine/registry.h"
-#include "rules/library/shared/noun_group.h"
 #include "rules/library/shared/nouns_modifiers.h"
 #include "sentence/lookup.h"
 #include "sentence/predicates/queries.h"
@@ -35,8 +34,6 @@ double ScoreMemorise(AnalyseurEN& analyseur, Vue texte, bool normaliseCasse) {
   return score;
 }
 
-bool EstMotOuDeuxCaracteres(const NoeudEN* n) { return n && n->DonneLongueur() >= 2; }
-
 }  // namespace
 
 bool ModeleDeLangueDemandeTDU(const NoeudEN* a) {
@@ -50,43 +47,6 @@ bool ModeleDeLangueDemandeTDU(const NoeudEN* a) {
   const double premiers = ScoreMemorise(*analyseur, lecture->DonneTexteEntre(a, b), majuscules);
   return premiers > ScoreMemorise(*analyseur, lecture->DonneTexteEntre(b, c), majuscules) &&
          premiers > ScoreMemorise(*analyseur, Joins({a->DonneMot(), u" ", c->DonneMot()}), majuscules);
-}
-
-bool NomNonAbregeaySaufPercent(const NoeudEN* n) {
-  return n && !Est(n, ClasseCasse::Majuscules) && Est(n, {Categorie::Noun, Categorie::NP}) &&
-         EstMotOuDeuxCaracteres(n) && !MotContient(n, u" ") &&
-         !Est(n, {Propriete::AbrevDe, Propriete::SymboleDe, Propriete::SymboleMesure, Propriete::SymboleMonnaie,
-                  Propriete::Monsieur}) &&
-         !Est(n, Mot::Percent);
-}
-
-bool NomNonAbregeayPluriel(const NoeudEN* n) {
-  return Connu(n) && NomNonAbregeaySaufPercent(n) && Est(n, Tag::NNS) &&
-         !Egal(n->DonneFormeCanonique(), n->DonneMot(), Malgray::Casse);
-}
-
-bool AdjConnuSuiviDeNomDevantEtreSuiviDUnTDU(const NoeudEN* n) {
-  return AdjConnu(n) && !FinitPar(n, u"-") && NomNonAbregeaySaufPercent(Suivant(n)) && Nom(Suivant(n, 2)) &&
-         ModeleDeLangueDemandeTDU(n);
-}
-
-bool AdjConnuSuiviDeParticipeDevantEtreSuiviDUnTDU(const NoeudEN* n) {
-  return AdjConnu(n) && ParticipeOuGerondif(Suivant(n)) && Nom(Suivant(n, 2)) && ModeleDeLangueDemandeTDU(n);
-}
-
-bool ParticipeOuGerondifSuiviDeNomDevantEtreSuiviDUnTDU(const NoeudEN* n) {
-  return ParticipeOuGerondif(n) && NomNonAbregeaySaufPercent(Suivant(n)) && Nom(Suivant(n, 2)) &&
-         ModeleDeLangueDemandeTDU(n);
-}
-
-bool NomSuiviDeNomDevantEtreSuiviDUnTDU(const NoeudEN* n) {
-  if (!Nom(n) || Est(n, Propriete::Monsieur) || !EstMotOuDeuxCaracteres(n)) return false;
-  if (!NomNonAbregeaySaufPercent(Suivant(n)) || !Nom(Suivant(n, 2))) return false;
-  if (n->AFlexionRetenue(Flexion::Pluriel) && n->DonneLongueur() == 2) return false;  // "PCs"
-  if (NomPropre(n) && NomPropre(Suivant(n))) return false;
-  // An unknown word that is a prefix is written with the next word: "anti government".
-  if (!Connu(n) && EstMotDansDico(Joins({n->DonneMot(), u"-"}), Categorie::Prefix, Flexion::Indefinie)) return false;
-  return ModeleDeLangueDemandeTDU(n);
 }
 
 bool PouvantEtreComposeAvecMotSuivant(const NoeudEN* n) {
@@ -118,19 +78,6 @@ bool LocutionAvecLeSuivant(const NoeudEN* n) {
          EstMotDansDico(Joins({mot, suivant->DonneMot()}));
 }
 
-bool AdjTerminantEnEdDeriveDUnNom(const NoeudEN* n) {
-  if (!n || !TerminePar(n->DonneMot(), u"ed") || n->DonneLongueur() < 4) return false;
-  if (Connu(n) && !PeutEtre(n, Categorie::Adj)) return false;
-  const Vue mot = n->DonneMot();
-  auto nom = [](Vue radical) { return EstMotDansDico(radical, Categorie::Noun, Flexion::Base); };
-  if (nom(SansFin(mot, 1))) return true;  // "blue-eyed"
-  const Vue radical = SansFin(mot, 2);
-  if (nom(radical)) return true;                                                    // "long-haired"
-  if (DernierCar(radical) == u'i') return nom(Joins({SansFin(radical, 1), u"y"}));  // "hot-bodied"
-  const int longueur = Longueur(radical);
-  return longueur >= 2 && radical[longueur - 1] == radical[longueur - 2] && nom(SansFin(radical, 1));  // "long-legged"
-}
-
 bool NomAvecTraitUnionALaPlaceDeVerbeADisjoindre(const NoeudEN* n) {
   if (!Nom(n)) return false;
   const Vue mot = n->DonneMot();
@@ -139,18 +86,9 @@ bool NomAvecTraitUnionALaPlaceDeVerbeADisjoindre(const NoeudEN* n) {
          EstMotDansDico(SousVue(mot, trait + 1), Categorie::Adv, Flexion::Indefinie);
 }
 
-bool PasFullBodyScanner(const NoeudEN* n) {
-  if (!n || !Suivant(n, 2)) return true;
-  return !(ContientALaPos(n->DonneHypothese()->DonneTexte(), u"full body", n->DonneDebut(), Malgray::CasseEtVariante) &&
-           Est(Suivant(n, 2), Mot::Scanner));
-}
-
 void EnregistreModificateursComposes(RegistreFonctionsRegles& registre) {
-  ENREGISTRE(registre, ModeleDeLangueDemandeTDU, AdjConnuSuiviDeNomDevantEtreSuiviDUnTDU,
-             AdjConnuSuiviDeParticipeDevantEtreSuiviDUnTDU, ParticipeOuGerondifSuiviDeNomDevantEtreSuiviDUnTDU,
-             NomSuiviDeNomDevantEtreSuiviDUnTDU, PouvantEtreComposeAvecMotSuivant, LocutionAvecLeSuivant,
-             ComposayAdjectifAvecMotSuivant, NomNonAbregeaySaufPercent, NomNonAbregeayPluriel,
-             AdjTerminantEnEdDeriveDUnNom, NomAvecTraitUnionALaPlaceDeVerbeADisjoindre, PasFullBodyScanner);
+  ENREGISTRE(registre, ModeleDeLangueDemandeTDU, PouvantEtreComposeAvecMotSuivant, LocutionAvecLeSuivant,
+             ComposayAdjectifAvecMotSuivant, NomAvecTraitUnionALaPlaceDeVerbeADisjoindre);
 }
 
 }  // namespace parlix

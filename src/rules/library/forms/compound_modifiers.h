@@ -9,10 +9,6 @@ namespace parlix {
 // The language model likes the node with the next word better than the next word with the one after it, and better
 // than the node with that one: "high school student" asks for "high-school".
 bool ModeleDeLangueDemandeTDU(const NoeudEN* n);
-bool AdjConnuSuiviDeNomDevantEtreSuiviDUnTDU(const NoeudEN* n);
-bool AdjConnuSuiviDeParticipeDevantEtreSuiviDUnTDU(const NoeudEN* n);
-bool ParticipeOuGerondifSuiviDeNomDevantEtreSuiviDUnTDU(const NoeudEN* n);
-bool NomSuiviDeNomDevantEtreSuiviDUnTDU(const NoeudEN* n);
 
 // The word, a hyphen and the next word are a dictionary word: "well" before "known".
 bool PouvantEtreComposeAvecMotSuivant(const NoeudEN* n);
@@ -20,10 +16,6 @@ bool PouvantEtreComposeAvecMotSuivant(const NoeudEN* n);
 bool ComposayAdjectifAvecMotSuivant(const NoeudEN* n);
 // The word and the next one are a compound of their own, open or closed: "time zone", "life span".
 bool LocutionAvecLeSuivant(const NoeudEN* n);
-bool NomNonAbregeaySaufPercent(const NoeudEN* n);
-bool NomNonAbregeayPluriel(const NoeudEN* n);
-bool AdjTerminantEnEdDeriveDUnNom(const NoeudEN* n);                 // "blue-eyed", "long-legged"
 bool NomAvecTraitUnionALaPlaceDeVerbeADisjoindre(const NoeudEN* n);  // "to set-up"
-bool PasFullBodyScanner(const NoeudEN* n);
 
 }  // namespace parlix
