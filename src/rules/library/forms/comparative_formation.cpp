@@ -22,13 +22,16 @@ struct Degre {
   ChaineN (NoeudEN::*forme)() const;
   Vue premier;  // the first sentence of the message, then the next ones
   Vue suivant;
+  Vue simple;  // without the adjectives
   CodeErreur code;
 };
 
 constexpr Degre kComparatif{&NoeudEN::DonneComparatif, u"The comparative form of the adjective \vG%s\vg is \vG%s\vg.",
-                            u" The comparative of \vG%s\vg is \vG%s\vg.", CodeErreur::EN_Comparative};
+                            u" The comparative of \vG%s\vg is \vG%s\vg.",
+                            u"These adjectives form their comparative with \vG-er\vg.", CodeErreur::EN_Comparative};
 constexpr Degre kSuperlatif{&NoeudEN::DonneSuperlatif, u"The superlative form of the adjective \vG%s\vg is \vG%s\vg.",
-                            u" The superlative form of \vG%s\vg is \vG%s\vg.", CodeErreur::EN_Superlative};
+                            u" The superlative form of \vG%s\vg is \vG%s\vg.",
+                            u"These adjectives form their superlative with \vG-est\vg.", CodeErreur::EN_Superlative};
 
 bool EstRelationDeProposition(const NoeudEN* n) {
   return Est(n, Relation::conj) || Est(n, Relation::infmod) || Est(n, Relation::rcmod);
@@ -57,6 +60,7 @@ Message MessageDegres(const CorrectionCandidate& c, const Degre& degre) {
     texte += Formate(texte.empty() ? degre.premier : degre.suivant,
                      TexteUtilisateur(EnMinuscules(adjectif->DonneMot())), (adjectif->*degre.forme)());
   }
+  if (texte.empty()) texte = degre.simple;  // without adjectives, the plain wording
   return {std::move(texte), Niveau::Certain, degre.code, Guide::Gram_ComparativeSuperlative, Regroupement::Adjectif};
 }
 
