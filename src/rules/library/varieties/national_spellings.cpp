@@ -1,0 +1,184 @@
+#include "rules/library/varieties/national_spellings.h"
+
+#include "dictionary/flags.h"
+#include "rules/engine/registry.h"
+#include "rules/library/shared/noun_number.h"
+#include "sentence/candidate.h"
+#include "sentence/predicates/queries.h"
+#include "sentence/reading.h"
+#include "sentence/word_forms.h"
+#include "settings/settings.h"
+
+namespace parlix {
+namespace {
+
+// The node's word in the spelling of that variety, given the node's capitals; empty when it has none.
+bool RemplaceParVarianteSelon(CorrectionCandidate& c, ChaineN (NoeudEN::*variante)() const) {
+  const ChaineN forme = (c.premier->*variante)();
+  if (forme.empty()) return false;
+  c.remplacement = AppliqueCasseDuNoeud(c.premier, forme);
+  return !c.remplacement.empty();
+}
+
+bool RemplaceParVarianteCa(CorrectionCandidate& c) { return RemplaceParVarianteSelon(c, &NoeudEN::DonneVarianteCa); }
+bool RemplaceParVarianteUS(CorrectionCandidate& c) { return RemplaceParVarianteSelon(c, &NoeudEN::DonneVarianteUS); }
+bool RemplaceParVarianteUK(CorrectionCandidate& c) { return RemplaceParVarianteSelon(c, &NoeudEN::DonneVarianteUK); }
+bool RemplaceParVarianteUKOxford(CorrectionCandidate& c) {
+  return RemplaceParVarianteSelon(c, &NoeudEN::DonneVarianteUKOxford);
+}
+
+// "Romanized" gives "Romanised"; a word all in capitals keeps them.
+ChaineN AvecCasseDe(Vue mot, ChaineN forme) {
+  if (CommenceParMajuscule(mot) && !EstToutEnMajuscules(mot)) return forme.MajusculisePremiereLettre();
+  if (EstToutEnMajuscules(mot)) return forme.Majusculise();
+  return forme;
+}
+
+bool FinitParS(Vue mot) { return TerminePar(mot, u"s", Malgray::Casse); }
+
+bool RemplaceParNom(CorrectionCandidate& c, Vue nom) {
+  const ChaineN& mot = c.premier->DonneMot();
+  c.remplacement = AvecCasseDe(mot, FinitParS(mot) ? Joins({nom, u"s"}) : ChaineN(nom));
+  return !c.remplacement.empty();
+}
+
+bool RemplaceParNomRomanisation(CorrectionCandidate& c) { return RemplaceParNom(c, u"romanisation"); }
+bool RemplaceParNomRomanization(CorrectionCandidate& c) { return RemplaceParNom(c, u"romanization"); }
+
+// The same ending in the other spelling of the verb: "romanizing" gives "romanising".
+bool RemplaceParVerbe(CorrectionCandidate& c, Vue de, Vue vers) {
+  const ChaineN& mot = c.premier->DonneMot();
+  ChaineN forme = ChaineN(vers);
+  for (Vue fin : {u"d", u"s", u"ing"}) {
+    if (mot.Egal(Joins({de, fin}), Malgray::CasseEtVariante) ||
+        (fin == Vue(u"ing") && mot.Egal(Joins({de.substr(0, de.size() - 1), fin}), Malgray::CasseEtVariante))) {
+      forme = fin == Vue(u"ing") ? Joins({vers.substr(0, vers.size() - 1), fin}) : Joins({vers, fin});
+    }
+  }
+  c.remplacement = AvecCasseDe(mot, forme);
+  return !c.remplacement.empty();
+}
+
+bool RemplaceParVerbeRomanise(CorrectionCandidate& c) { return RemplaceParVerbe(c, u"romanize", u"romanise"); }
+bool RemplaceParVerbeRomanize(CorrectionCandidate& c) { return RemplaceParVerbe(c, u"romanise", u"romanize"); }
+
+// ---- Conditions ----
+
+bool MotDansVarianteMostlyNonCa(const NoeudEN* n) { return n->EstMotSurtoutHorsVariete(Varietes::Canada); }
+bool MotDansVarianteMostlyNonUS(const NoeudEN* n) { return n->EstMotSurtoutHorsVariete(Varietes::EtatsUnis); }
+bool MotDansVarianteMostlyNonUK(const NoeudEN* n) { return n->EstMotSurtoutHorsVariete(Varietes::RoyaumeUni); }
+
+bool MotDansFlexionParticuliere(const NoeudEN* n) { return n->EstMotDansFlexionParticuliere(); }
+
+// "The money was got by fraud."
+bool GetAuPassif(const NoeudEN* n) {
+  const auto par = [](const NoeudEN* mot) { return Est(mot, u"by"); };
+  return n->ChercheFille([](const NoeudEN* f) { return Est(f, Relation::nsubjpass); }) &&
+         !n->ChercheFille([](const NoeudEN* f) { return Est(f, Relation::nsubj); }) && ADroite(n, par, 4);
+}
+
+// ---- Messages ----
+
+Message Variete(ChaineN texte, CodeErreur code) {
+  return {std::move(texte), Niveau::Certain, code, Guide::Spell_NationalIntro, Regroupement::VarietesNationales};
+}
+
+Message Alerte(ChaineN texte, CodeErreur code) {
+  return {std::move(texte), Niveau::Possible, code, Guide::Spell_NationalIntro, Regroupement::AlerteVarietesNationales};
+}
+
+Message Selon(Vue reglage, const CorrectionCandidate& c, CodeErreur code) {
+  return Variete(Formate(u"According to your settings (%s spelling), the word \vG%s\vg should be written \vG%s\vg.",
+                         reglage, c.premier->DonneMot(), c.remplacement),
+                 code);
+}
+
+Message MsgVarianteCa(const CorrectionCandidate& c) { return Selon(u"Canadian", c, CodeErreur::EN_CanadianSpelling); }
+Message MsgVarianteUS(const CorrectionCandidate& c) { return Selon(u"American", c, CodeErreur::EN_AmericanSpelling); }
+Message MsgVarianteUK(const CorrectionCandidate& c) {
+  return Selon(u"British traditional", c, CodeErreur::EN_BritishSpelling);
+}
+Message MsgVarianteUKOxford(const CorrectionCandidate& c) {
+  const bool iseEnIze =
+      c.premier->DonneMot().Contient(u"is", Malgray::Casse) && c.remplacement.Contient(u"iz", Malgray::Casse);
+  return Selon(u"British Oxford", c, iseEnIze ? CodeErreur::EN_BritishSpellingOxford : CodeErreur::EN_BritishSpelling);
+}
+
+Message MsgVarianteGotGotten(const CorrectionCandidate&) {
+  const bool americain = VarieteNationaleEnVigueur() == VarieteNationale::Americaine;
+  return Variete(Formate(u"According to your settings (%s spelling), the past participle of the verb \vGget\vg should "
+                         u"be written \vGgotten\vg.",
+                         americain ? u"American" : u"Canadian"),
+                 americain ? CodeErreur::EN_AmericanSpelling : CodeErreur::EN_CanadianSpelling);
+}
+
+Message AlerteRare(const CorrectionCandidate& c, Vue variete, ChaineN variante, CodeErreur code) {
+  return Alerte(Formate(u"The spelling \vG%s\vg is uncommon in %s English. You should use \vG%s\vg instead.",
+                        c.premier->DonneMot(), variete, AppliqueCasseDuNoeud(c.premier, variante)),
+                code);
+}
+
+Message MsgAlerteVarianteCa(const CorrectionCandidate& c) {
+  return AlerteRare(c, u"Canadian", c.premier->DonneVarianteCa(), CodeErreur::EN_CanadianSpelling);
+}
+Message MsgAlerteVarianteUS(const CorrectionCandidate& c) {
+  return AlerteRare(c, u"American", c.premier->DonneVarianteUS(), CodeErreur::EN_AmericanSpelling);
+}
+Message MsgAlerteVarianteUK(const CorrectionCandidate& c) {
+  return AlerteRare(c, u"British", c.premier->DonneVarianteUK(), CodeErreur::EN_BritishSpelling);
+}
+
+ChaineN AvecSSi(const CorrectionCandidate& c, Vue mot) {
+  return FinitParS(c.premier->DonneMot()) ? Joins({mot, u"s"}) : ChaineN(mot);
+}
+
+Message MsgAlerteProgram(const CorrectionCandidate& c) {
+  return {Formate(u"If you are referring to computers, you should use the spelling \vG%s\vg. Otherwise, according to "
+                  u"your settings (British spelling), the word \vG%s\vg should be written \vG%s\vg.",
+                  AvecSSi(c, u"program"), AvecSSi(c, u"program"), AvecSSi(c, u"programme")),
+          Niveau::Possible, CodeErreur::EN_Program, Guide::LienDicoDef, Regroupement::AlerteVarietesNationales};
+}
+
+constexpr MessageFixe kMessages[] = {
+    {"MsgProgram", u"When referring to computers, you should use the spelling \vGprogram\vg.", Niveau::Certain,
+     CodeErreur::EN_Program, Guide::LienDicoDef, Regroupement::VarietesNationales},
+};
+
+}  // namespace
+
+bool MotDansVarianteNonCa(const NoeudEN* n) { return n->EstMotNonCanadien() && !n->DonneVarianteCa().empty(); }
+bool MotDansVarianteNonUS(const NoeudEN* n) { return n->EstMotNonAmericain() && !n->DonneVarianteUS().empty(); }
+bool MotDansVarianteNonUK(const NoeudEN* n) { return n->EstMotNonBritannique() && !n->DonneVarianteUK().empty(); }
+bool MotDansVarianteNonUKOxford(const NoeudEN* n) {
+  return n->EstMotNonOxford() && !n->DonneVarianteUKOxford().empty();
+}
+
+bool MeterUniteDeMesure(const NoeudEN* n) {
+  const NoeudEN* avant = Precedent(n);
+  if (!Est(n, Mot::Meter) || !avant) return false;
+  if (Est(avant, {u"in", u"few", u"square", u"cubic", u"per"}) || avant->EstCardinalOuOrdinal() ||
+      Est(avant, {Mot::ACoupleOf, Mot::Several}))
+    return true;
+  return Est(Suivant(n), u"away");
+}
+
+bool MeterArrangementPoetique(const NoeudEN* n) {
+  if (!Est(n, Mot::Meter)) return false;
+  return Autour(n, [](const NoeudEN* mot) {
+    return !Est(mot, Mot::Meter) && (Est(mot, Mot::Pentameter) || mot->DansChampLexicalDe(Mot::Pentameter));
+  });
+}
+
+void EnregistreGraphiesNationales(RegistreFonctionsRegles& registre) {
+  ENREGISTRE(registre, MotDansVarianteNonCa, MotDansVarianteNonUS, MotDansVarianteNonUK, MotDansVarianteNonUKOxford,
+             MotDansVarianteMostlyNonCa, MotDansVarianteMostlyNonUS, MotDansVarianteMostlyNonUK,
+             MotDansFlexionParticuliere, GetAuPassif, MeterUniteDeMesure, MeterArrangementPoetique);
+  ENREGISTRE(registre, RemplaceParVarianteCa, RemplaceParVarianteUS, RemplaceParVarianteUK, RemplaceParVarianteUKOxford,
+             RemplaceParNomRomanisation, RemplaceParNomRomanization, RemplaceParVerbeRomanise,
+             RemplaceParVerbeRomanize);
+  ENREGISTRE(registre, MsgVarianteCa, MsgVarianteUS, MsgVarianteUK, MsgVarianteUKOxford, MsgVarianteGotGotten,
+             MsgAlerteVarianteCa, MsgAlerteVarianteUS, MsgAlerteVarianteUK, MsgAlerteProgram);
+  registre.Ajoute(kMessages);
+}
+
+}  // namespace parlix
