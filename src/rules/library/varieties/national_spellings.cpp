@@ -1,6 +1,7 @@
 #include "rules/library/varieties/national_spellings.h"
 
 #include "dictionary/flags.h"
+#include "dictionary/form.h"
 #include "rules/engine/registry.h"
 #include "rules/library/shared/noun_number.h"
 #include "sentence/candidate.h"
@@ -12,20 +13,39 @@
 namespace parlix {
 namespace {
 
-// The node's word in the spelling of that variety, given the node's capitals; empty when it has none.
-bool RemplaceParVarianteSelon(CorrectionCandidate& c, ChaineN (NoeudEN::*variante)() const) {
-  const ChaineN forme = (c.premier->*variante)();
+// The node's word in the spelling of that variety, in the inflection that the word has whatever its tag ("ageing"
+// for "Aging" tagged NNP, never "age"); empty when it has none. Names of people and places keep their spelling.
+ChaineN VarianteSelon(const NoeudEN* n, Varietes variete) {
+  const Lecture& forme = n->DonneInfoFormeChoisie();
+  if (!forme || forme->EstNomPropre()) return {};
+  constexpr Flexion kFlexions[] = {
+      Flexion::Base,           Flexion::Comparatif, Flexion::Superlatif,       Flexion::Pluriel,
+      Flexion::ParticipePasse, Flexion::Passe,      Flexion::ParticipePresent, Flexion::TroisiemeSing};
+  const Flexion selonTag = n->DonneNoFlexionSelonTag();
+  const auto estLeMot = [&](Flexion flexion) {
+    for (const ChaineN& graphie : forme->DonneFormesFlechiesToutesVariantes(flexion)) {
+      if (n->DonneMot().Egal(graphie, Malgray::CasseEtVariante)) return true;
+    }
+    return false;
+  };
+  if (estLeMot(selonTag)) return forme->DonnePremiereFormeFlechie(selonTag, variete);
+  for (Flexion flexion : kFlexions) {
+    if (estLeMot(flexion)) return forme->DonnePremiereFormeFlechie(flexion, variete);
+  }
+  return {};
+}
+
+bool RemplaceParVarianteSelon(CorrectionCandidate& c, Varietes variete) {
+  const ChaineN forme = VarianteSelon(c.premier, variete);
   if (forme.empty()) return false;
   c.remplacement = AppliqueCasseDuNoeud(c.premier, forme);
   return !c.remplacement.empty();
 }
 
-bool RemplaceParVarianteCa(CorrectionCandidate& c) { return RemplaceParVarianteSelon(c, &NoeudEN::DonneVarianteCa); }
-bool RemplaceParVarianteUS(CorrectionCandidate& c) { return RemplaceParVarianteSelon(c, &NoeudEN::DonneVarianteUS); }
-bool RemplaceParVarianteUK(CorrectionCandidate& c) { return RemplaceParVarianteSelon(c, &NoeudEN::DonneVarianteUK); }
-bool RemplaceParVarianteUKOxford(CorrectionCandidate& c) {
-  return RemplaceParVarianteSelon(c, &NoeudEN::DonneVarianteUKOxford);
-}
+bool RemplaceParVarianteCa(CorrectionCandidate& c) { return RemplaceParVarianteSelon(c, Varietes::Canada); }
+bool RemplaceParVarianteUS(CorrectionCandidate& c) { return RemplaceParVarianteSelon(c, Varietes::EtatsUnis); }
+bool RemplaceParVarianteUK(CorrectionCandidate& c) { return RemplaceParVarianteSelon(c, Varietes::RoyaumeUni); }
+bool RemplaceParVarianteUKOxford(CorrectionCandidate& c) { return RemplaceParVarianteSelon(c, Varietes::Oxford); }
 
 // "Romanized" gives "Romanised"; a word all in capitals keeps them.
 ChaineN AvecCasseDe(Vue mot, ChaineN forme) {
@@ -119,13 +139,13 @@ Message AlerteRare(const CorrectionCandidate& c, Vue variete, ChaineN variante, 
 }
 
 Message MsgAlerteVarianteCa(const CorrectionCandidate& c) {
-  return AlerteRare(c, u"Canadian", c.premier->DonneVarianteCa(), CodeErreur::EN_CanadianSpelling);
+  return AlerteRare(c, u"Canadian", VarianteSelon(c.premier, Varietes::Canada), CodeErreur::EN_CanadianSpelling);
 }
 Message MsgAlerteVarianteUS(const CorrectionCandidate& c) {
-  return AlerteRare(c, u"American", c.premier->DonneVarianteUS(), CodeErreur::EN_AmericanSpelling);
+  return AlerteRare(c, u"American", VarianteSelon(c.premier, Varietes::EtatsUnis), CodeErreur::EN_AmericanSpelling);
 }
 Message MsgAlerteVarianteUK(const CorrectionCandidate& c) {
-  return AlerteRare(c, u"British", c.premier->DonneVarianteUK(), CodeErreur::EN_BritishSpelling);
+  return AlerteRare(c, u"British", VarianteSelon(c.premier, Varietes::RoyaumeUni), CodeErreur::EN_BritishSpelling);
 }
 
 ChaineN AvecSSi(const CorrectionCandidate& c, Vue mot) {
@@ -146,11 +166,17 @@ constexpr MessageFixe kMessages[] = {
 
 }  // namespace
 
-bool MotDansVarianteNonCa(const NoeudEN* n) { return n->EstMotNonCanadien() && !n->DonneVarianteCa().empty(); }
-bool MotDansVarianteNonUS(const NoeudEN* n) { return n->EstMotNonAmericain() && !n->DonneVarianteUS().empty(); }
-bool MotDansVarianteNonUK(const NoeudEN* n) { return n->EstMotNonBritannique() && !n->DonneVarianteUK().empty(); }
+bool MotDansVarianteNonCa(const NoeudEN* n) {
+  return n->EstMotNonCanadien() && !VarianteSelon(n, Varietes::Canada).empty();
+}
+bool MotDansVarianteNonUS(const NoeudEN* n) {
+  return n->EstMotNonAmericain() && !VarianteSelon(n, Varietes::EtatsUnis).empty();
+}
+bool MotDansVarianteNonUK(const NoeudEN* n) {
+  return n->EstMotNonBritannique() && !VarianteSelon(n, Varietes::RoyaumeUni).empty();
+}
 bool MotDansVarianteNonUKOxford(const NoeudEN* n) {
-  return n->EstMotNonOxford() && !n->DonneVarianteUKOxford().empty();
+  return n->EstMotNonOxford() && !VarianteSelon(n, Varietes::Oxford).empty();
 }
 
 bool MeterUniteDeMesure(const NoeudEN* n) {
