@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "analysis/analyser.h"
 #include "dictionary/form.h"
 #include "rules/engine/registry.h"
 #include "rules/library/shared/capitals_in_titles.h"
@@ -385,6 +386,27 @@ ChaineN DonneTexteSens(const std::array<Vue, 3>& sens) {
   return Formate(u"%s, “%s”, or “%s”", texte, sens[1], sens[2]);
 }
 
+// The words around the node, with the node in the casing given.
+ChaineN AvecSesVoisins(const NoeudEN* n, Vue mot) {
+  ChaineN texte(mot);
+  if (const NoeudEN* avant = Precedent(n)) texte = Joins({avant->DonneMot(), u" ", texte});
+  if (const NoeudEN* apres = Suivant(n)) texte = Joins({texte, u" ", apres->DonneMot()});
+  return texte;
+}
+
+// Among its neighbours, the model finds the word likelier in the other capitalisation: without it, a careful
+// writer's "the Enlightenment" and "romantic dinner" would all be questioned.
+bool ModeleDeLanguePrefereLAutreCasse(const NoeudEN* n) {
+  constexpr unsigned kOrdre = 5;
+  constexpr double kMarge = 1.0;
+  AnalyseurEN* analyseur = n->DonneHypothese()->DonneAnalyseur();
+  if (!analyseur) return false;
+  const ChaineN& mot = n->DonneMot();
+  const ChaineN autre = CommenceParMajuscule(mot) ? AvecMinusculeInitiale(mot) : AvecMajusculeInitiale(mot);
+  return analyseur->DonneLogProbTexte(AvecSesVoisins(n, autre), false, kOrdre, false) >
+         analyseur->DonneLogProbTexte(AvecSesVoisins(n, mot), false, kOrdre, false) + kMarge;
+}
+
 Message MsgAlerteVarSemantique(const CorrectionCandidate& c) {
   const ClasseCasse casse = c.premier->DonneClasseCasse();
   Message message{u"You should check the capitalization of this word.", Niveau::Possible,
@@ -433,7 +455,7 @@ bool MotVarSemantique(const NoeudEN* n) {
 }
 
 void EnregistreSensSelonLaCasse(RegistreFonctionsRegles& registre) {
-  ENREGISTRE(registre, MotVarSemantique, MsgAlerteVarSemantique);
+  ENREGISTRE(registre, MotVarSemantique, ModeleDeLanguePrefereLAutreCasse, MsgAlerteVarSemantique);
 }
 
 }  // namespace parlix
