@@ -1,6 +1,7 @@
 #include "rules/library/capitals/capitals_inside_words.h"
 
 #include "dictionary/form.h"
+#include "platform/core/dictionary/options.h"
 #include "platform/core/text/string_tests.h"
 #include "rules/engine/registry.h"
 #include "rules/library/shared/capitals.h"
@@ -70,6 +71,20 @@ bool CasseDifferenteDuDico(const NoeudEN* n) {
          !n->DonneMot().Egal(forme->DonneForme(), Malgray::Variante);
 }
 
+// An acronym that the dictionary writes in capitals, written otherwise: "Ceo", "Ok".
+bool MotDevantEtreEnMajuscules(const NoeudEN* n) {
+  const ClasseCasse casse = CasseDe(n);
+  if (casse != ClasseCasse::Minuscules && casse != ClasseCasse::Initiale) return false;
+  const Lecture& forme = n->DonneInfoFormeChoisie();
+  return forme && CasseDifferenteDuDico(n) && n->DonneMot().size() > 1 &&
+         chaineling::EstAcronyme(forme->DonneForme()) && !CasseExpliqueeParLeContexte(n);
+}
+
+// "KG", "Kwh": a short word that the dictionary knows in other capitals only.
+bool MotInconnuSymboleMesureMauvaiseCasse(const NoeudEN* n) {
+  return !n->ALectureCompatibleAvecCasse() && n->DonneMot().size() <= 3 && !CasseExpliqueeParLeContexte(n);
+}
+
 // ---- Actions ----
 
 bool MajusculiseDeuxiemeLettre(CorrectionCandidate& c) {
@@ -95,6 +110,18 @@ bool MetsLaCasseAuDico(CorrectionCandidate& c) {
   return !c.remplacement.empty();
 }
 
+// The dictionary's spelling of a unit symbol, when the word is one, and one only, whatever its capitals.
+bool CorrigeLaCasseSymboleMesure(CorrectionCandidate& c) {
+  const auto options = rdico::MalgrayCasse | rdico::MalgrayVariante | rdico::NePasInclureFormesSpeciales |
+                       rdico::RechercheCorrecteur | rdico::NePasDeMinusculiseSelonVedette;
+  const ListeFormesDico formes = ChercheFormes(c.premier->DonneMot(), options);
+  if (formes.size() != 1) return false;
+  const FormeDico& forme = formes.front();
+  if (!forme->APropriete(Propriete::SymboleMesure) || !forme->AFlexion(Flexion::Base)) return false;
+  c.remplacement = forme->DonneForme();
+  return !c.remplacement.empty() && c.remplacement != c.premier->DonneMot();
+}
+
 bool MinusculiseSaufPremiereLettre(CorrectionCandidate& c) {
   c.remplacement = AvecMajusculeInitiale(EnMinuscules(c.premier->DonneMot()));
   return true;
@@ -110,6 +137,12 @@ Message MsgMauvaiseCasse(const CorrectionCandidate& c) {
   const bool plusieurs = c.dernier && c.dernier != c.premier;
   return Casse(plusieurs ? u"These words are not properly capitalized." : u"This word is not properly capitalized.",
                CodeErreur::EN_Capitalization);
+}
+
+Message MsgMauvaiseCasseSymboleMesure(const CorrectionCandidate& c) {
+  if (chaineling::ASlmtDesMinuscules(c.remplacement))
+    return Casse(u"This abbreviation should be written in lowercase letters.", CodeErreur::EN_LowerCase);
+  return Casse(u"This abbreviation is not properly capitalized.", CodeErreur::EN_Capitalization);
 }
 
 Message MsgToutEnMajuscules(const CorrectionCandidate& c) {
@@ -150,10 +183,10 @@ bool CasseExpliqueeParLeContexte(const NoeudEN* n) {
 void EnregistreCapitalesDansLesMots(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, EstCoordonnayAvecMotToutEnMajDansListe, CasseExpliqueeParLeContexte, IPhoneAvecMauvaiseCasse,
              MotAvecDeuxLettresInitMaj, MotCommencantParOAposMauvaiseCasse, MotDevantEtreCasseMelangee,
-             CasseDifferenteDuDico);
+             CasseDifferenteDuDico, MotDevantEtreEnMajuscules, MotInconnuSymboleMesureMauvaiseCasse);
   ENREGISTRE(registre, MajusculiseDeuxiemeLettre, MajusculiseNPCommencantParOApos, MetsLaCasseAuDico,
-             MinusculiseSaufPremiereLettre);
-  ENREGISTRE(registre, MsgMauvaiseCasse, MsgToutEnMajuscules);
+             CorrigeLaCasseSymboleMesure, MinusculiseSaufPremiereLettre);
+  ENREGISTRE(registre, MsgMauvaiseCasse, MsgMauvaiseCasseSymboleMesure, MsgToutEnMajuscules);
   registre.Ajoute(kMessages);
 }
 
