@@ -243,6 +243,71 @@ Message MsgAlerteMeter(const CorrectionCandidate& c) {
                 Regroupement::AlerteVarietesNationales);
 }
 
+bool EnDeuxMots(const CorrectionCandidate& c) {
+  return c.premier->DonneMot().Contient(u' ') || (c.dernier && c.dernier != c.premier);
+}
+
+bool Britannique() {
+  return VarieteReglee() == VarieteNationale::Britannique || VarieteReglee() == VarieteNationale::Oxford;
+}
+
+Message MsgAlerteFuze(const CorrectionCandidate& c) {
+  const bool americain = VarieteReglee() == VarieteNationale::Americaine;
+  return Alerte(Formate(u"In %s English, the form %s is only used when speaking about bombs. Otherwise, it is "
+                        u"preferable to use the form \vG%s\vg.",
+                        americain ? u"American" : u"Canadian", c.DecrisNoeuds(), AuPluriel(c) ? u"fuses" : u"fuse"),
+                americain ? CodeErreur::EN_AmericanSpelling : CodeErreur::EN_CanadianSpelling,
+                Regroupement::AlerteVarietesNationales);
+}
+
+Message MsgAlertePedlar(const CorrectionCandidate& c) {
+  return Alerte(
+      Formate(u"In %s English, the form %s is only used when speaking about a travelling tradesperson. "
+              u"Otherwise, it is preferable to use the form \vG%s\vg.",
+              Britannique() ? u"British" : u"Canadian", c.DecrisNoeuds(), AuPluriel(c) ? u"peddlers" : u"peddler"),
+      Britannique() ? CodeErreur::EN_BritishSpelling : CodeErreur::EN_CanadianSpelling,
+      Regroupement::AlerteVarietesNationales);
+}
+
+Message MsgAlertePedology(const CorrectionCandidate& c) {
+  return Alerte(Formate(u"In %s English, the form %s is only used when speaking about the study of soil. Otherwise, "
+                        u"it is preferable to use the form \vGpaedology\vg.",
+                        Britannique() ? u"British" : u"Canadian", c.DecrisNoeuds()),
+                Britannique() ? CodeErreur::EN_BritishSpelling : CodeErreur::EN_CanadianSpelling,
+                Regroupement::AlerteVarietesNationales);
+}
+
+Message MsgAlerteCaddie(const CorrectionCandidate& c) {
+  const bool canadien = VarieteNationaleEnVigueur() == VarieteNationale::Canadienne;
+  return Alerte(Formate(canadien ? u"In Canadian English, the form %s is only used when speaking about a small bag or "
+                                   u"a golfer's helper. Otherwise, it is preferable to use the form \vGcaddy\vg."
+                                 : u"The form %s is only used when speaking about a golfer's helper. Otherwise, it is "
+                                   u"preferable to use the form \vGcaddy\vg.",
+                        c.DecrisNoeuds()),
+                CodeErreur::EN_Spelling, Regroupement::AlerteGraphie);
+}
+
+Message MsgAlerteBabydoll(const CorrectionCandidate& c) {
+  const bool espace = EnDeuxMots(c);
+  const ChaineN forme = Joins({espace ? u"babydoll" : u"baby doll", AuPluriel(c) ? u"s" : u""});
+  return Alerte(
+      Formate(u"The form %s is only used when speaking about %s. Otherwise, it is preferable to use the "
+              u"form \vG%s\vg.",
+              c.DecrisNoeuds(), espace ? u"a doll or when using it as a term of endearment" : u"a nightdress", forme),
+      CodeErreur::EN_Spelling, Regroupement::AlerteGraphie);
+}
+
+Message MsgAlerteChowchow(const CorrectionCandidate& c) {
+  return Alerte(Formate(EnDeuxMots(c) ? u"The form %s is only used when speaking about dogs. Otherwise, it is "
+                                        u"preferable to use the form \vGchowchow\vg, \vGchow-chow\vg or \vGchow "
+                                        u"chow\vg ."
+                                      : u"The form %s is only used when speaking about the relish or the Chinese "
+                                        u"preserve. Otherwise, it is preferable to use the form \vGchow chow\vg or "
+                                        u"\vGChow Chow\vg.",
+                        c.DecrisNoeuds()),
+                CodeErreur::EN_Spelling, Regroupement::AlerteGraphie);
+}
+
 Message MsgAlerteVerbeWrack(const CorrectionCandidate& c) {
   Vue forme = u"rack";
   switch (c.premier->DonneNoFlexionSelonTag()) {
@@ -266,7 +331,7 @@ Message MsgAlerteVerbeWrack(const CorrectionCandidate& c) {
 }
 
 Message MsgAlerteMacOS(const CorrectionCandidate& c) {
-  const bool enDeuxMots = c.premier->DonneMot().Contient(u' ') || (c.dernier && c.dernier != c.premier);
+  const bool enDeuxMots = EnDeuxMots(c);
   return Alerte(
       u"The current spelling is \vGmacOS\vg, especially when referring to version 10.12 (macOS Sierra) or "
       u"later.",
@@ -322,7 +387,8 @@ bool DansTitreOuInstitutionOuEvtOuDebutPhrase(const NoeudEN* n) { return DebutOu
 
 void EnregistreAlertesDeMots(RegistreFonctionsRegles& registre) {
   EnregistreAlertes(registre, std::make_index_sequence<std::size(kAlertes)>());
-  ENREGISTRE(registre, MsgAlerteMeter, MsgAlerteVerbeWrack, MsgAlerteMacOS, MsgAlerteRomaniseMin);
+  ENREGISTRE(registre, MsgAlerteMeter, MsgAlerteVerbeWrack, MsgAlerteMacOS, MsgAlerteRomaniseMin, MsgAlerteFuze,
+             MsgAlertePedlar, MsgAlertePedology, MsgAlerteCaddie, MsgAlerteBabydoll, MsgAlerteChowchow);
   ENREGISTRE(registre, DansTitreOuInstitutionOuEvtOuDebutPhrase, AdjPasDansTitreOuInstitutionOuEvt,
              NomPasDansTitreOuInstitutionOuEvt, MeterInstrument, MeterNomPasInstrument, VerbeGibe, VerbeWrack,
              NomRomanisation, NomRomanization, VerbeRomanise, VerbeRomanize, NomRomanisationAvecUneMinuscule,
