@@ -35,11 +35,30 @@ ChaineN VarianteSelon(const NoeudEN* n, Varietes variete) {
   return {};
 }
 
+// "Moulded" at the start of a sentence keeps its capital.
+ChaineN AvecLaCasseDuNoeud(const NoeudEN* n, Vue forme) {
+  ChaineN resultat = AppliqueCasseDuNoeud(n, forme);
+  if (n->DonneMot().CommenceParMajuscule() && !resultat.CommenceParMajuscule()) resultat.MajusculisePremiereLettre();
+  return resultat;
+}
+
 bool RemplaceParVarianteSelon(CorrectionCandidate& c, Varietes variete) {
   const ChaineN forme = VarianteSelon(c.premier, variete);
   if (forme.empty()) return false;
-  c.remplacement = AppliqueCasseDuNoeud(c.premier, forme);
+  c.remplacement = AvecLaCasseDuNoeud(c.premier, forme);
   return !c.remplacement.empty();
+}
+
+// A capital inside the sentence beside another one: the name of a body or a place, spelt as its owner chose
+// ("the Labour Party", "the Church of the Holy Sepulchre").
+bool DansUnNomAMajuscules(const NoeudEN* n) {
+  if (n->DonneClasseCasse() != ClasseCasse::Initiale) return false;
+  const auto capitale = [](const NoeudEN* mot) { return mot && mot->DonneMot().CommenceParMajuscule(); };
+  const NoeudEN* avant = Precedent(n);
+  if (Est(avant, u"of") || Est(avant, u"the")) avant = Precedent(avant);
+  const NoeudEN* apres = Suivant(n);
+  if (Est(apres, u"of")) apres = Suivant(apres);
+  return capitale(Precedent(n)) || capitale(avant) || capitale(apres);
 }
 
 bool RemplaceParVarianteCa(CorrectionCandidate& c) { return RemplaceParVarianteSelon(c, Varietes::Canada); }
@@ -134,7 +153,7 @@ Message MsgVarianteGotGotten(const CorrectionCandidate&) {
 
 Message AlerteRare(const CorrectionCandidate& c, Vue variete, ChaineN variante, CodeErreur code) {
   return Alerte(Formate(u"The spelling \vG%s\vg is uncommon in %s English. You should use \vG%s\vg instead.",
-                        c.premier->DonneMot(), variete, AppliqueCasseDuNoeud(c.premier, variante)),
+                        c.premier->DonneMot(), variete, AvecLaCasseDuNoeud(c.premier, variante)),
                 code);
 }
 
@@ -167,16 +186,16 @@ constexpr MessageFixe kMessages[] = {
 }  // namespace
 
 bool MotDansVarianteNonCa(const NoeudEN* n) {
-  return n->EstMotNonCanadien() && !VarianteSelon(n, Varietes::Canada).empty();
+  return n->EstMotNonCanadien() && !DansUnNomAMajuscules(n) && !VarianteSelon(n, Varietes::Canada).empty();
 }
 bool MotDansVarianteNonUS(const NoeudEN* n) {
-  return n->EstMotNonAmericain() && !VarianteSelon(n, Varietes::EtatsUnis).empty();
+  return n->EstMotNonAmericain() && !DansUnNomAMajuscules(n) && !VarianteSelon(n, Varietes::EtatsUnis).empty();
 }
 bool MotDansVarianteNonUK(const NoeudEN* n) {
-  return n->EstMotNonBritannique() && !VarianteSelon(n, Varietes::RoyaumeUni).empty();
+  return n->EstMotNonBritannique() && !DansUnNomAMajuscules(n) && !VarianteSelon(n, Varietes::RoyaumeUni).empty();
 }
 bool MotDansVarianteNonUKOxford(const NoeudEN* n) {
-  return n->EstMotNonOxford() && !VarianteSelon(n, Varietes::Oxford).empty();
+  return n->EstMotNonOxford() && !DansUnNomAMajuscules(n) && !VarianteSelon(n, Varietes::Oxford).empty();
 }
 
 bool MeterUniteDeMesure(const NoeudEN* n) {
