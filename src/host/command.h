@@ -28,6 +28,8 @@ constexpr Option Flag(const char* name, const char* help) { return {name, help, 
 constexpr Option Value(const char* name, const char* help) { return {name, help, Option::Kind::kOne, false}; }
 constexpr Option Repeated(const char* name, const char* help) { return {name, help, Option::Kind::kMany, false}; }
 constexpr Option Positional(const char* name, const char* help) { return {name, help, Option::Kind::kOne, true}; }
+// One or more, without a name.
+constexpr Option Positionals(const char* name, const char* help) { return {name, help, Option::Kind::kMany, true}; }
 
 // What the command line gave, by option name.
 class Arguments {
