@@ -76,8 +76,11 @@ bool MotDevantEtreEnMajuscules(const NoeudEN* n) {
   const ClasseCasse casse = CasseDe(n);
   if (casse != ClasseCasse::Minuscules && casse != ClasseCasse::Initiale) return false;
   const Lecture& forme = n->DonneInfoFormeChoisie();
-  return forme && CasseDifferenteDuDico(n) && n->DonneMot().size() > 1 &&
-         chaineling::EstAcronyme(forme->DonneForme()) && !CasseExpliqueeParLeContexte(n);
+  // Two letters are as often a symbol of the text ("Pc" beside "Pp"); "OK" is the word that is one.
+  const ChaineN dico = forme ? forme->DonneForme() : ChaineN();
+  const bool assezLong = n->DonneMot().size() > 2 || dico == Vue(u"OK");
+  return forme && assezLong && CasseDifferenteDuDico(n) && chaineling::EstAcronyme(dico) &&
+         !CasseExpliqueeParLeContexte(n);
 }
 
 // "KG", "Kwh": a short word that the dictionary knows in other capitals only.
