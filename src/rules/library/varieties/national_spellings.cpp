@@ -49,16 +49,10 @@ bool RemplaceParVarianteSelon(CorrectionCandidate& c, Varietes variete) {
   return !c.remplacement.empty();
 }
 
-// A capital inside the sentence beside another one: the name of a body or a place, spelt as its owner chose
-// ("the Labour Party", "the Church of the Holy Sepulchre").
+// A capital inside a sentence that is not a heading: the name of a body, a place, a brand or a magazine, spelt as
+// its owner chose ("the Labour Party", "the magazine Aeon", "Dove, Axe and Lux").
 bool DansUnNomAMajuscules(const NoeudEN* n) {
-  if (n->DonneClasseCasse() != ClasseCasse::Initiale) return false;
-  const auto capitale = [](const NoeudEN* mot) { return mot && mot->DonneMot().CommenceParMajuscule(); };
-  const NoeudEN* avant = Precedent(n);
-  if (Est(avant, u"of") || Est(avant, u"the")) avant = Precedent(avant);
-  const NoeudEN* apres = Suivant(n);
-  if (Est(apres, u"of")) apres = Suivant(apres);
-  return capitale(Precedent(n)) || capitale(avant) || capitale(apres);
+  return n->DonneClasseCasse() == ClasseCasse::Initiale && !n->DonneHypothese()->EstEnCasseDeTitre();
 }
 
 bool RemplaceParVarianteCa(CorrectionCandidate& c) { return RemplaceParVarianteSelon(c, Varietes::Canada); }
