@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "rules/engine/registry.h"
+#include "sentence/candidate.h"
+#include "support/annotated_sentence.h"
 #include "support/checker.h"
 
 namespace parlix {
@@ -49,6 +52,32 @@ TEST(VarietesNationales, NommentLaVarieteEtLeCode) {
             "should be written gotten.");
 }
 
+TEST(VarietesNationales, RomanisentSelonLaCasseDuMot) {
+  const struct {
+    const char* action;
+    const char* mot;
+    const char16_t* attendu;
+  } cas[] = {
+      // All capitals are tested before the capital initial, which they also have.
+      {"RemplaceParVerbeRomanise", "ROMANIZE", u"ROMANISE"},
+      {"RemplaceParVerbeRomanise", "Romanizing", u"Romanising"},
+      {"RemplaceParVerbeRomanise", "romanized", u"romanised"},
+      {"RemplaceParVerbeRomanize", "romanises", u"romanizes"},
+      {"RemplaceParNomRomanization", "Romanisations", u"Romanizations"},
+      {"RemplaceParNomRomanisation", "ROMANIZATION", u"ROMANISATION"},
+  };
+  RegistreFonctionsRegles registre;
+  registre.Remplis();
+  for (const auto& [nom, mot, attendu] : cas) {
+    const FonctionAction action = registre.Cherche(GenreRappel::Action, nom).action;
+    ASSERT_TRUE(action) << nom;
+    const PhraseAnnotee phrase(std::string(mot) + "/VB");
+    CorrectionCandidate candidat(phrase[0], phrase[0], MessageCandidat(), GenreGenerateur::Aucun);
+    EXPECT_TRUE(action(candidat)) << nom << " on " << mot;
+    EXPECT_EQ(candidat.remplacement, ChaineN(attendu)) << nom << " on " << mot;
+  }
+}
+
 TEST(SensSelonLaCasse, NommentLesDeuxSens) {
   EXPECT_EQ(Trouve("We had an arctic winter.", "EN_Capitalization"),
             "arctic ->  | In the sense of “very cold”, the word arctic is written in lower case. When used in the "
@@ -56,6 +85,11 @@ TEST(SensSelonLaCasse, NommentLesDeuxSens) {
   // Written with a capital, the word is described by its capitalised senses first.
   EXPECT_EQ(Trouve("They crossed the Arctic ice.", "EN_LowerCase"), "");
   EXPECT_EQ(Trouve("WE HAD AN ARCTIC WINTER.", "EN_Capitalization"), "");
+  // A record without lower-case glosses speaks of other senses.
+  EXPECT_EQ(
+      Trouve("He worked for the Mob for years.", "EN_LowerCase"),
+      "Mob ->  | In the sense of “the Mafia”, the word mob is capitalized. When used in other senses, it should be "
+      "written in lower case.");
 }
 
 }  // namespace

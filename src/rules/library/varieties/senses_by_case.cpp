@@ -352,11 +352,11 @@ constexpr EntreeVarSemantique kEntrees[] = {
     {Mot::Yard, {u"unit of length", u"garden", u""}, {u"Scotland Yard", u"", u""}, 0b111100, 0},
 };
 
-// The dictionary may keep the two capitalisations as two words ("arctic" and "Arctic"): the node belongs to the
-// record of either.
+// The dictionary may keep the two capitalisations as two words ("arctic" and "Arctic"), and may have one word where
+// the record names a homograph ("Swede", the second): the node belongs to the record of its spelling in the record's
+// word class.
 bool EstLeMotOuSonJumeau(const NoeudEN* n, Mot mot) {
-  if (!DonneFormePredefinie(mot)) return false;
-  if (DonneNoMotPredefini(mot) == n->DonneNoMot()) return true;
+  if (DonneFormePredefinie(mot) && DonneNoMotPredefini(mot) == n->DonneNoMot()) return true;
   const CleFormePredefinie& cle = DonneCleFormePredefinie(mot);
   return n->DonneCateg() == cle.categorie && n->DonneLemme().Egal(cle.mot, Malgray::Casse);
 }
