@@ -19,6 +19,7 @@ ClasseCasse CasseDe(const NoeudEN* n) { return n->DonneClasseCasse(); }
 
 // "Smith & Wesson", "Paris, London": a proper noun beside the node, or one beyond a sign.
 bool ProcheDUnNomPropre(const NoeudEN* n) {
+  if (!n) return false;
   for (const auto voisin : {&Precedent, &Suivant}) {
     const NoeudEN* proche = voisin(n, 1);
     if (NomPropre(proche)) return true;
@@ -31,6 +32,7 @@ bool ProcheDUnNomPropre(const NoeudEN* n) {
 // ---- Conditions ----
 
 bool IPhoneAvecMauvaiseCasse(const NoeudEN* n) {
+  if (!n) return false;
   const ClasseCasse casse = CasseDe(n);
   if (casse == ClasseCasse::Majuscules || casse == ClasseCasse::MajusculesPhrase) return false;
   if (!Est(n, {u"iPad", u"iPads", u"iPhone", u"iPhones", u"iPod", u"iPods"})) return false;
@@ -41,6 +43,7 @@ bool IPhoneAvecMauvaiseCasse(const NoeudEN* n) {
 }
 
 bool MotAvecDeuxLettresInitMaj(const NoeudEN* n) {
+  if (!n) return false;
   const ChaineN& mot = n->DonneMot();
   return CasseDe(n) == ClasseCasse::Mixte && mot.CommenceParMajuscule() && mot.size() > 3 &&
          UniCaractere::EstMajuscule(mot[1]) && DonneClasseCasseMot(Vue(mot).substr(2)) == ClasseCasse::Minuscules;
@@ -48,6 +51,7 @@ bool MotAvecDeuxLettresInitMaj(const NoeudEN* n) {
 
 // "O'brien", "o'Brien"; never "o'clock".
 bool MotCommencantParOAposMauvaiseCasse(const NoeudEN* n) {
+  if (!n) return false;
   ChaineN mot = n->DonneMot();
   mot.NormaliseApostrophe(u'\'');
   if (!mot.CommencePar(u"o'", Malgray::Casse) || mot.size() <= 3 || mot.Egal(u"o'clock", Malgray::Casse)) return false;
@@ -57,6 +61,7 @@ bool MotCommencantParOAposMauvaiseCasse(const NoeudEN* n) {
 
 // An abbreviation or a unit that the dictionary spells with mixed capitals: "PhD", "kWh".
 bool MotDevantEtreCasseMelangee(const NoeudEN* n) {
+  if (!n) return false;
   const Lecture& forme = n->DonneInfoFormeChoisie();
   if (!forme || !(forme->APropriete(Propriete::AbrevDe) || forme->APropriete(Propriete::SymboleMesure))) return false;
   const ChaineN dico = forme->DonneForme();
@@ -66,6 +71,7 @@ bool MotDevantEtreCasseMelangee(const NoeudEN* n) {
 
 // The dictionary knows the word, in other capitals: "MOnday", not "DNase", which it lacks.
 bool CasseDifferenteDuDico(const NoeudEN* n) {
+  if (!n) return false;
   const Lecture& forme = n->DonneInfoFormeChoisie();
   return forme && forme->EstDuDicoPrincipal() && n->DonneMot().Egal(forme->DonneForme(), Malgray::CasseEtVariante) &&
          !n->DonneMot().Egal(forme->DonneForme(), Malgray::Variante);
@@ -73,6 +79,7 @@ bool CasseDifferenteDuDico(const NoeudEN* n) {
 
 // An acronym that the dictionary writes in capitals, written otherwise: "Ceo", "Ok".
 bool MotDevantEtreEnMajuscules(const NoeudEN* n) {
+  if (!n) return false;
   const ClasseCasse casse = CasseDe(n);
   if (casse != ClasseCasse::Minuscules && casse != ClasseCasse::Initiale) return false;
   const Lecture& forme = n->DonneInfoFormeChoisie();
@@ -85,20 +92,23 @@ bool MotDevantEtreEnMajuscules(const NoeudEN* n) {
 
 // "KG", "Kwh": a short word that the dictionary knows in other capitals only.
 bool MotInconnuSymboleMesureMauvaiseCasse(const NoeudEN* n) {
+  if (!n) return false;
   return !n->ALectureCompatibleAvecCasse() && n->DonneMot().size() <= 3 && !CasseExpliqueeParLeContexte(n);
 }
 
 // ---- Actions ----
 
 bool MajusculiseDeuxiemeLettre(CorrectionCandidate& c) {
-  ChaineN mot = EnMinuscules(c.premier->DonneMot());
+  if (!c.premier) return false;
+  ChaineN mot = EnMinuscules(ChaineN(MotDe(c.premier)));
   if (mot.size() > 1) mot[1] = EnMajuscules(Vue(mot).substr(1, 1))[0];
   c.remplacement = mot;
   return true;
 }
 
 bool MajusculiseNPCommencantParOApos(CorrectionCandidate& c) {
-  ChaineN mot = c.premier->DonneMot();
+  if (!c.premier) return false;
+  ChaineN mot = ChaineN(MotDe(c.premier));
   if (mot.size() < 3) return false;
   mot.MajusculisePremiereLettre();
   mot[2] = EnMajuscules(Vue(mot).substr(2, 1))[0];
@@ -107,6 +117,7 @@ bool MajusculiseNPCommencantParOApos(CorrectionCandidate& c) {
 }
 
 bool MetsLaCasseAuDico(CorrectionCandidate& c) {
+  if (!c.premier) return false;
   const Lecture& forme = c.premier->DonneInfoFormeChoisie();
   if (!forme) return false;
   c.remplacement = forme->DonneForme();
@@ -115,18 +126,20 @@ bool MetsLaCasseAuDico(CorrectionCandidate& c) {
 
 // The dictionary's spelling of a unit symbol, when the word is one, and one only, whatever its capitals.
 bool CorrigeLaCasseSymboleMesure(CorrectionCandidate& c) {
+  if (!c.premier) return false;
   const auto options = rdico::MalgrayCasse | rdico::MalgrayVariante | rdico::NePasInclureFormesSpeciales |
                        rdico::RechercheCorrecteur | rdico::NePasDeMinusculiseSelonVedette;
-  const ListeFormesDico formes = ChercheFormes(c.premier->DonneMot(), options);
+  const ListeFormesDico formes = ChercheFormes(ChaineN(MotDe(c.premier)), options);
   if (formes.size() != 1) return false;
   const FormeDico& forme = formes.front();
   if (!forme->APropriete(Propriete::SymboleMesure) || !forme->AFlexion(Flexion::Base)) return false;
   c.remplacement = forme->DonneForme();
-  return !c.remplacement.empty() && c.remplacement != c.premier->DonneMot();
+  return !c.remplacement.empty() && c.remplacement != ChaineN(MotDe(c.premier));
 }
 
 bool MinusculiseSaufPremiereLettre(CorrectionCandidate& c) {
-  c.remplacement = AvecMajusculeInitiale(EnMinuscules(c.premier->DonneMot()));
+  if (!c.premier) return false;
+  c.remplacement = AvecMajusculeInitiale(EnMinuscules(ChaineN(MotDe(c.premier))));
   return true;
 }
 
@@ -166,10 +179,12 @@ constexpr MessageFixe kMessages[] = {
 }  // namespace
 
 bool EstCoordonnayAvecMotToutEnMajDansListe(const NoeudEN* n) {
+  if (!n) return false;
   return EstCoordonnayDansListeAvec(n, [](const NoeudEN* mot) { return Est(mot, ClasseCasse::Majuscules); });
 }
 
 bool CasseExpliqueeParLeContexte(const NoeudEN* n) {
+  if (!n) return false;
   const ClasseCasse casse = CasseDe(n);
   if (casse == ClasseCasse::MajusculesPhrase) return true;
   if (casse != ClasseCasse::Minuscules && casse != ClasseCasse::SansLettre && ProcheDUnNomPropre(n)) return true;

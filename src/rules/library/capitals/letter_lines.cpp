@@ -18,31 +18,35 @@ namespace {
 
 // A capitalised verb that no other verb follows is taken for a name: "Dear Grace".
 bool EstVerbeConjugue(const NoeudEN* n) {
+  if (!n) return false;
   return VerbePasPartPresent(n) && !Est(n, Tag::VBN) && (!Est(n, ClasseCasse::Initiale) || Verbe(Suivant(n)));
 }
 
 const NoeudEN* Premier(const NoeudEN* n) { return n->DonnePremierNoeudPhrase(); }
 const NoeudEN* Dernier(const NoeudEN* n) { return n->DonneDernierNoeudPhrase(); }
-bool LigneEntiereSansVerbe(const NoeudEN* n) { return EstLigneSansVerbe(Premier(n), Dernier(n)); }
+bool LigneEntiereSansVerbe(const NoeudEN* n) { return n && EstLigneSansVerbe(Premier(n), Dernier(n)); }
 
-bool EstPonctuationNonFermante(const NoeudEN* n) { return Ponctuation(n) && !PonctFermante(n); }
+bool EstPonctuationNonFermante(const NoeudEN* n) { return n && (Ponctuation(n) && !PonctFermante(n)); }
 
 // ---- Conditions ----
 
-bool DansLigneCC(const NoeudEN* n) { return Est(Premier(n), {u"cc", u"c.c."}) && LigneEntiereSansVerbe(n); }
+bool DansLigneCC(const NoeudEN* n) { return n && (Est(Premier(n), {u"cc", u"c.c."}) && LigneEntiereSansVerbe(n)); }
 
 bool DansLigneDAttention(const NoeudEN* n) {
+  if (!n) return false;
   const NoeudEN* apres = Suivant(n);
   return Est(Premier(n), {u"attention", u"attn."}) && (NomPropre(apres) || Est(apres, Propriete::TitreBesoinCompl)) &&
          NomPropre(Suivant(apres)) && LigneEntiereSansVerbe(n);
 }
 
 bool DernierMotAppelDeLettreSansPonctFinale(const NoeudEN* n) {
+  if (!n) return false;
   return !Suivant(n) && DansAppelDeLettre(n) && !EstPonctuationNonFermante(n);
 }
 
 // "Sincerely" alone at the end of a letter, before the signature or nothing.
 bool DernierMotSalutationSansPonctFinale(const NoeudEN* n) {
+  if (!n) return false;
   const Hypothese* lecture = n->DonneHypothese();
   if (!FinLigne(n) || !lecture->DonneCellulePrecedente() || Ponctuation(n)) return false;
   if (!ExpressionSalutationSaufThank(n) && !ExpressionSalutationAvecThank(n) && !(Est(n, u"love") && DebutPhrase(n)))
@@ -51,27 +55,32 @@ bool DernierMotSalutationSansPonctFinale(const NoeudEN* n) {
   return !suivante || suivante->DonneTexteTexteur().size() <= 50;
 }
 
-bool OfOuDeuxPoints(const NoeudEN* n) { return Est(n, Mot::Of) || EstExactement(n, u":"); }
+bool OfOuDeuxPoints(const NoeudEN* n) { return n && (Est(n, Mot::Of) || EstExactement(n, u":")); }
 
 bool PonctFinaleDansAppelDeLettre(const NoeudEN* n) {
+  if (!n) return false;
   return !Suivant(n) && PonctFinale(n) && !PonctFermante(n) && DansAppelDeLettre(n);
 }
 
 bool PonctFinaleDansSalutation(const NoeudEN* n) {
+  if (!n) return false;
   return PonctFinalePasDansPaire(n) && FinLigne(n) && ExpressionSalutationSaufThank(n);
 }
 
 bool PonctSaufDeuxPointsEtVirguleDansAppelDeLettre(const NoeudEN* n) {
+  if (!n) return false;
   return !Suivant(n) && EstPonctuationNonFermante(n) && !Est(n, {u":", u","}) && Est(Premier(n), u"dear") &&
          DansAppelDeLettre(n);
 }
 
 bool SalutationFormelle(const NoeudEN* n) {
+  if (!n) return false;
   return Est(n, {u"Madam", u"Sir", u"Mesdames"}) || Est(n, {Mot::Mr, Mot::Mrs, Mot::Ms, Mot::MsPoint}) ||
          (n && n->EstTitreDeFonction());
 }
 
 bool VirguleEnFinDAppelDeLettreFormelle(const NoeudEN* n) {
+  if (!n) return false;
   return !Suivant(n) && EstExactement(n, u",") && DansAppelDeLettre(n) && AGauche(n, SalutationFormelle);
 }
 
@@ -79,6 +88,7 @@ bool VirguleEnFinDAppelDeLettreFormelle(const NoeudEN* n) {
 
 // "Enclosures 2" becomes "Enclosures (2)".
 bool MetsLeNombreDePiecesJointesEntreParentheses(CorrectionCandidate& c) {
+  if (!c.premier || !c.dernier) return false;
   c.remplacement = Joins({c.DonneMotPremierNoeud(), u" ", u"(", c.DonneMotDernierNoeud(), u")"});
   return true;
 }

@@ -16,6 +16,7 @@ namespace {
 // The node's word in the spelling of that variety, in the inflection that the word has whatever its tag ("ageing"
 // for "Aging" tagged NNP, never "age"); empty when it has none. Names of people and places keep their spelling.
 ChaineN VarianteSelon(const NoeudEN* n, Varietes variete) {
+  if (!n) return {};
   const Lecture& forme = n->DonneInfoFormeChoisie();
   if (!forme || forme->EstNomPropre()) return {};
   constexpr Flexion kFlexions[] = {
@@ -38,11 +39,13 @@ ChaineN VarianteSelon(const NoeudEN* n, Varietes variete) {
 // "Moulded" at the start of a sentence keeps its capital.
 ChaineN AvecLaCasseDuNoeud(const NoeudEN* n, Vue forme) {
   ChaineN resultat = AppliqueCasseDuNoeud(n, forme);
-  if (n->DonneMot().CommenceParMajuscule() && !resultat.CommenceParMajuscule()) resultat.MajusculisePremiereLettre();
+  if (n && n->DonneMot().CommenceParMajuscule() && !resultat.CommenceParMajuscule())
+    resultat.MajusculisePremiereLettre();
   return resultat;
 }
 
 bool RemplaceParVarianteSelon(CorrectionCandidate& c, Varietes variete) {
+  if (!c.premier) return false;
   const ChaineN forme = VarianteSelon(c.premier, variete);
   if (forme.empty()) return false;
   c.remplacement = AvecLaCasseDuNoeud(c.premier, forme);
@@ -52,6 +55,7 @@ bool RemplaceParVarianteSelon(CorrectionCandidate& c, Varietes variete) {
 // A capital inside a sentence that is not a heading: the name of a body, a place, a brand or a magazine, spelt as
 // its owner chose ("the Labour Party", "the magazine Aeon", "Dove, Axe and Lux").
 bool DansUnNomAMajuscules(const NoeudEN* n) {
+  if (!n) return false;
   return n->DonneClasseCasse() == ClasseCasse::Initiale && !n->DonneHypothese()->EstEnCasseDeTitre();
 }
 
@@ -70,7 +74,8 @@ ChaineN AvecCasseDe(Vue mot, ChaineN forme) {
 bool FinitParS(Vue mot) { return TerminePar(mot, u"s", Malgray::Casse); }
 
 bool RemplaceParNom(CorrectionCandidate& c, Vue nom) {
-  const ChaineN& mot = c.premier->DonneMot();
+  if (!c.premier) return false;
+  const ChaineN mot(MotDe(c.premier));
   c.remplacement = AvecCasseDe(mot, FinitParS(mot) ? Joins({nom, u"s"}) : ChaineN(nom));
   return !c.remplacement.empty();
 }
@@ -80,7 +85,8 @@ bool RemplaceParNomRomanization(CorrectionCandidate& c) { return RemplaceParNom(
 
 // The same ending in the other spelling of the verb: "romanizing" gives "romanising".
 bool RemplaceParVerbe(CorrectionCandidate& c, Vue de, Vue vers) {
-  const ChaineN& mot = c.premier->DonneMot();
+  if (!c.premier) return false;
+  const ChaineN mot(MotDe(c.premier));
   ChaineN forme = ChaineN(vers);
   for (Vue fin : {u"d", u"s", u"ing"}) {
     if (mot.Egal(Joins({de, fin}), Malgray::CasseEtVariante) ||
@@ -97,14 +103,15 @@ bool RemplaceParVerbeRomanize(CorrectionCandidate& c) { return RemplaceParVerbe(
 
 // ---- Conditions ----
 
-bool MotDansVarianteMostlyNonCa(const NoeudEN* n) { return n->EstMotSurtoutHorsVariete(Varietes::Canada); }
-bool MotDansVarianteMostlyNonUS(const NoeudEN* n) { return n->EstMotSurtoutHorsVariete(Varietes::EtatsUnis); }
-bool MotDansVarianteMostlyNonUK(const NoeudEN* n) { return n->EstMotSurtoutHorsVariete(Varietes::RoyaumeUni); }
+bool MotDansVarianteMostlyNonCa(const NoeudEN* n) { return n && n->EstMotSurtoutHorsVariete(Varietes::Canada); }
+bool MotDansVarianteMostlyNonUS(const NoeudEN* n) { return n && n->EstMotSurtoutHorsVariete(Varietes::EtatsUnis); }
+bool MotDansVarianteMostlyNonUK(const NoeudEN* n) { return n && n->EstMotSurtoutHorsVariete(Varietes::RoyaumeUni); }
 
-bool MotDansFlexionParticuliere(const NoeudEN* n) { return n->EstMotDansFlexionParticuliere(); }
+bool MotDansFlexionParticuliere(const NoeudEN* n) { return n && n->EstMotDansFlexionParticuliere(); }
 
 // "The money was got by fraud."
 bool GetAuPassif(const NoeudEN* n) {
+  if (!n) return false;
   const auto par = [](const NoeudEN* mot) { return Est(mot, u"by"); };
   return n->ChercheFille([](const NoeudEN* f) { return Est(f, Relation::nsubjpass); }) &&
          !n->ChercheFille([](const NoeudEN* f) { return Est(f, Relation::nsubj); }) && ADroite(n, par, 4);
@@ -122,7 +129,7 @@ Message Alerte(ChaineN texte, CodeErreur code) {
 
 Message Selon(Vue reglage, const CorrectionCandidate& c, CodeErreur code) {
   return Variete(Formate(u"According to your settings (%s spelling), the word \vG%s\vg should be written \vG%s\vg.",
-                         reglage, c.premier->DonneMot(), c.remplacement),
+                         reglage, ChaineN(MotDe(c.premier)), c.remplacement),
                  code);
 }
 
@@ -133,7 +140,7 @@ Message MsgVarianteUK(const CorrectionCandidate& c) {
 }
 Message MsgVarianteUKOxford(const CorrectionCandidate& c) {
   const bool iseEnIze =
-      c.premier->DonneMot().Contient(u"is", Malgray::Casse) && c.remplacement.Contient(u"iz", Malgray::Casse);
+      ChaineN(MotDe(c.premier)).Contient(u"is", Malgray::Casse) && c.remplacement.Contient(u"iz", Malgray::Casse);
   return Selon(u"British Oxford", c, iseEnIze ? CodeErreur::EN_BritishSpellingOxford : CodeErreur::EN_BritishSpelling);
 }
 
@@ -147,7 +154,7 @@ Message MsgVarianteGotGotten(const CorrectionCandidate&) {
 
 Message AlerteRare(const CorrectionCandidate& c, Vue variete, ChaineN variante, CodeErreur code) {
   return Alerte(Formate(u"The spelling \vG%s\vg is uncommon in %s English. You should use \vG%s\vg instead.",
-                        c.premier->DonneMot(), variete, AvecLaCasseDuNoeud(c.premier, variante)),
+                        ChaineN(MotDe(c.premier)), variete, AvecLaCasseDuNoeud(c.premier, variante)),
                 code);
 }
 
@@ -162,7 +169,7 @@ Message MsgAlerteVarianteUK(const CorrectionCandidate& c) {
 }
 
 ChaineN AvecSSi(const CorrectionCandidate& c, Vue mot) {
-  return FinitParS(c.premier->DonneMot()) ? Joins({mot, u"s"}) : ChaineN(mot);
+  return FinitParS(ChaineN(MotDe(c.premier))) ? Joins({mot, u"s"}) : ChaineN(mot);
 }
 
 Message MsgAlerteProgram(const CorrectionCandidate& c) {
@@ -180,19 +187,24 @@ constexpr MessageFixe kMessages[] = {
 }  // namespace
 
 bool MotDansVarianteNonCa(const NoeudEN* n) {
+  if (!n) return false;
   return n->EstMotNonCanadien() && !DansUnNomAMajuscules(n) && !VarianteSelon(n, Varietes::Canada).empty();
 }
 bool MotDansVarianteNonUS(const NoeudEN* n) {
+  if (!n) return false;
   return n->EstMotNonAmericain() && !DansUnNomAMajuscules(n) && !VarianteSelon(n, Varietes::EtatsUnis).empty();
 }
 bool MotDansVarianteNonUK(const NoeudEN* n) {
+  if (!n) return false;
   return n->EstMotNonBritannique() && !DansUnNomAMajuscules(n) && !VarianteSelon(n, Varietes::RoyaumeUni).empty();
 }
 bool MotDansVarianteNonUKOxford(const NoeudEN* n) {
+  if (!n) return false;
   return n->EstMotNonOxford() && !DansUnNomAMajuscules(n) && !VarianteSelon(n, Varietes::Oxford).empty();
 }
 
 bool MeterUniteDeMesure(const NoeudEN* n) {
+  if (!n) return false;
   const NoeudEN* avant = Precedent(n);
   if (!Est(n, Mot::Meter) || !avant) return false;
   if (Est(avant, {u"in", u"few", u"square", u"cubic", u"per"}) || avant->EstCardinalOuOrdinal() ||
@@ -202,6 +214,7 @@ bool MeterUniteDeMesure(const NoeudEN* n) {
 }
 
 bool MeterArrangementPoetique(const NoeudEN* n) {
+  if (!n) return false;
   if (!Est(n, Mot::Meter)) return false;
   return Autour(n, [](const NoeudEN* mot) {
     return !Est(mot, Mot::Meter) && (Est(mot, Mot::Pentameter) || mot->DansChampLexicalDe(Mot::Pentameter));

@@ -10,6 +10,7 @@
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/position.h"
 #include "sentence/candidate.h"
+#include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
 #include "settings/settings.h"
 
@@ -369,6 +370,7 @@ const EntreeVarSemantique* ChercheEntree(const NoeudEN* n) {
 }
 
 bool ApresThe(const NoeudEN* n) {
+  if (!n) return false;
   return Est(Precedent(n), u"the") && !Est(Suivant(n), u"of") && !Est(n, Relation::nn);
 }
 
@@ -397,6 +399,7 @@ ChaineN AvecSesVoisins(const NoeudEN* n, Vue mot) {
 // Among its neighbours, the model finds the word likelier in the other capitalisation: without it, a careful
 // writer's "the Enlightenment" and "romantic dinner" would all be questioned.
 bool ModeleDeLanguePrefereLAutreCasse(const NoeudEN* n) {
+  if (!n) return false;
   constexpr unsigned kOrdre = 5;
   constexpr double kMarge = 1.0;
   AnalyseurEN* analyseur = n->DonneHypothese()->DonneAnalyseur();
@@ -408,11 +411,11 @@ bool ModeleDeLanguePrefereLAutreCasse(const NoeudEN* n) {
 }
 
 Message MsgAlerteVarSemantique(const CorrectionCandidate& c) {
-  const ClasseCasse casse = c.premier->DonneClasseCasse();
+  const ClasseCasse casse = c.premier ? c.premier->DonneClasseCasse() : ClasseCasse::SansLettre;
   Message message{u"You should check the capitalization of this word.", Niveau::Possible,
                   casse == ClasseCasse::Minuscules ? CodeErreur::EN_Capitalization : CodeErreur::EN_LowerCase,
                   Guide::LienDicoDef, Regroupement::AlerteMajuscule};
-  const EntreeVarSemantique* entree = ChercheEntree(c.premier);
+  const EntreeVarSemantique* entree = c.premier ? ChercheEntree(c.premier) : nullptr;
   if (!entree) return message;
   const bool capitalise = casse == ClasseCasse::Initiale;
   const ChaineN minuscule = DonneTexteSens(entree->sensMinuscule);
@@ -427,6 +430,7 @@ Message MsgAlerteVarSemantique(const CorrectionCandidate& c) {
 }  // namespace
 
 bool MotVarSemantique(const NoeudEN* n) {
+  if (!n) return false;
   // The cheap tests first; the order does not change the answer.
   if (!Est(n, Propriete::MajOK) && !Est(n, Propriete::MinOK) && !Est(n, Propriete::MajOKPlur)) return false;
   const EntreeVarSemantique* entree = ChercheEntree(n);

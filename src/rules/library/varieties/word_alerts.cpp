@@ -8,6 +8,7 @@
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/position.h"
 #include "sentence/candidate.h"
+#include "sentence/predicates/queries.h"
 #include "settings/settings.h"
 
 namespace parlix {
@@ -213,7 +214,9 @@ Message Alerte(ChaineN texte, CodeErreur code, Regroupement regroupement) {
   return {std::move(texte), Niveau::Possible, code, Guide::LienDicoDef, regroupement};
 }
 
-bool AuPluriel(const CorrectionCandidate& c) { return c.premier->DonneNoFlexionSelonTag() == Flexion::Pluriel; }
+bool AuPluriel(const CorrectionCandidate& c) {
+  return c.premier && c.premier->DonneNoFlexionSelonTag() == Flexion::Pluriel;
+}
 
 template <std::size_t I>
 Message MsgAlerteDeMot(const CorrectionCandidate& c) {
@@ -244,7 +247,7 @@ Message MsgAlerteMeter(const CorrectionCandidate& c) {
 }
 
 bool EnDeuxMots(const CorrectionCandidate& c) {
-  return c.premier->DonneMot().Contient(u' ') || (c.dernier && c.dernier != c.premier);
+  return ChaineN(MotDe(c.premier)).Contient(u' ') || (c.dernier && c.dernier != c.premier);
 }
 
 bool Britannique() {
@@ -310,7 +313,7 @@ Message MsgAlerteChowchow(const CorrectionCandidate& c) {
 
 Message MsgAlerteVerbeWrack(const CorrectionCandidate& c) {
   Vue forme = u"rack";
-  switch (c.premier->DonneNoFlexionSelonTag()) {
+  switch (c.premier ? c.premier->DonneNoFlexionSelonTag() : Flexion::Base) {
     case Flexion::ParticipePresent:
       forme = u"racking";
       break;
@@ -341,49 +344,50 @@ Message MsgAlerteMacOS(const CorrectionCandidate& c) {
 Message MsgAlerteRomaniseMin(const CorrectionCandidate& c) {
   return Alerte(Formate(u"%s is spelt with a lowercase \vIr\vi only in the field of linguistics. Otherwise, it is "
                         u"preferable to spell it with a capital \vIR\vi (\vG%s\vg).",
-                        c.DecrisNoeuds(true), AvecMajusculeInitiale(c.premier->DonneMot())),
+                        c.DecrisNoeuds(true), AvecMajusculeInitiale(ChaineN(MotDe(c.premier)))),
                 CodeErreur::EN_Capitalization, Regroupement::AlerteMajuscule);
 }
 
 // ---- Conditions ----
 
-bool DebutOuTitre(const NoeudEN* n) { return DansTitreOuInstitutionOuEvt(n) || DebutPhraseOuSegment(n); }
+bool DebutOuTitre(const NoeudEN* n) { return n && (DansTitreOuInstitutionOuEvt(n) || DebutPhraseOuSegment(n)); }
 
-bool AdjPasDansTitreOuInstitutionOuEvt(const NoeudEN* n) { return Adj(n) && !DebutOuTitre(n); }
-bool NomPasDansTitreOuInstitutionOuEvt(const NoeudEN* n) { return Nom(n) && !DebutOuTitre(n); }
+bool AdjPasDansTitreOuInstitutionOuEvt(const NoeudEN* n) { return n && (Adj(n) && !DebutOuTitre(n)); }
+bool NomPasDansTitreOuInstitutionOuEvt(const NoeudEN* n) { return n && (Nom(n) && !DebutOuTitre(n)); }
 
 // "the meter", "a parking meter", "gas-meter"
 bool MeterInstrument(const NoeudEN* n) {
+  if (!n) return false;
   const NoeudEN* avant = Precedent(n);
   if (!Est(n, {u"meter", u"meters"}) || !avant) return false;
   return AOuThe(avant) || DeterminantPossessif(avant) || Est(avant, {Mot::That, Mot::This}) || avant->EstTagNN() ||
          (avant->EstTraitDUnion() && Precedent(avant) && Precedent(avant)->EstTagNN());
 }
 
-bool MeterNomPasInstrument(const NoeudEN* n) { return Est(n, Mot::Meter) && !MeterInstrument(n); }
+bool MeterNomPasInstrument(const NoeudEN* n) { return n && (Est(n, Mot::Meter) && !MeterInstrument(n)); }
 
 bool CommenceParLaLettre(const NoeudEN* n, Vue lettre) { return EnMinuscules(n->DonneMot()).CommencePar(lettre); }
 
-bool VerbeGibe(const NoeudEN* n) { return Est(n, Mot::Gibe) && CommenceParLaLettre(n, u"g"); }
-bool VerbeWrack(const NoeudEN* n) { return Est(n, Mot::Wrack) && CommenceParLaLettre(n, u"w"); }
+bool VerbeGibe(const NoeudEN* n) { return n && (Est(n, Mot::Gibe) && CommenceParLaLettre(n, u"g")); }
+bool VerbeWrack(const NoeudEN* n) { return n && (Est(n, Mot::Wrack) && CommenceParLaLettre(n, u"w")); }
 
 bool DeLemme(const NoeudEN* n, Mot mot, Vue lemme) {
   return Est(n, mot) && n->DonneLemme().Egal(lemme, Malgray::Casse);
 }
-bool EstEnMinuscules(const NoeudEN* n) { return Est(n, ClasseCasse::Minuscules); }
+bool EstEnMinuscules(const NoeudEN* n) { return n && Est(n, ClasseCasse::Minuscules); }
 
-bool NomRomanisation(const NoeudEN* n) { return DeLemme(n, Mot::Romanisation, u"romanisation"); }
-bool NomRomanization(const NoeudEN* n) { return DeLemme(n, Mot::Romanisation, u"romanization"); }
-bool VerbeRomanise(const NoeudEN* n) { return DeLemme(n, Mot::Romanise, u"romanise"); }
-bool VerbeRomanize(const NoeudEN* n) { return DeLemme(n, Mot::Romanise, u"romanize"); }
-bool NomRomanisationAvecUneMinuscule(const NoeudEN* n) { return NomRomanisation(n) && EstEnMinuscules(n); }
-bool NomRomanizationAvecUneMinuscule(const NoeudEN* n) { return NomRomanization(n) && EstEnMinuscules(n); }
-bool VerbeRomaniseAvecUneMinuscule(const NoeudEN* n) { return VerbeRomanise(n) && EstEnMinuscules(n); }
-bool VerbeRomanizeAvecUneMinuscule(const NoeudEN* n) { return VerbeRomanize(n) && EstEnMinuscules(n); }
+bool NomRomanisation(const NoeudEN* n) { return n && DeLemme(n, Mot::Romanisation, u"romanisation"); }
+bool NomRomanization(const NoeudEN* n) { return n && DeLemme(n, Mot::Romanisation, u"romanization"); }
+bool VerbeRomanise(const NoeudEN* n) { return n && DeLemme(n, Mot::Romanise, u"romanise"); }
+bool VerbeRomanize(const NoeudEN* n) { return n && DeLemme(n, Mot::Romanise, u"romanize"); }
+bool NomRomanisationAvecUneMinuscule(const NoeudEN* n) { return n && (NomRomanisation(n) && EstEnMinuscules(n)); }
+bool NomRomanizationAvecUneMinuscule(const NoeudEN* n) { return n && (NomRomanization(n) && EstEnMinuscules(n)); }
+bool VerbeRomaniseAvecUneMinuscule(const NoeudEN* n) { return n && (VerbeRomanise(n) && EstEnMinuscules(n)); }
+bool VerbeRomanizeAvecUneMinuscule(const NoeudEN* n) { return n && (VerbeRomanize(n) && EstEnMinuscules(n)); }
 
 }  // namespace
 
-bool DansTitreOuInstitutionOuEvtOuDebutPhrase(const NoeudEN* n) { return DebutOuTitre(n); }
+bool DansTitreOuInstitutionOuEvtOuDebutPhrase(const NoeudEN* n) { return n && DebutOuTitre(n); }
 
 void EnregistreAlertesDeMots(RegistreFonctionsRegles& registre) {
   EnregistreAlertes(registre, std::make_index_sequence<std::size(kAlertes)>());
