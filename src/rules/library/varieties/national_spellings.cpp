@@ -187,24 +187,19 @@ constexpr MessageFixe kMessages[] = {
 }  // namespace
 
 bool MotDansVarianteNonCa(const NoeudEN* n) {
-  if (!n) return false;
-  return n->EstMotNonCanadien() && !DansUnNomAMajuscules(n) && !VarianteSelon(n, Varietes::Canada).empty();
+  return n && n->EstMotNonCanadien() && !DansUnNomAMajuscules(n) && !VarianteSelon(n, Varietes::Canada).empty();
 }
 bool MotDansVarianteNonUS(const NoeudEN* n) {
-  if (!n) return false;
-  return n->EstMotNonAmericain() && !DansUnNomAMajuscules(n) && !VarianteSelon(n, Varietes::EtatsUnis).empty();
+  return n && n->EstMotNonAmericain() && !DansUnNomAMajuscules(n) && !VarianteSelon(n, Varietes::EtatsUnis).empty();
 }
 bool MotDansVarianteNonUK(const NoeudEN* n) {
-  if (!n) return false;
-  return n->EstMotNonBritannique() && !DansUnNomAMajuscules(n) && !VarianteSelon(n, Varietes::RoyaumeUni).empty();
+  return n && n->EstMotNonBritannique() && !DansUnNomAMajuscules(n) && !VarianteSelon(n, Varietes::RoyaumeUni).empty();
 }
 bool MotDansVarianteNonUKOxford(const NoeudEN* n) {
-  if (!n) return false;
-  return n->EstMotNonOxford() && !DansUnNomAMajuscules(n) && !VarianteSelon(n, Varietes::Oxford).empty();
+  return n && n->EstMotNonOxford() && !DansUnNomAMajuscules(n) && !VarianteSelon(n, Varietes::Oxford).empty();
 }
 
 bool MeterUniteDeMesure(const NoeudEN* n) {
-  if (!n) return false;
   const NoeudEN* avant = Precedent(n);
   if (!Est(n, Mot::Meter) || !avant) return false;
   if (Est(avant, {u"in", u"few", u"square", u"cubic", u"per"}) || avant->EstCardinalOuOrdinal() ||
@@ -214,7 +209,6 @@ bool MeterUniteDeMesure(const NoeudEN* n) {
 }
 
 bool MeterArrangementPoetique(const NoeudEN* n) {
-  if (!n) return false;
   if (!Est(n, Mot::Meter)) return false;
   return Autour(n, [](const NoeudEN* mot) {
     return !Est(mot, Mot::Meter) && (Est(mot, Mot::Pentameter) || mot->DansChampLexicalDe(Mot::Pentameter));
