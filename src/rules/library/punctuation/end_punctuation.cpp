@@ -34,7 +34,8 @@ bool MotFinissantParPoint(const NoeudEN* n) {
 bool PonctFinaleAvecDeuxSignesDiff(const NoeudEN* n) {
   if (!Est(n, Categorie::Punct) || (Suivant(n) && !PonctFermante(Suivant(n)))) return false;
   const Vue mot = MotDe(n);
-  if (Longueur(mot) != 2 || PremierCar(mot) == u'…' || EstExactement(n, {u"?!", u"!?"})) return false;
+  if (Longueur(mot) != 2 || PremierCar(mot) == u'…' || DernierCar(mot) == u'…' || EstExactement(n, {u"?!", u"!?"}))
+    return false;
   return mot[0] != mot[1] || mot[0] == u':' || mot[0] == u';';
 }
 

@@ -1,8 +1,11 @@
 #include "rules/library/punctuation/paired_signs.h"
 
+#include "platform/core/text/sentence_cell.h"
 #include "rules/engine/registry.h"
 #include "rules/library/punctuation/end_punctuation.h"
 #include "rules/library/punctuation/questions.h"
+#include "rules/library/shared/auxiliaries.h"
+#include "rules/library/shared/determiners_pronouns.h"
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/position.h"
 #include "rules/library/shared/possessives.h"
@@ -41,11 +44,8 @@ bool PointAvantGuillemet() { return ReglagesCourants().OrdreGuillemetPoint() == 
 // opening mark after a colon or a speech verb and the quotation has a verb, or it holds a dash and a verb.
 bool CitationComplete(const NoeudEN* fermant, const NoeudEN* signe) {
   const NoeudEN* ouvrant = AGauche(fermant, GuilOuvrant);
-  if (!ouvrant) {
-    if (fermant->DonneIndice() == 0 || AGauche(fermant, &NoeudEN::EstGuillemet)) return false;
-    if (GuillemetSimple(fermant) && FinitPar(Precedent(fermant), u"s")) return false;
-    return !Est(fermant->DonnePremierNoeudPhrase(), ClasseCasse::Minuscules);
-  }
+  // Whether a quotation that opened in an earlier sentence is whole cannot be seen from here.
+  if (!ouvrant) return false;
   bool complete = DebutPhraseOuSegment(ouvrant);
   const NoeudEN* avant = Precedent(ouvrant);
   if (!complete && avant && CommenceParMaj(Suivant(ouvrant))) {
@@ -57,6 +57,11 @@ bool CitationComplete(const NoeudEN* fermant, const NoeudEN* signe) {
   // "“Title”, 1999": a citation, whose comma stays outside.
   if (complete && AnneeEnChiffresEntre1001Et2100(Suivant(signe))) return false;
   return complete;
+}
+
+bool CitationQuiQuestionne(const NoeudEN* fermant) {
+  const NoeudEN* premier = Suivant(AGauche(fermant, GuilOuvrant));
+  return MotQuestion(premier) || (ModalOuAuxiliaire(premier) && PronomPersonnelSujet(Suivant(premier)));
 }
 
 // With the position left alone, only a quotation that ends the sentence and whose partner stands in an earlier
@@ -83,6 +88,9 @@ bool SigneAvantGuillemetMalPlace(const NoeudEN* signe, const NoeudEN* fermant) {
   const bool point =
       EstExactement(signe, u".") && !EstExactement(Precedent(signe), u".") && !EstExactement(fermant, u".");
   if ((Virgule(signe) || point) && !PointAvantGuillemet()) {
+    // Most writers who leave the order unset put the sign inside; only a British text is held to the logical order.
+    const VarieteNationale variete = VarieteNationaleEnVigueur();
+    if (variete != VarieteNationale::Britannique && variete != VarieteNationale::Oxford) return false;
     const int niveau = NiveauDe(fermant);
     const NoeudEN* ouvrant =
         AGauche(signe, [niveau](const NoeudEN* mot) { return GuilOuvrant(mot) && NiveauDe(mot) == niveau; });
@@ -131,11 +139,44 @@ bool GuilFermantEtPonctDansMauvaisOrdre(const NoeudEN* n) {
   const bool virguleOuPoint = Virgule(suivant) || EstExactement(suivant, u".");
   if (virguleOuPoint && PositionCorrigee() && PointAvantGuillemet()) return true;
   if (!CitationComplete(n, suivant)) return false;
+  // "He asked, “Why not”?" but not "Did she say, “I saw it”?": the mark goes inside when the quotation asks.
+  if (EstExactement(suivant, u"!")) return false;
+  if (EstExactement(suivant, u"?") && !CitationQuiQuestionne(n)) return false;
   return PositionCorrigee() || FinDeCitationSansReglage(n, suivant);
+}
+
+// A passage in brackets or quotation marks may run over several sentences, or be cut from a longer text: an opening
+// sign before a capital at the head of the sentence, or a closing one after its final sign, may have its partner
+// there. "[. . .]" marks a cut.
+// A quotation may run on into the next paragraph, which opens with a quotation mark again, and a sentence alone on
+// its line may be cut from a longer text: a quotation mark is held unpaired only inside a paragraph of several
+// sentences, and an opening one only before the last of them and before a small letter.
+static bool GuillemetDansUnParagrapheQuiLeFermerait(const NoeudEN* n) {
+  const CellulePhrase* cellule = n->DonneHypothese()->DonneCellulePhrase();
+  if (!cellule) return false;
+  const bool ouvrant = GuilOuvrant(n) || (!GuilFermant(n) && !n->EstCollayAuPrecedent());
+  // A quoted sentence, which starts with a capital, is the kind that runs on.
+  if (ouvrant) return !cellule->EstEnFinDeParagr() && !CommenceParMaj(Suivant(n));
+  return !cellule->EstSeuleSurSaLigne();
+}
+
+static bool PartenairePossibleHorsDeLaPhrase(const NoeudEN* n) {
+  const NoeudEN* precedent = Precedent(n);
+  const NoeudEN* suivant = Suivant(n);
+  if (Est(suivant, &NoeudEN::EstPointsDeSuspension) || Est(precedent, &NoeudEN::EstPointsDeSuspension) ||
+      EstExactement(suivant, u".") || EstExactement(suivant, u"…"))
+    return true;
+  const bool enTete = !precedent || TousEntre(n->DonnePremierNoeudPhrase(), n, Ponctuation) ||
+                      n == n->DonnePremierNoeudPhrase() || PonctFinalePasDansPaire(precedent);
+  if (enTete && CommenceParMaj(suivant)) return true;
+  const bool enFin =
+      !suivant || TousEntre(n, n->DonneDernierNoeudPhrase(), Ponctuation) || n == n->DonneDernierNoeudPhrase();
+  return enFin && (PonctFinalePasDansPaire(precedent) || GuilFermant(precedent));
 }
 
 bool SigneNonJumelay(const NoeudEN* n) {
   if (!n || n->EstCorrige() || TypeJumeau(n) != eTypeJumeau::Aucun || NiveauDe(n) == 0) return false;
+  if (PartenairePossibleHorsDeLaPhrase(n)) return false;
   if (EstUnDesSignes(n, u"{}[]")) return true;
   const NoeudEN* precedent = Precedent(n);
   const bool apresDeuxPoints = EstExactement(precedent, {u":", u";"});
@@ -147,7 +188,7 @@ bool SigneNonJumelay(const NoeudEN* n) {
     return !apresDeuxPoints && (!n->EstCollayAuPrecedent() || !marqueDeListe);
   }
   if (EstExactement(n, u"(")) return !apresDeuxPoints;
-  if (!GuillemetDouble(n)) return false;
+  if (!GuillemetDouble(n) || !GuillemetDansUnParagrapheQuiLeFermerait(n)) return false;
   const ChaineN& texte = n->DonneHypothese()->DonneTexte();
   if (texte.Contient(u",,") || texte.Contient(u"''")) return false;
   const bool colleAUnNombre = n->EstCollayAuPrecedent() && CardinalArabe(precedent);  // 12" and 12”: inches

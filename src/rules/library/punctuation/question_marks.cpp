@@ -60,6 +60,8 @@ const NoeudEN* DebutDeLaProposition(const NoeudEN* point) {
     debut = Suivant(separateur);
   }
   while (debut && debut != point && PasseDevantLaProposition(debut)) debut = Suivant(debut);
+  // "Thus was I…", "But always will our nation remember…": an adverb that inverts without asking.
+  if (debut && Adv(Precedent(debut)) && !Virgule(Precedent(debut)) && !MotQuestion(debut)) return nullptr;
   if (!debut || debut == point) return nullptr;
   const NoeudEN* suivant = Suivant(debut);
   const bool nomDeLInterlocuteur =
@@ -69,25 +71,52 @@ const NoeudEN* DebutDeLaProposition(const NoeudEN* point) {
   return debut;
 }
 
-// What a question word needs after it to ask, when nothing in the sentence holds a question mark: a verb ("Where
-// are you…"), an adverb and a verb ("Why not go…"), "about" or "'s", or, for a determiner, a noun and no verb that
-// agrees with it ("Which book do you want").
+// What a question word needs after it to ask, when nothing in the sentence holds a question mark: an inverted
+// auxiliary ("Where are you going", "Which book did she take"), "not" and a verb ("Why not go"), "about" or "if", or
+// for "who" and "what" a verb of their own ("Who called"). A question word before a plain clause begins a subject or
+// an object: "How much a force will accelerate depends on its mass."
+bool SujetPossible(const NoeudEN* n) {
+  return PronomPersonnelSujet(n) || Est(n, u"there") || Det(n) || Nom(n) || NomPropre(n) ||
+         Est(n, Categorie::PronIndef);
+}
+
 bool SuiviCommeUneQuestion(const NoeudEN* mot) {
-  const bool determinant = Est(mot, Categorie::DeterInterro);
-  if (determinant && !mot->PeutEtreCateg(Categorie::PronInterro)) return true;
-  const auto verbe = [](const NoeudEN* n) {
-    return VerbeSelonCateg(n) && !Gerondif(n) && !Est(n, Flexion::ParticipePasse) && !Est(n, u"found");
-  };
+  if (WhatDansExpressionInterro(mot) || Est(Suivant(mot), u"about")) return true;
   const NoeudEN* suivant = Suivant(mot);
-  if (Satisfait(suivant, verbe)) return true;
-  if (Adv(suivant)) {
-    const NoeudEN* apres = Suivant(suivant);
-    if (Est(suivant, Mot::Not)) return FinPhraseOuSegment(apres) || VerbeBase(apres);
-    if (Satisfait(apres, verbe) || FinPhraseOuSegment(apres)) return true;
-  }
-  if (Est(suivant, u"about") || Est(suivant, Mot::ApostropheSContraction) || WhatDansExpressionInterro(mot))
+  if (Est(mot, Categorie::DeterInterro)) {
+    while (suivant && DansSN(suivant) && !Verbe(suivant)) suivant = Suivant(suivant);
+  } else if (Est(suivant, Mot::Not)) {
+    return VerbeBase(Suivant(suivant));
+  } else if (Est(mot, {u"who", u"what"}) && Est(suivant, {Tag::VBD, Tag::VBZ}) && !ModalOuAuxiliaire(suivant)) {
     return true;
-  return determinant && Nom(suivant) && !ADroite(suivant, Verbe3eSing);
+  }
+  const bool auxiliaire = (ModalOuAuxiliaire(suivant) || Auxiliaire(suivant)) && !Gerondif(suivant);
+  return auxiliaire && SujetPossible(Suivant(suivant));
+}
+
+// "Which one is best depends on…": a second tensed verb, with nothing that opens a clause before it, makes the
+// question word the head of a subject.
+bool SuiviDUnSecondVerbe(const NoeudEN* mot, const NoeudEN* fin) {
+  const NoeudEN* premier = ADroite(mot, UnDe(Verbe, ModalSelonTag));
+  if (!premier) return false;
+  const auto coupure = [](const NoeudEN* n) {
+    return ConjonctionCoordination(n) || (ConjonctionSubordination(n) && !MotQuestion(n)) || To(n) ||
+           PonctFinalePasDansPaire(n);
+  };
+  for (const NoeudEN* n = Suivant(premier, 2); n && n != fin; n = Suivant(n)) {
+    if (coupure(n)) return false;
+    if (Est(n, {Tag::VBD, Tag::VBZ, Tag::VBP, Tag::MD})) return true;
+  }
+  return false;
+}
+
+// "Is There Life on Mars": a title, which keeps its own punctuation.
+bool EnCasseDeTitre(const NoeudEN* debut, const NoeudEN* fin) {
+  int capitales = 0;
+  for (const NoeudEN* mot = Suivant(debut); mot && mot != fin; mot = Suivant(mot)) {
+    if (Est(mot, ClasseCasse::Initiale) && !EstExactement(mot, u"I")) ++capitales;
+  }
+  return capitales >= 2;
 }
 
 // "Had I known, I would have come." "Should you need help, call me."
@@ -143,7 +172,8 @@ bool QuestionApresCondition(const NoeudEN* debut) {
   for (const NoeudEN* virgule = ADroite(si, Virgule); virgule; virgule = ADroite(virgule, Virgule)) {
     const NoeudEN* mot = Suivant(virgule);
     if (Est(mot, u"then")) mot = Suivant(mot);
-    const bool question = MotQuestion(mot) && (!Est(mot, {u"which", u"who"}) || WhatDansExpressionInterro(mot));
+    const bool question = MotQuestion(mot) && (!Est(mot, {u"which", u"who"}) || WhatDansExpressionInterro(mot)) &&
+                          SuiviCommeUneQuestion(mot);
     if (question && !ADroite(virgule, DeuxPointsOuPointVirg)) return true;
   }
   return false;
@@ -159,7 +189,7 @@ bool PointFinalDePhraseInterrogative(const NoeudEN* n) {
   if (AGauche(n, ModalOuAuxiliaireSuiviDePronomPersoSujet)) return true;
 
   const NoeudEN* debut = DebutDeLaProposition(n);
-  if (!debut || Entre(debut, n, TraitUnionOuTiret)) return false;
+  if (!debut || Entre(debut, n, TraitUnionOuTiret) || EnCasseDeTitre(debut, n)) return false;
   if (EstInversionConditionnelle(debut)) return false;
   if (AGauche(debut, UnDe(NeitherNeverNoNorNotOnly, Mot::LittleAdv)) || NeitherNeverNoNorNotOnly(debut)) return false;
   if (!AdvOuDeterOuPronInterroPasWhatSaufWhatAbout(debut) && AGauche(debut, ComparatifDevantInversion, 2)) return false;
@@ -170,7 +200,8 @@ bool PointFinalDePhraseInterrogative(const NoeudEN* n) {
   if (QuestionEnBe(debut)) return false;
 
   // "Where are you going." but not "Whoever knows it.", "How she did it remains a mystery." or "Who knows where he is."
-  if (AdvOuDeterOuPronInterroPasWhatSaufWhatAbout(debut) && SuiviCommeUneQuestion(debut) && !FinitPar(debut, u"ever")) {
+  if (AdvOuDeterOuPronInterroPasWhatSaufWhatAbout(debut) && SuiviCommeUneQuestion(debut) &&
+      !SuiviDUnSecondVerbe(debut, n) && !FinitPar(debut, u"ever")) {
     const NoeudEN* apres = Suivant(debut);
     const bool whoKnows = Est(debut, Mot::Who) && EstForme(apres, Mot::Know, Flexion::TroisiemeSing) &&
                           !(MotQuestion(Suivant(apres)) || IfOuWhether(Suivant(apres)) || Suivant(apres) == n);
@@ -192,6 +223,13 @@ bool PointInterroDansPhraseInterroIndirecte(const NoeudEN* n) {
   if (AGauche(n, questionCitee)) return false;
   const NoeudEN* verbe = AGauche(n, IndiceLexicalQuestionIndirecte);
   if (!verbe || AGauche(verbe, MotQuestionOuModalOuAuxSuiviDePronomPersoSujet)) return false;
+  // "Want to know how to speak to them?" drops its "Do you"; "…asking how should we live?" inverts.
+  const NoeudEN* premier = n->DonnePremierNoeudPhrase();
+  if (Est(premier, {Tag::VB, Tag::VBP}) || Est(premier, Tag::TO)) return false;
+  const auto inversion = [](const NoeudEN* mot) {
+    return (ModalSelonTag(mot) || Auxiliaire(mot)) && PronomPersonnelSujet(Suivant(mot));
+  };
+  if (ADroite(verbe, inversion)) return false;
   const bool introduit = Est(Suivant(verbe), Mot::Whether) || Est(Suivant(verbe), u"if") ||
                          MotQuestion(Suivant(verbe)) || IfOuWhether(Suivant(verbe, 2)) ||
                          MotQuestion(Suivant(verbe, 2));

@@ -36,7 +36,10 @@ bool ModalOuHaveOuBeNegatif(const NoeudEN* n) {
 }
 
 bool NeitherNeverNoNorNotOnly(const NoeudEN* n) {
-  if (Est(n, {u"never", u"neither", u"nor", u"no", u"not only"})) return true;
+  // "Rarely will they ask", "Nowhere is it written"
+  constexpr Vue kNegations[] = {u"never",  u"neither", u"nor",    u"no",       u"not only",
+                                u"rarely", u"seldom",  u"hardly", u"scarcely", u"nowhere"};
+  if (Est(n, kNegations)) return true;
   if (Est(n, Mot::Not) && Est(Suivant(n), u"only")) return true;
   return (Est(n, u"ever") && Est(Precedent(n), u"never")) || (Est(n, u"way") && Est(Precedent(n), u"no"));
 }
@@ -115,6 +118,11 @@ bool ModalOuAuxiliaireSuiviDePronomPersoSujet(const NoeudEN* n) {
     return false;
   if (!PronomPersonnelSujet(suivant)) return false;
   if (NeitherNeverNoNorNotOnly(precedent) || PronomPersonnelSujet(precedent)) return false;
+  // "Very rarely in class will you…"; "the objects that can we see" is no question either.
+  if (AGauche(n, NeitherNeverNoNorNotOnly)) return false;
+  if (ConjSubOuPronomRel(precedent) && !MotQuestion(precedent)) return false;
+  // "…religious work cannot he expected…": a noun before the modal is its subject, unless a question word leads it.
+  if ((Nom(precedent) || NomPropre(precedent)) && !AGauche(n, MotQuestion, 3)) return false;
   if (AGauche(n, UnDe(IndiceLexicalQuestionIndirecte, u"only", Mot::Not))) return false;
   if (QuestionEnBe(n)) return false;
   if (ADroite(n, UnDe(GuilOuvrant, GuilFermant))) return false;
