@@ -30,7 +30,9 @@ bool FinitParUnTag(const NoeudEN* precedent) {
   if (!TagQuestion(precedent) || Est(precedent, Mot::Not)) return false;
   if (IsThere(precedent)) return true;
   const NoeudEN* aux = Precedent(precedent);
-  if (!(ModalOuHaveOuBeNegatif(aux) || AuxDoNegatif(aux) || ModalSelonTag(aux))) return false;
+  // "…and being a lawyer wasn't it." answers; a tag stands after a comma.
+  if (!(ModalOuHaveOuBeNegatif(aux) || AuxDoNegatif(aux) || ModalSelonTag(aux)) || !Virgule(Precedent(aux)))
+    return false;
   const NoeudEN* avant = Precedent(aux);
   return !avant || !(PronomPersonnelSujet(avant) || NeitherNeverNoNorNotOnly(avant));
 }
@@ -53,7 +55,10 @@ const NoeudEN* DebutDeLaProposition(const NoeudEN* point) {
     const auto questionne = [](const NoeudEN* mot) {
       return MotQuestion(mot) || ((Modal(mot) || Auxiliaire(mot)) && PronomPersonnelSujet(Suivant(mot)));
     };
-    if (Suivant(ouvrant) && ADroite(ouvrant, questionne)) debut = Suivant(ouvrant);
+    // "He asked: “Where are you going.”" but not "…predictions about “what leads to what.”"
+    const bool citationEntiere =
+        !Precedent(ouvrant) || Ponctuation(Precedent(ouvrant)) || CommenceParMaj(Suivant(ouvrant));
+    if (Suivant(ouvrant) && citationEntiere && ADroite(ouvrant, questionne)) debut = Suivant(ouvrant);
   }
   const NoeudEN* separateur = DeuxPointsOuPointVirg(debut) ? debut : ADroite(debut, DeuxPointsOuPointVirg);
   if (Suivant(separateur) && !AGauche(separateur, UnDe(Modal, Auxiliaire, MotQuestion))) {
@@ -100,8 +105,7 @@ bool SuiviDUnSecondVerbe(const NoeudEN* mot, const NoeudEN* fin) {
   const NoeudEN* premier = ADroite(mot, UnDe(Verbe, ModalSelonTag));
   if (!premier) return false;
   const auto coupure = [](const NoeudEN* n) {
-    return ConjonctionCoordination(n) || (ConjonctionSubordination(n) && !MotQuestion(n)) || To(n) ||
-           PonctFinalePasDansPaire(n);
+    return (ConjSubOuPronomRel(n) && !MotQuestion(n)) || PonctFinalePasDansPaire(n);
   };
   for (const NoeudEN* n = Suivant(premier, 2); n && n != fin; n = Suivant(n)) {
     if (coupure(n)) return false;
@@ -186,7 +190,11 @@ bool PointFinalDePhraseInterrogative(const NoeudEN* n) {
   if (!PointOuPointsDeSuspension(n) || !TermineLaPhrase(n) || !precedent) return false;
   if (EstExactement(precedent, {u":", u";", u","}) || AGauche(n, UnDe(u"?", u"!"))) return false;
   if (FinitParUnTag(precedent)) return true;
-  if (AGauche(n, ModalOuAuxiliaireSuiviDePronomPersoSujet)) return true;
+  // A question in brackets does not make the sentence around it one: "(…, how do we decide, etc.)"
+  const auto ouvreLaPhrase = [n](const NoeudEN* mot) {
+    return ModalOuAuxiliaireSuiviDePronomPersoSujet(mot) && (!mot->EstEntreParentheses() || n->EstEntreParentheses());
+  };
+  if (AGauche(n, ouvreLaPhrase)) return true;
 
   const NoeudEN* debut = DebutDeLaProposition(n);
   if (!debut || Entre(debut, n, TraitUnionOuTiret) || EnCasseDeTitre(debut, n)) return false;

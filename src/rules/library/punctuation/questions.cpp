@@ -110,7 +110,8 @@ static bool BeOuOr(const NoeudEN* n) {
 }
 
 bool ModalOuAuxiliaireSuiviDePronomPersoSujet(const NoeudEN* n) {
-  if (!n || !OuvreUneQuestion(n)) return false;
+  // "…methods such as How Might We": a title.
+  if (!n || Est(n, ClasseCasse::Initiale) || !OuvreUneQuestion(n)) return false;
   const NoeudEN* precedent = Precedent(n);
   const NoeudEN* suivant = Suivant(n);
   const bool mayDeSouhait = Est(n, u"may") && !EstExactement(suivant, u"I");

@@ -1,0 +1,130 @@
+#include "rules/library/punctuation/run_on_sentences.h"
+
+#include "rules/engine/registry.h"
+#include "rules/library/punctuation/end_punctuation.h"
+#include "rules/library/shared/auxiliaries.h"
+#include "rules/library/shared/clause_commas.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/position.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/verb_forms.h"
+#include "sentence/candidate.h"
+#include "sentence/predicates/queries.h"
+
+namespace parlix {
+namespace {
+
+bool VerbeConjugueSelonTag(const NoeudEN* n) {
+  return Est(n, {Tag::VBD, Tag::VBZ, Tag::VBP, Tag::MD}) || Est(n, {u"'s", u"'re", u"'m", u"'ll", u"'ve", u"'d"});
+}
+
+// The tensed verb that follows a subject, perhaps after an adverb: "we (never) went".
+const NoeudEN* VerbeApresSujet(const NoeudEN* sujet) {
+  const NoeudEN* mot = Suivant(sujet);
+  if (Adv(mot) && !Virgule(Suivant(mot))) mot = Suivant(mot);
+  return VerbeConjugueSelonTag(mot) ? mot : nullptr;
+}
+
+// "It was, I think, a mistake", "Come here, he said": a clause that only reports or comments.
+bool Incise(const NoeudEN* verbe) {
+  constexpr Vue kVerbes[] = {u"think",   u"thought", u"believe", u"guess", u"suppose", u"hope", u"mean",
+                             u"imagine", u"fear",    u"admit",   u"bet",   u"reckon",  u"see",  u"know"};
+  const NoeudEN* apres = Suivant(verbe);
+  const bool commentaire = VerbeDeParole(verbe) || Est(verbe, kVerbes);
+  return commentaire && (!apres || Ponctuation(apres) || That(apres));
+}
+
+// A subject and its tensed verb before the comma, and nothing that makes that clause depend on another: "When I
+// came, he left", "The man who called, he said…" are no run-on sentences.
+bool PropositionPrincipaleAvant(const NoeudEN* virgule) {
+  const NoeudEN* premier = virgule->DonnePremierNoeudPhrase();
+  if (Prep(premier) || ConjonctionSubordination(premier) || Gerondif(premier) || VerbePartPassay(premier) ||
+      MotQuestion(premier))
+    return false;
+  const auto subordonne = [](const NoeudEN* mot) {
+    return ConjSubOuPronomRel(mot) || That(mot) || MotQuestion(mot) || DeuxPointsOuPointVirg(mot) ||
+           Est(mot, Relation::mark) ||
+           Est(mot, {u"if", u"unless", u"whether", u"though", u"although", u"because", u"since", u"while", u"however"});
+  };
+  if (subordonne(premier) || Entre(premier, virgule, subordonne)) return false;
+  // "…, and under the best conditions, it can…": only a sentence whose first clause runs from its start to the comma.
+  // "so" and "such" announce a result: "His memory was so good, he could…"
+  if (Entre(premier, virgule, UnDe(Virgule, ConjonctionCoordination, u"so", u"such", u"even")) ||
+      Est(premier, {Categorie::ConjCoord, Categorie::Adv}))
+    return false;
+  // The tagger may take "lives" in "My brother lives in Paris" for a noun.
+  const auto verbeConjugue = [](const NoeudEN* mot) {
+    if (VerbeConjugueSelonTag(mot)) return true;
+    const bool peutEtreConjugue =
+        PeutEtre(mot, Categorie::Verb, Flexion::TroisiemeSing) || PeutEtre(mot, Categorie::Verb, Flexion::Passe);
+    return peutEtreConjugue && (Nom(Precedent(mot)) || PronomPersonnelSujet(Precedent(mot))) && Prep(Suivant(mot));
+  };
+  const NoeudEN* verbe = AGauche(virgule, verbeConjugue);
+  return verbe && !Precede(verbe, premier) &&
+         (PronomPersonnelSujet(Precedent(verbe)) || Entre(premier, verbe, Nom) || Nom(premier) ||
+          PronomPersonnelSujet(premier));
+}
+
+// A subject pronoun, and its verb, right after the comma: "…, we went home."
+bool PropositionApres(const NoeudEN* mot) {
+  const bool minuscule = Est(mot, ClasseCasse::Minuscules) || EstExactement(mot, u"I");
+  if (!Est(mot, {u"I", u"he", u"she", u"we", u"they", u"it"}) || !minuscule) return false;
+  const NoeudEN* verbe = VerbeApresSujet(mot);
+  return verbe && !Incise(verbe);
+}
+
+// Fiction runs clauses together on purpose in dialogue and in series: "I came, I saw, I conquered."
+bool DansDialogueOuSerie(const NoeudEN* virgule) {
+  if (Autour(virgule, &NoeudEN::EstGuillemet)) return true;
+  const auto autreVirgule = [](const NoeudEN* mot) { return Virgule(mot) && PropositionApres(Suivant(mot)); };
+  return Autour(virgule, autreVirgule) != nullptr;
+}
+
+}  // namespace
+
+bool VirguleEntrePropositionsIndependantes(const NoeudEN* n) {
+  if (!Virgule(n) || GuilFermant(Precedent(n)) || ParentheseFermante(Precedent(n))) return false;
+  if (!PropositionApres(Suivant(n)) || !PropositionPrincipaleAvant(n)) return false;
+  return !DansDialogueOuSerie(n);
+}
+
+// "We left early, however the roads were empty." and "We left early however the roads were empty."
+bool HoweverOuMoreoverDansRunOnSentence(const NoeudEN* n) {
+  if (!Est(n, {u"however", u"moreover"})) return false;
+  if (EntreDeuxPropositionsIndependantes(n)) return true;
+  const NoeudEN* virgule = Precedent(n);
+  if (!Virgule(virgule) || !PropositionPrincipaleAvant(virgule) || Autour(n, &NoeudEN::EstGuillemet)) return false;
+  const NoeudEN* sujet = Virgule(Suivant(n)) ? Suivant(n, 2) : Suivant(n);
+  // "…suffragists, however, who had…", "…meant, however, that…": the adverb sits inside one clause.
+  if (ConjSubOuPronomRel(sujet) || That(sujet) || MotQuestion(sujet) || Verbe(Precedent(virgule))) return false;
+  if (PronomPersonnelSujet(sujet)) return VerbeApresSujet(sujet) && !ADroite(sujet, Virgule);
+  // "…, however the roads were empty": a noun phrase and its verb.
+  const NoeudEN* verbe = ADroite(n, VerbeConjugueSelonTag, 5);
+  return verbe && TousEntre(sujet, verbe, DansSN) && DansSN(sujet) && !ADroite(verbe, Virgule);
+}
+
+bool AjoutePointHoweverOuMoreover(CorrectionCandidate& c) {
+  ChaineN suite = c.DonneMotDernierNoeud();
+  suite.MajusculisePremiereLettre();
+  return c.Remplace(Joins({c.DonneMotPremierNoeud(), u". ", suite}));
+}
+
+constexpr MessageFixe kMessages[] = {
+    {"MsgRunOnSentence",
+     u"Independent clauses should be divided by a period (\vG.\vg), a semicolon (\vG;\vg), a dash (\vG–\vg) or a "
+     u"conjunction.",
+     Niveau::Certain, CodeErreur::EN_RunOnSentence, Guide::Style_RunOn, Regroupement::Point},
+    {"MsgPasVirguleEntrePropositionsIndependantes",
+     u"Commas should not be inserted between main clauses that are not joined with a conjunction. Independent clauses "
+     u"should instead be divided by a period (\vG.\vg), a semicolon (\vG;\vg) or a dash (\vG–\vg).",
+     Niveau::Certain, CodeErreur::EN_AvoidCommaSplice, Guide::Punct_AvoidingCommas, Regroupement::Point},
+};
+
+void EnregistrePhrasesSoudees(RegistreFonctionsRegles& registre) {
+  ENREGISTRE(registre, VirguleEntrePropositionsIndependantes, HoweverOuMoreoverDansRunOnSentence,
+             AjoutePointHoweverOuMoreover);
+  registre.Ajoute(kMessages);
+}
+
+}  // namespace parlix
