@@ -31,7 +31,9 @@ bool Incise(const NoeudEN* verbe) {
   constexpr Vue kVerbes[] = {u"think",   u"thought", u"believe", u"guess", u"suppose", u"hope", u"mean",
                              u"imagine", u"fear",    u"admit",   u"bet",   u"reckon",  u"see",  u"know"};
   const NoeudEN* apres = Suivant(verbe);
-  const bool commentaire = VerbeDeParole(verbe) || Est(verbe, kVerbes);
+  // "…, they believed, through…", "…, it is believed, because…"
+  if (Virgule(apres) || (VerbePartPassay(apres) && Virgule(Suivant(apres)))) return true;
+  const bool commentaire = VerbeDeParole(verbe) || Est(verbe, kVerbes) || Est(verbe, {Mot::Think, Mot::Know});
   return commentaire && (!apres || Ponctuation(apres) || That(apres));
 }
 
@@ -50,9 +52,15 @@ bool PropositionPrincipaleAvant(const NoeudEN* virgule) {
   if (subordonne(premier) || Entre(premier, virgule, subordonne)) return false;
   // "…, and under the best conditions, it can…": only a sentence whose first clause runs from its start to the comma.
   // "so" and "such" announce a result: "His memory was so good, he could…"
-  if (Entre(premier, virgule, UnDe(Virgule, ConjonctionCoordination, u"so", u"such", u"even")) ||
-      Est(premier, {Categorie::ConjCoord, Categorie::Adv}))
+  if (Entre(premier, virgule, UnDe(Virgule, ConjonctionCoordination, TraitUnionOuTiret, u"so", u"such", u"even")))
     return false;
+  // The first clause starts with its subject: "Even though…", "Due to…", "Each time it…" make it depend on the next.
+  const bool sujetEnTete = Det(premier) || DeterminantPossessif(premier) || PronomPersonnelSujet(premier) ||
+                           Nom(premier) || NomPropre(premier) || Adj(premier);
+  const auto moment = [](const NoeudEN* mot) {
+    return Est(mot, {u"time", u"moment", u"minute", u"day", u"instant"}) && !Verbe(Suivant(mot));
+  };
+  if (!sujetEnTete || Est(premier, Categorie::Expression) || ADroite(premier, moment, 3)) return false;
   // The tagger may take "lives" in "My brother lives in Paris" for a noun.
   const auto verbeConjugue = [](const NoeudEN* mot) {
     if (VerbeConjugueSelonTag(mot)) return true;
