@@ -42,7 +42,10 @@ bool PonctFinaleAvecDeuxSignesDiff(const NoeudEN* n) {
 // "etc.." gives "etc.", ".," gives ",", "?." gives "?".
 bool SupprimePointOuCaractereFinal(CorrectionCandidate& c) {
   const Vue mot = MotDe(c.premier);
-  if (Longueur(mot) <= 1) return c.Remplace(u"");
+  if (Longueur(mot) <= 1) {
+    c.remplacement.clear();  // the sign goes
+    return true;
+  }
   return c.Remplace(PremierCar(mot) == u'.' ? SousVue(mot, 1) : SansFin(mot, 1));
 }
 

@@ -56,7 +56,7 @@ bool PropositionPrincipaleAvant(const NoeudEN* virgule) {
     return false;
   // The first clause starts with its subject: "Even though…", "Due to…", "Each time it…" make it depend on the next.
   const bool sujetEnTete = Det(premier) || DeterminantPossessif(premier) || PronomPersonnelSujet(premier) ||
-                           Nom(premier) || NomPropre(premier) || Adj(premier);
+                           Nom(premier) || NomPropre(premier) || (Adj(premier) && Nom(Suivant(premier)));
   const auto moment = [](const NoeudEN* mot) {
     return Est(mot, {u"time", u"moment", u"minute", u"day", u"instant"}) && !Verbe(Suivant(mot));
   };
@@ -69,6 +69,10 @@ bool PropositionPrincipaleAvant(const NoeudEN* virgule) {
     return peutEtreConjugue && (Nom(Precedent(mot)) || PronomPersonnelSujet(Precedent(mot))) && Prep(Suivant(mot));
   };
   const NoeudEN* verbe = AGauche(virgule, verbeConjugue);
+  // "It is not better, it is different" corrects itself, and "I would say to them, I wished…" reports: both are
+  // common in edited prose. "The soldier convicted in the case, he…" puts a noun phrase first.
+  if (AGauche(virgule, UnDe(Mot::Not, u"never", FinitParNt, VerbeDeParole, Mot::Say))) return false;
+  if (verbe && Nom(Precedent(verbe)) && PeutEtre(verbe, Flexion::ParticipePasse) && !Est(verbe, Tag::VBZ)) return false;
   return verbe && !Precede(verbe, premier) &&
          (PronomPersonnelSujet(Precedent(verbe)) || Entre(premier, verbe, Nom) || Nom(premier) ||
           PronomPersonnelSujet(premier));
@@ -92,7 +96,8 @@ bool DansDialogueOuSerie(const NoeudEN* virgule) {
 }  // namespace
 
 bool VirguleEntrePropositionsIndependantes(const NoeudEN* n) {
-  if (!Virgule(n) || GuilFermant(Precedent(n)) || ParentheseFermante(Precedent(n))) return false;
+  if (!Virgule(n) || GuilFermant(Precedent(n)) || ParentheseFermante(Precedent(n)) || n->EstEntreParentheses())
+    return false;
   if (!PropositionApres(Suivant(n)) || !PropositionPrincipaleAvant(n)) return false;
   return !DansDialogueOuSerie(n);
 }
