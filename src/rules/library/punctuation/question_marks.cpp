@@ -198,6 +198,8 @@ bool PointFinalDePhraseInterrogative(const NoeudEN* n) {
 
   const NoeudEN* debut = DebutDeLaProposition(n);
   if (!debut || Entre(debut, n, TraitUnionOuTiret) || EnCasseDeTitre(debut, n)) return false;
+  // A question read from a word that another correction guessed ("whats" made "what's") is a guess on a guess.
+  if (debut->EstCorrige() || Est(Suivant(debut), DrapeauNoeud::Corrige)) return false;
   if (EstInversionConditionnelle(debut)) return false;
   if (AGauche(debut, UnDe(NeitherNeverNoNorNotOnly, Mot::LittleAdv)) || NeitherNeverNoNorNotOnly(debut)) return false;
   if (!AdvOuDeterOuPronInterroPasWhatSaufWhatAbout(debut) && AGauche(debut, ComparatifDevantInversion, 2)) return false;
