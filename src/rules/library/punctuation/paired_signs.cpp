@@ -185,10 +185,15 @@ bool SigneNonJumelay(const NoeudEN* n) {
     // ":)", ";)", "1)" and "a)" are faces and list markers.
     const bool marqueDeListe = CardinalArabe(precedent) || (Longueur(MotDe(precedent)) == 1 &&
                                                             UniCaractere::EstLettre(PremierCar(MotDe(precedent))));
-    return !apresDeuxPoints && (!n->EstCollayAuPrecedent() || !marqueDeListe);
+    // ":))" repeats the face's mouth.
+    const bool bouche = n->EstCollayAuPrecedent() && DernierCar(MotDe(precedent)) == u')' &&
+                        TypeJumeau(precedent) == eTypeJumeau::Aucun;
+    return !apresDeuxPoints && !bouche && (!n->EstCollayAuPrecedent() || !marqueDeListe);
   }
   if (EstExactement(n, u"(")) return !apresDeuxPoints;
   if (!GuillemetDouble(n) || !GuillemetDansUnParagrapheQuiLeFermerait(n)) return false;
+  // "…for us," Napier said: a closing mark against a sign ends a turn of dialogue that opened before the line.
+  if (GuilFermant(n) && (Ponctuation(precedent) || Ponctuation(Suivant(n)))) return false;
   const ChaineN& texte = n->DonneHypothese()->DonneTexte();
   if (texte.Contient(u",,") || texte.Contient(u"''")) return false;
   const bool colleAUnNombre = n->EstCollayAuPrecedent() && CardinalArabe(precedent);  // 12" and 12”: inches

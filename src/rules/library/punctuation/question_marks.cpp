@@ -105,11 +105,14 @@ bool SuiviDUnSecondVerbe(const NoeudEN* mot, const NoeudEN* fin) {
   const NoeudEN* premier = ADroite(mot, UnDe(Verbe, ModalSelonTag));
   if (!premier) return false;
   const auto coupure = [](const NoeudEN* n) {
-    return (ConjSubOuPronomRel(n) && !MotQuestion(n)) || PonctFinalePasDansPaire(n);
+    // "as" mostly introduces a phrase: "What started as a shop has grown."
+    return (ConjSubOuPronomRel(n) && !MotQuestion(n) && !Est(n, u"as")) || PonctFinalePasDansPaire(n);
   };
-  for (const NoeudEN* n = Suivant(premier, 2); n && n != fin; n = Suivant(n)) {
+  // "Do you think they will come" opens a clause of its own with "they".
+  const auto sujetPropre = [](const NoeudEN* n) { return Est(n, {u"I", u"he", u"she", u"we", u"they"}); };
+  for (const NoeudEN* n = Suivant(premier); n && n != fin; n = Suivant(n)) {
     if (coupure(n)) return false;
-    if (Est(n, {Tag::VBD, Tag::VBZ, Tag::VBP, Tag::MD})) return true;
+    if (Est(n, {Tag::VBD, Tag::VBZ, Tag::VBP, Tag::MD}) && !sujetPropre(Precedent(n))) return true;
   }
   return false;
 }
@@ -192,7 +195,8 @@ bool PointFinalDePhraseInterrogative(const NoeudEN* n) {
   if (FinitParUnTag(precedent)) return true;
   // A question in brackets does not make the sentence around it one: "(…, how do we decide, etc.)"
   const auto ouvreLaPhrase = [n](const NoeudEN* mot) {
-    return ModalOuAuxiliaireSuiviDePronomPersoSujet(mot) && (!mot->EstEntreParentheses() || n->EstEntreParentheses());
+    return ModalOuAuxiliaireSuiviDePronomPersoSujet(mot) && (!mot->EstEntreParentheses() || n->EstEntreParentheses()) &&
+           !SuiviDUnSecondVerbe(mot, n);
   };
   if (AGauche(n, ouvreLaPhrase)) return true;
 

@@ -96,7 +96,10 @@ bool DansDialogueOuSerie(const NoeudEN* virgule) {
 }  // namespace
 
 bool VirguleEntrePropositionsIndependantes(const NoeudEN* n) {
-  if (!Virgule(n) || GuilFermant(Precedent(n)) || ParentheseFermante(Precedent(n)) || n->EstEntreParentheses())
+  // "We know, we may differ" is too short to be a clause of its own.
+  constexpr int kLongueurMinimale = 3;
+  if (!Virgule(n) || GuilFermant(Precedent(n)) || ParentheseFermante(Precedent(n)) || n->EstEntreParentheses() ||
+      n->DonneIndice() < kLongueurMinimale)
     return false;
   if (!PropositionApres(Suivant(n)) || !PropositionPrincipaleAvant(n)) return false;
   return !DansDialogueOuSerie(n);
