@@ -1,13 +1,16 @@
 #include "rules/library/punctuation/end_punctuation.h"
 
+#include "platform/core/text/sentence_cell.h"
 #include "platform/core/text/string_tests.h"
 #include "platform/tools/character.h"
 #include "rules/engine/registry.h"
+#include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/position.h"
 #include "rules/library/shared/punctuation_marks.h"
 #include "sentence/candidate.h"
 #include "sentence/labels.h"
 #include "sentence/predicates/queries.h"
+#include "sentence/reading.h"
 
 namespace parlix {
 
@@ -37,6 +40,24 @@ bool PonctFinaleAvecDeuxSignesDiff(const NoeudEN* n) {
   if (Longueur(mot) != 2 || PremierCar(mot) == u'…' || DernierCar(mot) == u'…' || EstExactement(n, {u"?!", u"!?"}))
     return false;
   return mot[0] != mot[1] || mot[0] == u':' || mot[0] == u';';
+}
+
+// "…as the table shows (see below.)": the parenthesis is only part of the sentence.
+bool EnFinDePhraseEtPrecedayDeParentheseGauchePasEnDebPhr(const NoeudEN* n) {
+  if (!FinPhrase(n)) return false;
+  const NoeudEN* ouvrante = AGauche(n, ParentheseOuvrante);
+  // "(Pluto has five moons.)" holds a sentence of its own, which keeps its period.
+  return ouvrante && !DebutPhraseOuSegment(ouvrante) && !EstExactement(Precedent(ouvrante), u".") &&
+         !CommenceParMaj(Suivant(ouvrante));
+}
+
+// "(It rained all day)." is a sentence of its own, unless a quotation before it runs on.
+bool DansPhraseCommencantParParenthese(const NoeudEN* n) {
+  const NoeudEN* premier = n ? n->DonnePremierNoeudPhrase() : nullptr;
+  if (!ParentheseOuvrante(premier) || premier == n || Entre(premier, n, ParentheseFermante)) return false;
+  if (!CommenceParMaj(Suivant(premier))) return false;
+  const CellulePhrase* avant = n->DonneHypothese()->DonneCellulePrecedente();
+  return !avant || !sdd::Contient(u"\"'»’”", DernierCar(avant->DonneTexteTexteur()));
 }
 
 // "etc.." gives "etc.", ".," gives ",", "?." gives "?".
@@ -77,6 +98,13 @@ Message MsgPasPointApresMotFinissantParPoint(const CorrectionCandidate& c) {
 }
 
 constexpr MessageFixe kMessages[] = {
+    {"MsgPonctApresParenthese",
+     u"If text within a set of parentheses forms only a partial sentence, the period should be placed outside the "
+     u"parentheses.",
+     Niveau::Certain, CodeErreur::EN_EndPunctuationPosition, Guide::Punct_Parentheses, Regroupement::Point},
+    {"MsgPonctAvantParenthese",
+     u"Final punctuation that applies to the text in parentheses should be included within the parentheses.",
+     Niveau::Certain, CodeErreur::EN_EndPunctuationPosition, Guide::Punct_Parentheses, Regroupement::Point},
     {"MsgPonctMultiple", u"Using multiple final punctuation marks is inappropriate in formal contexts.",
      Niveau::Probable, CodeErreur::EN_MultiplePunct, Guide::Punct_MultipleFinalPunctuation,
      Regroupement::AlertePonctuationDivers},
@@ -85,7 +113,8 @@ constexpr MessageFixe kMessages[] = {
 void EnregistreFinDePhrase(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, TraitUnionOuTiret, DeuxPointsOuPointVirg, PointOuPointInterroOuExclam, PointInterroOuExclam,
              MotFinissantParPoint, PonctFinaleAvecDeuxSignesDiff, SupprimePointOuCaractereFinal,
-             MsgPasDeuxPonctEnFinDePhrase, MsgPasPointApresMotFinissantParPoint);
+             MsgPasDeuxPonctEnFinDePhrase, MsgPasPointApresMotFinissantParPoint,
+             EnFinDePhraseEtPrecedayDeParentheseGauchePasEnDebPhr, DansPhraseCommencantParParenthese);
   registre.Ajoute(kMessages);
 }
 

@@ -13,6 +13,8 @@ bool PointOuPointInterroOuExclam(const NoeudEN* n);
 bool PointInterroOuExclam(const NoeudEN* n);
 bool MotFinissantParPoint(const NoeudEN* n);  // "etc.", "Inc.", but not "..."
 bool PonctFinaleAvecDeuxSignesDiff(const NoeudEN* n);
+bool EnFinDePhraseEtPrecedayDeParentheseGauchePasEnDebPhr(const NoeudEN* n);
+bool DansPhraseCommencantParParenthese(const NoeudEN* n);
 
 bool SupprimePointOuCaractereFinal(CorrectionCandidate& c);
 Message MsgPasDeuxPonctEnFinDePhrase(const CorrectionCandidate& c);
