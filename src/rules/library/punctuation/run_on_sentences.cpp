@@ -1,5 +1,6 @@
 #include "rules/library/punctuation/run_on_sentences.h"
 
+#include "platform/tools/character.h"
 #include "rules/engine/registry.h"
 #include "rules/library/punctuation/end_punctuation.h"
 #include "rules/library/shared/auxiliaries.h"
@@ -120,6 +121,51 @@ bool HoweverOuMoreoverDansRunOnSentence(const NoeudEN* n) {
   return verbe && TousEntre(sujet, verbe, DansSN) && DansSN(sujet) && !ADroite(verbe, Virgule);
 }
 
+namespace {
+
+// A word that can only start a clause or a phrase, which a capital in mid-sentence shows to start a new sentence.
+bool EstMotFonctionnel(const NoeudEN* n) {
+  const NoeudEN* precedent = Precedent(n);
+  const NoeudEN* suivant = Suivant(n);
+  if (Est(n, Categorie::Deter)) {
+    if (Est(n, u"little")) return false;
+    // "follows A largely…" names a letter.
+    return !AOuAn(n) || Est(suivant, &NoeudEN::EstNomCommun) || Est(suivant, &NoeudEN::EstTagAdjectif);
+  }
+  // "get As", "fewer As": the letter grade.
+  if (EstExactement(n, u"As") && !PronomPersonnelSujet(suivant) && !Det(suivant)) return false;
+  if (PronomPersonnelSujet(n)) return !EstExactement(n, u"I");
+  if (Est(n, {Categorie::PronIndef, Categorie::Prep}) || n->PeutEtreCateg(Categorie::Prep))
+    return !Est(n, {u"times", u"vs"});
+  if (Est(n, {Categorie::AdvInterro, Categorie::DeterInterro, Categorie::PronInterro, Categorie::ConjSubord}))
+    return true;
+  if (Est(n, Categorie::DeterPoss)) return !Est(n, Mot::His) || !PrepSelonCateg(precedent);
+  if (Est(n, Categorie::Adv)) return !AdjSelonCateg(suivant);
+  return Est(n, Categorie::Interj) || Auxiliaire(n);
+}
+
+}  // namespace
+
+bool MotFonctionnelCommenceParMaj(const NoeudEN* n) {
+  if (!n || n->EstCorrige() || !(Est(n, ClasseCasse::Initiale) || Est(n, ClasseCasse::InitialePhrase))) return false;
+  if (!EstMotFonctionnel(n)) return false;
+  // "Gone With The Wind": the words around are in title case.
+  const NoeudEN* suivant = Suivant(n);
+  const bool suivantEnTitre =
+      suivant && !EstExactement(suivant, u"I") &&
+      (UniCaractere::EstMajuscule(PremierCar(MotDe(suivant))) ||
+       (MotDevantCommencerParMinDansTitre(suivant) && UniCaractere::EstMajuscule(PremierCar(MotDe(Suivant(suivant))))));
+  if (suivantEnTitre && !Ponctuation(Precedent(n))) return false;
+  if (n->EstEntreGuillemets()) return false;
+  // Verse and titles put capitals on other words too: "…the battle's confusion A home and a country…, Pallid…"
+  const auto autreCapitale = [n](const NoeudEN* mot) {
+    return mot != n && Est(mot, ClasseCasse::Initiale) && !EstExactement(mot, u"I") &&
+           FormeCanoniqueCommenceParMin(mot);
+  };
+  if (Autour(n, autreCapitale)) return false;
+  return !(Est(n, u"down") && ADroite(n, u"syndrome", 2));
+}
+
 bool AjoutePointHoweverOuMoreover(CorrectionCandidate& c) {
   ChaineN suite = c.DonneMotDernierNoeud();
   suite.MajusculisePremiereLettre();
@@ -139,7 +185,7 @@ constexpr MessageFixe kMessages[] = {
 
 void EnregistrePhrasesSoudees(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, VirguleEntrePropositionsIndependantes, HoweverOuMoreoverDansRunOnSentence,
-             AjoutePointHoweverOuMoreover);
+             MotFonctionnelCommenceParMaj, AjoutePointHoweverOuMoreover);
   registre.Ajoute(kMessages);
 }
 

@@ -8,6 +8,7 @@ namespace parlix {
 
 bool VirguleEntrePropositionsIndependantes(const NoeudEN* n);  // the comma of "It was late, we went home."
 bool HoweverOuMoreoverDansRunOnSentence(const NoeudEN* n);
+bool MotFonctionnelCommenceParMaj(const NoeudEN* n);  // "We left early The roads were empty."
 
 bool AjoutePointHoweverOuMoreover(CorrectionCandidate& c);
 
