@@ -60,6 +60,15 @@ bool DansPhraseCommencantParParenthese(const NoeudEN* n) {
   return !avant || !sdd::Contient(u"\"'»’”", DernierCar(avant->DonneTexteTexteur()));
 }
 
+// The word before may be an abbreviation the dictionary does not know: short, in small letters, ending with a
+// consonant ("approx", "dept").
+bool PasAbreviatif(const NoeudEN* n) {
+  const NoeudEN* precedent = Precedent(n);
+  if (!precedent || Connu(precedent) || CommenceParMaj(precedent)) return true;
+  const int longueur = Longueur(MotDe(precedent));
+  return longueur < 2 || longueur > 6 || !UniCaractere::EstConsonne(DernierCar(MotDe(precedent)));
+}
+
 // "etc.." gives "etc.", ".," gives ",", "?." gives "?".
 bool SupprimePointOuCaractereFinal(CorrectionCandidate& c) {
   const Vue mot = MotDe(c.premier);
@@ -90,6 +99,17 @@ Message MsgPasDeuxPonctEnFinDePhrase(const CorrectionCandidate& c) {
           CodeErreur::EN_EndPunctuation, Guide::Punct_MultipleFinalPunctuation, Regroupement::Point};
 }
 
+Message MsgPasPointSuiviDeVirgule(const CorrectionCandidate& c) {
+  if (EstExactement(c.premier, u",")) {
+    return {u"Commas should not follow periods.", Niveau::Certain, CodeErreur::EN_VirguleSuperflue, Guide::Punct_Period,
+            Regroupement::Point};
+  }
+  return {Formate(u"A period should not be followed by a comma; unless \vG%s\vg is an abbreviation, the period should "
+                  u"be removed.",
+                  Joins({MotDe(Precedent(c.premier)), u"."})),
+          Niveau::Certain, CodeErreur::EN_EndPunctuation, Guide::Punct_Period, Regroupement::Point};
+}
+
 Message MsgPasPointApresMotFinissantParPoint(const CorrectionCandidate& c) {
   return {Formate(u"When a word ending with a period, such as \vG%s\vg, appears at the end of a sentence, it is not "
                   u"necessary to add another period to indicate the end of the sentence.",
@@ -114,7 +134,8 @@ void EnregistreFinDePhrase(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, TraitUnionOuTiret, DeuxPointsOuPointVirg, PointOuPointInterroOuExclam, PointInterroOuExclam,
              MotFinissantParPoint, PonctFinaleAvecDeuxSignesDiff, SupprimePointOuCaractereFinal,
              MsgPasDeuxPonctEnFinDePhrase, MsgPasPointApresMotFinissantParPoint,
-             EnFinDePhraseEtPrecedayDeParentheseGauchePasEnDebPhr, DansPhraseCommencantParParenthese);
+             EnFinDePhraseEtPrecedayDeParentheseGauchePasEnDebPhr, DansPhraseCommencantParParenthese, PasAbreviatif,
+             MsgPasPointSuiviDeVirgule);
   registre.Ajoute(kMessages);
 }
 

@@ -15,6 +15,7 @@ bool MotFinissantParPoint(const NoeudEN* n);  // "etc.", "Inc.", but not "..."
 bool PonctFinaleAvecDeuxSignesDiff(const NoeudEN* n);
 bool EnFinDePhraseEtPrecedayDeParentheseGauchePasEnDebPhr(const NoeudEN* n);
 bool DansPhraseCommencantParParenthese(const NoeudEN* n);
+bool PasAbreviatif(const NoeudEN* n);  // the word before the node does not look like an abbreviation
 
 bool SupprimePointOuCaractereFinal(CorrectionCandidate& c);
 Message MsgPasDeuxPonctEnFinDePhrase(const CorrectionCandidate& c);

@@ -275,7 +275,8 @@ bool PointInterroDansLeadingQuestion(const NoeudEN* n) {
   if (!PointInterroDansPhraseInterroIndirecte(n)) return false;
   const NoeudEN* verbe = AGauche(n, IndiceLexicalQuestionIndirecte);
   const NoeudEN* you = YouAvantLeVerbe(n);
-  if (!you || Nom(Precedent(you))) return false;
+  // "If you do not know someone, who might help?" asks in its main clause.
+  if (!you || Nom(Precedent(you)) || ConjonctionSubordination(Precedent(you))) return false;
   return !(EstExactement(Suivant(verbe), u"?") && Est(Precedent(verbe), u"you"));
 }
 
