@@ -7,6 +7,7 @@
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/position.h"
 #include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/quantities.h"
 #include "sentence/candidate.h"
 #include "sentence/labels.h"
 #include "sentence/predicates/queries.h"
@@ -62,10 +63,13 @@ bool DansPhraseCommencantParParenthese(const NoeudEN* n) {
 
 // The word before may be an abbreviation the dictionary does not know: short, in small letters, ending with a
 // consonant ("approx", "dept").
+// consonant ("approx", "dept"), or a short one with a capital ("Va", "Jan"). A figure may be written so too: "6.".
 bool PasAbreviatif(const NoeudEN* n) {
   const NoeudEN* precedent = Precedent(n);
-  if (!precedent || Connu(precedent) || CommenceParMaj(precedent)) return true;
+  if (!precedent || CardinalArabe(precedent)) return !precedent;
+  if (Connu(precedent)) return true;
   const int longueur = Longueur(MotDe(precedent));
+  if (CommenceParMaj(precedent)) return longueur > 3;
   return longueur < 2 || longueur > 6 || !UniCaractere::EstConsonne(DernierCar(MotDe(precedent)));
 }
 
