@@ -8,6 +8,7 @@
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/position.h"
 #include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/questions.h"
 #include "rules/library/shared/verb_forms.h"
 #include "sentence/candidate.h"
 #include "sentence/predicates/queries.h"
@@ -92,8 +93,10 @@ bool SuiviCommeUneQuestion(const NoeudEN* mot) {
     while (suivant && DansSN(suivant) && !Verbe(suivant)) suivant = Suivant(suivant);
   } else if (Est(suivant, Mot::Not)) {
     return VerbeBase(Suivant(suivant));
-  } else if (Est(mot, {u"who", u"what"}) && Est(suivant, {Tag::VBD, Tag::VBZ}) && !ModalOuAuxiliaire(suivant)) {
-    return true;
+  } else if (Est(mot, {u"who", u"what"})) {
+    // "Who called", "What will happen"
+    if (Est(suivant, {Tag::VBD, Tag::VBZ}) && !ModalOuAuxiliaire(suivant)) return true;
+    if (ModalSelonTag(suivant) && VerbeBase(Suivant(suivant))) return true;
   }
   const bool auxiliaire = (ModalOuAuxiliaire(suivant) || Auxiliaire(suivant)) && !Gerondif(suivant);
   return auxiliaire && SujetPossible(Suivant(suivant));
@@ -173,14 +176,14 @@ bool BeDevantDemonstratif(const NoeudEN* debut) {
 }
 
 // "If it rains, what will we do."
-bool QuestionApresCondition(const NoeudEN* debut) {
+bool QuestionApresCondition(const NoeudEN* debut, const NoeudEN* fin) {
   const NoeudEN* si = Est(debut, u"if") ? debut : ADroite(debut, u"if");
   if (!si) return false;
   for (const NoeudEN* virgule = ADroite(si, Virgule); virgule; virgule = ADroite(virgule, Virgule)) {
     const NoeudEN* mot = Suivant(virgule);
     if (Est(mot, u"then")) mot = Suivant(mot);
     const bool question = MotQuestion(mot) && (!Est(mot, {u"which", u"who"}) || WhatDansExpressionInterro(mot)) &&
-                          SuiviCommeUneQuestion(mot);
+                          SuiviCommeUneQuestion(mot) && !SuiviDUnSecondVerbe(mot, fin);
     if (question && !ADroite(virgule, DeuxPointsOuPointVirg)) return true;
   }
   return false;
@@ -214,7 +217,8 @@ bool PointFinalDePhraseInterrogative(const NoeudEN* n) {
   if (QuestionEnBe(debut)) return false;
 
   // "Where are you going." but not "Whoever knows it.", "How she did it remains a mystery." or "Who knows where he is."
-  if (AdvOuDeterOuPronInterroPasWhatSaufWhatAbout(debut) && SuiviCommeUneQuestion(debut) &&
+  const bool howCanISay = HowCanISay(debut) && Suivant(debut, 4) != n;
+  if (AdvOuDeterOuPronInterroPasWhatSaufWhatAbout(debut) && SuiviCommeUneQuestion(debut) && !howCanISay &&
       !SuiviDUnSecondVerbe(debut, n) && !FinitPar(debut, u"ever")) {
     const NoeudEN* apres = Suivant(debut);
     const bool whoKnows = Est(debut, Mot::Who) && EstForme(apres, Mot::Know, Flexion::TroisiemeSing) &&
@@ -224,7 +228,7 @@ bool PointFinalDePhraseInterrogative(const NoeudEN* n) {
   if (ModalSelonTag(debut) && ModalInverse(debut)) return true;
   if (AuxiliaireInverse(debut)) return true;
   if (BeDevantDemonstratif(debut)) return true;
-  return QuestionApresCondition(debut);
+  return QuestionApresCondition(debut, n);
 }
 
 // "I wonder whether he came?" but not "I wonder: will he come?"

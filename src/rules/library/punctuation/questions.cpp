@@ -7,6 +7,7 @@
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/position.h"
 #include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/questions.h"
 #include "rules/library/shared/verb_forms.h"
 #include "sentence/predicates/queries.h"
 
@@ -28,11 +29,6 @@ static bool FormeDeBeDevantThere(const NoeudEN* n) {
 bool IsThere(const NoeudEN* n) {
   if (Est(Suivant(n), u"there") && FormeDeBeDevantThere(n)) return true;
   return Est(n, u"there") && FormeDeBeDevantThere(Precedent(n));
-}
-
-bool ModalOuHaveOuBeNegatif(const NoeudEN* n) {
-  if (Est(n, Propriete::ModalNeg)) return true;
-  return (ModalSelonTag(n) || VerbeHave(n) || VerbeBe(n)) && (FinitParNt(n) || Est(n, u"cannot"));
 }
 
 bool NeitherNeverNoNorNotOnly(const NoeudEN* n) {
@@ -71,7 +67,7 @@ bool WhatDansExpressionInterro(const NoeudEN* n) {
 
 // A question word, but not the "what" of a free relative: "What he said was true."
 bool AdvOuDeterOuPronInterroPasWhatSaufWhatAbout(const NoeudEN* n) {
-  if (!MotQuestion(n)) return false;
+  if (!AdvOuDeterOuPronInterro(n)) return false;
   const NoeudEN* n1 = Suivant(n);
   if (!Est(n, u"what") || !n1 || WhatDansExpressionInterro(n)) return true;
   const NoeudEN* n2 = Suivant(n1);
@@ -91,7 +87,7 @@ bool AdvOuDeterOuPronInterroPasWhatSaufWhatAbout(const NoeudEN* n) {
 // The "P" before the auxiliary is a question word that opens the clause: "Where are you going", "…, and why is it".
 static bool ApresMotQuestionEnTete(const NoeudEN* n) {
   const NoeudEN* mot = Precedent(n);
-  if (!MotQuestion(mot)) return false;
+  if (!AdvOuDeterOuPronInterro(mot)) return false;
   const NoeudEN* avant = Precedent(mot);
   if (DebutPhrase(mot) || Ponctuation(avant)) return true;
   return (ConjonctionCoordination(avant) || Est(avant, u"so")) && (DebutPhrase(avant) || Ponctuation(Precedent(avant)));
@@ -118,7 +114,7 @@ bool ModalOuAuxiliaireSuiviDePronomPersoSujet(const NoeudEN* n) {
   if ((EstMotDInversionConditionnelle(n) || mayDeSouhait) && ADroite(n, VerbeSelonCateg) && !MotQuestion(precedent))
     return false;
   if (!PronomPersonnelSujet(suivant)) return false;
-  if (NeitherNeverNoNorNotOnly(precedent) || PronomPersonnelSujet(precedent)) return false;
+  if (NeitherNeverNoNorNotOnly(precedent) || PronomPersonnelSujet(precedent) || HowCanISay(precedent)) return false;
   // "Very rarely in class will you…"; "the objects that can we see" is no question either.
   if (AGauche(n, NeitherNeverNoNorNotOnly)) return false;
   if (ConjSubOuPronomRel(precedent) && !MotQuestion(precedent)) return false;
@@ -160,14 +156,15 @@ bool TagQuestion(const NoeudEN* n) {
     if (Virgule(Precedent(precedent)) && ModalOuAuxiliaire(precedent)) return true;
   }
   if (IsThere(n) && AGauche(n, Virgule, 2)) return true;
-  return Est(n, Mot::Not) || (Est(n, u"there") && ModalSelonTag(precedent));
+  if (Est(n, Mot::Not) || (Est(n, u"there") && ModalSelonTag(precedent))) return true;
+  return TagQuestionLexical(n);
 }
 
-void EnregistreQuestions(RegistreFonctionsRegles& registre) {
-  ENREGISTRE(registre, IfOuWhether, IndiceLexicalQuestionIndirecte, IsThere, ModalOuHaveOuBeNegatif,
-             NeitherNeverNoNorNotOnly, AdvOuDeterOuPronInterroPasWhatSaufWhatAbout,
-             ModalOuAuxiliaireSuiviDePronomPersoSujet, ModalOuAuxiliaireSuiviDePronomPersoSujetOuEnDebutPhrase,
-             MotQuestionOuModalOuAuxSuiviDePronomPersoSujet, TagQuestion, WhatDansExpressionInterro);
+void EnregistreFormesInterrogatives(RegistreFonctionsRegles& registre) {
+  ENREGISTRE(registre, IfOuWhether, IndiceLexicalQuestionIndirecte, IsThere, NeitherNeverNoNorNotOnly,
+             AdvOuDeterOuPronInterroPasWhatSaufWhatAbout, ModalOuAuxiliaireSuiviDePronomPersoSujet,
+             ModalOuAuxiliaireSuiviDePronomPersoSujetOuEnDebutPhrase, MotQuestionOuModalOuAuxSuiviDePronomPersoSujet,
+             TagQuestion, WhatDansExpressionInterro);
 }
 
 }  // namespace parlix

@@ -9,7 +9,6 @@ namespace parlix {
 bool IfOuWhether(const NoeudEN* n);
 bool IndiceLexicalQuestionIndirecte(const NoeudEN* n);  // "ask", "wonder", "know"…
 bool IsThere(const NoeudEN* n);
-bool ModalOuHaveOuBeNegatif(const NoeudEN* n);
 bool NeitherNeverNoNorNotOnly(const NoeudEN* n);        // a negative opener, which inverts without a question
 bool EstMotDInversionConditionnelle(const NoeudEN* n);  // "Had I known", "Should you need"
 bool ComparatifDevantInversion(const NoeudEN* n);       // "so", "such", "than"
