@@ -65,6 +65,7 @@ bool DansPhraseCommencantParParenthese(const NoeudEN* n) {
 // consonant ("approx", "dept").
 // consonant ("approx", "dept"), or a short one with a capital ("Va", "Jan"). A figure may be written so too: "6.".
 bool PasAbreviatif(const NoeudEN* n) {
+  if (!n) return false;
   const NoeudEN* precedent = Precedent(n);
   if (!precedent || CardinalArabe(precedent)) return !precedent;
   if (Connu(precedent)) return true;
