@@ -35,6 +35,7 @@ const Entree kEntrees[] = {
     {"EndlessNumber", "1", 100'000},
     {"EndlessAccents", "e" + Repete("\u0301", 1000), 50},
     {"OpeningBrackets", "(", 10'000},
+    {"QuoteRun", "\"'\"'\"\"'\"", 3000},  // each doubled sign once made a reading of its own: 45 s for 10 KB
     {"OneName", "London ", 200},
     {"OneUnknownName", "Zorblatt ", 200},
     {"ControlsAndFormats", "She\0 said \v \vb %s %n {} xqzt%s <b> \0"s, 3},
