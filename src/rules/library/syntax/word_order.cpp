@@ -82,7 +82,7 @@ bool InverseLesNoeuds(CorrectionCandidate& c) {
   if (!c.premier || !c.dernier || c.premier == c.dernier) return false;
   const Vue blanc = c.premier->EstCollayAuSuivant() ? u"" : u" ";
   ChaineN deplace(MotDe(c.dernier));
-  if (Est(c.premier, ClasseCasse::InitialePhrase)) deplace.MajusculisePremiereLettre();
+  if (DebutPhraseOuSegment(c.premier)) deplace.MajusculisePremiereLettre();
   return c.Remplace(Joins({deplace, blanc, HorsDebutDePhrase(c.premier)}));
 }
 
