@@ -40,6 +40,9 @@ TEST(ActionsOrdreDesMots, EcriventLeRemplacement) {
       {"CorrigeOrdreDesMotsDansInterInd", "what/WP did/VBD I/PRP want/VB", "did", "want", "I wanted"},
       {"CorrigeOrdreDesMotsDansInterInd", "why/WRB can't/MD she/PRP come/VB", "can't", "come", "she can't come"},
       {"CorrigeOrdreDesMotsDansInterInd", "why/WRB is/VBZ it/PRP not/RB", "is", "not", "it is not"},
+      {"CorrigeOrdreDesMotsDansInterInd", "where/WRB is/VBZ the/DT old/JJ station/NN", "is", "station",
+       "the old station is"},
+      {"CorrigeOrdreDesMotsDansInterInd", "where/WRB is/VBZ", "is", "is", nullptr},
       // Without "and" there is no coordination to reorder.
       {"PlaceLeIALaFinDuSujet", "I/PRP and/CC my/PRP$ friend/NN went/VBD", "I", "friend", "my friend and I"},
       {"PlaceLeIALaFinDuSujet", "I/PRP ,/, John/NNP", "I", "John", nullptr},

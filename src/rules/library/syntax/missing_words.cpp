@@ -53,6 +53,11 @@ bool ConjugueBeAuPresentOuAuPassay(CorrectionCandidate& c) {
 
 bool InsereAposD(CorrectionCandidate& c) { return c.premier && c.Remplace(Joins({MotDe(c.premier), u"'d"})); }
 
+Message MsgVerbeManquant(const CorrectionCandidate& c) {
+  return {Formate(u"The verb \vG%s\vg is missing.", SansBlancs(c.remplacement)), Niveau::Certain,
+          CodeErreur::EN_MissingVerb, Guide::Synt_Sentences, Regroupement::Verbe};
+}
+
 namespace {
 
 constexpr MessageFixe kMessagesFixes[] = {
@@ -73,7 +78,8 @@ constexpr MessageFixe kMessagesFixes[] = {
 }  // namespace
 
 void EnregistreMotsManquants(RegistreFonctionsRegles& registre) {
-  ENREGISTRE(registre, NomPlurNonSuiviDeNor, VerbePastTenseOuWould, ConjugueBeAuPresentOuAuPassay, InsereAposD);
+  ENREGISTRE(registre, NomPlurNonSuiviDeNor, VerbePastTenseOuWould, ConjugueBeAuPresentOuAuPassay, InsereAposD,
+             MsgVerbeManquant);
   registre.Ajoute(kMessagesFixes);
   registre.ExigeEtiquette("ConjugueBeAuPresentOuAuPassay", u"subject");
   registre.ExigeEtiquette("ConjugueBeAuPresentOuAuPassay", u"adj");

@@ -41,11 +41,6 @@ Message MessageDeuxPrepositions(const CorrectionCandidate& c, Vue premiere, Vue 
 
 }  // namespace
 
-bool EstPrepSimpleSauf(const NoeudEN* n, Mot sauf) {
-  return Est(n, Categorie::Prep) && !Est(n, sauf) && !MotContient(n, u" ") &&
-         !Ambigu(n, Categorie::Prep, Categorie::ConjSubord);
-}
-
 bool APlusieursComplementsAdj(const NoeudEN* n) {
   if (!Connu(n)) return false;
   int nombre = 0;
@@ -93,6 +88,15 @@ Message MsgAmongBetween(const CorrectionCandidate& c) {
                                  u"is used when speaking about a group collectively", CodeErreur::EN_AmongBetween);
 }
 
+Message MsgAlerteBeforeAgo(const CorrectionCandidate& c) {
+  const bool before = Est(c.premier, u"before");
+  return {before ? u"\vGBefore\vg is used to describe when something happened relative to another past event. Use "
+                   u"\vGago\vg if you want to describe a past time from the perspective of the present moment."
+                 : u"\vGAgo\vg is used to describe past times relative to the present. Use \vGbefore\vg if you want "
+                   u"to describe when something happened relative to another event in the past.",
+          Niveau::Possible, CodeErreur::EN_BeforeAgo, Guide::Synt_AdverbPhrases, Regroupement::AlerteSyntaxeDivers};
+}
+
 Message MsgPrepApresAdj(const CorrectionCandidate& c) {
   return {Formate(u"Prepositional phrases that follow %s should begin with %s.", c.DecrisNoeudDiese(true),
                   c.DecrisMotPropose(false)),
@@ -127,7 +131,8 @@ void EnregistrePrepositions(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, AdjPrenantComplEnAbout, AdjPrenantComplEnAt, AdjPrenantComplEnBy, AdjPrenantComplEnFor,
              AdjPrenantComplEnFrom, AdjPrenantComplEnIn, AdjPrenantComplEnOf, AdjPrenantComplEnOn, AdjPrenantComplEnTo,
              AdjPrenantComplEnTowards, AdjPrenantComplEnWith, DureeNonSuivieDeAgo, NomPlutotSuiviDeBetween,
-             PartieDuJourNonSuivieDeOf, VerbeNeDemandantPasAtDevantHome, MsgAmongBetween, MsgPrepApresAdj, MsgSinceFor);
+             PartieDuJourNonSuivieDeOf, VerbeNeDemandantPasAtDevantHome, MsgAlerteBeforeAgo, MsgAmongBetween,
+             MsgPrepApresAdj, MsgSinceFor);
   registre.Ajoute(kMessagesFixes);
   registre.ExigeEtiquette("MsgPrepApresAdj", u"#");
 }

@@ -7,8 +7,6 @@
 
 namespace parlix {
 
-// A preposition of one word that is not `sauf` and cannot be read as a conjunction ("before", "since").
-bool EstPrepSimpleSauf(const NoeudEN* n, Mot sauf);
 // A known word that the dictionary gives two or more governed prepositions: no single one can be asked for.
 bool APlusieursComplementsAdj(const NoeudEN* n);
 
@@ -29,6 +27,7 @@ bool NomPlutotSuiviDeBetween(const NoeudEN* n);
 bool PartieDuJourNonSuivieDeOf(const NoeudEN* n);
 bool VerbeNeDemandantPasAtDevantHome(const NoeudEN* n);
 
+Message MsgAlerteBeforeAgo(const CorrectionCandidate& c);
 Message MsgAmongBetween(const CorrectionCandidate& c);
 Message MsgPrepApresAdj(const CorrectionCandidate& c);
 Message MsgSinceFor(const CorrectionCandidate& c);

@@ -33,6 +33,11 @@ bool DetPouvantEtreDoublonASupprimer(const NoeudEN* n) {
   return !MemeMot(n, suivant);
 }
 
+Message MsgAdvSuperflu(const CorrectionCandidate& c) {
+  return {Formate(u"The adverb \vG%s\vg is not necessary.", c.DonneMotPremierNoeud()), Niveau::Certain,
+          CodeErreur::EN_UnnecessaryAdverb, Guide::Aucun, Regroupement::SyntaxeDivers};
+}
+
 Message MsgDetPossSuperflu(const CorrectionCandidate& c) {
   return {Formate(u"The possessive determiner \vG%s\vg is not necessary after the relative or interrogative pronoun "
                   u"\vGwhose\vg.",
@@ -61,8 +66,8 @@ constexpr MessageFixe kMessagesFixes[] = {
 }  // namespace
 
 void EnregistreMotsSuperflus(RegistreFonctionsRegles& registre) {
-  ENREGISTRE(registre, DetPouvantEtreDoublon, DetPouvantEtreDoublonASupprimer, MsgDetPossSuperflu, MsgDetSuperflu,
-             MsgMotSuperflu);
+  ENREGISTRE(registre, DetPouvantEtreDoublon, DetPouvantEtreDoublonASupprimer, MsgAdvSuperflu, MsgDetPossSuperflu,
+             MsgDetSuperflu, MsgMotSuperflu);
   registre.Ajoute(kMessagesFixes);
 }
 

@@ -10,6 +10,7 @@ namespace parlix {
 bool DetPouvantEtreDoublon(const NoeudEN* n);
 bool DetPouvantEtreDoublonASupprimer(const NoeudEN* n);
 
+Message MsgAdvSuperflu(const CorrectionCandidate& c);
 Message MsgDetPossSuperflu(const CorrectionCandidate& c);
 Message MsgDetSuperflu(const CorrectionCandidate& c);
 Message MsgMotSuperflu(const CorrectionCandidate& c);

@@ -6,6 +6,7 @@
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/position.h"
 #include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/quantities.h"
 #include "rules/library/shared/verb_forms.h"
 #include "sentence/candidate.h"
 #include "sentence/predicates/queries.h"
@@ -87,14 +88,17 @@ bool InverseLesNoeuds(CorrectionCandidate& c) {
 }
 
 // The candidate runs from the auxiliary through the subject, with "not" and a verb after them when the rule takes
-// them: "did he say" gives "he said", "can't she come" gives "she can't come", "'s he" gives "he's".
+// them: "did he say" gives "he said", "can't she come" gives "she can't come", "'s he" gives "he's". A subject of
+// several words ("is the station") runs to the end of the candidate when no verb follows it.
 bool CorrigeOrdreDesMotsDansInterInd(CorrectionCandidate& c) {
   const NoeudEN* aux = c.premier;
   const NoeudEN* sujet = c.DonneDeuxiemeNoeud();
-  if (!aux || !sujet || !c.dernier) return false;
+  if (!aux || !sujet || !c.dernier || !Precede(aux, c.dernier)) return false;
   const NoeudEN* negation = Est(Suivant(sujet), Mot::Not) && Precede(sujet, c.dernier) ? Suivant(sujet) : nullptr;
-  const NoeudEN* verbe = c.dernier != sujet && c.dernier != negation && Verbe(c.dernier) ? c.dernier : nullptr;
-  ChaineN texte = HorsDebutDePhrase(sujet);
+  const NoeudEN* verbe = Precede(sujet, c.dernier) && Verbe(c.dernier) ? c.dernier : nullptr;
+  // The subject ends before "not", before the verb, or with the candidate.
+  const NoeudEN* finSujet = negation ? sujet : verbe ? Precedent(verbe) : c.dernier;
+  ChaineN texte = TexteDe(sujet, finSujet);
   if (!UniCaractere::EstApostrophe(PremierCar(MotDe(aux)))) texte += u" ";
   if (!VerbeDo(aux) || !verbe || negation || FinitParNt(aux)) {
     texte += MotDe(aux);
@@ -139,6 +143,30 @@ bool PlaceVeryMuchApresComplement(CorrectionCandidate& c) {
     return false;
   }
   return c.Remplace(Joins({TexteDe(objet, c.dernier), u" very much"}));
+}
+
+Message MsgInvCardOrd(const CorrectionCandidate& c) {
+  ChaineN texte = u"Cardinal numbers must be placed after ordinal numbers.";
+  if (CardinalEnChiffresOuEnLettres(c.dernier)) {
+    texte = Formate(u"The adjective \vG%s\vg must always be placed after cardinal numbers.", MotDe(c.premier));
+  } else if (Est(c.dernier, {u"last", u"next"})) {
+    ChaineN mot = EnMinuscules(MotDe(c.dernier));
+    mot.MajusculisePremiereLettre();
+    texte = Est(c.premier, u"few") ? Formate(u"\vG%s\vg must always be placed before \vGfew\vg.", mot)
+                                   : Formate(u"\vG%s\vg must always be placed before cardinal numbers.", mot);
+  }
+  return {texte, Niveau::Certain, CodeErreur::EN_WordOrder, Guide::Synt_NounPhraseOther, Regroupement::SyntaxeDivers};
+}
+
+Message MsgOrdreAdvManner(const CorrectionCandidate& c) {
+  const ChaineN adverbe = EnMinuscules(MotDe(c.premier));
+  return {Formate(Est(c.premier, ClasseCasse::InitialePhrase)
+                      ? u"The adverb of manner \vG%s\vg cannot be placed at the beginning of a sentence. It is best to "
+                        u"place it immediately after the verb or after the direct object if there is one."
+                      : u"When a verb has a direct object, it is best to place the adverb of manner \vG%s\vg "
+                        u"immediately after the direct object.",
+                  adverbe),
+          Niveau::Certain, CodeErreur::EN_AdvPosition, Guide::Synt_AdverbOrder, Regroupement::SyntaxeDivers};
 }
 
 Message MsgOrdreMotsDansInterInd(const CorrectionCandidate& c) {
@@ -204,6 +232,8 @@ constexpr MessageFixe kMessagesFixes[] = {
      CodeErreur::EN_AdvPosition, Guide::Synt_AdverbOrder, Regroupement::SyntaxeDivers},
     {"MsgOrdreVeryMuch", u"\vGVery much\vg is always placed after the direct object of the verb.", Niveau::Certain,
      CodeErreur::EN_WordOrder, Guide::Synt_AdverbPhrases, Regroupement::SyntaxeDivers},
+    {"MsgOrdreTooMuch", u"\vGMuch\vg should come before \vGtoo\vg when it is followed by an adjective.",
+     Niveau::Certain, CodeErreur::EN_WordOrder, Guide::Synt_AdverbPhrases, Regroupement::SyntaxeDivers},
     {"MsgOrdreDesMots", u"The word order seems incorrect.", Niveau::Certain, CodeErreur::EN_WordOrder,
      Guide::Synt_ContentClause, Regroupement::Verbe},
 };
@@ -214,7 +244,7 @@ void EnregistreOrdreDesMots(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, AdvFrequence, InterrogatifEnMilieuDePhrase, InterrogatifEnMilieuDePhrasePasDetPasAmbiguProRel,
              InverseLesNoeuds, CorrigeOrdreDesMotsDansInterInd, InverseSujetAuxiliaire, PlaceLeIALaFinDuSujet,
              PlaceVeryMuchApresComplement, MsgOrdreMotsDansInterInd, MsgInversionSujetAuxiliaireAvecNegation,
-             MsgOrdreAllBoth, MsgPlaceEnough, MsgPlaceI, MsgSuchA);
+             MsgInvCardOrd, MsgOrdreAdvManner, MsgOrdreAllBoth, MsgPlaceEnough, MsgPlaceI, MsgSuchA);
   registre.Ajoute(kMessagesFixes);
 }
 

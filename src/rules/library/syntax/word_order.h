@@ -20,6 +20,8 @@ bool InverseSujetAuxiliaire(CorrectionCandidate& c);           // "never I have"
 bool PlaceLeIALaFinDuSujet(CorrectionCandidate& c);            // "I and my friend" gives "my friend and I"
 bool PlaceVeryMuchApresComplement(CorrectionCandidate& c);     // "like very much tea" gives "like tea very much"
 
+Message MsgInvCardOrd(const CorrectionCandidate& c);
+Message MsgOrdreAdvManner(const CorrectionCandidate& c);
 Message MsgOrdreMotsDansInterInd(const CorrectionCandidate& c);
 Message MsgInversionSujetAuxiliaireAvecNegation(const CorrectionCandidate& c);
 Message MsgOrdreAllBoth(const CorrectionCandidate& c);
