@@ -1,6 +1,7 @@
 #include "rules/library/syntax/missing_words.h"
 
 #include "rules/engine/registry.h"
+#include "rules/library/shared/auxiliaries.h"
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/quantities.h"
 #include "rules/library/shared/verb_forms.h"
@@ -31,7 +32,16 @@ bool ContexteAuParfait(const NoeudEN* autour) {
          AnneeEnChiffresEntre1001Et2100(Precedent(depuis)) || AnneeEnChiffresEntre1001Et2100(Suivant(depuis));
 }
 
+// A verb that has a phrasal form with this particle; "the kick-off's time" is no verb.
+bool AUneParticule(const NoeudEN* n, Propriete particule) { return Est(n, particule) && !ContractionAposS(Suivant(n)); }
+
 }  // namespace
+
+bool PhrasalVerbWithDown(const NoeudEN* n) { return AUneParticule(n, Propriete::PhrasalVerbWithDown); }
+bool PhrasalVerbWithOff(const NoeudEN* n) { return AUneParticule(n, Propriete::PhrasalVerbWithOff); }
+bool PhrasalVerbWithUp(const NoeudEN* n) { return AUneParticule(n, Propriete::PhrasalVerbWithUp); }
+// "find out", but "come out" is no transitive phrasal verb
+bool PhrasalVerbWithOut(const NoeudEN* n) { return Est(n, Propriete::PhrasalVerbWithOut) && !Est(n, Mot::Come); }
 
 bool NomPlurNonSuiviDeNor(const NoeudEN* n) { return NomPlur(n) && !Est(Suivant(n), {u"nor", u"or"}); }
 
@@ -78,8 +88,8 @@ constexpr MessageFixe kMessagesFixes[] = {
 }  // namespace
 
 void EnregistreMotsManquants(RegistreFonctionsRegles& registre) {
-  ENREGISTRE(registre, NomPlurNonSuiviDeNor, VerbePastTenseOuWould, ConjugueBeAuPresentOuAuPassay, InsereAposD,
-             MsgVerbeManquant);
+  ENREGISTRE(registre, PhrasalVerbWithDown, PhrasalVerbWithOff, PhrasalVerbWithUp, PhrasalVerbWithOut,
+             NomPlurNonSuiviDeNor, VerbePastTenseOuWould, ConjugueBeAuPresentOuAuPassay, InsereAposD, MsgVerbeManquant);
   registre.Ajoute(kMessagesFixes);
   registre.ExigeEtiquette("ConjugueBeAuPresentOuAuPassay", u"subject");
   registre.ExigeEtiquette("ConjugueBeAuPresentOuAuPassay", u"adj");

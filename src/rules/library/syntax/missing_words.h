@@ -1,5 +1,5 @@
-// Words that the sentence lacks: the subject "it", the be of "gonna", the "'d" of "had better", "of the" after
-// "neither", and a clause after "despite".
+// Words that the sentence lacks: the subject "it", the be of "gonna" and of "there", the "'d" of "had better",
+// "of the" after "neither", a clause after "despite"; and where the particle of a phrasal verb goes.
 #pragma once
 
 #include "rules/engine/message.h"
@@ -7,6 +7,10 @@
 
 namespace parlix {
 
+bool PhrasalVerbWithDown(const NoeudEN* n);
+bool PhrasalVerbWithOff(const NoeudEN* n);
+bool PhrasalVerbWithOut(const NoeudEN* n);
+bool PhrasalVerbWithUp(const NoeudEN* n);
 bool NomPlurNonSuiviDeNor(const NoeudEN* n);
 bool VerbePastTenseOuWould(const NoeudEN* n);
 

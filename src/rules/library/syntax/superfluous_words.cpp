@@ -51,6 +51,11 @@ Message MsgDetSuperflu(const CorrectionCandidate& c) {
           Niveau::Certain, CodeErreur::EN_UnnecessaryDeterminer, Guide::Gram_DeterminerIntro, Regroupement::Article};
 }
 
+Message MsgHourSuperflu(const CorrectionCandidate& c) {
+  return {Formate(u"The noun \vG%s\vg is not necessary after the time.", c.DonneMotPremierNoeud()), Niveau::Certain,
+          CodeErreur::EN_UnnecessaryNoun, Guide::Aucun, Regroupement::SyntaxeDivers};
+}
+
 Message MsgMotSuperflu(const CorrectionCandidate& c) {
   return {Formate(u"The word \vG%s\vg seems unnecessary in this context.", c.DonneMotPremierNoeud()), Niveau::Certain,
           CodeErreur::EN_UnnecessaryWord, Guide::Aucun, Regroupement::SyntaxeDivers};
@@ -67,7 +72,7 @@ constexpr MessageFixe kMessagesFixes[] = {
 
 void EnregistreMotsSuperflus(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, DetPouvantEtreDoublon, DetPouvantEtreDoublonASupprimer, MsgAdvSuperflu, MsgDetPossSuperflu,
-             MsgDetSuperflu, MsgMotSuperflu);
+             MsgDetSuperflu, MsgHourSuperflu, MsgMotSuperflu);
   registre.Ajoute(kMessagesFixes);
 }
 

@@ -13,6 +13,7 @@ bool DetPouvantEtreDoublonASupprimer(const NoeudEN* n);
 Message MsgAdvSuperflu(const CorrectionCandidate& c);
 Message MsgDetPossSuperflu(const CorrectionCandidate& c);
 Message MsgDetSuperflu(const CorrectionCandidate& c);
+Message MsgHourSuperflu(const CorrectionCandidate& c);
 Message MsgMotSuperflu(const CorrectionCandidate& c);
 
 }  // namespace parlix

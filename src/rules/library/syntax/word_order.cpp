@@ -169,6 +169,20 @@ Message MsgOrdreAdvManner(const CorrectionCandidate& c) {
           Niveau::Certain, CodeErreur::EN_AdvPosition, Guide::Synt_AdverbOrder, Regroupement::SyntaxeDivers};
 }
 
+Message MsgPlaceNotAuxiliary(const CorrectionCandidate& c) {
+  const NoeudEN* aux = c.DonneNoeud();
+  return {aux ? Formate(u"\vGNot\vg should come after the auxiliary verb \vI%s\vi.", EnMinuscules(MotDe(aux)))
+              : ChaineN(u"\vGNot\vg should come after the verb."),
+          Niveau::Certain, CodeErreur::EN_Negation, Guide::Synt_NegativeAdverbs, Regroupement::Verbe};
+}
+
+Message MsgPlaceNotModal(const CorrectionCandidate& c) {
+  const NoeudEN* modal = c.DonneNoeud(u"modal");
+  return {Formate(u"\vGNot\vg should come after the modal verb \vI%s\vi.",
+                  modal ? EnMinuscules(MotDe(modal)) : ChaineN(u"can")),
+          Niveau::Certain, CodeErreur::EN_Negation, Guide::Synt_NegativeAdverbs, Regroupement::Verbe};
+}
+
 Message MsgOrdreMotsDansInterInd(const CorrectionCandidate& c) {
   const Vue aux = MotDe(c.premier);
   const bool garde = Contient(c.remplacement, aux);
@@ -244,7 +258,8 @@ void EnregistreOrdreDesMots(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, AdvFrequence, InterrogatifEnMilieuDePhrase, InterrogatifEnMilieuDePhrasePasDetPasAmbiguProRel,
              InverseLesNoeuds, CorrigeOrdreDesMotsDansInterInd, InverseSujetAuxiliaire, PlaceLeIALaFinDuSujet,
              PlaceVeryMuchApresComplement, MsgOrdreMotsDansInterInd, MsgInversionSujetAuxiliaireAvecNegation,
-             MsgInvCardOrd, MsgOrdreAdvManner, MsgOrdreAllBoth, MsgPlaceEnough, MsgPlaceI, MsgSuchA);
+             MsgInvCardOrd, MsgOrdreAdvManner, MsgPlaceNotAuxiliary, MsgPlaceNotModal, MsgOrdreAllBoth, MsgPlaceEnough,
+             MsgPlaceI, MsgSuchA);
   registre.Ajoute(kMessagesFixes);
 }
 

@@ -22,6 +22,8 @@ bool PlaceVeryMuchApresComplement(CorrectionCandidate& c);     // "like very muc
 
 Message MsgInvCardOrd(const CorrectionCandidate& c);
 Message MsgOrdreAdvManner(const CorrectionCandidate& c);
+Message MsgPlaceNotAuxiliary(const CorrectionCandidate& c);
+Message MsgPlaceNotModal(const CorrectionCandidate& c);
 Message MsgOrdreMotsDansInterInd(const CorrectionCandidate& c);
 Message MsgInversionSujetAuxiliaireAvecNegation(const CorrectionCandidate& c);
 Message MsgOrdreAllBoth(const CorrectionCandidate& c);
