@@ -18,6 +18,7 @@ bool USA(const NoeudEN* n) { return EstExactement(n, {u"USA", u"US"}); }
 
 // The name stands alone, and is not the first word of a compound ("UK law", "US-based", "EU's").
 bool PasSuiviDeNomNiTDU(const NoeudEN* n) {
+  if (!n) return false;
   const NoeudEN* suivant = Suivant(n);
   if (!suivant) return true;
   if (Nom(suivant) || suivant->EstTraitDUnion() || Adj(suivant) || EstExactement(suivant, u"$")) return false;

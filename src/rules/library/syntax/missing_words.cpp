@@ -38,7 +38,6 @@ bool AUneParticule(const NoeudEN* n, Propriete particule) { return Est(n, partic
 }  // namespace
 
 bool PhrasalVerbWithDown(const NoeudEN* n) { return AUneParticule(n, Propriete::PhrasalVerbWithDown); }
-bool PhrasalVerbWithOff(const NoeudEN* n) { return AUneParticule(n, Propriete::PhrasalVerbWithOff); }
 bool PhrasalVerbWithUp(const NoeudEN* n) { return AUneParticule(n, Propriete::PhrasalVerbWithUp); }
 // "find out", but "come out" is no transitive phrasal verb
 bool PhrasalVerbWithOut(const NoeudEN* n) { return Est(n, Propriete::PhrasalVerbWithOut) && !Est(n, Mot::Come); }
@@ -88,8 +87,8 @@ constexpr MessageFixe kMessagesFixes[] = {
 }  // namespace
 
 void EnregistreMotsManquants(RegistreFonctionsRegles& registre) {
-  ENREGISTRE(registre, PhrasalVerbWithDown, PhrasalVerbWithOff, PhrasalVerbWithUp, PhrasalVerbWithOut,
-             NomPlurNonSuiviDeNor, VerbePastTenseOuWould, ConjugueBeAuPresentOuAuPassay, InsereAposD, MsgVerbeManquant);
+  ENREGISTRE(registre, PhrasalVerbWithDown, PhrasalVerbWithUp, PhrasalVerbWithOut, NomPlurNonSuiviDeNor,
+             VerbePastTenseOuWould, ConjugueBeAuPresentOuAuPassay, InsereAposD, MsgVerbeManquant);
   registre.Ajoute(kMessagesFixes);
   registre.ExigeEtiquette("ConjugueBeAuPresentOuAuPassay", u"subject");
   registre.ExigeEtiquette("ConjugueBeAuPresentOuAuPassay", u"adj");

@@ -8,7 +8,6 @@
 namespace parlix {
 
 bool PhrasalVerbWithDown(const NoeudEN* n);
-bool PhrasalVerbWithOff(const NoeudEN* n);
 bool PhrasalVerbWithOut(const NoeudEN* n);
 bool PhrasalVerbWithUp(const NoeudEN* n);
 bool NomPlurNonSuiviDeNor(const NoeudEN* n);

@@ -80,7 +80,7 @@ bool PartieDuJourNonSuivieDeOf(const NoeudEN* n) {
 // "go home", "get home": no "at" and no "to" before "home"
 bool VerbeNeDemandantPasAtDevantHome(const NoeudEN* n) {
   return Est(n, Categorie::Verb) &&
-         (Est(n, Mot::Go) || Est(n, Mot::Come) || VerbeTake(n) || Est(n, {Mot::Arrive, Mot::Get, Mot::Return}));
+         (VerbeGo(n) || Est(n, Mot::Come) || VerbeTake(n) || Est(n, {Mot::Arrive, Mot::Get, Mot::Return}));
 }
 
 Message MsgAmongBetween(const CorrectionCandidate& c) {

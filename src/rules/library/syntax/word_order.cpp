@@ -60,8 +60,6 @@ bool EstAuxiliaireInversable(const NoeudEN* n) {
   return VerbeHave(n) && ADroite(n, VerbePartPassay, 4);
 }
 
-bool AdvFrequence(const NoeudEN* n) { return Est(n, Propriete::AdvFrequence); }
-
 // "I wonder where he is": a question word inside a sentence that is not itself a question.
 bool InterrogatifEnMilieuDePhrase(const NoeudEN* n) {
   if (!EstInterrogatif(n) || DebutPhraseOuSegment(n) || SuiviDePointInterrogation(n)) return false;
@@ -255,7 +253,7 @@ constexpr MessageFixe kMessagesFixes[] = {
 }  // namespace
 
 void EnregistreOrdreDesMots(RegistreFonctionsRegles& registre) {
-  ENREGISTRE(registre, AdvFrequence, InterrogatifEnMilieuDePhrase, InterrogatifEnMilieuDePhrasePasDetPasAmbiguProRel,
+  ENREGISTRE(registre, InterrogatifEnMilieuDePhrase, InterrogatifEnMilieuDePhrasePasDetPasAmbiguProRel,
              InverseLesNoeuds, CorrigeOrdreDesMotsDansInterInd, InverseSujetAuxiliaire, PlaceLeIALaFinDuSujet,
              PlaceVeryMuchApresComplement, MsgOrdreMotsDansInterInd, MsgInversionSujetAuxiliaireAvecNegation,
              MsgInvCardOrd, MsgOrdreAdvManner, MsgPlaceNotAuxiliary, MsgPlaceNotModal, MsgOrdreAllBoth, MsgPlaceEnough,

@@ -10,7 +10,6 @@ namespace parlix {
 // Be, do and modals always go before the subject; have only as the auxiliary of a perfect.
 bool EstAuxiliaireInversable(const NoeudEN* n);
 
-bool AdvFrequence(const NoeudEN* n);
 bool InterrogatifEnMilieuDePhrase(const NoeudEN* n);
 bool InterrogatifEnMilieuDePhrasePasDetPasAmbiguProRel(const NoeudEN* n);
 
