@@ -246,6 +246,8 @@ constexpr MessageFixe kMessagesFixes[] = {
      CodeErreur::EN_WordOrder, Guide::Synt_AdverbPhrases, Regroupement::SyntaxeDivers},
     {"MsgOrdreTooMuch", u"\vGMuch\vg should come before \vGtoo\vg when it is followed by an adjective.",
      Niveau::Certain, CodeErreur::EN_WordOrder, Guide::Synt_AdverbPhrases, Regroupement::SyntaxeDivers},
+    {"MsgPlaceAlso", u"\vGAlso\vg must be placed before the main verb.", Niveau::Certain, CodeErreur::EN_AdvPosition,
+     Guide::Synt_AdverbOrder, Regroupement::SyntaxeDivers},
     {"MsgOrdreDesMots", u"The word order seems incorrect.", Niveau::Certain, CodeErreur::EN_WordOrder,
      Guide::Synt_ContentClause, Regroupement::Verbe},
 };
