@@ -62,6 +62,14 @@ bool ConjugueBeAuPresentOuAuPassay(CorrectionCandidate& c) {
 
 bool InsereAposD(CorrectionCandidate& c) { return c.premier && c.Remplace(Joins({MotDe(c.premier), u"'d"})); }
 
+// "I" also when the inserted text is "I'm"
+Message MsgSujetManquant(const CorrectionCandidate& c) {
+  const Vue sujet = SansBlancs(c.remplacement);
+  const bool estIm = Egal(sujet, u"I'm", Malgray::Variante);
+  return {Formate(u"The subject \vG%s\vg is missing.", estIm ? Vue(u"I") : sujet), Niveau::Certain,
+          CodeErreur::EN_MissingSubject, Guide::Synt_Sentences, Regroupement::Pronom};
+}
+
 Message MsgVerbeManquant(const CorrectionCandidate& c) {
   return {Formate(u"The verb \vG%s\vg is missing.", SansBlancs(c.remplacement)), Niveau::Certain,
           CodeErreur::EN_MissingVerb, Guide::Synt_Sentences, Regroupement::Verbe};
@@ -80,6 +88,8 @@ constexpr MessageFixe kMessagesFixes[] = {
      Niveau::Certain, CodeErreur::EN_PrepConstr, Guide::Gram_PrepositionIntro, Regroupement::Preposition},
     {"MsgNeitherOfThe", u"The preposition \vGof\vg is necessary between \vGneither\vg and a plural noun.",
      Niveau::Certain, CodeErreur::EN_MissingPrep, Guide::Gram_PrepositionIntro, Regroupement::Preposition},
+    {"MsgAlerteSujetManquant", u"The subject is missing in this question.", Niveau::Certain,
+     CodeErreur::EN_MissingSubject, Guide::Gram_AuxiliaryVerbs, Regroupement::Verbe},
     {"MsgSujetItManquant", u"The subject \vGit\vg is missing.", Niveau::Certain, CodeErreur::EN_MissingSubject,
      Guide::Synt_Sentences, Regroupement::Pronom},
 };
@@ -88,7 +98,7 @@ constexpr MessageFixe kMessagesFixes[] = {
 
 void EnregistreMotsManquants(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, PhrasalVerbWithDown, PhrasalVerbWithUp, PhrasalVerbWithOut, NomPlurNonSuiviDeNor,
-             VerbePastTenseOuWould, ConjugueBeAuPresentOuAuPassay, InsereAposD, MsgVerbeManquant);
+             VerbePastTenseOuWould, ConjugueBeAuPresentOuAuPassay, InsereAposD, MsgSujetManquant, MsgVerbeManquant);
   registre.Ajoute(kMessagesFixes);
   registre.ExigeEtiquette("ConjugueBeAuPresentOuAuPassay", u"subject");
   registre.ExigeEtiquette("ConjugueBeAuPresentOuAuPassay", u"adj");

@@ -16,6 +16,7 @@ bool VerbePastTenseOuWould(const NoeudEN* n);
 bool ConjugueBeAuPresentOuAuPassay(CorrectionCandidate& c);  // the be that the labelled subject and context ask for
 bool InsereAposD(CorrectionCandidate& c);                    // "you" gives "you'd"
 
+Message MsgSujetManquant(const CorrectionCandidate& c);
 Message MsgVerbeManquant(const CorrectionCandidate& c);
 
 }  // namespace parlix
