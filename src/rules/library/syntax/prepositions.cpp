@@ -6,6 +6,7 @@
 #include "rules/library/shared/quantities.h"
 #include "rules/library/shared/verb_forms.h"
 #include "sentence/candidate.h"
+#include "sentence/predicates/collocations.h"
 #include "sentence/predicates/queries.h"
 
 namespace parlix {
@@ -88,6 +89,18 @@ Message MsgAmongBetween(const CorrectionCandidate& c) {
                                  u"is used when speaking about a group collectively", CodeErreur::EN_AmongBetween);
 }
 
+// Needs the labels "nom1" and "nom2": "a cup tea" takes "of" when the collocation data know "cup of tea" and know
+// neither "tea cup" nor "tea of cup".
+bool InsereOfDansSN(CorrectionCandidate& c) {
+  const NoeudEN* nom1 = c.DonneNoeud(u"nom1");
+  const NoeudEN* nom2 = c.DonneNoeud(u"nom2");
+  if (!nom1 || !nom2 || TraitUnion(Suivant(nom2))) return false;
+  if (DonneScoreCombinaison(nom1, nom2, Relation::prep_noun, Categorie::Nulle, 0, u"of") == 0) return false;
+  if (DonneScoreCombinaison(nom2, nom1, Relation::nn) > 0) return false;
+  if (DonneScoreCombinaison(nom2, nom1, Relation::prep_noun, Categorie::Nulle, 0, u"of") > 0) return false;
+  return c.Remplace(u"of");
+}
+
 Message MsgAlerteBeforeAgo(const CorrectionCandidate& c) {
   const bool before = Est(c.premier, u"before");
   return {before ? u"\vGBefore\vg is used to describe when something happened relative to another past event. Use "
@@ -131,10 +144,12 @@ void EnregistrePrepositions(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, AdjPrenantComplEnAbout, AdjPrenantComplEnAt, AdjPrenantComplEnBy, AdjPrenantComplEnFor,
              AdjPrenantComplEnFrom, AdjPrenantComplEnIn, AdjPrenantComplEnOf, AdjPrenantComplEnOn, AdjPrenantComplEnTo,
              AdjPrenantComplEnTowards, AdjPrenantComplEnWith, DureeNonSuivieDeAgo, NomPlutotSuiviDeBetween,
-             PartieDuJourNonSuivieDeOf, VerbeNeDemandantPasAtDevantHome, MsgAlerteBeforeAgo, MsgAmongBetween,
-             MsgPrepApresAdj, MsgSinceFor);
+             PartieDuJourNonSuivieDeOf, VerbeNeDemandantPasAtDevantHome, InsereOfDansSN, MsgAlerteBeforeAgo,
+             MsgAmongBetween, MsgPrepApresAdj, MsgSinceFor);
   registre.Ajoute(kMessagesFixes);
   registre.ExigeEtiquette("MsgPrepApresAdj", u"#");
+  registre.ExigeEtiquette("InsereOfDansSN", u"nom1");
+  registre.ExigeEtiquette("InsereOfDansSN", u"nom2");
 }
 
 }  // namespace parlix

@@ -27,6 +27,8 @@ bool NomPlutotSuiviDeBetween(const NoeudEN* n);
 bool PartieDuJourNonSuivieDeOf(const NoeudEN* n);
 bool VerbeNeDemandantPasAtDevantHome(const NoeudEN* n);
 
+bool InsereOfDansSN(CorrectionCandidate& c);  // "a cup tea" gives "a cup of tea"
+
 Message MsgAlerteBeforeAgo(const CorrectionCandidate& c);
 Message MsgAmongBetween(const CorrectionCandidate& c);
 Message MsgPrepApresAdj(const CorrectionCandidate& c);
