@@ -71,7 +71,8 @@ class Printer {
       status_ = kExitFailure;
     }
     std::erase_if(checked.findings, [&](const Constat& finding) { return IsNameSeenBefore(line, finding); });
-    if (!checked.findings.empty()) status_ = std::max(status_, kExitFindings);
+    // Corrected text is a result, not a report: with --fix the status says only whether it failed, as filters do.
+    if (output_ != Output::kFix && !checked.findings.empty()) status_ = std::max(status_, kExitFindings);
     const std::string bytes = Format(line, checked.findings);
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0) {
       throw std::runtime_error("cannot write to standard output");
@@ -227,12 +228,14 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
 const Command kCheck("check", "Report the errors of a text, or correct them",
                      {Positionals("files",
                                   "UTF-8 texts, a paragraph a line; a folder for its .txt and .md files; - for "
-                                  "standard input"),
+                                  "standard input",
+                                  "FILE"),
                       Flag("--json", "Print one JSON object for each finding"),
                       Flag("--fix", "Write the corrected text to standard output"),
-                      Value("--color", "auto (on a terminal, unless NO_COLOR is set), always or never"),
-                      Value("--view", "Any of language, typography and style, with commas; the first two by default"),
-                      Value("--jobs", "The number of threads")},
+                      Value("--color", "auto (on a terminal, unless NO_COLOR is set), always or never", "WHEN"),
+                      Value("--view", "Any of language, typography and style, with commas; the first two by default",
+                            "VIEWS"),
+                      Value("--jobs", "The number of threads", "N")},
                      Run);
 
 }  // namespace
