@@ -17,6 +17,7 @@ void Declare(CLI::App& app, const std::vector<Option>& options) {
       continue;
     }
     CLI::Option* declared = app.add_option(option.name)->description(option.help)->required(option.required);
+    declared->type_name(option.value);
     if (option.kind == Option::Kind::kOne) continue;
     declared->take_all();
     if (declared->get_positional()) declared->expected(0, -1)->allow_extra_args();
@@ -34,6 +35,9 @@ int Run(int argc, char** argv) {
   CLI::App app("Checks English text and serves its dictionaries.", "parlix-en");
   app.set_version_flag("--version", "parlix-en, module interface " + std::to_string(kVersionParlix));
   app.require_subcommand(0, 1)->fallthrough();
+  app.footer(
+      "Exit status: 0 when nothing was found, 1 when something was found (and corrected, with --fix) or when a "
+      "look-up found nothing, 2 on a failure.");
   Declare(app, CommonOptions());
   for (const Command* command : Command::All()) {
     Declare(*app.add_subcommand(command->name, command->help), command->options);
@@ -58,7 +62,9 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   using namespace parlix::host;
-  std::signal(SIGPIPE, SIG_IGN);  // a closed pipe is a failure like any other
+  // A reader that has seen enough and closed the pipe ("check big.txt | head -1") ends the program quietly, as it ends
+  // any command-line tool: the signal's default.
+  std::signal(SIGPIPE, SIG_DFL);
   try {
     const int status = Run(argc, argv);
     if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;

@@ -70,10 +70,10 @@ void ApplySettings(const Arguments& arguments, ReglagesMonolingues& settings) {
 
 const std::vector<Option>& CommonOptions() {
   static const std::vector<Option> options = {
-      Repeated("--set", "Change a setting: KEY=VALUE, with or without the key's \"reglagesEN.\""),
-      Value("--settings", "Read settings from an XML or JSON file"),
-      Value("--personal", "Use this personal dictionary, not ~/.local/share/parlix-en/personal.txt"),
-      Value("--data", "Read the data files from this folder"),
+      Repeated("--set", "Change a setting, with or without the key's \"reglagesEN.\"", "KEY=VALUE"),
+      Value("--settings", "Read settings from an XML or JSON file", "FILE"),
+      Value("--personal", "Use this personal dictionary, not ~/.local/share/parlix-en/personal.txt", "FILE"),
+      Value("--data", "Read the data files from this folder", "FOLDER"),
   };
   return options;
 }
@@ -105,7 +105,9 @@ ParlixAbs& StartModule(const Arguments& arguments) {
   ParlixAbs& module = LoadModule();
   module.Initialise();
   ApplySettings(arguments, *gReglagesLing.anglais);
-  rdico::DicoPerso::Charge(module, PersonalDictionaryPath(arguments)).Publie();
+  const rdico::DicoPerso personal = rdico::DicoPerso::Charge(module, PersonalDictionaryPath(arguments));
+  for (const std::string& fault : personal.DonneFautes()) PrintError(fault + "; the line is skipped");
+  personal.Publie();
   return module;
 }
 

@@ -76,6 +76,20 @@ TEST(ForeignData, AnUnreadableModelIsNamedThoughTheManifestVouchesForIt) {
   }
 }
 
+// A file of zeros reads as an empty model, with which agreement findings would silently vanish.
+TEST(ForeignData, AZeroedModelIsNamedThoughTheManifestVouchesForIt) {
+  for (const char* nom : {kNomDonneesTagueurAnglais}) {
+    const DossierTemporaire dossier;
+    LieDonnees(dossier.Chemin(), nom);
+    const auto taille = fs::file_size(DossierDonneesConstruites() + "/" + nom);
+    std::ofstream(dossier / nom, std::ios::binary) << std::string(taille, '\0');
+    sdd::VerificationGrimoires::EcrisManifeste(dossier.Chemin(), kNomManifeste);
+    const Execution execution = ExecuteParlix("--data " + dossier.Chemin() + " check -", "He go home.\n");
+    EXPECT_EQ(execution.statut, 2) << nom << execution.sortie;
+    EXPECT_THAT(execution.erreurs, testing::HasSubstr(nom));
+  }
+}
+
 // A named pipe in the place of a file would make open wait forever for a writer.
 TEST(SpecialFiles, AreRefusedWithTheirNames) {
   const DossierTemporaire dossier;

@@ -40,8 +40,8 @@ TEST(Host, AFailureIsOneLineAndStatusTwo) {
       {"settings --settings " + dossier / "absent", "absent"},
       {"settings >/dev/full", "cannot write"},
       {"verify --data " + dossier.Chemin(), "manifest"},
-      {"pronounce xqzzy", "xqzzy"},
       {"personal remove zorble --personal " + dossier / "words", "zorble"},
+      {"personal add zorble --personal " + dossier / "no/such/words", "there is no folder"},
       {"personal add zorble --category Thing --personal " + dossier / "words", "Noun, Adj"},
   };
   for (const auto& [arguments, message] : cas) {

@@ -108,6 +108,10 @@ void EcrisFichier(const UniChemin& chemin, std::string_view octets) {
     unlink(provisoire.c_str());
     Echoue("write", chemin, erreur);
   }
+  // The new name lives in the folder: until the folder reaches the disk, a power cut may bring the old file back.
+  const std::string dossier = std::filesystem::path(chemin).parent_path();
+  const Descripteur repertoire(dossier.empty() ? "." : dossier, O_RDONLY | O_DIRECTORY);
+  if (fsync(repertoire.Numero()) != 0) Echoue("write", chemin);
 }
 
 void RetireCopiesAbandonnees(const UniChemin& chemin) {

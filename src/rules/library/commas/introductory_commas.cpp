@@ -1,0 +1,235 @@
+#include "rules/library/commas/introductory_commas.h"
+
+#include "rules/engine/registry.h"
+#include "rules/library/commas/comma_context.h"
+#include "rules/library/shared/auxiliaries.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/position.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/quantities.h"
+#include "rules/library/shared/verb_forms.h"
+#include "sentence/candidate.h"
+#include "sentence/predicates/queries.h"
+#include "sentence/reading.h"
+
+namespace parlix {
+
+namespace {
+
+constexpr int kIndiceMaximal = 25;
+constexpr int kPorteeVirguleSuivante = 7;
+constexpr Tag kTagsSansFin[] = {Tag::IN, Tag::DT, Tag::PRPS, Tag::WDT, Tag::WP, Tag::WPS, Tag::WRB, Tag::CC, Tag::TO};
+
+// "When", "If", "Although", "As for", "Before", "Even if": a word that opens a clause set before the main one.
+bool OuvrePropositionIntroductive(const NoeudEN* premier) {
+  const NoeudEN* suivant = Suivant(premier);
+  const bool exemple = Est(suivant, Mot::Example) || Est(suivant, Mot::Instance);
+  const bool ouvre = Est(premier, Relation::mark) || (Est(premier, Mot::AsFor) && !exemple) ||
+                     Est(premier, Mot::After) || Est(premier, Mot::Before) || UnDe(u"when", u"whenever")(premier) ||
+                     Est(suivant, u"if");
+  if (!ouvre) return false;
+  // A clause in "whether" is as often the subject of the sentence: "Whether you go depends on you."
+  const bool cause = Est(premier, Mot::Because) || Est(premier, Mot::SoThat) || Est(premier, u"whether") ||
+                     Egal(premier->DonneMot(), u"because of", Malgray::Casse) ||
+                     Egal(premier->DonneMot(), u"below", Malgray::Casse);
+  return !cause;
+}
+
+// The head of the opening element: the verb of the clause that the first word opens, or the preposition itself.
+const NoeudEN* TeteElementIntroductif(const NoeudEN* premier) {
+  if (PrepSelonCateg(premier) && premier->DonneNbFilles() > 0 && !Est(premier, Relation::mark)) return premier;
+  return Mere(premier);
+}
+
+// "I", "he", "she", "we", "they": a subject that cannot be an object, so that it starts a clause.
+bool SujetNominatif(const NoeudEN* n) { return PronomPersonnelSujet(n) && !Est(n, u"you") && !Est(n, u"it"); }
+
+// Every finite verb after `verbe` belongs to its clause: "Reading the book he wrote was fun" has one that does not.
+bool DernierVerbeFini(const NoeudEN* verbe) {
+  return !ADroite(verbe, [verbe](const NoeudEN* autre) {
+    return VerbeConjuguay(autre) && !Ascendant(autre, [verbe](const NoeudEN* a) { return a == verbe; });
+  });
+}
+
+// The clause of the subject that follows begins right after the opening element. Without its comma the parser
+// often hangs the main clause under the opening one ("bad we went" as parataxis); a subject pronoun that cannot be
+// an object, and no verb left over after the clause, then still show where the clause begins.
+bool ClauseCommenceA(const NoeudEN* sujet, const NoeudEN* suivant) {
+  const NoeudEN* verbe = Mere(sujet);
+  // A complement clause ("told the students they would") is no main clause; nor is one that a comma may still end.
+  if (Est(verbe, Relation::ccomp) || ADroite(suivant, Virgule)) return false;
+  return sujet->EstAvant(verbe) && verbe->DonnePremierDescendant() == suivant && SujetNominatif(suivant) &&
+         DernierVerbeFini(verbe);
+}
+
+// What stands after the opening element starts the main clause: its subject ("we ate"), or its verb ("call me").
+bool OuvreLaPrincipale(const NoeudEN* tete, const NoeudEN* suivant) {
+  const NoeudEN* sujet = ADroite(Precedent(suivant), NSubjOuNSubjPass);
+  if (sujet) {
+    if (Est(Precedent(sujet), Relation::aux)) sujet = Precedent(sujet);
+    if (suivant != sujet->DonnePremierDescendant() && Mere(suivant) != sujet) return false;
+    const NoeudEN* verbe = Mere(sujet);
+    if (!verbe || verbe == tete) return false;
+    // The parser sees the opening clause as a dependent of the main one.
+    if (tete->DonneDernierDescendant() == Precedent(suivant) &&
+        Ascendant(tete, [verbe](const NoeudEN* a) { return a == verbe; }))
+      return DernierVerbeFini(verbe);
+    return ClauseCommenceA(sujet, suivant);
+  }
+  return Est(suivant, Tag::VB) && !Mere(suivant) && Mere(tete) == suivant &&
+         tete->DonneDernierDescendant() == Precedent(suivant);
+}
+
+// A break before the node: a comma, a colon, a period, a dash, or a quotation or parenthesis still open.
+bool CoupureAGauche(const NoeudEN* n) {
+  const auto coupure = [](const NoeudEN* y) {
+    return Virgule(y) || EstExactement(y, {u":", u"."}) || FinitPar(y, u",") || Tiret(y) || VirgulePasOrig(y);
+  };
+  if (AGauche(n, coupure)) return true;
+  const NoeudEN* guillemet = AGauche(n, GuilOuvrant);
+  if (guillemet && !Entre(guillemet, n, GuilFermant)) return true;
+  const NoeudEN* parenthese = AGauche(n, ParentheseOuvrante);
+  return parenthese && !Entre(parenthese, n, ParentheseFermante);
+}
+
+// "As you all know we": a set phrase, not a clause.
+bool AsYouKnow(const NoeudEN* premier) {
+  const NoeudEN* pronom = Suivant(premier);
+  if (!Est(premier, u"as") || !PronomPersonnelSujet(pronom)) return false;
+  const NoeudEN* verbe = Suivant(pronom);
+  if (Adv(verbe) || Est(verbe, u"all")) verbe = Suivant(verbe);
+  return Est(verbe, Mot::Know);
+}
+
+bool PositionPermetVirgule(const NoeudEN* n, const NoeudEN* premier) {
+  const int indice = n->DonneIndice();
+  if (indice < 2 || (indice == 2 && !MotContient(premier, u" ")) || indice >= kIndiceMaximal) return false;
+  return indice <= 8 || n->DonneDernierNoeudPhrase()->DonneIndice() - indice >= 4;
+}
+
+// Words that cannot end an opening element, and words that cannot follow it.
+bool FinImpossible(const NoeudEN* n) {
+  if (Ponctuation(n) && !EstExactement(n, u")")) return true;
+  // "If risky assets like stocks", "for how we think": a word that needs what follows.
+  if (Est(n, kTagsSansFin)) return true;
+  return EstExactement(n, u",") || n->EstGuillemet() || Est(n, Propriete::Affirmation) ||
+         (Est(n, Mot::Be) && !Est(n, Flexion::Base)) || n->EstConjCoord() ||
+         (n->EstAdverbe() && Est(Precedent(n), Categorie::ConjCoord)) || UnDe(u"so", u"then")(n) || To(n) || That(n) ||
+         ConjonctionSubordination(n) || UnDe(u"which", u"therefore")(n) ||
+         (FinitPar(n, u".") && n->EstCollayAuSuivant());
+}
+
+bool SuiteImpossible(const NoeudEN* x) {
+  return x->EstGuillemet() || Est(x, Tag::IN) || PronomRelatif(x) || x->EstPonctuation() ||
+         PronomPersonnelObjetPasAmbiguSujet(x) || That(x) || Symbole(x) || Est(x, u"which");
+}
+
+// "that" opening a clause inside the element: "So that we could see".
+bool ThatDansLElement(const NoeudEN* n) {
+  return AGauche(n, [](const NoeudEN* y) {
+    return !DebutPhraseOuSegment(y) && Est(y, Chunk::B_SBAR) && Est(y, u"that") && !Est(Suivant(y), u"much");
+  });
+}
+
+}  // namespace
+
+bool PremierMotDeLaPhraseEstMarkerPasDeTempsPasDeLieu(const NoeudEN* n) {
+  const NoeudEN* premier = n ? n->DonnePremierNoeudPhrase() : nullptr;
+  return DebutPhraseOuSegment(premier) && OuvrePropositionIntroductive(premier);
+}
+
+bool DernierMotSyntagmeAdverbialEnDebutPhraseNonSuiviDeVirg(const NoeudEN* n) {
+  if (!n) return false;
+  const NoeudEN* premier = n->DonnePremierNoeudPhrase();
+  const NoeudEN* suivant = Suivant(n);
+  if (!suivant || !PositionPermetVirgule(n, premier) || FinImpossible(n) || SuiteImpossible(suivant)) return false;
+  if (ThatDansLElement(n) || ADroite(n, UnDe(Virgule, Tiret), kPorteeVirguleSuivante)) return false;
+  if (!PremierMotDeLaPhraseEstMarkerPasDeTempsPasDeLieu(n) || SuiviDePointInterrogation(n)) return false;
+  // "Once you know what interest you": a question word inside the element opens a clause of its own, whose end the
+  // comma could not tell; and a verb before a determiner has, as likely as not, its object there ("sees the
+  // changes").
+  if (Entre(premier, n, UnDe(Tag::WDT, Tag::WP, Tag::WPS, Tag::WRB)) ||
+      (Verbe(n) && UnDe(Det, Adv, Adj, CardinalArabe, Tag::CD)(suivant)))
+    return false;
+  // "When the marketing sales representative calls": two nouns in a row may be a compound that the parser cut.
+  if (UnDe(Tag::NN, Tag::NNS)(n) && UnDe(Tag::NN, Tag::NNS)(suivant)) return false;
+  // A clause, not a mere phrase: "After promotion to Captain in 1994 he was" may go without its comma.
+  if (!ADroite(premier, UnDe(VerbeConjuguay, Tag::VBG), Distance(premier, n))) return false;
+  // "After that today we": an adverb of time still belongs to the opening phrase.
+  if (premier->EstPrepSelonCateg() && Adv(suivant) && Est(suivant, Propriete::Quand)) return false;
+  if (AsYouKnow(premier) || Est(Precedent(n), Mot::Tell)) return false;
+  if (Descendant(n, [](const NoeudEN* d) { return Virgule(d) || Virgule(Suivant(d)); })) return false;
+  const NoeudEN* tete = TeteElementIntroductif(premier);
+  if (!tete || !OuvreLaPrincipale(tete, suivant)) return false;
+  if (CoupureAGauche(n) || ADroite(n, VirgulePasOrig)) return false;
+  return ADroite(n, Verbe) != nullptr;
+}
+
+bool DernierMotPropositionParticipialeEnDebutPhraseNonSuiviDeVirg(const NoeudEN* n) {
+  if (!n || DebutPhraseOuSegment(n) || AOuThe(n)) return false;
+  if ((Ponctuation(n) && !EstExactement(n, u")")) || ADroite(n, Virgule, 4)) return false;
+  if (That(n) && ConjonctionCoordination(Precedent(n))) return false;
+  const NoeudEN* sujet = Suivant(n);
+  if (!Est(sujet, Relation::nsubj) || Est(sujet, u"it") || !PronomPersonnelSujet(sujet)) return false;
+  // "Acting with integrity means we": the participle was the subject.
+  if (VerbeConjuguay(n)) return false;
+  const NoeudEN* premier = n->DonnePremierNoeudPhrase();
+  if (!Est(premier, Tag::VBG) || (Est(premier, Mot::Owe) && To(Suivant(premier)))) return false;
+  // "Learning to do research will help us know what we know": a finite verb makes the participle a subject.
+  if (Est(n, kTagsSansFin) || Entre(premier, n, VerbeConjuguay)) return false;
+  if (!ClauseCommenceA(sujet, sujet)) return false;
+  return !Entre(premier, n, UnDe(VerbeBePresentOuPastTense, Virgule));
+}
+
+// "However we", "For example we": the subject of the main clause comes right after the connective.
+bool DebutSujetDeLaPrincipale(const NoeudEN* n) {
+  if (!n || Ponctuation(n)) return false;
+  const NoeudEN* sujet = NSubjOuNSubjPass(n) ? n : Ascendant(n, NSubjOuNSubjPass);
+  if (!sujet || sujet->DonnePremierDescendant() != n) return false;
+  // The main verb, with no head of its own: "However you look at it, ..." opens a subordinate clause.
+  const NoeudEN* verbe = Mere(sujet);
+  // "However controversial his views": the connective is a degree adverb.
+  if (Adj(n) || Adv(n) || UnDe(u"much", u"many")(n)) return false;
+  return verbe && !Mere(verbe) && !SuiviDePointInterrogation(n) && !ADroite(n, Virgule, kPorteeVirguleSuivante);
+}
+
+Message MsgVirguleManquanteApresIntroductoryExpression(const CorrectionCandidate& c) {
+  const NoeudEN* fin = c.DonneDernierNoeud(u"intro");
+  const NoeudEN* premier = fin ? fin->DonnePremierNoeudPhrase() : nullptr;
+  const ChaineN intro = TexteCitayEntre(premier, fin);
+  const Vue texte =
+      Est(premier, Mot::If)
+          ? u"In conditional sentences, a comma is usually inserted after the subordinate clause (\vG%s\vg) if it "
+            u"precedes the main clause."
+          : u"A comma is usually used after introductory expressions such as \vG%s\vg.";
+  const ChaineN message =
+      intro.empty() ? ChaineN(u"A comma is usually used after an introductory expression.") : Formate(texte, intro);
+  return {message, Niveau::Certain, CodeErreur::EN_VirguleManquante, Guide::Punct_OtherCommaUses,
+          Regroupement::VirguleAbsente};
+}
+
+Message MsgVirguleManquanteApresExpressionEnDebutPhrase(const CorrectionCandidate& c) {
+  const NoeudEN* fin = c.DonneDernierNoeud(u"intro");
+  const ChaineN intro = TexteCitayEntre(fin ? fin->DonnePremierNoeudPhrase() : nullptr, fin);
+  ChaineN message =
+      intro.empty()
+          ? ChaineN(u"This expression is usually followed by a comma when it appears at the beginning of a sentence.")
+          : Formate(
+                u"The expression \vG%s\vg is usually followed by a comma when it appears at the beginning of a "
+                u"sentence.",
+                intro);
+  return {message, Niveau::Certain, CodeErreur::EN_VirguleManquante, Guide::Punct_OtherCommaUses,
+          Regroupement::VirguleAbsente};
+}
+
+void EnregistreVirgulesIntroductives(RegistreFonctionsRegles& registre) {
+  ENREGISTRE(registre, PremierMotDeLaPhraseEstMarkerPasDeTempsPasDeLieu,
+             DernierMotSyntagmeAdverbialEnDebutPhraseNonSuiviDeVirg,
+             DernierMotPropositionParticipialeEnDebutPhraseNonSuiviDeVirg, DebutSujetDeLaPrincipale,
+             MsgVirguleManquanteApresIntroductoryExpression, MsgVirguleManquanteApresExpressionEnDebutPhrase);
+  registre.ExigeEtiquette("MsgVirguleManquanteApresIntroductoryExpression", u"intro");
+  registre.ExigeEtiquette("MsgVirguleManquanteApresExpressionEnDebutPhrase", u"intro");
+}
+
+}  // namespace parlix

@@ -1,0 +1,404 @@
+#include "rules/library/commas/superfluous_commas.h"
+
+#include "rules/engine/registry.h"
+#include "rules/library/commas/comma_context.h"
+#include "rules/library/shared/auxiliaries.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/position.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/quantities.h"
+#include "rules/library/shared/subject_agreement.h"
+#include "rules/library/shared/verb_forms.h"
+#include "rules/library/shared/word_category.h"
+#include "sentence/candidate.h"
+#include "sentence/casing.h"
+#include "sentence/predicates/queries.h"
+#include "sentence/reading.h"
+#include "settings/settings.h"
+
+namespace parlix {
+
+namespace {
+
+constexpr int kPorteeListe = 7;
+
+constexpr Mot kVerbesDOpinion[] = {Mot::Know, Mot::Think, Mot::Believe, Mot::Hope, Mot::Feel,
+                                   Mot::Mean, Mot::Agree, Mot::Suggest, Mot::Show, Mot::See};
+
+bool EstJourEnChiffres(const NoeudEN* n) { return n && EstJourDuMoisEnChiffres(n->DonneMot()); }
+
+// ---- The comma before a subordinating conjunction ----
+
+bool LongueurPermetAnalyse(const NoeudEN* conjonction, const NoeudEN* dernier, const NoeudEN* motAvant) {
+  const int indice = conjonction->DonneIndice();
+  if ((indice <= 25 && dernier->DonneIndice() - indice < 14) || Est(conjonction, Mot::Than) ||
+      Est(conjonction, Mot::ThatConj))
+    return true;
+  return (indice <= 6 && UnDe(Verbe, Adj)(motAvant)) || conjonction->ChercheMotExact(25, u":", SensRecherche::Droite);
+}
+
+bool DebutDePropositionApresVerbe(const NoeudEN* n) {
+  return ConjonctionSubordination(n) || ConjonctionCoordination(n) || PronomRelatif(n) || Est(n, u"like") ||
+         Est(n, u"as") || (n && n->EstPrepSelonCateg());
+}
+
+// Between the verb and the comma, a word that makes the comma close something: "He said to me, that".
+bool InterromptLaProposition(const NoeudEN* x, const NoeudEN* verbe) {
+  if (UnDe(Adv, PronomPersonnelObjet, Adj, Det, PronomPossessif, ClitiquePoss)(x) || Est(x, Categorie::Deter) ||
+      Est(x, Categorie::NumCard))
+    return false;
+  if (x->EstNom()) {
+    if (Est(x, Relation::dobj) && Mere(x) == verbe) return false;
+    return !PrepSelonCateg(x) && !Ascendant(x, PrepSelonCateg);
+  }
+  return !PrepSelonCateg(x);
+}
+
+// "think", "said", "told me": a verb that takes a clause in "that", before the comma or before its object pronoun.
+bool VerbeDevantLeComplement(const NoeudEN* virgule) {
+  const NoeudEN* avant = Precedent(virgule);
+  if (PronomPersonnelObjet(avant)) avant = Precedent(avant);
+  return Verbe(avant) && (Est(avant, Propriete::VerbeDeParole) || Est(avant, kVerbesDOpinion));
+}
+
+bool ThatApresVirguleOuvreLeComplement(const NoeudEN* that, const NoeudEN* virgule) {
+  // A comma after a noun sets apart an appositive clause as often as not: "the best joke of democracy, that it".
+  if (NSubjOuNSubjPass(that) || !VerbeDevantLeComplement(virgule) || AGauche(virgule, Virgule)) return false;
+  const NoeudEN* verbe = AGauche(virgule, Verbe);
+  if (verbe) {
+    if (DebutDePropositionApresVerbe(Suivant(verbe))) return false;
+    if (Distance(verbe, that) <= 4 && verbe->DonneIndice() != 1) return false;
+  } else if (Est(that->DonnePremierNoeudPhrase(), Categorie::ConjSubord) && !ADroite(that, Virgule)) {
+    return false;
+  }
+  const NoeudEN* autreThat = AGauche(that, Mot::ThatConj, 15);
+  if (autreThat && autreThat->DonneIndice() >= 2 && !Entre(autreThat, that, ConjonctionSubordination)) return false;
+  if (!verbe) return false;
+  if (Est(Suivant(verbe), Relation::expl)) return true;
+  return !Entre(verbe, virgule, [verbe](const NoeudEN* x) { return InterromptLaProposition(x, verbe); });
+}
+
+// ---- Lists ----
+
+bool EstElementNominal(const NoeudEN* n) {
+  if (!n) return false;
+  if (n->EstPronomPersonnelSujet() || n->EstPronomPersonnelObjet() || n->EstNomCommun() || n->EstTagNomPropre())
+    return true;
+  if (Est(n, Flexion::ParticipePresent)) return !(Est(n, Relation::conj) && Est(Mere(n), Relation::partmod));
+  return Est(n, Categorie::PronIndef) && !Est(n, Tag::EX);
+}
+
+bool SontElementsParalleles(const NoeudEN* a, const NoeudEN* b) {
+  if (!a || !b) return false;
+  if (a->DonneCateg() == b->DonneCateg()) {
+    if (!VerbeSelonCateg(a) || !VerbeSelonCateg(b)) return true;
+    if (EstProgressifOuAAuxProgressif(a) == EstProgressifOuAAuxProgressif(b)) return true;
+  }
+  return EstElementNominal(a) && EstElementNominal(b);
+}
+
+bool SontProgressifsCompatibles(const NoeudEN* a, const NoeudEN* b) {
+  return !(VerbeSelonCateg(a) && VerbeSelonCateg(b) &&
+           EstProgressifOuAAuxProgressif(a) != EstProgressifOuAAuxProgressif(b));
+}
+
+// A node that breaks a list: "London, Ontario and", "cats, which, and".
+bool CoupeLaListe(const NoeudEN* x) {
+  return Est(x, Relation::cc) || PronomRelatif(x) || EstExactement(x, {u":", u";", u"—", u"–"}) ||
+         (EstExactement(x, u"-") && !x->EstTraitDUnion()) || x->EstParentheseOuCrochet();
+}
+
+bool ElementDeListe(const NoeudEN* x, const NoeudEN* conjonction, const NoeudEN* dernierElement,
+                    const NoeudEN* virguleListe, const NoeudEN* verbeAGauche) {
+  if (!x->EstAvant(conjonction)) return false;
+  const bool sujetApres = Fille(dernierElement, [conjonction](const NoeudEN* f) {
+    return f->EstSujetSelonRelation() && conjonction->EstAvant(f);
+  });
+  if (Est(x, Relation::conj) && SontElementsParalleles(x, dernierElement) && !sujetApres &&
+      !(VerbeSelonCateg(x) && verbeAGauche && !SontProgressifsCompatibles(x, verbeAGauche)))
+    return true;
+  if (!Mere(x)) return false;
+  if (Est(x, Relation::dobj) || Est(x, Relation::nsubj)) {
+    if (Entre(virguleListe, x, PasDansSN) || Entre(conjonction, dernierElement, PasDansSN)) return false;
+  } else if (!Est(x, Relation::appos)) {
+    return false;
+  }
+  const NoeudEN* avantListe = Precedent(virguleListe);
+  const bool memeSorte =
+      avantListe && (avantListe->DonneCateg() == x->DonneCateg() || (avantListe->EstNom() && PronomPersonnel(x)));
+  return Suivant(x) == Precedent(conjonction) && memeSorte && SontElementsParalleles(dernierElement, x);
+}
+
+}  // namespace
+
+bool JourEntre1Et31(const NoeudEN* n) { return EstJourEnChiffres(n); }
+
+bool MoisNonPrecedayDeJourEnChiffre(const NoeudEN* n) {
+  if (!Mois(n)) return false;
+  if (DebutPhraseOuSegment(n) || !Precedent(n)) return true;
+  if (EstJourEnChiffres(Precedent(n))) return false;
+  if (!EstJourEnChiffres(Precedent(n, 2))) return true;
+  return !Virgule(Precedent(n)) && !Est(Precedent(n), u"of");
+}
+
+bool MotDebutPhraseNeDoitPasEtreSuiviDeVirg(const NoeudEN* n) {
+  if (!DebutPhraseOuSegment(n) || !Virgule(Suivant(n))) return false;
+  if (n->DonneDernierNoeudPhrase()->DonneIndice() - n->DonneIndice() < 4) return false;
+  if (!CommenceParMajuscule(n->DonneMot())) return false;
+  // "And,", "But,", "Or," and "Perhaps," are left alone: edited prose writes them often enough that they are a
+  // matter of style. After "Because" and "Since" the comma cuts the clause from its conjunction.
+  if (!Parmi(n->DonneMot(), {u"because", u"since"}, Malgray::Casse)) return false;
+  const NoeudEN* virgule = Suivant(n);
+  // "Since, as you know, ...": the comma opens an aside.
+  return !ElementIncident(virgule) && !ADroite(virgule, Virgule, kPorteeListe);
+}
+
+bool ConjSubNeDevantPasEtrePrecedeeDeVirg(const NoeudEN* n) {
+  // The tagger reads "than" as a preposition as often as a conjunction.
+  if (!n || n->DonneIndice() == 2 || (!Est(n, Categorie::ConjSubord) && !Est(n, u"than"))) return false;
+  const NoeudEN* virgule = Precedent(n);
+  const NoeudEN* motAvant = Precedent(virgule);
+  const NoeudEN* dernier = n->DonneDernierNoeudPhrase();
+  if (!Virgule(virgule) || !motAvant || n == dernier || !LongueurPermetAnalyse(n, dernier, motAvant)) return false;
+  if ((Suivant(n) == dernier && PonctFinale(dernier)) || !AGauche(n, Verbe)) return false;
+  // A comma that closes an aside: "Suppose, to start with an example, that".
+  if (AGauche(virgule, Virgule, kPorteeListe)) return false;
+  // "He is taller, than me": the comparative stands right before the comma, and nothing else is set apart.
+  if (Est(n, u"than")) {
+    return AGauche(virgule, FormeComparative, 3) && !AGauche(virgule, Virgule) && !PasPrecedayDeComparatif(n);
+  }
+  if (Egal(n->DonneMot(), u"that", Malgray::Casse)) return ThatApresVirguleOuvreLeComplement(n, virgule);
+  // Any other clause after a comma ("..., if they return at all", "..., whether in lightning or in wires") is as
+  // often an aside that edited prose sets apart: the rule cannot tell, and stays silent.
+  return false;
+}
+
+bool ModalOuVerbePresentOuPastTense(const NoeudEN* n) {
+  return Modal(n) || VerbePresent(n) || (!Est(n, Categorie::Prefix) && VerbePastTense(n));
+}
+
+// "She cooks, cleans and irons" as "she cooks, and irons": the verb after the comma and the one after "and" agree.
+static bool VerbesCoordonnables(const NoeudEN* premier, const NoeudEN* second) {
+  const Flexion a = premier->DonneNoFlexionSelonTag();
+  const Flexion b = second->DonneNoFlexionSelonTag();
+  const bool passe1 = Est(premier, Flexion::Passe);
+  const bool passe2 = Est(second, Flexion::Passe);
+  return a == b || ((b == Flexion::BeWas || passe2) && passe1) || (passe2 && a == Flexion::BeWas) ||
+         (Est(second, Flexion::TroisiemeSing) && ModalSelonTag(premier)) ||
+         (Est(premier, Flexion::TroisiemeSing) && ModalSelonTag(second));
+}
+
+bool VirguleSuivieDeVerbeCoordonnay(const NoeudEN* n) {
+  const NoeudEN* premierVerbe = Suivant(n);
+  if (!Virgule(n) || !premierVerbe || !AGauche(n, ModalOuVerbePresentOuPastTense)) return false;
+  return ADroite(
+      n,
+      [premierVerbe](const NoeudEN* x) {
+        const NoeudEN* second = Suivant(x);
+        return Est(x, u"and") && (Est(second, Chunk::B_VP) || Est(second, Chunk::I_VP)) &&
+               VerbesCoordonnables(premierVerbe, second);
+      },
+      10);
+}
+
+bool DansSNPasPrenomPasPrecedayDeVirgNiDeVerbe(const NoeudEN* n) {
+  return DansSN(n) && !Est(n, Propriete::Prenom) && !AGauche(n, UnDe(Virgule, Verbe));
+}
+
+bool SPEnDebutPhrase(const NoeudEN* n) {
+  if (!n) return false;
+  const NoeudEN* premier = n->DonnePremierNoeudPhrase();
+  if (!premier || !premier->EstToOuPrepAvecObjet()) return false;
+  const ChaineN& texte = premier->DonneHypothese()->DonneTexte();
+  if (ContientALaPos(texte, u"for example", premier->DonneDebut(), Malgray::CasseEtVariante) ||
+      ContientALaPos(texte, u"for instance", premier->DonneDebut(), Malgray::CasseEtVariante))
+    return false;
+  if (Est(premier, u"to") && VerbeInfinitif(Suivant(premier))) return false;
+  return !AGauche(n, [](const NoeudEN* x) {
+    return Virgule(x) || VerbeConjuguay(x) ||
+           (Est(x, Chunk::I_NP) && Est(Suivant(x), Chunk::B_NP) && !ClitiquePoss(Suivant(x)));
+  });
+}
+
+bool VerbeSeparayDeSonSujetParVirg(const NoeudEN* n) {
+  const NoeudEN* virgule = Precedent(n);
+  const NoeudEN* sujet = Precedent(virgule);
+  if (!Virgule(virgule) || !sujet || !ModalOuVerbePresentOuPastTense(n) || Est(n, u"be") ||
+      Est(n, ClasseCasse::Initiale))
+    return false;
+  // A base form after a comma is as often an imperative or a series of verbs ("..., see Appendix K"); and the parser
+  // must take the word before the comma for the subject of this verb.
+  if (!Est(n, Tag::VBZ) && !Est(n, Tag::VBD) && !Est(n, Tag::MD)) return false;
+  // "Its road system, kept free of debris": a participle opens an aside.
+  // "implements the law, represents the union, and allocates funds": a series of verbs.
+  if (ADroite(n, UnDe(u"and", u"or"), 10)) return false;
+  if ((n->PeutEtreFlexion(Flexion::ParticipePasse) && ADroite(n, Virgule)) ||
+      AGauche(sujet, UnDe(Tag::VBZ, Tag::VBD, Tag::VBP, Tag::MD)))
+    return false;
+  if (!NSubjOuNSubjPass(sujet) || Mere(sujet) != n || Est(sujet, ClasseCasse::Initiale)) return false;
+  bool verifiePronom = !Nom(sujet);
+  if (!verifiePronom) {
+    const bool troisNoeuds = n->DonneDernierNoeudPhrase()->DonneIndice() == 2;
+    if (troisNoeuds && AmbiguAvec(sujet, Categorie::Verb)) {
+      verifiePronom = true;
+    } else if (n->DonneIndice() <= 5 && VerbeInfinitif(n)) {
+      verifiePronom = sujet->EstNomSingulier() || (n->DonneIndice() <= 3 && !sujet->TrouveDeterminant());
+    }
+  }
+  if (verifiePronom && !PronomPersonnelSujet(sujet)) return false;
+  if (Est(n, Propriete::VerbeDeParole) && AGauche(n, &NoeudEN::EstGuillemet, 2)) return false;
+  const NoeudEN* teteSujet = Mere(sujet);
+  if (Prep(teteSujet) && DebutPhraseOuSegment(teteSujet)) return false;
+  if (VirguleSuivieDeVerbeCoordonnay(virgule) || !DansSNPasPrenomPasPrecedayDeVirgNiDeVerbe(sujet)) return false;
+  const ChaineN& texte = n->DonneHypothese()->DonneTexte();
+  if (ContientALaPos(texte, u"make sure", n->DonneDebut(), Malgray::CasseEtVariante) || Est(n, u"thanks") ||
+      DansPhraseInterrogative(n) || SPEnDebutPhrase(virgule))
+    return false;
+  if (n->PeutEtreFlexion(Flexion::ParticipePasse) || AmbiguAvec(n, Categorie::Noun)) {
+    return !ADroite(n, Virgule, 10);
+  }
+  return true;
+}
+
+bool EstProgressifOuAAuxProgressif(const NoeudEN* n) {
+  if (!n) return false;
+  if (Est(n, Flexion::ParticipePresent)) return true;
+  return Fille(n, [](const NoeudEN* f) {
+    return (Est(f, Relation::aux) || Est(f, Relation::auxpass)) && Est(f, Flexion::ParticipePresent);
+  });
+}
+
+bool DernierElementListePourVirgSerielleSuperflue(const NoeudEN* n) {
+  const NoeudEN* virguleSerielle = Precedent(n);
+  if (!Virgule(virguleSerielle)) return false;
+  const NoeudEN* dernierElement = Soeur(n, [n](const NoeudEN* s) { return Est(s, Relation::conj) && n->EstAvant(s); });
+  if (!dernierElement || Entre(n, dernierElement, UnDe(Relation::cc, Virgule))) return false;
+  const NoeudEN* virguleListe = AGauche(virguleSerielle, Virgule, kPorteeListe);
+  if (!virguleListe) return false;
+  const auto parallele = [&](const NoeudEN* x) {
+    return x->EstAvant(virguleListe) && SontElementsParalleles(x, dernierElement);
+  };
+  if (!AGauche(virguleSerielle, parallele, 10)) return false;
+  const NoeudEN* apresListe = Suivant(virguleListe);
+  if ((apresListe->EstInitiale() && apresListe->DonneLongueur() > 1 && Virgule(Suivant(apresListe))) ||
+      (apresListe->EstDeterminantLexical() && !AOuThe(apresListe)))
+    return false;
+  const NoeudEN* avantSerielle = Precedent(virguleSerielle);
+  if ((Est(avantSerielle, Mot::Example) || Est(avantSerielle, Mot::Instance)) && Est(Precedent(avantSerielle), u"for"))
+    return false;
+  // "Paris, Texas, and": a place, not an item.
+  const NoeudEN* avantListe = Precedent(virguleListe);
+  if (UnDe(Propriete::Region, Propriete::Pays, Propriete::EtatUS, Propriete::Province)(apresListe) &&
+      Distance(apresListe, n) <= 2 && (Est(avantListe, Propriete::Cite) || NomPropreInconnu(avantListe)))
+    return false;
+  if (ConjonctionSubordination(apresListe) || Est(apresListe, Mot::Thus) || apresListe->EstGuillemet()) return false;
+  if (Entre(virguleListe, n, CoupeLaListe)) return false;
+  const NoeudEN* virguleAvant = AGauche(virguleListe, Virgule);
+  if (virguleAvant && ConjonctionCoordination(Precedent(virguleAvant))) return false;
+  const NoeudEN* verbeAGauche = AGauche(virguleListe, VerbeSelonCateg);
+  const auto element = [&](const NoeudEN* x) {
+    return ElementDeListe(x, n, dernierElement, virguleListe, verbeAGauche);
+  };
+  const NoeudEN* tete = Mere(virguleListe);
+  if (tete) {
+    if (virguleListe->EstAvant(tete) && !Mere(tete) && !Est(avantListe, Relation::nsubj)) return false;
+    if (tete->EstAvant(n) && Est(tete, Relation::conj) && SontElementsParalleles(tete, dernierElement) &&
+        !Entre(tete, virguleListe, Relation::cc) &&
+        !(VerbeSelonCateg(tete) && verbeAGauche && !SontProgressifsCompatibles(tete, verbeAGauche)) &&
+        !Soeur(virguleListe, Relation::appos))
+      return true;
+  }
+  return Soeur(virguleListe, element) != nullptr;
+}
+
+bool DernierElementListePrecedayDeVirgAvecReglageJamaisVirgSerielle(const NoeudEN* n) {
+  return ReglagesCourants().VirgSerielle() == VirguleSerielle::Jamais && Est(n, Relation::cc) &&
+         (Est(n, Mot::And) || Est(n, Mot::Or)) && Virgule(Precedent(n)) &&
+         DernierElementListePourVirgSerielleSuperflue(n);
+}
+
+bool SupprimeVirgDansJourMoisAnnee(CorrectionCandidate& c) {
+  if (!c.premier || !c.dernier) return false;
+  ChaineN texte;
+  for (const NoeudEN* n = c.premier; n && n != c.dernier; n = n->Suivant()) {
+    if (EstExactement(n, u",")) continue;
+    texte += n->DonneMot();
+    texte += u' ';
+  }
+  texte += c.dernier->DonneMot();
+  return c.Remplace(texte);
+}
+
+Message MsgConjSubNeDoitPasEtrePrecedeeDeVirgule(const CorrectionCandidate& c) {
+  const NoeudEN* conjonction = c.DonneNoeud(u"conj");
+  if (Est(conjonction, u"that")) {
+    return {u"The comma before a clause introduced by \vGthat\vg is unnecessary.", Niveau::Certain,
+            CodeErreur::EN_VirguleSuperflue, Guide::Synt_ParentheticalExpressions, Regroupement::VirguleEnTrop};
+  }
+  if (Est(conjonction, u"than")) {
+    return {u"Commas should not be used within a comparison.", Niveau::Certain, CodeErreur::EN_VirguleSuperflue,
+            Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop};
+  }
+  return {u"A subordinate clause that comes after the main clause is usually not separated from it by a comma.",
+          Niveau::Certain, CodeErreur::EN_VirguleSuperflue, Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop};
+}
+
+Message MsgPasVirguleApresDebutPhrase(const CorrectionCandidate& c) {
+  const ChaineN mot = EnMinuscules(TexteCitay(MotDe(c.DonneNoeud(u"#"))));
+  return {mot.empty() ? ChaineN(u"This word is usually not followed by a comma at the beginning of a sentence.")
+                      : Formate(u"When it appears at the beginning of a sentence, \vG%s\vg is usually not followed "
+                                u"by a comma.",
+                                mot),
+          Niveau::Certain, CodeErreur::EN_VirguleSuperflue, Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop};
+}
+
+Message MsgVirguleSerielle(const CorrectionCandidate& c) {
+  const bool jamais = ReglagesCourants().VirgSerielle() == VirguleSerielle::Jamais;
+  const ChaineN conjonction = EnMinuscules(TexteCitay(MotDe(c.DonneNoeud(u"conj"))));
+  const ChaineN texte =
+      conjonction.empty()
+          ? Formate(
+                u"According to your settings, the last item of a list of three or more should %sbe preceded by "
+                u"a comma.",
+                jamais ? u"not " : u"")
+          : Formate(
+                u"According to your settings, the conjunction \vG%s\vg should %sbe preceded by a comma when "
+                u"three or more elements are coordinated.",
+                conjonction, jamais ? u"not " : u"");
+  return {texte, Niveau::Certain,
+          jamais ? CodeErreur::EN_VirguleSerielleSuperflue : CodeErreur::EN_VirguleSerielleManquante,
+          Guide::Punct_CommasInLists, Regroupement::VirguleSerielle};
+}
+
+constexpr MessageFixe kMessagesFixes[] = {
+    {"MsgPasVirguleDansDateFormatJourMoisAnnee",
+     u"No comma should be used in a date written in the day–month–year format.", Niveau::Certain,
+     CodeErreur::EN_VirguleSuperflue, Guide::Punct_CommasInDates, Regroupement::VirguleEnTrop},
+    {"MsgPasVirguleEntreMoisEtAnnee", u"The comma is unnecessary between the month and year when the day is not given.",
+     Niveau::Certain, CodeErreur::EN_VirguleSuperflue, Guide::Punct_CommasInDates, Regroupement::VirguleEnTrop},
+    {"MsgPasVirguleEntreMoisEtJour", u"The comma is unnecessary between the month and the day.", Niveau::Certain,
+     CodeErreur::EN_VirguleSuperflue, Guide::Punct_CommasInDates, Regroupement::VirguleEnTrop},
+    {"MsgPasVirguleApresSuchAs", u"There should be no comma after the expression \vGsuch as\vg.", Niveau::Certain,
+     CodeErreur::EN_VirguleSuperflueSuchAs, Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop},
+    {"MsgPasVirguleEntreArticleEtNom", u"The noun should not be separated from its article by a comma.",
+     Niveau::Certain, CodeErreur::EN_VirguleSuperflue, Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop},
+    {"MsgPasVirguleEntreSujetEtVerbe", u"The verb should not be separated from its subject by a comma.",
+     Niveau::Certain, CodeErreur::EN_VirguleSuperflue, Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop},
+};
+
+void EnregistreVirgulesSuperflues(RegistreFonctionsRegles& registre) {
+  ENREGISTRE(registre, JourEntre1Et31, MoisNonPrecedayDeJourEnChiffre, MotDebutPhraseNeDoitPasEtreSuiviDeVirg,
+             ConjSubNeDevantPasEtrePrecedeeDeVirg, ModalOuVerbePresentOuPastTense, VirguleSuivieDeVerbeCoordonnay,
+             DansSNPasPrenomPasPrecedayDeVirgNiDeVerbe, SPEnDebutPhrase, VerbeSeparayDeSonSujetParVirg,
+             EstProgressifOuAAuxProgressif, DernierElementListePourVirgSerielleSuperflue,
+             DernierElementListePrecedayDeVirgAvecReglageJamaisVirgSerielle, ElementIncident,
+             SupprimeVirgDansJourMoisAnnee, MsgConjSubNeDoitPasEtrePrecedeeDeVirgule, MsgPasVirguleApresDebutPhrase,
+             MsgVirguleSerielle);
+  registre.Ajoute(kMessagesFixes);
+  registre.ExigeEtiquette("MsgConjSubNeDoitPasEtrePrecedeeDeVirgule", u"conj");
+  registre.ExigeEtiquette("MsgPasVirguleApresDebutPhrase", u"#");
+  registre.ExigeEtiquette("MsgVirguleSerielle", u"conj");
+}
+
+}  // namespace parlix
