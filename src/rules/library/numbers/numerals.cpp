@@ -3,6 +3,10 @@
 #include "platform/core/text/string_tests.h"
 #include "platform/tools/character.h"
 #include "rules/engine/registry.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/noun_group.h"
+#include "rules/library/shared/noun_number.h"
+#include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/punctuation_marks.h"
 #include "rules/library/shared/quantities.h"
 #include "sentence/candidate.h"
@@ -20,6 +24,10 @@ constexpr Vue kMultiplicateurs = u"kMGTPEZY";  // their rank is their power of 1
 constexpr Vue kTirets[] = {u"-", u"–", u"—"};
 
 constexpr MessageFixe kMessages[] = {
+    {"MsgAlerteNombreAEcrireEnLettres",
+     u"Numbers lower than 10 are typically spelled out, unless there is another number displayed as a numeral in the "
+     u"same sentence.",
+     Niveau::Possible, CodeErreur::EN_NumeralOrWord, Guide::Typo_Numbers, Regroupement::AlerteGraphie},
     {"MsgMilliardBillion",
      u"The use of \vGmilliard\vg for a thousand million is highly discouraged. Use \vGbillion\vg instead.",
      Niveau::Certain, CodeErreur::EN_BillionMilliard, Guide::LienDicoDef, Regroupement::Confusions},
@@ -175,9 +183,118 @@ MontantMultiplie DonneMontantMultiplie(const NoeudEN* n) {
   return {n, chiffres, DernierCar(mot), Precedent(n)};
 }
 
+// ---- One-digit numbers in running text ----
+
+constexpr Vue kLivresNumerotes[] = {u"Corinthians",   u"Samuel",  u"Kings", u"Chronicles",
+                                    u"Thessalonians", u"Timothy", u"Peter", u"John"};
+constexpr int kMaxLivre = 3;  // "3 John"
+
+// A number in figures: a cardinal or an ordinal.
+bool EstNombreEnChiffres(const NoeudEN* n) { return CardinalArabe(n) || Est(n, Categorie::ArabicNumOrd); }
+
+bool PartieDeLaBible(const NoeudEN* n) {
+  const std::int64_t valeur = DonneEntier(MotDe(n));
+  return valeur >= 1 && valeur <= kMaxLivre &&
+         EstExactement(Suivant(n),
+                       {kLivresNumerotes[0], kLivresNumerotes[1], kLivresNumerotes[2], kLivresNumerotes[3],
+                        kLivresNumerotes[4], kLivresNumerotes[5], kLivresNumerotes[6], kLivresNumerotes[7]});
+}
+
+// "12 Baker Street": a capital next, a street name within a few words, nothing between that is a preposition or a
+// verb.
+bool NumeroDeRue(const NoeudEN* n) {
+  constexpr int kDistanceNomDeRue = 4;
+  const NoeudEN* suivant = Suivant(n);
+  if (!Est(suivant, ClasseCasse::Initiale)) return false;
+  const NoeudEN* fin = nullptr;
+  const NoeudEN* rue = suivant->TrouveNomDeRue(fin) ? suivant : nullptr;
+  for (const NoeudEN* autre = Suivant(suivant); !rue && autre && Distance(suivant, autre) <= kDistanceNomDeRue;
+       autre = autre->Suivant()) {
+    if (autre->TrouveNomDeRue(fin)) rue = autre;
+  }
+  return rue && !Entre(n, rue, Prep) && !Entre(n, rue, &NoeudEN::EstVerbe);
+}
+
+// "Floor 6", "(3)", "#2": the number names something.
+bool Numerotation(const NoeudEN* n) {
+  const NoeudEN* avant = Precedent(n);
+  if (!CardinalArabe(n) || !avant) return false;
+  if (Nom(avant) || GuillemetDouble(avant) || SymboleMonetaire(avant) || Est(avant, Categorie::Symbol) ||
+      Est(avant, Categorie::Enumerator))
+    return true;
+  return Ponctuation(avant) && Ponctuation(Suivant(n));
+}
+
+bool EstAutreFigure(const NoeudEN* n) {
+  return (CardinalArabe(n) && DonneEntier(MotDe(n)) > 9) ||
+         (Est(n, Categorie::ArabicNumOrd) && Longueur(MotDe(n)) > 3) || Numerotation(n);
+}
+
+bool EstCorreleAUnChiffreNonCorrige(const NoeudEN* n);
+
+bool ChiffreQuiResteChiffre(const NoeudEN* n) {
+  return EstNombreEnChiffres(n) && !CardinalOuOrdinalA1ChiffreAEcrireEnLettres(n);
+}
+
+// "between 5 and 15", "15 or 5": the number goes with a figure that stays a figure. Only nodes further left are
+// asked, so the recursion ends.
+bool EstCorreleAUnChiffreNonCorrige(const NoeudEN* n) {
+  const NoeudEN* avant = Precedent(n);
+  if ((Prep(avant) || Virgule(avant) || ConjonctionCoordination(avant)) && ChiffreQuiResteChiffre(Precedent(avant)))
+    return true;
+  return ChiffreQuiResteChiffre(avant);
+}
+
+// "5, 10 and 15", "5 to 20".
+bool FaitPartieDUneEnumeration(const NoeudEN* n) {
+  const NoeudEN* suivant = Suivant(n);
+  if (!suivant) return false;
+  const auto finit = [](const NoeudEN* figure) {
+    const NoeudEN* apres = Suivant(figure);
+    return !apres || Ponctuation(apres) || AndOuOr(apres);
+  };
+  if ((Prep(suivant) || AndOuOr(suivant) || Virgule(suivant)) && EstNombreEnChiffres(Suivant(suivant)))
+    return finit(Suivant(suivant));
+  return EstNombreEnChiffres(suivant) && finit(suivant);
+}
+
 }  // namespace
 
 // ---- Conditions ----
+
+bool CardinalOuOrdinalA1ChiffreAEcrireEnLettres(const NoeudEN* n) {
+  const Vue mot = MotDe(n);
+  const bool chiffre = Longueur(mot) == 1 && CardinalArabe(n);
+  if (!(chiffre || (Longueur(mot) == 3 && Est(n, Categorie::ArabicNumOrd))) || n->EstCollayAuPrecedent()) return false;
+  if ((CardinalArabe(n) && NumeroDeRue(n)) || PartieDeLaBible(n)) return false;
+  const NoeudEN* suivant = Suivant(n);
+  const NoeudEN* apres = Suivant(suivant);
+  const NoeudEN* avant = Precedent(n);
+  if (suivant) {
+    if (SymboleMesure(suivant) || MesurePhysiqueNonAbregee(suivant) || Mot1Lettre(suivant) ||
+        suivant->EstPourcentage() || SymboleMonetaire(suivant) || EstExactement(suivant, u")") ||
+        GuillemetDouble(suivant) || Est(suivant, Categorie::Fraction) || Est(suivant, Categorie::NumCard) ||
+        (CardinalArabe(suivant) && Longueur(MotDe(suivant)) > 1) || Est(suivant, Mot::OClock) ||
+        suivant->EstCollayAuPrecedent() || DureeOuMesurePhysiqueNonAbregee(suivant) || MesurePhysique(suivant))
+      return false;
+    // "5 or 6 billion", "3 and 4 billion years"
+    if ((AndOuOr(suivant) || Est(suivant, u"to")) && (EstNombreEnChiffres(apres) || CardinalEnLettres(apres)))
+      return false;
+  }
+  // "from 1 to 2", "between 3 and 4"
+  if ((AndOuOr(avant) || Est(avant, u"to")) && EstNombreEnChiffres(Precedent(avant))) return false;
+  const auto dateOuHeure = [](const NoeudEN* x) { return Est(x, Categorie::Date) || Est(x, Categorie::Hour); };
+  if (Est(n, Categorie::Date) || (ConjonctionCoordination(suivant) && dateOuHeure(apres))) return false;
+  if (!avant || Numerotation(n) || Est(avant, ClasseCasse::Initiale) || EstCorreleAUnChiffreNonCorrige(n) ||
+      FaitPartieDUneEnumeration(n))
+    return false;
+  // "3 times 4", "4 times 3"
+  if ((Est(suivant, u"times") && CardinalArabe(apres)) || (Est(avant, u"times") && CardinalArabe(Precedent(avant))))
+    return false;
+  // "March 5", "5 March", "# 5".
+  if (Mois(avant) || Mois(suivant) || Est(avant, Categorie::Symbol)) return false;
+  return !n->ChercheNoeud(kSansLimite, EstAutreFigure, SensRecherche::DeuxCotes);
+}
 
 bool NombreOrdinalEnChiffresMalOrthographie(const NoeudEN* n) {
   const Vue mot = MotDe(n);
@@ -269,6 +386,15 @@ bool MultiplicateurIncoherent(const NoeudEN* n) {
 
 // ---- Actions ----
 
+bool RemplaceParNombreEnLettresCorrespondant(CorrectionCandidate& c) {
+  const NoeudEN* n = c.premier;
+  if (!n) return false;
+  const ChaineN chiffres = DonneChiffresAvantCaractere(MotDe(n), u'.');
+  const ChaineN lettres =
+      Est(n, Categorie::ArabicNumOrd) ? DonneOrdinalEnLettres(chiffres) : DonneCardinalEnLettres(chiffres);
+  return !lettres.empty() && c.Remplace(lettres);
+}
+
 bool CorrigeNombreOrdinal(CorrectionCandidate& c) {
   const Vue mot = MotDe(c.premier);
   if (Longueur(mot) <= 2) return false;
@@ -356,13 +482,14 @@ Message MsgNombreChiffresLettresErronay(const CorrectionCandidate& c) {
 
 void EnregistreChiffres(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, NombreOrdinalEnChiffresMalOrthographie, NombreOrdinalEnChiffresAvecUnCarSpecialAvantLeSuffixe,
-             NombreRomain, Milliard, Multiplicateur, SuiviDeMOuK, NombreSuiviDUnite,
-             NombreEnChiffresDifferentDeNombreEnLettres,
+             CardinalOuOrdinalA1ChiffreAEcrireEnLettres, NombreRomain, Milliard, Multiplicateur, SuiviDeMOuK,
+             NombreSuiviDUnite, NombreEnChiffresDifferentDeNombreEnLettres,
              NombreEnChiffresDifferentDeNombreEnLettresNonSuiviDeSymboleMonetaire,
              NombreEnChiffresDifferentDeNombreEnLettresSuiviDeSymboleMonetaire, MultiplicateurIncoherent,
-             CorrigeNombreOrdinal, SupprimeCarSpecialDuNombreOrdinal, RemplaceRomainParNombreArabeOrdinalCorrespondant,
-             CorrigeNombreDifferent, CorrigeNombreDifferentEtMetsSymboleMonetaireAvant, CorrigeMultiplicateur,
-             MsgAbrevOrdinaux, MsgAbrevOrdinauxCarSpec, MsgNombreChiffresLettresErronay);
+             RemplaceParNombreEnLettresCorrespondant, CorrigeNombreOrdinal, SupprimeCarSpecialDuNombreOrdinal,
+             RemplaceRomainParNombreArabeOrdinalCorrespondant, CorrigeNombreDifferent,
+             CorrigeNombreDifferentEtMetsSymboleMonetaireAvant, CorrigeMultiplicateur, MsgAbrevOrdinaux,
+             MsgAbrevOrdinauxCarSpec, MsgNombreChiffresLettresErronay);
   registre.Ajoute(kMessages);
 }
 

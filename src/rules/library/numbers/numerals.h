@@ -11,6 +11,8 @@ namespace parlix {
 
 bool NombreOrdinalEnChiffresMalOrthographie(const NoeudEN* n);                 // "22th"
 bool NombreOrdinalEnChiffresAvecUnCarSpecialAvantLeSuffixe(const NoeudEN* n);  // "2-nd"
+// A one-digit number that running text would spell out: not "5 kg", "Chapter 5", nor beside another figure.
+bool CardinalOuOrdinalA1ChiffreAEcrireEnLettres(const NoeudEN* n);
 bool NombreRomain(const NoeudEN* n);
 bool Milliard(const NoeudEN* n);
 bool Multiplicateur(const NoeudEN* n);  // "k", "M", "G"... as a word of its own
@@ -26,6 +28,7 @@ bool MultiplicateurIncoherent(const NoeudEN* n);
 
 // ---- Actions ----
 
+bool RemplaceParNombreEnLettresCorrespondant(CorrectionCandidate& c);
 bool CorrigeNombreOrdinal(CorrectionCandidate& c);
 bool SupprimeCarSpecialDuNombreOrdinal(CorrectionCandidate& c);
 bool RemplaceRomainParNombreArabeOrdinalCorrespondant(CorrectionCandidate& c);
