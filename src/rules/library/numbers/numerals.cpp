@@ -31,6 +31,8 @@ constexpr MessageFixe kMessages[] = {
     {"MsgMilliardBillion",
      u"The use of \vGmilliard\vg for a thousand million is highly discouraged. Use \vGbillion\vg instead.",
      Niveau::Certain, CodeErreur::EN_BillionMilliard, Guide::LienDicoDef, Regroupement::Confusions},
+    {"MsgNombreRomainPourRoi", u"Names of monarchs should be written with Roman numerals.", Niveau::Certain,
+     CodeErreur::EN_RomanNumeral, Guide::Typo_OtherNumerical, Regroupement::Graphie},
     {"MsgNombreArabePourSiecle", u"Centuries should be written with Arabic numerals.", Niveau::Certain,
      CodeErreur::EN_ArabicNumeral, Guide::Gram_Numerals, Regroupement::Graphie},
 };
@@ -311,6 +313,16 @@ bool NombreOrdinalEnChiffresAvecUnCarSpecialAvantLeSuffixe(const NoeudEN* n) {
   return (special == u'-' || special == u':' || apostrophe) && chaineling::ContientJusteDesChiffres(SansFin(mot, 3));
 }
 
+template <int kLimite>
+bool NombreArabeInferieurA(const NoeudEN* n) {
+  return n && n->EstNombreArabeInferieurA(kLimite);
+}
+
+bool NombreArabeSauf50(const NoeudEN* n) {
+  constexpr std::int64_t kSuperBowl50 = 50;  // the one Super Bowl named in figures
+  return EstFigure(n) && DonneEntier(MotDe(n)) != kSuperBowl50;
+}
+
 bool NombreRomain(const NoeudEN* n) { return Est(n, Categorie::RomanNumCard); }
 
 bool Milliard(const NoeudEN* n) { return Est(n, Mot::Milliard); }
@@ -395,6 +407,14 @@ bool RemplaceParNombreEnLettresCorrespondant(CorrectionCandidate& c) {
   return !lettres.empty() && c.Remplace(lettres);
 }
 
+bool RemplaceParNombreRomainCorrespondant(CorrectionCandidate& c) {
+  const NoeudEN* n = Est(c.premier, u"the") ? Suivant(c.premier) : c.premier;
+  const std::int64_t valeur = DonneEntier(MotDe(n));
+  constexpr std::int64_t kMaxRomain = 3999;
+  if (!EstFigure(n) || valeur <= 0 || valeur > kMaxRomain) return false;
+  return c.Remplace(DonneNombreRomain(static_cast<unsigned>(valeur)));
+}
+
 bool CorrigeNombreOrdinal(CorrectionCandidate& c) {
   const Vue mot = MotDe(c.premier);
   if (Longueur(mot) <= 2) return false;
@@ -463,6 +483,14 @@ Message MsgAbrevOrdinauxCarSpec(const CorrectionCandidate& c) {
           Niveau::Certain, CodeErreur::EN_Number, Guide::Typo_OtherNumerical, Regroupement::Graphie};
 }
 
+Message MsgNombreRomainPourEvenementSportif(const CorrectionCandidate& c) {
+  const bool olympiques = CommencePar(MotDe(c.DonneNoeud()), u"Olym", Malgray::Casse);
+  return {olympiques ? u"The names of Olympic Games should be written with Roman numerals."
+                     : u"Except for the Super Bowl 50, the name of the Super Bowl should be written with Roman "
+                       u"numerals.",
+          Niveau::Certain, CodeErreur::EN_RomanNumeral, Guide::Typo_OtherNumerical, Regroupement::Graphie};
+}
+
 Message MsgNombreChiffresLettresErronay(const CorrectionCandidate& c) {
   const NoeudEN* n = c.premier;
   ChaineN juste = c.remplacement, ecrit = c.DonneTexteNoeuds();
@@ -482,15 +510,19 @@ Message MsgNombreChiffresLettresErronay(const CorrectionCandidate& c) {
 
 void EnregistreChiffres(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, NombreOrdinalEnChiffresMalOrthographie, NombreOrdinalEnChiffresAvecUnCarSpecialAvantLeSuffixe,
-             CardinalOuOrdinalA1ChiffreAEcrireEnLettres, NombreRomain, Milliard, Multiplicateur, SuiviDeMOuK,
-             NombreSuiviDUnite, NombreEnChiffresDifferentDeNombreEnLettres,
+             CardinalOuOrdinalA1ChiffreAEcrireEnLettres, NombreArabeSauf50, NombreRomain, Milliard, Multiplicateur,
+             SuiviDeMOuK, NombreSuiviDUnite, NombreEnChiffresDifferentDeNombreEnLettres,
              NombreEnChiffresDifferentDeNombreEnLettresNonSuiviDeSymboleMonetaire,
              NombreEnChiffresDifferentDeNombreEnLettresSuiviDeSymboleMonetaire, MultiplicateurIncoherent,
-             RemplaceParNombreEnLettresCorrespondant, CorrigeNombreOrdinal, SupprimeCarSpecialDuNombreOrdinal,
-             RemplaceRomainParNombreArabeOrdinalCorrespondant, CorrigeNombreDifferent,
-             CorrigeNombreDifferentEtMetsSymboleMonetaireAvant, CorrigeMultiplicateur, MsgAbrevOrdinaux,
-             MsgAbrevOrdinauxCarSpec, MsgNombreChiffresLettresErronay);
+             RemplaceParNombreEnLettresCorrespondant, RemplaceParNombreRomainCorrespondant, CorrigeNombreOrdinal,
+             SupprimeCarSpecialDuNombreOrdinal, RemplaceRomainParNombreArabeOrdinalCorrespondant,
+             CorrigeNombreDifferent, CorrigeNombreDifferentEtMetsSymboleMonetaireAvant, CorrigeMultiplicateur,
+             MsgAbrevOrdinaux, MsgAbrevOrdinauxCarSpec, MsgNombreRomainPourEvenementSportif,
+             MsgNombreChiffresLettresErronay);
+  registre.Ajoute("NombreArabeInferieurA24", NombreArabeInferieurA<24>);  // the monarchs' numbers
+  registre.Ajoute("NombreArabeInferieurA500", NombreArabeInferieurA<500>);
   registre.Ajoute(kMessages);
+  registre.ExigeEtiquette("MsgNombreRomainPourEvenementSportif", u"#");
 }
 
 }  // namespace parlix

@@ -13,6 +13,7 @@ bool NombreOrdinalEnChiffresMalOrthographie(const NoeudEN* n);                 /
 bool NombreOrdinalEnChiffresAvecUnCarSpecialAvantLeSuffixe(const NoeudEN* n);  // "2-nd"
 // A one-digit number that running text would spell out: not "5 kg", "Chapter 5", nor beside another figure.
 bool CardinalOuOrdinalA1ChiffreAEcrireEnLettres(const NoeudEN* n);
+bool NombreArabeSauf50(const NoeudEN* n);
 bool NombreRomain(const NoeudEN* n);
 bool Milliard(const NoeudEN* n);
 bool Multiplicateur(const NoeudEN* n);  // "k", "M", "G"... as a word of its own
@@ -29,6 +30,7 @@ bool MultiplicateurIncoherent(const NoeudEN* n);
 // ---- Actions ----
 
 bool RemplaceParNombreEnLettresCorrespondant(CorrectionCandidate& c);
+bool RemplaceParNombreRomainCorrespondant(CorrectionCandidate& c);
 bool CorrigeNombreOrdinal(CorrectionCandidate& c);
 bool SupprimeCarSpecialDuNombreOrdinal(CorrectionCandidate& c);
 bool RemplaceRomainParNombreArabeOrdinalCorrespondant(CorrectionCandidate& c);
@@ -40,6 +42,7 @@ bool CorrigeMultiplicateur(CorrectionCandidate& c);
 
 Message MsgAbrevOrdinaux(const CorrectionCandidate& c);
 Message MsgAbrevOrdinauxCarSpec(const CorrectionCandidate& c);
+Message MsgNombreRomainPourEvenementSportif(const CorrectionCandidate& c);
 Message MsgNombreChiffresLettresErronay(const CorrectionCandidate& c);
 
 }  // namespace parlix
