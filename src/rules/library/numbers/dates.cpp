@@ -235,6 +235,11 @@ bool SupprimeLesZerosInitiaux(CorrectionCandidate& c) {
   return c.premier && c.Remplace(chaineling::SupprimeZerosInitiaux(MotDe(c.premier)));
 }
 
+bool RemplaceNombreArabeOrdinalParNombreArabeCardinalCorrespondant(CorrectionCandidate& c) {
+  const Vue mot = MotDe(c.premier);
+  return Est(c.premier, Categorie::ArabicNumOrd) && Longueur(mot) > 2 && c.Remplace(SansFin(mot, 2));
+}
+
 bool Soustrais12(CorrectionCandidate& c) {
   return c.premier && c.Remplace(ChaineN::DepuisNombre(DonneEntier(MotDe(c.premier)) - 12));
 }
@@ -286,6 +291,13 @@ Message MsgAlerteFormatQuantieme(const CorrectionCandidate& c) {
           Niveau::Possible, CodeErreur::EN_Date, Guide::Typo_Date, Regroupement::AlerteSyntaxeDivers};
 }
 
+Message MsgOrdinalErroneDansDate(const CorrectionCandidate& c) {
+  return {Formate(u"In a date, the day should be written as a cardinal number (\vG%s\vg) instead of an ordinal number "
+                  u"(\vG%s\vg) when the year is indicated (format \vIMonth Day, Year\vi or \vIDay Month Year\vi).",
+                  c.remplacement, c.DonneTexteNoeuds()),
+          Niveau::Certain, CodeErreur::EN_Date, Guide::Typo_Date, Regroupement::SyntaxeDivers};
+}
+
 Message MsgJourSemaineErronay(const CorrectionCandidate& c) {
   return {Formate(u"The day of the week of this date is a \vG%s\vg.", c.remplacement), Niveau::Certain,
           CodeErreur::EN_Weekday, Guide{}, Regroupement::Confusions};
@@ -294,8 +306,8 @@ Message MsgJourSemaineErronay(const CorrectionCandidate& c) {
 void EnregistreDates(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, CardinalArabeEntre13Et23, CardinalArabeInferieurA10CommencantParZero, MoisAvecJourValideADroite,
              MoisAvecJourValideAGauche, MauvaisJourDeLaSemaine, CorrigeJourDeLaSemaine, DateEstInvalide,
-             SupprimeLesZerosInitiaux, Soustrais12, MsgAlerteDateErronay, MsgAlerteFormatQuantieme,
-             MsgJourSemaineErronay);
+             SupprimeLesZerosInitiaux, RemplaceNombreArabeOrdinalParNombreArabeCardinalCorrespondant, Soustrais12,
+             MsgAlerteDateErronay, MsgAlerteFormatQuantieme, MsgOrdinalErroneDansDate, MsgJourSemaineErronay);
   registre.Ajoute(kMessages);
   registre.ExigeEtiquette("DateEstInvalide", u"#");
   registre.ExigeEtiquette("MsgAlerteDateErronay", u"#");

@@ -24,12 +24,14 @@ bool CorrigeJourDeLaSemaine(CorrectionCandidate& c);
 // Keeps the candidate when its first node, the day, cannot stand in the month labelled "#".
 bool DateEstInvalide(CorrectionCandidate& c);
 bool SupprimeLesZerosInitiaux(CorrectionCandidate& c);
+bool RemplaceNombreArabeOrdinalParNombreArabeCardinalCorrespondant(CorrectionCandidate& c);  // "5th" gives "5"
 bool Soustrais12(CorrectionCandidate& c);
 
 // ---- Messages ----
 
 Message MsgAlerteDateErronay(const CorrectionCandidate& c);
 Message MsgAlerteFormatQuantieme(const CorrectionCandidate& c);
+Message MsgOrdinalErroneDansDate(const CorrectionCandidate& c);
 Message MsgJourSemaineErronay(const CorrectionCandidate& c);
 
 }  // namespace parlix
