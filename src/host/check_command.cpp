@@ -71,7 +71,8 @@ class Printer {
       status_ = kExitFailure;
     }
     std::erase_if(checked.findings, [&](const Constat& finding) { return IsNameSeenBefore(line, finding); });
-    if (!checked.findings.empty()) status_ = std::max(status_, kExitFindings);
+    // Corrected text is a result, not a report: with --fix the status says only whether it failed, as filters do.
+    if (output_ != Output::kFix && !checked.findings.empty()) status_ = std::max(status_, kExitFindings);
     const std::string bytes = Format(line, checked.findings);
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0) {
       throw std::runtime_error("cannot write to standard output");
