@@ -126,6 +126,13 @@ bool NomRepeteParAcronyme(const NoeudEN* n) {
   return espace != ChaineN::npos && Egal(Vue(developpement).substr(espace + 1), mot, Malgray::CasseEtVariante);
 }
 
+// The dictionary gives a currency noun its code: "dollar" is "USD".
+bool MonnaieRedondante(const NoeudEN* n) {
+  if (!Est(n, Propriete::Monnaie) || !Est(Precedent(n), ClasseCasse::Majuscules)) return false;
+  const ChaineN code = n->DonneCodeMonetaire();
+  return !code.empty() && EstExactement(Precedent(n), code);
+}
+
 bool HeureTerminantParAM(const NoeudEN* n) { return Est(n, Categorie::Hour) && FinitParUnDe(n, kFinsAM); }
 bool HeureTerminantParPM(const NoeudEN* n) { return Est(n, Categorie::Hour) && FinitParUnDe(n, kFinsPM); }
 
@@ -142,6 +149,16 @@ Message MsgAlertePleonasmesAcronyme(const CorrectionCandidate& c) {
                       AvecMajusculeInitiale(c.DecrisNoeuds(true)), Decris(sigle, false),
                       DonneDeveloppementAcronymeRedondant(sigle, mot))
             : ChaineN(u"This expression is redundant.");
+  return {texte, Niveau::Certain, CodeErreur::EN_Redundancy, Guide::Lex_Redundancies, Regroupement::Pleonasmes};
+}
+
+Message MsgAlertePleonasmesCodeMonnaie(const CorrectionCandidate& c) {
+  const NoeudEN* code = Precedent(c.premier);
+  const ChaineN texte =
+      code ? Formate(u"%s is not needed because it is already part of the currency code \vG%s\vg (meaning “%s”).",
+                     AvecMajusculeInitiale(c.DecrisNoeuds(true)), Decris(code, false),
+                     c.premier ? c.premier->DonneFormeCanonique() : ChaineN())
+           : ChaineN(u"This expression is redundant.");
   return {texte, Niveau::Certain, CodeErreur::EN_Redundancy, Guide::Lex_Redundancies, Regroupement::Pleonasmes};
 }
 
@@ -184,9 +201,10 @@ Message MsgPleonasmes(const CorrectionCandidate& c) {
 void EnregistrePleonasmes(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, VerbeEnsemble, VerbeEnsembleMineur, VerbeDAvance, VerbeDAvanceMineur, VerbeDoucement,
              VerbeDoucementMineur, NomFinal, NomFinalMineur, NomNouveau, NomNouveauMineur, NomPersonnel, AdjNonModifie,
-             NomRepeteParAcronyme, HeureTerminantParAM, HeureTerminantParPM, MsgAlertePleonasmesAcronyme,
-             MsgAlertePleonasmesAmPm, MsgAlertePleonasmesVerbeAdv, MsgAlertePleonasmesVerbeAdvMineurs,
-             MsgAlertePleonasmes_Adj_Nom, MsgAlertePleonasmes_Adj_NomMineurs, MsgPleonasmes);
+             NomRepeteParAcronyme, MonnaieRedondante, HeureTerminantParAM, HeureTerminantParPM,
+             MsgAlertePleonasmesAcronyme, MsgAlertePleonasmesCodeMonnaie, MsgAlertePleonasmesAmPm,
+             MsgAlertePleonasmesVerbeAdv, MsgAlertePleonasmesVerbeAdvMineurs, MsgAlertePleonasmes_Adj_Nom,
+             MsgAlertePleonasmes_Adj_NomMineurs, MsgPleonasmes);
   registre.Ajoute(kMessages);
   registre.ExigeEtiquette("MsgAlertePleonasmesVerbeAdv", u"#");
   registre.ExigeEtiquette("MsgAlertePleonasmesVerbeAdvMineurs", u"#");

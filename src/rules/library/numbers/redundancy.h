@@ -26,12 +26,14 @@ bool NomPersonnel(const NoeudEN* n);  // "opinion"
 bool AdjNonModifie(const NoeudEN* n);
 // The noun repeats the last word of the acronym before it: "ATM machine", "PIN number".
 bool NomRepeteParAcronyme(const NoeudEN* n);
+bool MonnaieRedondante(const NoeudEN* n);  // "USD dollars"
 bool HeureTerminantParAM(const NoeudEN* n);
 bool HeureTerminantParPM(const NoeudEN* n);
 
 // ---- Messages ----
 
 Message MsgAlertePleonasmesAcronyme(const CorrectionCandidate& c);
+Message MsgAlertePleonasmesCodeMonnaie(const CorrectionCandidate& c);
 Message MsgAlertePleonasmesAmPm(const CorrectionCandidate& c);
 Message MsgAlertePleonasmesVerbeAdv(const CorrectionCandidate& c);
 Message MsgAlertePleonasmesVerbeAdvMineurs(const CorrectionCandidate& c);
