@@ -13,6 +13,7 @@
 #include "rules/library/shared/word_category.h"
 #include "sentence/candidate.h"
 #include "sentence/casing.h"
+#include "sentence/labels.h"
 #include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
 #include "settings/settings.h"
@@ -130,7 +131,45 @@ bool ElementDeListe(const NoeudEN* x, const NoeudEN* conjonction, const NoeudEN*
   return Suivant(x) == Precedent(conjonction) && memeSorte && SontElementsParalleles(dernierElement, x);
 }
 
+// "comma (\vG,\vg)", or the sign alone when it has no name.
+ChaineN DecrisSignePonctuation(const CorrectionCandidate& c) {
+  const ChaineN signe = TexteCitay(MotDe(c.DonneNoeud(u"#")));
+  if (signe.empty()) return {};
+  const ChaineN nom = DonneNomSignePonctuationAvecArticle(signe);
+  if (TerminePar(nom, signe) || signe == u"(" || signe == u")") {
+    return Formate(u"The punctuation mark “\vG%s\vg”", signe);
+  }
+  return Formate(u"%s (\vG%s\vg)", AvecMajusculeInitiale(nom), signe);
+}
+
+Message MessageSigne(const CorrectionCandidate& c, Vue format, Vue sansSigne) {
+  const ChaineN signe = DecrisSignePonctuation(c);
+  return {signe.empty() ? ChaineN(sansSigne) : Formate(format, signe), Niveau::Certain, CodeErreur::EN_VirguleSuperflue,
+          Guide::Punct_CommaIntro, Regroupement::VirguleEnTrop};
+}
+
+// The period ends a sentence rather than an abbreviation: "home." but not "Inc." or "e.g.".
+bool PointDeFinDePhrase(const NoeudEN* point) {
+  const NoeudEN* precedent = Precedent(point);
+  if (!precedent) return false;
+  if (!precedent->EstCollayAuSuivant()) return true;
+  const ChaineN& mot = precedent->DonneMot();
+  if (Contient(mot, u'.') || Longueur(mot) < 3) return false;
+  if (Connu(precedent) && !Est(precedent, ClasseCasse::Initiale)) return true;
+  return Longueur(mot) != 3;
+}
+
 }  // namespace
+
+bool PonctNeDevantPasEtrePrecedeeDeVirg(const NoeudEN* n) {
+  return Est(n, Categorie::Punct) && !Virgule(n) && !GuillemetDouble(n) &&
+         !EstExactement(n, {u"'", u"’", u"‘", u"…", u"]", u"["}) && !Est(n, Mot::PointsDeSuspension);
+}
+
+bool PonctNeDevantPasEtreSuivieDeVirg(const NoeudEN* n) {
+  if (EstExactement(n, {u"{", u"[", u":", u"“", u"«", u"‘", u"(", u";"})) return true;
+  return EstExactement(n, u".") && PointDeFinDePhrase(n);
+}
 
 bool JourEntre1Et31(const NoeudEN* n) { return EstJourEnChiffres(n); }
 
@@ -353,6 +392,14 @@ Message MsgPasVirguleApresDebutPhrase(const CorrectionCandidate& c) {
           Niveau::Certain, CodeErreur::EN_VirguleSuperflue, Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop};
 }
 
+Message MsgPonctNeDoitPasEtrePrecedeeDeVirgule(const CorrectionCandidate& c) {
+  return MessageSigne(c, u"%s should not be preceded by a comma.", u"This sign should not be preceded by a comma.");
+}
+
+Message MsgPonctNeDoitPasEtreSuivieDeVirgule(const CorrectionCandidate& c) {
+  return MessageSigne(c, u"%s should not be followed by a comma.", u"This sign should not be followed by a comma.");
+}
+
 Message MsgVirguleSerielle(const CorrectionCandidate& c) {
   const bool jamais = ReglagesCourants().VirgSerielle() == VirguleSerielle::Jamais;
   const ChaineN conjonction = EnMinuscules(TexteCitay(MotDe(c.DonneNoeud(u"conj"))));
@@ -383,6 +430,18 @@ constexpr MessageFixe kMessagesFixes[] = {
      CodeErreur::EN_VirguleSuperflueSuchAs, Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop},
     {"MsgPasVirguleEntreArticleEtNom", u"The noun should not be separated from its article by a comma.",
      Niveau::Certain, CodeErreur::EN_VirguleSuperflue, Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop},
+    {"MsgPasVirguleApresPointExclamGuillemet",
+     u"There should be no comma after a quote that ends with an exclamation mark.", Niveau::Certain,
+     CodeErreur::EN_VirguleSuperflue, Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop},
+    {"MsgPasVirguleApresPointInterroGuillemet",
+     u"There should be no comma after a quote that ends with a question mark.", Niveau::Certain,
+     CodeErreur::EN_VirguleSuperflue, Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop},
+    {"MsgPasVirguleEntreNomEtChiffreRomain",
+     u"Roman numerals should not be separated from the rest of a name by a comma.", Niveau::Certain,
+     CodeErreur::EN_VirguleSuperflue, Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop},
+    {"MsgPasVirguleDevantEtAlSiPrecedayDUnSeulItem",
+     u"When it follows a single item, the abbreviation \vGet al.\vg should not be preceded by a comma.",
+     Niveau::Certain, CodeErreur::EN_VirguleSuperflue, Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop},
     {"MsgPasVirguleEntreSujetEtVerbe", u"The verb should not be separated from its subject by a comma.",
      Niveau::Certain, CodeErreur::EN_VirguleSuperflue, Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop},
 };
@@ -393,12 +452,15 @@ void EnregistreVirgulesSuperflues(RegistreFonctionsRegles& registre) {
              DansSNPasPrenomPasPrecedayDeVirgNiDeVerbe, SPEnDebutPhrase, VerbeSeparayDeSonSujetParVirg,
              EstProgressifOuAAuxProgressif, DernierElementListePourVirgSerielleSuperflue,
              DernierElementListePrecedayDeVirgAvecReglageJamaisVirgSerielle, ElementIncident,
-             SupprimeVirgDansJourMoisAnnee, MsgConjSubNeDoitPasEtrePrecedeeDeVirgule, MsgPasVirguleApresDebutPhrase,
-             MsgVirguleSerielle);
+             PonctNeDevantPasEtrePrecedeeDeVirg, PonctNeDevantPasEtreSuivieDeVirg, SupprimeVirgDansJourMoisAnnee,
+             MsgPonctNeDoitPasEtrePrecedeeDeVirgule, MsgPonctNeDoitPasEtreSuivieDeVirgule,
+             MsgConjSubNeDoitPasEtrePrecedeeDeVirgule, MsgPasVirguleApresDebutPhrase, MsgVirguleSerielle);
   registre.Ajoute(kMessagesFixes);
   registre.ExigeEtiquette("MsgConjSubNeDoitPasEtrePrecedeeDeVirgule", u"conj");
   registre.ExigeEtiquette("MsgPasVirguleApresDebutPhrase", u"#");
   registre.ExigeEtiquette("MsgVirguleSerielle", u"conj");
+  registre.ExigeEtiquette("MsgPonctNeDoitPasEtrePrecedeeDeVirgule", u"#");
+  registre.ExigeEtiquette("MsgPonctNeDoitPasEtreSuivieDeVirgule", u"#");
 }
 
 }  // namespace parlix

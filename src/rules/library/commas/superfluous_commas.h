@@ -21,10 +21,15 @@ bool EstProgressifOuAAuxProgressif(const NoeudEN* n);
 bool DernierElementListePourVirgSerielleSuperflue(const NoeudEN* n);
 bool DernierElementListePrecedayDeVirgAvecReglageJamaisVirgSerielle(const NoeudEN* n);
 
+bool PonctNeDevantPasEtrePrecedeeDeVirg(const NoeudEN* n);
+bool PonctNeDevantPasEtreSuivieDeVirg(const NoeudEN* n);
+
 bool SupprimeVirgDansJourMoisAnnee(CorrectionCandidate& c);  // "12, March, 2015" gives "12 March 2015"
 
 Message MsgConjSubNeDoitPasEtrePrecedeeDeVirgule(const CorrectionCandidate& c);
 Message MsgPasVirguleApresDebutPhrase(const CorrectionCandidate& c);
+Message MsgPonctNeDoitPasEtrePrecedeeDeVirgule(const CorrectionCandidate& c);
+Message MsgPonctNeDoitPasEtreSuivieDeVirgule(const CorrectionCandidate& c);
 Message MsgVirguleSerielle(const CorrectionCandidate& c);
 
 }  // namespace parlix
