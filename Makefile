@@ -13,6 +13,9 @@ export ASAN_OPTIONS ?= exitcode=66:handle_abort=1
 export UBSAN_OPTIONS ?= exitcode=66:print_stacktrace=1
 export TSAN_OPTIONS ?= halt_on_error=1
 FUZZ_SECONDS ?= 60
+# What runs several analysers or threads: the analyser's threads, the search shared between them, the module's
+# background loading and unloading, and the program with its --jobs, which every host test starts.
+TSAN_TESTS = *Thread*:Analyse.*:DonneesDAnalyse.*:Module.*:Embedding.*:DictionarySearch.*:Check.*:HostileStreams.*:Personal*:Host/HostileInput.*
 
 .PHONY: run test test-asan test-tsan fuzz sanitized-asan sanitized-tsan bench all configure format
 
@@ -28,7 +31,7 @@ test-asan: sanitized-asan
 	@scripts/run-tests.sh $(BUILD)-asan/parlix-tests
 
 test-tsan: sanitized-tsan
-	@scripts/run-tests.sh $(BUILD)-tsan/parlix-tests --gtest_filter='*Thread*'
+	@scripts/run-tests.sh $(BUILD)-tsan/parlix-tests --gtest_filter='$(TSAN_TESTS)'
 
 fuzz: sanitized-asan
 	@scripts/fuzz.sh $(BUILD)-asan $(FUZZ_SECONDS) $(TARGETS)

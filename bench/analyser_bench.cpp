@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "rules/engine/rule.h"
 #include "rules/engine/rule_file.h"
 #include "support/checker.h"
 
@@ -20,8 +21,13 @@ constexpr char kTexteFautif[] =
 
 void Check(benchmark::State& etat, std::string_view texte) {
   AnalyseurDeTest();
+  DonneCompteursAppariement() = {};
   for (auto _ : etat) benchmark::DoNotOptimize(Verifie(texte, kToutesLesVues));
   etat.SetItemsProcessed(etat.iterations() * (std::count(texte.begin(), texte.end(), ' ') + 1));
+  // What the rules cost a sentence, whatever the machine: tried at a node, and pattern elements tested.
+  const double phrases = static_cast<double>(etat.iterations() * std::count(texte.begin(), texte.end(), '.'));
+  etat.counters["rules/sentence"] = static_cast<double>(DonneCompteursAppariement().essais) / phrases;
+  etat.counters["tests/sentence"] = static_cast<double>(DonneCompteursAppariement().tests) / phrases;
 }
 BENCHMARK_CAPTURE(Check, GoodProse, kBonTexte);
 BENCHMARK_CAPTURE(Check, FaultyProse, kTexteFautif);

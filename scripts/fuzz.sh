@@ -10,10 +10,19 @@ shift 2
 write_seeds() {
   case $1 in
     analyser | text)
-      sed -nE 's/^ +(fixes|leaves) +//p' data/rules/*.rules | sed -n 's/ => .*//; 1~4p' |
+      find data/rules -name '*.rules' | sort | xargs sed -nE 's/^ +(fixes|leaves) +//p' | sed -n 's/ => .*//; 1~4p' |
         cat - fuzz/seeds/sentences.txt | split -l 1 -a 4 - "$2/seed-" ;;
     settings) for format in xml json; do "$build/parlix-en" settings --$format >"$2/seed.$format"; done ;;
     personal_dictionary) cp fuzz/seeds/personal.txt "$2" ;;
+  esac
+}
+
+# A run of these loads and uses whole models or the whole checker, some hundred times slower than the readers of
+# small files: they get a longer budget to reach as deep.
+budget() {
+  case $1 in
+    analyser | models | rule_file) echo $((seconds * 4)) ;;
+    *) echo "$seconds" ;;
   esac
 }
 
@@ -21,7 +30,7 @@ run() {
   local work=$build/fuzz/$1
   mkdir -p "$work"/{corpus,tmp}
   write_seeds "$1" "$work/corpus"
-  TMPDIR=$work/tmp "$build/$1_fuzz" "$work/corpus" -artifact_prefix="$work/" -max_total_time="$seconds" \
+  TMPDIR=$work/tmp "$build/$1_fuzz" "$work/corpus" -artifact_prefix="$work/" -max_total_time="$(budget "$1")" \
     -max_len="$([[ $1 == settings ]] && echo 16384 || echo 512)" -len_control=0 -timeout=60 \
     -malloc_limit_mb=1024 -rss_limit_mb=4096 >"$work/log" 2>&1
   local status=$?
@@ -33,5 +42,5 @@ run() {
 }
 
 export build seconds
-export -f run write_seeds
+export -f run write_seeds budget
 printf '%s\n' "$@" | xargs -P "${JOBS:-$(nproc)}" -n 1 bash -c 'run "$0"'

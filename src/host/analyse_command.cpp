@@ -9,8 +9,8 @@ namespace {
 void PrintNodes(const Line&, LineCursor&, const ResAnalyseImpl& result) {
   int number = 0;
   for (NoeudAnalyse& node : result.DonneSyntaxe()) {
-    PrintLine(fmt::format("{}\t{}\t{}\t{}\t{}\t{}", ++number, VersUtf8(node.mot.Remplace(u'\t', u' ')), node.tag,
-                          node.chunk, node.tete, node.relation));
+    PrintLine(fmt::format("{}\t{}\t{}\t{}\t{}\t{}", ++number, Printable(node.mot), node.tag, node.chunk, node.tete,
+                          node.relation));
   }
   PrintLine("");
 }

@@ -133,7 +133,7 @@ class Pipeline {
   bool Deliver(CheckedLine checked) {
     std::unique_lock lock(outputMutex_);
     if (error_) return false;
-    const long number = checked.line->number;
+    const long number = checked.line->piece;
     waiting_.emplace(number, std::move(checked));
     for (; waiting_.contains(nextToPrint_); ++nextToPrint_) {
       printer_.Print(std::move(waiting_.extract(nextToPrint_).mapped()));

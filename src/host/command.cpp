@@ -61,6 +61,14 @@ void PrintLine(std::string_view utf8) {
 
 void PrintLine(Vue text) { PrintLine(VersUtf8(text)); }
 
+std::string Printable(Vue text) {
+  ChaineN shown = text;
+  for (char16_t& unit : shown) {
+    if (unit < u' ' || (unit >= 0x7F && unit < 0xA0)) unit = u' ';
+  }
+  return VersUtf8(shown);
+}
+
 void PrintError(std::string_view message) {
   // A message may quote the user's input, whose control characters must not reach the terminal.
   std::string line(message);

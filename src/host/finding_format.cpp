@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/command.h"
+
 namespace parlix::host {
 namespace {
 
@@ -18,15 +20,6 @@ constexpr std::string_view kPlain = "\033[0m";
 
 Vue Span(const Line& line, const Constat& finding) {
   return SousVue(line.text, finding.etendue.debut, finding.etendue.Longueur());
-}
-
-// The user's control characters must not reach the terminal.
-std::string Printable(Vue text) {
-  ChaineN shown = text;
-  for (char16_t& unit : shown) {
-    if (unit < u' ' || (unit >= 0x7F && unit < 0xA0)) unit = u' ';
-  }
-  return VersUtf8(shown);
 }
 
 // In terminal cells: emoji and East Asian scripts take two, combining marks none.
@@ -50,6 +43,30 @@ ChaineN TextAfter(Vue text, int start) {
   return Joins({text.substr(start, kContext - IsLowSurrogate(text[start + kContext])), u"…"});
 }
 
+// How sure the module is: a correction it is certain of, one it thinks probable, or an alert, which changes nothing.
+struct Gravite {
+  std::string_view nom;
+  int niveau;
+};
+
+Gravite DonneGravite(const Constat& finding) {
+  if (!finding.remplacement) return {"note", 0};
+  return finding.erreur->EstCertaine() ? Gravite{"error", 2} : Gravite{"warning", 1};
+}
+
+std::string_view DonneVue(const Constat& finding) {
+  switch (finding.erreur->DonneModule()) {
+    case ModuleErreur::Typographie:
+      return "typography";
+    case ModuleErreur::Style:
+    case ModuleErreur::StyleLexical:
+      return "style";
+    case ModuleErreur::Langue:
+      break;
+  }
+  return "language";
+}
+
 }  // namespace
 
 std::string FormatForReader(const std::string& file, const Line& line, const std::vector<Constat>& findings,
@@ -63,7 +80,7 @@ std::string FormatForReader(const std::string& file, const Line& line, const std
     cursor.MoveTo(finding.etendue.debut);
     const std::string_view style = finding.remplacement ? kRed : kYellow;
     out += fmt::format("{} {} {} [{}]\n", paint(kBold, fmt::format("{}:{}:{}:", file, line.number, cursor.Column())),
-                       paint(style, finding.remplacement ? "error:" : "alert:"),
+                       paint(style, fmt::format("{}:", DonneGravite(finding).nom)),
                        Printable(SansMarquesDEmphase(finding.erreur->DonneTexte())),
                        finding.erreur->DonneIdentificateur());
 
@@ -89,14 +106,19 @@ std::string FormatAsJson(const Line& line, const std::vector<Constat>& findings)
   for (const Constat& finding : findings) {
     cursor.MoveTo(finding.etendue.debut);
     const std::string text = VersUtf8(Span(line, finding));
-    const Json object = {{"line", line.number},
-                         {"column", cursor.Column()},
-                         {"start", cursor.Byte()},
-                         {"end", cursor.Byte() + text.size()},
-                         {"text", text},
-                         {"replacement", finding.remplacement ? Json(VersUtf8(*finding.remplacement)) : Json()},
-                         {"code", finding.erreur->DonneIdentificateur()},
-                         {"message", VersUtf8(SansMarquesDEmphase(finding.erreur->DonneTexte()))}};
+    const Json object = {
+        {"line", line.number},
+        {"column", cursor.Column()},
+        {"start", cursor.Byte()},
+        {"end", cursor.Byte() + text.size()},
+        {"text", text},
+        {"replacement", finding.remplacement ? Json(VersUtf8(*finding.remplacement)) : Json()},
+        {"replacements", finding.remplacement ? Json::array({VersUtf8(*finding.remplacement)}) : Json::array()},
+        {"severity", DonneGravite(finding).nom},
+        {"level", DonneGravite(finding).niveau},
+        {"view", DonneVue(finding)},
+        {"code", finding.erreur->DonneIdentificateur()},
+        {"message", VersUtf8(SansMarquesDEmphase(finding.erreur->DonneTexte()))}};
     out += object.dump() + '\n';
   }
   return out;

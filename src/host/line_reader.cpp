@@ -1,10 +1,12 @@
 // What a line sees of its neighbours depends on the text alone, never on the number of threads.
 #include "host/line_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace parlix::host {
 namespace {
@@ -15,6 +17,28 @@ constexpr int kNeighbourLength = 600;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 int LeaveOpen(std::FILE*) { return 0; }
+
+// What one paragraph may hold. A longer line (a file of one endless line, /dev/zero) is read in pieces, so memory
+// stays flat whatever the input.
+constexpr std::size_t kPieceBytes = 1 << 16;
+
+// Where a piece that is too long ends: after the last end of a sentence in its second half, or else after its last
+// space there, or else before the last character that begins there.
+std::size_t CutPoint(std::string_view bytes) {
+  const std::size_t half = bytes.size() / 2;
+  for (std::size_t i = bytes.size() - 1; i > half; --i) {
+    if (bytes[i] == ' ' && std::strchr(".?!", bytes[i - 1])) return i + 1;
+  }
+  const std::size_t space = bytes.find_last_of(" \t");
+  if (space != std::string_view::npos && space >= half) return space + 1;
+  std::size_t start = bytes.size() - 1;
+  while (start > half && (static_cast<unsigned char>(bytes[start]) & 0xC0) == 0x80) --start;
+  return start;
+}
+
+long Characters(std::string_view bytes) {
+  return std::count_if(bytes.begin(), bytes.end(), [](char byte) { return (byte & 0xC0) != 0x80; });
+}
 
 }  // namespace
 
@@ -34,18 +58,31 @@ LineReader::LineReader(const std::string& path) : path_(path), file_(stdin, Leav
 
 bool LineReader::ReadLine() {
   Line line;
-  for (int byte; line.after.empty() && (byte = getc_unlocked(file_.get())) != EOF;) {
+  const bool continued = std::exchange(continues_, false);
+  line.bytes = std::exchange(rest_, {});
+  for (int byte; line.after.empty() && line.bytes.size() < kPieceBytes && (byte = getc_unlocked(file_.get())) != EOF;) {
     (byte == '\n' ? line.after : line.bytes) += static_cast<char>(byte);
   }
   if (std::ferror(file_.get())) throw std::runtime_error("cannot read " + path_ + ": " + std::strerror(errno));
   if (line.bytes.empty() && line.after.empty()) return false;
 
-  line.number = ++count_;
-  if (line.number == 1 && line.bytes.starts_with(kByteOrderMark)) {
+  line.number = continued ? count_ : ++count_;
+  line.piece = ++pieces_;
+  if (continued) {
+    line.startByte = restByte_;
+    line.startColumn = restColumn_;
+  }
+  if (line.number == 1 && !continued && line.bytes.starts_with(kByteOrderMark)) {
     line.before = kByteOrderMark;
     line.bytes.erase(0, kByteOrderMark.size());
   }
-  if (line.bytes.ends_with('\r')) {
+  if (line.after.empty() && line.bytes.size() >= kPieceBytes) {
+    rest_ = line.bytes.substr(CutPoint(line.bytes));
+    line.bytes.resize(line.bytes.size() - rest_.size());
+    restByte_ = line.startByte + std::ssize(line.before) + std::ssize(line.bytes);
+    restColumn_ = line.startColumn + Characters(line.bytes);
+    continues_ = true;
+  } else if (line.bytes.ends_with('\r')) {
     line.bytes.pop_back();
     line.after.insert(0, "\r");
   }
@@ -60,7 +97,7 @@ bool LineReader::ReadLine() {
 }
 
 std::optional<LineInContext> LineReader::Next() {
-  while (lines_.size() <= current_ + kNeighbours && !std::feof(file_.get()) && ReadLine()) {
+  while (lines_.size() <= current_ + kNeighbours && (continues_ || !std::feof(file_.get())) && ReadLine()) {
   }
   if (current_ >= lines_.size()) return std::nullopt;
 

@@ -14,7 +14,11 @@ namespace parlix::host {
 
 // `before`, `bytes` and `after` together are the line's bytes.
 struct Line {
-  long number = 0;     // from 1
+  long number = 0;  // from 1
+  long piece = 0;   // the rank of this piece among all the pieces read, from 1: the order of the output
+  // A line longer than a paragraph can be comes in pieces of the same number; each says where it starts in its line.
+  long startByte = 0;
+  long startColumn = 1;
   std::string before;  // a byte-order mark
   std::string bytes;
   std::string after;  // the line end
@@ -28,7 +32,8 @@ inline bool IsLowSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xDC00; }
 // Turns positions in a line's text into bytes and columns. A move costs only its own length, however long the line.
 class LineCursor {
  public:
-  explicit LineCursor(const Line& line) : text_(line.text), byte_(line.before.size()) {}
+  explicit LineCursor(const Line& line)
+      : text_(line.text), byte_(line.startByte + std::ssize(line.before)), column_(line.startColumn) {}
 
   void MoveTo(int position);
   long Byte() const { return byte_; }
@@ -38,7 +43,7 @@ class LineCursor {
   Vue text_;
   int position_ = 0;
   long byte_;
-  long column_ = 1;
+  long column_;
 };
 
 struct LineInContext {
@@ -62,7 +67,11 @@ class LineReader {
   std::deque<std::shared_ptr<const Line>> lines_;
   std::size_t current_ = 0;  // index of the next line to hand out
   long count_ = 0;
+  long pieces_ = 0;
   bool inCodeBlock_ = false;
+  std::string rest_;  // of a line cut into pieces: the bytes that follow the last piece
+  long restByte_ = 0, restColumn_ = 1;
+  bool continues_ = false;
 };
 
 }  // namespace parlix::host

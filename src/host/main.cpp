@@ -58,7 +58,9 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   using namespace parlix::host;
-  std::signal(SIGPIPE, SIG_IGN);  // a closed pipe is a failure like any other
+  // A reader that has seen enough and closed the pipe ("check big.txt | head -1") ends the program quietly, as it ends
+  // any command-line tool: the signal's default.
+  std::signal(SIGPIPE, SIG_DFL);
   try {
     const int status = Run(argc, argv);
     if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;

@@ -14,9 +14,9 @@ namespace {
 void PrintMark(const Line& line, LineCursor& cursor, int start, int end, Vue filter) {
   cursor.MoveTo(start);
   const long offset = cursor.Byte();
-  ChaineN text = SousVue(line.text, start, end - start);
-  const std::string bytes = VersUtf8(text.Remplace(u'\t', u' '));
-  PrintLine(fmt::format("{}\t{}\t{}\t{}\t{}", line.number, offset, offset + bytes.size(), VersUtf8(filter), bytes));
+  cursor.MoveTo(end);
+  PrintLine(fmt::format("{}\t{}\t{}\t{}\t{}", line.number, offset, cursor.Byte(), VersUtf8(filter),
+                        Printable(SousVue(line.text, start, end - start))));
 }
 
 void PrintResult(const Line& line, LineCursor& cursor, const ResAnalyseImpl& result) {

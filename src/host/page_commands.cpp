@@ -66,7 +66,7 @@ class LookUp {
       }
     }
     if (FoundAny()) return kExitSuccess;
-    const std::string quoted = "'" + VersUtf8(text_) + "'";
+    const std::string quoted = "'" + Printable(text_) + "'";
     const std::string message =
         isKnown_ ? quoted + " has no " + missing : quoted + " is not in the dictionary" + NearSpellings();
     asXml_ ? PrintError(message) : PrintLine(message);

@@ -105,7 +105,9 @@ ParlixAbs& StartModule(const Arguments& arguments) {
   ParlixAbs& module = LoadModule();
   module.Initialise();
   ApplySettings(arguments, *gReglagesLing.anglais);
-  rdico::DicoPerso::Charge(module, PersonalDictionaryPath(arguments)).Publie();
+  const rdico::DicoPerso personal = rdico::DicoPerso::Charge(module, PersonalDictionaryPath(arguments));
+  for (const std::string& fault : personal.DonneFautes()) PrintError(fault + "; the line is skipped");
+  personal.Publie();
   return module;
 }
 

@@ -1,4 +1,6 @@
 // The values of the English settings: first values, defaults, presets and the first-use questionnaire.
+#include <algorithm>
+#include <bitset>
 #include <optional>
 #include <span>
 
@@ -205,102 +207,67 @@ constexpr Affectation kDefauts[] = {
     {ApostrDevantDecennie, Exigence::Exiger},
 };
 
-constexpr Affectation kMaximal[] = {
-    {Hiatus, true},
+// A preset puts back the defaults of the settings it covers, with its own values where they differ.
+struct Prereglage {
+  // A run of the defaults, from `premiere` to `derniere` less `sauf`; none without `premiere`.
+  std::optional<Cle> premiere = {};
+  std::optional<Cle> derniere = {};
+  std::span<const Cle> sauf = {};
+  std::span<const Cle> parDefaut = {};  // further settings put back to their defaults
+  std::span<const Affectation> ecarts = {};
+};
+
+constexpr Cle kHorsMaximal[] = {AlerterOtherisms};
+constexpr Affectation kEcartsMaximal[] = {
     {AlerteIdentAlphanum, true},
-    {CorrigerPossessifNPSing, true},
-    {FormeClitPossNPSing, FormeClitique::ApostropheS},
-    {CorrigerWhoWhom, true},
-    {AlerterRegionalismes, true},
     {AlerterCanadianisms, MaxSiCanada},
     {AlerterAmericanisms, MaxSiEtatsUnis},
     {AlerterBritishisms, MaxSiBritannique},
-    {AlerterNiveauxDeLangue, true},
     {AlerterFamiliers, Sensibilite::Max},
     {AlerterArgotiques, Sensibilite::Max},
     {AlerterLitteraires, Sensibilite::Max},
     {AlerterArchaiques, Sensibilite::Max},
-    {AlerterOffensants, true},
     {AlerterDiffamatoire, Sensibilite::Max},
     {AlerterInjurieux, Sensibilite::Max},
     {AlerterVulgaires, Sensibilite::Max},
     {AlerterImpoli, Sensibilite::Max},
     {FauxAmisFrEn, MaxSiFrancophone},
-    {PleonasmesDansLangue, true},
     {Pleonasmes, Sensibilite::Max},
-    {AlerterMotsInconnus, true},
-    {AlerterMotsInconnusEnMajusculePremiereFois, false},
-    {AlerterMajusculesFacultatives, false},
-    {CasseTitre, true},
-    {MajInhabituelles, true},
-    {VirgElemIncident, true},
     {VirgPropIndepLieesParConj, true},
     {TolereApostrNonVirgSurInterj, false},
     {VirgApresEtc, true},
-    {AjoutPointFinPhrase, true},
-    {PositionGuillemet, true},
-    {OrdreGuillemetPoint, PlacePointSelonVariete},
 };
+constexpr Prereglage kMaximal{
+    .premiere = Hiatus, .derniere = OrdreGuillemetPoint, .sauf = kHorsMaximal, .ecarts = kEcartsMaximal};
 
-constexpr Affectation kModere[] = {
+constexpr Affectation kEcartsModere[] = {
     {AlerteIdentAlphanum, true},
-    {CorrigerPossessifNPSing, true},
-    {FormeClitPossNPSing, FormeClitique::ApostropheS},
-    {CorrigerWhoWhom, true},
-    {AlerterRegionalismes, true},
     {AlerterCanadianisms, MoyenSiCanadaOuMax},
     {AlerterAmericanisms, MoyenSiEtatsUnisOuMax},
     {AlerterBritishisms, MoyenSiBritanniqueOuMax},
     {AlerterOtherisms, MoyenSiMax},
-    {AlerterNiveauxDeLangue, true},
-    {AlerterFamiliers, Sensibilite::Moyenne},
-    {AlerterArgotiques, Sensibilite::Moyenne},
-    {AlerterLitteraires, Sensibilite::Min},
-    {AlerterArchaiques, Sensibilite::Min},
-    {AlerterOffensants, true},
-    {AlerterDiffamatoire, Sensibilite::Moyenne},
-    {AlerterInjurieux, Sensibilite::Moyenne},
-    {AlerterVulgaires, Sensibilite::Moyenne},
-    {AlerterImpoli, Sensibilite::Min},
-    {FauxAmisFrEn, FauxAmisSelonAuteur},
-    {PleonasmesDansLangue, true},
-    {Pleonasmes, Sensibilite::Moyenne},
-    {AlerterMotsInconnus, true},
-    {AlerterMotsInconnusEnMajusculePremiereFois, false},
-    {AlerterMajusculesFacultatives, false},
-    {CasseTitre, true},
-    {MajInhabituelles, true},
-    {VirgElemIncident, true},
     {VirgPropIndepLieesParConj, true},
-    {TolereApostrNonVirgSurInterj, true},
-    {VirgApresEtc, false},
-    {AjoutPointFinPhrase, true},
-    {PositionGuillemet, true},
-    {OrdreGuillemetPoint, PlacePointSelonVariete},
 };
+constexpr Prereglage kModere{.premiere = AlerteIdentAlphanum, .derniere = OrdreGuillemetPoint, .ecarts = kEcartsModere};
 
-constexpr Affectation kAlertesDesactivees[] = {
-    {AlerteIdentAlphanum, false},
-    {CorrigerPossessifNPSing, false},
-    {CorrigerWhoWhom, false},
-    {AlerterRegionalismes, false},
-    {AlerterNiveauxDeLangue, false},
-    {AlerterOffensants, false},
-    {FauxAmisFrEn, MoyenSiFrancophoneDebutant},
-    {PleonasmesDansLangue, false},
-    {AlerterMajusculesFacultatives, false},
-    {CasseTitre, false},
-    {MajInhabituelles, false},
-    {VirgElemIncident, false},
-    {VirgPropIndepLieesParConj, false},
-    {TolereApostrNonVirgSurInterj, true},
-    {VirgApresEtc, false},
-    {AjoutPointFinPhrase, false},
+constexpr Cle kRemisesAlertesDesactivees[] = {AlerteIdentAlphanum, AlerterMajusculesFacultatives,
+                                              TolereApostrNonVirgSurInterj, VirgApresEtc};
+constexpr Affectation kEcartsAlertesDesactivees[] = {
+    {CorrigerPossessifNPSing, false},   {CorrigerWhoWhom, false},
+    {AlerterRegionalismes, false},      {AlerterNiveauxDeLangue, false},
+    {AlerterOffensants, false},         {FauxAmisFrEn, MoyenSiFrancophoneDebutant},
+    {PleonasmesDansLangue, false},      {CasseTitre, false},
+    {MajInhabituelles, false},          {VirgElemIncident, false},
+    {VirgPropIndepLieesParConj, false}, {AjoutPointFinPhrase, false},
     {PositionGuillemet, false},
 };
+constexpr Prereglage kAlertesDesactivees{.parDefaut = kRemisesAlertesDesactivees, .ecarts = kEcartsAlertesDesactivees};
 
-constexpr Affectation kSansAlertes[] = {
-    {AlerteIdentAlphanum, false},
+constexpr Cle kRemisesSansAlertes[] = {
+    AlerteIdentAlphanum,          PleonasmesDansLangue, Pleonasmes,          VirgSerielle,
+    TolereApostrNonVirgSurInterj, VirgApresEtc,         AjoutPointFinPhrase,
+};
+constexpr Affectation kEcartsSansAlertes[] = {
     {CorrigerPossessifNPSing, false},
     {CorrigerWhoWhom, false},
     {Habilete, HabileteAuteur::Elevee},
@@ -310,93 +277,47 @@ constexpr Affectation kSansAlertes[] = {
     {AlerterNiveauxDeLangue, false},
     {AlerterOffensants, false},
     {FauxAmisFrEn, Sensibilite::Min},
-    {PleonasmesDansLangue, true},
-    {Pleonasmes, Sensibilite::Moyenne},
     {AlerterMotsInconnus, false},
     {CasseTitre, false},
     {MajInhabituelles, false},
     {VirgElemIncident, false},
     {VirgPropIndepLieesParConj, false},
-    {VirgSerielle, VirguleSerielle::AuChoix},
-    {TolereApostrNonVirgSurInterj, true},
-    {VirgApresEtc, false},
-    {AjoutPointFinPhrase, true},
     {PositionGuillemet, false},
 };
+constexpr Prereglage kSansAlertes{.parDefaut = kRemisesSansAlertes, .ecarts = kEcartsSansAlertes};
 
-constexpr Affectation kTypographieDesactivee[] = {
-    {CorrigerApostrophe, false},       {GuillemetsCourbes, false},
-    {GuillemetsImbriquays, false},     {CorrigerTirets, false},
-    {CorrigerPointsSuspension, false}, {CorrigerParentheses, false},
-    {CorrigerEspacesSignes, false},    {EspaceApresPointFinal, TypeEspace::Secable},
-    {CorrigerEspacesSuperflues, true}, {CorrigerHeures, false},
-    {NombresSeparateurs, false},       {NombresEspace, TypeEspace::AuChoix},
-    {CorrigerAdresses, false},         {EspInsecDansNoDeTel, false},
-    {DecennieAbregee, true},           {ApostrDevantDecennie, Exigence::Accepter},
+constexpr Cle kRemisesTypographieDesactivee[] = {EspaceApresPointFinal, CorrigerEspacesSuperflues, DecennieAbregee};
+constexpr Affectation kEcartsTypographieDesactivee[] = {
+    {CorrigerApostrophe, false},
+    {GuillemetsCourbes, false},
+    {GuillemetsImbriquays, false},
+    {CorrigerTirets, false},
+    {CorrigerPointsSuspension, false},
+    {CorrigerParentheses, false},
+    {CorrigerEspacesSignes, false},
+    {CorrigerHeures, false},
+    {NombresSeparateurs, false},
+    {NombresEspace, TypeEspace::AuChoix},
+    {CorrigerAdresses, false},
+    {EspInsecDansNoDeTel, false},
+    {ApostrDevantDecennie, Exigence::Accepter},
 };
+constexpr Prereglage kTypographieDesactivee{.parDefaut = kRemisesTypographieDesactivee,
+                                            .ecarts = kEcartsTypographieDesactivee};
 
-constexpr Affectation kTypographieActivee[] = {
-    {CorrigerApostrophe, true},
-    {GuillemetsCourbes, true},
-    {GuillemetsImbriquays, true},
-    {TypeDeGuillemets1erNiv, SiBritannique},
-    {CorrigerTirets, true},
-    {TiretListe, TypeTiret::Cadratin},
-    {TiretListeEspApr, TypeEspace::Aucune},
-    {TiretIncident, TiretSelonVariete},
-    {TiretIncidentEsp, EspaceDeTiretSelonVariete},
-    {TiretSeparateur, TiretSelonVariete},
-    {TiretSeparateurEsp, EspaceDeTiretSelonVariete},
-    {TiretIntervalle, TypeTiret::DemiCadratin},
-    {TiretAuteur, TypeTiret::Cadratin},
-    {CorrigerPointsSuspension, true},
+constexpr Affectation kEcartsTypographieActivee[] = {
     {TypeDePointsSuspension, PointsSelonVariete},
-    {CorrigerParentheses, true},
-    {TypeDeParentheseImbriquee, SiBritannique},
-    {CorrigerEspacesSignes, true},
-    {EspaceAvantPointsSuspension, TypeEspace::Aucune},
-    {EspaceAvantPourcentage, TypeEspace::Aucune},
-    {EspaceApresSymboleDevise, TypeEspace::Aucune},
-    {EspaceAvantUnitesDeMesure, TypeEspace::Insecable},
-    {EspaceAvantDegreCelsius, TypeEspace::Insecable},
-    {EspaceAvantNomNumeral, TypeEspace::Insecable},
-    {EspaceNumSuiviDUnNom, TypeEspace::AuChoix},
-    {EspaceJourMois, TypeEspace::AuChoix},
-    {EspaceMoisAnnee, TypeEspace::AuChoix},
     {EspaceAnneeEre, TypeEspace::Insecable},
-    {EspaceApposNum, TypeEspace::Insecable},
-    {EspaceApposIdent, TypeEspace::Insecable},
-    {EspaceNPChiffreRomain, TypeEspace::Insecable},
-    {EspaceMmeNP, TypeEspace::Insecable},
-    {EspacePrenomNom, TypeEspace::AuChoix},
     {EspaceEntreGuillemets, EspaceDeGuillemetsSelonVariete},
-    {EspaceApresPointFinal, TypeEspace::Secable},
-    {CorrigerEspacesSuperflues, true},
-    {CorrigerHeures, true},
-    {EspHeures, TypeEspace::Insecable},
-    {SepHeures, SeparateurHeures::DeuxPoints},
-    {Heures24, false},
-    {NombresSeparateurs, true},
-    {NombresTriades, SeparateurTriades::Virgule},
-    {NombresDecimales, SeparateurDecimal::Point},
     {NombresTriades4Chiffres, true},
-    {NombresTriadesFraction, false},
-    {NombresEspace, TypeEspace::Fine},
-    {CorrigerAdresses, true},
     {AlerterEspaceDoubleCodePostal, EspacePostaleSelonVariete},
-    {VirgRueVille, Exigence::Exiger},
-    {SeparateurNoUnitay, SeparateurUniteSelonVariete},
-    {EspInsecDansNoDeTel, true},
-    {DecennieAbregee, true},
-    {ApostrDevantDecennie, Exigence::Exiger},
 };
+constexpr Prereglage kTypographieActivee{
+    .premiere = CorrigerApostrophe, .derniere = ApostrDevantDecennie, .ecarts = kEcartsTypographieActivee};
 
 // What the reduced preset turns back on after the alerts are off.
-constexpr Affectation kAlertesDuReduit[] = {
-    {CasseTitre, true},
-    {AlerterNiveauxDeLangue, true},
-    {AlerterOffensants, true},
-};
+constexpr Cle kRallumeesDuReduit[] = {CasseTitre, AlerterNiveauxDeLangue, AlerterOffensants};
+constexpr Prereglage kAlertesDuReduit{.parDefaut = kRallumeesDuReduit};
 
 bool EstSous(const Reglage* noeud, const Reglage* racine) {
   while (noeud && noeud != racine) noeud = noeud->DonneParent();
@@ -410,6 +331,39 @@ void Applique(ReglagesEN& reglages, std::span<const Affectation> affectations, c
     const Valeur valeur = regle ? regle(reglages, cle) : fixe;
     if (valeur.nombre) reglages.Mets(cle, *valeur.nombre);
   }
+}
+
+const Affectation* Trouve(std::span<const Affectation> affectations, Cle cle) {
+  const auto trouvee = std::ranges::find(affectations, cle, &Affectation::cle);
+  return trouvee == affectations.end() ? nullptr : &*trouvee;
+}
+
+// The settings outside the panels take their first values.
+const Affectation& Defaut(Cle cle) {
+  const Affectation* defaut = Trouve(kDefauts, cle);
+  return defaut ? *defaut : *Trouve(kPremieresValeurs, cle);
+}
+
+std::span<const Affectation> Suite(const Prereglage& prereglage) {
+  if (!prereglage.premiere) return {};
+  const Affectation* debut = Trouve(kDefauts, *prereglage.premiere);
+  return {debut, Trouve(kDefauts, *prereglage.derniere) + 1};
+}
+
+void Applique(ReglagesEN& reglages, const Prereglage& prereglage) {
+  std::bitset<kNbClesReglages> ecrites;
+  const auto ecris = [&](const Affectation& affectation) {
+    Applique(reglages, std::span(&affectation, 1));
+    ecrites.set(static_cast<int>(affectation.cle));
+  };
+  for (const Affectation& defaut : Suite(prereglage)) {
+    if (std::ranges::find(prereglage.sauf, defaut.cle) != prereglage.sauf.end()) continue;
+    const Affectation* ecart = Trouve(prereglage.ecarts, defaut.cle);
+    ecris(ecart ? *ecart : defaut);
+  }
+  for (Cle cle : prereglage.parDefaut) ecris(Defaut(cle));
+  for (const Affectation& ecart : prereglage.ecarts)
+    if (!ecrites[static_cast<int>(ecart.cle)]) ecris(ecart);
 }
 
 void MetsDefautsCanadiens(ReglagesEN& reglages, HabileteAuteur habilete, bool corrigerVariete) {

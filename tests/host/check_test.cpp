@@ -25,6 +25,7 @@ TEST(Check, ReportsAsACompilerDoes) {
 TEST(Check, CountsCharactersForColumnsAndBytesForSpans) {
   EXPECT_THAT(ExecuteParlix("check --json -", "\xEF\xBB\xBF😀 The café had a old sign.").sortie,
               testing::StartsWith(R"({"line":1,"column":16,"start":22,"end":23,"text":"a","replacement":"an",)"
+                                  R"("replacements":["an"],"severity":"error","level":2,"view":"language",)"
                                   R"("code":"EN_A_vs_An","message":"An should)"));
 }
 
@@ -47,7 +48,9 @@ TEST(Check, SkipsFencedCode) {
 
 TEST(Check, NeverAppliesAnAlert) {
   const std::string texte = "We meet at 25:00 tomorrow.\n";
-  EXPECT_THAT(ExecuteParlix("check --json -", texte).sortie, HasSubstr(R"("replacement":null)"));
+  EXPECT_THAT(ExecuteParlix("check --json -", texte).sortie,
+              HasSubstr(R"("replacement":null,"replacements":[],"severity":"note","level":0,)"));
+  EXPECT_THAT(ExecuteParlix("check -", texte).sortie, HasSubstr(":1:12: note: "));
   EXPECT_EQ(ExecuteParlix("check --fix -", texte).sortie, texte);
 }
 

@@ -1,6 +1,8 @@
 // Each data file in turn missing, emptied, cut short or altered, through the real program.
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -71,6 +73,45 @@ TEST(ForeignData, AnUnreadableModelIsNamedThoughTheManifestVouchesForIt) {
     const Execution execution = ExecuteParlix("--data " + dossier.Chemin() + " check -", "She ate an apple.\n");
     EXPECT_EQ(execution.statut, 2) << nom;
     EXPECT_THAT(execution.erreurs, testing::HasSubstr(nom));
+  }
+}
+
+// A file of zeros reads as an empty model, with which agreement findings would silently vanish.
+TEST(ForeignData, AZeroedModelIsNamedThoughTheManifestVouchesForIt) {
+  for (const char* nom : {kNomDonneesTagueurAnglais}) {
+    const DossierTemporaire dossier;
+    LieDonnees(dossier.Chemin(), nom);
+    const auto taille = fs::file_size(DossierDonneesConstruites() + "/" + nom);
+    std::ofstream(dossier / nom, std::ios::binary) << std::string(taille, '\0');
+    sdd::VerificationGrimoires::EcrisManifeste(dossier.Chemin(), kNomManifeste);
+    const Execution execution = ExecuteParlix("--data " + dossier.Chemin() + " check -", "He go home.\n");
+    EXPECT_EQ(execution.statut, 2) << nom << execution.sortie;
+    EXPECT_THAT(execution.erreurs, testing::HasSubstr(nom));
+  }
+}
+
+// A named pipe in the place of a file would make open wait forever for a writer.
+TEST(SpecialFiles, AreRefusedWithTheirNames) {
+  const DossierTemporaire dossier;
+  LieDonnees(dossier.Chemin(), kNomManifeste);
+  const std::string tube = dossier / kNomManifeste;
+  ASSERT_EQ(mkfifo(tube.c_str(), 0600), 0);
+  const std::string personnel = dossier / "personal.txt";
+  ASSERT_EQ(mkfifo(personnel.c_str(), 0600), 0);
+  const struct {
+    std::string arguments;
+    const std::string& nomme;
+  } kCas[] = {
+      {"--data " + dossier.Chemin() + " check -", tube},
+      {"--personal " + personnel + " personal list", personnel},
+      {"--personal " + personnel + " check -", personnel},
+  };
+  for (const auto& cas : kCas) {
+    const Execution execution =
+        ExecuteCommande("timeout " + std::to_string(20 * kRalentissement) + " env " + CommandeParlix(cas.arguments),
+                        "She ate an apple.\n");
+    EXPECT_EQ(execution.statut, 2) << cas.arguments;
+    EXPECT_THAT(execution.erreurs, testing::HasSubstr(cas.nomme + ": not a regular file")) << cas.arguments;
   }
 }
 

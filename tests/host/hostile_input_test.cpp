@@ -2,6 +2,7 @@
 // loses nothing.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 
 #include "support/program.h"
@@ -99,14 +100,45 @@ TEST(HostileStreams, AnEmptyFileGivesNothing) {
   }
 }
 
-// The input never ends: only the closed pipe can stop the program.
-TEST(HostileStreams, AClosedPipeIsAnError) {
+// The input never ends: only the closed pipe can stop the program, which then ends quietly, by the pipe's signal.
+TEST(HostileStreams, AClosedPipeEndsTheProgramQuietly) {
   for (const Commande& commande : kCommandes) {
     const Execution execution =
         ExecuteCommande("ulimit -t " + std::to_string(kSecondesMax) + "; yes '" + kDerniereLigne +
                         "' 2>/dev/null | { " + CommandeParlix(commande.arguments) + "; echo $? >&2; } | true");
-    EXPECT_EQ(execution.erreurs, "parlix-en: cannot write to standard output\n2\n") << commande.nom;
+    EXPECT_EQ(execution.erreurs, std::to_string(128 + SIGPIPE) + "\n") << commande.nom;
   }
+}
+
+// A line longer than a paragraph can be is read in pieces: memory stays flat, and neither a byte nor a place is lost.
+TEST(HostileStreams, AnEndlessLineIsReadInPieces) {
+  const std::string longue = Repete("The cat sat on the mat. ", 3000) + "She ate a apple.";
+  const Execution fix = ExecuteParlix("check --fix -", longue + "\n" + kDerniereLigne);
+  EXPECT_EQ(fix.sortie, Repete("The cat sat on the mat. ", 3000) + "She ate an apple.\nHowever, she ate an apple.\n");
+  const Execution json = ExecuteParlix("check --json -", longue + "\n");
+  const std::string place = "\"line\":1,\"column\":" + std::to_string(longue.find(" a ") + 2) +
+                            ",\"start\":" + std::to_string(longue.find(" a ") + 1);
+  EXPECT_NE(json.sortie.find(place), std::string::npos) << json.sortie;
+
+  const Execution zeros =
+      ExecuteCommande("ulimit -v 700000; head -c 20000000 /dev/zero | " + CommandeParlix("check -"));
+  EXPECT_EQ(zeros.statut, 0) << zeros.erreurs;
+}
+
+// Escape sequences in the text could move the cursor, clear the screen or retitle the terminal.
+TEST(HostileStreams, NoControlCharacterReachesTheTerminal) {
+  const std::string texte =
+      "She \x1b[2Jsaid \xC2\x9B"
+      "31m it was \x1b]0;title\x07 good.\n";
+  for (const char* arguments : {"check -", "check --json -", "analyse -", "marks -"}) {
+    const Execution execution = ExecuteParlix(arguments, texte);
+    for (const std::string& sortie : {execution.sortie, execution.erreurs}) {
+      EXPECT_EQ(sortie.find_first_of("\x1b\x07"), std::string::npos) << arguments << ": " << sortie;
+      EXPECT_EQ(sortie.find("\xC2\x9B"), std::string::npos) << arguments << ": " << sortie;
+    }
+  }
+  const Execution define = ExecuteParlix("define 'zq\x1b[2Jzq'");
+  EXPECT_EQ((define.sortie + define.erreurs).find('\x1b'), std::string::npos) << define.sortie;
 }
 
 }  // namespace

@@ -128,6 +128,25 @@ TEST(PersonalFile, DamageIsReportedWithItsLineAndNeverOverwritten) {
   }
 }
 
+// A bad line costs only itself: the other words are still known, and the bad one can be removed by its word.
+TEST(PersonalFile, ABadLineIsSkippedAndCanBeRemoved) {
+  const DossierTemporaire dossier;
+  const std::string texte = "# mine\nzorble\tVerb\nwug\tNown\nQuillon\tPN\tTown\n";
+  EcrisFichier(dossier / "words", texte);
+  const DicoPerso dico = DicoPerso::Charge(*DonneParlixEN(), dossier / "words");
+  EXPECT_EQ(dico.DonneEntrees().size(), 2u);
+  EXPECT_THAT(dico.DonneFautes(), testing::ElementsAre(HasSubstr("words:3: unknown category 'Nown'")));
+
+  const Execution check = ExecuteParlix("--personal " + dossier / "words" + " check -", "They zorble in Quillon.\n");
+  EXPECT_EQ(check.statut, 0) << check.sortie;
+  EXPECT_THAT(check.erreurs, testing::AllOf(HasSubstr("words:3: unknown category 'Nown'"), EndsWith("skipped\n")));
+
+  EXPECT_NE(ExecuteParlix("--personal " + dossier / "words" + " personal add blick").statut, 0);
+  EXPECT_EQ(LisFichier(dossier / "words"), texte);
+  EXPECT_EQ(ExecuteParlix("--personal " + dossier / "words" + " personal remove wug").statut, 0);
+  EXPECT_EQ(LisFichier(dossier / "words"), "# mine\nzorble\tVerb\nQuillon\tPN\tTown\n");
+}
+
 TEST(PersonalFile, LosesNoEntryToOtherWritersOrToAWriteCutShort) {
   const DossierTemporaire dossier;
   const std::string ajoute = CommandeParlix("--personal " + dossier / "new/words" + " personal add ");

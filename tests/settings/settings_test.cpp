@@ -94,6 +94,43 @@ TEST(Settings, PresetsReadTheProfileAndTheCurrentLevels) {
   EXPECT_EQ(reglages.Variete(), VarieteNationale::Oxford);
 }
 
+// Each preset puts back the defaults of what it covers, with its own values where they differ, and leaves the rest.
+TEST(Settings, PresetsAreTheirDifferencesFromTheDefaults) {
+  using P = void (ReglagesEN::*)();
+  struct Cas {
+    P prereglage;
+    Cle cle;
+    int avant;
+    int apres;
+  };
+  constexpr int kMin = static_cast<int>(Sensibilite::Min), kMax = static_cast<int>(Sensibilite::Max);
+  const Cas cas[] = {
+      {&ReglagesEN::MetsPrereglageMaximal, Cle::AlerterAmericanisms, kMin, kMax},
+      {&ReglagesEN::MetsPrereglageMaximal, Cle::TolereApostrNonVirgSurInterj, true, false},
+      {&ReglagesEN::MetsPrereglageMaximal, Cle::Hiatus, false, true},
+      {&ReglagesEN::MetsPrereglageMaximal, Cle::AlerterOtherisms, kMax, kMax},
+      {&ReglagesEN::MetsPrereglageModere, Cle::AlerteIdentAlphanum, false, true},
+      {&ReglagesEN::MetsPrereglageModere, Cle::AlerterFamiliers, kMax, static_cast<int>(Sensibilite::Moyenne)},
+      {&ReglagesEN::MetsPrereglageModere, Cle::Hiatus, false, false},
+      {&ReglagesEN::ActiveTypographie, Cle::NombresTriades4Chiffres, false, true},
+      {&ReglagesEN::ActiveTypographie, Cle::EspaceEntreGuillemets, 0, static_cast<int>(TypeEspace::Insecable)},
+      {&ReglagesEN::ActiveTypographie, Cle::TiretListe, 2, static_cast<int>(TypeTiret::Cadratin)},
+      {&ReglagesEN::DesactiveTypographie, Cle::EspaceApresPointFinal, 0, static_cast<int>(TypeEspace::Secable)},
+      {&ReglagesEN::DesactiveTypographie, Cle::TiretListe, 2, 2},
+      {&ReglagesEN::MetsPrereglageSansAlertes, Cle::VirgSerielle, 1, static_cast<int>(VirguleSerielle::AuChoix)},
+      {&ReglagesEN::MetsPrereglageSansAlertes, Cle::Variete, 2, static_cast<int>(VarieteNationale::Canadienne)},
+      {&ReglagesEN::MetsPrereglageSansAlertes, Cle::CasseTitre, true, false},
+  };
+  for (const auto& [prereglage, cle, avant, apres] : cas) {
+    ReglagesEN reglages;
+    reglages.Mets(Cle::Variete, VarieteNationale::Americaine);
+    reglages.MetsValeursParDefaut();
+    reglages.Mets(cle, avant);
+    (reglages.*prereglage)();
+    EXPECT_EQ(reglages.Lis(cle), apres) << static_cast<int>(cle);
+  }
+}
+
 TEST(Settings, NumberSeparatorsNeverCoincide) {
   ReglagesEN reglages;
   reglages.Mets(Cle::NombresDecimales, SeparateurDecimal::Virgule);

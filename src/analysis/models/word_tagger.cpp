@@ -32,6 +32,9 @@ DonneesTagueurBrill::DonneesTagueurBrill(FluxEntree flux) : nosMots_{{kNomFronti
   automate_ = AutomateAcycliqueMin(flux);
   tagsParNo_ = DonneesIndexeesParNo(flux);
   flux.Exige(tagsParNo_.Nombre() == automate_.NombreDeFormes(), "its words and their tags differ in number");
+  // A file of zeros reads as a model without tags or words, which would tag nothing and pass for sound.
+  flux.Exige(!tags_.empty() && automate_.NombreDeFormes() > 0, "it holds no tag or no word");
+  flux.Exige(flux.EstALaFin(), "it goes on after its end");
   // Analysis reads a word's tags in place, and must find them sound: every record is read once here.
   for (std::uint32_t no = 0; no < automate_.NombreDeFormes(); ++no) {
     auto [compte, tags] = tagsParNo_.PositionnePourNo(no);

@@ -55,7 +55,7 @@ std::unique_ptr<ErrInfoImpl> ErrInfoEN::Clone() const { return std::make_unique<
 
 std::string_view ErrInfoEN::DonneIdentificateur() const { return Info().identificateur; }
 std::uint16_t ErrInfoEN::NoErreur() const { return Info().noErreur; }
-std::uint32_t ErrInfoEN::Drapeaux() const { return Info().drapeaux; }
+std::uint32_t ErrInfoEN::Drapeaux() const { return static_cast<std::uint32_t>(Info().drapeaux); }
 eLangue ErrInfoEN::DonneLangue() const { return eLangue::Anglais; }
 ChaineN ErrInfoEN::DonneSujet() const { return DonneTexteSujet(Info().noSujet); }
 ChaineN ErrInfoEN::DonneTexte() const { return Explication().empty() ? DonneSujet() : Explication(); }

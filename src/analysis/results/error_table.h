@@ -382,13 +382,29 @@ enum class ClasseCorrection : std::uint8_t {
   Soudure = 6,     // a compound, or the spaces inside a number
 };
 
+// The bits of a code's flag word, which the host reads; each is named for the findings that carry it.
+enum class DrapeauCodeErreur : std::uint32_t {
+  SansDrapeau = 0,
+  HorsContexte = 0x1,      // a word or sign wrong in itself: spellings, unknown and regional words, formats
+  AlerteDUsage = 0x2,      // a word's use: its region, register or repetition, a false friend
+  Orthographe = 0x4,       // spellings and unknown words
+  GraphieCorrigee = 0x8,   // a spelling that the dictionary corrects
+  EspaceDePaire = 0x10,    // the space inside a pair of signs
+  NomOuAdjInconnu = 0x20,  // an unknown noun or adjective
+  Typographique = 0x40,    // typography, spacing, and the formats of numbers, dates and addresses
+};
+
+constexpr DrapeauCodeErreur operator|(DrapeauCodeErreur a, DrapeauCodeErreur b) {
+  return static_cast<DrapeauCodeErreur>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
+}
+
 struct InfoCodeErreurEN {
   std::string_view identificateur;
   std::uint16_t noErreur;  // the number under which hosts know the code; 0 for the markers
   SujetErreur noSujet;
   SortePanneau noPanneauReglages;
   ClasseCorrection classeCorrection;
-  std::uint32_t drapeaux;  // handed to the host as they are
+  DrapeauCodeErreur drapeaux;  // handed to the host as they are
   SousTypeTypo noSousTypeTypo;
 };
 

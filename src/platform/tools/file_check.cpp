@@ -33,6 +33,19 @@ std::uint64_t SommeDeControle(std::string_view octets) { return XXH3_64bits(octe
 // Without this last line, a manifest that was cut short would vouch for the files that it no longer lists.
 std::string Sceau(std::string_view lignes) { return "end " + std::to_string(SommeDeControle(lignes)) + "\n"; }
 
+// A name of the manifest is a path inside the data folder, as the manifest's writer gives it: relative, and with no
+// empty, "." or ".." step, so that no line can send the checks to a file elsewhere ("../../etc/hostname").
+bool NomInterieur(std::string_view nom) {
+  if (nom.empty()) return false;
+  for (std::size_t debut = 0; debut <= nom.size();) {
+    const std::size_t fin = std::min(nom.find('/', debut), nom.size());
+    const std::string_view pas = nom.substr(debut, fin - debut);
+    if (pas.empty() || pas.starts_with('.')) return false;
+    debut = fin + 1;
+  }
+  return true;
+}
+
 std::map<std::string, InfoVerif> LisManifeste(const std::string& chemin) {
   const std::string texte = LisFichier(chemin);
   const std::string corps = texte.substr(0, texte.rfind("end "));
@@ -45,7 +58,7 @@ std::map<std::string, InfoVerif> LisManifeste(const std::string& chemin) {
     std::istringstream champs(ligne);
     InfoVerif info;
     std::string nom;
-    if (!std::getline(champs >> info.empreinte >> info.somme >> info.taille >> std::ws, nom)) {
+    if (!std::getline(champs >> info.empreinte >> info.somme >> info.taille >> std::ws, nom) || !NomInterieur(nom)) {
       throw exceptions::TableNonValide(chemin + ":" + std::to_string(numero) + ": damaged line");
     }
     fichiers[nom] = info;
@@ -74,7 +87,7 @@ void VerificationGrimoires::EcrisManifeste(const std::string& dossier, const std
   std::set<std::string> noms;
   for (const auto& entree : std::filesystem::recursive_directory_iterator(dossier)) {
     const std::string nom = entree.path().lexically_relative(dossier);
-    if (entree.is_regular_file() && nom != nomManifeste && !nom.starts_with('.')) noms.insert(nom);
+    if (entree.is_regular_file() && nom != nomManifeste && NomInterieur(nom)) noms.insert(nom);
   }
   std::string texte;
   for (const std::string& nom : noms) {

@@ -29,6 +29,7 @@ class Descripteur {
     if (numero_ < 0) Echoue("open", chemin);
   }
   Descripteur(const Descripteur&) = delete;
+  Descripteur(Descripteur&& autre) noexcept : numero_(autre.Cede()) {}
   ~Descripteur() {
     if (numero_ >= 0) close(numero_);
   }
@@ -38,6 +39,18 @@ class Descripteur {
  private:
   int numero_;
 };
+
+// A named pipe or a device in the place of a file would make open or read wait forever, or never end: the file is
+// opened without waiting, and refused unless it is a regular file.
+Descripteur OuvreFichierOrdinaire(const UniChemin& chemin, struct stat& etat) {
+  Descripteur fichier(chemin, O_RDONLY | O_NONBLOCK);
+  if (fstat(fichier.Numero(), &etat) != 0) Echoue("read", chemin);
+  if (S_ISDIR(etat.st_mode)) Echoue("read", chemin, EISDIR);
+  if (!S_ISREG(etat.st_mode)) {
+    throw exceptions::ErreurFichier("cannot read " + chemin + ": not a regular file");
+  }
+  return fichier;
+}
 
 bool EcrisTout(int descripteur, std::string_view octets) {
   while (!octets.empty()) {
@@ -57,10 +70,8 @@ std::int64_t LisHorloge(clockid_t horloge, int parSeconde) {
 }  // namespace
 
 FichierMMap::FichierMMap(UniChemin chemin) : chemin_(std::move(chemin)) {
-  const Descripteur fichier(chemin_, O_RDONLY);
   struct stat etat;
-  if (fstat(fichier.Numero(), &etat) != 0) Echoue("read", chemin_);
-  if (S_ISDIR(etat.st_mode)) Echoue("read", chemin_, EISDIR);
+  const Descripteur fichier = OuvreFichierOrdinaire(chemin_, etat);
   if (etat.st_size == 0) return;
   void* adresse = mmap(nullptr, etat.st_size, PROT_READ, MAP_PRIVATE, fichier.Numero(), 0);
   if (adresse == MAP_FAILED) Echoue("map", chemin_);
@@ -74,7 +85,8 @@ FichierMMap::~FichierMMap() {
 bool FichierExiste(const UniChemin& chemin) { return access(chemin.c_str(), F_OK) == 0; }
 
 std::string LisFichier(const UniChemin& chemin) {
-  const Descripteur fichier(chemin, O_RDONLY);
+  struct stat etat;
+  const Descripteur fichier = OuvreFichierOrdinaire(chemin, etat);
   std::string octets;
   char tampon[1 << 16];
   while (const ssize_t lus = read(fichier.Numero(), tampon, sizeof tampon)) {
@@ -96,6 +108,10 @@ void EcrisFichier(const UniChemin& chemin, std::string_view octets) {
     unlink(provisoire.c_str());
     Echoue("write", chemin, erreur);
   }
+  // The new name lives in the folder: until the folder reaches the disk, a power cut may bring the old file back.
+  const std::string dossier = std::filesystem::path(chemin).parent_path();
+  const Descripteur repertoire(dossier.empty() ? "." : dossier, O_RDONLY | O_DIRECTORY);
+  if (fsync(repertoire.Numero()) != 0) Echoue("write", chemin);
 }
 
 void RetireCopiesAbandonnees(const UniChemin& chemin) {

@@ -147,7 +147,13 @@ const std::vector<ChaineN>* TestNoeud::DonneLemmesExiges() const {
   return nullptr;
 }
 
+CompteursAppariement& DonneCompteursAppariement() {
+  thread_local CompteursAppariement compteurs;
+  return compteurs;
+}
+
 int ElementRegle::Accepte(const NoeudEN* noeud, int direction) const {
+  ++DonneCompteursAppariement().tests;
   int nombre = mots.empty() ? 1 : 0;
   for (const MotRegle& mot : mots) nombre = std::max(nombre, CompteNoeudsDuMot(mot, noeud, direction));
   return nombre > 0 && test.Accepte(direction > 0 ? noeud : Precedent(noeud, nombre - 1)) ? nombre : 0;

@@ -15,6 +15,14 @@
 
 namespace parlix {
 
+// What matching cost on this thread since the counters were last cleared: the rules tried at a node, and the elements
+// of their patterns tested against a node. The index is there to keep both from growing with the number of rules.
+struct CompteursAppariement {
+  std::uint64_t essais = 0;
+  std::uint64_t tests = 0;
+};
+CompteursAppariement& DonneCompteursAppariement();
+
 // Empty when the rule names no callback.
 struct RappelNommay : Rappel {
   std::string nom;

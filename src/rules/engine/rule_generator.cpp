@@ -14,11 +14,14 @@ template <class Traite>
 void PourChaqueAppariement(const Hypothese& lecture, const ListeNoeuds& noeuds, Passe passe, Traite traite) {
   const IndexRegles& index = DonneIndexRegles();
   Appariement appariement(lecture.DonneNoeuds());
+  std::uint64_t& essais = DonneCompteursAppariement().essais;
   for (const NoeudEN* noeud : noeuds) {
     for (const IndexRegles::Liste regles : {index.DonneRegles(noeud->DonneMot(), passe),
                                             index.DonneReglesDuLemme(*noeud, passe), index.DonneReglesSansMot(passe)}) {
       for (const RegleCorrection* regle : regles) {
-        if (!regle->EstActivay(passe) || !regle->Apparie(noeud->DonneIndice(), appariement)) continue;
+        if (!regle->EstActivay(passe)) continue;
+        ++essais;
+        if (!regle->Apparie(noeud->DonneIndice(), appariement)) continue;
         if (!traite(*regle, appariement)) return;
       }
     }

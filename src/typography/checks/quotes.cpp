@@ -94,8 +94,10 @@ void VerifieApostropheTypographique(EvaluationHypothese& evaluation, const Noeud
   if (premiere == mot.end() || !ReglagesCourants().CorrigerApostrophe() || EstDansPairePourGuillemet(n)) return;
   if (Est(n, {Categorie::ArabicNumCard, Categorie::Position, Categorie::URL, Categorie::Path})) return;
   if (mot.size() == 1 && !EstApostropheSeule(n)) return;
+  // An apostrophe that a correction brought ("dont" becoming "don't") takes the form the settings choose, so that the
+  // corrected text needs no second pass; one that the writer did not type is otherwise none of this check's business.
   const ChaineN original = n->DonneTexteOriginal();
-  if (std::none_of(original.begin(), original.end(), EstApostropheDroite)) return;
+  if (!n->EstCorrige() && std::none_of(original.begin(), original.end(), EstApostropheDroite)) return;
 
   // All those of the word at once: "rock'n'roll".
   const Vue droites(premiere, std::find_if(mot.rbegin(), mot.rend(), EstApostropheDroite).base());

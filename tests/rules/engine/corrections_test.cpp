@@ -84,11 +84,16 @@ TEST(RuleCorrections, ComposeWithTypographyInEveryView) {
   EXPECT_EQ(VersUtf8(Apply({rule}, kText, kVueTypographie).corrected), "We won’t go, she isn’t here.");
   const auto both = Apply({rule}, kText, kVuesParDefaut);
   EXPECT_EQ(VersUtf8(both.corrected), "We can’t go, she isn’t here.");
+  // The apostrophe of the rewritten word is in the rule's own finding, which does both: only "isn't" has one of its
+  // own.
   int apostropheFindings = 0;
+  bool doesBoth = false;
   for (const auto& [paragraph, finding] : both.findings) {
     apostropheFindings += finding.erreur->DonneIdentificateur() == "EN_CurlyApostrophe";
+    doesBoth |= finding.remplacement && finding.remplacement->starts_with(u"can’t");
   }
-  EXPECT_EQ(apostropheFindings, 2);
+  EXPECT_EQ(apostropheFindings, 1);
+  EXPECT_TRUE(doesBoth);
 }
 
 }  // namespace

@@ -60,6 +60,16 @@ void ImporteFormes(InfoFormeCanoniqueDicoPerso& entree, const ImportIntermediair
     Refuse(Formate(u"the base form of '%s' must be the word itself", import.forme));
 }
 
+// The first field of a line, so that a line which makes no entry can still be removed by its word.
+ChaineN MotDeLaLigne(const std::string& texte) {
+  if (!EstUtf8Valide(texte)) return {};
+  ChaineN contenu = DepuisUtf8(texte);
+  if (PremierCar(contenu) == kMarqueDOrdre) contenu.erase(0, 1);
+  contenu = ChaineN(SansBlancs(contenu));
+  const int fin = Position(contenu, Vue(&kSeparateur, 1));
+  return fin < 0 ? contenu : contenu.SousChaine(0, fin);
+}
+
 }  // namespace
 
 DicoPerso DicoPerso::Charge(ParlixAbs& module, const std::string& chemin) {
@@ -78,13 +88,15 @@ void DicoPerso::Modifie(ParlixAbs& module, const std::string& chemin, const std:
   RetireCopiesAbandonnees(cible);
   DicoPerso dico = Charge(module, chemin);
   edition(dico);
+  if (const std::vector<std::string> fautes = dico.DonneFautes(); !fautes.empty())
+    throw exceptions::TableNonValide(fautes.front());
   EcrisFichier(cible, dico.Texte());
 }
 
 DicoPerso::DicoPerso(ParlixAbs& module, std::string_view texte, const std::string& nom) : module_(module) {
   module_.RemplisStructuresDicosPerso(StructuresDicosPerso::Partage());
   while (!texte.empty()) {
-    Ligne& ligne = lignes_.emplace_back(Ligne{std::string(texte.substr(0, texte.find('\n'))), nullptr});
+    Ligne& ligne = lignes_.emplace_back(Ligne{std::string(texte.substr(0, texte.find('\n'))), nullptr, {}});
     texte.remove_prefix(std::min(texte.size(), ligne.texte.size() + 1));
     try {
       if (!EstUtf8Valide(ligne.texte)) Refuse(u"the line is not UTF-8");
@@ -94,7 +106,7 @@ DicoPerso::DicoPerso(ParlixAbs& module, std::string_view texte, const std::strin
       if (!contenu.empty() && contenu[0] != kCommentaire)
         ligne.entree = CreeEntree(Jetonise(contenu, kSeparateur, false));
     } catch (const exceptions::TableNonValide& erreur) {
-      throw exceptions::TableNonValide(nom + ":" + std::to_string(lignes_.size()) + ": " + erreur.what());
+      ligne.faute = nom + ":" + std::to_string(lignes_.size()) + ": " + erreur.what();
     }
   }
 }
@@ -144,6 +156,14 @@ ChaineN DicoPerso::Decris(const InfoFormeCanoniqueDicoPerso& entree) {
   return ligne;
 }
 
+std::vector<std::string> DicoPerso::DonneFautes() const {
+  std::vector<std::string> fautes;
+  for (const Ligne& ligne : lignes_) {
+    if (!ligne.faute.empty()) fautes.push_back(ligne.faute);
+  }
+  return fautes;
+}
+
 std::vector<DicoPerso::Entree> DicoPerso::DonneEntrees() const {
   std::vector<Entree> entrees;
   for (const Ligne& ligne : lignes_) {
@@ -154,11 +174,12 @@ std::vector<DicoPerso::Entree> DicoPerso::DonneEntrees() const {
 
 void DicoPerso::Ajoute(Entree entree) {
   Retire(entree->Forme(), entree->Categ());
-  lignes_.push_back({VersUtf8(Decris(*entree)), std::move(entree)});
+  lignes_.push_back({VersUtf8(Decris(*entree)), std::move(entree), {}});
 }
 
 int DicoPerso::Retire(Vue forme, CategPerso categ) {
   return static_cast<int>(std::erase_if(lignes_, [&](const Ligne& ligne) {
+    if (!ligne.faute.empty()) return MotDeLaLigne(ligne.texte) == forme;
     return ligne.entree && ligne.entree->Forme() == forme &&
            (categ == CategPerso::Aucune || ligne.entree->Categ() == categ);
   }));

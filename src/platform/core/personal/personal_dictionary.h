@@ -19,14 +19,18 @@ class DicoPerso {
  public:
   using Entree = std::shared_ptr<InfoFormeCanoniqueDicoPerso>;
 
-  // A missing file is an empty dictionary. A damaged one throws TableNonValide with its path and line.
+  // A missing file is an empty dictionary. A line that makes no entry is skipped, and `DonneFautes` tells why.
   static DicoPerso Charge(ParlixAbs& module, const std::string& chemin);
   // Reads the file, lets `edition` change the entries and replaces the file in one step, all under a lock: neither a
-  // crash nor another writer loses an entry. When anything throws, the file is left as it was.
+  // crash nor another writer loses an entry. When anything throws, the file is left as it was; so it is when a line
+  // that makes no entry is left, which throws TableNonValide with its path and line.
   static void Modifie(ParlixAbs& module, const std::string& chemin, const std::function<void(DicoPerso&)>& edition);
 
   // From the text of a file, which `nom` names in errors.
   DicoPerso(ParlixAbs& module, std::string_view texte, const std::string& nom);
+
+  // For each line that makes no entry, "path:line: why"; such lines are kept as they are.
+  std::vector<std::string> DonneFautes() const;
 
   // From the fields of a line; throws when they make no legal entry.
   Entree CreeEntree(const std::vector<Vue>& champs) const;
@@ -36,7 +40,8 @@ class DicoPerso {
   std::vector<Entree> DonneEntrees() const;
   // Replaces the entry of the same word and category, if any.
   void Ajoute(Entree entree);
-  // The entries of a word in one category or, with Aucune, in all. Gives how many there were.
+  // The entries of a word in one category or, with Aucune, in all, and with them the lines of that word that make no
+  // entry. Gives how many there were.
   int Retire(Vue forme, CategPerso categ = CategPerso::Aucune);
   // The lines that were not changed come back as they were read.
   std::string Texte() const;
@@ -49,7 +54,8 @@ class DicoPerso {
  private:
   struct Ligne {
     std::string texte;
-    Entree entree;  // null for a comment
+    Entree entree;      // null for a comment or a fault
+    std::string faute;  // why the line makes no entry
   };
 
   ParlixAbs& module_;

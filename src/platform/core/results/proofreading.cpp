@@ -81,8 +81,10 @@ std::vector<Constat> DonneConstats(const ResAnalyseImpl& resultat, Vues vues) {
       const Etendue etendue = erreur->DonneEtendue();
       if (erreur->EstAlerte()) {
         AjouteUneFois(constats, etendue, std::nullopt, *erreur);
-      } else if (EstRetouche(*erreur) || ReecritLAffiche(*erreur, affiche)) {
+      } else if (ReecritLAffiche(*erreur, affiche)) {
         if (reecritures[i]) AjouteUneFois(constats, etendue, reecritures[i], *erreur);
+      } else if (EstRetouche(*erreur)) {
+        // Its touch is in the rewritten text that the error above shows: one finding does both.
       } else if (!toucheUneReecriture(etendue)) {  // the rewritten words were checked again
         AjouteUneFois(constats, etendue, erreur->DonneCorrection()->remplacement, *erreur);
       }

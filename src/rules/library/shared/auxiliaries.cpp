@@ -192,6 +192,12 @@ bool ModalOuAuxiliaireNegatif(const NoeudEN* n) {
   return FinitParNt(n) || Est(n, u"cannot") || ADroite(n, UnDe(Mot::Not, Mot::Never), 2);
 }
 
+bool AuxNeg(const NoeudEN* n) { return Est(n, u"ain't") || Est(n, Propriete::FormeNegativeContracteeDe); }
+
+bool ModalOuHaveOuBeNegatif(const NoeudEN* n) {
+  return (Modal(n) || VerbeBe(n) || VerbeHave(n)) && (FinitParNt(n) || Est(Suivant(n), Mot::Not) || Est(n, u"cannot"));
+}
+
 void EnregistreAuxiliaires(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, BePresent, BePastTense, BePresentOuPastTense, BeBaseForm, BePastParticiple, BeProgressive,
              VerbeBeContraction, VerbeBe, VerbeBePasBase, VerbeBePresentOuPastTense, BePresentOuPastTensePasPassif,
@@ -200,6 +206,7 @@ void EnregistreAuxiliaires(RegistreFonctionsRegles& registre) {
              AuxDoNegatif, ModalSelonTag, Ought, AuxNeedDareDared, ModalAmbiguNom, ModalAmbiguNomDesambiguisay,
              ModalAmbiguVerbe, ModalPasAmbigu, Modal, ModalNegOuAuxDoNeg, Auxiliaire, AuxOuModal, AuxPasBe,
              AuxOuAuxPass, ModalOuAuxiliaire, VerbeDePropositionNegative, ModalOuAuxiliaireNegatif);
+  ENREGISTRE(registre, AuxNeg, ModalOuHaveOuBeNegatif);
   registre.Ajoute("AuxBe", VerbeBePresentOuPastTense);
 }
 

@@ -62,5 +62,8 @@ bool AuxOuAuxPass(const NoeudEN* n);
 bool ModalOuAuxiliaire(const NoeudEN* n);
 bool VerbeDePropositionNegative(const NoeudEN* n);  // "has never left", "hardly eats", "nobody came", "has no money"
 bool ModalOuAuxiliaireNegatif(const NoeudEN* n);
+bool AuxNeg(const NoeudEN* n);  // a contracted negative form: "isn't", "can't", "ain't"
+bool ModalOuHaveOuBeNegatif(
+    const NoeudEN* n);  // "can't", "have not", "cannot"; unlike ModalOuAuxiliaireNegatif, no "never"
 
 }  // namespace parlix

@@ -18,6 +18,8 @@ bool PasAPasThe(const NoeudEN* n) { return n && !AOuThe(n); }
 
 bool Det(const NoeudEN* n) { return n && (n->EstDeterminantSelonTagOuMot() || n->EstDeterminantLexical()); }
 
+bool PasDet(const NoeudEN* n) { return n && !Det(n); }
+
 bool DetLexical(const NoeudEN* n) { return n && n->EstDeterminantLexical(); }
 
 bool DetOuCardinal(const NoeudEN* n) { return Det(n) || CardinalEnChiffresOuEnLettres(n); }
@@ -208,6 +210,7 @@ void EnregistreDeterminantsEtPronoms(RegistreFonctionsRegles& registre) {
              PrepOuNom, PrepOuPonct, To, PasTo, ToOuThrough, ParticuleAdverbiale, Particule, ConjonctionCoordination,
              ConjonctionSubordination, ConjonctionOuPonctuation, ConjSubOuPronomRel, ConjSubOuPronomRelOuConjCoord,
              ThatConjSub);
+  ENREGISTRE(registre, PasDet);
   registre.Ajoute("DetPossessif", DeterminantPossessif);
 }
 

@@ -11,6 +11,7 @@ bool AOuAn(const NoeudEN* n);
 bool AOuThe(const NoeudEN* n);
 bool PasAPasThe(const NoeudEN* n);
 bool Det(const NoeudEN* n);
+bool PasDet(const NoeudEN* n);
 bool DetLexical(const NoeudEN* n);  // Det without the possessive and interrogative tags
 bool DetOuCardinal(const NoeudEN* n);
 bool DetOuPrep(const NoeudEN* n);

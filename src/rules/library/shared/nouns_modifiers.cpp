@@ -226,6 +226,14 @@ bool FormeSuperlativeSaufBest(const NoeudEN* n) {
 
 bool FormeSuperlative(const NoeudEN* n) { return FormeSuperlativeSaufBest(n) || Est(n, u"best"); }
 
+bool AdvFrequence(const NoeudEN* n) { return Est(n, Propriete::AdvFrequence); }
+
+bool ToutEnMinuscules(const NoeudEN* n) { return Est(n, ClasseCasse::Minuscules); }
+
+bool MotInconnu(const NoeudEN* n) { return n && !Connu(n); }
+
+bool DansDico(const NoeudEN* n) { return Connu(n) && !Est(n, Categorie::Identifier); }
+
 void EnregistreNomsEtModificateurs(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, FormeComparative, FormeSuperlativeSaufBest, FormeSuperlative, AdvPasSoPasSuch, OrOuNor, Nom,
              NomCommun, NomSing, NomPlur, NomSelonCateg, TagNomPropre, NomPropre, PasNom, PasNomPasTDU, NomSujet,
@@ -240,6 +248,7 @@ void EnregistreNomsEtModificateurs(RegistreFonctionsRegles& registre) {
              FinitParNt, EstNegation, MotNegatif, CommenceParMaj, CommenceParMajPasNomProprePasI,
              PasCasseToutEnMajuscules, NomPropreCorrigeay, FormeCanoniqueCommenceParMin,
              MotDevantCommencerParMinDansTitre);
+  ENREGISTRE(registre, AdvFrequence, ToutEnMinuscules, MotInconnu, DansDico);
   registre.Ajoute("Moment", AdvTemps);
 }
 

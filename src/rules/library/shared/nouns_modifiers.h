@@ -85,15 +85,22 @@ bool AdvNeg(const NoeudEN* n);
 bool FinitParNt(const NoeudEN* n);  // "don't", "isn’t"
 bool EstNegation(const NoeudEN* n);
 bool MotNegatif(const NoeudEN* n);
+bool AdvFrequence(const NoeudEN* n);  // "always", "often", "never"
 
 // ---- Capitals ----
 
 bool CommenceParMaj(const NoeudEN* n);
 bool CommenceParMajPasNomProprePasI(const NoeudEN* n);
 bool PasCasseToutEnMajuscules(const NoeudEN* n);
+bool ToutEnMinuscules(const NoeudEN* n);
 bool NomPropreCorrigeay(const NoeudEN* n);  // a capitalised word that was unknown as the user wrote it
 bool FormeCanoniqueCommenceParMin(const NoeudEN* n);
 bool MotDevantCommencerParMinDansTitre(const NoeudEN* n);
+
+// ---- Known to the dictionary ----
+
+bool MotInconnu(const NoeudEN* n);  // no reading of the dictionary fits the word as written, capitals included
+bool DansDico(const NoeudEN* n);    // known as written, and not an identifier
 
 bool AdvPasSoPasSuch(const NoeudEN* n);
 bool OrOuNor(const NoeudEN* n);

@@ -100,6 +100,10 @@ bool DansSN(const NoeudEN* n) { return n && n->DansSN(); }
 
 bool PasDansSN(const NoeudEN* n) { return n && !DansSN(n); }
 
+bool PasPonctDansSN(const NoeudEN* n) { return PasPonct(n) && DansSN(n); }
+
+bool DansSyntagmeAdverbial(const NoeudEN* n) { return Est(n, {Chunk::B_ADVP, Chunk::I_ADVP}); }
+
 bool DansSV(const NoeudEN* n) { return Est(n, {Chunk::B_VP, Chunk::I_VP}); }
 
 bool PasThere(const NoeudEN* n) { return n && !Est(n, {Mot::There, Mot::TherePron}); }
@@ -120,6 +124,7 @@ void EnregistrePosition(RegistreFonctionsRegles& registre) {
              SeulMotDansPhraseOuSegment, DansTitre, DansPhrase, DansPhraseInterrogative, PasDansQuestion,
              SuiviDePointInterrogation, PasSuiviDePointInterrogation, Original, DansSN, PasDansSN, DansSV, PasThere,
              DebutSNPasThere, MilieuSNPasThere, DansSNOuVerbePartPresentOuPonctOuPrep, NSubjOuNSubjPass);
+  ENREGISTRE(registre, PasPonctDansSN, DansSyntagmeAdverbial);
 }
 
 }  // namespace parlix

@@ -34,6 +34,8 @@ bool Original(const NoeudEN* n);  // as the user wrote it
 
 bool DansSN(const NoeudEN* n);
 bool PasDansSN(const NoeudEN* n);
+bool PasPonctDansSN(const NoeudEN* n);
+bool DansSyntagmeAdverbial(const NoeudEN* n);
 bool DansSV(const NoeudEN* n);
 bool PasThere(const NoeudEN* n);
 bool DebutSNPasThere(const NoeudEN* n);

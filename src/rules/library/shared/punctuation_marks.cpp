@@ -163,6 +163,10 @@ bool GuilFermant(const NoeudEN* n) {
 
 bool EntreGuillemets(const NoeudEN* n) { return GuilOuvrant(Precedent(n)) && GuilFermant(Suivant(n)); }
 
+bool PonctuationSaufVirgule(const NoeudEN* n) { return Ponctuation(n) && !Virgule(n); }
+
+bool Ellipse(const NoeudEN* n) { return n && n->EstPointsDeSuspension(); }
+
 void EnregistreSignesDePonctuation(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, CollayADroite, CollayAGauche, CollayADroiteEtAGauche, CollayAGaucheSlmt, NonCollayAGauche,
              Ponctuation, PasPonct, Virgule, PasVirgule, VirgulePasOrig, Apostrophe, ParentheseOuvrante,
@@ -172,6 +176,7 @@ void EnregistreSignesDePonctuation(RegistreFonctionsRegles& registre) {
              Tiret, DoubleTDU, PrecedayOuSuiviDeTDU, PrecedayOuSuiviDeBarreOblique, DansMotAvecTDUPasDansDico,
              AUnJumeau, DeuxVirgulesOuApostrophesPourGuillDouble, GuillemetDouble, GuillemetDoublePasVirgules,
              GuillemetSimple, GuilOuvrant, GuilFermant, EntreGuillemets);
+  ENREGISTRE(registre, PonctuationSaufVirgule, Ellipse);
 }
 
 }  // namespace parlix

@@ -38,6 +38,8 @@ bool PonctOuvrante(const NoeudEN* n);
 bool PonctFermante(const NoeudEN* n);
 bool PonctVenantParPaire(const NoeudEN* n);
 bool PonctuationSaufGuillemet(const NoeudEN* n);
+bool PonctuationSaufVirgule(const NoeudEN* n);
+bool Ellipse(const NoeudEN* n);  // "..." or "…"
 bool PonctuationOuCodePostal(const NoeudEN* n);
 bool PonctuationOuSymboleOuFinitParVirgule(const NoeudEN* n);
 

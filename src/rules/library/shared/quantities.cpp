@@ -64,6 +64,14 @@ bool AnneeEnChiffresEntre1001Et2100(const NoeudEN* n) { return n && EstAnneeEntr
 
 bool Duree(const NoeudEN* n) { return Est(n, Propriete::LongueurTemporelle); }
 
+bool LongueurTemporelleSing(const NoeudEN* n) { return Duree(n) && Est(n, Flexion::Base); }
+
+bool Date(const NoeudEN* n) { return Est(n, &NoeudEN::EstCardinalOuOrdinal) && Autour(n, Mois, 3); }
+
+bool Heure(const NoeudEN* n) { return Est(n, Categorie::Hour); }
+
+bool OClock(const NoeudEN* n) { return Est(n, Mot::OClock); }
+
 bool MesurePhysique(const NoeudEN* n) { return Est(n, Propriete::MesurePhysique); }
 
 bool SymboleMesure(const NoeudEN* n) { return Est(n, Propriete::SymboleMesure); }
@@ -106,6 +114,7 @@ void EnregistreQuantites(RegistreFonctionsRegles& registre) {
              JourDeLaSemaine, AnneeEnChiffresEntre1001Et2100, Duree, MesurePhysique, SymboleMesure, SymboleMonetaire,
              DureeOuMesurePhysiqueNonAbregee, MesurePhysiqueNonAbregee, Symbole, SymboleFraction, SymbolePrime,
              XOuSigneMultiplication);
+  ENREGISTRE(registre, LongueurTemporelleSing, Date, Heure, OClock);
   registre.Ajoute("NombreEnChiffres", CardinalArabe);
   registre.Ajoute("LongueurTemporelle", Duree);
 }

@@ -33,6 +33,10 @@ bool JourDeLaSemaine(const NoeudEN* n);
 bool AnneeEnChiffresEntre1001Et2100(const NoeudEN* n);
 bool Duree(const NoeudEN* n);
 inline constexpr auto& LongueurTemporelle = Duree;
+bool LongueurTemporelleSing(const NoeudEN* n);  // "a week", not "two weeks"
+bool Date(const NoeudEN* n);                    // a number with a month within three words: "May 5", "the 5th of May"
+bool Heure(const NoeudEN* n);                   // "10:30", "5 pm"
+bool OClock(const NoeudEN* n);
 
 // ---- Measures and symbols ----
 

@@ -5,6 +5,7 @@
 #include "rules/library/shared/auxiliaries.h"
 #include "rules/library/shared/context.h"
 #include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/noun_group.h"
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/position.h"
 #include "rules/library/shared/punctuation_marks.h"
@@ -31,6 +32,16 @@ bool VerbePasBe(const NoeudEN* n) { return Verbe(n) && !VerbeBe(n); }
 bool PasVerbeOuBe(const NoeudEN* n) { return n && !VerbePasBe(n); }
 
 bool VerbeNonPrecedayDeTo(const NoeudEN* n) { return Verbe(n) && !To(Precedent(n)); }
+
+bool PasVerbePasPonctuationPasConjonctionCoordination(const NoeudEN* n) {
+  return PasVerbe(n) && !Ponctuation(n) && !ConjonctionCoordination(n);
+}
+
+bool VerbePasGerondif(const NoeudEN* n) { return Verbe(n) && !Est(n, Tag::VBG); }
+
+bool VerbeNonAmbiguNom(const NoeudEN* n) { return VerbePasGerondif(n) && !Ambigu(n, Categorie::Verb, Categorie::Noun); }
+
+bool AdjOuVerbe(const NoeudEN* n) { return AdjConnu(n) || Verbe(n); }
 
 bool VerbePeutEtreFlechi(const NoeudEN* n) {
   return n && !ModalSelonTag(n) && !Est(n, u"gonna") && !Est(n, {Propriete::ModalNeg, Propriete::SansConjugaison});
@@ -215,6 +226,20 @@ bool VerbeResign(const NoeudEN* n) { return Est(n, Mot::Resign); }
 
 bool VerbeTake(const NoeudEN* n) { return Est(n, Mot::Take); }
 
+bool VerbeAsk(const NoeudEN* n) { return Est(n, Mot::Ask); }
+
+bool VerbeDecide(const NoeudEN* n) { return Est(n, Mot::Decide); }
+
+bool VerbeGive(const NoeudEN* n) { return Est(n, Mot::Give); }
+
+bool VerbeGo(const NoeudEN* n) { return Est(n, Mot::Go); }
+
+bool VerbeDeMouvement(const NoeudEN* n) { return Est(n, Propriete::VerbeDeMouvement); }
+
+bool PhrasalVerbWithOff(const NoeudEN* n) {
+  return Est(n, Propriete::PhrasalVerbWithOff) && !ContractionAposS(Suivant(n));
+}
+
 bool Intransitif(const NoeudEN* n) {
   return Est(n, Propriete::Intrans) && !(Est(n, Mot::Look) && Est(Suivant(n), u"after"));
 }
@@ -311,6 +336,8 @@ void EnregistreFormesVerbales(RegistreFonctionsRegles& registre) {
              VerbeCatenatifPouvantPrendreUnComplementToInfinitifSimple,
              VerbeCatenatifPrenantVerbeBaseEtDansConstrComplexe);
   ENREGISTRE(registre, VerbeBaseComplementDeVerbeCatenatif);
+  ENREGISTRE(registre, PasVerbePasPonctuationPasConjonctionCoordination, VerbePasGerondif, VerbeNonAmbiguNom,
+             AdjOuVerbe, VerbeAsk, VerbeDecide, VerbeGive, VerbeGo, VerbeDeMouvement, PhrasalVerbWithOff);
   registre.Ajoute("VerbeComplexeIntransitifAvecAdj", EstComplexeIntransitifAvecADJ);
   registre.Ajoute("VerbeComplexeIntransitifAvecNom", EstComplexeIntransitifAvecSN);
 }

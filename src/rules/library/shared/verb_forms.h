@@ -12,11 +12,16 @@ bool VerbeSelonCategOuTag(const NoeudEN* n);
 bool Verbe(const NoeudEN* n);
 bool VerbeSelonCateg(const NoeudEN* n);
 bool PasVerbe(const NoeudEN* n);
+// Neither a verb, nor a mark, nor "and", "or", "but": what may stand inside a group of words.
+bool PasVerbePasPonctuationPasConjonctionCoordination(const NoeudEN* n);
 bool VerbePasAux(const NoeudEN* n);
 bool VerbePasBe(const NoeudEN* n);
 bool PasVerbeOuBe(const NoeudEN* n);
 bool VerbeNonPrecedayDeTo(const NoeudEN* n);
 bool VerbePeutEtreFlechi(const NoeudEN* n);
+bool VerbePasGerondif(const NoeudEN* n);   // by its tag: "left" but not "leaving"
+bool VerbeNonAmbiguNom(const NoeudEN* n);  // "arrived", but neither "arriving" nor "walk"
+bool AdjOuVerbe(const NoeudEN* n);
 
 // ---- Finite forms ----
 
@@ -74,6 +79,12 @@ bool VerbeKnow(const NoeudEN* n);
 bool VerbePrefer(const NoeudEN* n);
 bool VerbeResign(const NoeudEN* n);
 bool VerbeTake(const NoeudEN* n);
+bool VerbeAsk(const NoeudEN* n);
+bool VerbeDecide(const NoeudEN* n);
+bool VerbeGive(const NoeudEN* n);
+bool VerbeGo(const NoeudEN* n);
+bool VerbeDeMouvement(const NoeudEN* n);    // "walk", "drive", "fly"
+bool PhrasalVerbWithOff(const NoeudEN* n);  // "set off", "take off"; not "set" before the "'s" of "he's"
 bool Intransitif(const NoeudEN* n);
 bool VerbeDeParole(const NoeudEN* n);
 bool VerbeDeParolePastTense(const NoeudEN* n);
