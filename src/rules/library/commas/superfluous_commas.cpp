@@ -8,6 +8,7 @@
 #include "rules/library/shared/position.h"
 #include "rules/library/shared/punctuation_marks.h"
 #include "rules/library/shared/quantities.h"
+#include "rules/library/shared/questions.h"
 #include "rules/library/shared/subject_agreement.h"
 #include "rules/library/shared/verb_forms.h"
 #include "rules/library/shared/word_category.h"
@@ -169,6 +170,21 @@ bool PonctNeDevantPasEtrePrecedeeDeVirg(const NoeudEN* n) {
 bool PonctNeDevantPasEtreSuivieDeVirg(const NoeudEN* n) {
   if (EstExactement(n, {u"{", u"[", u":", u"“", u"«", u"‘", u"(", u";"})) return true;
   return EstExactement(n, u".") && PointDeFinDePhrase(n);
+}
+
+bool ThatNeDevantPasEtreSuiviDeVirg(const NoeudEN* n) {
+  if (!Est(n, u"that") || !Virgule(Suivant(n)) || Est(n, Categorie::ConjSubord) || Est(n, Categorie::PronDem))
+    return false;
+  const NoeudEN* apres = Suivant(n, 2);
+  if (apres) {
+    if (ConjonctionSubordination(apres) || ConjonctionCoordination(apres)) return false;
+    if (n->DonneIndice() > 0 && (PronomPersonnelSujet(apres) || Est(apres, Relation::expl))) return false;
+    if (TagQuestionLexical(apres) || AuxDansQuestionTag(apres)) return false;
+  }
+  if (PrepSelonCateg(Precedent(n))) return false;
+  // "my friend, that is, my neighbour": the comma closes an apposition.
+  return !Ascendant(
+      n, [n](const NoeudEN* a) { return Est(a, Relation::appos) && a->EstAvant(n) && Virgule(Precedent(a)); });
 }
 
 bool JourEntre1Et31(const NoeudEN* n) { return EstJourEnChiffres(n); }
@@ -383,6 +399,13 @@ Message MsgConjSubNeDoitPasEtrePrecedeeDeVirgule(const CorrectionCandidate& c) {
           Niveau::Certain, CodeErreur::EN_VirguleSuperflue, Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop};
 }
 
+Message MsgMotNeDoitPasEtreSuiviDeVirgule(const CorrectionCandidate& c) {
+  const ChaineN mot = EnMinuscules(TexteCitay(MotDe(c.DonneNoeud(u"#"))));
+  return {mot.empty() ? ChaineN(u"This word should not be followed by a comma.")
+                      : Formate(u"The word \vG%s\vg should not be followed by a comma.", mot),
+          Niveau::Certain, CodeErreur::EN_VirguleSuperflue, Guide::Punct_CommaIntro, Regroupement::VirguleEnTrop};
+}
+
 Message MsgPasVirguleApresDebutPhrase(const CorrectionCandidate& c) {
   const ChaineN mot = EnMinuscules(TexteCitay(MotDe(c.DonneNoeud(u"#"))));
   return {mot.empty() ? ChaineN(u"This word is usually not followed by a comma at the beginning of a sentence.")
@@ -454,10 +477,12 @@ void EnregistreVirgulesSuperflues(RegistreFonctionsRegles& registre) {
              DernierElementListePrecedayDeVirgAvecReglageJamaisVirgSerielle, ElementIncident,
              PonctNeDevantPasEtrePrecedeeDeVirg, PonctNeDevantPasEtreSuivieDeVirg, SupprimeVirgDansJourMoisAnnee,
              MsgPonctNeDoitPasEtrePrecedeeDeVirgule, MsgPonctNeDoitPasEtreSuivieDeVirgule,
+             ThatNeDevantPasEtreSuiviDeVirg, MsgMotNeDoitPasEtreSuiviDeVirgule,
              MsgConjSubNeDoitPasEtrePrecedeeDeVirgule, MsgPasVirguleApresDebutPhrase, MsgVirguleSerielle);
   registre.Ajoute(kMessagesFixes);
   registre.ExigeEtiquette("MsgConjSubNeDoitPasEtrePrecedeeDeVirgule", u"conj");
   registre.ExigeEtiquette("MsgPasVirguleApresDebutPhrase", u"#");
+  registre.ExigeEtiquette("MsgMotNeDoitPasEtreSuiviDeVirgule", u"#");
   registre.ExigeEtiquette("MsgVirguleSerielle", u"conj");
   registre.ExigeEtiquette("MsgPonctNeDoitPasEtrePrecedeeDeVirgule", u"#");
   registre.ExigeEtiquette("MsgPonctNeDoitPasEtreSuivieDeVirgule", u"#");

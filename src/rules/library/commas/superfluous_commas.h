@@ -8,6 +8,7 @@
 
 namespace parlix {
 
+bool ThatNeDevantPasEtreSuiviDeVirg(const NoeudEN* n);
 bool JourEntre1Et31(const NoeudEN* n);
 bool MoisNonPrecedayDeJourEnChiffre(const NoeudEN* n);
 bool MotDebutPhraseNeDoitPasEtreSuiviDeVirg(const NoeudEN* n);
@@ -27,6 +28,7 @@ bool PonctNeDevantPasEtreSuivieDeVirg(const NoeudEN* n);
 bool SupprimeVirgDansJourMoisAnnee(CorrectionCandidate& c);  // "12, March, 2015" gives "12 March 2015"
 
 Message MsgConjSubNeDoitPasEtrePrecedeeDeVirgule(const CorrectionCandidate& c);
+Message MsgMotNeDoitPasEtreSuiviDeVirgule(const CorrectionCandidate& c);
 Message MsgPasVirguleApresDebutPhrase(const CorrectionCandidate& c);
 Message MsgPonctNeDoitPasEtrePrecedeeDeVirgule(const CorrectionCandidate& c);
 Message MsgPonctNeDoitPasEtreSuivieDeVirgule(const CorrectionCandidate& c);
