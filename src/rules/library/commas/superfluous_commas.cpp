@@ -176,6 +176,8 @@ bool ThatNeDevantPasEtreSuiviDeVirg(const NoeudEN* n) {
   if (!Est(n, u"that") || !Virgule(Suivant(n)) || Est(n, Categorie::ConjSubord) || Est(n, Categorie::PronDem))
     return false;
   const NoeudEN* apres = Suivant(n, 2);
+  // "a record that, for Earth, has been destroyed": the comma opens an aside that a second comma closes.
+  if (ADroite(Suivant(n), Virgule) || UnDe(PrepSelonCateg, Adv, ElementIncident)(apres)) return false;
   if (apres) {
     if (ConjonctionSubordination(apres) || ConjonctionCoordination(apres)) return false;
     if (n->DonneIndice() > 0 && (PronomPersonnelSujet(apres) || Est(apres, Relation::expl))) return false;
