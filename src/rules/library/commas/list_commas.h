@@ -7,6 +7,7 @@
 
 namespace parlix {
 
+bool AdjCoordonnayavecAdjSuivant(const NoeudEN* n);
 bool DernierElementListePourVirgSerielleManquante(const NoeudEN* n);
 bool DernierElementListePasPrecedayDeVirgAvecReglageTjrsVirgSerielle(const NoeudEN* n);
 bool EtcAvecVirguleManquante(const NoeudEN* n);
