@@ -1,6 +1,5 @@
 #include "rules/library/commas/list_commas.h"
 
-#include "analysis/analyser.h"
 #include "rules/engine/registry.h"
 #include "rules/library/commas/comma_context.h"
 #include "rules/library/shared/context.h"
@@ -13,8 +12,6 @@
 #include "sentence/candidate.h"
 #include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
-
-#include <cmath>
 #include "settings/settings.h"
 
 namespace parlix {
@@ -117,29 +114,6 @@ bool ElementsCompatibles(const NoeudEN* premier, const NoeudEN* milieu, const No
 
 }  // namespace
 
-// "a long, cold winter" but not "a big red car": the language model finds the two adjectives as happy in either
-// order, and as happy with a comma as with "and".
-bool AdjCoordonnayavecAdjSuivant(const NoeudEN* n) {
-  constexpr unsigned kOrdre = 5;
-  constexpr double kSeuil = -10.0 * 2.302585;  // ten orders of magnitude, in the natural logarithms of the model
-  constexpr double kEcartMaximal = 1.0;
-  const NoeudEN* suivant = Suivant(n);
-  if (!AdjSelonCateg(n) || !AdjSelonCateg(suivant) || Est(n, Propriete::Habitant)) return false;
-  if (Est(n, Mot::Small) || Est(suivant, Mot::Small)) return false;
-  if (Est(Precedent(n), &NoeudEN::EstTraitDUnion) || Est(Suivant(suivant), &NoeudEN::EstTraitDUnion)) return false;
-  AnalyseurEN* analyseur = n->DonneHypothese()->DonneAnalyseur();
-  if (!analyseur) return false;
-  const auto score = [analyseur](const NoeudEN* a, Vue lien, const NoeudEN* b) {
-    return analyseur->DonneLogProbTexte(Joins({a->DonneMot(), u" ", lien, u" ", b->DonneMot()}), false, kOrdre, false);
-  };
-  const double et = score(n, u"and", suivant);
-  if (et < kSeuil) return false;
-  const double virguleInverse = score(suivant, u",", n);
-  if (virguleInverse < kSeuil) return false;
-  if (std::abs(score(suivant, u"and", n) - et) > kEcartMaximal) return false;
-  return std::abs(score(n, u",", suivant) - virguleInverse) <= kEcartMaximal;
-}
-
 bool DernierElementListePourVirgSerielleManquante(const NoeudEN* n) {
   if (!n || Ponctuation(Precedent(n))) return false;
   // "leisure and sport" is one item.
@@ -230,16 +204,13 @@ Message MsgVirguleManquanteEntreMotsRepetays(const CorrectionCandidate& c) {
 }
 
 constexpr MessageFixe kMessagesFixes[] = {
-    {"MsgVirguleManquanteEntreAdjCoord",
-     u"Commas are usually used to separate coordinate adjectives that modify a noun.", Niveau::Probable,
-     CodeErreur::EN_VirguleManquante, Guide::Punct_SeparatingAdjectives, Regroupement::AlerteVirguleAbsente},
     {"MsgVirguleManquanteAutourEtc",
      u"The abbreviation \vGetc.\vg is usually set apart from the rest of the sentence by commas.", Niveau::Certain,
      CodeErreur::EN_VirguleManquante, Guide::Punct_OtherCommaUses, Regroupement::VirguleAbsente},
 };
 
 void EnregistreVirgulesDansLesListes(RegistreFonctionsRegles& registre) {
-  ENREGISTRE(registre, AdjCoordonnayavecAdjSuivant, DernierElementListePourVirgSerielleManquante,
+  ENREGISTRE(registre, DernierElementListePourVirgSerielleManquante,
              DernierElementListePasPrecedayDeVirgAvecReglageTjrsVirgSerielle, EtcAvecVirguleManquante,
              EtcAvecVirguleManquanteDevant, EtcAvecVirgulesManquantesAutour, MotDevantEtreSuiviDeVirgDansRepetition,
              InsereVirgulesAutourDeEtc, MsgVirguleManquanteEntreMotsRepetays);

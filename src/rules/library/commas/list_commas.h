@@ -7,7 +7,6 @@
 
 namespace parlix {
 
-bool AdjCoordonnayavecAdjSuivant(const NoeudEN* n);
 bool DernierElementListePourVirgSerielleManquante(const NoeudEN* n);
 bool DernierElementListePasPrecedayDeVirgAvecReglageTjrsVirgSerielle(const NoeudEN* n);
 bool EtcAvecVirguleManquante(const NoeudEN* n);
