@@ -194,6 +194,22 @@ bool DebutSujetDeLaPrincipale(const NoeudEN* n) {
   return verbe && !Mere(verbe) && !SuiviDePointInterrogation(n) && !ADroite(n, Virgule, kPorteeVirguleSuivante);
 }
 
+// "He said “Stay.”": a reporting clause that ends before an opening quotation mark whose quotation starts a
+// sentence. "She called it “the best”" quotes a phrase, and "it says" reports no speaker.
+bool DernierMotIncisePasSujetIt(const NoeudEN* n) {
+  const NoeudEN* guillemet = Suivant(n);
+  if (!n || Ponctuation(n) || !GuilOuvrant(guillemet)) return false;
+  const NoeudEN* debutCitation = Suivant(guillemet);
+  if (!debutCitation || !CommenceParMajuscule(debutCitation->DonneMot())) return false;
+  // A word or two between the marks is a name or a title: "The sign says “Closed”".
+  const NoeudEN* fermant = ADroite(guillemet, GuilFermant, 4);
+  if (fermant && (!Entre(guillemet, fermant, PasDansSN) || Distance(guillemet, fermant) <= 3)) return false;
+  const NoeudEN* verbe = PronomPersonnelObjet(n) ? Precedent(n) : n;
+  if (!Verbe(verbe) || !Est(verbe, Propriete::VerbeDeParole) || Est(verbe, Mot::Call)) return false;
+  const NoeudEN* sujet = verbe->TrouveSujet();
+  return sujet && !Est(sujet, u"it") && UnDe(PronomPersonnel, Humain, NomPropre)(sujet);
+}
+
 Message MsgVirguleManquanteApresIntroductoryExpression(const CorrectionCandidate& c) {
   const NoeudEN* fin = c.DonneDernierNoeud(u"intro");
   const NoeudEN* premier = fin ? fin->DonnePremierNoeudPhrase() : nullptr;
@@ -223,11 +239,18 @@ Message MsgVirguleManquanteApresExpressionEnDebutPhrase(const CorrectionCandidat
           Regroupement::VirguleAbsente};
 }
 
+constexpr MessageFixe kMessagesFixes[] = {
+    {"MsgVirguleManquanteEntreInciseEtCitation", u"Reporting clauses should be separated from quoted text by commas.",
+     Niveau::Certain, CodeErreur::EN_VirguleManquante, Guide::Punct_OtherCommaUses, Regroupement::VirguleAbsente},
+};
+
 void EnregistreVirgulesIntroductives(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, PremierMotDeLaPhraseEstMarkerPasDeTempsPasDeLieu,
              DernierMotSyntagmeAdverbialEnDebutPhraseNonSuiviDeVirg,
              DernierMotPropositionParticipialeEnDebutPhraseNonSuiviDeVirg, DebutSujetDeLaPrincipale,
-             MsgVirguleManquanteApresIntroductoryExpression, MsgVirguleManquanteApresExpressionEnDebutPhrase);
+             DernierMotIncisePasSujetIt, MsgVirguleManquanteApresIntroductoryExpression,
+             MsgVirguleManquanteApresExpressionEnDebutPhrase);
+  registre.Ajoute(kMessagesFixes);
   registre.ExigeEtiquette("MsgVirguleManquanteApresIntroductoryExpression", u"intro");
   registre.ExigeEtiquette("MsgVirguleManquanteApresExpressionEnDebutPhrase", u"intro");
 }

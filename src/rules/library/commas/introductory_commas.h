@@ -11,6 +11,7 @@ bool PremierMotDeLaPhraseEstMarkerPasDeTempsPasDeLieu(const NoeudEN* n);
 bool DernierMotSyntagmeAdverbialEnDebutPhraseNonSuiviDeVirg(const NoeudEN* n);
 bool DernierMotPropositionParticipialeEnDebutPhraseNonSuiviDeVirg(const NoeudEN* n);
 bool DebutSujetDeLaPrincipale(const NoeudEN* n);
+bool DernierMotIncisePasSujetIt(const NoeudEN* n);
 Message MsgVirguleManquanteApresIntroductoryExpression(const CorrectionCandidate& c);
 Message MsgVirguleManquanteApresExpressionEnDebutPhrase(const CorrectionCandidate& c);
 
