@@ -205,7 +205,10 @@ bool DernierMotIncisePasSujetIt(const NoeudEN* n) {
   const NoeudEN* fermant = ADroite(guillemet, GuilFermant, 4);
   if (fermant && (!Entre(guillemet, fermant, PasDansSN) || Distance(guillemet, fermant) <= 3)) return false;
   const NoeudEN* verbe = PronomPersonnelObjet(n) ? Precedent(n) : n;
-  if (!Verbe(verbe) || !Est(verbe, Propriete::VerbeDeParole) || Est(verbe, Mot::Call)) return false;
+  // A finite verb that reports: "You could say “Blue is best”" names a sentence more than it quotes a speaker.
+  if (!Verbe(verbe) || !Est(verbe, Propriete::VerbeDeParole) || Est(verbe, Mot::Call) ||
+      !UnDe(Tag::VBD, Tag::VBZ)(verbe))
+    return false;
   const NoeudEN* sujet = verbe->TrouveSujet();
   return sujet && !Est(sujet, u"it") && UnDe(PronomPersonnel, Humain, NomPropre)(sujet);
 }
