@@ -50,9 +50,11 @@ TEST(MessagesDesVirgules, CitentLeTexteSansLeRelire) {
 
 // Without the label that they read, the messages fall back on plain wording.
 TEST(MessagesDesVirgules, SansGroupeParlentSimplement) {
-  for (const char* nom : {"MsgVirguleManquanteApresIntroductoryExpression", "MsgVirguleManquanteDevantApostrophe",
-                          "MsgPasVirguleApresDebutPhrase", "MsgVirguleSerielle",
-                          "MsgConjSubNeDoitPasEtrePrecedeeDeVirgule", "MsgVirguleManquanteEntreMotsRepetays"}) {
+  for (const char* nom :
+       {"MsgVirguleManquanteApresIntroductoryExpression", "MsgVirguleManquanteDevantApostrophe",
+        "MsgPasVirguleApresDebutPhrase", "MsgVirguleSerielle", "MsgConjSubNeDoitPasEtrePrecedeeDeVirgule",
+        "MsgVirguleManquanteEntreMotsRepetays", "MsgVirguleManquanteApresAbrev", "MsgMotNeDoitPasEtreSuiviDeVirgule",
+        "MsgPonctNeDoitPasEtrePrecedeeDeVirgule"}) {
     const Message message = Cherche(GenreRappel::Message, nom).message(CorrectionCandidate());
     EXPECT_FALSE(message.texte.empty()) << nom;
     EXPECT_FALSE(message.texte.Contient(u"%s")) << nom;

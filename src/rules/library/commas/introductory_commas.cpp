@@ -213,6 +213,29 @@ bool DernierMotIncisePasSujetIt(const NoeudEN* n) {
   return sujet && !Est(sujet, u"it") && UnDe(PronomPersonnel, Humain, NomPropre)(sujet);
 }
 
+bool EntoureDeVirgules(CorrectionCandidate& c) {
+  const ChaineN texte = c.DonneTexteNoeuds();
+  return !texte.empty() && c.Remplace(Joins({u", ", texte, u","}));
+}
+
+// "e.g." and "i.e." are set apart by commas.
+static Message MessageAbreviation(const NoeudEN* abreviation) {
+  const ChaineN mot = TexteCitay(MotDe(abreviation));
+  return {mot.empty() ? ChaineN(u"This abbreviation is usually set apart from the rest of the sentence by commas.")
+                      : Formate(u"The abbreviation \vG%s\vg is usually set apart from the rest of the sentence by "
+                                u"commas.",
+                                mot),
+          Niveau::Certain, CodeErreur::EN_VirguleManquante, Guide::Punct_OtherCommaUses, Regroupement::VirguleAbsente};
+}
+
+Message MsgVirguleManquanteApresAbrev(const CorrectionCandidate& c) {
+  return MessageAbreviation(c.DonneNoeud(u"abrev"));
+}
+
+Message MsgVirguleManquanteAutourAbrev(const CorrectionCandidate& c) {
+  return MessageAbreviation(c.DonneNoeud(u"abrev"));
+}
+
 Message MsgVirguleManquanteApresIntroductoryExpression(const CorrectionCandidate& c) {
   const NoeudEN* fin = c.DonneDernierNoeud(u"intro");
   const NoeudEN* premier = fin ? fin->DonnePremierNoeudPhrase() : nullptr;
@@ -251,9 +274,12 @@ void EnregistreVirgulesIntroductives(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, PremierMotDeLaPhraseEstMarkerPasDeTempsPasDeLieu,
              DernierMotSyntagmeAdverbialEnDebutPhraseNonSuiviDeVirg,
              DernierMotPropositionParticipialeEnDebutPhraseNonSuiviDeVirg, DebutSujetDeLaPrincipale,
-             DernierMotIncisePasSujetIt, MsgVirguleManquanteApresIntroductoryExpression,
+             DernierMotIncisePasSujetIt, EntoureDeVirgules, MsgVirguleManquanteApresAbrev,
+             MsgVirguleManquanteAutourAbrev, MsgVirguleManquanteApresIntroductoryExpression,
              MsgVirguleManquanteApresExpressionEnDebutPhrase);
   registre.Ajoute(kMessagesFixes);
+  registre.ExigeEtiquette("MsgVirguleManquanteApresAbrev", u"abrev");
+  registre.ExigeEtiquette("MsgVirguleManquanteAutourAbrev", u"abrev");
   registre.ExigeEtiquette("MsgVirguleManquanteApresIntroductoryExpression", u"intro");
   registre.ExigeEtiquette("MsgVirguleManquanteApresExpressionEnDebutPhrase", u"intro");
 }
