@@ -3,6 +3,7 @@
 #include "rules/engine/registry.h"
 #include "rules/library/commas/comma_context.h"
 #include "rules/library/shared/auxiliaries.h"
+#include "rules/library/shared/clause_commas.h"
 #include "rules/library/shared/determiners_pronouns.h"
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/position.h"
@@ -170,6 +171,24 @@ bool PonctNeDevantPasEtrePrecedeeDeVirg(const NoeudEN* n) {
 bool PonctNeDevantPasEtreSuivieDeVirg(const NoeudEN* n) {
   if (EstExactement(n, {u"{", u"[", u":", u"“", u"«", u"‘", u"(", u";"})) return true;
   return EstExactement(n, u".") && PointDeFinDePhrase(n);
+}
+
+// "I want, a new car": the comma cuts a plain clause between its verb and the object that starts after it.
+bool ComplementSeparayDeSonVerbeParVirg(const NoeudEN* n) {
+  const NoeudEN* virgule = Precedent(n);
+  const NoeudEN* verbe = Precedent(virgule);
+  if (!Virgule(virgule) || !VerbeConjuguay(verbe) || Modal(verbe) || Est(verbe, Mot::Be) || AuxOuAuxPass(verbe) ||
+      Est(verbe, Propriete::VerbeDeParole) || Est(verbe, kVerbesDOpinion))
+    return false;
+  if (!UnDe(Det, DeterminantPossessif, Tag::CD)(n)) return false;
+  const NoeudEN* objet =
+      Fille(verbe, [virgule](const NoeudEN* f) { return Est(f, Relation::dobj) && virgule->EstAvant(f); });
+  if (!objet || objet->DonnePremierDescendant() != n) return false;
+  // A plain clause: its subject right before the verb, no other comma, and a statement.
+  const NoeudEN* sujet = Precedent(verbe);
+  const NoeudEN* fin = n->DonneDernierNoeudPhrase();
+  return NSubjOuNSubjPass(sujet) && Mere(sujet) == verbe && !Mere(verbe) && EstExactement(fin, u".") &&
+         !Autour(virgule, Virgule) && !ADroite(objet, VerbeConjuguay);
 }
 
 bool ThatNeDevantPasEtreSuiviDeVirg(const NoeudEN* n) {
@@ -467,6 +486,8 @@ constexpr MessageFixe kMessagesFixes[] = {
     {"MsgPasVirguleDevantEtAlSiPrecedayDUnSeulItem",
      u"When it follows a single item, the abbreviation \vGet al.\vg should not be preceded by a comma.",
      Niveau::Certain, CodeErreur::EN_VirguleSuperflue, Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop},
+    {"MsgPasVirguleEntreVerbeEtComplement", u"There should be no comma between the verb and its complement.",
+     Niveau::Certain, CodeErreur::EN_VirguleSuperflue, Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop},
     {"MsgPasVirguleEntreSujetEtVerbe", u"The verb should not be separated from its subject by a comma.",
      Niveau::Certain, CodeErreur::EN_VirguleSuperflue, Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop},
 };
@@ -479,7 +500,7 @@ void EnregistreVirgulesSuperflues(RegistreFonctionsRegles& registre) {
              DernierElementListePrecedayDeVirgAvecReglageJamaisVirgSerielle, ElementIncident,
              PonctNeDevantPasEtrePrecedeeDeVirg, PonctNeDevantPasEtreSuivieDeVirg, SupprimeVirgDansJourMoisAnnee,
              MsgPonctNeDoitPasEtrePrecedeeDeVirgule, MsgPonctNeDoitPasEtreSuivieDeVirgule,
-             ThatNeDevantPasEtreSuiviDeVirg, MsgMotNeDoitPasEtreSuiviDeVirgule,
+             ThatNeDevantPasEtreSuiviDeVirg, ComplementSeparayDeSonVerbeParVirg, MsgMotNeDoitPasEtreSuiviDeVirgule,
              MsgConjSubNeDoitPasEtrePrecedeeDeVirgule, MsgPasVirguleApresDebutPhrase, MsgVirguleSerielle);
   registre.Ajoute(kMessagesFixes);
   registre.ExigeEtiquette("MsgConjSubNeDoitPasEtrePrecedeeDeVirgule", u"conj");

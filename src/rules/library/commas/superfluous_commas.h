@@ -8,6 +8,7 @@
 
 namespace parlix {
 
+bool ComplementSeparayDeSonVerbeParVirg(const NoeudEN* n);
 bool ThatNeDevantPasEtreSuiviDeVirg(const NoeudEN* n);
 bool JourEntre1Et31(const NoeudEN* n);
 bool MoisNonPrecedayDeJourEnChiffre(const NoeudEN* n);
