@@ -187,8 +187,10 @@ bool ComplementSeparayDeSonVerbeParVirg(const NoeudEN* n) {
   // A plain clause: its subject right before the verb, no other comma, and a statement.
   const NoeudEN* sujet = Precedent(verbe);
   const NoeudEN* fin = n->DonneDernierNoeudPhrase();
-  return NSubjOuNSubjPass(sujet) && Mere(sujet) == verbe && !Mere(verbe) && EstExactement(fin, u".") &&
-         !Autour(virgule, Virgule) && !ADroite(objet, VerbeConjuguay);
+  // "Since the Moon rotates, the Sun rises": the clause must open the sentence with its subject.
+  if (!NSubjOuNSubjPass(sujet) || sujet->DonnePremierDescendant() != sujet->DonnePremierNoeudPhrase()) return false;
+  return Mere(sujet) == verbe && !Mere(verbe) && EstExactement(fin, u".") && !Autour(virgule, Virgule) &&
+         !ADroite(objet, VerbeConjuguay);
 }
 
 bool ThatNeDevantPasEtreSuiviDeVirg(const NoeudEN* n) {
