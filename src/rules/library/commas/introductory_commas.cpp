@@ -204,6 +204,9 @@ bool DernierMotIncisePasSujetIt(const NoeudEN* n) {
   // A word or two between the marks is a name or a title: "The sign says “Closed”".
   const NoeudEN* fermant = ADroite(guillemet, GuilFermant, 4);
   if (fermant && (!Entre(guillemet, fermant, PasDansSN) || Distance(guillemet, fermant) <= 3)) return false;
+  // A quotation that ends without its own punctuation is a title: "Brooks writes “We Real Cool” for".
+  const NoeudEN* fin = ADroite(guillemet, GuilFermant);
+  if (fin && !Ponctuation(Precedent(fin))) return false;
   const NoeudEN* verbe = PronomPersonnelObjet(n) ? Precedent(n) : n;
   // A finite verb that reports: "You could say “Blue is best”" names a sentence more than it quotes a speaker.
   if (!Verbe(verbe) || !Est(verbe, Propriete::VerbeDeParole) || Est(verbe, Mot::Call) ||
