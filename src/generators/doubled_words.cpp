@@ -46,7 +46,18 @@ bool VirgulesServentDeGuillemets(const NoeudEN* seconde) {
   return (!GuillemetDouble(avant) && AGauche(avant, ouvrant)) || (!GuillemetDouble(apres) && ADroite(apres, fermant));
 }
 
+// Signs glued in a run longer than a doubled one are a pattern, a smiley or noise, not a slip of the finger: deleting
+// each doubled sign of '"'"'"''"'"' would make as many readings as it has doubles, each to be parsed again.
+bool DansUneSuiteDeSignes(const NoeudEN* n) {
+  constexpr int kPlusLongDoublon = 3;
+  int longueur = 1;
+  for (const NoeudEN* m = n; Ponctuation(Precedent(m)) && m->EstCollayAuPrecedent(); m = Precedent(m)) ++longueur;
+  for (const NoeudEN* m = n; Ponctuation(Suivant(m)) && m->EstCollayAuSuivant(); m = Suivant(m)) ++longueur;
+  return longueur > kPlusLongDoublon;
+}
+
 bool SignePeutSeRepeter(const NoeudEN* n) {
+  if (DansUneSuiteDeSignes(n)) return true;
   if (Virgule(n)) return VirgulesServentDeGuillemets(n);
   return !EstUnDesSignes(n, u":;") && !Est(n, {Mot::I, Mot::A}) && !(GuillemetDouble(n) && n->EstCollayAuPrecedent());
 }

@@ -88,6 +88,15 @@ Message MsgDeuxiemeLettreMinuscule(const CorrectionCandidate& c) {
           CodeErreur::EN_LowerCase, Guide::Spell_CapitalSentence, Regroupement::Majuscule};
 }
 
+// "along with their cost.", "to use for college expenses.", "instead of an asterisk (*) will allow you": a line that
+// opens in lower case on a word that goes on a sentence is a piece cut from a longer text, not a sentence that lost its
+// capital. A writer who forgets capitals starts with a subject: "i think", "the weather".
+bool ContinueUnePhrase(const NoeudEN* n) {
+  return Est(n, ClasseCasse::Minuscules) &&
+         (Est(n, {Tag::TO, Tag::WDT}) || (Est(n, {Tag::RB, Tag::IN}) && Est(Suivant(n), Tag::IN)) ||
+          (Est(n, Tag::IN) && n->DonneMot().Contient(u' ')));
+}
+
 void CorrigeCassePremierMot(const NoeudEN* n, eDebutPhrase debut, Derivation& derivation) {
   const Vue mot = n->DonneMot();
   const bool apresPonctuationFinale = debut == eDebutPhrase::Paragraphe || debut == eDebutPhrase::ApresPoint ||
@@ -96,7 +105,8 @@ void CorrigeCassePremierMot(const NoeudEN* n, eDebutPhrase debut, Derivation& de
       Est(n, {ClasseCasse::Initiale, ClasseCasse::InitialePhrase}) && !n->EstTagNomPropre() && Connu(n) &&
       !n->EstFormeCanonique() && !n->AFormeAvecMajusculeInitiale()) {
     derivation.Propose(n, n, AvecMinusculeInitiale(mot), MsgMinusculeApresPointVirgule, kPoidsCasse);
-  } else if (apresPonctuationFinale && DoitPrendreMajuscule(n)) {
+  } else if (apresPonctuationFinale && DoitPrendreMajuscule(n) &&
+             !(debut == eDebutPhrase::Paragraphe && ContinueUnePhrase(n))) {
     derivation.Propose(n, n, AvecMajusculeInitiale(mot), MsgMajusculeDebutPhrase,
                        EstCitationOuParenthese(*n->DonneHypothese()) ? kPoidsCasse : kPoidsMajusculeCertaine);
   } else if (ADeuxMajusculesInitiales(n)) {

@@ -1,7 +1,10 @@
 // parlix-en check: reports the findings of a text, or writes it corrected.
 #include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -58,8 +61,8 @@ CheckedLine CheckLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
 // Gets the lines in order.
 class Printer {
  public:
-  Printer(const std::string& path, Output output)
-      : file_(path == "-" ? "<stdin>" : path), output_(output), colour_(isatty(STDOUT_FILENO)) {}
+  Printer(const std::string& path, Output output, bool colour)
+      : file_(path == "-" ? "<stdin>" : path), output_(output), colour_(colour) {}
 
   void Print(CheckedLine checked) {
     const Line& line = *checked.line;
@@ -68,6 +71,7 @@ class Printer {
       status_ = kExitFailure;
     }
     std::erase_if(checked.findings, [&](const Constat& finding) { return IsNameSeenBefore(line, finding); });
+    // Corrected text is a result, not a report: with --fix the status says only whether it failed, as filters do.
     if (output_ != Output::kFix && !checked.findings.empty()) status_ = std::max(status_, kExitFindings);
     const std::string bytes = Format(line, checked.findings);
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0) {
@@ -80,7 +84,7 @@ class Printer {
  private:
   std::string Format(const Line& line, const std::vector<Constat>& findings) const {
     if (output_ == Output::kReader) return FormatForReader(file_, line, findings, colour_);
-    if (output_ == Output::kJson) return FormatAsJson(line, findings);
+    if (output_ == Output::kJson) return FormatAsJson(file_, line, findings);
     return line.before + (findings.empty() ? line.bytes : VersUtf8(AppliqueConstats(line.text, findings))) + line.after;
   }
 
@@ -157,6 +161,37 @@ class Pipeline {
   std::exception_ptr error_;
 };
 
+// The files named, a folder standing for its .txt and .md files, in the order of their names.
+std::vector<std::string> ListInputs(const std::vector<std::string>& paths) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> inputs;
+  for (const std::string& path : paths) {
+    std::error_code error;
+    if (path == "-" || !fs::is_directory(path, error)) {
+      inputs.push_back(path);
+      continue;
+    }
+    std::vector<std::string> texts;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path, error)) {
+      const std::string extension = entry.path().extension();
+      if (entry.is_regular_file(error) && (extension == ".txt" || extension == ".md")) texts.push_back(entry.path());
+    }
+    if (texts.empty()) throw std::runtime_error("no .txt or .md file in " + path);
+    std::sort(texts.begin(), texts.end());
+    inputs.insert(inputs.end(), texts.begin(), texts.end());
+  }
+  return inputs;
+}
+
+// auto: on a terminal, unless NO_COLOR is set to anything.
+bool UsesColour(const std::string& choice) {
+  if (choice == "always") return true;
+  if (choice == "never") return false;
+  if (choice != "auto") throw std::runtime_error("--color takes auto, always or never, not '" + choice + "'");
+  const char* noColour = std::getenv("NO_COLOR");
+  return isatty(STDOUT_FILENO) && !(noColour && *noColour);
+}
+
 int Run(ParlixAbs& module, const Arguments& arguments) {
   if (arguments.Has("--json") && arguments.Has("--fix"))
     throw std::runtime_error("--json and --fix exclude each other");
@@ -165,24 +200,42 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
                                                  : Output::kReader;
   const Vues views = ParseViews(arguments.Text("--view", "language,typography"));
   const int jobs = arguments.Number("--jobs", 1, 1, kMaxJobs);
-  const std::string path = arguments.Text("file");
-  LineReader reader(path);
+  const bool colour = UsesColour(arguments.Text("--color", "auto"));
+  const std::vector<std::string> paths = ListInputs(arguments.Texts("files"));
+  if (std::count(paths.begin(), paths.end(), "-") > 1) throw std::runtime_error("standard input can be read once");
 
   gPrefsLing.messagesSansLiens = true;
   gAccedeDonneesDicoEnMultiFil = jobs > 1;
   LoadAnalysisData(module);
 
-  Printer printer(path, output);
-  Pipeline(module, reader, printer, views, jobs).Run();
-  return printer.Status();
+  // A file that cannot be read is named, and the others are still checked.
+  int status = kExitSuccess;
+  for (const std::string& path : paths) {
+    try {
+      LineReader reader(path);
+      Printer printer(path, output, colour);
+      Pipeline(module, reader, printer, views, jobs).Run();
+      status = std::max(status, printer.Status());
+    } catch (const std::runtime_error& error) {
+      if (paths.size() == 1) throw;
+      PrintError(error.what());
+      status = kExitFailure;
+    }
+  }
+  return status;
 }
 
 const Command kCheck("check", "Report the errors of a text, or correct them",
-                     {Positional("file", "UTF-8 text, a paragraph a line; - for standard input"),
+                     {Positionals("files",
+                                  "UTF-8 texts, a paragraph a line; a folder for its .txt and .md files; - for "
+                                  "standard input",
+                                  "FILE"),
                       Flag("--json", "Print one JSON object for each finding"),
                       Flag("--fix", "Write the corrected text to standard output"),
-                      Value("--view", "Any of language, typography and style, with commas; the first two by default"),
-                      Value("--jobs", "The number of threads")},
+                      Value("--color", "auto (on a terminal, unless NO_COLOR is set), always or never", "WHEN"),
+                      Value("--view", "Any of language, typography and style, with commas; the first two by default",
+                            "VIEWS"),
+                      Value("--jobs", "The number of threads", "N")},
                      Run);
 
 }  // namespace

@@ -22,12 +22,21 @@ struct Option {
   const char* help;
   Kind kind;
   bool required;
+  const char* value = "TEXT";  // what --help shows after the name: --jobs N
 };
 
 constexpr Option Flag(const char* name, const char* help) { return {name, help, Option::Kind::kFlag, false}; }
-constexpr Option Value(const char* name, const char* help) { return {name, help, Option::Kind::kOne, false}; }
-constexpr Option Repeated(const char* name, const char* help) { return {name, help, Option::Kind::kMany, false}; }
+constexpr Option Value(const char* name, const char* help, const char* value = "TEXT") {
+  return {name, help, Option::Kind::kOne, false, value};
+}
+constexpr Option Repeated(const char* name, const char* help, const char* value = "TEXT") {
+  return {name, help, Option::Kind::kMany, false, value};
+}
 constexpr Option Positional(const char* name, const char* help) { return {name, help, Option::Kind::kOne, true}; }
+// One or more, without a name.
+constexpr Option Positionals(const char* name, const char* help, const char* value = "TEXT") {
+  return {name, help, Option::Kind::kMany, true, value};
+}
 
 // What the command line gave, by option name.
 class Arguments {

@@ -99,7 +99,7 @@ std::string FormatForReader(const std::string& file, const Line& line, const std
   return out;
 }
 
-std::string FormatAsJson(const Line& line, const std::vector<Constat>& findings) {
+std::string FormatAsJson(const std::string& file, const Line& line, const std::vector<Constat>& findings) {
   using Json = nlohmann::ordered_json;
   std::string out;
   LineCursor cursor(line);
@@ -107,6 +107,7 @@ std::string FormatAsJson(const Line& line, const std::vector<Constat>& findings)
     cursor.MoveTo(finding.etendue.debut);
     const std::string text = VersUtf8(Span(line, finding));
     const Json object = {
+        {"file", file},
         {"line", line.number},
         {"column", cursor.Column()},
         {"start", cursor.Byte()},

@@ -15,6 +15,6 @@ namespace parlix::host {
 std::string FormatForReader(const std::string& file, const Line& line, const std::vector<Constat>& findings,
                             bool colour);
 // One JSON object a line.
-std::string FormatAsJson(const Line& line, const std::vector<Constat>& findings);
+std::string FormatAsJson(const std::string& file, const Line& line, const std::vector<Constat>& findings);
 
 }  // namespace parlix::host

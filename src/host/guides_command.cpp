@@ -23,10 +23,11 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
     PrintSubtree(tree, tree.DonneRacine(), {});
     return kExitSuccess;
   }
-  for (const NoeudGuideImpl* node : module.DonneRechercheGuidesPropositions()->Propose(arguments.Word("--find"))) {
-    PrintLine(Formate(u"%d %s", node->noArticle, PathOf(tree, *node)));
-  }
-  return kExitSuccess;
+  const auto found = module.DonneRechercheGuidesPropositions()->Propose(arguments.Word("--find"));
+  for (const NoeudGuideImpl* node : found) PrintLine(Formate(u"%d %s", node->noArticle, PathOf(tree, *node)));
+  if (!found.empty()) return kExitSuccess;
+  PrintError("no guide title has a word that begins with '" + arguments.Text("--find") + "'");
+  return kExitFindings;
 }
 
 const Command kGuides("guides", "List the guides and their articles",

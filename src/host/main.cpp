@@ -6,6 +6,8 @@
 
 #include "host/command.h"
 #include "host/start_up.h"
+#include "platform/core/data_files.h"
+#include "platform/tools/system.h"
 
 namespace parlix::host {
 namespace {
@@ -17,6 +19,7 @@ void Declare(CLI::App& app, const std::vector<Option>& options) {
       continue;
     }
     CLI::Option* declared = app.add_option(option.name)->description(option.help)->required(option.required);
+    declared->type_name(option.value);
     if (option.kind == Option::Kind::kOne) continue;
     declared->take_all();
     if (declared->get_positional()) declared->expected(0, -1)->allow_extra_args();
@@ -30,10 +33,28 @@ void Collect(const CLI::App& app, const std::vector<Option>& options, Arguments&
   }
 }
 
+// The program's version, and the data's: the seal that ends the manifest changes with every byte of the data.
+std::string Version() {
+  std::string data = "no data in " + DonneDossierDonnees();
+  try {
+    const std::string manifest = LisFichier(CheminDonnees(kNomManifeste));
+    const std::size_t seal = manifest.rfind("end ");
+    if (seal != std::string::npos) {
+      data = "data " + std::string(manifest.substr(seal + 4, manifest.find('\n', seal) - seal - 4)) + " in " +
+             DonneDossierDonnees();
+    }
+  } catch (const std::exception&) {
+  }
+  return "parlix-en, module interface " + std::to_string(kVersionParlix) + "; " + data;
+}
+
 int Run(int argc, char** argv) {
   CLI::App app("Checks English text and serves its dictionaries.", "parlix-en");
-  app.set_version_flag("--version", "parlix-en, module interface " + std::to_string(kVersionParlix));
+  app.set_version_flag("--version", Version);
   app.require_subcommand(0, 1)->fallthrough();
+  app.footer(
+      "Exit status: 0 when nothing was found, 1 when something was found or when a look-up found nothing, 2 on a "
+      "failure; check --fix, which writes the corrected text, gives 0 or 2.");
   Declare(app, CommonOptions());
   for (const Command* command : Command::All()) {
     Declare(*app.add_subcommand(command->name, command->help), command->options);

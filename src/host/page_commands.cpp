@@ -69,7 +69,7 @@ class LookUp {
     const std::string quoted = "'" + Printable(text_) + "'";
     const std::string message =
         isKnown_ ? quoted + " has no " + missing : quoted + " is not in the dictionary" + NearSpellings();
-    asXml_ ? PrintError(message) : PrintLine(message);
+    PrintError(message);
     return kExitFindings;
   }
 
@@ -145,7 +145,7 @@ const Command kSynonyms("synonyms", "Show the synonyms and antonyms of a word, s
 const Command kConjugate("conjugate", "Show the conjugation of a verb",
                          {kWord, Flag("--full", "Give every person its own form"), kXml}, Conjugate);
 const Command kCollocations("collocations", "Show the words that usually go with a word",
-                            {kWord, Value("--limit", "At most this many of each kind (15)"), kXml}, Collocations);
+                            {kWord, Value("--limit", "At most this many of each kind (15)", "N"), kXml}, Collocations);
 
 }  // namespace
 }  // namespace parlix::host

@@ -1,4 +1,5 @@
 // parlix-en personal: adds, lists and removes the user's own words.
+#include <filesystem>
 #include <stdexcept>
 
 #include "host/command.h"
@@ -53,6 +54,10 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
     for (const DicoPerso::Entree& entry : DicoPerso::Charge(module, path).DonneEntrees())
       report.push_back(DicoPerso::Decris(*entry));
   } else {
+    // The default place is made on first use; a folder that the user names must be there, or it was mistyped.
+    const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
+    if (arguments.Has("--personal") && !std::filesystem::is_directory(folder))
+      throw std::runtime_error("cannot write " + path + ": there is no folder " + folder.string());
     DicoPerso::Modifie(module, path, [&](DicoPerso& dictionary) {
       action == "add" ? Add(dictionary, arguments, report) : Remove(dictionary, arguments);
     });

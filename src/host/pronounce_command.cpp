@@ -154,7 +154,10 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
   if (sounds.empty())
     sounds = Find(module, word, rdico::MalgrayVariante | rdico::MalgrayCasse | rdico::MalgrayAccent, withRhymes);
   if (sounds.empty()) sounds = Derive(module, word);
-  if (sounds.empty()) throw std::runtime_error("no pronunciation is known for '" + arguments.Text("word") + "'");
+  if (sounds.empty()) {
+    PrintError("no pronunciation is known for '" + arguments.Text("word") + "'");
+    return kExitFindings;
+  }
   const bool xml = arguments.Has("--xml");
   if (xml) PrintLine("<pronunciations>");
   for (const Pronunciation& sound : sounds) xml ? PrintAsXml(sound) : PrintAsText(sound);

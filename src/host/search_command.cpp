@@ -175,7 +175,7 @@ std::vector<Option> Options() {
   for (const ListOption& list : kLists) options.push_back(list.option);
   for (const CriterionOption& criterion : kCriteria) options.push_back(criterion.option);
   options.push_back(Flag("--summaries", "Add a short definition to each word"));
-  options.push_back(Value("--limit", "Show at most this many words (30; 0 for all)"));
+  options.push_back(Value("--limit", "Show at most this many words (30; 0 for all)", "N"));
   return options;
 }
 

@@ -52,8 +52,15 @@ std::pair<std::string, std::string> ParseAssignment(const std::string& text) {
   return {(text.starts_with(kKeyPrefix) ? "" : kKeyPrefix) + text.substr(0, equals), text.substr(equals + 1)};
 }
 
+// In a plain-text file, straight apostrophes and quotation marks are the writer's choice, as they are in an editor that
+// types them: the program accepts them unless the user asks for the curly ones. The module's own defaults stay.
+constexpr std::pair<const char*, const char*> kPlainTextDefaults[] = {
+    {"reglagesEN.typographie.apostrophe", "0"},
+    {"reglagesEN.typographie.guillemetsCourbes", "0"},
+};
+
 void ApplySettings(const Arguments& arguments, ReglagesMonolingues& settings) {
-  Reglages::Affectations assignments;
+  Reglages::Affectations assignments(std::begin(kPlainTextDefaults), std::end(kPlainTextDefaults));
   if (arguments.Has("--settings")) assignments = ReadSettingsFile(arguments.Text("--settings"), settings);
   for (const std::string& text : arguments.Texts("--set")) assignments.push_back(ParseAssignment(text));
   settings.Deserialise(assignments);
@@ -70,10 +77,10 @@ void ApplySettings(const Arguments& arguments, ReglagesMonolingues& settings) {
 
 const std::vector<Option>& CommonOptions() {
   static const std::vector<Option> options = {
-      Repeated("--set", "Change a setting: KEY=VALUE, with or without the key's \"reglagesEN.\""),
-      Value("--settings", "Read settings from an XML or JSON file"),
-      Value("--personal", "Use this personal dictionary, not ~/.local/share/parlix-en/personal.txt"),
-      Value("--data", "Read the data files from this folder"),
+      Repeated("--set", "Change a setting, with or without the key's \"reglagesEN.\"", "KEY=VALUE"),
+      Value("--settings", "Read settings from an XML or JSON file", "FILE"),
+      Value("--personal", "Use this personal dictionary, not ~/.local/share/parlix-en/personal.txt", "FILE"),
+      Value("--data", "Read the data files from this folder", "FOLDER"),
   };
   return options;
 }

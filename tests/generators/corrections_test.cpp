@@ -37,6 +37,9 @@ TEST(Generators, SpellingSparesJargonAndNames) {
               {"Only superusers can do it."},
               {"wvdial copes with it."},
               {"Our funders thanked the tax preparer."},
+              {"The receiver may terminate an executory contract."},
+              {"Search for P?ro* and see."},
+              {"The univercity is big.", "The university is big."},
               {"It is cold in Febuary.", "It is cold in February."}});
   EXPECT_EQ(Verifie("We met on saturday.").at(0).message, "This proper noun requires a capital letter.");
 }
@@ -157,7 +160,10 @@ TEST(Generators, Possessives) {
               {"We close on Monday's.", "We close on Mondays."},
               {"Her answers were wrong, while the teacher's were right."},
               {"Her car is faster than Ann's."},
-              {"He has a master's degree."}});
+              {"He has a master's degree."},
+              {"I slept at my friend house.", "I slept at my friend's house."},
+              {"My phone battery is flat."},
+              {"Our school bus was late."}});
 }
 
 TEST(Generators, DoubledWords) {
@@ -174,7 +180,12 @@ TEST(Generators, Capitals) {
               {"We live in new york.", "We live in New York."},
               {"It rained; Then it snowed.", "It rained; then it snowed."},
               {"It rained; London was empty."},
-              {"a list without a full stop"}});
+              {"a list without a full stop"},
+              // A line cut from a longer text opens on a word that goes on a sentence.
+              {"along with their rate and anticipated cost."},
+              {"to use for college expenses at the end of your term."},
+              {"instead of an asterisk, type a question mark."},
+              {"the rate was high.", "The rate was high."}});
 }
 
 TEST(Generators, ArticlesAndPrepositionsHelpAWeakWriterOnly) {

@@ -1,6 +1,10 @@
 // parlix-en check, as a user runs it.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "platform/tools/system.h"
+#include "support/folders.h"
 #include "support/program.h"
 
 namespace parlix {
@@ -23,10 +27,11 @@ TEST(Check, ReportsAsACompilerDoes) {
 }
 
 TEST(Check, CountsCharactersForColumnsAndBytesForSpans) {
-  EXPECT_THAT(ExecuteParlix("check --json -", "\xEF\xBB\xBF😀 The café had a old sign.").sortie,
-              testing::StartsWith(R"({"line":1,"column":16,"start":22,"end":23,"text":"a","replacement":"an",)"
-                                  R"("replacements":["an"],"severity":"error","level":2,"view":"language",)"
-                                  R"("code":"EN_A_vs_An","message":"An should)"));
+  EXPECT_THAT(
+      ExecuteParlix("check --json -", "\xEF\xBB\xBF😀 The café had a old sign.").sortie,
+      testing::StartsWith(R"({"file":"<stdin>","line":1,"column":16,"start":22,"end":23,"text":"a","replacement":"an",)"
+                          R"("replacements":["an"],"severity":"error","level":2,"view":"language",)"
+                          R"("code":"EN_A_vs_An","message":"An should)"));
 }
 
 TEST(Check, FixesTheChosenViewsAndKeepsEveryOtherByte) {
@@ -77,6 +82,32 @@ TEST(Check, RefusesBadArguments) {
     EXPECT_EQ(execution.statut, 2) << arguments;
     EXPECT_EQ(std::count(execution.erreurs.begin(), execution.erreurs.end(), '\n'), 1) << execution.erreurs;
   }
+}
+
+// Several files, a folder for its texts, and one that cannot be read: named, while the others are still checked.
+TEST(Check, TakesSeveralFilesAndFolders) {
+  const DossierTemporaire dossier;
+  std::filesystem::create_directory(dossier / "notes");
+  EcrisFichier(dossier / "notes/a.txt", "He go home.\n");
+  EcrisFichier(dossier / "notes/b.md", "She ate a apple.\n");
+  EcrisFichier(dossier / "notes/c.csv", "He go home.\n");
+  const Execution execution =
+      ExecuteParlix("check --json " + dossier / "notes" + " " + dossier / "missing.txt" + " -", "It were late.\n");
+  EXPECT_EQ(execution.statut, 2);
+  EXPECT_THAT(execution.sortie, HasSubstr(R"({"file":")" + dossier / "notes/a.txt" + R"(","line":1,"column":4,)"));
+  EXPECT_THAT(execution.sortie, HasSubstr(R"({"file":")" + dossier / "notes/b.md" + R"(","line":1,"column":9,)"));
+  EXPECT_THAT(execution.sortie, HasSubstr(R"({"file":"<stdin>","line":1,"column":4,)"));
+  EXPECT_THAT(execution.sortie, testing::Not(HasSubstr("c.csv")));
+  EXPECT_THAT(execution.erreurs, HasSubstr("missing.txt"));
+}
+
+// Colour follows --color, and NO_COLOR when it is left to the terminal.
+TEST(Check, ColoursOnlyWhenAsked) {
+  const std::string escape = "\x1b[";
+  EXPECT_THAT(ExecuteParlix("check --color=always -", "He go home.\n").sortie, HasSubstr(escape));
+  EXPECT_THAT(ExecuteParlix("check --color=never -", "He go home.\n").sortie, testing::Not(HasSubstr(escape)));
+  EXPECT_THAT(ExecuteParlix("check -", "He go home.\n").sortie, testing::Not(HasSubstr(escape)));
+  EXPECT_EQ(ExecuteParlix("check --color=sometimes -", "He go home.\n").statut, 2);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ const Entree kEntrees[] = {
     {"EndlessNumber", "1", 100'000},
     {"EndlessAccents", "e" + Repete("\u0301", 1000), 50},
     {"OpeningBrackets", "(", 10'000},
+    {"QuoteRun", "\"'\"'\"\"'\"", 3000},  // each doubled sign once made a reading of its own: 45 s for 10 KB
     {"OneName", "London ", 200},
     {"OneUnknownName", "Zorblatt ", 200},
     {"ControlsAndFormats", "She\0 said \v \vb %s %n {} xqzt%s <b> \0"s, 3},
@@ -54,7 +55,7 @@ struct Commande {
 
 constexpr Commande kCommandes[] = {
     {"Check", "check --view language,typography,style -", 1, "<stdin>:2:18: error: An should"},
-    {"Json", "check --json --view language,typography,style -", 1, R"({"line":2,"column":18,)"},
+    {"Json", "check --json --view language,typography,style -", 1, R"("line":2,"column":18,)"},
     {"Fix", "check --fix --view language,typography,style -", 0, "\nHowever, she ate an apple.\n"},
     {"Marks", "marks -", 0, "2\t0\t7\t"},
     {"Analyse", "analyse -", 0, "6\tapple\t"},

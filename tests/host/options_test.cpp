@@ -27,6 +27,16 @@ TEST(Host, UnsetSettingsFollowTheVarietyAndAllSurviveAFile) {
   }
 }
 
+// The version names the data too, by the seal of their manifest, which changes with any byte of them.
+TEST(Host, VersionNamesTheProgramAndTheData) {
+  const std::string manifeste = LisFichier(DossierDonneesConstruites() + "/manifest.txt");
+  const std::string sceau = manifeste.substr(manifeste.rfind("end ") + 4);
+  const Execution execution = ExecuteParlix("--version");
+  EXPECT_EQ(execution.statut, 0);
+  EXPECT_THAT(execution.sortie, testing::StartsWith("parlix-en, module interface "));
+  EXPECT_THAT(execution.sortie, HasSubstr("; data " + sceau.substr(0, sceau.size() - 1) + " in "));
+}
+
 TEST(Host, AFailureIsOneLineAndStatusTwo) {
   const DossierTemporaire dossier;
   EcrisFichier(dossier / "bad.json", "{\"reglagesEN.auteur\":");
@@ -40,8 +50,8 @@ TEST(Host, AFailureIsOneLineAndStatusTwo) {
       {"settings --settings " + dossier / "absent", "absent"},
       {"settings >/dev/full", "cannot write"},
       {"verify --data " + dossier.Chemin(), "manifest"},
-      {"pronounce xqzzy", "xqzzy"},
       {"personal remove zorble --personal " + dossier / "words", "zorble"},
+      {"personal add zorble --personal " + dossier / "no/such/words", "there is no folder"},
       {"personal add zorble --category Thing --personal " + dossier / "words", "Noun, Adj"},
   };
   for (const auto& [arguments, message] : cas) {

@@ -25,11 +25,18 @@ TEST(PageCommands, ShowAWordOrSayWhyNot) {
       {"define recieve", 1, {"near spellings: receive"}},
       {"conjugate happy", 1, {"'happy' has no conjugation"}},
       {"synonyms '<b>' --xml", 1, {"<pages>\n</pages>\n"}},
+      {"pronounce xqzzy", 1, {"no pronunciation is known for 'xqzzy'"}},
+      {"guides --find xqzzy", 1, {"no guide title has a word that begins with 'xqzzy'"}},
   };
+  // A look-up that finds nothing says so on standard error, and exits with 1.
   for (const auto& [arguments, statut, extraits] : cas) {
     const Execution execution = ExecuteParlix(arguments);
     EXPECT_EQ(execution.statut, statut) << arguments;
-    for (const char* extrait : extraits) EXPECT_THAT(execution.sortie, HasSubstr(extrait)) << arguments;
+    for (const char* extrait : extraits) {
+      EXPECT_THAT(statut == 0 || std::string(extrait).starts_with("<") ? execution.sortie : execution.erreurs,
+                  HasSubstr(extrait))
+          << arguments;
+    }
   }
 }
 

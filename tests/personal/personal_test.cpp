@@ -149,6 +149,7 @@ TEST(PersonalFile, ABadLineIsSkippedAndCanBeRemoved) {
 
 TEST(PersonalFile, LosesNoEntryToOtherWritersOrToAWriteCutShort) {
   const DossierTemporaire dossier;
+  std::filesystem::create_directory(dossier / "new");
   const std::string ajoute = CommandeParlix("--personal " + dossier / "new/words" + " personal add ");
   ExecuteCommande("for i in $(seq 16); do " + ajoute + "wug$i & done; wait");
   EXPECT_EQ(DicoPerso::Charge(*DonneParlixEN(), dossier / "new/words").DonneEntrees().size(), 16u);

@@ -245,10 +245,10 @@ bool EstNomPropreDevantNomCommun(const NoeudEN* nom) {
          !n->DonneMot().CommenceParMajuscule() && DansMemeChunk(nom, n);
 }
 
-// "my friend car"
+// "my friend car". A thing before a noun names a kind of it ("my phone battery", "our school bus"): only a person owns.
 bool EstDansGroupeDetermine(const NoeudEN* nom) {
   const ListeNoeuds chunk = nom->DonneHypothese()->DonneNoeudsDuChunk(nom);
-  if (chunk.size() < 3 || Est(nom, Mot::Host) ||
+  if (chunk.size() < 3 || Est(nom, Mot::Host) || !Est(nom, Propriete::Humain) ||
       Ascendant(nom, [&](const NoeudEN* v) { return Precede(v, nom) && Est(v, Mot::Give); }))
     return false;
   const NoeudEN *premier = chunk.front(), *dernier = chunk.back();

@@ -2,6 +2,9 @@
 // where the subject, the tense or the missing words decide.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "rules/engine/registry.h"
 #include "sentence/candidate.h"
 #include "support/annotated_sentence.h"
@@ -13,6 +16,49 @@ FonctionAction Action(std::string_view nom) {
   RegistreFonctionsRegles registre;
   registre.Remplis();
   return registre.Cherche(GenreRappel::Action, nom).action;
+}
+
+FonctionCondition Condition(std::string_view nom) {
+  RegistreFonctionsRegles registre;
+  registre.Remplis();
+  return registre.Cherche(GenreRappel::Condition, nom).condition;
+}
+
+TEST(ConditionsDeConfusion, DistinguentLesCasVoisins) {
+  const struct {
+    const char* condition;
+    const char* mot;
+    const char* vraieDans;
+    const char* fausseDans;
+  } cas[] = {
+      // The object of lay may come through its particle.
+      {"VerbeLayNonSuiviDeComplObj", "laid", "he/PRP/2:nsubj laid/VBD on/IN the/DT bed/NN",
+       "He/PRP/2:nsubj laid/VBD down/RP/2:prt the/DT/5:det book/NN/2:dobj"},
+      {"LayEnBaseNonSuiviDeComplObj", "lay", "I/PRP will/MD lay/VB down/RP ./.",
+       "I/PRP will/MD lay/VB the/DT/4:det book/NN/3:dobj"},
+      // A slash joins two titles: "Mr/Mrs Smith".
+      {"MrNonSuiviDeNomPropreNiBarreOblique", "Mr", "Yes/UH ,/, Mr/NNP ,/,", "Mr/NNP +//: +Mrs/NNP Smith/NNP"},
+      {"MrNonSuiviDeNomPropreNiBarreOblique", "Mr", "Mr/NNP and/CC Mrs/NNP", "Mr/NNP Smith/NNP came/VBD"},
+      {"MsNonSuiviDeNomPropreNonPrecedayDeBarreOblique", "Mrs", "Thank/VB you/PRP ,/, Mrs/NNP ./.",
+       "Mr/NNP +//: +Mrs/NNP Smith/NNP"},
+      // Their going home has no verb of its own; their going home was sad has one.
+      {"NonSuiviDUnVerbeConjuguay", "going", "Their/PRP$ going/VBG home/NN now/RB",
+       "Their/PRP$ going/VBG home/NN was/VBD sad/JJ"},
+      {"WhoseNonSuiviDUnVerbe", "whose", "whose/WP$ to/TO say/VB", "whose/WP$ turn/NN is/VBZ it/PRP"},
+      {"PrecedeDeNegation", "too", "she/PRP doesn't/VBZ like/VB it/PRP too/RB", "she/PRP doesn't/VBZ ,/, too/RB"},
+      // A noun that takes do, at the end or before a superlative; not before "more" or an adjective phrase.
+      {"MotPrecedeDeDoNonSuiviDeAdj", "homework", "make/VB homework/NN", "make/VB homework/NN more/RBR"},
+      {"MotPrecedeDeDoNonSuiviDeAdj", "homework", "make/VB homework/NN the/DT easiest/JJS",
+       "make/VB homework/NN the/DT most/RBS"},
+      {"AdjSouventMalEmploye", "cold", "I/PRP have/VBP cold/JJ ./.", "a/DT/3:det cold/JJ/B-NP drink/NN/I-NP"},
+      {"FartherPourraitEtreFurther", "farther", "send/VB farther/RBR information/NN", "ten/CD miles/NNS farther/RBR"},
+  };
+  for (const auto& [nom, mot, vraieDans, fausseDans] : cas) {
+    const FonctionCondition condition = Condition(nom);
+    ASSERT_TRUE(condition) << nom;
+    EXPECT_TRUE(condition(PhraseAnnotee(vraieDans)[mot])) << nom << ": " << vraieDans;
+    EXPECT_FALSE(condition(PhraseAnnotee(fausseDans)[mot])) << nom << ": " << fausseDans;
+  }
 }
 
 TEST(ActionsDeConfusion, EcriventLaFormeQueLeContexteDemande) {
@@ -73,6 +119,38 @@ TEST(ActionsDeConfusion, EcriventLaFormeQueLeContexteDemande) {
     if (attendu) {
       EXPECT_EQ(VersUtf8(candidat.remplacement), attendu) << nom << ": " << ligne;
     }
+  }
+}
+
+// The messages whose text or code depends on the words of the candidate.
+TEST(MessagesDeConfusion, SuiventLesMotsDuCandidat) {
+  RegistreFonctionsRegles registre;
+  registre.Remplis();
+  const auto message = [&](std::string_view nom, const char* ligne, const char* premier, const char16_t* remplacement) {
+    const PhraseAnnotee phrase(ligne);
+    CorrectionCandidate candidat(phrase[premier], phrase[premier], MessageCandidat(), GenreGenerateur::Regles, 0.0,
+                                 nullptr);
+    candidat.remplacement = remplacement;
+    return registre.Cherche(GenreRappel::Message, nom).message(candidat);
+  };
+  EXPECT_EQ(message("MsgFartherFurther", "Farther/RB", "Farther", u"").codeErreur, CodeErreur::EN_Further);
+  EXPECT_EQ(message("MsgFartherFurther", "farthest/RBS", "farthest", u"").codeErreur, CodeErreur::EN_Furthest);
+  EXPECT_TRUE(message("MsgWouldBetter", "would/MD", "would", u"rather").texte.Contient(u"would rather"));
+  EXPECT_TRUE(message("MsgWouldBetter", "would/MD", "would", u"had").texte.Contient(u"had better"));
+  EXPECT_TRUE(message("MsgConfusionOrNor", "nor/CC", "nor", u"or").texte.Contient(u"paired with \vGeither"));
+  EXPECT_TRUE(message("MsgConfusionOrNor", "or/CC", "or", u"nor").texte.Contient(u"paired with \vGneither"));
+  EXPECT_TRUE(message("MsgConfusionYourYouAre", "your/PRP$", "your", u"you are").texte.Contient(u"non-contracted"));
+  EXPECT_FALSE(message("MsgConfusionYourYouAre", "you/PRP", "you", u"your").texte.Contient(u"non-contracted"));
+  // Without the group "be", the contraction is said to stand before a modal.
+  EXPECT_TRUE(message("MsgAposReSuperflu", "'re/VBP", "'re", u"").texte.Contient(u"modal verb"));
+}
+
+// A time, or an hour written as a number below 13: "the film passes at 8".
+TEST(ConditionsDeConfusion, HeureOuEntierInferieurA13) {
+  const FonctionCondition condition = Condition("HeureOuEntierInferieurA13");
+  ASSERT_TRUE(condition);
+  for (const auto& [mot, attendu] : {std::pair{"12", true}, {"8:30", true}, {"13", false}, {"twelve", false}}) {
+    EXPECT_EQ(condition(PhraseAnnotee(std::string("at/IN ") + mot + "/CD")[mot]), attendu) << mot;
   }
 }
 

@@ -70,6 +70,57 @@ static Message MsgFartherFurther(const CorrectionCandidate& c) {
                    Regroupement::AlerteConfusions, Niveau::Possible);
 }
 
+static Message MsgAlerteWhereWhen(const CorrectionCandidate&) {
+  return Confusion(Formate(u"It is preferable to use %s instead of %s after a noun referring to times or dates.",
+                           FormateMotPredefini(Mot::WhenInterro, true), FormateMotPredefini(Mot::WhereInterro)),
+                   CodeErreur::EN_WhenWhere, Guide::LienDicoDef, Regroupement::AlerteConfusions, Niveau::Probable);
+}
+
+static Message MsgConfusionSirMr(const CorrectionCandidate& c) {
+  return Confusion(Formate(u"When \vG%s\vg is followed by a proper name, it must be replaced by \vG%s\vg.",
+                           c.DonneTexteNoeuds(), c.remplacement),
+                   CodeErreur::EN_WordChoice, Guide::Bus_Salutation);
+}
+
+static Message MsgConfusionGoneBeen(const CorrectionCandidate& c) {
+  if (c.DonneNoeud()) {
+    return Confusion(u"Use \vGbeen to\vg instead of \vGgone to\vg, when referring to a completed visit to a place.",
+                     CodeErreur::EN_WordChoice);
+  }
+  return Confusion(Formate(u"When the verb is preceded by \vG%s\vg and is followed by a gerund, \vGbeen\vg is used "
+                           u"instead of \vGgone\vg.",
+                           EnMinuscules(MotDe(Precedent(c.premier)))),
+                   CodeErreur::EN_WordChoice);
+}
+
+static Message MsgConfusionInParticular(const CorrectionCandidate& c) {
+  return Confusion(Formate(u"At the beginning of a sentence, \vGin particular\vg is recommended instead of \vG%s\vg.",
+                           c.DonneMotPremierNoeud()),
+                   CodeErreur::EN_WordChoice, Guide::Aucun);
+}
+
+static Message MsgConfusionOnceTwice(const CorrectionCandidate& c) {
+  return Confusion(Formate(u"The words \vG%s\vg should be replaced by \vG%s\vg.", c.DonneTexteNoeuds(), c.remplacement),
+                   CodeErreur::EN_OnceTwice);
+}
+
+static Message MsgConfusionSpeciallyEspecially(const CorrectionCandidate& c) {
+  return Confusion(TexteContexteSuggere(c), CodeErreur::EN_EspeciallySpecially);
+}
+
+// "In the expression means of transport, the word means should be used instead of the word way."
+static Message MsgConfusionWayMeans(const CorrectionCandidate& c) {
+  const Hypothese* lecture = c.DonneHypothese();
+  const NoeudEN* deuxieme = c.DonneDeuxiemeNoeud();
+  const NoeudEN* troisieme = c.DonneTroisiemeNoeud();
+  const ChaineN suite = lecture && deuxieme && troisieme ? lecture->DonneTexteEntre(deuxieme, troisieme) : ChaineN();
+  return Confusion(
+      Formate(u"In the expression \vG%s\vg, the word \vGmeans\vg should be used instead of the word "
+              u"\vG%s\vg.",
+              suite.empty() ? ChaineN(c.remplacement) : Joins({c.remplacement, u" ", suite}), c.DonneMotPremierNoeud()),
+      CodeErreur::EN_WordChoice);
+}
+
 static Message MsgConfusionGoodRight(const CorrectionCandidate& c) {
   return Confusion(Formate(u"If you mean “the correct %s”, use \vGright\vg instead of \vGgood\vg.",
                            EnMinuscules(c.DonneMotDeuxiemeNoeud())),
@@ -173,9 +224,15 @@ static Message MsgConfusionWhileDuring(const CorrectionCandidate& c) {
 }
 
 static Message MsgVeryDevantAdjAValeurSuperlative(const CorrectionCandidate& c) {
+  const NoeudEN* adjectif = c.DonneNoeud();
+  if (!adjectif) {
+    return Confusion(
+        Formate(u"It is redundant to use %s before an emphatic adjective.", FormateMotPredefini(Mot::Very)),
+        CodeErreur::EN_AdjIntensifier, Guide::Style_Redundancy);
+  }
   return Confusion(Formate(u"It is redundant to use %s before an emphatic adjective such as \vG%s\vg. An adverb like "
                            u"%s could be used instead.",
-                           FormateMotPredefini(Mot::Very), MotDe(c.DonneNoeud()), c.DecrisMotPropose()),
+                           FormateMotPredefini(Mot::Very), adjectif->DonneMot(), c.DecrisMotPropose()),
                    CodeErreur::EN_AdjIntensifier, Guide::Style_Redundancy);
 }
 
@@ -256,12 +313,19 @@ void EnregistreMessagesDeConfusion(RegistreFonctionsRegles& registre) {
   registre.Ajoute("RemplaceParVerbeAdopt", RemplaceParVerbe<Mot::Adopt>);
   registre.Ajoute("RemplaceParVerbeApologize", RemplaceParVerbe<Mot::Apologize>);
   registre.Ajoute("RemplaceParVerbeGo", RemplaceParVerbe<Mot::Go>);
+  registre.Ajoute("RemplaceParVerbeHope", RemplaceParVerbe<Mot::Hope>);
+  registre.Ajoute("RemplaceParVerbeLive", RemplaceParVerbe<Mot::Live>);
+  registre.Ajoute("RemplaceParVerbeRemind", RemplaceParVerbe<Mot::Remind>);
+  registre.Ajoute("RemplaceParVerbeRide", RemplaceParVerbe<Mot::Ride>);
+  registre.Ajoute("RemplaceParVerbeSeize", RemplaceParVerbe<Mot::Seize>);
   registre.Ajoute("RemplaceParVerbeLay", RemplaceParVerbe<Mot::Lay>);
   registre.Ajoute("RemplaceParVerbeLie", RemplaceParVerbe<Mot::Lie>);
   registre.Ajoute("RemplaceParVerbeRaise", RemplaceParVerbe<Mot::Raise>);
   registre.Ajoute("RemplaceParVerbeRise", RemplaceParVerbe<Mot::Rise>);
   registre.Ajoute("RemplaceParVerbeTeach", RemplaceParVerbe<Mot::Teach>);
-  ENREGISTRE(registre, MsgConfusionBadWrong, MsgFartherFurther, MsgAlwaysNever, MsgConfusionAdjRisingRaising,
+  ENREGISTRE(registre, MsgConfusionGoneBeen, MsgConfusionInParticular, MsgConfusionOnceTwice,
+             MsgConfusionSpeciallyEspecially, MsgConfusionWayMeans, MsgAlerteWhereWhen, MsgConfusionSirMr,
+             MsgConfusionBadWrong, MsgFartherFurther, MsgAlwaysNever, MsgConfusionAdjRisingRaising,
              MsgConfusionAmountNumber, MsgConfusionGoodRight, MsgConfusionJamMarmalade, MsgConfusionLearnTeach,
              MsgConfusionLetsLets, MsgConfusionLexicales, MsgConfusionTheContextSuggests, MsgConfusionStillYet,
              MsgConfusionLieLay, MsgConfusionMrSir, MsgConfusionNeverEver, MsgConfusionOrNor,

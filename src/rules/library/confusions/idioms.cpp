@@ -84,6 +84,12 @@ static bool ConjugueCommeLePremier(CorrectionCandidate& c, Mot verbe, Vue suite 
   return !forme.empty() && c.Remplace(Joins({forme, suite}));
 }
 
+// "once by week" gives "once a week".
+static bool RemplaceByParA(CorrectionCandidate& c) {
+  if (!c.premier || !c.dernier || c.premier == c.dernier) return false;
+  return c.Remplace(Joins({c.premier->DonneMot(), u" a ", c.dernier->DonneMot()}));
+}
+
 static bool ConjugueGetDressed(CorrectionCandidate& c) { return ConjugueCommeLePremier(c, Mot::Get, u" dressed"); }
 static bool RemplaceParLookForwardTo(CorrectionCandidate& c) {
   return c.premier && c.Remplace(Joins({c.premier->DonneMot(), u" forward to"}));
@@ -159,7 +165,7 @@ constexpr MessageFixe kMessagesFixes[] = {
 void EnregistreLocutions(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, AdjSouventMalEmploye, LotPasPrecedayDeA, NomYear, NomYearPasSuiviDeOld,
              NonCoordonneAvecUnAutreVerbe, PasDetPasAdj, PasPrecedayDeAt, VerbeHaveNonSuiviDeParticipePassay,
-             ConjugueGetDressed, RemplaceHaveParBe, RemplaceHaveParBeEtAjouteOld, RemplaceParBeRight,
+             ConjugueGetDressed, RemplaceByParA, RemplaceHaveParBe, RemplaceHaveParBeEtAjouteOld, RemplaceParBeRight,
              RemplaceParLookForwardTo, RemplaceParVerbeBolster, RemplaceParVerbeCourse, RemplaceParVerbeHave, MsgAge,
              MsgAlerte12AMPM, MsgConfusionHaveBe, MsgLocutionHaveAGoodTime, MsgLocutionsFigees, MsgLocutionsFigeesUK);
   registre.Ajoute(kMessagesFixes);

@@ -33,6 +33,27 @@ bool FartherPourraitEtreFurther(const NoeudEN* n) {
   return !avant || !(MesurePhysique(avant) || Est(avant, Propriete::VerbeDeMouvement));
 }
 
+bool DansChampLexDeTree(const NoeudEN* n) { return n && (Est(n, Mot::Tree) || n->DansChampLexicalDe(Mot::Tree)); }
+
+bool DansPhraseSansMotDansChampLexDeTree(const NoeudEN* n) { return DansPhrase(n) && !Autour(n, DansChampLexDeTree); }
+
+bool NomDeTemps(const NoeudEN* n) {
+  return Nom(n) && (Est(n, Propriete::Quand) || Est(n, Propriete::LongueurTemporelle) || Est(n, Propriete::SNTempoOK));
+}
+
+// The first proper noun within five nodes to the right is a name, and not a title of the other sex.
+bool MadamSuiviDeNomPropre(const NoeudEN* n) {
+  if (!Est(n, u"Madam")) return false;
+  const NoeudEN* nom = ADroite(n, NomPropre, 5);
+  return nom && !Est(nom, {u"Mr", u"Mr.", u"Mister", u"Sir"});
+}
+
+bool SirSuiviDeNomPropre(const NoeudEN* n) {
+  if (!Est(n, u"Sir")) return false;
+  const NoeudEN* nom = ADroite(n, NomPropre, 5);
+  return nom && !Est(nom, {u"Ms", u"Ms.", u"Mrs", u"Mrs.", u"Madam"});
+}
+
 bool VerbeDependNonPrecedayDeOn(const NoeudEN* n) {
   return Est(n, Mot::Depend) && !n->ChercheMot(kSansLimite, u"on", SensRecherche::Gauche);
 }
@@ -281,11 +302,12 @@ bool RemplaceParVerbeExcuseOneself(CorrectionCandidate& c) {
 void EnregistreConfusionsLexicales(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, DansCollocationDeBig, DansCollocationDeLarge, DansCollocationDeGreat, DansCollocationDeEconomic,
              DansCollocationDeEconomical, DansCollocationDeRight, DansCollocationDeWrong, FartherPourraitEtreFurther,
-             VerbeDependNonPrecedayDeOn, AdjAValeurSuperlative, PrecedeDeNegation, PrecedayDeEither, PrecedayDeNeither,
-             NeverDansQuestion, MrNonSuiviDeNomPropreNiBarreOblique, MsNonSuiviDeNomPropreNonPrecedayDeBarreOblique,
-             NomTravelARemplacerParTrip, ProfessorInASchool, LaidNonSuiviDeComplObj, VerbeLayNonSuiviDeComplObj,
-             LayEnBaseNonSuiviDeComplObj, VerbeLieSuiviDeComplObj, VerbeRiseSuiviDeComplObj,
-             VerbeRaisePotentiellementNonSuiviDeComplObj, VerbeRaiseNonSuiviDeComplObj,
+             VerbeDependNonPrecedayDeOn, DansChampLexDeTree, DansPhraseSansMotDansChampLexDeTree, NomDeTemps,
+             MadamSuiviDeNomPropre, SirSuiviDeNomPropre, AdjAValeurSuperlative, PrecedeDeNegation, PrecedayDeEither,
+             PrecedayDeNeither, NeverDansQuestion, MrNonSuiviDeNomPropreNiBarreOblique,
+             MsNonSuiviDeNomPropreNonPrecedayDeBarreOblique, NomTravelARemplacerParTrip, ProfessorInASchool,
+             LaidNonSuiviDeComplObj, VerbeLayNonSuiviDeComplObj, LayEnBaseNonSuiviDeComplObj, VerbeLieSuiviDeComplObj,
+             VerbeRiseSuiviDeComplObj, VerbeRaisePotentiellementNonSuiviDeComplObj, VerbeRaiseNonSuiviDeComplObj,
              VerbeLearnSuiviDObjectDirectEtPrepTo, VerbeLearnSuiviDeDeuxObjetsDirects, RemplaceAlwaysParNeverAvecAuxDo,
              RemplaceAlwaysParNeverAvecModalOuBeOuHave, RemplaceParVerbeExcuseOneself);
 }

@@ -18,6 +18,11 @@ bool DansCollocationDeEconomical(const NoeudEN* n);
 bool DansCollocationDeRight(const NoeudEN* n);
 bool DansCollocationDeWrong(const NoeudEN* n);
 bool FartherPourraitEtreFurther(const NoeudEN* n);
+bool DansChampLexDeTree(const NoeudEN* n);
+bool DansPhraseSansMotDansChampLexDeTree(const NoeudEN* n);  // "tree children" is three
+bool NomDeTemps(const NoeudEN* n);
+bool MadamSuiviDeNomPropre(const NoeudEN* n);
+bool SirSuiviDeNomPropre(const NoeudEN* n);
 bool VerbeDependNonPrecedayDeOn(const NoeudEN* n);
 bool AdjAValeurSuperlative(const NoeudEN* n);
 bool PrecedeDeNegation(const NoeudEN* n);

@@ -7,6 +7,7 @@
 #include "rules/library/shared/form_actions.h"
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/quantities.h"
 #include "rules/library/shared/verb_forms.h"
 #include "sentence/candidate.h"
 #include "sentence/casing.h"
@@ -32,16 +33,10 @@ ChaineN DonneBeSelonVerbeEtSujet(const NoeudEN* verbe) {
 
 // ---- The verbs of other senses ----
 
+// "at 8:30", and "at 8" as well.
 bool HeureOuEntierInferieurA13(const NoeudEN* n) {
-  if (!n) return false;
-  const Vue mot = n->DonneMot();
-  // "8:30" and "20:15" are times; so is "8" in "at 8".
-  const auto deuxPoints = mot.find(u':');
-  if (deuxPoints != Vue::npos && deuxPoints > 0 && ContientSeulementDesChiffres(mot.substr(0, deuxPoints)) &&
-      ContientSeulementDesChiffres(mot.substr(deuxPoints + 1))) {
-    return true;
-  }
-  return ContientSeulementDesChiffres(mot) && n->DonneValeurEntiere() < 13;
+  if (Heure(n)) return true;
+  return n && ContientSeulementDesChiffres(n->DonneMot()) && n->DonneValeurEntiere() < 13;
 }
 
 bool SynonymeDeShow(const NoeudEN* n) { return n && n->EstMotConnu(Mot::ShowNoun); }
