@@ -199,6 +199,9 @@ bool ThatNeDevantPasEtreSuiviDeVirg(const NoeudEN* n) {
   const NoeudEN* apres = Suivant(n, 2);
   // "a record that, for Earth, has been destroyed": the comma opens an aside that a second comma closes.
   if (ADroite(Suivant(n), Virgule) || UnDe(PrepSelonCateg, Adv, ElementIncident)(apres)) return false;
+  // "If one suspects that, one should ask": unless the verb of the relative clause follows, the comma may close
+  // a clause that ends on a demonstrative "that".
+  if (!Verbe(apres) && !Modal(apres)) return false;
   if (apres) {
     if (ConjonctionSubordination(apres) || ConjonctionCoordination(apres)) return false;
     if (n->DonneIndice() > 0 && (PronomPersonnelSujet(apres) || Est(apres, Relation::expl))) return false;
