@@ -1,9 +1,11 @@
 #include "rules/library/commas/date_place_commas.h"
 
 #include "rules/engine/registry.h"
+#include "rules/library/shared/determiners_pronouns.h"
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/position.h"
 #include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/verb_forms.h"
 #include "sentence/predicates/queries.h"
 
 namespace parlix {
@@ -27,7 +29,22 @@ bool Diplome(const NoeudEN* n) {
 
 bool DiplomeEnFinDePhrase(const NoeudEN* n) { return n && !n->Suivant() && Diplome(n); }
 
+// "We flew to Paris which is lovely": a clause in "which" after a name says more about it and restricts nothing.
+// Only a clause that ends the sentence, after a complete main clause, so that one comma is all it needs.
+bool WhichApresNomPropreEnFinDePhrase(const NoeudEN* n) {
+  const NoeudEN* nom = Precedent(n);
+  if (!Est(n, u"which") || !nom || !nom->EstTagNomPropre() || !Est(nom, ClasseCasse::Initiale)) return false;
+  const NoeudEN* fin = n->DonneDernierNoeudPhrase();
+  if (!EstExactement(fin, u".") || ADroite(n, Virgule) || AGauche(nom, &NoeudEN::EstGuillemet)) return false;
+  if (!AGauche(nom, VerbeConjuguay)) return false;
+  const NoeudEN* verbe = ADroite(n, VerbeConjuguay);
+  return verbe && !ADroite(verbe, VerbeConjuguay) && !Entre(n, verbe, UnDe(Ponctuation, ConjonctionSubordination));
+}
+
 constexpr MessageFixe kMessagesFixes[] = {
+    {"MsgVirguleManquanteDevantWhich",
+     u"Nonrestrictive relative clauses are usually set apart from the rest of the sentence by commas.", Niveau::Certain,
+     CodeErreur::EN_VirguleManquante, Guide::Synt_RelativeClauses, Regroupement::VirguleAbsente},
     {"MsgVirguleManquanteApresAnneeDansDate",
      u"The year should be followed by a comma when a date doesn't end a sentence.", Niveau::Certain,
      CodeErreur::EN_VirguleManquanteApresAnnee, Guide::Punct_CommasInDates, Regroupement::VirguleAbsente},
@@ -45,7 +62,7 @@ constexpr MessageFixe kMessagesFixes[] = {
 
 void EnregistreVirgulesDatesEtLieux(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, RegionDevantEtreEntoureeDeVirg, RegionFinDePhraseOuSuivieDePonctOuDeCodePostal, Diplome,
-             DiplomeEnFinDePhrase);
+             DiplomeEnFinDePhrase, WhichApresNomPropreEnFinDePhrase);
   registre.Ajoute(kMessagesFixes);
 }
 
