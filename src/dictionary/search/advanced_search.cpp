@@ -55,6 +55,16 @@ std::uint16_t PertinenceDuSon(const dicophono::MotPhonetique& mot) {
   return static_cast<std::uint16_t>(std::min(mot.richesse, kOctetMax) << 8 | (kOctetMax - longueur));
 }
 
+// Without syllable marks, which a rhyme may cut through: "-ɪndʒ".
+ChaineN RimeEnAPI(Vue rime) {
+  const bool approchee = rime.ends_with(dicophono::kConsonneQuelconque);
+  if (approchee) rime.remove_suffix(1);
+  ChaineN api = dicophono::DonneConvertisseurPhonetiqueAPA()->DonneAPI(rime);
+  std::erase_if(api, [](char16_t c) { return dicophono::EstMarque(c); });
+  if (approchee) api.push_back(dicophono::kConsonneQuelconque);
+  return api;
+}
+
 std::pair<ChaineN, ChaineN> EtiquettePour(Marque marque) {
   return {ChaineN::DepuisNombre(static_cast<int>(marque)), EnMinuscules(DonneNomMarque(marque))};
 }
@@ -227,10 +237,12 @@ Paires RechercheAvanceeEN::EvalueRime(const CritereSimpleRechercheAvancee& crite
   const Formes modeles = dico_.DonneMots(critere.resultatAttendu, kLarge | NePasDeMinusculiseSelonVedette);
   if (modeles.empty()) return {};
   const InfoFormeDico& modele = *modeles.front();
+  std::vector<std::uint32_t> homographes;
+  for (const PtrForme& forme : modeles) homographes.push_back(forme->DonneNoMot());
   Paires paires;
   for (const auto& mot : dicophono::DonneIndexPhonetiqueEN().ChercheRimes(
            modele.DonneNoMot(), modele.DonneForme(), critere.nombreCaracterePhonetiqueMinimal,
-           critere.nombreFormesPourRichesseRimeMaximal)) {
+           critere.nombreFormesPourRichesseRimeMaximal, homographes)) {
     AjoutePairePourSon(mot, critere.critere, paires);
   }
   // The verb "light" is no rhyme for the noun.
@@ -251,7 +263,8 @@ void RechercheAvanceeEN::AjoutePairePourSon(const dicophono::MotPhonetique& mot,
   const std::uint32_t noForme = DonneNoFormeRA(mot.noMot, mot.phonetisation.graphie);
   if (noForme == Paire::kMotEntier) return;
   const ChaineN son = dicophono::DonneConvertisseurPhonetiqueAPA()->DonneAPI(mot.phonetisation.phonetique);
-  paires.push_back({mot.noMot, noForme, Paire::kTousLesSens, PertinenceDuSon(mot), {{critere, son}}});
+  paires.push_back(
+      {mot.noMot, noForme, Paire::kTousLesSens, PertinenceDuSon(mot), {{critere, son, 0, RimeEnAPI(mot.rime)}}});
 }
 
 Paires RechercheAvanceeEN::ComplementSens(const Paires& exclues) const {
