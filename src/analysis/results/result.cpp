@@ -30,6 +30,15 @@ constexpr FamilleGraduee kFamillesGraduees[] = {
     {typFiltreStyle::EtreNet, Cle::StyleVerbesTernes, Cle::StyleVerbesTernesVerbeEtre, Cle::StyleVerbesTernesEmpan},
 };
 
+// The style filters that a setting switches on and off, with all that hangs under them.
+constexpr std::pair<typFiltreStyle, Cle> kGroupesDeStyle[] = {
+    {typFiltreStyle::Cascades, Cle::StyleCascades},     {typFiltreStyle::PhrasesLongues, Cle::StylePhrasesLongues},
+    {typFiltreStyle::Passives, Cle::StylePassives},     {typFiltreStyle::Impersonnelles, Cle::StyleImpersonnelles},
+    {typFiltreStyle::SansVerbe, Cle::StyleVerbeAbsent}, {typFiltreStyle::VerbesTernes, Cle::StyleVerbesTernes},
+    {typFiltreStyle::Pleonasmes, Cle::StylePleonasmes}, {typFiltreStyle::Niveaux, Cle::StyleNiveaux},
+    {typFiltreStyle::Offensants, Cle::StyleOffensants}, {typFiltreStyle::Regionalismes, Cle::StyleRegionalismes},
+};
+
 constexpr Categorie kCategoriesPleines[] = {Categorie::Noun, Categorie::NP,  Categorie::PronIndef,
                                             Categorie::Verb, Categorie::Adj, Categorie::Adv};
 
@@ -116,15 +125,21 @@ ListeMotsResultat ResAnalyseEN::DonneMotsNonAmbigus() const {
   return mots;
 }
 
+// A grade of a family follows its slider; any filter is off when a setting has switched off it or its group.
 bool ResAnalyseEN::EstFiltreActif(const Filtre* filtre) const {
   const ReglagesEN& reglages = ReglagesCourants();
-  if (filtre == FiltreStyle(typFiltreStyle::Cascades)) return reglages.StyleCascades();
-  if (filtre == FiltreStyle(typFiltreStyle::PhrasesLongues)) return reglages.StylePhrasesLongues();
-  for (const FamilleGraduee& famille : kFamillesGraduees) {
-    for (int degre = 0; degre <= static_cast<int>(Sensibilite::Max); ++degre) {
-      if (filtre != FiltreStyle(static_cast<typFiltreStyle>(static_cast<int>(famille.premier) + degre))) continue;
-      return reglages.Lis<bool>(famille.actif) && reglages.Lis<bool>(famille.aussiActif) &&
-             reglages.Lis<int>(famille.empan) >= degre;
+  if (filtre && filtre->EstInvisible()) {
+    for (const FamilleGraduee& famille : kFamillesGraduees) {
+      for (int degre = 0; degre <= static_cast<int>(Sensibilite::Max); ++degre) {
+        if (filtre != FiltreStyle(static_cast<typFiltreStyle>(static_cast<int>(famille.premier) + degre))) continue;
+        return reglages.Lis<bool>(famille.actif) && reglages.Lis<bool>(famille.aussiActif) &&
+               reglages.Lis<int>(famille.empan) >= degre;
+      }
+    }
+  }
+  for (const Filtre* ancetre = filtre; ancetre; ancetre = ancetre->DonneParent()) {
+    for (const auto& [groupe, actif] : kGroupesDeStyle) {
+      if (ancetre == FiltreStyle(groupe) && !reglages.Lis<bool>(actif)) return false;
     }
   }
   return true;
