@@ -37,6 +37,9 @@ TEST(Generators, SpellingSparesJargonAndNames) {
               {"Only superusers can do it."},
               {"wvdial copes with it."},
               {"Our funders thanked the tax preparer."},
+              {"The receiver may terminate an executory contract."},
+              {"Search for P?ro* and see."},
+              {"The univercity is big.", "The university is big."},
               {"It is cold in Febuary.", "It is cold in February."}});
   EXPECT_EQ(Verifie("We met on saturday.").at(0).message, "This proper noun requires a capital letter.");
 }

@@ -31,6 +31,7 @@ constexpr int kAvanceDeLaMajuscule = 6;    // how much commoner the capitalised 
 
 constexpr double kBonusNomConnu = 3;
 constexpr double kCoutDUnMotRepete = 4;  // jargon comes back, a slip seldom does
+constexpr double kCoutDUnDeriveSavant = 8;
 
 bool AuteurHabile() { return ReglagesCourants().Habilete() == HabileteAuteur::Elevee; }
 
@@ -80,6 +81,20 @@ bool EstFragment(const NoeudEN* n) {
 }
 
 // The sentence or its neighbours spell it so again.
+// "executory", "cooperativity": a known word that takes a learned ending is a term of a field, which the dictionary may
+// lack, more often than a slip, which seldom leaves the stem whole.
+bool EstDeriveSavant(const NoeudEN* n) {
+  constexpr Vue kFinales[] = {u"ory", u"ity"};
+  const Vue mot = n->DonneMot();
+  if (mot.size() < 8 || !Est(n, ClasseCasse::Minuscules)) return false;
+  for (const Vue finale : kFinales) {
+    if (!mot.ends_with(finale)) continue;
+    const ChaineN radical(mot.substr(0, mot.size() - finale.size()));
+    if (EstMotDansDico(radical) || EstMotDansDico(radical + u"e")) return true;
+  }
+  return false;
+}
+
 bool EstRepete(const NoeudEN* n) {
   constexpr int kPhrasesVoisines = 4;
   const CellulePhrase* cellule = n->DonneHypothese()->DonneCellulePhrase();
@@ -95,9 +110,15 @@ bool EstRepete(const NoeudEN* n) {
   return occurrences > 1;
 }
 
+// "P?ro*", "x*y": letters glued between two signs that are not punctuation of prose are a pattern, a formula or code.
+bool EstEntreDeuxSymboles(const NoeudEN* n) {
+  const auto symbole = [](const NoeudEN* signe) { return EstUnDesSignes(signe, u"?*=+<>^~|\\/_#@%&"); };
+  return n->EstCollayAuPrecedent() && n->EstCollayAuSuivant() && symbole(Precedent(n)) && symbole(Suivant(n));
+}
+
 bool EstMotAVerifier(const NoeudEN* n) {
   const ChaineN& mot = n->DonneMot();
-  if (EstFragment(n)) return false;
+  if (EstFragment(n) || EstEntreDeuxSymboles(n)) return false;
   if (Est(n, ClasseCasse::SansLettre) || (Est(n, ClasseCasse::Mixte) && !mot.ContientUnCarDe(u" -"))) return false;
   if (UnDe(u"n't", u"god", u"performant")(n) ||
       (mot == u"olds" && n->EstCollayAuPrecedent() && Est(Precedent(n), u"-")))
@@ -377,6 +398,7 @@ class MotExamine {
     Vue precedente;
     int graphies = 0;
     const bool voulu = statut_.estInconnu && !suggestions.empty() && EstRepete(noeud_);
+    const bool derive = statut_.estInconnu && !suggestions.empty() && EstDeriveSavant(noeud_);
     for (const Lecture& forme : suggestions) {
       if (std::exchange(precedente, forme->DonneGraphie()) != forme->DonneGraphie() && ++graphies > kGraphiesMax) break;
       if (!EstRecevable(forme)) continue;
@@ -385,7 +407,7 @@ class MotExamine {
       const double poids =
           DistancePhonetique(noeud_->DonneMot(), forme->DonneGraphie()) * kPoidsGenEval.multiplicateurOrtho +
           CalculeScore(noeud_, forme, statut_) - (EstNomProbable(forme) ? 4 : 0) -
-          (voulu && forme->DonneDistance() > 1 ? kCoutDUnMotRepete : 0);
+          (voulu && forme->DonneDistance() > 1 ? kCoutDUnMotRepete : 0) - (derive ? kCoutDUnDeriveSavant : 0);
       Propose(*remplacement, EstSuggestionSure(forme) ? MsgOrthoStandard : MsgOrthoAjoutDico, poids);
     }
   }
