@@ -36,6 +36,7 @@ TEST(AdvancedSearch, EachCriterionTakesSomeWordsAndLeavesOthers) {
       {{{CategorieGrammaticale, Est, u"verb"}, {NombreDeLettres, Inferieur, u"4"}}, u"ate", u"eats"},
       {{{Critere::Mot, CommencePar, u"happ"}, {CategorieGrammaticale, NEstPas, u"adjective"}}, u"happen", u"happy"},
       {{{Frequence, AuMoins, u"80"}}, u"the", u"cat"},
+      {{{Frequence, Est, u"70"}}, u"always", u"!"},  // a sign is no word to look for
       {{{Nombre, Est, u"invariable"}}, u"sheep", u"cats"},
       {{{Region, Est, u"uk"}}, u"colour", u"table"},
       {{{Region, NEstPas, u"uk"}}, u"table", u"colour"},
