@@ -212,8 +212,9 @@ class Pronouncer {
   bool IsInitialism(const ChaineN& spelling) const {
     if (!chaineling::EstAcronyme(spelling) || !chaineling::ContientJusteDesLettres(spelling)) return false;
     const ChaineN lower = EnMinuscules(spelling);
-    const bool unsayable = std::none_of(lower.begin(), lower.end(), UniCaractere::EstVoyelle);
-    if (!source_.contains(lower)) return unsayable || spelling.Longueur() <= kLongestInitialism;
+    // "CT" is no "court", nor "ST" "street": the source's "ct" and "st" are abbreviations of words.
+    if (std::none_of(lower.begin(), lower.end(), UniCaractere::EstVoyelle)) return true;
+    if (!source_.contains(lower)) return spelling.Longueur() <= kLongestInitialism;
     return categories_.contains(lower) && spelling.Longueur() <= kLongestInitialism;
   }
 
