@@ -102,7 +102,7 @@ TEST(Generators, DeterminerAndNoun) {
               {"We have three dog.", "We have three dogs."},
               {"These book are old.", "These books are old."},
               {"Those present were glad."},
-              {"He is a five year old boy."},
+              {"He is a five year old boy.", "He is a five-year-old boy."},
               {"Most of the student are here.", "Most of the students are here."},
               {"He ate some of the apple."},
               {"I have thre dog.", "I have three dogs."},

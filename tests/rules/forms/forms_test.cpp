@@ -1,0 +1,126 @@
+// The word-form and compound conditions, actions and messages, by their registered names, on hand-tagged sentences.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "rules/engine/registry.h"
+#include "rules/library/forms/contractions.h"
+#include "sentence/candidate.h"
+#include "support/annotated_sentence.h"
+
+namespace parlix {
+namespace {
+
+Rappel Cherche(GenreRappel genre, std::string_view nom) {
+  RegistreFonctionsRegles registre;
+  registre.Remplis();
+  return registre.Cherche(genre, nom);
+}
+
+TEST(ConditionsDesFormes, DistinguentLesCasVoisins) {
+  const struct {
+    const char* condition;
+    const char* mot;
+    const char* vraieDans;
+    const char* fausseDans;
+    const char* motFaux = nullptr;  // when it differs
+  } cas[] = {
+      {"OrdinalAvecLettresInversees", "1ts", "came/VBD 1ts/NNP", "came/VBD 11ts/NNP", "11ts"},
+      {"OrdinalAvecLettresInversees", "22dn", "her/PRP$ 22dn/NNP", "her/PRP$ 1st/JJ", "1st"},
+      {"ComposeAvecRime", "chit", "a/DT chit/NN chat/NN", "the/DT chit/NN"},
+      {"ComposeAvecRime", "Humpty", "Humpty/NNP Dumpty/NNP", "Humpty/NNP Smith/NNP"},
+      {"ComposeAvecRimeEn3Parties", "bric", "bric/NN a/DT brac/NN", "bric/NN a/DT"},
+      {"MotAmbiguPrefixe", "Semi", "Semi/NNP final/JJ", "a/DT final/JJ", "a"},
+      {"MotAmbiguPrefixe", "Anglo", "Anglo/NNP Saxon/NNP", "semi-/NN final/JJ", "semi-"},
+      // No superlative in the dictionary says nothing of "most".
+      {"AdjAvecFormeSuperlativeEnEstSeulement", "tall", "the/DT most/RBS tall/JJ", "the/DT most/RBS American/JJ",
+       "American"},
+      {"AdjAvecFormeComparativeEnErSeulement", "big", "more/RBR big/JJ", "more/RBR useful/JJ", "useful"},
+      {"NonCoordonneAvecUnAutreAdjectif", "big", "big/JJ ,/, tall/JJ house/NN", "big/JJ and/CC tall/JJ"},
+      {"NonCoordonneAvecUnAutreAdjectif", "tall", "big/JJ ,/, tall/JJ house/NN", "tall/JJ ,/, big/JJ and/CC strong/JJ"},
+      {"PasDansMoreAndMore", "colder", "less/JJR and/CC colder/JJR", "more/JJR and/CC colder/JJR"},
+      {"AdvReal", "real", "was/VBD real/RB good/JJ", "no/DT real/JJ good/JJ"},
+      {"AdvReal", "real", "was/VBD real/RB good/JJ", "a/DT real/JJ well/RB +-/: +known/VBN"},
+      {"PrefixeSepareDeSonMot", "anti", "anti/JJ government/NN", "anti/JJ Smith/NNP"},
+      {"AdvDeriveEnLy", "beautifully", "beautifully/RB +-/: +made/VBN", "early/RB +-/: +morning/NN", "early"},
+      {"ChiffresCollaysAuMot", "3pm", "at/IN 3pm/NN", "at/IN 3/CD", "3"},
+      {"PeutEtreSuffixayDeNAposT", "could", "could/MD", "would-be/JJ", "would-be"},
+      {"LettreMajusculeDebutAbreviationTroisLettres", "U", "in/IN the/DT U/NNP S/NNP A/NNP", "J/NNP U/NNP S/NNP A/NNP"},
+  };
+  for (const auto& [nom, mot, vraieDans, fausseDans, motFaux] : cas) {
+    const FonctionCondition condition = Cherche(GenreRappel::Condition, nom).condition;
+    ASSERT_TRUE(condition) << nom;
+    EXPECT_TRUE(condition(PhraseAnnotee(vraieDans)[mot])) << nom << ": " << vraieDans;
+    EXPECT_FALSE(condition(PhraseAnnotee(fausseDans)[motFaux ? motFaux : mot])) << nom << ": " << fausseDans;
+  }
+}
+
+TEST(ActionsDesFormes, EcriventLeRemplacement) {
+  const struct {
+    const char* action;
+    const char* phrase;
+    const char* premier;
+    const char* attendu;  // null when the action gives up
+  } cas[] = {
+      {"CorrigeTraitsUnion", "high/JJ school/NN", "high", "high-school"},
+      {"CorrigeTraitsUnion", "well/RB +-/: +known/VBN", "well", "well-known"},
+      {"CorrigeTraitsUnionEtFlexion", "three/CD years/NNS old/JJ", "three", "three-year-old"},
+      {"CorrigeTraitsUnionEtFlexionSaufDernierMot", "two/CD days/NNS trips/NNS", "two", "two-day-trips"},
+      {"DisjoinsLeNomEtSupprimeLeTraitUnion", "set-up/NN", "set-up", "set up"},
+      {"DisjoinsLeNomEtSupprimeLeTraitUnion", "setup/NN", "setup", nullptr},
+      {"SoudeMotSeparayParTDU", "anti-/NN government/NN", "anti-", "antigovernment"},
+      {"SoudeMotSeparayParTDU", "anti-/NN qwzx/NN", "anti-", nullptr},
+      // The text's own spacing stays: no blank before the comma.
+      {"SupprimeMoreEtMetAdjectifsAuComparatif", "more/RBR big/JJ +,/, strong/JJ and/CC tall/JJ", "more",
+       "bigger, stronger and taller"},
+      {"SupprimeMoreEtMetAdjectifAuComparatif", "more/RBR big/JJ", "more", "bigger"},
+      {"SepareChiffresDuMot", "3pm/NN", "3pm", "3 pm"},
+      {"CorrigeComposeAvecRime", "chit/NN chat/NN", "chit", "chit-chat"},
+      {"CorrigeComposeAvecRime", "zig/NN zag/NN", "zig", nullptr},
+      {"SupprimeEspaceAvantApostrophe", "John/NNP 's/POS", "John", "John's"},
+  };
+  for (const auto& [nom, ligne, premier, attendu] : cas) {
+    const PhraseAnnotee phrase(ligne);
+    CorrectionCandidate candidat(phrase[premier], phrase.hypothese().DonneDernierNoeud(), MessageCandidat(),
+                                 GenreGenerateur::Regles, 0.0, nullptr);
+    const FonctionAction action = Cherche(GenreRappel::Action, nom).action;
+    ASSERT_TRUE(action) << nom;
+    ASSERT_EQ(action(candidat), attendu != nullptr) << nom << ": " << ligne;
+    EXPECT_TRUE(!attendu || VersUtf8(candidat.remplacement) == attendu)
+        << VersUtf8(candidat.remplacement) << " for " << attendu;
+  }
+}
+
+TEST(MsgContraction, NommeLesMotsOuLaContractionSeule) {
+  const struct {
+    const char16_t* contraction;
+    const char16_t* mots;  // empty when the contraction stands for no pair of words
+  } cas[] = {
+      {u"we'll", u"we will"},    {u"we\u2019ll", u"we will"},
+      {u"can't", u"cannot"},     {u"won't", u"will not"},
+      {u"isn't", u"is not"},     {u"I'm", u"I am"},
+      {u"they're", u"they are"}, {u"ain't", u""},
+      {u"y'all", u""},           {u"well", u""},
+  };
+  for (const auto& [contraction, mots] : cas) {
+    EXPECT_EQ(VersUtf8(DonneFormeNonContractee(contraction)), VersUtf8(mots)) << VersUtf8(contraction);
+  }
+  const FonctionMessage message = Cherche(GenreRappel::Message, "MsgContraction").message;
+  CorrectionCandidate candidat;
+  candidat.remplacement = u"ain't";
+  EXPECT_EQ(VersUtf8(message(candidat).texte), "The correct contraction is \vGain't\vg.");
+  candidat.remplacement = u"we'll";
+  EXPECT_EQ(VersUtf8(message(candidat).texte), "The contraction of \vGwe will\vg is \vGwe'll\vg.");
+}
+
+TEST(MsgAMPMOneWord, IgnoreLaCasse) {
+  const FonctionMessage message = Cherche(GenreRappel::Message, "MsgAMPMOneWord").message;
+  CorrectionCandidate candidat;
+  candidat.remplacement = u"am";
+  EXPECT_TRUE(message(candidat).texte.Contient(u"AM"));
+  candidat.remplacement = u"PM";
+  EXPECT_TRUE(message(candidat).texte.Contient(u"PM"));
+}
+
+}  // namespace
+}  // namespace parlix
