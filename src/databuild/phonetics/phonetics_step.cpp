@@ -123,7 +123,7 @@ class Pronouncer {
     Transcriptions found = inflected && Exception(base, british) ? Inflect(form, base, british) : Transcriptions();
     if (found.empty() && IsInitialism(form.spelling)) found = Listed(SpellOut(form.spelling));
     if (found.empty() && inflected && IsInitialism(form.base)) found = Inflect(form, base, british);
-    if (found.empty()) found = ForCategory(form, LookUp(form.spelling, british));
+    if (found.empty()) found = ForCategory(form, WithoutLetterNames(form, LookUp(form.spelling, british)));
     if (found.empty() && inflected) found = Inflect(form, base, british);
     if (found.empty()) found = Listed(Compose(form, british));
     if (found.size() > kMostVariants) found.resize(kMostVariants);
@@ -206,6 +206,24 @@ class Pronouncer {
       if (!whole.empty()) found.push_back(whole);
     }
     return found;
+  }
+
+  // The source files "AM" and "US" under "am" and "us": the verb and the pronoun are not spelt out.
+  Transcriptions WithoutLetterNames(const Form& form, Transcriptions all) const {
+    constexpr Categorie kNeverSpelt[] = {
+        Categorie::Verb,       Categorie::Prep,      Categorie::Deter,     Categorie::DeterPoss, Categorie::PronPers,
+        Categorie::PronDem,    Categorie::PronPoss,  Categorie::PronIndef, Categorie::PronRel,   Categorie::PronInterro,
+        Categorie::PronReflex, Categorie::ConjCoord, Categorie::ConjSubord};
+    if (all.size() < 2 || std::ranges::find(kNeverSpelt, form.category) == std::end(kNeverSpelt)) return all;
+    const auto unmarked = [](ChaineN transcription) {
+      std::erase_if(transcription, [](char16_t c) { return dicophono::EstMarque(c); });
+      return transcription;
+    };
+    const ChaineN letters = unmarked(SpellOut(EnMinuscules(form.spelling)));
+    if (letters.empty()) return all;
+    Transcriptions kept = all;
+    std::erase_if(kept, [&](const ChaineN& transcription) { return unmarked(transcription) == letters; });
+    return kept.empty() ? all : kept;
   }
 
   // "US" is not said like "us".
