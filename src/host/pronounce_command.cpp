@@ -1,5 +1,6 @@
 // parlix-en pronounce: how a word sounds in the chosen variety.
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "host/command.h"
@@ -111,7 +112,14 @@ std::vector<Pronunciation> Find(ParlixAbs& module, Vue word, rdico::Option toler
       auto entry = std::ranges::find_if(
           found, [&](const Pronunciation& other) { return other.word == sound.word && other.ipa == sound.ipa; });
       if (entry == found.end()) {
-        sound.homophones = Spellings(index.ChercheMotsPourPhonetique(info.phonetique), forms);
+        // The words of this spelling that sound so are left out, not the others: "led", of the verb "lead", sounds
+        // like the metal "lead"; "color" is not a homophone of "colour".
+        rdico::Formes alike;
+        std::ranges::copy_if(forms, std::back_inserter(alike), [&](const rdico::PtrForme& other) {
+          return std::ranges::any_of(Transcriptions(module, *other),
+                                     [&](const InfoPhonetisation& own) { return own.phonetique == info.phonetique; });
+        });
+        sound.homophones = Spellings(index.ChercheMotsPourPhonetique(info.phonetique), alike);
         if (withRhymes && &info == &transcriptions.back()) {
           std::vector<std::uint32_t> homographs;
           for (const rdico::PtrForme& other : forms) homographs.push_back(other->DonneNoMot());

@@ -154,6 +154,8 @@ TEST_F(Phonetics, PronounceCommand) {
   EXPECT_THAT(ExecuteParlix("pronounce orange --rhymes").sortie, HasSubstr("rhymes on -ɪndʒ: syringe"));
   EXPECT_THAT(ExecuteParlix("pronounce colour").sortie, Not(HasSubstr("color"))) << "a variant is no homophone";
   EXPECT_THAT(ExecuteParlix("pronounce court --set varieteNationale.variete=3").sortie, Not(HasSubstr("CT")));
+  EXPECT_THAT(ExecuteParlix("pronounce lead").sortie,
+              HasSubstr("lead (n.)  /ˈlɛd/  LED  1 syllable\n  homophones: led\n"));
   EXPECT_THAT(ExecuteParlix("define be").sortie, Not(HasSubstr("ˈeɪˈɛm"))) << "the verb am is not A.M.";
   EXPECT_THAT(ExecuteParlix("pronounce tulipless").sortie, HasSubstr("(derived)"));
 }
