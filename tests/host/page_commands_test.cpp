@@ -22,7 +22,7 @@ TEST(PageCommands, ShowAWordOrSayWhyNot) {
       {"synonyms happy", 0, {"cheerful", "Antonyms: unhappy"}},
       {"conjugate was", 0, {"Present: am, are, is\n", "Past: was, were\n"}},
       {"conjugate go --full", 0, {"he/she/it has gone"}},
-      {"collocations decision", 0, {"Direct object: make "}},
+      {"collocations decision", 0, {"Direct object: make ", "With noun adjunct: court decision, "}},
       {"define recieve", 1, {"near spellings: receive"}},
       {"conjugate happy", 1, {"'happy' has no conjugation"}},
       {"synonyms '<b>' --xml", 1, {"<pages>\n</pages>\n"}},
@@ -39,6 +39,8 @@ TEST(PageCommands, ShowAWordOrSayWhyNot) {
           << arguments;
     }
   }
+  EXPECT_THAT(ExecuteParlix("collocations decision --limit 100").sortie, Not(HasSubstr("Scott decision")))
+      << "a name before a noun is a case, not a collocation";
 }
 
 TEST(PageCommands, ShowAPersonalWordWithItsOwnDefinitionOnly) {
