@@ -1,0 +1,170 @@
+#include "rules/library/punctuation/questions.h"
+
+#include "rules/engine/registry.h"
+#include "rules/library/punctuation/end_punctuation.h"
+#include "rules/library/shared/auxiliaries.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/position.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/questions.h"
+#include "rules/library/shared/verb_forms.h"
+#include "sentence/predicates/queries.h"
+
+namespace parlix {
+
+bool IfOuWhether(const NoeudEN* n) { return Est(n, Mot::Whether) || Est(n, u"if"); }
+
+bool IndiceLexicalQuestionIndirecte(const NoeudEN* n) {
+  constexpr Mot kVerbes[] = {Mot::Ask, Mot::Know, Mot::Wonder, Mot::Decide, Mot::Inquire};
+  if (Est(n, kVerbes)) return true;
+  // "You can imagine what they said", "I was thinking about whether to go"
+  return (Est(n, Mot::Imagine) && ModalSelonTag(Precedent(n))) || (Est(n, Mot::Think) && Est(Suivant(n), u"about"));
+}
+
+static bool FormeDeBeDevantThere(const NoeudEN* n) {
+  return VerbeBePresentOuPastTense(n) || Est(n, {u"isn't", u"aren't", u"wasn't", u"weren't"});
+}
+
+bool IsThere(const NoeudEN* n) {
+  if (Est(Suivant(n), u"there") && FormeDeBeDevantThere(n)) return true;
+  return Est(n, u"there") && FormeDeBeDevantThere(Precedent(n));
+}
+
+bool NeitherNeverNoNorNotOnly(const NoeudEN* n) {
+  // "Rarely will they ask", "Nowhere is it written"
+  constexpr Vue kNegations[] = {u"never",  u"neither", u"nor",    u"no",       u"not only",
+                                u"rarely", u"seldom",  u"hardly", u"scarcely", u"nowhere"};
+  if (Est(n, kNegations)) return true;
+  if (Est(n, Mot::Not) && Est(Suivant(n), u"only")) return true;
+  return (Est(n, u"ever") && Est(Precedent(n), u"never")) || (Est(n, u"way") && Est(Precedent(n), u"no"));
+}
+
+bool EstMotDInversionConditionnelle(const NoeudEN* n) {
+  return Est(n, {u"should", u"shouldn't", u"hadn't", u"weren't"}) || EstForme(n, Mot::Have, Flexion::Passe) ||
+         EstForme(n, Mot::Be, Flexion::Passe);
+}
+
+bool ComparatifDevantInversion(const NoeudEN* n) { return Est(n, {u"so", u"such", u"than"}); }
+
+// "The question is whether…", "It is a question of…"
+static bool EstQuestionAvecBe(const NoeudEN* n) {
+  if (!Est(n, Mot::Question)) return false;
+  const auto be = [](const NoeudEN* mot) { return Est(mot, Mot::Be); };
+  return AGauche(n, be, 2) || ADroite(n, be, 2);
+}
+
+bool QuestionEnBe(const NoeudEN* n) { return n && (EstQuestionAvecBe(n) || Autour(n, EstQuestionAvecBe)); }
+
+bool WhatDansExpressionInterro(const NoeudEN* n) {
+  const NoeudEN* suivant = Suivant(n);
+  if (!Est(n, u"what") || !suivant) return false;
+  if (Est(suivant, {u"about", u"if"})) return true;
+  // "What the hell…", "What on Earth…"
+  return (Est(suivant, u"the") && Est(Suivant(suivant), u"hell")) ||
+         (Est(suivant, u"on") && Est(Suivant(suivant), u"Earth"));
+}
+
+// A question word, but not the "what" of a free relative: "What he said was true."
+bool AdvOuDeterOuPronInterroPasWhatSaufWhatAbout(const NoeudEN* n) {
+  if (!AdvOuDeterOuPronInterro(n)) return false;
+  const NoeudEN* n1 = Suivant(n);
+  if (!Est(n, u"what") || !n1 || WhatDansExpressionInterro(n)) return true;
+  const NoeudEN* n2 = Suivant(n1);
+  const NoeudEN* n3 = Suivant(n2);
+  if (n3 && Est(n2, {u"more", u"better", u"worse"})) return false;
+  const NoeudEN* s = n2 && (n1->EstAdverbe() || n1->EstAuxiliaireModal()) ? n2 : n1;
+  if (const NoeudEN* be = ADroite(s, VerbeBe); be && !PronomPersonnelSujet(Precedent(be))) return false;
+  if (!n3) return true;
+  const auto verbeConjugue = [](const NoeudEN* mot) {
+    return mot->EstModalSelonTag() || VerbePastTense(mot) || Verbe3eSing(mot) ||
+           (VerbeBase(mot) && !To(Precedent(mot)));
+  };
+  const NoeudEN* verbe = ADroite(n3, verbeConjugue);
+  return !(verbe && !Entre(n3, verbe, Virgule));
+}
+
+// The "P" before the auxiliary is a question word that opens the clause: "Where are you going", "…, and why is it".
+static bool ApresMotQuestionEnTete(const NoeudEN* n) {
+  const NoeudEN* mot = Precedent(n);
+  if (!AdvOuDeterOuPronInterro(mot)) return false;
+  const NoeudEN* avant = Precedent(mot);
+  if (DebutPhrase(mot) || Ponctuation(avant)) return true;
+  return (ConjonctionCoordination(avant) || Est(avant, u"so")) && (DebutPhrase(avant) || Ponctuation(Precedent(avant)));
+}
+
+static bool OuvreUneQuestion(const NoeudEN* n) {
+  if (ModalSelonTag(n) || ModalOuHaveOuBeNegatif(n) || AuxDoNegatif(n)) return true;
+  return Auxiliaire(n) && !Est(n, u"'s") && ApresMotQuestionEnTete(n);
+}
+
+// "May I…" asks; "May you…" wishes. "…may be true or not" weighs.
+static bool BeOuOr(const NoeudEN* n) {
+  const NoeudEN* be = ADroite(
+      n, [](const NoeudEN* mot) { return EstForme(mot, Mot::Be, Flexion::Base); }, 3);
+  return be && ADroite(be, Mot::Or);
+}
+
+bool ModalOuAuxiliaireSuiviDePronomPersoSujet(const NoeudEN* n) {
+  // "…methods such as How Might We": a title.
+  if (!n || Est(n, ClasseCasse::Initiale) || !OuvreUneQuestion(n)) return false;
+  const NoeudEN* precedent = Precedent(n);
+  const NoeudEN* suivant = Suivant(n);
+  const bool mayDeSouhait = Est(n, u"may") && !EstExactement(suivant, u"I");
+  if ((EstMotDInversionConditionnelle(n) || mayDeSouhait) && ADroite(n, VerbeSelonCateg) && !MotQuestion(precedent))
+    return false;
+  if (!PronomPersonnelSujet(suivant)) return false;
+  if (NeitherNeverNoNorNotOnly(precedent) || PronomPersonnelSujet(precedent) || HowCanISay(precedent)) return false;
+  // "Very rarely in class will you…"; "the objects that can we see" is no question either.
+  if (AGauche(n, NeitherNeverNoNorNotOnly)) return false;
+  if (ConjSubOuPronomRel(precedent) && !MotQuestion(precedent)) return false;
+  // "…religious work cannot he expected…": a noun before the modal is its subject, unless a question word leads it.
+  if ((Nom(precedent) || NomPropre(precedent)) && !AGauche(n, MotQuestion, 3)) return false;
+  if (AGauche(n, UnDe(IndiceLexicalQuestionIndirecte, u"only", Mot::Not))) return false;
+  if (QuestionEnBe(n)) return false;
+  if (ADroite(n, UnDe(GuilOuvrant, GuilFermant))) return false;
+  if (Est(n, {u"should", u"shall"}) && ADroite(n, Mot::Say, 2)) return false;
+  if ((Est(n, Mot::May) || Est(n, u"should")) && BeOuOr(n)) return false;
+  // "so do I", "such was he", "than did they"
+  const auto comparatif = [](const NoeudEN* mot) {
+    if (Est(mot, u"so") && Virgule(Suivant(mot))) return false;
+    return ComparatifDevantInversion(mot) && !MotQuestion(Suivant(mot));
+  };
+  if (AGauche(n, comparatif, 2)) return false;
+  if (EstForme(n, Mot::Be, Flexion::Passe) && PronomPersonnelSujet3eSing(suivant)) return false;
+  return !(Est(suivant, u"you") && (Est(n, {u"was", u"wasn't"}) || Verbe3eSing(n)));
+}
+
+bool ModalOuAuxiliaireSuiviDePronomPersoSujetOuEnDebutPhrase(const NoeudEN* n) {
+  if (ModalOuAuxiliaire(n) && (PronomPersonnelSujet(Suivant(n)) || DebutPhraseOuSegment(n) || Virgule(Precedent(n)) ||
+                               TraitUnionOuTiret(Precedent(n))))
+    return true;
+  return IsThere(n);
+}
+
+bool MotQuestionOuModalOuAuxSuiviDePronomPersoSujet(const NoeudEN* n) {
+  return MotQuestion(n) || ModalOuAuxiliaireSuiviDePronomPersoSujetOuEnDebutPhrase(n);
+}
+
+// The end of a tag: "…, isn't it", "…, can you", "…, is there", "…, or not".
+bool TagQuestion(const NoeudEN* n) {
+  const NoeudEN* precedent = Precedent(n);
+  if (PronomPersonnelSujet(n) && precedent) {
+    const bool auxDeTag = ModalOuHaveOuBeNegatif(precedent) || AuxDoNegatif(precedent) || ModalSelonTag(precedent) ||
+                          VerbeBePresentOuPastTense(precedent) || Est(precedent, u"ain't");
+    if (auxDeTag && !Est(Precedent(precedent), u"so")) return true;
+    if (Virgule(Precedent(precedent)) && ModalOuAuxiliaire(precedent)) return true;
+  }
+  if (IsThere(n) && AGauche(n, Virgule, 2)) return true;
+  if (Est(n, Mot::Not) || (Est(n, u"there") && ModalSelonTag(precedent))) return true;
+  return TagQuestionLexical(n);
+}
+
+void EnregistreFormesInterrogatives(RegistreFonctionsRegles& registre) {
+  ENREGISTRE(registre, IfOuWhether, IndiceLexicalQuestionIndirecte, IsThere, NeitherNeverNoNorNotOnly,
+             AdvOuDeterOuPronInterroPasWhatSaufWhatAbout, ModalOuAuxiliaireSuiviDePronomPersoSujet,
+             ModalOuAuxiliaireSuiviDePronomPersoSujetOuEnDebutPhrase, MotQuestionOuModalOuAuxSuiviDePronomPersoSujet,
+             TagQuestion, WhatDansExpressionInterro);
+}
+
+}  // namespace parlix

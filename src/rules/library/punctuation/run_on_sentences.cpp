@@ -1,0 +1,192 @@
+#include "rules/library/punctuation/run_on_sentences.h"
+
+#include "platform/tools/character.h"
+#include "rules/engine/registry.h"
+#include "rules/library/punctuation/end_punctuation.h"
+#include "rules/library/shared/auxiliaries.h"
+#include "rules/library/shared/clause_commas.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/position.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/verb_forms.h"
+#include "sentence/candidate.h"
+#include "sentence/predicates/queries.h"
+
+namespace parlix {
+namespace {
+
+bool VerbeConjugueSelonTag(const NoeudEN* n) {
+  return Est(n, {Tag::VBD, Tag::VBZ, Tag::VBP, Tag::MD}) || Est(n, {u"'s", u"'re", u"'m", u"'ll", u"'ve", u"'d"});
+}
+
+// The tensed verb that follows a subject, perhaps after an adverb: "we (never) went".
+const NoeudEN* VerbeApresSujet(const NoeudEN* sujet) {
+  const NoeudEN* mot = Suivant(sujet);
+  if (Adv(mot) && !Virgule(Suivant(mot))) mot = Suivant(mot);
+  return VerbeConjugueSelonTag(mot) ? mot : nullptr;
+}
+
+// "It was, I think, a mistake", "Come here, he said": a clause that only reports or comments.
+bool Incise(const NoeudEN* verbe) {
+  constexpr Vue kVerbes[] = {u"think",   u"thought", u"believe", u"guess", u"suppose", u"hope", u"mean",
+                             u"imagine", u"fear",    u"admit",   u"bet",   u"reckon",  u"see",  u"know"};
+  const NoeudEN* apres = Suivant(verbe);
+  // "…, they believed, through…", "…, it is believed, because…"
+  if (Virgule(apres) || (VerbePartPassay(apres) && Virgule(Suivant(apres)))) return true;
+  const bool commentaire = VerbeDeParole(verbe) || Est(verbe, kVerbes) || Est(verbe, {Mot::Think, Mot::Know});
+  return commentaire && (!apres || Ponctuation(apres) || That(apres));
+}
+
+// A subject and its tensed verb before the comma, and nothing that makes that clause depend on another: "When I
+// came, he left", "The man who called, he said…" are no run-on sentences.
+bool PropositionPrincipaleAvant(const NoeudEN* virgule) {
+  const NoeudEN* premier = virgule->DonnePremierNoeudPhrase();
+  if (Prep(premier) || ConjonctionSubordination(premier) || Gerondif(premier) || VerbePartPassay(premier) ||
+      MotQuestion(premier))
+    return false;
+  const auto subordonne = [](const NoeudEN* mot) {
+    return ConjSubOuPronomRel(mot) || That(mot) || MotQuestion(mot) || DeuxPointsOuPointVirg(mot) ||
+           Est(mot, Relation::mark) ||
+           Est(mot, {u"if", u"unless", u"whether", u"though", u"although", u"because", u"since", u"while", u"however"});
+  };
+  if (subordonne(premier) || Entre(premier, virgule, subordonne)) return false;
+  // "…, and under the best conditions, it can…": only a sentence whose first clause runs from its start to the comma.
+  // "so" and "such" announce a result: "His memory was so good, he could…"
+  if (Entre(premier, virgule, UnDe(Virgule, ConjonctionCoordination, TraitUnionOuTiret, u"so", u"such", u"even")))
+    return false;
+  // The first clause starts with its subject: "Even though…", "Due to…", "Each time it…" make it depend on the next.
+  const bool sujetEnTete = Det(premier) || DeterminantPossessif(premier) || PronomPersonnelSujet(premier) ||
+                           Nom(premier) || NomPropre(premier) || (Adj(premier) && Nom(Suivant(premier)));
+  const auto moment = [](const NoeudEN* mot) {
+    return Est(mot, {u"time", u"moment", u"minute", u"day", u"instant"}) && !Verbe(Suivant(mot));
+  };
+  if (!sujetEnTete || Est(premier, Categorie::Expression) || ADroite(premier, moment, 3)) return false;
+  // The tagger may take "lives" in "My brother lives in Paris" for a noun.
+  const auto verbeConjugue = [](const NoeudEN* mot) {
+    if (VerbeConjugueSelonTag(mot)) return true;
+    const bool peutEtreConjugue =
+        PeutEtre(mot, Categorie::Verb, Flexion::TroisiemeSing) || PeutEtre(mot, Categorie::Verb, Flexion::Passe);
+    return peutEtreConjugue && (Nom(Precedent(mot)) || PronomPersonnelSujet(Precedent(mot))) && Prep(Suivant(mot));
+  };
+  const NoeudEN* verbe = AGauche(virgule, verbeConjugue);
+  // "It is not better, it is different" corrects itself, and "I would say to them, I wished…" reports: both are
+  // common in edited prose. "The soldier convicted in the case, he…" puts a noun phrase first.
+  if (AGauche(virgule, UnDe(Mot::Not, u"never", FinitParNt, VerbeDeParole, Mot::Say))) return false;
+  if (verbe && Nom(Precedent(verbe)) && PeutEtre(verbe, Flexion::ParticipePasse) && !Est(verbe, Tag::VBZ)) return false;
+  return verbe && !Precede(verbe, premier) &&
+         (PronomPersonnelSujet(Precedent(verbe)) || Entre(premier, verbe, Nom) || Nom(premier) ||
+          PronomPersonnelSujet(premier));
+}
+
+// A subject pronoun, and its verb, right after the comma: "…, we went home."
+bool PropositionApres(const NoeudEN* mot) {
+  const bool minuscule = Est(mot, ClasseCasse::Minuscules) || EstExactement(mot, u"I");
+  if (!Est(mot, {u"I", u"he", u"she", u"we", u"they", u"it"}) || !minuscule) return false;
+  const NoeudEN* verbe = VerbeApresSujet(mot);
+  return verbe && !Incise(verbe);
+}
+
+// Fiction runs clauses together on purpose in dialogue and in series: "I came, I saw, I conquered."
+bool DansDialogueOuSerie(const NoeudEN* virgule) {
+  if (Autour(virgule, &NoeudEN::EstGuillemet)) return true;
+  const auto autreVirgule = [](const NoeudEN* mot) { return Virgule(mot) && PropositionApres(Suivant(mot)); };
+  return Autour(virgule, autreVirgule) != nullptr;
+}
+
+}  // namespace
+
+bool VirguleEntrePropositionsIndependantes(const NoeudEN* n) {
+  // "We know, we may differ" is too short to be a clause of its own.
+  constexpr int kLongueurMinimale = 3;
+  if (!Virgule(n) || GuilFermant(Precedent(n)) || ParentheseFermante(Precedent(n)) || n->EstEntreParentheses() ||
+      n->DonneIndice() < kLongueurMinimale)
+    return false;
+  if (!PropositionApres(Suivant(n)) || !PropositionPrincipaleAvant(n)) return false;
+  return !DansDialogueOuSerie(n);
+}
+
+// "We left early, however the roads were empty." and "We left early however the roads were empty."
+bool HoweverOuMoreoverDansRunOnSentence(const NoeudEN* n) {
+  if (!Est(n, {u"however", u"moreover"})) return false;
+  if (EntreDeuxPropositionsIndependantes(n)) return true;
+  const NoeudEN* virgule = Precedent(n);
+  if (!Virgule(virgule) || !PropositionPrincipaleAvant(virgule) || Autour(n, &NoeudEN::EstGuillemet)) return false;
+  const NoeudEN* sujet = Virgule(Suivant(n)) ? Suivant(n, 2) : Suivant(n);
+  // "…suffragists, however, who had…", "…meant, however, that…": the adverb sits inside one clause.
+  if (ConjSubOuPronomRel(sujet) || That(sujet) || MotQuestion(sujet) || Verbe(Precedent(virgule))) return false;
+  if (PronomPersonnelSujet(sujet)) return VerbeApresSujet(sujet) && !ADroite(sujet, Virgule);
+  // "…, however the roads were empty": a noun phrase and its verb.
+  const NoeudEN* verbe = ADroite(n, VerbeConjugueSelonTag, 5);
+  return verbe && TousEntre(sujet, verbe, DansSN) && DansSN(sujet) && !ADroite(verbe, Virgule);
+}
+
+namespace {
+
+// A word that can only start a clause or a phrase, which a capital in mid-sentence shows to start a new sentence.
+bool EstMotFonctionnel(const NoeudEN* n) {
+  const NoeudEN* precedent = Precedent(n);
+  const NoeudEN* suivant = Suivant(n);
+  if (Est(n, Categorie::Deter)) {
+    if (Est(n, u"little")) return false;
+    // "follows A largely…" names a letter.
+    return !AOuAn(n) || Est(suivant, &NoeudEN::EstNomCommun) || Est(suivant, &NoeudEN::EstTagAdjectif);
+  }
+  // "get As", "fewer As": the letter grade.
+  if (EstExactement(n, u"As") && !PronomPersonnelSujet(suivant) && !Det(suivant)) return false;
+  if (PronomPersonnelSujet(n)) return !EstExactement(n, u"I");
+  if (Est(n, {Categorie::PronIndef, Categorie::Prep}) || n->PeutEtreCateg(Categorie::Prep))
+    return !Est(n, {u"times", u"vs"});
+  if (Est(n, {Categorie::AdvInterro, Categorie::DeterInterro, Categorie::PronInterro, Categorie::ConjSubord}))
+    return true;
+  if (Est(n, Categorie::DeterPoss)) return !Est(n, Mot::His) || !PrepSelonCateg(precedent);
+  if (Est(n, Categorie::Adv)) return !AdjSelonCateg(suivant);
+  return Est(n, Categorie::Interj) || Auxiliaire(n);
+}
+
+}  // namespace
+
+bool MotFonctionnelCommenceParMaj(const NoeudEN* n) {
+  if (!n || n->EstCorrige() || !(Est(n, ClasseCasse::Initiale) || Est(n, ClasseCasse::InitialePhrase))) return false;
+  if (!EstMotFonctionnel(n)) return false;
+  // "Gone With The Wind": the words around are in title case.
+  const NoeudEN* suivant = Suivant(n);
+  const bool suivantEnTitre =
+      suivant && !EstExactement(suivant, u"I") &&
+      (UniCaractere::EstMajuscule(PremierCar(MotDe(suivant))) ||
+       (MotDevantCommencerParMinDansTitre(suivant) && UniCaractere::EstMajuscule(PremierCar(MotDe(Suivant(suivant))))));
+  if (suivantEnTitre && !Ponctuation(Precedent(n))) return false;
+  if (n->EstEntreGuillemets()) return false;
+  // Verse and titles put capitals on other words too: "…the battle's confusion A home and a country…, Pallid…"
+  const auto autreCapitale = [n](const NoeudEN* mot) {
+    return mot != n && Est(mot, ClasseCasse::Initiale) && !EstExactement(mot, u"I") &&
+           FormeCanoniqueCommenceParMin(mot);
+  };
+  if (Autour(n, autreCapitale)) return false;
+  return !(Est(n, u"down") && ADroite(n, u"syndrome", 2));
+}
+
+bool AjoutePointHoweverOuMoreover(CorrectionCandidate& c) {
+  ChaineN suite = c.DonneMotDernierNoeud();
+  suite.MajusculisePremiereLettre();
+  return c.Remplace(Joins({c.DonneMotPremierNoeud(), u". ", suite}));
+}
+
+constexpr MessageFixe kMessages[] = {
+    {"MsgRunOnSentence",
+     u"Independent clauses should be divided by a period (\vG.\vg), a semicolon (\vG;\vg), a dash (\vG–\vg) or a "
+     u"conjunction.",
+     Niveau::Certain, CodeErreur::EN_RunOnSentence, Guide::Style_RunOn, Regroupement::Point},
+    {"MsgPasVirguleEntrePropositionsIndependantes",
+     u"Commas should not be inserted between main clauses that are not joined with a conjunction. Independent clauses "
+     u"should instead be divided by a period (\vG.\vg), a semicolon (\vG;\vg) or a dash (\vG–\vg).",
+     Niveau::Certain, CodeErreur::EN_AvoidCommaSplice, Guide::Punct_AvoidingCommas, Regroupement::Point},
+};
+
+void EnregistrePhrasesSoudees(RegistreFonctionsRegles& registre) {
+  ENREGISTRE(registre, VirguleEntrePropositionsIndependantes, HoweverOuMoreoverDansRunOnSentence,
+             MotFonctionnelCommenceParMaj, AjoutePointHoweverOuMoreover);
+  registre.Ajoute(kMessages);
+}
+
+}  // namespace parlix
