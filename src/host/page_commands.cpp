@@ -123,7 +123,8 @@ int Conjugate(ParlixAbs& module, const Arguments& arguments) {
   LookUp lookUp(module, arguments);
   const OptionsConjugaison options = {{kOptionConjugaisonEstCondensay, !arguments.Has("--full")}};
   lookUp.AddEachWord([&](const MotResultatImpl& word) {
-    if (lookUp.Queries().DonneNbFormesConjuguees(word) == 0) return Pages();
+    // The page of a modal says that it has none: "can" is not only the verb of "canned".
+    if (lookUp.Queries().DonneNbFormesConjuguees(word) == 0 && !word.EstVerbe()) return Pages();
     return Pages{lookUp.Queries().DonneGenerateurConjugaisons(word, options)->DonneHTMLConjugaisons()};
   });
   return lookUp.Print("conjugation");
