@@ -119,6 +119,18 @@ TEST(DefinitionsPage, IsSpeltInTheNationalVariety) {
             "a < c");
 }
 
+TEST(DefinitionsPage, LeadsFromEachVariantToItsSpellingAndIsSpeltAsTheWordLookedUp) {
+  const ReglageTemporaire aucune(Cle::Variete, VarieteNationale::Indeterminee);
+  const ChaineN colour = Definitions(u"colour", Noun);
+  const std::vector<std::string> liens = Textes(colour, "//variante[forme='color']/@id");
+  ASSERT_EQ(liens.size(), 1u);
+  const MotResultat color = analex.MotResultatAvecFragmentEncoday(DepuisUtf8(liens[0]), nullptr);
+  ASSERT_TRUE(color);
+  EXPECT_EQ(VersUtf8(color->ChaineMot()), "color");
+  EXPECT_THAT(Textes(analex.CreeGenerateurDef(*color, {}, {})->DonneHTMLDef(), "//ex/hl"), Contains("color"));
+  EXPECT_THAT(Textes(colour, "//ex/hl"), Contains("colour"));
+}
+
 TEST(DefinitionsPage, KeepsOnlyTheUnpredictableFormsWhenCompact) {
   const auto formes = [](Vue verbe) {
     const auto page = analex.CreeGenerateurDef(*TrouveMot(verbe, Verb), {}, {});
