@@ -23,6 +23,7 @@ TEST(PageCommands, ShowAWordOrSayWhyNot) {
       {"conjugate was", 0, {"Present: am, are, is\n", "Past: was, were\n"}},
       {"conjugate go --full", 0, {"he/she/it has gone"}},
       {"conjugate can", 0, {"can, verb\n  No conjugation: the same form for every person\n", "Past: canned\n"}},
+      {"collocations want", 0, {"To-infinitive complement: want to know, "}},
       {"collocations decision", 0, {"Direct object: make ", "With noun adjunct: court decision, "}},
       {"define recieve", 1, {"near spellings: receive"}},
       {"conjugate happy", 1, {"'happy' has no conjugation"}},
