@@ -43,6 +43,8 @@ bool CleConvient(const CritereSimpleRechercheAvancee& critere, std::uint64_t cle
       return EstDeLaRegion(static_cast<Varietes>(cle), static_cast<Varietes>(attendue)) !=
              EstNegatif(critere.operateur);
     default:
+      // "!positive", "!latin" and "!person" are denied as "!slang" is: a search that read "not" as "is" would give
+      // the very words that were refused.
       return (cle == attendue) != EstNegatif(critere.operateur);
   }
 }
@@ -191,8 +193,10 @@ Paires RechercheAvanceeEN::EvalueParIndex(const CritereSimpleRechercheAvancee& c
   const auto index = index_.find(critere.critere);
   const std::optional<std::uint64_t> attendue = DonneCleDeValeur(critere.critere, critere.resultatAttendu);
   if (index == index_.end() || !attendue) return {};
-  // A sense that is both informal and offensive is not "not informal".
-  if (critere.critere == Critere::NiveauDeLangue && EstNegatif(critere.operateur)) {
+  // A sense that is both informal and offensive is not "not informal"; a word of no known origin is "not Latin".
+  constexpr Critere kNiesParComplement[] = {Critere::NiveauDeLangue, Critere::PositifNegatif, Critere::LangueOrigine,
+                                            Critere::DonneesEncyclopediques};
+  if (std::ranges::count(kNiesParComplement, critere.critere) > 0 && EstNegatif(critere.operateur)) {
     return ComplementSens(EvalueParIndex({critere.critere, Operateur::Est, critere.resultatAttendu}));
   }
   Paires paires;

@@ -56,6 +56,10 @@ TEST(AdvancedSearch, EachCriterionTakesSomeWordsAndLeavesOthers) {
       {{{Rime, Est, u"month", dicophono::kRimeParfaite}}, u"hunt", u"months", u"ʌn?"},
       {{{Rime, Est, u"happy", dicophono::kRimeParfaite}}, u"unhappy", u"happy", u"hæpiː"},
       {{{DonneesEncyclopediques, Est, u"country"}}, u"Peru", u"Lima"},
+      // "Not" takes every word that lacks the value, also those that have no value at all.
+      {{{Critere::Mot, CommencePar, u"happ"}, {PositifNegatif, NEstPas, u"positive"}}, u"happen", u"happy"},
+      {{{Critere::Mot, CommencePar, u"Per"}, {DonneesEncyclopediques, NEstPas, u"country"}}, u"person", u"Peru"},
+      {{{Critere::Mot, CommencePar, u"phil"}, {LangueOrigine, NEstPas, u"greek"}}, u"Philadelphia", u"philosophy"},
   };
   for (const auto& [criteres, pris, laisse, rime] : cas) {
     std::map<Vue, ChaineN> graphies;
