@@ -1,6 +1,8 @@
 // What a result tells the host besides its findings.
 #include "analysis/results/result.h"
 
+#include <algorithm>
+
 #include "analysis/results/error.h"
 #include "dictionary/form.h"
 #include "platform/core/dictionary/query_interface.h"
@@ -80,10 +82,20 @@ std::vector<NoeudAnalyse> ResAnalyseEN::DonneSyntaxe() const {
 }
 
 std::vector<MotAnalyse> ResAnalyseEN::DonneMotsAnalyses() const {
+  // The tokens that the reading kept first writes otherwise.
+  std::vector<IntervalleJetons> corriges;
+  if (!DonnePhrases().empty()) {
+    for (const Affiche& affiche : DonnePhrases().front().affiches) {
+      if (affiche.texteCorrige) corriges.push_back(affiche.jetons);
+    }
+  }
   std::vector<MotAnalyse> mots;
   for (const NoeudEN* noeud : initiale_.DonneNoeuds()) {
     MotAnalyse& mot = mots.emplace_back();
     if (const JetonsNoeud* jetons = noeud->DonneRefJetonsDebut()) {
+      mot.estCorrige = std::ranges::any_of(corriges, [&](const IntervalleJetons& corrige) {
+        return corrige.premier < jetons->finJeton && jetons->premierJeton < corrige.fin;
+      });
       mot.debut = jetons->DonneDebutDansTexteur();
       mot.fin = jetons->DonneFinDansTexteur(false);
       mot.finAvecBlancs = jetons->DonneFinDansTexteur(true);
@@ -97,6 +109,12 @@ std::vector<MotAnalyse> ResAnalyseEN::DonneMotsAnalyses() const {
     mot.noMot = noeud->DonneNoMot();
     mot.estInferay = !noeud->ALectureCompatibleAvecCasse() && !noeud->ADrapeau(DrapeauNoeud::SansNoMot);
     mot.estAutreLangue = noeud->EstExclu();
+    mot.estCorrige = mot.estCorrige || noeud->ADrapeau(DrapeauNoeud::Corrige);
+    if (mots.size() > 1) {
+      const MotAnalyse& precedent = mots[mots.size() - 2];
+      mot.estRepete = !mot.graphie.empty() && UniCaractere::EstLettre(CarA(mot.graphie, 0)) &&
+                      Egal(mot.graphie, precedent.graphie, Malgray::Casse);
+    }
   }
   return mots;
 }
