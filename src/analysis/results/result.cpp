@@ -2,6 +2,8 @@
 #include "analysis/results/result.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 
 #include "analysis/results/error.h"
 #include "dictionary/form.h"
@@ -176,12 +178,28 @@ const ErrInfoImpl& ResAnalyseEN::DonneErrInfoRupture() const {
   return alerte;
 }
 
+namespace {
+
+std::mutex gVerrouIncoherence;
+std::unique_ptr<const ErrInfoEN> gErreurIncoherence;
+
+}  // namespace
+
+// Shared by all results, from the first request to the unloading.
 const ErrInfoImpl& ResAnalyseEN::DonneErrInfoIncoherence() const {
-  static const ErrInfoEN erreur(
-      {u"This word is written in more than one way in the text. To avoid the inconsistency, you might want to apply "
-       u"uniform spelling using the list of detections\tto the right (Inconsistencies section).",
-       Niveau::Certain, CodeErreur::EN_Inconsistency});
-  return erreur;
+  const std::lock_guard verrou(gVerrouIncoherence);
+  if (!gErreurIncoherence) {
+    gErreurIncoherence = std::make_unique<const ErrInfoEN>(Message{
+        u"This word is written in more than one way in the text. To avoid the inconsistency, you might want to apply "
+        u"uniform spelling using the list of detections\tto the right (Inconsistencies section).",
+        Niveau::Certain, CodeErreur::EN_Inconsistency});
+  }
+  return *gErreurIncoherence;
+}
+
+void DetruisErrInfoIncoherence() {
+  const std::lock_guard verrou(gVerrouIncoherence);
+  gErreurIncoherence.reset();
 }
 
 }  // namespace parlix

@@ -7,6 +7,7 @@
 #include "dictionary/pages/definitions_converter.h"
 #include "dictionary/pages/marks.h"
 #include "dictionary/pages/synonyms_converter.h"
+#include "module/parlix_en.h"
 #include "platform/core/pages/collocations_page.h"
 #include "platform/core/pages/history.h"
 #include "settings/keys.h"
@@ -219,6 +220,10 @@ TEST(CollocationsPage, GroupsPairsByThePartOfTheWord) {
   EXPECT_THAT(Textes(page(u"highly", Adv), "//combi"), Contains("highly trained"));
   EXPECT_THAT(Textes(page(u"heavy", Adj), "//groupe[@libelle='Noun modifier']/combi"),
               Contains(testing::StartsWith("heavy rain")));
+  // The unloading frees the controller; the next page makes it again.
+  const ChaineN avant = page(u"decision", Noun);
+  DonneParlixEN()->DechargeDonnees();
+  EXPECT_EQ(page(u"decision", Noun), avant);
 }
 
 TEST(CollocationTree, WritesWordsInTheirFormsWithWhatGoesAroundThem) {
