@@ -56,6 +56,22 @@ TEST_F(Analyse, GivesDisplayItemsThatCoverTheSentence) {
   EXPECT_EQ(resultat_->DonneMotsAnalyses().at(2).graphie, u"a");
 }
 
+TEST_F(Analyse, ASpacingFindingNamesItsSign) {
+  const struct {
+    Vue texte;
+    Vue titre;
+  } cas[] = {
+      {u"We left , sadly.", u"Space before “,”"},
+      {u"We left ; sadly.", u"Space before “;”"},
+      {u"She left ( sadly) today.", u"Space after “(” and before “)”"},
+  };
+  for (const auto& [texte, titre] : cas) {
+    const std::vector<Constat> constats = DonneConstats(De(texte), kVueTypographie);
+    ASSERT_EQ(constats.size(), 1u) << VersUtf8(texte);
+    EXPECT_EQ(constats[0].erreur->TitreSousType(), titre) << VersUtf8(texte);
+  }
+}
+
 TEST_F(Analyse, AnalysedWordsSayWhetherTheyWereCorrectedOrRepeated) {
   const auto mots = De(u"The the cat ate teh fish.").DonneMotsAnalyses();
   ASSERT_GE(mots.size(), 5u);
