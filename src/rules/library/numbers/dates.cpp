@@ -1,0 +1,316 @@
+#include "rules/library/numbers/dates.h"
+
+#include "dictionary/codes/property.h"
+#include "platform/core/text/string_tests.h"
+#include "rules/engine/registry.h"
+#include "rules/library/shared/noun_number.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/quantities.h"
+#include "sentence/candidate.h"
+#include "sentence/predicates/queries.h"
+#include "settings/settings.h"
+
+namespace parlix {
+namespace {
+
+constexpr int kFevrier = 2;
+constexpr int kSeptembre = 9;
+constexpr int kMoisDe30Jours[] = {4, 6, 9, 11};
+constexpr int kMoisDe31Jours[] = {1, 3, 5, 7, 8, 10, 12};
+// England went from the Julian calendar to the Gregorian: the day after 2 September 1752 was the 14th.
+constexpr int kAnneeDeLaReforme = 1752;
+constexpr int kPremierJourSaute = 3;
+constexpr int kDernierJourSaute = 13;
+
+constexpr int kDistanceAnnee = 4;  // "5th" "of" "March" "," "2012"
+constexpr int kDistanceDate = 7;   // from the weekday to its month and day
+constexpr int kMaxJourSansAnnee = 31;
+
+constexpr Vue kJours[] = {u"Sunday", u"Monday", u"Tuesday", u"Wednesday", u"Thursday", u"Friday", u"Saturday"};
+constexpr Vue kNomsMois[] = {u"January", u"February", u"March",     u"April",   u"May",      u"June",
+                             u"July",    u"August",   u"September", u"October", u"November", u"December"};
+// The weekday of a day count whose remainder by 7 is 0, 1...: 2 September 1752 was a Wednesday.
+constexpr int kJourSelonReste[] = {4, 5, 6, 7, 1, 2, 3};
+
+constexpr MessageFixe kMessages[] = {
+    {"MsgFormat24hOClock", u"\vGO'clock\vg cannot be used with times in 24-hour format.", Niveau::Certain,
+     CodeErreur::EN_TimeOfDay, Guide::Typo_Time, Regroupement::SyntaxeDivers},
+    {"MsgOClockNonNecessaire",
+     u"When the time includes a quarter of an hour or a half hour, \vGo'clock\vg should not be used.", Niveau::Certain,
+     CodeErreur::EN_TimeOfDay, Guide::Typo_Time, Regroupement::SyntaxeDivers},
+};
+
+template <std::size_t N>
+bool Parmi(int valeur, const int (&liste)[N]) {
+  for (int element : liste) {
+    if (element == valeur) return true;
+  }
+  return false;
+}
+
+int DonneEntierPropriete(const NoeudEN* n, Propriete propriete) {
+  const auto valeur = EntierPropriete(n, propriete);
+  return valeur ? static_cast<int>(*valeur) : 0;
+}
+
+// 1 for the first name of the list that the word begins like, as "Feb." and "Tues" do; 0 for none.
+template <std::size_t N>
+int DonneRangSelonDebut(const NoeudEN* n, const Vue (&noms)[N]) {
+  constexpr int kLongueurAbreviation = 3;
+  const Vue mot = MotDe(n);
+  if (Longueur(mot) < kLongueurAbreviation) return 0;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (CommencePar(noms[i], mot.substr(0, kLongueurAbreviation), Malgray::Casse)) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+int DonneNoMois(const NoeudEN* n) {
+  if (!Mois(n)) return 0;
+  const int mois = DonneEntierPropriete(n, Propriete::ValDuMois);
+  return mois >= 1 && mois <= 12 ? mois : DonneRangSelonDebut(n, kNomsMois);
+}
+
+// The dictionary counts from Monday; the week of this topic starts on Sunday.
+int DonneNoJourSemaine(const NoeudEN* n) {
+  if (!JourDeLaSemaine(n)) return 0;
+  const int lundiDAbord = DonneEntierPropriete(n, Propriete::ValDuJour);
+  return lundiDAbord >= 1 && lundiDAbord <= 7 ? lundiDAbord % 7 + 1 : DonneRangSelonDebut(n, kJours);
+}
+
+int DonneValeur(const NoeudEN* n) {
+  const std::int64_t valeur = n ? n->DonneValeurEntiere() : 0;
+  return valeur < 0 || valeur > 1000000 ? 0 : static_cast<int>(valeur);
+}
+
+bool EstNumeroDeJour(const NoeudEN* n) {
+  constexpr Categorie kCategories[] = {Categorie::ArabicNumCard, Categorie::NumCard, Categorie::ArabicNumOrd,
+                                       Categorie::RomanNumOrd,   Categorie::NumOrd,  Categorie::Fraction};
+  if (!Est(n, kCategories)) return false;
+  const int valeur = DonneValeur(n);
+  return valeur >= 1 && valeur <= 31;
+}
+
+bool EstDecimal(const NoeudEN* n) {
+  return CardinalArabe(n) &&
+         MotContient(n, ReglagesCourants().NombresDecimales() == SeparateurDecimal::Point ? u"." : u",");
+}
+
+const NoeudEN* FinDuNombre(const NoeudEN* n) { return n ? n->DonneFinNombreEnLettres() : nullptr; }
+
+const NoeudEN* ChercheAnnee(const NoeudEN* depuis, int distance) {
+  return ADroite(depuis, AnneeEnChiffresEntre1001Et2100, distance);
+}
+
+int ValeurAnnee(const NoeudEN* annee) { return annee ? static_cast<int>(DonneEntier(MotDe(annee))) : 0; }
+
+bool EstJourSaute(int jour, int mois, int annee) {
+  return annee == kAnneeDeLaReforme && mois == kSeptembre && jour >= kPremierJourSaute && jour <= kDernierJourSaute;
+}
+
+// Without a year, February 29 is given the benefit of the doubt.
+bool EstJourValide(int jour, int mois, const NoeudEN* annee) {
+  if (jour < 1 || jour > 31) return false;
+  if (Parmi(mois, kMoisDe31Jours)) return true;
+  if (Parmi(mois, kMoisDe30Jours)) return jour <= 30;
+  if (jour >= 30) return false;
+  return jour < 29 || !annee || sdd::EstUneAnneeBissextile(ValeurAnnee(annee));
+}
+
+// The day and its month stand together: "March 5", "5 March", "the 5th of March", "March the 5th".
+bool VontEnsemble(const NoeudEN* jour, const NoeudEN* mois) {
+  const NoeudEN* apresJour = Suivant(FinDuNombre(jour));
+  if (apresJour == mois || (Est(apresJour, Mot::Of) && Suivant(apresJour) == mois)) return true;
+  const NoeudEN* apresMois = Suivant(mois);
+  return apresMois == jour || (Est(apresMois, u"the") && Suivant(apresMois) == jour);
+}
+
+// "on March 5 people", "5 March tickets": the number counts something.
+bool CompteQuelqueChose(const NoeudEN* jour) {
+  const NoeudEN* apres = Suivant(FinDuNombre(jour));
+  if (Mois(apres)) return false;
+  return Est(apres, &NoeudEN::EstNom) || Est(apres, Tag::JJ) || Est(apres, Tag::CD);
+}
+
+struct DateEnMots {
+  const NoeudEN* mois = nullptr;
+  const NoeudEN* jour = nullptr;
+};
+
+// The date that follows a weekday: "Tuesday, March 5", "Monday, the 5th of March".
+DateEnMots DonneDateApresJourSemaine(const NoeudEN* jourSemaine) {
+  const NoeudEN* mois = ADroite(jourSemaine, Mois, kDistanceDate);
+  if (!mois || Entre(jourSemaine, mois, &NoeudEN::EstVerbeFiniSelonTag)) return {};
+  if (Entre(jourSemaine, mois, &NoeudEN::EstPrep) && !Entre(jourSemaine, mois, Mot::Of)) return {};
+  const NoeudEN* jour = ADroite(jourSemaine, EstNumeroDeJour, kDistanceDate);
+  if (!jour || !VontEnsemble(jour, mois) || CompteQuelqueChose(jour)) return {};
+  // "On Sunday morning, April 6": the weekday names the date itself.
+  const auto partieDeLaDate = [&](const NoeudEN* n) {
+    return Virgule(n) || Est(n, u"the") || Est(n, Mot::Of) || n == jour || DansNombreEnLettres(n);
+  };
+  if (!TousEntre(jourSemaine, Precede(mois, jour) ? mois : jour, partieDeLaDate)) return {};
+  return {mois, jour};
+}
+
+// 0 when the weekday cannot be told. A date without a year is left alone: the nearest one is what a letter means, but
+// in a text of another year that guess would be wrong most of the time.
+int DonneJourSemaineDeLaDate(const DateEnMots& date) {
+  if (!date.mois) return 0;
+  const int mois = DonneNoMois(date.mois), jour = DonneValeur(date.jour);
+  const NoeudEN* annee = ChercheAnnee(FinDuNombre(date.jour), kDistanceAnnee);
+  const int valeurAnnee = ValeurAnnee(annee);
+  if (!annee || EstJourSaute(jour, mois, valeurAnnee) || !EstJourValide(jour, mois, annee)) return 0;
+  return CalculeJourDeLaSemaine(jour, mois, valeurAnnee);
+}
+
+}  // namespace
+
+int CalculeJourDeLaSemaine(int jour, int mois, int annee) {
+  if (mois < 1 || mois > 12 || jour < 1 || jour > 31) return 0;
+  int reste = sdd::CalculeEcartDepuis17520902(jour, mois, annee) % 7;
+  if (reste < 0) reste += 7;
+  return kJourSelonReste[reste];
+}
+
+// ---- Conditions ----
+
+bool CardinalArabeEntre13Et23(const NoeudEN* n) { return n && n->EstCardinalArabeEntre(13, 23); }
+
+bool CardinalArabeInferieurA10CommencantParZero(const NoeudEN* n) {
+  const int valeur = DonneValeur(n);
+  return CardinalArabe(n) && valeur >= 1 && valeur <= 9 && MotDe(n).starts_with(u"0") &&
+         chaineling::ContientJusteDesChiffres(MotDe(n));
+}
+
+bool MoisAvecJourValideADroite(const NoeudEN* n) {
+  const NoeudEN* jour = Suivant(n);
+  return Mois(n) && jour && EstJourValide(DonneValeur(jour), DonneNoMois(n), ChercheAnnee(jour, 3));
+}
+
+bool MoisAvecJourValideAGauche(const NoeudEN* n) {
+  const NoeudEN* jour = Est(Precedent(n), Mot::Of) ? Precedent(n, 2) : Precedent(n);
+  const NoeudEN* annee = AnneeEnChiffresEntre1001Et2100(Suivant(n)) ? Suivant(n) : nullptr;
+  return Mois(n) && jour && EstJourValide(DonneValeur(jour), DonneNoMois(n), annee);
+}
+
+bool MauvaisJourDeLaSemaine(const NoeudEN* n) {
+  if (!JourDeLaSemaine(n)) return false;
+  const int ecrit = DonneNoJourSemaine(n);
+  const int calcule = DonneJourSemaineDeLaDate(DonneDateApresJourSemaine(n));
+  return ecrit != 0 && calcule != 0 && ecrit != calcule;
+}
+
+// ---- Actions ----
+
+bool CorrigeJourDeLaSemaine(CorrectionCandidate& c) {
+  const int jour = DonneJourSemaineDeLaDate(DonneDateApresJourSemaine(c.premier));
+  return jour >= 1 && jour <= 7 && c.Remplace(kJours[jour - 1]);
+}
+
+bool DateEstInvalide(CorrectionCandidate& c) {
+  const NoeudEN* jour = c.premier;
+  const NoeudEN* mois = c.DonneNoeud();
+  if (!jour || !mois) return false;
+  const NoeudEN* annee = ChercheAnnee(FinDuNombre(jour), kDistanceAnnee);
+  if (annee) {
+    annee->MetsDrapeau(DrapeauNoeud::DateInvalide);
+  } else if (CardinalArabe(jour) && DonneValeur(jour) > kMaxJourSansAnnee) {
+    return false;  // "in May 45 people came"
+  }
+  if (CardinalArabe(jour) && DonneValeur(jour) > kMaxJourSansAnnee && Longueur(MotDe(jour)) > 2)
+    return false;  // "from December 2007 to June 2009"
+  if (EstDecimal(jour)) return true;
+  const int valeur = DonneValeur(jour), noMois = DonneNoMois(mois);
+  if (EstJourSaute(valeur, noMois, ValeurAnnee(annee))) return true;
+  if (Precede(mois, jour)) {
+    if (CompteQuelqueChose(jour)) return false;  // "in April 31 people came"
+    if (CardinalOuOrdinal(Precedent(mois)) && MoisAvecJourValideAGauche(mois)) return false;  // "12 March 32 people"
+  } else if (CardinalOuOrdinal(Suivant(mois)) && MoisAvecJourValideADroite(mois)) {
+    return false;
+  }
+  return !EstJourValide(valeur, noMois, annee);
+}
+
+bool SupprimeLesZerosInitiaux(CorrectionCandidate& c) {
+  return c.premier && c.Remplace(chaineling::SupprimeZerosInitiaux(MotDe(c.premier)));
+}
+
+bool RemplaceNombreArabeOrdinalParNombreArabeCardinalCorrespondant(CorrectionCandidate& c) {
+  const Vue mot = MotDe(c.premier);
+  return Est(c.premier, Categorie::ArabicNumOrd) && Longueur(mot) > 2 && c.Remplace(SansFin(mot, 2));
+}
+
+bool Soustrais12(CorrectionCandidate& c) {
+  return c.premier && c.Remplace(ChaineN::DepuisNombre(DonneEntier(MotDe(c.premier)) - 12));
+}
+
+// ---- Messages ----
+
+Message MsgAlerteDateErronay(const CorrectionCandidate& c) {
+  const NoeudEN* jour = c.premier;
+  const NoeudEN* mois = c.DonneNoeud();
+  const int valeur = DonneValeur(jour), noMois = DonneNoMois(mois);
+  const NoeudEN* annee = jour ? jour->ChercheNoeud(
+                                    kDistanceDate, [](const NoeudEN* n) { return Est(n, DrapeauNoeud::DateInvalide); },
+                                    SensRecherche::Droite)
+                              : nullptr;
+  ChaineN texte;
+  if (valeur <= 0 || EstDecimal(jour)) {
+    texte = u"This date is invalid. Only positive integers from 1 to 31 without decimals can be used in a date.";
+  } else if (EstJourSaute(valeur, noMois, ValeurAnnee(annee))) {
+    texte =
+        u"This date has never existed. In England and dominions, the day after September 2, 1752, was September 14, "
+        u"1752, because of the adoption of the Gregorian calendar instead of the Julian calendar.";
+  } else if (noMois == kFevrier && annee) {
+    const int an = ValeurAnnee(annee);
+    texte = Formate(u"This date is invalid. The month \vG%s\vg has only \vG%d\vg days in \vG%d\vg.", MotDe(mois),
+                    sdd::EstUneAnneeBissextile(an) ? 29 : 28, an);
+  } else if (noMois == kFevrier) {
+    texte = Formate(u"This date is invalid. The month \vG%s\vg cannot have more than 29 days.", MotDe(mois));
+  } else if (mois) {
+    texte = Formate(u"This date is invalid. The month \vG%s\vg has only %d days.", MotDe(mois),
+                    Parmi(noMois, kMoisDe30Jours) ? 30 : 31);
+  } else {
+    texte = u"This date is invalid.";
+  }
+  return {texte, Niveau::Certain, CodeErreur::EN_Date, Guide{}, Regroupement::Confusions};
+}
+
+Message MsgAlerteFormatQuantieme(const CorrectionCandidate& c) {
+  const NoeudEN* jour = c.premier;
+  const bool anneeProche =
+      jour && jour->ChercheNoeud(kDistanceAnnee, AnneeEnChiffresEntre1001Et2100, SensRecherche::DeuxCotes);
+  if (anneeProche || Precedent(jour) != c.DonneNoeud())
+    return {u"In dates, the day of the month should be written without a leading zero.", Niveau::Certain,
+            CodeErreur::EN_Date, Guide::Typo_Date, Regroupement::SyntaxeDivers};
+  const Vue mot = MotDe(jour);
+  return {Formate(u"If \vG%s\vg is the number of the day, it should be written without leading zeros (\vG%s\vg) to "
+                  u"avoid confusions with a year. If \vG%s\vg is the year, it is recommended to write it in the "
+                  u"4-digit format (\vG%s\vg).",
+                  mot, chaineling::SupprimeZerosInitiaux(mot), mot, Joins({u"20", mot})),
+          Niveau::Possible, CodeErreur::EN_Date, Guide::Typo_Date, Regroupement::AlerteSyntaxeDivers};
+}
+
+Message MsgOrdinalErroneDansDate(const CorrectionCandidate& c) {
+  return {Formate(u"In a date, the day should be written as a cardinal number (\vG%s\vg) instead of an ordinal number "
+                  u"(\vG%s\vg) when the year is indicated (format \vIMonth Day, Year\vi or \vIDay Month Year\vi).",
+                  c.remplacement, c.DonneTexteNoeuds()),
+          Niveau::Certain, CodeErreur::EN_Date, Guide::Typo_Date, Regroupement::SyntaxeDivers};
+}
+
+Message MsgJourSemaineErronay(const CorrectionCandidate& c) {
+  return {Formate(u"The day of the week of this date is a \vG%s\vg.", c.remplacement), Niveau::Certain,
+          CodeErreur::EN_Weekday, Guide{}, Regroupement::Confusions};
+}
+
+void EnregistreDates(RegistreFonctionsRegles& registre) {
+  ENREGISTRE(registre, CardinalArabeEntre13Et23, CardinalArabeInferieurA10CommencantParZero, MoisAvecJourValideADroite,
+             MoisAvecJourValideAGauche, MauvaisJourDeLaSemaine, CorrigeJourDeLaSemaine, DateEstInvalide,
+             SupprimeLesZerosInitiaux, RemplaceNombreArabeOrdinalParNombreArabeCardinalCorrespondant, Soustrais12,
+             MsgAlerteDateErronay, MsgAlerteFormatQuantieme, MsgOrdinalErroneDansDate, MsgJourSemaineErronay);
+  registre.Ajoute(kMessages);
+  registre.ExigeEtiquette("DateEstInvalide", u"#");
+  registre.ExigeEtiquette("MsgAlerteDateErronay", u"#");
+}
+
+}  // namespace parlix

@@ -1,0 +1,37 @@
+// Dates and times of day: impossible dates, weekdays that do not match their date, and "o'clock" with a 24-hour time.
+#pragma once
+
+#include "platform/tools/calendar.h"
+#include "rules/engine/message.h"
+#include "sentence/node.h"
+
+namespace parlix {
+
+// 1 Sunday to 7 Saturday, as the dictionary numbers weekdays; 0 for a date that the calendar cannot place.
+int CalculeJourDeLaSemaine(int jour, int mois, int annee);
+
+// ---- Conditions ----
+
+bool CardinalArabeEntre13Et23(const NoeudEN* n);  // an hour of the 24-hour clock past noon
+bool CardinalArabeInferieurA10CommencantParZero(const NoeudEN* n);
+bool MoisAvecJourValideADroite(const NoeudEN* n);
+bool MoisAvecJourValideAGauche(const NoeudEN* n);
+bool MauvaisJourDeLaSemaine(const NoeudEN* n);  // of a date with its year
+
+// ---- Actions ----
+
+bool CorrigeJourDeLaSemaine(CorrectionCandidate& c);
+// Keeps the candidate when its first node, the day, cannot stand in the month labelled "#".
+bool DateEstInvalide(CorrectionCandidate& c);
+bool SupprimeLesZerosInitiaux(CorrectionCandidate& c);
+bool RemplaceNombreArabeOrdinalParNombreArabeCardinalCorrespondant(CorrectionCandidate& c);  // "5th" gives "5"
+bool Soustrais12(CorrectionCandidate& c);
+
+// ---- Messages ----
+
+Message MsgAlerteDateErronay(const CorrectionCandidate& c);
+Message MsgAlerteFormatQuantieme(const CorrectionCandidate& c);
+Message MsgOrdinalErroneDansDate(const CorrectionCandidate& c);
+Message MsgJourSemaineErronay(const CorrectionCandidate& c);
+
+}  // namespace parlix

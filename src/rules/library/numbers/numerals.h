@@ -1,0 +1,48 @@
+// How numbers are written: ordinal suffixes, Roman numerals for centuries, "milliard", and a number given both in
+// words and in figures whose two values differ ("five (6) days", "$5M (five thousand dollars)").
+#pragma once
+
+#include "rules/engine/message.h"
+#include "sentence/node.h"
+
+namespace parlix {
+
+// ---- Conditions ----
+
+bool NombreOrdinalEnChiffresMalOrthographie(const NoeudEN* n);                 // "22th"
+bool NombreOrdinalEnChiffresAvecUnCarSpecialAvantLeSuffixe(const NoeudEN* n);  // "2-nd"
+// A one-digit number that running text would spell out: not "5 kg", "Chapter 5", nor beside another figure.
+bool CardinalOuOrdinalA1ChiffreAEcrireEnLettres(const NoeudEN* n);
+bool NombreArabeSauf50(const NoeudEN* n);
+bool NombreRomain(const NoeudEN* n);
+bool Milliard(const NoeudEN* n);
+bool Multiplicateur(const NoeudEN* n);  // "k", "M", "G"... as a word of its own
+bool SuiviDeMOuK(const NoeudEN* n);
+bool NombreSuiviDUnite(const NoeudEN* n);
+// The figures do not say what the words next to them say; the right figures are then left in the node.
+bool NombreEnChiffresDifferentDeNombreEnLettres(const NoeudEN* n);
+bool NombreEnChiffresDifferentDeNombreEnLettresNonSuiviDeSymboleMonetaire(const NoeudEN* n);
+bool NombreEnChiffresDifferentDeNombreEnLettresSuiviDeSymboleMonetaire(const NoeudEN* n);
+// The multiplier letter, alone or glued to its figures ("$5M"), does not match the words; the right letter is then
+// left in the node.
+bool MultiplicateurIncoherent(const NoeudEN* n);
+
+// ---- Actions ----
+
+bool RemplaceParNombreEnLettresCorrespondant(CorrectionCandidate& c);
+bool RemplaceParNombreRomainCorrespondant(CorrectionCandidate& c);
+bool CorrigeNombreOrdinal(CorrectionCandidate& c);
+bool SupprimeCarSpecialDuNombreOrdinal(CorrectionCandidate& c);
+bool RemplaceRomainParNombreArabeOrdinalCorrespondant(CorrectionCandidate& c);
+bool CorrigeNombreDifferent(CorrectionCandidate& c);
+bool CorrigeNombreDifferentEtMetsSymboleMonetaireAvant(CorrectionCandidate& c);
+bool CorrigeMultiplicateur(CorrectionCandidate& c);
+
+// ---- Messages ----
+
+Message MsgAbrevOrdinaux(const CorrectionCandidate& c);
+Message MsgAbrevOrdinauxCarSpec(const CorrectionCandidate& c);
+Message MsgNombreRomainPourEvenementSportif(const CorrectionCandidate& c);
+Message MsgNombreChiffresLettresErronay(const CorrectionCandidate& c);
+
+}  // namespace parlix

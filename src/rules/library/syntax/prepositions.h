@@ -1,0 +1,37 @@
+// The preposition that an adjective, a noun or a verb takes, and the prepositions of days, parts of the day, years,
+// durations and "home".
+#pragma once
+
+#include "rules/engine/message.h"
+#include "sentence/node.h"
+
+namespace parlix {
+
+// A known word that the dictionary gives two or more governed prepositions: no single one can be asked for.
+bool APlusieursComplementsAdj(const NoeudEN* n);
+
+bool AdjPrenantComplEnAbout(const NoeudEN* n);
+bool AdjPrenantComplEnAt(const NoeudEN* n);
+bool AdjPrenantComplEnBy(const NoeudEN* n);
+bool AdjPrenantComplEnFor(const NoeudEN* n);
+bool AdjPrenantComplEnFrom(const NoeudEN* n);
+bool AdjPrenantComplEnIn(const NoeudEN* n);
+bool AdjPrenantComplEnOf(const NoeudEN* n);
+bool AdjPrenantComplEnOn(const NoeudEN* n);
+bool AdjPrenantComplEnTo(const NoeudEN* n);
+bool AdjPrenantComplEnTowards(const NoeudEN* n);
+bool AdjPrenantComplEnWith(const NoeudEN* n);
+
+bool DureeNonSuivieDeAgo(const NoeudEN* n);
+bool NomPlutotSuiviDeBetween(const NoeudEN* n);
+bool PartieDuJourNonSuivieDeOf(const NoeudEN* n);
+bool VerbeNeDemandantPasAtDevantHome(const NoeudEN* n);
+
+bool InsereOfDansSN(CorrectionCandidate& c);  // "a cup tea" gives "a cup of tea"
+
+Message MsgAlerteBeforeAgo(const CorrectionCandidate& c);
+Message MsgAmongBetween(const CorrectionCandidate& c);
+Message MsgPrepApresAdj(const CorrectionCandidate& c);
+Message MsgSinceFor(const CorrectionCandidate& c);
+
+}  // namespace parlix

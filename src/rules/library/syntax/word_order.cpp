@@ -1,0 +1,266 @@
+#include "rules/library/syntax/word_order.h"
+
+#include "rules/engine/registry.h"
+#include "rules/library/shared/auxiliaries.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/position.h"
+#include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/quantities.h"
+#include "rules/library/shared/verb_forms.h"
+#include "sentence/candidate.h"
+#include "sentence/predicates/queries.h"
+#include "sentence/reading.h"
+#include "sentence/word_forms.h"
+
+namespace parlix {
+namespace {
+
+// The word as it reads once it no longer starts the sentence: only a capital that the position explains goes, and a
+// name or "I" keeps its own ("Paris", "NASA", "I").
+ChaineN HorsDebutDePhrase(const NoeudEN* n) {
+  ChaineN mot(MotDe(n));
+  if (!Est(n, ClasseCasse::InitialePhrase) || Est(n, Mot::I) || n->EstTagNomPropre() ||
+      n->FormesCanoniquesCommencentParMajuscule()) {
+    return mot;
+  }
+  return mot.MinusculisePremiereLettre();
+}
+
+// The text of the reading from `de` to `a`, both included; empty when either is missing or they are out of order.
+ChaineN TexteDe(const NoeudEN* de, const NoeudEN* a) {
+  if (!de || !a || a->EstAvant(de)) return {};
+  return de->DonneHypothese()->DonneTexteEntre(de, a);
+}
+
+// A contraction spelt out, by what follows it: "'d" is "had" before a participle and "would" before a verb,
+// "'s" is "has" before a participle and "is" elsewhere.
+ChaineN FormePleine(const NoeudEN* verbe) {
+  const NoeudEN* apres = Suivant(verbe);
+  const bool participe = VerbePartPassay(apres) || Est(apres, {u"been", u"got"});
+  if (Est(verbe, u"'d")) return participe ? u"had" : u"would";
+  if (Est(verbe, u"'s")) return participe ? u"has" : u"is";
+  if (Est(verbe, u"'m")) return u"am";
+  if (Est(verbe, u"'re")) return u"are";
+  if (Est(verbe, u"'ve")) return u"have";
+  if (Est(verbe, u"'ll")) return u"will";
+  return ChaineN(MotDe(verbe));
+}
+
+bool EstInterrogatif(const NoeudEN* n) {
+  if (Est(n, Categorie::PronInterro) || Est(n, Categorie::AdvInterro)) return true;
+  if (Est(n, Categorie::DeterInterro) && !Est(n, {u"which", u"whose"})) return true;
+  return Est(n, u"when");
+}
+
+}  // namespace
+
+bool EstAuxiliaireInversable(const NoeudEN* n) {
+  if (VerbeBe(n) || VerbeDo(n) || Modal(n)) return true;
+  return VerbeHave(n) && ADroite(n, VerbePartPassay, 4);
+}
+
+// "I wonder where he is": a question word inside a sentence that is not itself a question.
+bool InterrogatifEnMilieuDePhrase(const NoeudEN* n) {
+  if (!EstInterrogatif(n) || DebutPhraseOuSegment(n) || SuiviDePointInterrogation(n)) return false;
+  if (AGauche(n, &NoeudEN::EstGuillemet)) return false;
+  // "what can I say", "how shall I say": a question of its own
+  if (Est(Suivant(n), {u"can", u"shall", u"should", u"do"}) && Est(Suivant(n, 2), Mot::I) &&
+      Est(Suivant(n, 3), u"say")) {
+    return false;
+  }
+  const NoeudEN* premier = n->DonnePremierNoeudPhrase();
+  return premier && !EstInterrogatif(premier) && !AuxOuModal(premier);
+}
+
+bool InterrogatifEnMilieuDePhrasePasDetPasAmbiguProRel(const NoeudEN* n) {
+  return !Est(n, Categorie::DeterInterro) && InterrogatifEnMilieuDePhrase(n) && !Est(n, Mot::Who) && !Est(n, Mot::Whom);
+}
+
+bool InverseLesNoeuds(CorrectionCandidate& c) {
+  if (!c.premier || !c.dernier || c.premier == c.dernier) return false;
+  const Vue blanc = c.premier->EstCollayAuSuivant() ? u"" : u" ";
+  ChaineN deplace(MotDe(c.dernier));
+  if (DebutPhraseOuSegment(c.premier)) deplace.MajusculisePremiereLettre();
+  return c.Remplace(Joins({deplace, blanc, HorsDebutDePhrase(c.premier)}));
+}
+
+// The candidate runs from the auxiliary through the subject, with "not" and a verb after them when the rule takes
+// them: "did he say" gives "he said", "can't she come" gives "she can't come", "'s he" gives "he's". A subject of
+// several words ("is the station") runs to the end of the candidate when no verb follows it.
+bool CorrigeOrdreDesMotsDansInterInd(CorrectionCandidate& c) {
+  const NoeudEN* aux = c.premier;
+  const NoeudEN* sujet = c.DonneDeuxiemeNoeud();
+  if (!aux || !sujet || !c.dernier || !Precede(aux, c.dernier)) return false;
+  const NoeudEN* negation = Est(Suivant(sujet), Mot::Not) && Precede(sujet, c.dernier) ? Suivant(sujet) : nullptr;
+  const NoeudEN* verbe = Precede(sujet, c.dernier) && Verbe(c.dernier) ? c.dernier : nullptr;
+  // The subject ends before "not", before the verb, or with the candidate.
+  const NoeudEN* finSujet = negation ? sujet : verbe ? Precedent(verbe) : c.dernier;
+  ChaineN texte = TexteDe(sujet, finSujet);
+  if (!UniCaractere::EstApostrophe(PremierCar(MotDe(aux)))) texte += u" ";
+  if (!VerbeDo(aux) || !verbe || negation || FinitParNt(aux)) {
+    texte += MotDe(aux);
+    if (negation) texte += Joins({u" ", MotDe(negation)});
+    if (verbe) texte += Joins({u" ", MotDe(verbe)});
+    return c.Remplace(texte);
+  }
+  // The positive do goes, and the verb takes its tense and person.
+  const ChaineN forme = Est(aux, Tag::VBD)   ? verbe->DonneVerbePastTense()
+                        : Est(aux, Tag::VBZ) ? verbe->DonneVerbe3eSingPresent()
+                                             : verbe->DonneVerbeEnBase();
+  if (forme.empty()) return false;
+  return c.Remplace(texte + forme);
+}
+
+// The candidate runs from the subject to its verb, after a negative adverb: "I have" gives "have I", "I went" gives
+// "did I go".
+bool InverseSujetAuxiliaire(CorrectionCandidate& c) {
+  const NoeudEN* verbe = c.dernier;
+  if (!c.premier || !verbe || verbe == c.premier) return false;
+  const ChaineN sujet = TexteDe(c.premier, Precedent(verbe));
+  if (sujet.empty()) return false;
+  if (EstAuxiliaireInversable(verbe) || Est(verbe, {u"'d", u"'s", u"'ll", u"'ve"})) {
+    return c.Remplace(Joins({FormePleine(verbe), u" ", sujet}));
+  }
+  const ChaineN base = verbe->DonneVerbeEnBase();
+  if (base.empty()) return false;
+  return c.Remplace(Joins({DonneFormeDeDoSelonTag(verbe->DonneNoTag(), false), u" ", sujet, u" ", base}));
+}
+
+// The candidate runs from "I" through the end of what it is coordinated with.
+bool PlaceLeIALaFinDuSujet(CorrectionCandidate& c) {
+  const NoeudEN* et = c.DonneDeuxiemeNoeud();
+  if (!Est(c.premier, Mot::I) || !Est(et, Mot::And) || !Precede(et, c.dernier)) return false;
+  return c.Remplace(Joins({TexteDe(Suivant(et), c.dernier), u" and I"}));
+}
+
+// The candidate is "very much" and the object after it.
+bool PlaceVeryMuchApresComplement(CorrectionCandidate& c) {
+  const NoeudEN* objet = c.DonneTroisiemeNoeud();
+  if (!Est(c.premier, u"very") || !Est(c.DonneDeuxiemeNoeud(), u"much") || !objet || c.dernier->EstAvant(objet)) {
+    return false;
+  }
+  return c.Remplace(Joins({TexteDe(objet, c.dernier), u" very much"}));
+}
+
+Message MsgInvCardOrd(const CorrectionCandidate& c) {
+  ChaineN texte = u"Cardinal numbers must be placed after ordinal numbers.";
+  if (CardinalEnChiffresOuEnLettres(c.dernier)) {
+    texte = Formate(u"The adjective \vG%s\vg must always be placed after cardinal numbers.", MotDe(c.premier));
+  } else if (Est(c.dernier, {u"last", u"next"})) {
+    ChaineN mot = EnMinuscules(MotDe(c.dernier));
+    mot.MajusculisePremiereLettre();
+    texte = Est(c.premier, u"few") ? Formate(u"\vG%s\vg must always be placed before \vGfew\vg.", mot)
+                                   : Formate(u"\vG%s\vg must always be placed before cardinal numbers.", mot);
+  }
+  return {texte, Niveau::Certain, CodeErreur::EN_WordOrder, Guide::Synt_NounPhraseOther, Regroupement::SyntaxeDivers};
+}
+
+Message MsgOrdreAdvManner(const CorrectionCandidate& c) {
+  const ChaineN adverbe = EnMinuscules(MotDe(c.premier));
+  return {Formate(Est(c.premier, ClasseCasse::InitialePhrase)
+                      ? u"The adverb of manner \vG%s\vg cannot be placed at the beginning of a sentence. It is best to "
+                        u"place it immediately after the verb or after the direct object if there is one."
+                      : u"When a verb has a direct object, it is best to place the adverb of manner \vG%s\vg "
+                        u"immediately after the direct object.",
+                  adverbe),
+          Niveau::Certain, CodeErreur::EN_AdvPosition, Guide::Synt_AdverbOrder, Regroupement::SyntaxeDivers};
+}
+
+Message MsgPlaceNotAuxiliary(const CorrectionCandidate& c) {
+  const NoeudEN* aux = c.DonneNoeud();
+  return {aux ? Formate(u"\vGNot\vg should come after the auxiliary verb \vI%s\vi.", EnMinuscules(MotDe(aux)))
+              : ChaineN(u"\vGNot\vg should come after the verb."),
+          Niveau::Certain, CodeErreur::EN_Negation, Guide::Synt_NegativeAdverbs, Regroupement::Verbe};
+}
+
+Message MsgPlaceNotModal(const CorrectionCandidate& c) {
+  const NoeudEN* modal = c.DonneNoeud(u"modal");
+  return {Formate(u"\vGNot\vg should come after the modal verb \vI%s\vi.",
+                  modal ? EnMinuscules(MotDe(modal)) : ChaineN(u"can")),
+          Niveau::Certain, CodeErreur::EN_Negation, Guide::Synt_NegativeAdverbs, Regroupement::Verbe};
+}
+
+Message MsgOrdreMotsDansInterInd(const CorrectionCandidate& c) {
+  const Vue aux = MotDe(c.premier);
+  const bool garde = Contient(c.remplacement, aux);
+  return {Formate(garde ? u"The auxiliary \vG%s\vg must be placed after the subject in this clause because it is a "
+                          u"subordinate clause and not an interrogative sentence ending with a question mark."
+                        : u"You do not need the auxiliary \vG%s\vg in this clause because it is a subordinate clause "
+                          u"and not an interrogative sentence ending with a question mark.",
+                  aux),
+          Niveau::Certain, garde ? CodeErreur::EN_AuxPosition : CodeErreur::EN_UnnecessaryAux,
+          Guide::Synt_ContentClause, Regroupement::Verbe};
+}
+
+Message MsgInversionSujetAuxiliaireAvecNegation(const CorrectionCandidate& c) {
+  const std::vector<Vue> mots = Jetonise(c.remplacement, u' ', false);
+  const Vue aux = mots.empty() ? Vue() : mots.front();
+  const ChaineN sujet = TexteDe(c.premier, c.DonneAvantDernierNoeud());
+  const bool inversable = EstAuxiliaireInversable(c.dernier) || Est(c.dernier, {u"'d", u"'s", u"'ll", u"'ve"});
+  return {Formate(inversable ? u"In sentences beginning with a negative element, the auxiliary (\vG%s\vg) must be "
+                               u"placed before the subject (\vG%s\vg)."
+                             : u"Because this sentence begins with a negative element, the auxiliary \vG%s\vg is "
+                               u"needed before the subject (\vG%s\vg).",
+                  aux, sujet),
+          Niveau::Certain, inversable ? CodeErreur::EN_AuxPosition : CodeErreur::EN_MissingAux,
+          Guide::Synt_SubjectAuxiliaryOrder, Regroupement::Verbe};
+}
+
+Message MsgOrdreAllBoth(const CorrectionCandidate& c) {
+  ChaineN quantifieur(MotDe(c.dernier));
+  return {Formate(u"\vG%s\vg must always be placed before the determiner (here \vG%s\vg).",
+                  quantifieur.MajusculisePremiereLettre(), EnMinuscules(MotDe(c.premier))),
+          Niveau::Certain, CodeErreur::EN_WordOrder, Guide::Synt_NounPhraseOther, Regroupement::SyntaxeDivers};
+}
+
+Message MsgPlaceEnough(const CorrectionCandidate& c) {
+  const ChaineN texte =
+      Est(c.premier, u"enough")
+          ? Formate(u"\vGEnough\vg should come after %s.",
+                    c.DonneDeuxiemeNoeud() ? c.DonneDeuxiemeNoeud()->DecrisMot(true) : ChaineN(u"the adjective"))
+          : Formate(u"\vGEnough\vg should come before \vG%s\vg when it is followed by \vIto\vi.", MotDe(c.premier));
+  return {texte, Niveau::Certain, CodeErreur::EN_WordOrder, Guide::Aucun, Regroupement::SyntaxeDivers};
+}
+
+Message MsgPlaceI(const CorrectionCandidate& c) {
+  ChaineN mot(MotDe(c.premier));
+  return {Formate(u"\vG%s\vg should be the second element of the coordination.", mot.MajusculisePremiereLettre()),
+          Niveau::Certain, CodeErreur::EN_WordOrder, Guide::Gram_PronounCaseCoordination, Regroupement::SyntaxeDivers};
+}
+
+Message MsgSuchA(const CorrectionCandidate& c) {
+  const ChaineN mot = EnMinuscules(MotDe(c.dernier));
+  return {Formate(u"You should always write \vG%s a\vg instead of \vGa %s\vg.", mot, mot), Niveau::Certain,
+          CodeErreur::EN_WordOrder, Guide::Aucun, Regroupement::SyntaxeDivers};
+}
+
+namespace {
+
+constexpr MessageFixe kMessagesFixes[] = {
+    {"MsgAdvFrequencyApresBe", u"\vGAdverbs of frequency\vg should come after the verb \vIbe\vi.", Niveau::Certain,
+     CodeErreur::EN_AdvPosition, Guide::Synt_AdverbOrder, Regroupement::SyntaxeDivers},
+    {"MsgAdvFrequencyAvantVerbe", u"\vGAdverbs of frequency\vg should come directly before the verb.", Niveau::Certain,
+     CodeErreur::EN_AdvPosition, Guide::Synt_AdverbOrder, Regroupement::SyntaxeDivers},
+    {"MsgOrdreVeryMuch", u"\vGVery much\vg is always placed after the direct object of the verb.", Niveau::Certain,
+     CodeErreur::EN_WordOrder, Guide::Synt_AdverbPhrases, Regroupement::SyntaxeDivers},
+    {"MsgOrdreTooMuch", u"\vGMuch\vg should come before \vGtoo\vg when it is followed by an adjective.",
+     Niveau::Certain, CodeErreur::EN_WordOrder, Guide::Synt_AdverbPhrases, Regroupement::SyntaxeDivers},
+    {"MsgPlaceAlso", u"\vGAlso\vg must be placed before the main verb.", Niveau::Certain, CodeErreur::EN_AdvPosition,
+     Guide::Synt_AdverbOrder, Regroupement::SyntaxeDivers},
+    {"MsgOrdreDesMots", u"The word order seems incorrect.", Niveau::Certain, CodeErreur::EN_WordOrder,
+     Guide::Synt_ContentClause, Regroupement::Verbe},
+};
+
+}  // namespace
+
+void EnregistreOrdreDesMots(RegistreFonctionsRegles& registre) {
+  ENREGISTRE(registre, InterrogatifEnMilieuDePhrase, InterrogatifEnMilieuDePhrasePasDetPasAmbiguProRel,
+             InverseLesNoeuds, CorrigeOrdreDesMotsDansInterInd, InverseSujetAuxiliaire, PlaceLeIALaFinDuSujet,
+             PlaceVeryMuchApresComplement, MsgOrdreMotsDansInterInd, MsgInversionSujetAuxiliaireAvecNegation,
+             MsgInvCardOrd, MsgOrdreAdvManner, MsgPlaceNotAuxiliary, MsgPlaceNotModal, MsgOrdreAllBoth, MsgPlaceEnough,
+             MsgPlaceI, MsgSuchA);
+  registre.Ajoute(kMessagesFixes);
+}
+
+}  // namespace parlix
