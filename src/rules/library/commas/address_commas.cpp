@@ -162,7 +162,7 @@ bool DebutApostropheEnFinDePhrase(const NoeudEN* n) {
   if (!n || DebutPhraseOuSegment(n) || Ponctuation(Precedent(n)) || AGauche(n, Virgule, 2)) return false;
   // "in State of Missouri v Celia": after a noun or a name, a name is part of the same phrase.
   const NoeudEN* precedent = Precedent(n);
-  if (UnDe(Nom, NomPropre, Det, Tag::FW)(precedent)) return false;
+  if (UnDe(Nom, NomPropre, Det, Tag::FW)(precedent) || Longueur(MotDe(precedent)) < 2) return false;
   const NoeudEN* dernier = nullptr;
   if (!TrouveApostrophe(n, dernier) || !dernier) return false;
   const NoeudEN* fin = n->DonneDernierNoeudPhrase();

@@ -194,6 +194,51 @@ bool DebutSujetDeLaPrincipale(const NoeudEN* n) {
   return verbe && !Mere(verbe) && !SuiviDePointInterrogation(n) && !ADroite(n, Virgule, kPorteeVirguleSuivante);
 }
 
+// "He said “Stay.”": a reporting clause that ends before an opening quotation mark whose quotation starts a
+// sentence. "She called it “the best”" quotes a phrase, and "it says" reports no speaker.
+bool DernierMotIncisePasSujetIt(const NoeudEN* n) {
+  const NoeudEN* guillemet = Suivant(n);
+  if (!n || Ponctuation(n) || !GuilOuvrant(guillemet)) return false;
+  const NoeudEN* debutCitation = Suivant(guillemet);
+  if (!debutCitation || !CommenceParMajuscule(debutCitation->DonneMot())) return false;
+  // A word or two between the marks is a name or a title: "The sign says “Closed”".
+  const NoeudEN* fermant = ADroite(guillemet, GuilFermant, 4);
+  if (fermant && (!Entre(guillemet, fermant, PasDansSN) || Distance(guillemet, fermant) <= 3)) return false;
+  // A quotation that ends without its own punctuation is a title: "Brooks writes “We Real Cool” for".
+  const NoeudEN* fin = ADroite(guillemet, GuilFermant);
+  if (fin && !Ponctuation(Precedent(fin))) return false;
+  const NoeudEN* verbe = PronomPersonnelObjet(n) ? Precedent(n) : n;
+  // A finite verb that reports: "You could say “Blue is best”" names a sentence more than it quotes a speaker.
+  if (!Verbe(verbe) || !Est(verbe, Propriete::VerbeDeParole) || Est(verbe, Mot::Call) ||
+      !UnDe(Tag::VBD, Tag::VBZ)(verbe))
+    return false;
+  const NoeudEN* sujet = verbe->TrouveSujet();
+  return sujet && !Est(sujet, u"it") && UnDe(PronomPersonnel, Humain, NomPropre)(sujet);
+}
+
+bool EntoureDeVirgules(CorrectionCandidate& c) {
+  const ChaineN texte = c.DonneTexteNoeuds();
+  return !texte.empty() && c.Remplace(Joins({u", ", texte, u","}));
+}
+
+// "e.g." and "i.e." are set apart by commas.
+static Message MessageAbreviation(const NoeudEN* abreviation) {
+  const ChaineN mot = TexteCitay(MotDe(abreviation));
+  return {mot.empty() ? ChaineN(u"This abbreviation is usually set apart from the rest of the sentence by commas.")
+                      : Formate(u"The abbreviation \vG%s\vg is usually set apart from the rest of the sentence by "
+                                u"commas.",
+                                mot),
+          Niveau::Certain, CodeErreur::EN_VirguleManquante, Guide::Punct_OtherCommaUses, Regroupement::VirguleAbsente};
+}
+
+Message MsgVirguleManquanteApresAbrev(const CorrectionCandidate& c) {
+  return MessageAbreviation(c.DonneNoeud(u"abrev"));
+}
+
+Message MsgVirguleManquanteAutourAbrev(const CorrectionCandidate& c) {
+  return MessageAbreviation(c.DonneNoeud(u"abrev"));
+}
+
 Message MsgVirguleManquanteApresIntroductoryExpression(const CorrectionCandidate& c) {
   const NoeudEN* fin = c.DonneDernierNoeud(u"intro");
   const NoeudEN* premier = fin ? fin->DonnePremierNoeudPhrase() : nullptr;
@@ -223,11 +268,21 @@ Message MsgVirguleManquanteApresExpressionEnDebutPhrase(const CorrectionCandidat
           Regroupement::VirguleAbsente};
 }
 
+constexpr MessageFixe kMessagesFixes[] = {
+    {"MsgVirguleManquanteEntreInciseEtCitation", u"Reporting clauses should be separated from quoted text by commas.",
+     Niveau::Certain, CodeErreur::EN_VirguleManquante, Guide::Punct_OtherCommaUses, Regroupement::VirguleAbsente},
+};
+
 void EnregistreVirgulesIntroductives(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, PremierMotDeLaPhraseEstMarkerPasDeTempsPasDeLieu,
              DernierMotSyntagmeAdverbialEnDebutPhraseNonSuiviDeVirg,
              DernierMotPropositionParticipialeEnDebutPhraseNonSuiviDeVirg, DebutSujetDeLaPrincipale,
-             MsgVirguleManquanteApresIntroductoryExpression, MsgVirguleManquanteApresExpressionEnDebutPhrase);
+             DernierMotIncisePasSujetIt, EntoureDeVirgules, MsgVirguleManquanteApresAbrev,
+             MsgVirguleManquanteAutourAbrev, MsgVirguleManquanteApresIntroductoryExpression,
+             MsgVirguleManquanteApresExpressionEnDebutPhrase);
+  registre.Ajoute(kMessagesFixes);
+  registre.ExigeEtiquette("MsgVirguleManquanteApresAbrev", u"abrev");
+  registre.ExigeEtiquette("MsgVirguleManquanteAutourAbrev", u"abrev");
   registre.ExigeEtiquette("MsgVirguleManquanteApresIntroductoryExpression", u"intro");
   registre.ExigeEtiquette("MsgVirguleManquanteApresExpressionEnDebutPhrase", u"intro");
 }

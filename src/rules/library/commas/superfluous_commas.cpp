@@ -3,16 +3,19 @@
 #include "rules/engine/registry.h"
 #include "rules/library/commas/comma_context.h"
 #include "rules/library/shared/auxiliaries.h"
+#include "rules/library/shared/clause_commas.h"
 #include "rules/library/shared/determiners_pronouns.h"
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/position.h"
 #include "rules/library/shared/punctuation_marks.h"
 #include "rules/library/shared/quantities.h"
+#include "rules/library/shared/questions.h"
 #include "rules/library/shared/subject_agreement.h"
 #include "rules/library/shared/verb_forms.h"
 #include "rules/library/shared/word_category.h"
 #include "sentence/candidate.h"
 #include "sentence/casing.h"
+#include "sentence/labels.h"
 #include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
 #include "settings/settings.h"
@@ -130,7 +133,85 @@ bool ElementDeListe(const NoeudEN* x, const NoeudEN* conjonction, const NoeudEN*
   return Suivant(x) == Precedent(conjonction) && memeSorte && SontElementsParalleles(dernierElement, x);
 }
 
+// "comma (\vG,\vg)", or the sign alone when it has no name.
+ChaineN DecrisSignePonctuation(const CorrectionCandidate& c) {
+  const ChaineN signe = TexteCitay(MotDe(c.DonneNoeud(u"#")));
+  if (signe.empty()) return {};
+  const ChaineN nom = DonneNomSignePonctuationAvecArticle(signe);
+  if (TerminePar(nom, signe) || signe == u"(" || signe == u")") {
+    return Formate(u"The punctuation mark “\vG%s\vg”", signe);
+  }
+  return Formate(u"%s (\vG%s\vg)", AvecMajusculeInitiale(nom), signe);
+}
+
+Message MessageSigne(const CorrectionCandidate& c, Vue format, Vue sansSigne) {
+  const ChaineN signe = DecrisSignePonctuation(c);
+  return {signe.empty() ? ChaineN(sansSigne) : Formate(format, signe), Niveau::Certain, CodeErreur::EN_VirguleSuperflue,
+          Guide::Punct_CommaIntro, Regroupement::VirguleEnTrop};
+}
+
+// The period ends a sentence rather than an abbreviation: "home." but not "Inc." or "e.g.".
+bool PointDeFinDePhrase(const NoeudEN* point) {
+  const NoeudEN* precedent = Precedent(point);
+  if (!precedent) return false;
+  if (!precedent->EstCollayAuSuivant()) return true;
+  const ChaineN& mot = precedent->DonneMot();
+  if (Contient(mot, u'.') || Longueur(mot) < 3) return false;
+  if (Connu(precedent) && !Est(precedent, ClasseCasse::Initiale)) return true;
+  return Longueur(mot) != 3;
+}
+
 }  // namespace
+
+bool PonctNeDevantPasEtrePrecedeeDeVirg(const NoeudEN* n) {
+  return Est(n, Categorie::Punct) && !Virgule(n) && !GuillemetDouble(n) &&
+         !EstExactement(n, {u"'", u"’", u"‘", u"…", u"]", u"["}) && !Est(n, Mot::PointsDeSuspension);
+}
+
+bool PonctNeDevantPasEtreSuivieDeVirg(const NoeudEN* n) {
+  if (EstExactement(n, {u"{", u"[", u":", u"“", u"«", u"‘", u"(", u";"})) return true;
+  return EstExactement(n, u".") && PointDeFinDePhrase(n);
+}
+
+// "I want, a new car": the comma cuts a plain clause between its verb and the object that starts after it.
+bool ComplementSeparayDeSonVerbeParVirg(const NoeudEN* n) {
+  const NoeudEN* virgule = Precedent(n);
+  const NoeudEN* verbe = Precedent(virgule);
+  if (!Virgule(virgule) || !VerbeConjuguay(verbe) || Modal(verbe) || Est(verbe, Mot::Be) || AuxOuAuxPass(verbe) ||
+      Est(verbe, Propriete::VerbeDeParole) || Est(verbe, kVerbesDOpinion))
+    return false;
+  if (!UnDe(Det, DeterminantPossessif, Tag::CD)(n)) return false;
+  const NoeudEN* objet =
+      Fille(verbe, [virgule](const NoeudEN* f) { return Est(f, Relation::dobj) && virgule->EstAvant(f); });
+  if (!objet || objet->DonnePremierDescendant() != n) return false;
+  // A plain clause: its subject right before the verb, no other comma, and a statement.
+  const NoeudEN* sujet = Precedent(verbe);
+  const NoeudEN* fin = n->DonneDernierNoeudPhrase();
+  // "Since the Moon rotates, the Sun rises": the clause must open the sentence with its subject.
+  if (!NSubjOuNSubjPass(sujet) || sujet->DonnePremierDescendant() != sujet->DonnePremierNoeudPhrase()) return false;
+  return Mere(sujet) == verbe && !Mere(verbe) && EstExactement(fin, u".") && !Autour(virgule, Virgule) &&
+         !ADroite(objet, VerbeConjuguay);
+}
+
+bool ThatNeDevantPasEtreSuiviDeVirg(const NoeudEN* n) {
+  if (!Est(n, u"that") || !Virgule(Suivant(n)) || Est(n, Categorie::ConjSubord) || Est(n, Categorie::PronDem))
+    return false;
+  const NoeudEN* apres = Suivant(n, 2);
+  // "a record that, for Earth, has been destroyed": the comma opens an aside that a second comma closes.
+  if (ADroite(Suivant(n), Virgule) || UnDe(PrepSelonCateg, Adv, ElementIncident)(apres)) return false;
+  // "If one suspects that, one should ask": unless the verb of the relative clause follows, the comma may close
+  // a clause that ends on a demonstrative "that".
+  if (!Verbe(apres) && !Modal(apres)) return false;
+  if (apres) {
+    if (ConjonctionSubordination(apres) || ConjonctionCoordination(apres)) return false;
+    if (n->DonneIndice() > 0 && (PronomPersonnelSujet(apres) || Est(apres, Relation::expl))) return false;
+    if (TagQuestionLexical(apres) || AuxDansQuestionTag(apres)) return false;
+  }
+  if (PrepSelonCateg(Precedent(n))) return false;
+  // "my friend, that is, my neighbour": the comma closes an apposition.
+  return !Ascendant(
+      n, [n](const NoeudEN* a) { return Est(a, Relation::appos) && a->EstAvant(n) && Virgule(Precedent(a)); });
+}
 
 bool JourEntre1Et31(const NoeudEN* n) { return EstJourEnChiffres(n); }
 
@@ -344,6 +425,13 @@ Message MsgConjSubNeDoitPasEtrePrecedeeDeVirgule(const CorrectionCandidate& c) {
           Niveau::Certain, CodeErreur::EN_VirguleSuperflue, Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop};
 }
 
+Message MsgMotNeDoitPasEtreSuiviDeVirgule(const CorrectionCandidate& c) {
+  const ChaineN mot = EnMinuscules(TexteCitay(MotDe(c.DonneNoeud(u"#"))));
+  return {mot.empty() ? ChaineN(u"This word should not be followed by a comma.")
+                      : Formate(u"The word \vG%s\vg should not be followed by a comma.", mot),
+          Niveau::Certain, CodeErreur::EN_VirguleSuperflue, Guide::Punct_CommaIntro, Regroupement::VirguleEnTrop};
+}
+
 Message MsgPasVirguleApresDebutPhrase(const CorrectionCandidate& c) {
   const ChaineN mot = EnMinuscules(TexteCitay(MotDe(c.DonneNoeud(u"#"))));
   return {mot.empty() ? ChaineN(u"This word is usually not followed by a comma at the beginning of a sentence.")
@@ -351,6 +439,14 @@ Message MsgPasVirguleApresDebutPhrase(const CorrectionCandidate& c) {
                                 u"by a comma.",
                                 mot),
           Niveau::Certain, CodeErreur::EN_VirguleSuperflue, Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop};
+}
+
+Message MsgPonctNeDoitPasEtrePrecedeeDeVirgule(const CorrectionCandidate& c) {
+  return MessageSigne(c, u"%s should not be preceded by a comma.", u"This sign should not be preceded by a comma.");
+}
+
+Message MsgPonctNeDoitPasEtreSuivieDeVirgule(const CorrectionCandidate& c) {
+  return MessageSigne(c, u"%s should not be followed by a comma.", u"This sign should not be followed by a comma.");
 }
 
 Message MsgVirguleSerielle(const CorrectionCandidate& c) {
@@ -383,6 +479,20 @@ constexpr MessageFixe kMessagesFixes[] = {
      CodeErreur::EN_VirguleSuperflueSuchAs, Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop},
     {"MsgPasVirguleEntreArticleEtNom", u"The noun should not be separated from its article by a comma.",
      Niveau::Certain, CodeErreur::EN_VirguleSuperflue, Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop},
+    {"MsgPasVirguleApresPointExclamGuillemet",
+     u"There should be no comma after a quote that ends with an exclamation mark.", Niveau::Certain,
+     CodeErreur::EN_VirguleSuperflue, Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop},
+    {"MsgPasVirguleApresPointInterroGuillemet",
+     u"There should be no comma after a quote that ends with a question mark.", Niveau::Certain,
+     CodeErreur::EN_VirguleSuperflue, Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop},
+    {"MsgPasVirguleEntreNomEtChiffreRomain",
+     u"Roman numerals should not be separated from the rest of a name by a comma.", Niveau::Certain,
+     CodeErreur::EN_VirguleSuperflue, Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop},
+    {"MsgPasVirguleDevantEtAlSiPrecedayDUnSeulItem",
+     u"When it follows a single item, the abbreviation \vGet al.\vg should not be preceded by a comma.",
+     Niveau::Certain, CodeErreur::EN_VirguleSuperflue, Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop},
+    {"MsgPasVirguleEntreVerbeEtComplement", u"There should be no comma between the verb and its complement.",
+     Niveau::Certain, CodeErreur::EN_VirguleSuperflue, Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop},
     {"MsgPasVirguleEntreSujetEtVerbe", u"The verb should not be separated from its subject by a comma.",
      Niveau::Certain, CodeErreur::EN_VirguleSuperflue, Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop},
 };
@@ -393,12 +503,17 @@ void EnregistreVirgulesSuperflues(RegistreFonctionsRegles& registre) {
              DansSNPasPrenomPasPrecedayDeVirgNiDeVerbe, SPEnDebutPhrase, VerbeSeparayDeSonSujetParVirg,
              EstProgressifOuAAuxProgressif, DernierElementListePourVirgSerielleSuperflue,
              DernierElementListePrecedayDeVirgAvecReglageJamaisVirgSerielle, ElementIncident,
-             SupprimeVirgDansJourMoisAnnee, MsgConjSubNeDoitPasEtrePrecedeeDeVirgule, MsgPasVirguleApresDebutPhrase,
-             MsgVirguleSerielle);
+             PonctNeDevantPasEtrePrecedeeDeVirg, PonctNeDevantPasEtreSuivieDeVirg, SupprimeVirgDansJourMoisAnnee,
+             MsgPonctNeDoitPasEtrePrecedeeDeVirgule, MsgPonctNeDoitPasEtreSuivieDeVirgule,
+             ThatNeDevantPasEtreSuiviDeVirg, ComplementSeparayDeSonVerbeParVirg, MsgMotNeDoitPasEtreSuiviDeVirgule,
+             MsgConjSubNeDoitPasEtrePrecedeeDeVirgule, MsgPasVirguleApresDebutPhrase, MsgVirguleSerielle);
   registre.Ajoute(kMessagesFixes);
   registre.ExigeEtiquette("MsgConjSubNeDoitPasEtrePrecedeeDeVirgule", u"conj");
   registre.ExigeEtiquette("MsgPasVirguleApresDebutPhrase", u"#");
+  registre.ExigeEtiquette("MsgMotNeDoitPasEtreSuiviDeVirgule", u"#");
   registre.ExigeEtiquette("MsgVirguleSerielle", u"conj");
+  registre.ExigeEtiquette("MsgPonctNeDoitPasEtrePrecedeeDeVirgule", u"#");
+  registre.ExigeEtiquette("MsgPonctNeDoitPasEtreSuivieDeVirgule", u"#");
 }
 
 }  // namespace parlix

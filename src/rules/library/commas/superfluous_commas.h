@@ -8,6 +8,8 @@
 
 namespace parlix {
 
+bool ComplementSeparayDeSonVerbeParVirg(const NoeudEN* n);
+bool ThatNeDevantPasEtreSuiviDeVirg(const NoeudEN* n);
 bool JourEntre1Et31(const NoeudEN* n);
 bool MoisNonPrecedayDeJourEnChiffre(const NoeudEN* n);
 bool MotDebutPhraseNeDoitPasEtreSuiviDeVirg(const NoeudEN* n);
@@ -21,10 +23,16 @@ bool EstProgressifOuAAuxProgressif(const NoeudEN* n);
 bool DernierElementListePourVirgSerielleSuperflue(const NoeudEN* n);
 bool DernierElementListePrecedayDeVirgAvecReglageJamaisVirgSerielle(const NoeudEN* n);
 
+bool PonctNeDevantPasEtrePrecedeeDeVirg(const NoeudEN* n);
+bool PonctNeDevantPasEtreSuivieDeVirg(const NoeudEN* n);
+
 bool SupprimeVirgDansJourMoisAnnee(CorrectionCandidate& c);  // "12, March, 2015" gives "12 March 2015"
 
 Message MsgConjSubNeDoitPasEtrePrecedeeDeVirgule(const CorrectionCandidate& c);
+Message MsgMotNeDoitPasEtreSuiviDeVirgule(const CorrectionCandidate& c);
 Message MsgPasVirguleApresDebutPhrase(const CorrectionCandidate& c);
+Message MsgPonctNeDoitPasEtrePrecedeeDeVirgule(const CorrectionCandidate& c);
+Message MsgPonctNeDoitPasEtreSuivieDeVirgule(const CorrectionCandidate& c);
 Message MsgVirguleSerielle(const CorrectionCandidate& c);
 
 }  // namespace parlix

@@ -1,0 +1,82 @@
+// The messages of the comma rules quote the user's words: they fill each slot once, and keep the user's text from
+// reading as markers or markup. The conditions answer false where what they read is missing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "rules/engine/registry.h"
+#include "sentence/candidate.h"
+#include "support/annotated_sentence.h"
+
+namespace parlix {
+namespace {
+
+Rappel Cherche(GenreRappel genre, std::string_view nom) {
+  RegistreFonctionsRegles registre;
+  registre.Remplis();
+  return registre.Cherche(genre, nom);
+}
+
+TEST(MessagesDesVirgules, CitentLeTexteSansLeRelire) {
+  const struct {
+    const char* message;
+    const char* ligne;
+    const char* etiquette;
+    const char* mot;
+    const char16_t* contient;
+  } cas[] = {
+      // A "%s" of the user's stays as it is, and the emphasis closes once.
+      {"MsgVirguleManquanteApresIntroductoryExpression", "If/IN room/NN %s/NN fills/VBZ we/PRP go/VBP", "intro",
+       "fills", u"clause (\vGIf room %s fills\vg) if"},
+      {"MsgVirguleManquanteApresExpressionEnDebutPhrase", "However/RB we/PRP stay/VBP", "intro", "However",
+       u"expression \vGHowever\vg is"},
+      // Angle brackets would open markup; the control character would open a marker.
+      {"MsgVirguleManquanteApresIntroductoryExpression", "When/WRB <b>/NN left/VBD we/PRP ate/VBD", "intro", "left",
+       u"\vGWhen ‹b› left\vg"},
+      {"MsgVirguleManquanteDevantApostrophe", "Thank/VB you/PRP Pa\vul/NNP ./.", "nom", "Pa\vul",
+       u"When \vGPaul\vg is used"},
+      {"MsgPasVirguleApresDebutPhrase", "Because/IN ,/, it/PRP rained/VBD", "#", "Because", u"\vGbecause\vg is"},
+      {"MsgVirguleManquanteEntreMotsRepetays", "yes/UH yes/UH", "rep", "yes", u"an interjection is repeated"},
+  };
+  for (const auto& [nom, ligne, etiquette, mot, contient] : cas) {
+    const PhraseAnnotee phrase(ligne);
+    CorrectionCandidate candidat(phrase[mot], phrase[mot], MessageCandidat(), GenreGenerateur::Regles, 0.0, nullptr);
+    candidat.AjouteGroupe(DepuisUtf8(etiquette)).push_back(phrase[mot]);
+    const Message message = Cherche(GenreRappel::Message, nom).message(candidat);
+    EXPECT_TRUE(message.texte.Contient(contient)) << nom << ": " << VersUtf8(message.texte);
+    EXPECT_FALSE(message.texte.Contient(u'<')) << nom;
+  }
+}
+
+// Without the label that they read, the messages fall back on plain wording.
+TEST(MessagesDesVirgules, SansGroupeParlentSimplement) {
+  for (const char* nom :
+       {"MsgVirguleManquanteApresIntroductoryExpression", "MsgVirguleManquanteDevantApostrophe",
+        "MsgPasVirguleApresDebutPhrase", "MsgVirguleSerielle", "MsgConjSubNeDoitPasEtrePrecedeeDeVirgule",
+        "MsgVirguleManquanteEntreMotsRepetays", "MsgVirguleManquanteApresAbrev", "MsgMotNeDoitPasEtreSuiviDeVirgule",
+        "MsgPonctNeDoitPasEtrePrecedeeDeVirgule"}) {
+    const Message message = Cherche(GenreRappel::Message, nom).message(CorrectionCandidate());
+    EXPECT_FALSE(message.texte.empty()) << nom;
+    EXPECT_FALSE(message.texte.Contient(u"%s")) << nom;
+    EXPECT_FALSE(message.texte.Contient(u"\vG\vg")) << nom;
+  }
+}
+
+TEST(ConditionsDesVirgules, FaussesSansVoisin) {
+  for (const char* nom :
+       {"ConjSubNeDevantPasEtrePrecedeeDeVirg", "MotDebutPhraseNeDoitPasEtreSuiviDeVirg",
+        "DernierMotSyntagmeAdverbialEnDebutPhraseNonSuiviDeVirg", "VerbeSeparayDeSonSujetParVirg",
+        "EtcAvecVirguleManquante", "DebutApostropheEnFinDePhrase", "FinApostropheEnDebutDePhrase",
+        "DernierElementListePourVirgSerielleManquante", "DernierElementListePourVirgSerielleSuperflue"}) {
+    const FonctionCondition condition = Cherche(GenreRappel::Condition, nom).condition;
+    EXPECT_FALSE(condition(nullptr)) << nom;
+    const PhraseAnnotee seul("that/IN");
+    EXPECT_FALSE(condition(seul[0])) << nom;
+  }
+  // "etc." first in the sentence has no word before it to take the comma.
+  const PhraseAnnotee etc("etc./FW ./.");
+  EXPECT_FALSE(Cherche(GenreRappel::Condition, "EtcAvecVirguleManquante").condition(etc[0]));
+}
+
+}  // namespace
+}  // namespace parlix
