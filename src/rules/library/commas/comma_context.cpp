@@ -1,6 +1,7 @@
 #include "rules/library/commas/comma_context.h"
 
 #include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/user_text.h"
 #include "sentence/reading.h"
 
 namespace parlix {
@@ -41,11 +42,8 @@ bool ElementIncident(const NoeudEN* n) {
 }
 
 ChaineN TexteCitay(Vue texte) {
-  ChaineN propre;
-  for (const char16_t c : texte) {
-    if (c == u'\v') continue;
-    propre += c == u'<' ? u'‹' : c == u'>' ? u'›' : c;
-  }
+  ChaineN propre = TexteUtilisateur(texte);
+  for (char16_t& c : propre) c = c == u'<' ? u'‹' : c == u'>' ? u'›' : c;
   return propre;
 }
 

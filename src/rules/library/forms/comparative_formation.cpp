@@ -2,7 +2,6 @@
 
 #include "rules/engine/registry.h"
 #include "rules/library/forms/comparatives.h"
-#include "rules/library/forms/user_text.h"
 #include "rules/library/shared/ambiguity.h"
 #include "rules/library/shared/context.h"
 #include "rules/library/shared/countability.h"
@@ -11,6 +10,7 @@
 #include "rules/library/shared/noun_number.h"
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/user_text.h"
 #include "sentence/candidate.h"
 #include "sentence/predicates/queries.h"
 #include "sentence/reading.h"

@@ -1,9 +1,9 @@
 #include "rules/library/forms/compound_corrections.h"
 
 #include "rules/engine/registry.h"
-#include "rules/library/forms/user_text.h"
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/user_text.h"
 #include "sentence/candidate.h"
 #include "sentence/lookup.h"
 #include "sentence/predicates/queries.h"

@@ -1,8 +1,8 @@
 #include "rules/library/forms/contractions.h"
 
 #include "rules/engine/registry.h"
-#include "rules/library/forms/user_text.h"
 #include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/user_text.h"
 #include "sentence/candidate.h"
 #include "sentence/lookup.h"
 #include "sentence/number_words.h"

@@ -1,12 +1,12 @@
 #include "rules/library/forms/one_or_two_words.h"
 
 #include "rules/engine/registry.h"
-#include "rules/library/forms/user_text.h"
 #include "rules/library/shared/determiners_pronouns.h"
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/position.h"
 #include "rules/library/shared/punctuation_marks.h"
 #include "rules/library/shared/quantities.h"
+#include "rules/library/shared/user_text.h"
 #include "rules/library/shared/verb_forms.h"
 #include "rules/library/shared/word_formation.h"
 #include "sentence/candidate.h"

@@ -1,9 +1,9 @@
 #include "rules/library/forms/plural_forms.h"
 
 #include "rules/engine/registry.h"
-#include "rules/library/forms/user_text.h"
 #include "rules/library/shared/noun_number.h"
 #include "rules/library/shared/position.h"
+#include "rules/library/shared/user_text.h"
 #include "sentence/candidate.h"
 #include "sentence/predicates/queries.h"
 
