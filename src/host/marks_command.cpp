@@ -24,6 +24,7 @@ void PrintResult(const Line& line, LineCursor& cursor, const ResAnalyseImpl& res
   BornesLumex marks = result.DonnePhrases().empty() ? BornesLumex() : result.DonnePhrases().front().bornesLumex;
   std::stable_sort(marks.begin(), marks.end(), [](const auto& a, const auto& b) { return a.debut < b.debut; });
   for (const BorneLumex& mark : marks) {
+    if (!result.EstFiltreActif(mark.filtre)) continue;  // the settings have switched its view off
     PrintMark(line, cursor, cell.DebutJetonPourHote(mark.debut), cell.FinJetonPourHote(mark.fin - 1),
               mark.filtre->DonneChemin());
   }

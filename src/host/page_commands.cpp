@@ -92,8 +92,11 @@ class LookUp {
 int Define(ParlixAbs& module, const Arguments& arguments) {
   LookUp lookUp(module, arguments);
   const InterfaceAnalexImpl& queries = lookUp.Queries();
+  const bool compact = arguments.Has("--compact");
   lookUp.AddEachWord([&](const MotResultatImpl& word) {
-    Pages pages = {queries.CreeGenerateurDef(word, queries.DonnePrefsOuvrageConseillees(word), {})->DonneHTMLDef()};
+    const auto page = queries.CreeGenerateurDef(word, queries.DonnePrefsOuvrageConseillees(word), {});
+    page->MetsAffichageCompact(compact);
+    Pages pages = {page->DonneHTMLDef()};
     const auto history = queries.DonneGenerateurHistorique(word, false);
     if (!history->etymologies.empty() || !history->remarque.empty()) pages.push_back(history->DonneHTMLHistorique());
     return pages;
@@ -120,7 +123,8 @@ int Conjugate(ParlixAbs& module, const Arguments& arguments) {
   LookUp lookUp(module, arguments);
   const OptionsConjugaison options = {{kOptionConjugaisonEstCondensay, !arguments.Has("--full")}};
   lookUp.AddEachWord([&](const MotResultatImpl& word) {
-    if (lookUp.Queries().DonneNbFormesConjuguees(word) == 0) return Pages();
+    // The page of a modal says that it has none: "can" is not only the verb of "canned".
+    if (lookUp.Queries().DonneNbFormesConjuguees(word) == 0 && !word.EstVerbe()) return Pages();
     return Pages{lookUp.Queries().DonneGenerateurConjugaisons(word, options)->DonneHTMLConjugaisons()};
   });
   return lookUp.Print("conjugation");
@@ -139,7 +143,10 @@ int Collocations(ParlixAbs& module, const Arguments& arguments) {
 constexpr Option kWord = Positional("word", "The word, in any of its forms");
 constexpr Option kXml = Flag("--xml", "Print the pages as XML");
 
-const Command kDefine("define", "Show the meanings, forms and origin of a word or a phrase", {kWord, kXml}, Define);
+const Command kDefine("define", "Show the meanings, forms and origin of a word or a phrase",
+                      {kWord, Flag("--compact", "List only the forms that cannot be foreseen (go, goes, went, gone)"),
+                       kXml},
+                      Define);
 const Command kSynonyms("synonyms", "Show the synonyms and antonyms of a word, sense by sense", {kWord, kXml},
                         Synonyms);
 const Command kConjugate("conjugate", "Show the conjugation of a verb",

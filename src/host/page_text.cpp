@@ -183,6 +183,8 @@ class PageText {
   }
 
   void Conjugation(xml_node work) {
+    // A modal: "can" is the same after every subject, and has neither infinitive nor participle.
+    if (!work.child("listeauxiliaire")) Line("  ", "", "No conjugation: the same form for every person");
     for (xml_node aspect : work.child("listeauxiliaire").children("auxiliaire")) {
       for (xml_node mood : aspect.children("mode")) {
         // They are the same in both aspects.

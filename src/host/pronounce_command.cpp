@@ -1,5 +1,6 @@
 // parlix-en pronounce: how a word sounds in the chosen variety.
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "host/command.h"
@@ -21,8 +22,13 @@ struct Pronunciation {
   std::vector<ChaineN> categories;
   ChaineN ipa, respelling;
   int syllables;
-  std::vector<ChaineN> homophones = {}, rhymes = {};
+  std::vector<ChaineN> homophones = {};
+  std::vector<std::pair<ChaineN, std::vector<ChaineN>>> rhymes = {};  // by the ending that they share, in IPA
 };
+
+// "ɪndʒ": the search shortens the rhyme until it finds some, and may let the last consonant be any ("ʌn?").
+std::vector<std::pair<ChaineN, std::vector<ChaineN>>> Rhymes(ParlixAbs& module, const std::vector<MotPhonetique>& words,
+                                                             const rdico::Formes& except);
 
 // With the dictionary's own capitals, under which the pronunciations are filed.
 rdico::Formes LookUp(Vue word, rdico::Option tolerance = rdico::AucuneOption) {
@@ -54,6 +60,29 @@ std::vector<ChaineN> Spellings(const std::vector<MotPhonetique>& words, const rd
   return spellings;
 }
 
+std::vector<std::pair<ChaineN, std::vector<ChaineN>>> Rhymes(ParlixAbs& module, const std::vector<MotPhonetique>& words,
+                                                             const rdico::Formes& except) {
+  const dicophono::ConvertisseurPhonetique& converter = module.DonneUtilitairePhonetique()->DonneConvertisseur();
+  std::vector<std::pair<ChaineN, std::vector<MotPhonetique>>> byEnding;
+  for (const MotPhonetique& word : words) {
+    auto group = std::ranges::find(byEnding, word.rime, [](const auto& g) { return g.first; });
+    if (group == byEnding.end()) group = byEnding.insert(byEnding.end(), {word.rime, {}});
+    group->second.push_back(word);
+  }
+  std::vector<std::pair<ChaineN, std::vector<ChaineN>>> rhymes;
+  for (const auto& [rime, group] : byEnding) {
+    Vue sounds = rime;
+    const bool anyLast = sounds.ends_with(dicophono::kConsonneQuelconque);
+    if (anyLast) sounds.remove_suffix(1);
+    ChaineN ending = converter.DonneAPI(sounds);
+    std::erase_if(ending, [](char16_t c) { return dicophono::EstMarque(c); });
+    if (anyLast) ending.push_back(dicophono::kConsonneQuelconque);
+    if (std::vector<ChaineN> spellings = Spellings(group, except); !spellings.empty())
+      rhymes.emplace_back(std::move(ending), std::move(spellings));
+  }
+  return rhymes;
+}
+
 Pronunciation Describe(ParlixAbs& module, Vue word, Vue transcription) {
   const dicophono::ConvertisseurPhonetique& converter = module.DonneUtilitairePhonetique()->DonneConvertisseur();
   return {word,
@@ -83,10 +112,21 @@ std::vector<Pronunciation> Find(ParlixAbs& module, Vue word, rdico::Option toler
       auto entry = std::ranges::find_if(
           found, [&](const Pronunciation& other) { return other.word == sound.word && other.ipa == sound.ipa; });
       if (entry == found.end()) {
-        sound.homophones = Spellings(index.ChercheMotsPourPhonetique(info.phonetique), forms);
+        // The words of this spelling that sound so are left out, not the others: "led", of the verb "lead", sounds
+        // like the metal "lead"; "color" is not a homophone of "colour".
+        rdico::Formes alike;
+        std::ranges::copy_if(forms, std::back_inserter(alike), [&](const rdico::PtrForme& other) {
+          return std::ranges::any_of(Transcriptions(module, *other),
+                                     [&](const InfoPhonetisation& own) { return own.phonetique == info.phonetique; });
+        });
+        sound.homophones = Spellings(index.ChercheMotsPourPhonetique(info.phonetique), alike);
         if (withRhymes && &info == &transcriptions.back()) {
-          sound.rhymes =
-              Spellings(index.ChercheRimes(form->DonneNoMot(), form->DonneForme(), dicophono::kRimeParfaite), forms);
+          std::vector<std::uint32_t> homographs;
+          for (const rdico::PtrForme& other : forms) homographs.push_back(other->DonneNoMot());
+          sound.rhymes = Rhymes(
+              module,
+              index.ChercheRimes(form->DonneNoMot(), form->DonneForme(), dicophono::kRimeParfaite, 0, homographs),
+              forms);
         }
         entry = found.insert(found.end(), std::move(sound));
       }
@@ -129,7 +169,7 @@ void PrintAsText(const Pronunciation& sound) {
   PrintLine(Formate(u"%s (%s)  /%s/  %s  %d syllable%s", sound.word, List(sound.categories), sound.ipa, respelling,
                     sound.syllables, sound.syllables == 1 ? u"" : u"s"));
   PrintList(u"  homophones: ", sound.homophones);
-  PrintList(u"  rhymes: ", sound.rhymes);
+  for (const auto& [ending, words] : sound.rhymes) PrintList(Joins({u"  rhymes on -", ending, u": "}), words);
 }
 
 ChaineN Escape(ChaineN text) {
@@ -141,7 +181,10 @@ void PrintAsXml(const Pronunciation& sound) {
                     Escape(List(sound.categories)), sound.syllables));
   PrintLine(Formate(u"    <ipa>%s</ipa>\n    <respelling>%s</respelling>", Escape(sound.ipa), sound.respelling));
   for (const ChaineN& word : sound.homophones) PrintLine(Formate(u"    <homophone>%s</homophone>", Escape(word)));
-  for (const ChaineN& word : sound.rhymes) PrintLine(Formate(u"    <rhyme>%s</rhyme>", Escape(word)));
+  for (const auto& [ending, words] : sound.rhymes) {
+    for (const ChaineN& word : words)
+      PrintLine(Formate(u"    <rhyme ending=\"%s\">%s</rhyme>", Escape(ending), Escape(word)));
+  }
   PrintLine("  </pronunciation>");
 }
 

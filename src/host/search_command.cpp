@@ -109,7 +109,10 @@ ChaineN Summary(const InterfaceAnalexImpl& queries, const MotResultatImpl& word,
 ChaineN Details(const rdico::MotRechercheAvancee& word) {
   using enum rdico::eTypeIdentValDynamique;
   ChaineN details;
-  for (const auto& value : word.DonneValeursRechercheAvancee()) details += u"\t" + value.texte;
+  for (const auto& value : word.DonneValeursRechercheAvancee()) {
+    details += u"\t" + value.texte;
+    if (!value.rime.empty()) details += u"\t-" + value.rime;  // which rhyme it was found by
+  }
   for (const auto kind : {Domaines, NiveauxDeLangue}) {
     for (const auto& value : word.DonneValeurDynamique(kind)) details += u"\t" + value.second;
   }

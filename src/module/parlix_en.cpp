@@ -4,6 +4,7 @@
 
 #include "analysis/analyser.h"
 #include "analysis/models/parser.h"
+#include "analysis/results/result.h"
 #include "dictionary/definitions.h"
 #include "dictionary/pages/collocation_groups.h"
 #include "dictionary/pages/marks.h"
@@ -50,7 +51,9 @@ class ParlixEN final : public ParlixAbs {
 
   void DechargeDonnees() override {
     travaux_.AttendreLaFinDesOperations();
+    LibereCtrlCombiPub();
     DechargeDonneesAnalyse();
+    DetruisErrInfoIncoherence();
     parseurARefaire_ = parseurDemanday_.load();
     const StVerrouilleDMutex verrou(verrouGuides_);
     rechercheGuides_.reset();

@@ -56,6 +56,31 @@ TEST_F(Analyse, GivesDisplayItemsThatCoverTheSentence) {
   EXPECT_EQ(resultat_->DonneMotsAnalyses().at(2).graphie, u"a");
 }
 
+TEST_F(Analyse, ASpacingFindingNamesItsSign) {
+  const struct {
+    Vue texte;
+    Vue titre;
+  } cas[] = {
+      {u"We left , sadly.", u"Space before “,”"},
+      {u"We left ; sadly.", u"Space before “;”"},
+      {u"She left ( sadly) today.", u"Space after “(” and before “)”"},
+  };
+  for (const auto& [texte, titre] : cas) {
+    const std::vector<Constat> constats = DonneConstats(De(texte), kVueTypographie);
+    ASSERT_EQ(constats.size(), 1u) << VersUtf8(texte);
+    EXPECT_EQ(constats[0].erreur->TitreSousType(), titre) << VersUtf8(texte);
+  }
+}
+
+TEST_F(Analyse, AnalysedWordsSayWhetherTheyWereCorrectedOrRepeated) {
+  const auto mots = De(u"The the cat ate teh fish.").DonneMotsAnalyses();
+  ASSERT_GE(mots.size(), 5u);
+  EXPECT_THAT(std::vector({mots[0].estRepete, mots[1].estRepete, mots[2].estRepete}),
+              testing::ElementsAre(false, true, false));
+  EXPECT_FALSE(mots[3].estCorrige);
+  EXPECT_TRUE(mots[4].estCorrige) << VersUtf8(mots[4].graphie) << " read as " << VersUtf8(mots[4].lexie);
+}
+
 TEST_F(Analyse, DisplayItemsFollowEachOtherFromTheSegmentsFirstTokenToItsEnd) {
   for (const Vue texte : {u"She ate a apple.", u"The the cat sat .", u"He don't like coffee, and she has went home.  ",
                           u"“We left , sadly”", u"teh dgo eat a aple", u"I came home. She ate a apple."}) {

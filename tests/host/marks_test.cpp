@@ -20,5 +20,29 @@ TEST(Marks, GiveTheLineTheBytesTheFilterAndTheTextOfEachMark) {
   EXPECT_THAT(execution.sortie, HasSubstr("3\t2\t19\tInspection/Conjugation/Indicative/perfect\thave not attached\n"));
 }
 
+TEST(Marks, FollowTheSettingsOfTheirFilters) {
+  const char* texte = "The letter was written by the clerk. It is believed that the movie was awesome.\n";
+  const struct {
+    const char* reglages;
+    const char* marque;
+    bool montree;
+  } cas[] = {
+      {"", "\tStyle/Constructions/Passive/clear\tThe letter was written\n", true},
+      {"--set style.passives.groupeActif=0", "\tStyle/Constructions/Passive/clear\t", false},
+      {"", "\tStyle/Constructions/Passive/possible\t", false},
+      {"--set style.passives.empan=2", "\tStyle/Constructions/Passive/possible\tIt is believed\n", true},
+      {"--set style.impersonnelles.empan=2", "\tStyle/Constructions/Impersonal/possible\tIt is believed\n", true},
+      {"--set style.impersonnelles.empan=2 --set style.impersonnelles.groupeActif=0",
+       "\tStyle/Constructions/Impersonal/possible\t", false},
+      {"", "\tStyle/Vocabulary/Commonplace verbs/be, clear\twas awesome\n", true},
+      {"--set style.verbesTernes.verbeEtre=0", "\tStyle/Vocabulary/Commonplace verbs/be, clear\t", false},
+      {"--set style.verbesTernes.groupeActif=0", "\tStyle/Vocabulary/Commonplace verbs/be, clear\t", false},
+  };
+  for (const auto& [reglages, marque, montree] : cas) {
+    const std::string sortie = ExecuteParlix(std::string("marks - ") + reglages, texte).sortie;
+    EXPECT_EQ(sortie.find(marque) != std::string::npos, montree) << reglages << " " << marque;
+  }
+}
+
 }  // namespace
 }  // namespace parlix

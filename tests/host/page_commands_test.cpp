@@ -17,11 +17,14 @@ TEST(PageCommands, ShowAWordOrSayWhyNot) {
   } cas[] = {
       {"define bank", 0, {"bank, noun (countable)\n", "2. a financial institution", "Origin: ", "\nbank, verb\n"}},
       {"define 'kick the bucket'", 0, {"1. pass from physical life"}},
+      {"define go --compact", 0, {"go /ˈgoʊ/; 3rd p. sg. goes /ˈgoʊz/; past went /ˈwɛnt/; past part. gone"}},
       {"define R\\&D --xml", 0, {"<pages>\n<page ", ">R&amp;D</vedette>"}},
       {"synonyms happy", 0, {"cheerful", "Antonyms: unhappy"}},
       {"conjugate was", 0, {"Present: am, are, is\n", "Past: was, were\n"}},
       {"conjugate go --full", 0, {"he/she/it has gone"}},
-      {"collocations decision", 0, {"Direct object: make "}},
+      {"conjugate can", 0, {"can, verb\n  No conjugation: the same form for every person\n", "Past: canned\n"}},
+      {"collocations want", 0, {"To-infinitive complement: want to know, "}},
+      {"collocations decision", 0, {"Direct object: make ", "With noun adjunct: court decision, "}},
       {"define recieve", 1, {"near spellings: receive"}},
       {"conjugate happy", 1, {"'happy' has no conjugation"}},
       {"synonyms '<b>' --xml", 1, {"<pages>\n</pages>\n"}},
@@ -38,6 +41,8 @@ TEST(PageCommands, ShowAWordOrSayWhyNot) {
           << arguments;
     }
   }
+  EXPECT_THAT(ExecuteParlix("collocations decision --limit 100").sortie, Not(HasSubstr("Scott decision")))
+      << "a name before a noun is a case, not a collocation";
 }
 
 TEST(PageCommands, ShowAPersonalWordWithItsOwnDefinitionOnly) {

@@ -149,9 +149,14 @@ TEST_F(Phonetics, PronounceCommand) {
   EXPECT_THAT(ExecuteParlix("pronounce Papers --xml --set varieteNationale.variete=3").sortie,
               HasSubstr("<ipa>ˈpeɪ.pə(ɹ)z</ipa>"));
   const std::string rimes = ExecuteParlix("pronounce light --rhymes --xml").sortie;
-  EXPECT_THAT(rimes, HasSubstr("<rhyme>night</rhyme>"));
-  EXPECT_THAT(rimes, Not(HasSubstr("<rhyme>light</rhyme>")));
+  EXPECT_THAT(rimes, HasSubstr("<rhyme ending=\"aɪt\">night</rhyme>"));
+  EXPECT_THAT(rimes, Not(HasSubstr(">light</rhyme>")));
+  EXPECT_THAT(ExecuteParlix("pronounce orange --rhymes").sortie, HasSubstr("rhymes on -ɪndʒ: syringe"));
   EXPECT_THAT(ExecuteParlix("pronounce colour").sortie, Not(HasSubstr("color"))) << "a variant is no homophone";
+  EXPECT_THAT(ExecuteParlix("pronounce court --set varieteNationale.variete=3").sortie, Not(HasSubstr("CT")));
+  EXPECT_THAT(ExecuteParlix("pronounce lead").sortie,
+              HasSubstr("lead (n.)  /ˈlɛd/  LED  1 syllable\n  homophones: led\n"));
+  EXPECT_THAT(ExecuteParlix("define be").sortie, Not(HasSubstr("ˈeɪˈɛm"))) << "the verb am is not A.M.";
   EXPECT_THAT(ExecuteParlix("pronounce tulipless").sortie, HasSubstr("(derived)"));
 }
 

@@ -49,7 +49,17 @@ ErrInfoEN::ErrInfoEN(const Message& message, ChaineN lienDico, std::string_view 
            .seulementSuggeree = message.niveau == Niveau::Possible || EstRegroupementDAlertes(message.regroupement),
            .origine = origine}),
       code_(message.codeErreur),
-      regroupement_(message.regroupement) {}
+      regroupement_(message.regroupement),
+      sousType_(Info().noSousTypeTypo) {}
+
+// A sign that it does not know leaves the kind as general as the code says.
+void ErrInfoEN::PreciseSigne(Vue texte) {
+  const auto estBlanc = [](char16_t c) { return c == u' ' || c == u'\u00A0' || c == u'\u2009' || c == u'\u202F'; };
+  while (!texte.empty() && estBlanc(texte.front())) texte.remove_prefix(1);
+  while (!texte.empty() && estBlanc(texte.back())) texte.remove_suffix(1);
+  if (const SousTypeTypo precis = PreciseTypeSigne(Info().noSousTypeTypo, texte); precis != CM_Invalid)
+    sousType_ = precis;
+}
 
 std::unique_ptr<ErrInfoImpl> ErrInfoEN::Clone() const { return std::make_unique<ErrInfoEN>(*this); }
 
@@ -60,7 +70,7 @@ eLangue ErrInfoEN::DonneLangue() const { return eLangue::Anglais; }
 ChaineN ErrInfoEN::DonneSujet() const { return DonneTexteSujet(Info().noSujet); }
 ChaineN ErrInfoEN::DonneTexte() const { return Explication().empty() ? DonneSujet() : Explication(); }
 ChaineN ErrInfoEN::Description() const { return DonneTexte().AjouteFin(AffichePointDInterrogation() ? u"?" : u""); }
-ChaineN ErrInfoEN::TitreSousType() const { return DonneTitreSousType(Info().noSousTypeTypo); }
+ChaineN ErrInfoEN::TitreSousType() const { return DonneTitreSousType(sousType_); }
 
 ModuleErreur ErrInfoEN::DonneModule() const {
   if (EstTypographie() || EstConvention()) return ModuleErreur::Typographie;

@@ -13,6 +13,8 @@ class ErrInfoEN final : public ErrInfoImpl {
   std::unique_ptr<ErrInfoImpl> Clone() const override;
 
   CodeErreur DonneCode() const { return code_; }
+  // The text of the finding, of which a spacing finding names the sign: "Space before “;”".
+  void PreciseSigne(Vue texte);
 
   std::string_view DonneIdentificateur() const override;
   std::uint16_t NoErreur() const override;
@@ -54,6 +56,7 @@ class ErrInfoEN final : public ErrInfoImpl {
 
   CodeErreur code_;
   Regroupement regroupement_;
+  SousTypeTypo sousType_;
 };
 
 // The sub-kind of a finding on any punctuation mark or paired sign, narrowed down to the sign itself.

@@ -1,6 +1,10 @@
 // What a result tells the host besides its findings.
 #include "analysis/results/result.h"
 
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
 #include "analysis/results/error.h"
 #include "dictionary/form.h"
 #include "platform/core/dictionary/query_interface.h"
@@ -28,6 +32,15 @@ constexpr FamilleGraduee kFamillesGraduees[] = {
     {typFiltreStyle::SansVerbeNettes, Cle::StyleVerbeAbsent, Cle::StyleVerbeAbsent, Cle::StyleVerbeAbsentEmpan},
     {typFiltreStyle::VerbesTernesNets, Cle::StyleVerbesTernes, Cle::StyleVerbesTernes, Cle::StyleVerbesTernesEmpan},
     {typFiltreStyle::EtreNet, Cle::StyleVerbesTernes, Cle::StyleVerbesTernesVerbeEtre, Cle::StyleVerbesTernesEmpan},
+};
+
+// The style filters that a setting switches on and off, with all that hangs under them.
+constexpr std::pair<typFiltreStyle, Cle> kGroupesDeStyle[] = {
+    {typFiltreStyle::Cascades, Cle::StyleCascades},     {typFiltreStyle::PhrasesLongues, Cle::StylePhrasesLongues},
+    {typFiltreStyle::Passives, Cle::StylePassives},     {typFiltreStyle::Impersonnelles, Cle::StyleImpersonnelles},
+    {typFiltreStyle::SansVerbe, Cle::StyleVerbeAbsent}, {typFiltreStyle::VerbesTernes, Cle::StyleVerbesTernes},
+    {typFiltreStyle::Pleonasmes, Cle::StylePleonasmes}, {typFiltreStyle::Niveaux, Cle::StyleNiveaux},
+    {typFiltreStyle::Offensants, Cle::StyleOffensants}, {typFiltreStyle::Regionalismes, Cle::StyleRegionalismes},
 };
 
 constexpr Categorie kCategoriesPleines[] = {Categorie::Noun, Categorie::NP,  Categorie::PronIndef,
@@ -71,10 +84,20 @@ std::vector<NoeudAnalyse> ResAnalyseEN::DonneSyntaxe() const {
 }
 
 std::vector<MotAnalyse> ResAnalyseEN::DonneMotsAnalyses() const {
+  // The tokens that the reading kept first writes otherwise.
+  std::vector<IntervalleJetons> corriges;
+  if (!DonnePhrases().empty()) {
+    for (const Affiche& affiche : DonnePhrases().front().affiches) {
+      if (affiche.texteCorrige) corriges.push_back(affiche.jetons);
+    }
+  }
   std::vector<MotAnalyse> mots;
   for (const NoeudEN* noeud : initiale_.DonneNoeuds()) {
     MotAnalyse& mot = mots.emplace_back();
     if (const JetonsNoeud* jetons = noeud->DonneRefJetonsDebut()) {
+      mot.estCorrige = std::ranges::any_of(corriges, [&](const IntervalleJetons& corrige) {
+        return corrige.premier < jetons->finJeton && jetons->premierJeton < corrige.fin;
+      });
       mot.debut = jetons->DonneDebutDansTexteur();
       mot.fin = jetons->DonneFinDansTexteur(false);
       mot.finAvecBlancs = jetons->DonneFinDansTexteur(true);
@@ -88,6 +111,12 @@ std::vector<MotAnalyse> ResAnalyseEN::DonneMotsAnalyses() const {
     mot.noMot = noeud->DonneNoMot();
     mot.estInferay = !noeud->ALectureCompatibleAvecCasse() && !noeud->ADrapeau(DrapeauNoeud::SansNoMot);
     mot.estAutreLangue = noeud->EstExclu();
+    mot.estCorrige = mot.estCorrige || noeud->ADrapeau(DrapeauNoeud::Corrige);
+    if (mots.size() > 1) {
+      const MotAnalyse& precedent = mots[mots.size() - 2];
+      mot.estRepete = !mot.graphie.empty() && UniCaractere::EstLettre(CarA(mot.graphie, 0)) &&
+                      Egal(mot.graphie, precedent.graphie, Malgray::Casse);
+    }
   }
   return mots;
 }
@@ -116,15 +145,21 @@ ListeMotsResultat ResAnalyseEN::DonneMotsNonAmbigus() const {
   return mots;
 }
 
+// A grade of a family follows its slider; any filter is off when a setting has switched off it or its group.
 bool ResAnalyseEN::EstFiltreActif(const Filtre* filtre) const {
   const ReglagesEN& reglages = ReglagesCourants();
-  if (filtre == FiltreStyle(typFiltreStyle::Cascades)) return reglages.StyleCascades();
-  if (filtre == FiltreStyle(typFiltreStyle::PhrasesLongues)) return reglages.StylePhrasesLongues();
-  for (const FamilleGraduee& famille : kFamillesGraduees) {
-    for (int degre = 0; degre <= static_cast<int>(Sensibilite::Max); ++degre) {
-      if (filtre != FiltreStyle(static_cast<typFiltreStyle>(static_cast<int>(famille.premier) + degre))) continue;
-      return reglages.Lis<bool>(famille.actif) && reglages.Lis<bool>(famille.aussiActif) &&
-             reglages.Lis<int>(famille.empan) >= degre;
+  if (filtre && filtre->EstInvisible()) {
+    for (const FamilleGraduee& famille : kFamillesGraduees) {
+      for (int degre = 0; degre <= static_cast<int>(Sensibilite::Max); ++degre) {
+        if (filtre != FiltreStyle(static_cast<typFiltreStyle>(static_cast<int>(famille.premier) + degre))) continue;
+        return reglages.Lis<bool>(famille.actif) && reglages.Lis<bool>(famille.aussiActif) &&
+               reglages.Lis<int>(famille.empan) >= degre;
+      }
+    }
+  }
+  for (const Filtre* ancetre = filtre; ancetre; ancetre = ancetre->DonneParent()) {
+    for (const auto& [groupe, actif] : kGroupesDeStyle) {
+      if (ancetre == FiltreStyle(groupe) && !reglages.Lis<bool>(actif)) return false;
     }
   }
   return true;
@@ -143,12 +178,28 @@ const ErrInfoImpl& ResAnalyseEN::DonneErrInfoRupture() const {
   return alerte;
 }
 
+namespace {
+
+std::mutex gVerrouIncoherence;
+std::unique_ptr<const ErrInfoEN> gErreurIncoherence;
+
+}  // namespace
+
+// Shared by all results, from the first request to the unloading.
 const ErrInfoImpl& ResAnalyseEN::DonneErrInfoIncoherence() const {
-  static const ErrInfoEN erreur(
-      {u"This word is written in more than one way in the text. To avoid the inconsistency, you might want to apply "
-       u"uniform spelling using the list of detections\tto the right (Inconsistencies section).",
-       Niveau::Certain, CodeErreur::EN_Inconsistency});
-  return erreur;
+  const std::lock_guard verrou(gVerrouIncoherence);
+  if (!gErreurIncoherence) {
+    gErreurIncoherence = std::make_unique<const ErrInfoEN>(Message{
+        u"This word is written in more than one way in the text. To avoid the inconsistency, you might want to apply "
+        u"uniform spelling using the list of detections\tto the right (Inconsistencies section).",
+        Niveau::Certain, CodeErreur::EN_Inconsistency});
+  }
+  return *gErreurIncoherence;
+}
+
+void DetruisErrInfoIncoherence() {
+  const std::lock_guard verrou(gVerrouIncoherence);
+  gErreurIncoherence.reset();
 }
 
 }  // namespace parlix

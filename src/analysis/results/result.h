@@ -41,4 +41,7 @@ std::string_view DonneOrigine(const CorrectionCandidate& candidat);
 // Keeps the first of periods that only emphasis markers or tags separate: "after \vGetc.\vg."
 void EnlevePointsDoubles(ChaineN& texte);
 
+// At unloading: the next request makes it anew.
+void DetruisErrInfoIncoherence();
+
 }  // namespace parlix

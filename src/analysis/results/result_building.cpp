@@ -142,6 +142,8 @@ class ConstructeurPhrase {
                             std::string_view origine = DonneNomGenre(GenreGenerateur::Typographie)) {
     auto erreur = std::make_unique<ErrInfoEN>(PourAffichage(message), std::move(lienDico), origine);
     erreur->MetsEtendue(DansCellule(original));
+    erreur->PreciseSigne(SousVue(cellule_.DonneTexteTexteur(), erreur->DonneEtendue().debut,
+                                 erreur->DonneEtendue().fin - erreur->DonneEtendue().debut));
     return *phrase_.affiches[alignement_.DonneGroupeOriginal(original.debut)].erreurs.emplace_back(std::move(erreur));
   }
 

@@ -150,8 +150,16 @@ void WritePairs(const PairCounts& pairs, const StepContext& context) {
   }
 }
 
+// "the Scott decision", "the Brown decision": a name before a noun is a case, not a collocation of the noun.
+bool IsNameAdjunct(const WordPair& pair) {
+  if (pair.type != NomAdjoint) return false;
+  const FormeDico dependent = DonneFormePourNoMot(pair.dependent);
+  return dependent && dependent->DonneCategorie() == Categorie::NP;
+}
+
 void BuildCollocations(const StepContext& context) {
   PairCounts pairs = ReadPairCounts(ReadText(context.Source("data/models") + kCollocationsFile));
+  std::erase_if(pairs, [](const auto& entry) { return IsNameAdjunct(entry.first); });
   for (const HandSection& section : ReadHandSections(context.Source("data/collocations/pairs.txt")))
     AddHandWritten(section, pairs);
   AddBigrams(pairs);

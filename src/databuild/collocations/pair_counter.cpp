@@ -48,8 +48,8 @@ bool IsPlausible(TypeRelationCombi type, const NoeudEN* head, const NoeudEN* dep
                               u"therefore", u"just", u"even", u"only", u"now"});
     case Epithete:
       return up == Nom && (down == Adjectif || Est(dependent, {Tag::VBG, Tag::VBN}));
-    case NomAdjoint:
-      return up == Nom && (down == Nom || down == NomPropre);
+    case NomAdjoint:  // not "the Scott decision"
+      return up == Nom && down == Nom;
     case Conjoint:
       return up == down && up != NomPropre;
     case Copule:

@@ -156,6 +156,8 @@ bool ApplyOption(const Attribute& attribute, const ListedWord& word, Entry& entr
     entry.isPluralOnly = true;
   } else if (name == "suspect") {
     entry.flags |= DrapeauMot::Suspect;
+  } else if (name == "unlisted") {
+    entry.flags |= DrapeauMot::Secondaire;
   } else if (name == "remove") {
     entry.isRemoved = true;
   } else if (name == "only") {

@@ -123,7 +123,7 @@ class Pronouncer {
     Transcriptions found = inflected && Exception(base, british) ? Inflect(form, base, british) : Transcriptions();
     if (found.empty() && IsInitialism(form.spelling)) found = Listed(SpellOut(form.spelling));
     if (found.empty() && inflected && IsInitialism(form.base)) found = Inflect(form, base, british);
-    if (found.empty()) found = ForCategory(form, LookUp(form.spelling, british));
+    if (found.empty()) found = ForCategory(form, WithoutLetterNames(form, LookUp(form.spelling, british)));
     if (found.empty() && inflected) found = Inflect(form, base, british);
     if (found.empty()) found = Listed(Compose(form, british));
     if (found.size() > kMostVariants) found.resize(kMostVariants);
@@ -208,12 +208,31 @@ class Pronouncer {
     return found;
   }
 
+  // The source files "AM" and "US" under "am" and "us": the verb and the pronoun are not spelt out.
+  Transcriptions WithoutLetterNames(const Form& form, Transcriptions all) const {
+    constexpr Categorie kNeverSpelt[] = {
+        Categorie::Verb,       Categorie::Prep,      Categorie::Deter,     Categorie::DeterPoss, Categorie::PronPers,
+        Categorie::PronDem,    Categorie::PronPoss,  Categorie::PronIndef, Categorie::PronRel,   Categorie::PronInterro,
+        Categorie::PronReflex, Categorie::ConjCoord, Categorie::ConjSubord};
+    if (all.size() < 2 || std::ranges::find(kNeverSpelt, form.category) == std::end(kNeverSpelt)) return all;
+    const auto unmarked = [](ChaineN transcription) {
+      std::erase_if(transcription, [](char16_t c) { return dicophono::EstMarque(c); });
+      return transcription;
+    };
+    const ChaineN letters = unmarked(SpellOut(EnMinuscules(form.spelling)));
+    if (letters.empty()) return all;
+    Transcriptions kept = all;
+    std::erase_if(kept, [&](const ChaineN& transcription) { return unmarked(transcription) == letters; });
+    return kept.empty() ? all : kept;
+  }
+
   // "US" is not said like "us".
   bool IsInitialism(const ChaineN& spelling) const {
     if (!chaineling::EstAcronyme(spelling) || !chaineling::ContientJusteDesLettres(spelling)) return false;
     const ChaineN lower = EnMinuscules(spelling);
-    const bool unsayable = std::none_of(lower.begin(), lower.end(), UniCaractere::EstVoyelle);
-    if (!source_.contains(lower)) return unsayable || spelling.Longueur() <= kLongestInitialism;
+    // "CT" is no "court", nor "ST" "street": the source's "ct" and "st" are abbreviations of words.
+    if (std::none_of(lower.begin(), lower.end(), UniCaractere::EstVoyelle)) return true;
+    if (!source_.contains(lower)) return spelling.Longueur() <= kLongestInitialism;
     return categories_.contains(lower) && spelling.Longueur() <= kLongestInitialism;
   }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <mutex>
 
 #include "dictionary/pages/collocation_tree.h"
 #include "dictionary/queries/query_interface.h"
@@ -133,9 +135,23 @@ class AssistantCombiEN final : public CtrlCombiPub {
 
 }  // namespace
 
+namespace {
+
+std::mutex gVerrouControleur;
+std::unique_ptr<AssistantCombiEN> gControleur;
+
+}  // namespace
+
+// Made on first use, and again after an unloading.
 CtrlCombiPub& DonneCtrlCombiPub() {
-  static AssistantCombiEN controleur;
-  return controleur;
+  const std::lock_guard verrou(gVerrouControleur);
+  if (!gControleur) gControleur = std::make_unique<AssistantCombiEN>();
+  return *gControleur;
+}
+
+void LibereCtrlCombiPub() {
+  const std::lock_guard verrou(gVerrouControleur);
+  gControleur.reset();
 }
 
 }  // namespace parlix

@@ -6,5 +6,7 @@
 namespace parlix {
 
 CtrlCombiPub& DonneCtrlCombiPub();
+// At unloading: what the host was given of it is no longer to be used.
+void LibereCtrlCombiPub();
 
 }  // namespace parlix

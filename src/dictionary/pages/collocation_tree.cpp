@@ -42,7 +42,7 @@ constexpr Vue TableGroupesRelationsCombiEN[] = {u"Other",
                                                 u"Noun modifier (present participle)",
                                                 u"Noun modifier (past participle)",
                                                 u"Noun modifier (to-infinitive)",
-                                                u"Adjective modifier (to-infinitive)",
+                                                u"To-infinitive complement",
                                                 u"In conjunct",
                                                 u"Adjective modifier",
                                                 u"Verb modifier",
@@ -196,8 +196,8 @@ GroupeRelationCombi BrancheCombiEN::DonneGroupe(ClasseCombi classe, bool estTete
     if (type == Type::Preposition) return estTete ? Groupe::NomAvecPreposition : GroupeDeNomPrepositionnel(classeAutre);
   } else if (classe == ClasseCombi::Verbe) {
     if (type == Type::Epithete) return participePresent ? Groupe::VerbeParticipePresent : Groupe::VerbeParticipePasse;
-    // "want to know" modifies no adjective.
-    if (type == Type::Complement && classeAutre == ClasseCombi::Adjectif) return Groupe::VerbeInfinitifDAdjectif;
+    // "important to know" and "want to know" alike.
+    if (type == Type::Complement) return Groupe::VerbeInfinitifComplement;
   } else if (classe == ClasseCombi::Adverbe && type == Type::Adverbe) {
     return classeAutre == ClasseCombi::Adjectif ? Groupe::AdverbeDAdjectif : Groupe::AdverbeDeVerbe;
   }

@@ -94,7 +94,7 @@ enum class GroupeRelationCombi : std::uint16_t {
   VerbeParticipePresent,
   VerbeParticipePasse,
   VerbeInfinitifDeNom,
-  VerbeInfinitifDAdjectif,
+  VerbeInfinitifComplement,
   VerbeConjoint,
   AdverbeDAdjectif,
   AdverbeDeVerbe,

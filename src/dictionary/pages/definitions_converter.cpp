@@ -84,6 +84,16 @@ XMLConvertisseurDefinitionsEN::XMLConvertisseurDefinitionsEN(const MotResultatEN
     : mot_(mot), forme_(mot.DonneForme()), analex_(analex) {
   generateur_->prefsOuvrage = prefsOuvrage;
   if (!prefsDefinition.graphieDOrigine) variete_ = DonneParlixEN()->DonneNomVarieteNationale();
+  // Of no variety, the page is spelt as the word looked up: the examples of "colour" say "colour", highlighted.
+  if (!prefsDefinition.graphieDOrigine && forme_ && ReglagesCourants().Variete() == VarieteNationale::Indeterminee) {
+    constexpr std::pair<Varietes, Vue> kNoms[] = {{Varietes::EtatsUnis, u"usa"},
+                                                  {Varietes::RoyaumeUni, u"uk"},
+                                                  {Varietes::Oxford, u"oxford"},
+                                                  {Varietes::Canada, u"canada"}};
+    const auto nom =
+        std::ranges::find_if(kNoms, [&](const auto& v) { return OntUnBitCommun(forme_->DonneVariete(), v.first); });
+    if (nom != std::end(kNoms)) variete_ = nom->second;
+  }
 }
 
 XMLConvertisseurDefinitionsEN::Generateur XMLConvertisseurDefinitionsEN::Conv() {

@@ -77,6 +77,9 @@ void XMLConvertisseurDefinitionsEN::TraiteVariantes(const std::vector<StructureV
     const bool estCanonique = graphie == mot_.FormeCanonique();
     affichees.push_back(
         {graphie, DonneMarquesDeGraphie(variante), variante.frequence, !estCanonique && graphie == mot_.ChaineMot()});
+    // The same word, as the variant spells it: the page of "colour" leads to that of "color".
+    if (const MotResultat autre = analex_.DonneMotPourChaineEtCategorie(variante.texte, mot_))
+      generateur_->homographesVariantes.insert_or_assign(graphie, MotHomographe(analex_, *autre));
     if (estCanonique) TraiteFormesFlechies(variante);
   }
   std::ranges::sort(affichees, {}, [](const VarianteAffichee& v) { return std::pair(-v.rang, Vue(v.graphie)); });

@@ -43,6 +43,8 @@ bool CleConvient(const CritereSimpleRechercheAvancee& critere, std::uint64_t cle
       return EstDeLaRegion(static_cast<Varietes>(cle), static_cast<Varietes>(attendue)) !=
              EstNegatif(critere.operateur);
     default:
+      // "!positive", "!latin" and "!person" are denied as "!slang" is: a search that read "not" as "is" would give
+      // the very words that were refused.
       return (cle == attendue) != EstNegatif(critere.operateur);
   }
 }
@@ -53,6 +55,16 @@ std::uint16_t PertinenceDuSon(const dicophono::MotPhonetique& mot) {
   if (mot.richesse == 0) return 0;
   const int longueur = std::min(mot.phonetisation.phonetique.Longueur(), kOctetMax);
   return static_cast<std::uint16_t>(std::min(mot.richesse, kOctetMax) << 8 | (kOctetMax - longueur));
+}
+
+// Without syllable marks, which a rhyme may cut through: "-ɪndʒ".
+ChaineN RimeEnAPI(Vue rime) {
+  const bool approchee = rime.ends_with(dicophono::kConsonneQuelconque);
+  if (approchee) rime.remove_suffix(1);
+  ChaineN api = dicophono::DonneConvertisseurPhonetiqueAPA()->DonneAPI(rime);
+  std::erase_if(api, [](char16_t c) { return dicophono::EstMarque(c); });
+  if (approchee) api.push_back(dicophono::kConsonneQuelconque);
+  return api;
 }
 
 std::pair<ChaineN, ChaineN> EtiquettePour(Marque marque) {
@@ -181,8 +193,10 @@ Paires RechercheAvanceeEN::EvalueParIndex(const CritereSimpleRechercheAvancee& c
   const auto index = index_.find(critere.critere);
   const std::optional<std::uint64_t> attendue = DonneCleDeValeur(critere.critere, critere.resultatAttendu);
   if (index == index_.end() || !attendue) return {};
-  // A sense that is both informal and offensive is not "not informal".
-  if (critere.critere == Critere::NiveauDeLangue && EstNegatif(critere.operateur)) {
+  // A sense that is both informal and offensive is not "not informal"; a word of no known origin is "not Latin".
+  constexpr Critere kNiesParComplement[] = {Critere::NiveauDeLangue, Critere::PositifNegatif, Critere::LangueOrigine,
+                                            Critere::DonneesEncyclopediques};
+  if (std::ranges::count(kNiesParComplement, critere.critere) > 0 && EstNegatif(critere.operateur)) {
     return ComplementSens(EvalueParIndex({critere.critere, Operateur::Est, critere.resultatAttendu}));
   }
   Paires paires;
@@ -227,10 +241,12 @@ Paires RechercheAvanceeEN::EvalueRime(const CritereSimpleRechercheAvancee& crite
   const Formes modeles = dico_.DonneMots(critere.resultatAttendu, kLarge | NePasDeMinusculiseSelonVedette);
   if (modeles.empty()) return {};
   const InfoFormeDico& modele = *modeles.front();
+  std::vector<std::uint32_t> homographes;
+  for (const PtrForme& forme : modeles) homographes.push_back(forme->DonneNoMot());
   Paires paires;
   for (const auto& mot : dicophono::DonneIndexPhonetiqueEN().ChercheRimes(
            modele.DonneNoMot(), modele.DonneForme(), critere.nombreCaracterePhonetiqueMinimal,
-           critere.nombreFormesPourRichesseRimeMaximal)) {
+           critere.nombreFormesPourRichesseRimeMaximal, homographes)) {
     AjoutePairePourSon(mot, critere.critere, paires);
   }
   // The verb "light" is no rhyme for the noun.
@@ -251,7 +267,8 @@ void RechercheAvanceeEN::AjoutePairePourSon(const dicophono::MotPhonetique& mot,
   const std::uint32_t noForme = DonneNoFormeRA(mot.noMot, mot.phonetisation.graphie);
   if (noForme == Paire::kMotEntier) return;
   const ChaineN son = dicophono::DonneConvertisseurPhonetiqueAPA()->DonneAPI(mot.phonetisation.phonetique);
-  paires.push_back({mot.noMot, noForme, Paire::kTousLesSens, PertinenceDuSon(mot), {{critere, son}}});
+  paires.push_back(
+      {mot.noMot, noForme, Paire::kTousLesSens, PertinenceDuSon(mot), {{critere, son, 0, RimeEnAPI(mot.rime)}}});
 }
 
 Paires RechercheAvanceeEN::ComplementSens(const Paires& exclues) const {

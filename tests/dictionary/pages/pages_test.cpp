@@ -7,6 +7,7 @@
 #include "dictionary/pages/definitions_converter.h"
 #include "dictionary/pages/marks.h"
 #include "dictionary/pages/synonyms_converter.h"
+#include "module/parlix_en.h"
 #include "platform/core/pages/collocations_page.h"
 #include "platform/core/pages/history.h"
 #include "settings/keys.h"
@@ -119,6 +120,18 @@ TEST(DefinitionsPage, IsSpeltInTheNationalVariety) {
             "a < c");
 }
 
+TEST(DefinitionsPage, LeadsFromEachVariantToItsSpellingAndIsSpeltAsTheWordLookedUp) {
+  const ReglageTemporaire aucune(Cle::Variete, VarieteNationale::Indeterminee);
+  const ChaineN colour = Definitions(u"colour", Noun);
+  const std::vector<std::string> liens = Textes(colour, "//variante[forme='color']/@id");
+  ASSERT_EQ(liens.size(), 1u);
+  const MotResultat color = analex.MotResultatAvecFragmentEncoday(DepuisUtf8(liens[0]), nullptr);
+  ASSERT_TRUE(color);
+  EXPECT_EQ(VersUtf8(color->ChaineMot()), "color");
+  EXPECT_THAT(Textes(analex.CreeGenerateurDef(*color, {}, {})->DonneHTMLDef(), "//ex/hl"), Contains("color"));
+  EXPECT_THAT(Textes(colour, "//ex/hl"), Contains("colour"));
+}
+
 TEST(DefinitionsPage, KeepsOnlyTheUnpredictableFormsWhenCompact) {
   const auto formes = [](Vue verbe) {
     const auto page = analex.CreeGenerateurDef(*TrouveMot(verbe, Verb), {}, {});
@@ -207,6 +220,10 @@ TEST(CollocationsPage, GroupsPairsByThePartOfTheWord) {
   EXPECT_THAT(Textes(page(u"highly", Adv), "//combi"), Contains("highly trained"));
   EXPECT_THAT(Textes(page(u"heavy", Adj), "//groupe[@libelle='Noun modifier']/combi"),
               Contains(testing::StartsWith("heavy rain")));
+  // The unloading frees the controller; the next page makes it again.
+  const ChaineN avant = page(u"decision", Noun);
+  DonneParlixEN()->DechargeDonnees();
+  EXPECT_EQ(page(u"decision", Noun), avant);
 }
 
 TEST(CollocationTree, WritesWordsInTheirFormsWithWhatGoesAroundThem) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "dictionary/search/dictionary_search.h"
@@ -28,12 +29,14 @@ TEST(AdvancedSearch, EachCriterionTakesSomeWordsAndLeavesOthers) {
     std::vector<Simple> criteres;
     Vue pris;
     Vue laisse;
+    Vue rime = {};  // that `pris` was found by
   } cas[] = {
       {{{Critere::Mot, Anagramme, u"Listen"}}, u"silent", u"lists"},
       {{{Critere::Mot, TerminePar, u"ough"}, {Critere::Mot, NeContientPas, u"r"}}, u"cough", u"rough"},
       {{{CategorieGrammaticale, Est, u"verb"}, {NombreDeLettres, Inferieur, u"4"}}, u"ate", u"eats"},
       {{{Critere::Mot, CommencePar, u"happ"}, {CategorieGrammaticale, NEstPas, u"adjective"}}, u"happen", u"happy"},
       {{{Frequence, AuMoins, u"80"}}, u"the", u"cat"},
+      {{{Frequence, Est, u"70"}}, u"always", u"!"},  // a sign is no word to look for
       {{{Nombre, Est, u"invariable"}}, u"sheep", u"cats"},
       {{{Region, Est, u"uk"}}, u"colour", u"table"},
       {{{Region, NEstPas, u"uk"}}, u"table", u"colour"},
@@ -47,14 +50,29 @@ TEST(AdvancedSearch, EachCriterionTakesSomeWordsAndLeavesOthers) {
       {{{Rime, Est, u"light", 1}}, u"night", u"light"},
       {{{Rime, Est, u"happy", dicophono::kRimeParfaite}}, u"snappy", u"copy"},
       {{{Rime, Est, u"delight", dicophono::kRimeParfaite}}, u"night", u"late"},
+      // The rhyme is shortened until some are found, and may end in any consonant.
+      {{{Rime, Est, u"orange", dicophono::kRimeParfaite}}, u"syringe", u"orange", u"ɪndʒ"},
+      {{{Rime, Est, u"purple", dicophono::kRimeParfaite}}, u"people", u"purple", u"pəl"},
+      {{{Rime, Est, u"month", dicophono::kRimeParfaite}}, u"hunt", u"months", u"ʌn?"},
+      {{{Rime, Est, u"happy", dicophono::kRimeParfaite}}, u"unhappy", u"happy", u"hæpiː"},
       {{{DonneesEncyclopediques, Est, u"country"}}, u"Peru", u"Lima"},
+      // "Not" takes every word that lacks the value, also those that have no value at all.
+      {{{Critere::Mot, CommencePar, u"happ"}, {PositifNegatif, NEstPas, u"positive"}}, u"happen", u"happy"},
+      {{{Critere::Mot, CommencePar, u"Per"}, {DonneesEncyclopediques, NEstPas, u"country"}}, u"person", u"Peru"},
+      {{{Critere::Mot, CommencePar, u"phil"}, {LangueOrigine, NEstPas, u"greek"}}, u"Philadelphia", u"philosophy"},
   };
-  for (const auto& [criteres, pris, laisse] : cas) {
-    std::set<Vue> graphies;
+  for (const auto& [criteres, pris, laisse, rime] : cas) {
+    std::map<Vue, ChaineN> graphies;
     const ResultatsRechercheAvancee resultats = Cherche(Tous(criteres));
-    for (const auto& mot : resultats) graphies.insert(mot->DonneForme()->DonneForme());
+    for (const auto& mot : resultats) {
+      const auto& valeurs = mot->DonneValeursRechercheAvancee();
+      graphies.emplace(mot->DonneForme()->DonneForme(), valeurs.empty() ? ChaineN() : valeurs.front().rime);
+    }
     EXPECT_TRUE(graphies.contains(pris)) << VersUtf8(pris);
     EXPECT_FALSE(graphies.contains(laisse)) << VersUtf8(laisse);
+    if (!rime.empty() && graphies.contains(pris)) {
+      EXPECT_EQ(graphies[pris], rime) << VersUtf8(pris);
+    }
   }
   EXPECT_THAT(Cherche(Simple{Domaine, Est, u"no such domain"}), testing::IsEmpty());
   EXPECT_THAT(

@@ -79,6 +79,7 @@ struct ValeurRechercheAvancee {
   Critere critere;
   ChaineN texte;
   std::uint32_t noMot = 0;  // of that word
+  ChaineN rime = {};        // of a rhyme: the end that the two words share, in IPA, "?" standing for any consonant
 
   bool operator==(const ValeurRechercheAvancee&) const = default;
 };

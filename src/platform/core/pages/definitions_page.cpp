@@ -61,7 +61,11 @@ void XMLGenerateurDefinitionsImpl::GenereHTMLMorpho(const Morphologie& ligne) {
 
 void XMLGenerateurDefinitionsImpl::EcrisVariantes() {
   for (const VarianteAffichee& variante : variantes) {
-    texteXML_ += variante.estVedette ? u"<variante cherchee=\"1\">" : u"<variante>";
+    const auto homographe = homographesVariantes.find(variante.graphie);
+    const ChaineN fragment = homographe == homographesVariantes.end() ? ChaineN() : homographe->second.fragment;
+    texteXML_ += u"<variante";
+    if (!fragment.empty()) texteXML_ += Formate(u" id=\"%s\" href=\"%s\"", fragment, EchappeXML(CreeHrefMot(fragment)));
+    texteXML_ += variante.estVedette ? u" cherchee=\"1\">" : u">";
     EcrisElement(u"forme", variante.graphie);
     EcrisMarques(variante.marques);
     texteXML_ += u"</variante>\n";

@@ -84,6 +84,8 @@ class XMLGenerateurDefinitionsImpl : public XMLGenerateurOuvrageImpl {
   bool aMarqueMiseEnGarde = false;
   std::vector<Morphologie> morphologies;
   std::vector<VarianteAffichee> variantes;
+  // By spelling: the word as each variant spells it, which its element links to ("colour" to "color").
+  std::map<ChaineN, MotHomographe> homographesVariantes;
   std::vector<SuperSensAffiche> superSens;
   std::vector<SectionAffichee> locutions;  // each titled by its phrase
   std::vector<NoteAffichee> notes;

@@ -28,10 +28,10 @@ ChaineN NettoieInverseePhonetique(Vue transcription) {
 // Gathers the forms of the keys that a search finds.
 class IndexDicoPhonetique::Recolte {
  public:
-  explicit Recolte(const IndexDicoPhonetique& index, std::optional<std::uint32_t> motExclu = {})
-      : index_(index), motExclu_(motExclu) {}
+  explicit Recolte(const IndexDicoPhonetique& index, std::set<std::uint32_t> motsExclus = {})
+      : index_(index), motsExclus_(std::move(motsExclus)) {}
 
-  void Ajoute(std::uint32_t noCle, int richesse = 0) {
+  void Ajoute(std::uint32_t noCle, int richesse = 0, Vue rime = {}) {
     if (!clesVues_.insert(noCle).second) return;
     auto [compte, flux] = index_.parRime_.PositionnePourNo(noCle);
     for (std::size_t i = 0; i < compte; ++i) {
@@ -39,9 +39,10 @@ class IndexDicoPhonetique::Recolte {
       const auto rang = flux.LisElias<std::size_t>();
       std::vector<InfoPhonetisation> infos = index_.InfosPhonetisationPourNoMotContientFlexion(noMot, kToutesFlexions);
       flux.Exige(rang < infos.size(), "a rhyme names a transcription that does not exist");
-      if (noMot == motExclu_ || !index_.DonneUtilitairePhonetique().EstPhonetisationAAfficher(infos[rang])) continue;
+      if (motsExclus_.contains(noMot) || !index_.DonneUtilitairePhonetique().EstPhonetisationAAfficher(infos[rang]))
+        continue;
       if (formesVues_.emplace(noMot, infos[rang].graphie).second)
-        mots.push_back({noMot, std::move(infos[rang]), richesse});
+        mots.push_back({noMot, std::move(infos[rang]), richesse, ChaineN(rime)});
     }
   }
 
@@ -49,7 +50,7 @@ class IndexDicoPhonetique::Recolte {
 
  private:
   const IndexDicoPhonetique& index_;
-  std::optional<std::uint32_t> motExclu_;
+  std::set<std::uint32_t> motsExclus_;
   std::set<std::uint32_t> clesVues_;
   std::set<std::pair<std::uint32_t, ChaineN>> formesVues_;
 };
@@ -121,16 +122,20 @@ std::vector<MotPhonetique> IndexDicoPhonetique::ChercheSelonNbSyllabes(const std
 }
 
 // Every key that begins with `cle`, where any syllable mark stands for any other.
-void IndexDicoPhonetique::RecolteRimes(Vue cle, AutomateAcycliqueMin::Etat etat, int richesse, Recolte& recolte) const {
-  if (cle.empty() && etat.final) recolte.Ajoute(etat.no, richesse);
+void IndexDicoPhonetique::RecolteRimes(Vue cle, AutomateAcycliqueMin::Etat etat, Vue rime, Recolte& recolte) const {
+  if (cle.empty() && etat.final) recolte.Ajoute(etat.no, Longueur(rime), rime);
+  const ConvertisseurPhonetique& convertisseur = DonneUtilitairePhonetique().DonneConvertisseur();
   rimes_.PourChaqueArc(etat, [&](char16_t c, const AutomateAcycliqueMin::Etat& suivant) {
-    if (cle.empty() || c == cle[0] || (EstMarque(c) && EstMarque(cle[0])))
-      RecolteRimes(SousVue(cle, 1), suivant, richesse, recolte);
+    const bool consonne = !EstMarque(c) && !convertisseur.ContientVoyellePhonetique(Vue(&c, 1));
+    if (cle.empty() || c == cle[0] || (EstMarque(c) && EstMarque(cle[0])) ||
+        (cle[0] == kConsonneQuelconque && consonne))
+      RecolteRimes(SousVue(cle, 1), suivant, rime, recolte);
   });
 }
 
 std::vector<MotPhonetique> IndexDicoPhonetique::ChercheRimes(std::uint32_t noMot, Vue graphie, int longueurMin,
-                                                             int nbFormesMax) const {
+                                                             int nbFormesMax,
+                                                             const std::vector<std::uint32_t>& homographes) const {
   const UtilitairePhonetique& utilitaire = DonneUtilitairePhonetique();
   std::vector<ChaineN> cles;
   int longueur = 0;
@@ -138,7 +143,9 @@ std::vector<MotPhonetique> IndexDicoPhonetique::ChercheRimes(std::uint32_t noMot
     if (!utilitaire.EstPhonetisationAAfficher(info)) continue;
     longueur = std::max(longueur, cles.emplace_back(NettoieInverseePhonetique(info.phonetique)).Longueur());
   }
-  Recolte recolte(*this, noMot);
+  std::set<std::uint32_t> exclus(homographes.begin(), homographes.end());
+  exclus.insert(noMot);
+  Recolte recolte(*this, std::move(exclus));
   for (int omis = 0; omis < longueur && (recolte.mots.empty() || omis + longueurMin < longueur); ++omis) {
     for (const ChaineN& cle : cles) {
       const Vue rime = SansFin(cle, omis);
@@ -147,11 +154,21 @@ std::vector<MotPhonetique> IndexDicoPhonetique::ChercheRimes(std::uint32_t noMot
       if (imparfaite && !recolte.mots.empty()) continue;
       if (!utilitaire.DonneConvertisseur().ContientVoyellePhonetique(rime)) continue;
       const std::size_t avant = recolte.mots.size();
-      RecolteRimes(rime, rimes_.Racine(), Longueur(rime), recolte);
+      RecolteRimes(rime, rimes_.Racine(), ChaineN(rime.rbegin(), rime.rend()), recolte);
       if (nbFormesMax > 0 && recolte.mots.size() - avant > static_cast<std::size_t>(nbFormesMax)) {
         return {recolte.mots.begin(), recolte.mots.begin() + static_cast<std::ptrdiff_t>(avant)};
       }
     }
+  }
+  // From the stressed vowel on, with any consonant in place of the last: "hunt" for "month".
+  for (const ChaineN& cle : cles) {
+    if (!recolte.mots.empty()) break;
+    const Vue rime = SansFin(cle, LongueurAvantLaRime(cle, utilitaire.DonneConvertisseur()));
+    if (rime.size() < 2 || EstMarque(rime[0]) ||
+        utilitaire.DonneConvertisseur().ContientVoyellePhonetique(rime.substr(0, 1)))
+      continue;
+    const ChaineN approchee = Joins({ChaineN(1, kConsonneQuelconque), rime.substr(1)});
+    RecolteRimes(approchee, rimes_.Racine(), ChaineN(approchee.rbegin(), approchee.rend()), recolte);
   }
   return std::move(recolte.mots);
 }

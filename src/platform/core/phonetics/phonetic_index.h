@@ -13,6 +13,8 @@ namespace parlix::dicophono {
 inline constexpr std::uint32_t kToutesFlexions = ~std::uint32_t{0};
 // As the least length of a rhyme: all from the stressed vowel on, so that "copy" is no rhyme for "happy".
 inline constexpr int kRimeParfaite = -1;
+// In a rhyme, after its vowel: any one consonant. "month" has no rhyme, but "hunt" and "once" come near.
+inline constexpr char16_t kConsonneQuelconque = u'?';
 
 struct InfoPhonetisation {
   ChaineN graphie;  // of the inflected form; empty when the transcription holds for every spelling of the word
@@ -25,7 +27,8 @@ struct InfoPhonetisation {
 struct MotPhonetique {
   std::uint32_t noMot;
   InfoPhonetisation phonetisation;
-  int richesse = 0;  // of a rhyme: how many characters it shares with the end of the word
+  int richesse = 0;   // of a rhyme: how many characters it shares with the end of the word
+  ChaineN rime = {};  // of a rhyme: the end that they share, perhaps with kConsonneQuelconque for the last sound
 };
 
 // The key under which a transcription is indexed: read backwards, without the mark that it may begin with.
@@ -54,15 +57,17 @@ class IndexDicoPhonetique {
   // The searches keep to the region in force, and give each form of a word once.
   std::vector<MotPhonetique> ChercheMotsPourPhonetique(Vue transcription) const;
   std::vector<MotPhonetique> ChercheSelonNbSyllabes(const std::function<bool(int)>& accepte) const;
-  // The forms of other words that end like this one, the richest rhymes first. Once there are some, the rhyme is not
-  // shortened down to `longueurMin` characters, nor so far that one step adds more than `nbFormesMax` (0: no limit).
-  std::vector<MotPhonetique> ChercheRimes(std::uint32_t noMot, Vue graphie, int longueurMin = 0,
-                                          int nbFormesMax = 0) const;
+  // The forms of other words that end like this one, the richest rhymes first: the rhyme is shortened from its start
+  // until some are found, but once there are some, not down to `longueurMin` characters, nor so far that one step
+  // adds more than `nbFormesMax` (0: no limit). When even the shortest finds none, its last consonant may be any.
+  // The words of `homographes` are left out too: the adjective "orange" is no rhyme for the noun.
+  std::vector<MotPhonetique> ChercheRimes(std::uint32_t noMot, Vue graphie, int longueurMin = 0, int nbFormesMax = 0,
+                                          const std::vector<std::uint32_t>& homographes = {}) const;
 
  private:
   class Recolte;
 
-  void RecolteRimes(Vue cle, AutomateAcycliqueMin::Etat etat, int richesse, Recolte& recolte) const;
+  void RecolteRimes(Vue cle, AutomateAcycliqueMin::Etat etat, Vue rime, Recolte& recolte) const;
 
   const CodeHuffmanUniChaine& code_;
   DonneesIndexeesParNo parMot_;

@@ -50,6 +50,8 @@ struct MotAnalyse {
   bool sansArticle = false;  // the dictionary has no page for it
   bool estInferay = false;   // the dictionary does not know it as written
   bool estAutreLangue = false;
+  bool estCorrige = false;  // the reading kept first writes it otherwise: "teh" as "the"
+  bool estRepete = false;   // the same word as the one before it: the second "the" of "the the"
 };
 
 // A word in the syntax of its sentence.
