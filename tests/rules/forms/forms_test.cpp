@@ -7,15 +7,10 @@
 #include "rules/library/forms/contractions.h"
 #include "sentence/candidate.h"
 #include "support/annotated_sentence.h"
+#include "support/callbacks.h"
 
 namespace parlix {
 namespace {
-
-Rappel Cherche(GenreRappel genre, std::string_view nom) {
-  RegistreFonctionsRegles registre;
-  registre.Remplis();
-  return registre.Cherche(genre, nom);
-}
 
 TEST(ConditionsDesFormes, DistinguentLesCasVoisins) {
   const struct {

@@ -6,15 +6,10 @@
 #include "rules/engine/registry.h"
 #include "sentence/candidate.h"
 #include "support/annotated_sentence.h"
+#include "support/callbacks.h"
 
 namespace parlix {
 namespace {
-
-Rappel Cherche(GenreRappel genre, std::string_view nom) {
-  RegistreFonctionsRegles registre;
-  registre.Remplis();
-  return registre.Cherche(genre, nom);
-}
 
 // From the node written `premier` to the last one of the sentence, or to the node written `dernier`.
 CorrectionCandidate Candidat(const PhraseAnnotee& phrase, std::string_view premier, const char* dernier = nullptr) {
