@@ -2,8 +2,10 @@
 // the names of the actions, conditions and messages, then the rules; the index's lists rule numbers by word and lemma.
 #include "rules/engine/rule_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "platform/core/data_files.h"
@@ -63,6 +65,58 @@ std::set<ChaineN> DonneClesDesMots(const ElementRegle& ancre) {
     }
   }
   return cles;
+}
+
+// What a node must have to pass a test: one of these words, lemmas or tags.
+struct ClesExigees {
+  std::set<ChaineN> mots;
+  std::set<ChaineN> lemmes;
+  std::set<int> tags;
+};
+
+// False when the test demands none of them.
+bool DonneClesExigees(const TestNoeud& test, ClesExigees& cles) {
+  const auto ajoute = [](std::set<ChaineN>& ensemble, const std::vector<ChaineN>& mots) {
+    for (const ChaineN& mot : mots) ensemble.insert(DonneCle(mot));
+    return !mots.empty();
+  };
+  switch (test.sorte) {
+    case Sorte::Mot:
+    case Sorte::MotExact:
+      return ajoute(cles.mots, test.mots);
+    case Sorte::Lemme:
+      return ajoute(cles.lemmes, test.mots);
+    case Sorte::Tag:
+      cles.tags.insert(static_cast<int>(test.valeur));
+      return true;
+    case Sorte::Tous: {
+      // Any one operand will do; a tag is the weakest.
+      std::optional<ClesExigees> choix;
+      for (const TestNoeud& operande : test.operandes) {
+        ClesExigees essai;
+        if (!DonneClesExigees(operande, essai)) continue;
+        if (!choix || (!choix->tags.empty() && essai.tags.empty())) choix = std::move(essai);
+      }
+      if (!choix) return false;
+      cles.mots.merge(choix->mots);
+      cles.lemmes.merge(choix->lemmes);
+      cles.tags.merge(choix->tags);
+      return true;
+    }
+    case Sorte::LUn: {
+      ClesExigees toutes;
+      for (const TestNoeud& operande : test.operandes) {
+        if (!DonneClesExigees(operande, toutes)) return false;
+      }
+      if (test.operandes.empty()) return false;
+      cles.mots.merge(toutes.mots);
+      cles.lemmes.merge(toutes.lemmes);
+      cles.tags.merge(toutes.tags);
+      return true;
+    }
+    default:
+      return false;
+  }
 }
 
 std::set<ChaineN> DonneClesDesLemmes(const TestNoeud& test) {
@@ -312,9 +366,28 @@ IndexRegles::IndexRegles(FluxEntree regles, FluxEntree index, const RegistreFonc
   regles_ = LecteurRegles(regles, registre).LisTout();
   Descelle(index, kSignatureIndex);
   index.Exige(index.Lis<std::uint64_t>() == somme, "it was made for other rules");
-  LisListe(index, sansMot_);
+  ListesParPasse sansMot;
+  LisListe(index, sansMot);
   LisTable(index, parMot_);
   LisTable(index, parLemme_);
+  RangeSansMot(sansMot);
+}
+
+// A rule stays in the same order among those of its pass, so that the matches come as they did when all were tried.
+void IndexRegles::RangeSansMot(const ListesParPasse& listes) {
+  for (int passe = 0; passe < kNbPasses; ++passe) {
+    for (const RegleCorrection* regle : listes[passe]) {
+      const ElementRegle& ancre = regle->elements[regle->noElementAncre];
+      ClesExigees cles;
+      if (!ancre.mots.empty() || ancre.facultatif || !DonneClesExigees(ancre.test, cles)) {
+        sansMot_[passe].push_back(regle);
+        continue;
+      }
+      for (const ChaineN& mot : cles.mots) sansMotParMot_[mot][passe].push_back(regle);
+      for (const ChaineN& lemme : cles.lemmes) sansMotParLemme_[lemme][passe].push_back(regle);
+      for (const int tag : cles.tags) sansMotParTag_[tag][passe].push_back(regle);
+    }
+  }
 }
 
 void IndexRegles::LisListe(FluxEntree& flux, ListesParPasse& listes) const {
@@ -342,6 +415,22 @@ IndexRegles::Liste IndexRegles::DonneRegles(Vue mot, Passe passe) const { return
 
 IndexRegles::Liste IndexRegles::DonneReglesDuLemme(const NoeudEN& noeud, Passe passe) const {
   return parLemme_.empty() ? Liste() : Cherche(parLemme_, noeud.DonneLemme(), passe);
+}
+
+IndexRegles::Liste IndexRegles::DonneReglesSansMot(const NoeudEN& noeud, Passe passe,
+                                                   std::vector<const RegleCorrection*>& tampon) const {
+  const Liste toujours = sansMot_[static_cast<int>(passe)];
+  const auto parTag = sansMotParTag_.find(static_cast<int>(noeud.DonneNoTag()));
+  const Liste listes[] = {Cherche(sansMotParMot_, noeud.DonneMot(), passe),
+                          sansMotParLemme_.empty() ? Liste() : Cherche(sansMotParLemme_, noeud.DonneLemme(), passe),
+                          parTag == sansMotParTag_.end() ? Liste() : Liste(parTag->second[static_cast<int>(passe)])};
+  if (std::all_of(std::begin(listes), std::end(listes), [](Liste liste) { return liste.empty(); })) return toujours;
+  tampon.assign(toujours.begin(), toujours.end());
+  for (const Liste liste : listes) tampon.insert(tampon.end(), liste.begin(), liste.end());
+  // The rules lie in one array, in their order; a rule may come from two keys.
+  std::sort(tampon.begin(), tampon.end());
+  tampon.erase(std::unique(tampon.begin(), tampon.end()), tampon.end());
+  return tampon;
 }
 
 void ChargeReglesCorrection() {

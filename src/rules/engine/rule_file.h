@@ -35,7 +35,9 @@ class IndexRegles {
   // The enabled rules of a pass whose anchor wants this word, this lemma, or no word in particular.
   Liste DonneRegles(Vue mot, Passe passe) const;
   Liste DonneReglesDuLemme(const NoeudEN& noeud, Passe passe) const;
-  Liste DonneReglesSansMot(Passe passe) const { return sansMot_[static_cast<int>(passe)]; }
+  // Of the rules that want no word in particular, those whose anchor this node may pass: the test of the anchor may
+  // still demand a word, a lemma or a tag. In their order, in `tampon` when it takes several lists.
+  Liste DonneReglesSansMot(const NoeudEN& noeud, Passe passe, std::vector<const RegleCorrection*>& tampon) const;
 
  private:
   using ListesParPasse = std::array<std::vector<const RegleCorrection*>, kNbPasses>;
@@ -44,11 +46,15 @@ class IndexRegles {
   void LisListe(FluxEntree& flux, ListesParPasse& listes) const;
   void LisTable(FluxEntree& flux, Table& table) const;
   static Liste Cherche(const Table& table, Vue mot, Passe passe);
+  void RangeSansMot(const ListesParPasse& listes);
 
   std::vector<RegleCorrection> regles_;
   Table parMot_;
   Table parLemme_;
-  ListesParPasse sansMot_;
+  ListesParPasse sansMot_;  // tried at every node
+  Table sansMotParMot_;
+  Table sansMotParLemme_;
+  std::unordered_map<int, ListesParPasse> sansMotParTag_;
 };
 
 // Reads the two files, once; throws an error that names a missing or damaged one.

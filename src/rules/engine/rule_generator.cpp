@@ -15,9 +15,11 @@ void PourChaqueAppariement(const Hypothese& lecture, const ListeNoeuds& noeuds, 
   const IndexRegles& index = DonneIndexRegles();
   Appariement appariement(lecture.DonneNoeuds());
   std::uint64_t& essais = DonneCompteursAppariement().essais;
+  std::vector<const RegleCorrection*> tampon;
   for (const NoeudEN* noeud : noeuds) {
-    for (const IndexRegles::Liste regles : {index.DonneRegles(noeud->DonneMot(), passe),
-                                            index.DonneReglesDuLemme(*noeud, passe), index.DonneReglesSansMot(passe)}) {
+    for (const IndexRegles::Liste regles :
+         {index.DonneRegles(noeud->DonneMot(), passe), index.DonneReglesDuLemme(*noeud, passe),
+          index.DonneReglesSansMot(*noeud, passe, tampon)}) {
       for (const RegleCorrection* regle : regles) {
         if (!regle->EstActivay(passe)) continue;
         ++essais;
