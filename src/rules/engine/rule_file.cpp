@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <set>
@@ -67,11 +68,21 @@ std::set<ChaineN> DonneClesDesMots(const ElementRegle& ancre) {
   return cles;
 }
 
-// What a node must have to pass a test: one of these words, lemmas or tags.
+// What a node must have to pass a test: one of these words, lemmas, tags or categories.
 struct ClesExigees {
   std::set<ChaineN> mots;
   std::set<ChaineN> lemmes;
   std::set<int> tags;
+  std::set<int> categories;
+
+  // Tags and categories are common; words and lemmas rare.
+  bool EstFaible() const { return !tags.empty() || !categories.empty(); }
+  void Reunis(ClesExigees&& autres) {
+    mots.merge(autres.mots);
+    lemmes.merge(autres.lemmes);
+    tags.merge(autres.tags);
+    categories.merge(autres.categories);
+  }
 };
 
 // False when the test demands none of them.
@@ -89,18 +100,19 @@ bool DonneClesExigees(const TestNoeud& test, ClesExigees& cles) {
     case Sorte::Tag:
       cles.tags.insert(static_cast<int>(test.valeur));
       return true;
+    case Sorte::Categorie:
+      cles.categories.insert(static_cast<int>(test.valeur));
+      return true;
     case Sorte::Tous: {
-      // Any one operand will do; a tag is the weakest.
+      // Any one operand will do.
       std::optional<ClesExigees> choix;
       for (const TestNoeud& operande : test.operandes) {
         ClesExigees essai;
         if (!DonneClesExigees(operande, essai)) continue;
-        if (!choix || (!choix->tags.empty() && essai.tags.empty())) choix = std::move(essai);
+        if (!choix || (choix->EstFaible() && !essai.EstFaible())) choix = std::move(essai);
       }
       if (!choix) return false;
-      cles.mots.merge(choix->mots);
-      cles.lemmes.merge(choix->lemmes);
-      cles.tags.merge(choix->tags);
+      cles.Reunis(std::move(*choix));
       return true;
     }
     case Sorte::LUn: {
@@ -109,14 +121,48 @@ bool DonneClesExigees(const TestNoeud& test, ClesExigees& cles) {
         if (!DonneClesExigees(operande, toutes)) return false;
       }
       if (test.operandes.empty()) return false;
-      cles.mots.merge(toutes.mots);
-      cles.lemmes.merge(toutes.lemmes);
-      cles.tags.merge(toutes.tags);
+      cles.Reunis(std::move(toutes));
       return true;
     }
     default:
       return false;
   }
+}
+
+// Takes exactly one node, so that the elements after it lie at a known distance.
+bool PrendUnNoeud(const ElementRegle& element) {
+  return element.mots.empty() && !element.facultatif && element.repetitionMax == 1;
+}
+
+// The keys of a node at a fixed distance from the anchor that every match needs, the rarest that can be found.
+constexpr int kEcartMax = 3;
+std::optional<std::pair<int, ClesExigees>> DonneExigence(const RegleCorrection& regle) {
+  const std::vector<ElementRegle>& elements = regle.elements;
+  const int ancre = regle.noElementAncre;
+  std::optional<std::pair<int, ClesExigees>> choix;
+  const auto essaie = [&](int numero, bool parSesMots) {
+    const ElementRegle& element = elements[numero];
+    if (element.facultatif) return;
+    ClesExigees cles;
+    if (parSesMots) {
+      cles.mots = DonneClesDesMots(element);
+      if (cles.mots.empty()) return;
+    } else if (!DonneClesExigees(element.test, cles)) {
+      return;
+    }
+    if (!choix || (choix->second.EstFaible() && !cles.EstFaible())) choix.emplace(numero - ancre, std::move(cles));
+  };
+  essaie(ancre, false);
+  // Going right, an element's words start at its first node; going left, they end at its last.
+  for (int numero = ancre + 1; numero < static_cast<int>(elements.size()) && numero - ancre <= kEcartMax; ++numero) {
+    if (!PrendUnNoeud(elements[numero - 1])) break;
+    essaie(numero, !elements[numero].mots.empty());
+  }
+  for (int numero = ancre - 1; numero >= 0 && ancre - numero <= kEcartMax; --numero) {
+    if (numero + 1 < ancre && !PrendUnNoeud(elements[numero + 1])) break;
+    if (elements[numero].mots.empty()) essaie(numero, false);
+  }
+  return choix;
 }
 
 std::set<ChaineN> DonneClesDesLemmes(const TestNoeud& test) {
@@ -377,15 +423,19 @@ IndexRegles::IndexRegles(FluxEntree regles, FluxEntree index, const RegistreFonc
 void IndexRegles::RangeSansMot(const ListesParPasse& listes) {
   for (int passe = 0; passe < kNbPasses; ++passe) {
     for (const RegleCorrection* regle : listes[passe]) {
-      const ElementRegle& ancre = regle->elements[regle->noElementAncre];
-      ClesExigees cles;
-      if (!ancre.mots.empty() || ancre.facultatif || !DonneClesExigees(ancre.test, cles)) {
+      const std::optional<std::pair<int, ClesExigees>> exigence =
+          regle->elements[regle->noElementAncre].facultatif ? std::nullopt : DonneExigence(*regle);
+      if (!exigence) {
         sansMot_[passe].push_back(regle);
         continue;
       }
-      for (const ChaineN& mot : cles.mots) sansMotParMot_[mot][passe].push_back(regle);
-      for (const ChaineN& lemme : cles.lemmes) sansMotParLemme_[lemme][passe].push_back(regle);
-      for (const int tag : cles.tags) sansMotParTag_[tag][passe].push_back(regle);
+      const auto& [ecart, cles] = *exigence;
+      const Exigence entree{ecart, static_cast<Passe>(passe), regle};
+      for (const ChaineN& mot : cles.mots) exigeMot_[mot].push_back(entree);
+      for (const ChaineN& lemme : cles.lemmes) exigeLemme_[lemme].push_back(entree);
+      for (const int tag : cles.tags) exigeTag_[tag].push_back(entree);
+      for (const int categorie : cles.categories) exigeCategorie_[categorie].push_back(entree);
+      ecartMax_ = std::max(ecartMax_, std::abs(ecart));
     }
   }
 }
@@ -417,16 +467,33 @@ IndexRegles::Liste IndexRegles::DonneReglesDuLemme(const NoeudEN& noeud, Passe p
   return parLemme_.empty() ? Liste() : Cherche(parLemme_, noeud.DonneLemme(), passe);
 }
 
-IndexRegles::Liste IndexRegles::DonneReglesSansMot(const NoeudEN& noeud, Passe passe,
+template <class Cle>
+const IndexRegles::Exigences* IndexRegles::Cherche(const std::unordered_map<Cle, Exigences>& table, const Cle& cle) {
+  if (table.empty()) return nullptr;
+  const auto entree = table.find(cle);
+  return entree == table.end() ? nullptr : &entree->second;
+}
+
+IndexRegles::Liste IndexRegles::DonneReglesSansMot(const ListeNoeuds& noeuds, int indice, Passe passe,
                                                    std::vector<const RegleCorrection*>& tampon) const {
   const Liste toujours = sansMot_[static_cast<int>(passe)];
-  const auto parTag = sansMotParTag_.find(static_cast<int>(noeud.DonneNoTag()));
-  const Liste listes[] = {Cherche(sansMotParMot_, noeud.DonneMot(), passe),
-                          sansMotParLemme_.empty() ? Liste() : Cherche(sansMotParLemme_, noeud.DonneLemme(), passe),
-                          parTag == sansMotParTag_.end() ? Liste() : Liste(parTag->second[static_cast<int>(passe)])};
-  if (std::all_of(std::begin(listes), std::end(listes), [](Liste liste) { return liste.empty(); })) return toujours;
   tampon.assign(toujours.begin(), toujours.end());
-  for (const Liste liste : listes) tampon.insert(tampon.end(), liste.begin(), liste.end());
+  const int debut = std::max(indice - ecartMax_, 0);
+  const int fin = std::min(indice + ecartMax_, static_cast<int>(noeuds.size()) - 1);
+  for (int voisin = debut; voisin <= fin; ++voisin) {
+    const NoeudEN& noeud = *noeuds[voisin];
+    for (const Exigences* exigences :
+         {Cherche(exigeMot_, DonneCle(noeud.DonneMot())),
+          exigeLemme_.empty() ? nullptr : Cherche(exigeLemme_, DonneCle(noeud.DonneLemme())),
+          Cherche(exigeTag_, static_cast<int>(noeud.DonneNoTag())),
+          Cherche(exigeCategorie_, static_cast<int>(noeud.DonneCateg()))}) {
+      if (!exigences) continue;
+      for (const Exigence& exigence : *exigences) {
+        if (exigence.passe == passe && exigence.ecart == voisin - indice) tampon.push_back(exigence.regle);
+      }
+    }
+  }
+  if (tampon.size() == toujours.size()) return toujours;
   // The rules lie in one array, in their order; a rule may come from two keys.
   std::sort(tampon.begin(), tampon.end());
   tampon.erase(std::unique(tampon.begin(), tampon.end()), tampon.end());

@@ -35,9 +35,11 @@ class IndexRegles {
   // The enabled rules of a pass whose anchor wants this word, this lemma, or no word in particular.
   Liste DonneRegles(Vue mot, Passe passe) const;
   Liste DonneReglesDuLemme(const NoeudEN& noeud, Passe passe) const;
-  // Of the rules that want no word in particular, those whose anchor this node may pass: the test of the anchor may
-  // still demand a word, a lemma or a tag. In their order, in `tampon` when it takes several lists.
-  Liste DonneReglesSansMot(const NoeudEN& noeud, Passe passe, std::vector<const RegleCorrection*>& tampon) const;
+  // Of the rules that want no word in particular, those that may match with their anchor at `noeuds[indice]`: the
+  // anchor, or an element at a fixed distance from it, may still demand a word, a lemma, a tag or a category. In their
+  // order, in `tampon` when it takes several lists.
+  Liste DonneReglesSansMot(const ListeNoeuds& noeuds, int indice, Passe passe,
+                           std::vector<const RegleCorrection*>& tampon) const;
 
  private:
   using ListesParPasse = std::array<std::vector<const RegleCorrection*>, kNbPasses>;
@@ -46,15 +48,27 @@ class IndexRegles {
   void LisListe(FluxEntree& flux, ListesParPasse& listes) const;
   void LisTable(FluxEntree& flux, Table& table) const;
   static Liste Cherche(const Table& table, Vue mot, Passe passe);
+  // A rule that wants this key of the node at `ecart` from its anchor.
+  struct Exigence {
+    int ecart;
+    Passe passe;
+    const RegleCorrection* regle;
+  };
+  using Exigences = std::vector<Exigence>;
+  template <class Cle>
+  static const Exigences* Cherche(const std::unordered_map<Cle, Exigences>& table, const Cle& cle);
+
   void RangeSansMot(const ListesParPasse& listes);
 
   std::vector<RegleCorrection> regles_;
   Table parMot_;
   Table parLemme_;
   ListesParPasse sansMot_;  // tried at every node
-  Table sansMotParMot_;
-  Table sansMotParLemme_;
-  std::unordered_map<int, ListesParPasse> sansMotParTag_;
+  std::unordered_map<ChaineN, Exigences> exigeMot_;
+  std::unordered_map<ChaineN, Exigences> exigeLemme_;
+  std::unordered_map<int, Exigences> exigeTag_;
+  std::unordered_map<int, Exigences> exigeCategorie_;
+  int ecartMax_ = 0;
 };
 
 // Reads the two files, once; throws an error that names a missing or damaged one.

@@ -19,7 +19,7 @@ void PourChaqueAppariement(const Hypothese& lecture, const ListeNoeuds& noeuds, 
   for (const NoeudEN* noeud : noeuds) {
     for (const IndexRegles::Liste regles :
          {index.DonneRegles(noeud->DonneMot(), passe), index.DonneReglesDuLemme(*noeud, passe),
-          index.DonneReglesSansMot(*noeud, passe, tampon)}) {
+          index.DonneReglesSansMot(lecture.DonneNoeuds(), noeud->DonneIndice(), passe, tampon)}) {
       for (const RegleCorrection* regle : regles) {
         if (!regle->EstActivay(passe)) continue;
         ++essais;
