@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <map>
 #include <optional>
 #include <set>
@@ -129,18 +128,20 @@ bool DonneClesExigees(const TestNoeud& test, ClesExigees& cles) {
   }
 }
 
-// Takes exactly one node, so that the elements after it lie at a known distance.
-bool PrendUnNoeud(const ElementRegle& element) {
-  return element.mots.empty() && !element.facultatif && element.repetitionMax == 1;
-}
+// The keys that a node within some distance of the anchor must have in every match, the rarest that can be found.
+struct ExigenceRegle {
+  int ecartMin;
+  int ecartMax;
+  ClesExigees cles;
+};
 
-// The keys of a node at a fixed distance from the anchor that every match needs, the rarest that can be found.
 constexpr int kEcartMax = 3;
-std::optional<std::pair<int, ClesExigees>> DonneExigence(const RegleCorrection& regle) {
+
+std::optional<ExigenceRegle> DonneExigence(const RegleCorrection& regle) {
   const std::vector<ElementRegle>& elements = regle.elements;
   const int ancre = regle.noElementAncre;
-  std::optional<std::pair<int, ClesExigees>> choix;
-  const auto essaie = [&](int numero, bool parSesMots) {
+  std::optional<ExigenceRegle> choix;
+  const auto essaie = [&](int numero, int ecartMin, int ecartMax, bool parSesMots) {
     const ElementRegle& element = elements[numero];
     if (element.facultatif) return;
     ClesExigees cles;
@@ -150,17 +151,28 @@ std::optional<std::pair<int, ClesExigees>> DonneExigence(const RegleCorrection& 
     } else if (!DonneClesExigees(element.test, cles)) {
       return;
     }
-    if (!choix || (choix->second.EstFaible() && !cles.EstFaible())) choix.emplace(numero - ancre, std::move(cles));
+    if (!choix || (choix->cles.EstFaible() && !cles.EstFaible())) choix = ExigenceRegle{ecartMin, ecartMax, std::move(cles)};
   };
-  essaie(ancre, false);
+  essaie(ancre, 0, 0, false);
+  // How many nodes an element takes, when its words do not make it unknown.
+  const auto moins = [&](int numero) { return elements[numero].facultatif ? 0 : 1; };
+  const auto plus = [&](int numero) { return elements[numero].mots.empty() ? elements[numero].repetitionMax : kEcartMax + 1; };
   // Going right, an element's words start at its first node; going left, they end at its last.
-  for (int numero = ancre + 1; numero < static_cast<int>(elements.size()) && numero - ancre <= kEcartMax; ++numero) {
-    if (!PrendUnNoeud(elements[numero - 1])) break;
-    essaie(numero, !elements[numero].mots.empty());
+  int ecartMin = 0, ecartMax = 0;
+  for (int numero = ancre + 1; numero < static_cast<int>(elements.size()); ++numero) {
+    ecartMin += moins(numero - 1);
+    ecartMax += plus(numero - 1);
+    if (ecartMax > kEcartMax) break;
+    essaie(numero, ecartMin, ecartMax, !elements[numero].mots.empty());
   }
-  for (int numero = ancre - 1; numero >= 0 && ancre - numero <= kEcartMax; --numero) {
-    if (numero + 1 < ancre && !PrendUnNoeud(elements[numero + 1])) break;
-    if (elements[numero].mots.empty()) essaie(numero, false);
+  ecartMin = ecartMax = -1;
+  for (int numero = ancre - 1; numero >= 0; --numero) {
+    if (numero + 1 < ancre) {
+      ecartMax -= moins(numero + 1);
+      ecartMin -= plus(numero + 1);
+    }
+    if (ecartMin < -kEcartMax) break;
+    if (elements[numero].mots.empty()) essaie(numero, ecartMin, ecartMax, false);
   }
   return choix;
 }
@@ -423,19 +435,19 @@ IndexRegles::IndexRegles(FluxEntree regles, FluxEntree index, const RegistreFonc
 void IndexRegles::RangeSansMot(const ListesParPasse& listes) {
   for (int passe = 0; passe < kNbPasses; ++passe) {
     for (const RegleCorrection* regle : listes[passe]) {
-      const std::optional<std::pair<int, ClesExigees>> exigence =
+      const std::optional<ExigenceRegle> exigence =
           regle->elements[regle->noElementAncre].facultatif ? std::nullopt : DonneExigence(*regle);
       if (!exigence) {
         sansMot_[passe].push_back(regle);
         continue;
       }
-      const auto& [ecart, cles] = *exigence;
-      const Exigence entree{ecart, static_cast<Passe>(passe), regle};
+      const ClesExigees& cles = exigence->cles;
+      const Exigence entree{exigence->ecartMin, exigence->ecartMax, static_cast<Passe>(passe), regle};
       for (const ChaineN& mot : cles.mots) exigeMot_[mot].push_back(entree);
       for (const ChaineN& lemme : cles.lemmes) exigeLemme_[lemme].push_back(entree);
       for (const int tag : cles.tags) exigeTag_[tag].push_back(entree);
       for (const int categorie : cles.categories) exigeCategorie_[categorie].push_back(entree);
-      ecartMax_ = std::max(ecartMax_, std::abs(ecart));
+      ecartMax_ = std::max({ecartMax_, -entree.ecartMin, entree.ecartMax});
     }
   }
 }
@@ -489,7 +501,10 @@ IndexRegles::Liste IndexRegles::DonneReglesSansMot(const ListeNoeuds& noeuds, in
           Cherche(exigeCategorie_, static_cast<int>(noeud.DonneCateg()))}) {
       if (!exigences) continue;
       for (const Exigence& exigence : *exigences) {
-        if (exigence.passe == passe && exigence.ecart == voisin - indice) tampon.push_back(exigence.regle);
+        const int ecart = voisin - indice;
+        if (exigence.passe == passe && exigence.ecartMin <= ecart && ecart <= exigence.ecartMax) {
+          tampon.push_back(exigence.regle);
+        }
       }
     }
   }

@@ -48,9 +48,10 @@ class IndexRegles {
   void LisListe(FluxEntree& flux, ListesParPasse& listes) const;
   void LisTable(FluxEntree& flux, Table& table) const;
   static Liste Cherche(const Table& table, Vue mot, Passe passe);
-  // A rule that wants this key of the node at `ecart` from its anchor.
+  // A rule that wants this key of a node at [ecartMin, ecartMax] from its anchor.
   struct Exigence {
-    int ecart;
+    int ecartMin;
+    int ecartMax;
     Passe passe;
     const RegleCorrection* regle;
   };
