@@ -486,22 +486,29 @@ const IndexRegles::Exigences* IndexRegles::Cherche(const std::unordered_map<Cle,
   return entree == table.end() ? nullptr : &entree->second;
 }
 
-IndexRegles::Liste IndexRegles::DonneReglesSansMot(const ListeNoeuds& noeuds, int indice, Passe passe,
-                                                   std::vector<const RegleCorrection*>& tampon) const {
+const IndexRegles::ExigencesDuNoeud& IndexRegles::DonneExigences(int indice, Voisinage& voisinage) const {
+  ExigencesDuNoeud& exigences = voisinage.exigences_[indice];
+  if (voisinage.faits_[indice]) return exigences;
+  voisinage.faits_[indice] = true;
+  const NoeudEN& noeud = *voisinage.noeuds_[indice];
+  exigences = {Cherche(exigeMot_, DonneCle(noeud.DonneMot())),
+               exigeLemme_.empty() ? nullptr : Cherche(exigeLemme_, DonneCle(noeud.DonneLemme())),
+               Cherche(exigeTag_, static_cast<int>(noeud.DonneNoTag())),
+               Cherche(exigeCategorie_, static_cast<int>(noeud.DonneCateg()))};
+  return exigences;
+}
+
+IndexRegles::Liste IndexRegles::DonneReglesSansMot(int indice, Passe passe, Voisinage& voisinage) const {
   const Liste toujours = sansMot_[static_cast<int>(passe)];
+  std::vector<const RegleCorrection*>& tampon = voisinage.tampon_;
   tampon.assign(toujours.begin(), toujours.end());
   const int debut = std::max(indice - ecartMax_, 0);
-  const int fin = std::min(indice + ecartMax_, static_cast<int>(noeuds.size()) - 1);
+  const int fin = std::min(indice + ecartMax_, static_cast<int>(voisinage.noeuds_.size()) - 1);
   for (int voisin = debut; voisin <= fin; ++voisin) {
-    const NoeudEN& noeud = *noeuds[voisin];
-    for (const Exigences* exigences :
-         {Cherche(exigeMot_, DonneCle(noeud.DonneMot())),
-          exigeLemme_.empty() ? nullptr : Cherche(exigeLemme_, DonneCle(noeud.DonneLemme())),
-          Cherche(exigeTag_, static_cast<int>(noeud.DonneNoTag())),
-          Cherche(exigeCategorie_, static_cast<int>(noeud.DonneCateg()))}) {
+    const int ecart = voisin - indice;
+    for (const Exigences* exigences : DonneExigences(voisin, voisinage)) {
       if (!exigences) continue;
       for (const Exigence& exigence : *exigences) {
-        const int ecart = voisin - indice;
         if (exigence.passe == passe && exigence.ecartMin <= ecart && ecart <= exigence.ecartMax) {
           tampon.push_back(exigence.regle);
         }

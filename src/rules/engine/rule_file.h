@@ -35,11 +35,10 @@ class IndexRegles {
   // The enabled rules of a pass whose anchor wants this word, this lemma, or no word in particular.
   Liste DonneRegles(Vue mot, Passe passe) const;
   Liste DonneReglesDuLemme(const NoeudEN& noeud, Passe passe) const;
+  class Voisinage;
   // Of the rules that want no word in particular, those that may match with their anchor at `noeuds[indice]`: the
-  // anchor, or an element at a fixed distance from it, may still demand a word, a lemma, a tag or a category. In their
-  // order, in `tampon` when it takes several lists.
-  Liste DonneReglesSansMot(const ListeNoeuds& noeuds, int indice, Passe passe,
-                           std::vector<const RegleCorrection*>& tampon) const;
+  // anchor, or an element near it, may still demand a word, a lemma, a tag or a category. In their order.
+  Liste DonneReglesSansMot(int indice, Passe passe, Voisinage& voisinage) const;
 
  private:
   using ListesParPasse = std::array<std::vector<const RegleCorrection*>, kNbPasses>;
@@ -56,6 +55,8 @@ class IndexRegles {
     const RegleCorrection* regle;
   };
   using Exigences = std::vector<Exigence>;
+  using ExigencesDuNoeud = std::array<const Exigences*, 4>;  // by its word, lemma, tag and category
+  const ExigencesDuNoeud& DonneExigences(int indice, Voisinage& voisinage) const;
   template <class Cle>
   static const Exigences* Cherche(const std::unordered_map<Cle, Exigences>& table, const Cle& cle);
 
@@ -70,6 +71,19 @@ class IndexRegles {
   std::unordered_map<int, Exigences> exigeTag_;
   std::unordered_map<int, Exigences> exigeCategorie_;
   int ecartMax_ = 0;
+};
+
+// What the index found about the nodes of one reading, and room for the rules that it gives.
+class IndexRegles::Voisinage {
+ public:
+  explicit Voisinage(const ListeNoeuds& noeuds) : noeuds_(noeuds), exigences_(noeuds.size()), faits_(noeuds.size()) {}
+
+ private:
+  friend class IndexRegles;
+  const ListeNoeuds& noeuds_;
+  std::vector<ExigencesDuNoeud> exigences_;
+  std::vector<bool> faits_;
+  std::vector<const RegleCorrection*> tampon_;
 };
 
 // Reads the two files, once; throws an error that names a missing or damaged one.

@@ -15,11 +15,11 @@ void PourChaqueAppariement(const Hypothese& lecture, const ListeNoeuds& noeuds, 
   const IndexRegles& index = DonneIndexRegles();
   Appariement appariement(lecture.DonneNoeuds());
   std::uint64_t& essais = DonneCompteursAppariement().essais;
-  std::vector<const RegleCorrection*> tampon;
+  IndexRegles::Voisinage voisinage(lecture.DonneNoeuds());
   for (const NoeudEN* noeud : noeuds) {
     for (const IndexRegles::Liste regles :
          {index.DonneRegles(noeud->DonneMot(), passe), index.DonneReglesDuLemme(*noeud, passe),
-          index.DonneReglesSansMot(lecture.DonneNoeuds(), noeud->DonneIndice(), passe, tampon)}) {
+          index.DonneReglesSansMot(noeud->DonneIndice(), passe, voisinage)}) {
       for (const RegleCorrection* regle : regles) {
         if (!regle->EstActivay(passe)) continue;
         ++essais;
