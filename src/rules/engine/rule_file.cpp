@@ -151,12 +151,16 @@ std::optional<ExigenceRegle> DonneExigence(const RegleCorrection& regle) {
     } else if (!DonneClesExigees(element.test, cles)) {
       return;
     }
-    if (!choix || (choix->cles.EstFaible() && !cles.EstFaible())) choix = ExigenceRegle{ecartMin, ecartMax, std::move(cles)};
+    if (!choix || (choix->cles.EstFaible() && !cles.EstFaible())) {
+      choix = ExigenceRegle{ecartMin, ecartMax, std::move(cles)};
+    }
   };
   essaie(ancre, 0, 0, false);
   // How many nodes an element takes, when its words do not make it unknown.
   const auto moins = [&](int numero) { return elements[numero].facultatif ? 0 : 1; };
-  const auto plus = [&](int numero) { return elements[numero].mots.empty() ? elements[numero].repetitionMax : kEcartMax + 1; };
+  const auto plus = [&](int numero) {
+    return elements[numero].mots.empty() ? elements[numero].repetitionMax : kEcartMax + 1;
+  };
   // Going right, an element's words start at its first node; going left, they end at its last.
   int ecartMin = 0, ecartMax = 0;
   for (int numero = ancre + 1; numero < static_cast<int>(elements.size()); ++numero) {

@@ -35,6 +35,8 @@ class IndexRegles {
   // The enabled rules of a pass whose anchor wants this word, this lemma, or no word in particular.
   Liste DonneRegles(Vue mot, Passe passe) const;
   Liste DonneReglesDuLemme(const NoeudEN& noeud, Passe passe) const;
+  // Those that the index cannot key at all, and tries at every node.
+  Liste DonneReglesSansMot(Passe passe) const { return sansMot_[static_cast<int>(passe)]; }
   class Voisinage;
   // Of the rules that want no word in particular, those that may match with their anchor at `noeuds[indice]`: the
   // anchor, or an element near it, may still demand a word, a lemma, a tag or a category. In their order.

@@ -59,6 +59,31 @@ TEST(RuleCorrections, KeepTheTextWellSpacedAndCased) {
   }
 }
 
+// An anchor without words is still tried only where its test, or that of an element near it, finds a word, a lemma,
+// a tag or a category that it demands.
+TEST(RuleCorrections, WithoutAnAnchorWordAreTriedOnlyNearWhatTheyDemand) {
+  const struct {
+    const char *match, *text, *expected;
+    bool tried;
+  } cases[] = {
+      {"<^[lemma=walk|word=strolls]>", "He walked home.", "He went home.", true},
+      {"<^[lemma=walk|word=strolls]>", "He strolls home.", "He went home.", true},
+      {"<^[lemma=walk|word=strolls]>", "He ran home.", "He ran home.", false},
+      {"<^VBD [RB !=\"Home\"]? [word=home]>", "He ran quickly home.", "He went.", true},
+      {"<^VBD [RB !=\"Home\"]? [word=home]>", "He ran home.", "He went.", true},
+      {"<^VBD [RB !=\"Home\"]? [word=home]>", "He ran quickly away.", "He ran quickly away.", false},
+      {"[lemma=he] RB? <^VBD>", "He quickly ran home.", "He quickly went home.", true},
+      {"[lemma=he] RB? <^VBD>", "She quickly ran home.", "She quickly ran home.", false},
+      {"[lemma=he|cat=Verb] <^VBD>", "They ran home.", "They ran home.", true},
+  };
+  for (const auto& [match, text, expected, tried] : cases) {
+    DonneCompteursAppariement() = {};
+    EXPECT_EQ(VersUtf8(Apply({"match " + std::string(match) + "\n  replace \"went\""}, text).corrected), expected)
+        << match << " / " << text;
+    EXPECT_EQ(DonneCompteursAppariement().essais > 0, tried) << match << " / " << text;
+  }
+}
+
 TEST(RuleCorrections, TwoRulesThatLengthenTheTextInTurnComeToAnEnd) {
   const ChaineN corrected =
       Apply({"match \"red\" <> \"car\"\n  insert \"and blue\"", "match \"blue\" <> \"car\"\n  insert \"and red\""},
