@@ -446,11 +446,11 @@ void IndexRegles::RangeSansMot(const ListesParPasse& listes) {
         continue;
       }
       const ClesExigees& cles = exigence->cles;
-      const Exigence entree{exigence->ecartMin, exigence->ecartMax, static_cast<Passe>(passe), regle};
-      for (const ChaineN& mot : cles.mots) exigeMot_[mot].push_back(entree);
-      for (const ChaineN& lemme : cles.lemmes) exigeLemme_[lemme].push_back(entree);
-      for (const int tag : cles.tags) exigeTag_[tag].push_back(entree);
-      for (const int categorie : cles.categories) exigeCategorie_[categorie].push_back(entree);
+      const Exigence entree{exigence->ecartMin, exigence->ecartMax, regle};
+      for (const ChaineN& mot : cles.mots) exigeMot_[mot][passe].push_back(entree);
+      for (const ChaineN& lemme : cles.lemmes) exigeLemme_[lemme][passe].push_back(entree);
+      for (const int tag : cles.tags) exigeTag_[tag][passe].push_back(entree);
+      for (const int categorie : cles.categories) exigeCategorie_[categorie][passe].push_back(entree);
       ecartMax_ = std::max({ecartMax_, -entree.ecartMin, entree.ecartMax});
     }
   }
@@ -512,8 +512,8 @@ IndexRegles::Liste IndexRegles::DonneReglesSansMot(int indice, Passe passe, Vois
     const int ecart = voisin - indice;
     for (const Exigences* exigences : DonneExigences(voisin, voisinage)) {
       if (!exigences) continue;
-      for (const Exigence& exigence : *exigences) {
-        if (exigence.passe == passe && exigence.ecartMin <= ecart && ecart <= exigence.ecartMax) {
+      for (const Exigence& exigence : (*exigences)[static_cast<int>(passe)]) {
+        if (exigence.ecartMin <= ecart && ecart <= exigence.ecartMax) {
           tampon.push_back(exigence.regle);
         }
       }

@@ -53,10 +53,9 @@ class IndexRegles {
   struct Exigence {
     int ecartMin;
     int ecartMax;
-    Passe passe;
     const RegleCorrection* regle;
   };
-  using Exigences = std::vector<Exigence>;
+  using Exigences = std::array<std::vector<Exigence>, kNbPasses>;
   using ExigencesDuNoeud = std::array<const Exigences*, 4>;  // by its word, lemma, tag and category
   const ExigencesDuNoeud& DonneExigences(int indice, Voisinage& voisinage) const;
   template <class Cle>
