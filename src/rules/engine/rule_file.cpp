@@ -67,6 +67,20 @@ std::set<ChaineN> DonneClesDesMots(const ElementRegle& ancre) {
   return cles;
 }
 
+// Going left, the last node of "it's" may be "s", "'s" or "it's".
+std::set<ChaineN> DonneClesDesFins(const ElementRegle& element) {
+  std::set<ChaineN> cles;
+  for (const MotRegle& mot : element.mots) {
+    for (int debut = 0; debut < mot.texte.Longueur(); ++debut) {
+      const char16_t premier = mot.texte[debut];
+      const bool dansUnMot =
+          debut > 0 && UniCaractere::EstLettre(premier) && UniCaractere::EstLettre(mot.texte[debut - 1]);
+      if (!dansUnMot && premier != u' ') cles.insert(DonneCle(SousVue(mot.texte, debut)));
+    }
+  }
+  return cles;
+}
+
 // What a node must have to pass a test: one of these words, lemmas, tags or categories.
 struct ClesExigees {
   std::set<ChaineN> mots;
@@ -141,12 +155,13 @@ std::optional<ExigenceRegle> DonneExigence(const RegleCorrection& regle) {
   const std::vector<ElementRegle>& elements = regle.elements;
   const int ancre = regle.noElementAncre;
   std::optional<ExigenceRegle> choix;
-  const auto essaie = [&](int numero, int ecartMin, int ecartMax, bool parSesMots) {
+  enum class Par { Test, Debuts, Fins };
+  const auto essaie = [&](int numero, int ecartMin, int ecartMax, Par par) {
     const ElementRegle& element = elements[numero];
     if (element.facultatif) return;
     ClesExigees cles;
-    if (parSesMots) {
-      cles.mots = DonneClesDesMots(element);
+    if (par != Par::Test) {
+      cles.mots = par == Par::Debuts ? DonneClesDesMots(element) : DonneClesDesFins(element);
       if (cles.mots.empty()) return;
     } else if (!DonneClesExigees(element.test, cles)) {
       return;
@@ -155,7 +170,7 @@ std::optional<ExigenceRegle> DonneExigence(const RegleCorrection& regle) {
       choix = ExigenceRegle{ecartMin, ecartMax, std::move(cles)};
     }
   };
-  essaie(ancre, 0, 0, false);
+  essaie(ancre, 0, 0, Par::Test);
   // How many nodes an element takes, when its words do not make it unknown.
   const auto moins = [&](int numero) { return elements[numero].facultatif ? 0 : 1; };
   const auto plus = [&](int numero) {
@@ -167,7 +182,7 @@ std::optional<ExigenceRegle> DonneExigence(const RegleCorrection& regle) {
     ecartMin += moins(numero - 1);
     ecartMax += plus(numero - 1);
     if (ecartMax > kEcartMax) break;
-    essaie(numero, ecartMin, ecartMax, !elements[numero].mots.empty());
+    essaie(numero, ecartMin, ecartMax, elements[numero].mots.empty() ? Par::Test : Par::Debuts);
   }
   ecartMin = ecartMax = -1;
   for (int numero = ancre - 1; numero >= 0; --numero) {
@@ -176,7 +191,7 @@ std::optional<ExigenceRegle> DonneExigence(const RegleCorrection& regle) {
       ecartMin -= plus(numero + 1);
     }
     if (ecartMin < -kEcartMax) break;
-    if (elements[numero].mots.empty()) essaie(numero, ecartMin, ecartMax, false);
+    essaie(numero, ecartMin, ecartMax, elements[numero].mots.empty() ? Par::Test : Par::Fins);
   }
   return choix;
 }

@@ -74,6 +74,8 @@ TEST(RuleCorrections, WithoutAnAnchorWordAreTriedOnlyNearWhatTheyDemand) {
       {"<^VBD [RB !=\"Home\"]? [word=home]>", "He ran quickly away.", "He ran quickly away.", false},
       {"[lemma=he] RB? <^VBD>", "He quickly ran home.", "He quickly went home.", true},
       {"[lemma=he] RB? <^VBD>", "She quickly ran home.", "She quickly ran home.", false},
+      {"\"he\" RB? <^VBD>", "He quickly ran home.", "He quickly went home.", true},
+      {"\"he\" RB? <^VBD>", "She quickly ran home.", "She quickly ran home.", false},
       {"[lemma=he|cat=Verb] <^VBD>", "They ran home.", "They ran home.", true},
   };
   for (const auto& [match, text, expected, tried] : cases) {
