@@ -116,6 +116,32 @@ TEST(Generators, DeterminerAndNoun) {
               {"How much books do you own?", "How many books do you own?"}});
 }
 
+// A noun that may also be a verb, after a determiner that may also be a pronoun.
+TEST(Generators, DeterminerAndNounThatMayBeAVerb) {
+  VerifieCas({{"I like these book.", "I like these books."},
+              {"These house is old.", "These houses are old."},
+              {"I read these letter.", "I read these letters."},
+              {"I saw those dog.", "I saw those dogs."},
+              {"With these book I learn.", "With these books I learn."},
+              {"I like these song.", "I like these songs."},
+              {"These work well."},
+              {"I think these work well."},
+              {"I know these matter."},
+              {"We hope these help."},
+              {"Jones said this works."},
+              {"Jones said this works are old.", "Jones said this work is old."},
+              {"I read this books.", "I read this book."}});
+}
+
+// "Kinds of" counts the kinds, and each may be named in the singular.
+TEST(Generators, DeterminerAndNounAfterKindsOf) {
+  VerifieCas({{"These sorts of question are hard."},
+              {"Two kinds of apple are sold."},
+              {"These sorts of books are hard."},
+              {"I saw these kind of cars.", "I saw these kinds of cars."},
+              {"I bought several book.", "I bought several books."}});
+}
+
 TEST(Generators, SubjectAndVerb) {
   VerifieCas({{"The dogs barks at night.", "The dogs bark at night."},
               {"He don't like coffee.", "He doesn't like coffee."},

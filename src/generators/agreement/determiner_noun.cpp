@@ -69,7 +69,10 @@ bool EstPlurielApresDetSingulier(const NoeudEN* nom) {
 // "this works well" can be read as a pronoun and its verb; "this works is" cannot.
 bool EstAmbiguiteVerbeLevee(const NoeudEN* nom) {
   return !Ambigu(nom, nom->DonneCateg(), Categorie::Verb) || !PronomAmbiguDet(nom->TrouveDeterminant()) ||
-         !Suivant(nom) || UnDe(&NoeudEN::EstPonctuation, &NoeudEN::EstVerbe, &NoeudEN::EstConjCoord)(Suivant(nom));
+         !Suivant(nom) ||
+         (UnDe(&NoeudEN::EstPonctuation, &NoeudEN::EstVerbe, &NoeudEN::EstConjCoord)(Suivant(nom)) &&
+          !(PonctFinale(Suivant(nom)) &&
+            VerbeConjuguay(Precedent(nom->TrouveDeterminant()))));  // "he said this works."
 }
 
 // The weight of the correction.
@@ -173,7 +176,10 @@ bool SingulierSeJustifie(const NoeudEN* det, const NoeudEN* nom) {
   const auto fermeDevantPluriel = [](const NoeudEN* n) {
     return ParentheseFermante(n) && Est(Suivant(n), &NoeudEN::EstNomPluriel);
   };
-  return EstDansBothAnd(det, nom) ||
+  // "these sorts of question", "two kinds of apple": the kinds are counted, and each may be named in the singular.
+  const bool apresKindOf =
+      Est(Precedent(nom), u"of") && KindSortType(Precedent(nom, 2)) && Est(Precedent(nom, 2), Flexion::Pluriel);
+  return EstDansBothAnd(det, nom) || apresKindOf ||
          (Est(Precedent(nom), &NoeudEN::EstNomPluriel) && !Est(Precedent(nom), u"sports")) ||
          (PeutEtreNonComptable(nom) && det->DonneMot().Contient(u"lot", Malgray::Casse)) ||
          (ParentheseOuvrante(Suivant(nom)) &&
@@ -185,8 +191,14 @@ bool SingulierSeJustifie(const NoeudEN* det, const NoeudEN* nom) {
 // "these work", "many agree"
 bool PeutEtrePronomEtVerbe(const NoeudEN* det, const NoeudEN* nom) {
   if (Suivant(det) != nom || !nom->PeutEtreCategEtFlexion(Categorie::Verb, Flexion::Base)) return false;
-  // "these book are" has its verb already; "those present are" holds an adjective.
-  if (Est(Suivant(nom), {u"are", u"were"}) && !PeutEtre(nom, Categorie::Adj)) return false;
+  // "These house is old", "those dog barks" have their verb already; "those present are" holds an adjective.
+  if (Est(Suivant(nom), &NoeudEN::EstVerbeFiniSelonTag) && !PeutEtre(nom, Categorie::Adj)) return false;
+  // "I read these letter", "with these book": the determiner stands where a subject seldom does, and the word is
+  // far more often a noun; "I think these work" and "I know these matter" keep their verb.
+  constexpr int kEcartNomVerbe = 15;  // frequencies are on a logarithmic scale
+  const bool surtoutNom = static_cast<int>(nom->DonneFrequenceMaxCateg(Categorie::Noun)) >=
+                          static_cast<int>(nom->DonneFrequenceMaxCateg(Categorie::Verb)) + kEcartNomVerbe;
+  if (UnDe(VerbeConjuguay, PrepSelonCateg)(Precedent(det)) && surtoutNom) return false;
   if (det->PeutEtreCateg(Categorie::PronDem)) return true;
   const auto autreVerbe = [](const NoeudEN* n) { return VerbeConjuguay(n) || ToInfinitif(Precedent(n)); };
   return det->PeutEtreCateg(Categorie::PronIndef) && !Autour(nom, autreVerbe, 15) && !PonctFinale(Suivant(nom));
