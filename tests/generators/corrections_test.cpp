@@ -130,7 +130,8 @@ TEST(Generators, DeterminerAndNounThatMayBeAVerb) {
               {"We hope these help."},
               {"Jones said this works."},
               {"Jones said this works are old.", "Jones said this work is old."},
-              {"I read this books.", "I read this book."}});
+              {"I read this books.", "I read this book."},
+              {"I bought that books.", "I bought that book."}});
 }
 
 // "Kinds of" counts the kinds, and each may be named in the singular.
@@ -140,6 +141,15 @@ TEST(Generators, DeterminerAndNounAfterKindsOf) {
               {"These sorts of books are hard."},
               {"I saw these kind of cars.", "I saw these kinds of cars."},
               {"I bought several book.", "I bought several books."}});
+}
+
+// A capital letter or a figure that labels the noun before it is no determiner.
+TEST(Generators, DeterminerAndNounAfterALabel) {
+  VerifieCas({{"We studied influenza A viruses."},
+              {"It binds methyltransferase 3 beta in cells."},
+              {"A dogs barked.", "A dog barked."},
+              {"We saw a dogs.", "We saw a dog."},
+              {"I saw 5 cat on the roof.", "I saw 5 cats on the roof."}});
 }
 
 TEST(Generators, SubjectAndVerb) {
@@ -166,6 +176,12 @@ TEST(Generators, SubjectAndVerb) {
 
 TEST(Generators, Possessives) {
   VerifieCas({{"The boys's bikes are red.", "The boys' bikes are red."},
+              {"The boys bikes are red.", "The boys' bikes are red."},
+              {"The teachers cars were parked.", "The teachers' cars were parked."},
+              {"We gave the boys bikes."},
+              {"I recommend that patients rest."},
+              {"They demanded that workers rest."},
+              {"I like that boys bike.", "I like that boy's bike."},
               {"We found the childrens toys.", "We found the children's toys."},
               {"It happened in the 1990's.", "It happened in the 1990s."},
               {"I bought two apple's.", "I bought two apples."},

@@ -4,6 +4,7 @@
 #include "generators/family.h"
 #include "rules/library/shared/ambiguity.h"
 #include "rules/library/shared/auxiliaries.h"
+#include "rules/library/shared/break_conditions.h"
 #include "rules/library/shared/countability.h"
 #include "rules/library/shared/determiner_agreement.h"
 #include "rules/library/shared/determiners_pronouns.h"
@@ -57,8 +58,9 @@ bool EstPlurielApresDetSingulier(const NoeudEN* nom) {
     return false;
   }
   if (Est(nom, u"people") && (AOuAn(det) || !EstAnalyseStatistiqueActive())) return false;
-  const bool lettre =
-      Nom(Precedent(det)) && Suivant(det) == nom && PeutEtre(nom, Categorie::Verb);  // "option a offers"
+  // "option a offers", "influenza A viruses": a letter that labels the noun before it.
+  const bool lettre = Nom(Precedent(det)) && Suivant(det) == nom &&
+                      (PeutEtre(nom, Categorie::Verb) || (EstExactement(det, u"A") && !DebutPhraseOuSegment(det)));
   if (Est(det, Mot::A) && (lettre || Entre(nom, det, Virgule))) return false;
   if (EstForme(det, Mot::Much, Flexion::Base) && NomComptableAmbiguNonComptableRare(nom))
     return false;  // "many" is meant
@@ -72,7 +74,7 @@ bool EstAmbiguiteVerbeLevee(const NoeudEN* nom) {
          !Suivant(nom) ||
          (UnDe(&NoeudEN::EstPonctuation, &NoeudEN::EstVerbe, &NoeudEN::EstConjCoord)(Suivant(nom)) &&
           !(PonctFinale(Suivant(nom)) &&
-            VerbeConjuguay(Precedent(nom->TrouveDeterminant()))));  // "he said this works."
+            VerbeAvecComplementInterne(Precedent(nom->TrouveDeterminant()))));  // "he said this works."
 }
 
 // The weight of the correction.
@@ -283,7 +285,8 @@ bool AdmetLeSingulier(const NoeudEN* det, const NoeudEN* nom) {
   }
   if (AGauche(nom, SymboleMonetaire, 3)) return true;
   if (!det->EstCardinal()) return false;
-  if (CardinalArabe(det) && (NomPropre(avant) || Est(Suivant(nom), Mot::Old))) return true;  // "an ISO 9001 audit"
+  // "an ISO 9001 audit", "methyltransferase 3 beta": a figure after a name or a singular noun labels it.
+  if (CardinalArabe(det) && (NomPropre(avant) || NomSing(avant) || Est(Suivant(nom), Mot::Old))) return true;
   const NoeudEN* article = AGauche(det, UnDe(AOuAn, u"every"), 2);
   return (article && !Entre(article, det, UnDe(Nom, PrepSelonCateg)) && CardinalArabe(det)) ||
          Est(Precedent(det), u"per") || det->DonneMot().Contient(u'.');
