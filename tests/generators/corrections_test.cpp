@@ -140,6 +140,10 @@ TEST(Generators, DeterminerAndNounAfterKindsOf) {
               {"Two kinds of apple are sold."},
               {"These sorts of books are hard."},
               {"I saw these kind of cars.", "I saw these kinds of cars."},
+              {"A variety of plant is sold."},
+              {"A new variety of wheat grows here."},
+              {"We grow a variety of vegetable.", "We grow a variety of vegetables."},
+              {"A wide variety of plant grow here.", "A wide variety of plants grow here."},
               {"I bought several book.", "I bought several books."}});
 }
 

@@ -179,8 +179,10 @@ bool SingulierSeJustifie(const NoeudEN* det, const NoeudEN* nom) {
     return ParentheseFermante(n) && Est(Suivant(n), &NoeudEN::EstNomPluriel);
   };
   // "these sorts of question", "two kinds of apple": the kinds are counted, and each may be named in the singular.
+  // "a new variety of wheat grows": a variety that its verb counts as one is a kind.
   const bool apresKindOf =
-      Est(Precedent(nom), u"of") && KindSortType(Precedent(nom, 2)) && Est(Precedent(nom, 2), Flexion::Pluriel);
+      Est(Precedent(nom), u"of") && ((KindSortType(Precedent(nom, 2)) && Est(Precedent(nom, 2), Flexion::Pluriel)) ||
+                                     (Est(Precedent(nom, 2), u"variety") && Est(Suivant(nom), Tag::VBZ)));
   return EstDansBothAnd(det, nom) || apresKindOf ||
          (Est(Precedent(nom), &NoeudEN::EstNomPluriel) && !Est(Precedent(nom), u"sports")) ||
          (PeutEtreNonComptable(nom) && det->DonneMot().Contient(u"lot", Malgray::Casse)) ||
