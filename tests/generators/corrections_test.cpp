@@ -129,6 +129,7 @@ TEST(Generators, DeterminerAndNounThatMayBeAVerb) {
               {"I know these matter."},
               {"We hope these help."},
               {"Jones said this works."},
+              {"This causes companies to fail."},
               {"Jones said this works are old.", "Jones said this work is old."},
               {"I read this books.", "I read this book."},
               {"I bought that books.", "I bought that book."}});
@@ -186,6 +187,9 @@ TEST(Generators, Possessives) {
               {"I recommend that patients rest."},
               {"They demanded that workers rest."},
               {"I like that boys bike.", "I like that boy's bike."},
+              {"This stops people leaving."},
+              {"This changes things."},
+              {"That girls bikes are red.", "That girl's bikes are red."},
               {"We found the childrens toys.", "We found the children's toys."},
               {"It happened in the 1990's.", "It happened in the 1990s."},
               {"I bought two apple's.", "I bought two apples."},

@@ -85,6 +85,11 @@ std::optional<double> DoitEtreSingulier(const NoeudEN* nom) {
     return std::nullopt;
   }
   const bool peutEtreVerbe = Ambigu(nom, Categorie::Verb, Categorie::Noun);
+  // "this causes companies to fail": a pronoun, its verb and the verb's plural object.
+  const NoeudEN* det = nom->TrouveDeterminant();
+  if (PronomAmbiguDet(det) && Suivant(det) == nom && PeutEtre(nom, Categorie::Verb, Flexion::TroisiemeSing) &&
+      Est(suivant, &NoeudEN::EstNomPluriel))
+    return std::nullopt;
   if (!Autour(nom, EstNomSingOuAmbigu, 1)) {
     if (EstAmbiguiteVerbeLevee(nom)) return 0;
     if (peutEtreVerbe) return kPoidsPeutEtreVerbe;

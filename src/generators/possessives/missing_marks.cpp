@@ -180,7 +180,10 @@ double DonnePoidsMarqueManquante(const NoeudEN* possesseur) {
     return 4 + (n->EstNomPluriel() && Est(Suivant(n), &NoeudEN::EstVerbeFiniSelonTag) && sujet ? kBonusDevantVerbe : 0);
   }
   if (EstDuree(possesseur) && AOuAn(det)) return 6;  // "a days work"
-  return n->EstNomPluriel() && DetSing(det) ? 8 : 0;
+  // "This stops people leaving": a pronoun and its verb, not "this stop's people".
+  const bool pronomEtVerbe = PronomAmbiguDet(det) && Precedent(possesseur) == det &&
+                             PeutEtre(possesseur, Categorie::Verb, Flexion::TroisiemeSing);
+  return n->EstNomPluriel() && DetSing(det) && !pronomEtVerbe ? 8 : 0;
 }
 
 // "My parents lives in Paris.": with a mark, the sentence would have no verb left.
