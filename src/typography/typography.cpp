@@ -24,6 +24,7 @@ void VerifieNombresTypo(EvaluationHypothese& evaluation, const NoeudEN* n) {
     VerifieFormatNombre(evaluation, n);
   }
   VerifiePositionSymboleMonetaire(evaluation, n);
+  VerifieSymboleDeLIntervalle(evaluation, n);
   if (reglages.CorrigerHeures()) VerifieHeure(evaluation, n);
   if (reglages.CorrigerAdresses()) VerifieAdresse(evaluation, n);
   if (reglages.EspInsecDansNoDeTel()) VerifieEspacesTelephone(evaluation, n);

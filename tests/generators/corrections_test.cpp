@@ -116,6 +116,47 @@ TEST(Generators, DeterminerAndNoun) {
               {"How much books do you own?", "How many books do you own?"}});
 }
 
+// A noun that may also be a verb, after a determiner that may also be a pronoun.
+TEST(Generators, DeterminerAndNounThatMayBeAVerb) {
+  VerifieCas({{"I like these book.", "I like these books."},
+              {"These house is old.", "These houses are old."},
+              {"I read these letter.", "I read these letters."},
+              {"I saw those dog.", "I saw those dogs."},
+              {"With these book I learn.", "With these books I learn."},
+              {"I like these song.", "I like these songs."},
+              {"These work well."},
+              {"I think these work well."},
+              {"I know these matter."},
+              {"We hope these help."},
+              {"Jones said this works."},
+              {"This causes companies to fail."},
+              {"Jones said this works are old.", "Jones said this work is old."},
+              {"I read this books.", "I read this book."},
+              {"I bought that books.", "I bought that book."}});
+}
+
+// "Kinds of" counts the kinds, and each may be named in the singular.
+TEST(Generators, DeterminerAndNounAfterKindsOf) {
+  VerifieCas({{"These sorts of question are hard."},
+              {"Two kinds of apple are sold."},
+              {"These sorts of books are hard."},
+              {"I saw these kind of cars.", "I saw these kinds of cars."},
+              {"A variety of plant is sold."},
+              {"A new variety of wheat grows here."},
+              {"We grow a variety of vegetable.", "We grow a variety of vegetables."},
+              {"A wide variety of plant grow here.", "A wide variety of plants grow here."},
+              {"I bought several book.", "I bought several books."}});
+}
+
+// A capital letter or a figure that labels the noun before it is no determiner.
+TEST(Generators, DeterminerAndNounAfterALabel) {
+  VerifieCas({{"We studied influenza A viruses."},
+              {"It binds methyltransferase 3 beta in cells."},
+              {"A dogs barked.", "A dog barked."},
+              {"We saw a dogs.", "We saw a dog."},
+              {"I saw 5 cat on the roof.", "I saw 5 cats on the roof."}});
+}
+
 TEST(Generators, SubjectAndVerb) {
   VerifieCas({{"The dogs barks at night.", "The dogs bark at night."},
               {"He don't like coffee.", "He doesn't like coffee."},
@@ -140,6 +181,15 @@ TEST(Generators, SubjectAndVerb) {
 
 TEST(Generators, Possessives) {
   VerifieCas({{"The boys's bikes are red.", "The boys' bikes are red."},
+              {"The boys bikes are red.", "The boys' bikes are red."},
+              {"The teachers cars were parked.", "The teachers' cars were parked."},
+              {"We gave the boys bikes."},
+              {"I recommend that patients rest."},
+              {"They demanded that workers rest."},
+              {"I like that boys bike.", "I like that boy's bike."},
+              {"This stops people leaving."},
+              {"This changes things."},
+              {"That girls bikes are red.", "That girl's bikes are red."},
               {"We found the childrens toys.", "We found the children's toys."},
               {"It happened in the 1990's.", "It happened in the 1990s."},
               {"I bought two apple's.", "I bought two apples."},

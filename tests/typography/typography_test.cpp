@@ -60,6 +60,8 @@ TEST(Typography, MendsQuotesDashesAndBrackets) {
 TEST(Typography, MendsNumbersTimesAndAddresses) {
   AttendsCorrections({
       {"It costs 5$ or 25000 €.", "It costs $5 or €25,000."},
+      {"It costs $5 to 500.", "It costs $5 to $500."},
+      {"It went from €5 to 500, then fell.", "It went from €5 to €500, then fell."},
       {"We sold 1234567 of them at 12,5 percent.", "We sold 1,234,567 of them at 12.5 percent."},
       {"We meet at 14:30, 09:00, 00:30 or 24:00.", "We meet at 2:30~pm, 9~am, 12:30~am or 12~am."},
       {"We meet at 14h30 or at 10.30am.", "We meet at 2:30~pm or at 10:30~am."},
@@ -73,6 +75,7 @@ TEST(Typography, MendsNumbersTimesAndAddresses) {
 TEST(Typography, LeavesRightTextAlone) {
   for (const std::string texte : {
            "In 2019 $5~million was spent.",
+           "It costs $5 to 20 people, or $5 to 10~million in all.",
            "The 6T scanner in room 4g dates from the 1990s; it has a 12MP camera.",
            "In 2019: 20 cases were found, and x > 5.",
            "In 1929, Wall Street crashed.",

@@ -4,6 +4,7 @@
 #include "generators/family.h"
 #include "rules/library/shared/ambiguity.h"
 #include "rules/library/shared/auxiliaries.h"
+#include "rules/library/shared/break_conditions.h"
 #include "rules/library/shared/countability.h"
 #include "rules/library/shared/determiner_agreement.h"
 #include "rules/library/shared/determiners_pronouns.h"
@@ -57,8 +58,9 @@ bool EstPlurielApresDetSingulier(const NoeudEN* nom) {
     return false;
   }
   if (Est(nom, u"people") && (AOuAn(det) || !EstAnalyseStatistiqueActive())) return false;
-  const bool lettre =
-      Nom(Precedent(det)) && Suivant(det) == nom && PeutEtre(nom, Categorie::Verb);  // "option a offers"
+  // "option a offers", "influenza A viruses": a letter that labels the noun before it.
+  const bool lettre = Nom(Precedent(det)) && Suivant(det) == nom &&
+                      (PeutEtre(nom, Categorie::Verb) || (EstExactement(det, u"A") && !DebutPhraseOuSegment(det)));
   if (Est(det, Mot::A) && (lettre || Entre(nom, det, Virgule))) return false;
   if (EstForme(det, Mot::Much, Flexion::Base) && NomComptableAmbiguNonComptableRare(nom))
     return false;  // "many" is meant
@@ -69,7 +71,10 @@ bool EstPlurielApresDetSingulier(const NoeudEN* nom) {
 // "this works well" can be read as a pronoun and its verb; "this works is" cannot.
 bool EstAmbiguiteVerbeLevee(const NoeudEN* nom) {
   return !Ambigu(nom, nom->DonneCateg(), Categorie::Verb) || !PronomAmbiguDet(nom->TrouveDeterminant()) ||
-         !Suivant(nom) || UnDe(&NoeudEN::EstPonctuation, &NoeudEN::EstVerbe, &NoeudEN::EstConjCoord)(Suivant(nom));
+         !Suivant(nom) ||
+         (UnDe(&NoeudEN::EstPonctuation, &NoeudEN::EstVerbe, &NoeudEN::EstConjCoord)(Suivant(nom)) &&
+          !(PonctFinale(Suivant(nom)) &&
+            VerbeAvecComplementInterne(Precedent(nom->TrouveDeterminant()))));  // "he said this works."
 }
 
 // The weight of the correction.
@@ -80,6 +85,11 @@ std::optional<double> DoitEtreSingulier(const NoeudEN* nom) {
     return std::nullopt;
   }
   const bool peutEtreVerbe = Ambigu(nom, Categorie::Verb, Categorie::Noun);
+  // "this causes companies to fail": a pronoun, its verb and the verb's plural object.
+  const NoeudEN* det = nom->TrouveDeterminant();
+  if (PronomAmbiguDet(det) && Suivant(det) == nom && PeutEtre(nom, Categorie::Verb, Flexion::TroisiemeSing) &&
+      Est(suivant, &NoeudEN::EstNomPluriel))
+    return std::nullopt;
   if (!Autour(nom, EstNomSingOuAmbigu, 1)) {
     if (EstAmbiguiteVerbeLevee(nom)) return 0;
     if (peutEtreVerbe) return kPoidsPeutEtreVerbe;
@@ -173,7 +183,12 @@ bool SingulierSeJustifie(const NoeudEN* det, const NoeudEN* nom) {
   const auto fermeDevantPluriel = [](const NoeudEN* n) {
     return ParentheseFermante(n) && Est(Suivant(n), &NoeudEN::EstNomPluriel);
   };
-  return EstDansBothAnd(det, nom) ||
+  // "these sorts of question", "two kinds of apple": the kinds are counted, and each may be named in the singular.
+  // "a new variety of wheat grows": a variety that its verb counts as one is a kind.
+  const bool apresKindOf =
+      Est(Precedent(nom), u"of") && ((KindSortType(Precedent(nom, 2)) && Est(Precedent(nom, 2), Flexion::Pluriel)) ||
+                                     (Est(Precedent(nom, 2), u"variety") && Est(Suivant(nom), Tag::VBZ)));
+  return EstDansBothAnd(det, nom) || apresKindOf ||
          (Est(Precedent(nom), &NoeudEN::EstNomPluriel) && !Est(Precedent(nom), u"sports")) ||
          (PeutEtreNonComptable(nom) && det->DonneMot().Contient(u"lot", Malgray::Casse)) ||
          (ParentheseOuvrante(Suivant(nom)) &&
@@ -185,8 +200,14 @@ bool SingulierSeJustifie(const NoeudEN* det, const NoeudEN* nom) {
 // "these work", "many agree"
 bool PeutEtrePronomEtVerbe(const NoeudEN* det, const NoeudEN* nom) {
   if (Suivant(det) != nom || !nom->PeutEtreCategEtFlexion(Categorie::Verb, Flexion::Base)) return false;
-  // "these book are" has its verb already; "those present are" holds an adjective.
-  if (Est(Suivant(nom), {u"are", u"were"}) && !PeutEtre(nom, Categorie::Adj)) return false;
+  // "These house is old", "those dog barks" have their verb already; "those present are" holds an adjective.
+  if (Est(Suivant(nom), &NoeudEN::EstVerbeFiniSelonTag) && !PeutEtre(nom, Categorie::Adj)) return false;
+  // "I read these letter", "with these book": the determiner stands where a subject seldom does, and the word is
+  // far more often a noun; "I think these work" and "I know these matter" keep their verb.
+  constexpr int kEcartNomVerbe = 15;  // frequencies are on a logarithmic scale
+  const bool surtoutNom = static_cast<int>(nom->DonneFrequenceMaxCateg(Categorie::Noun)) >=
+                          static_cast<int>(nom->DonneFrequenceMaxCateg(Categorie::Verb)) + kEcartNomVerbe;
+  if (UnDe(VerbeConjuguay, PrepSelonCateg)(Precedent(det)) && surtoutNom) return false;
   if (det->PeutEtreCateg(Categorie::PronDem)) return true;
   const auto autreVerbe = [](const NoeudEN* n) { return VerbeConjuguay(n) || ToInfinitif(Precedent(n)); };
   return det->PeutEtreCateg(Categorie::PronIndef) && !Autour(nom, autreVerbe, 15) && !PonctFinale(Suivant(nom));
@@ -271,7 +292,8 @@ bool AdmetLeSingulier(const NoeudEN* det, const NoeudEN* nom) {
   }
   if (AGauche(nom, SymboleMonetaire, 3)) return true;
   if (!det->EstCardinal()) return false;
-  if (CardinalArabe(det) && (NomPropre(avant) || Est(Suivant(nom), Mot::Old))) return true;  // "an ISO 9001 audit"
+  // "an ISO 9001 audit", "methyltransferase 3 beta": a figure after a name or a singular noun labels it.
+  if (CardinalArabe(det) && (NomPropre(avant) || NomSing(avant) || Est(Suivant(nom), Mot::Old))) return true;
   const NoeudEN* article = AGauche(det, UnDe(AOuAn, u"every"), 2);
   return (article && !Entre(article, det, UnDe(Nom, PrepSelonCateg)) && CardinalArabe(det)) ||
          Est(Precedent(det), u"per") || det->DonneMot().Contient(u'.');

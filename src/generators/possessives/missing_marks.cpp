@@ -173,10 +173,17 @@ double DonnePoidsMarqueManquante(const NoeudEN* possesseur) {
   };  // "give the boys bikes"
   if (Est(possesseur, Propriete::Humain) && n->EstNomCommun() && !UnDe(u"peoples", ClasseCasse::Initiale)(possesseur) &&
       (!Ascendant(possesseur, verbeADeuxObjets) || DetSing(Precedent(possesseur)))) {
-    return 4;
+    // "The boys bikes are red": two plurals that open the sentence before its verb have no other reading, while
+    // "the type of employees accountants hire" may drop its "that".
+    constexpr double kBonusDevantVerbe = 2;
+    const bool sujet = !Precedent(possesseur->DonneDebutGroupeNominal()) || VerbeBe(Suivant(n));
+    return 4 + (n->EstNomPluriel() && Est(Suivant(n), &NoeudEN::EstVerbeFiniSelonTag) && sujet ? kBonusDevantVerbe : 0);
   }
   if (EstDuree(possesseur) && AOuAn(det)) return 6;  // "a days work"
-  return n->EstNomPluriel() && DetSing(det) ? 8 : 0;
+  // "This stops people leaving": a pronoun and its verb, not "this stop's people".
+  const bool pronomEtVerbe = PronomAmbiguDet(det) && Precedent(possesseur) == det &&
+                             PeutEtre(possesseur, Categorie::Verb, Flexion::TroisiemeSing);
+  return n->EstNomPluriel() && DetSing(det) && !pronomEtVerbe ? 8 : 0;
 }
 
 // "My parents lives in Paris.": with a mark, the sentence would have no verb left.
@@ -198,6 +205,7 @@ bool SeLitSansMarque(const NoeudEN* possesseur) {
   if (Est(possesseur, ClasseCasse::Initiale) || !PeutEtre(n, Categorie::Noun)) return !Nom(apres) || Nom(n);
   if (EstDuree(possesseur) || DetSing(Precedent(possesseur)) || !PeutEtre(n, Categorie::Verb, Flexion::Base))
     return false;
+  if (ThatOuvreUneProposition(Precedent(possesseur))) return true;  // "we recommend that patients rest"
   const NoeudEN* avant = Precedent(possesseur->DonneDebutGroupeNominal());
   const bool complement = PrepSelonCateg(avant) ? AGauche(avant, Verbe) != nullptr : Verbe(avant);
   return !complement && !Est(apres, &NoeudEN::EstVerbeFiniSelonTag);

@@ -1,6 +1,7 @@
 // The separators of numbers in figures, and the place of the currency symbol.
 #include <algorithm>
 
+#include "rules/library/shared/determiners_pronouns.h"
 #include "rules/library/shared/form_actions.h"
 #include "rules/library/shared/quantities.h"
 #include "sentence/predicates/queries.h"
@@ -142,6 +143,26 @@ void VerifiePositionSymboleMonetaire(EvaluationHypothese& evaluation, const Noeu
                        Erreur(Formate(u"The currency symbol should go before the amount%s.", precision),
                               CodeErreur::EN_CurrencyPosition, Guide::Typo_Money),
                        true);
+}
+
+// "$5 to 500": the second amount of a range takes the symbol too, "$5 to $500"; "$5 to 20 people" counts something
+// else, and "$5 to 10 million" may share its word.
+void VerifieSymboleDeLIntervalle(EvaluationHypothese& evaluation, const NoeudEN* n) {
+  const NoeudEN* lien = Precedent(n);
+  const NoeudEN* premier = Precedent(lien);
+  const NoeudEN* symbole = Precedent(premier);
+  if (!CardinalArabe(n) || !CardinalArabe(premier) || !SymboleMonetaire(symbole) || !symbole->EstCollayAuSuivant() ||
+      !Est(lien, u"to"))
+    return;
+  const Vue signe = symbole->DonneMot();
+  if (signe == u"¢" || Contient(signe, u' ') || std::none_of(signe.begin(), signe.end(), UniCaractere::EstSymbole))
+    return;
+  const NoeudEN* apres = Suivant(n);
+  if (apres && !apres->EstPonctuation() && !Est(apres, &NoeudEN::EstConjCoord) && !PrepSelonCateg(apres)) return;
+  const ChaineN corrige = Joins({signe, n->DonneMot()});
+  AjouteCorrectionTypo(evaluation, n, n, n->DonneMot(), corrige,
+                       Erreur(u"Each amount of the range should have its currency symbol.",
+                              CodeErreur::EN_CurrencyPosition, Guide::Typo_Money));
 }
 
 }  // namespace parlix::typo

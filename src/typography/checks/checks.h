@@ -26,6 +26,7 @@ void VerifieParenthesesImbriquees(EvaluationHypothese& evaluation, const NoeudEN
 double DonneValeurCardinal(const NoeudEN* n);
 void VerifieFormatNombre(EvaluationHypothese& evaluation, const NoeudEN* n);
 void VerifiePositionSymboleMonetaire(EvaluationHypothese& evaluation, const NoeudEN* n);
+void VerifieSymboleDeLIntervalle(EvaluationHypothese& evaluation, const NoeudEN* n);
 
 // times.cpp
 void VerifieHeure(EvaluationHypothese& evaluation, const NoeudEN* n);

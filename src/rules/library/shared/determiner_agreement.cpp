@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "rules/library/shared/determiner_agreement.h"
 
 #include "generators/generator.h"
@@ -322,8 +324,19 @@ bool DetPlur(const NoeudEN* n) {
   return (Est(n, Mot::The) || DeterminantPossessif(n)) && SuitUnQuantifieurPluriel(n);
 }
 
+// "insist that firms pay", "said that prices rose": after a verb that takes a clause, "that" before a plural opens
+// the clause rather than counting the noun.
+bool ThatOuvreUneProposition(const NoeudEN* that) {
+  if (!Est(that, u"that") || !Est(Suivant(that), &NoeudEN::EstNomPluriel)) return false;
+  const NoeudEN* verbe = Precedent(that);
+  constexpr Vue kVerbesDeDemande[] = {u"demand", u"request", u"require", u"urge", u"stipulate", u"command"};
+  if (!Est(verbe, Categorie::Verb)) return false;
+  return Est(verbe, Propriete::VerbeAvecComplementInterne) ||
+         std::ranges::any_of(kVerbesDeDemande, [&](Vue lemme) { return Egal(verbe->DonneLemme(), lemme); });
+}
+
 bool DetSing(const NoeudEN* n) {
-  if (!n || PrecedayOuSuiviDeTDU(n) || ADansFraction(n)) return false;
+  if (!n || PrecedayOuSuiviDeTDU(n) || ADansFraction(n) || ThatOuvreUneProposition(n)) return false;
   const NoeudEN* suivant = Suivant(n);
   const bool neitherNor = Est(n, Mot::NeitherDet) && ADroite(n, Mot::Nor);
   const bool eachOther = Est(n, Mot::Each) && UnDe(u"other", u"others")(suivant);

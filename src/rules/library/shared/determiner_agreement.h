@@ -14,6 +14,7 @@ bool DetPlur(const NoeudEN* noeud);
 bool DetSing(const NoeudEN* noeud);
 
 bool ThisOuThat(const NoeudEN* noeud);
+bool ThatOuvreUneProposition(const NoeudEN* noeud);  // "insist that firms pay"
 bool PronomAmbiguDet(const NoeudEN* noeud);
 bool ConjonctionPasSuivieDeDetOuCardinal(const NoeudEN* noeud);
 
