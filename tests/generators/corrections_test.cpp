@@ -39,6 +39,7 @@ TEST(Generators, SpellingSparesJargonAndNames) {
               {"Our funders thanked the tax preparer."},
               {"The receiver may terminate an executory contract."},
               {"Search for P?ro* and see."},
+              {"We ran the first ab initio simulations."},
               {"The univercity is big.", "The university is big."},
               {"It is cold in Febuary.", "It is cold in February."}});
   EXPECT_EQ(Verifie("We met on saturday.").at(0).message, "This proper noun requires a capital letter.");
