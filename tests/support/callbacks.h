@@ -1,9 +1,13 @@
 // A callback of the rule library by the name under which rules call it, from a registry filled for the occasion.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <span>
 #include <string_view>
 
 #include "rules/engine/registry.h"
+#include "support/annotated_sentence.h"
 
 namespace parlix {
 
@@ -11,6 +15,24 @@ inline Rappel Cherche(GenreRappel genre, std::string_view nom) {
   RegistreFonctionsRegles registre;
   registre.Remplis();
   return registre.Cherche(genre, nom);
+}
+
+// A condition that holds on its word in one hand-tagged sentence and not in a neighbouring one.
+struct CasDeCondition {
+  const char* condition;
+  const char* mot;
+  const char* vraieDans;
+  const char* fausseDans;
+  const char* motFaux = nullptr;  // the word of the second sentence, when it differs
+};
+
+inline void VerifieCasDeConditions(std::span<const CasDeCondition> cas) {
+  for (const auto& [nom, mot, vraieDans, fausseDans, motFaux] : cas) {
+    const FonctionCondition condition = Cherche(GenreRappel::Condition, nom).condition;
+    ASSERT_TRUE(condition) << nom;
+    EXPECT_TRUE(condition(PhraseAnnotee(vraieDans)[mot])) << nom << ": " << vraieDans;
+    EXPECT_FALSE(condition(PhraseAnnotee(fausseDans)[motFaux ? motFaux : mot])) << nom << ": " << fausseDans;
+  }
 }
 
 }  // namespace parlix

@@ -8,6 +8,7 @@
 #include "rules/engine/registry.h"
 #include "sentence/candidate.h"
 #include "support/annotated_sentence.h"
+#include "support/callbacks.h"
 
 namespace parlix {
 namespace {
@@ -25,12 +26,7 @@ FonctionCondition Condition(std::string_view nom) {
 }
 
 TEST(ConditionsDeConfusion, DistinguentLesCasVoisins) {
-  const struct {
-    const char* condition;
-    const char* mot;
-    const char* vraieDans;
-    const char* fausseDans;
-  } cas[] = {
+  const CasDeCondition cas[] = {
       // The object of lay may come through its particle.
       {"VerbeLayNonSuiviDeComplObj", "laid", "he/PRP/2:nsubj laid/VBD on/IN the/DT bed/NN",
        "He/PRP/2:nsubj laid/VBD down/RP/2:prt the/DT/5:det book/NN/2:dobj"},
@@ -53,12 +49,7 @@ TEST(ConditionsDeConfusion, DistinguentLesCasVoisins) {
       {"AdjSouventMalEmploye", "cold", "I/PRP have/VBP cold/JJ ./.", "a/DT/3:det cold/JJ/B-NP drink/NN/I-NP"},
       {"FartherPourraitEtreFurther", "farther", "send/VB farther/RBR information/NN", "ten/CD miles/NNS farther/RBR"},
   };
-  for (const auto& [nom, mot, vraieDans, fausseDans] : cas) {
-    const FonctionCondition condition = Condition(nom);
-    ASSERT_TRUE(condition) << nom;
-    EXPECT_TRUE(condition(PhraseAnnotee(vraieDans)[mot])) << nom << ": " << vraieDans;
-    EXPECT_FALSE(condition(PhraseAnnotee(fausseDans)[mot])) << nom << ": " << fausseDans;
-  }
+  VerifieCasDeConditions(cas);
 }
 
 TEST(ActionsDeConfusion, EcriventLaFormeQueLeContexteDemande) {

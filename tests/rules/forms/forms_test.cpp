@@ -13,13 +13,7 @@ namespace parlix {
 namespace {
 
 TEST(ConditionsDesFormes, DistinguentLesCasVoisins) {
-  const struct {
-    const char* condition;
-    const char* mot;
-    const char* vraieDans;
-    const char* fausseDans;
-    const char* motFaux = nullptr;  // when it differs
-  } cas[] = {
+  const CasDeCondition cas[] = {
       {"OrdinalAvecLettresInversees", "1ts", "came/VBD 1ts/NNP", "came/VBD 11ts/NNP", "11ts"},
       {"OrdinalAvecLettresInversees", "22dn", "her/PRP$ 22dn/NNP", "her/PRP$ 1st/JJ", "1st"},
       {"ComposeAvecRime", "chit", "a/DT chit/NN chat/NN", "the/DT chit/NN"},
@@ -42,12 +36,7 @@ TEST(ConditionsDesFormes, DistinguentLesCasVoisins) {
       {"PeutEtreSuffixayDeNAposT", "could", "could/MD", "would-be/JJ", "would-be"},
       {"LettreMajusculeDebutAbreviationTroisLettres", "U", "in/IN the/DT U/NNP S/NNP A/NNP", "J/NNP U/NNP S/NNP A/NNP"},
   };
-  for (const auto& [nom, mot, vraieDans, fausseDans, motFaux] : cas) {
-    const FonctionCondition condition = Cherche(GenreRappel::Condition, nom).condition;
-    ASSERT_TRUE(condition) << nom;
-    EXPECT_TRUE(condition(PhraseAnnotee(vraieDans)[mot])) << nom << ": " << vraieDans;
-    EXPECT_FALSE(condition(PhraseAnnotee(fausseDans)[motFaux ? motFaux : mot])) << nom << ": " << fausseDans;
-  }
+  VerifieCasDeConditions(cas);
 }
 
 TEST(ActionsDesFormes, EcriventLeRemplacement) {

@@ -13,12 +13,7 @@ namespace parlix {
 namespace {
 
 TEST(ConditionsPartagees, DistinguentLesCasVoisins) {
-  const struct {
-    const char* condition;
-    const char* mot;
-    const char* vraieDans;
-    const char* fausseDans;
-  } cas[] = {
+  const CasDeCondition cas[] = {
       {"Adj", "running", "running/VBG water/NN", "running/VBG fast/RB"},
       {"Det", "various", "various/JJ ways/NNS", "the/DT various/JJ ways/NNS"},
       {"NomPlur", "cats", "cats/NNS", "cats/NN"},
@@ -55,12 +50,7 @@ TEST(ConditionsPartagees, DistinguentLesCasVoisins) {
        "My/PRP$ old/JJ friend/NN sold/VBD cars/NNS and/CC his/PRP$ wife/NN taught/VBD music/NN ./.",
        "My/PRP$ old/JJ friend/NN sold/VBD cars/NNS and/CC taught/VBD very/RB good/JJ music/NN ./."},
   };
-  for (const auto& [nom, mot, vraieDans, fausseDans] : cas) {
-    const FonctionCondition condition = Cherche(GenreRappel::Condition, nom).condition;
-    ASSERT_TRUE(condition) << nom;
-    EXPECT_TRUE(condition(PhraseAnnotee(vraieDans)[mot])) << nom << ": " << vraieDans;
-    EXPECT_FALSE(condition(PhraseAnnotee(fausseDans)[mot])) << nom << ": " << fausseDans;
-  }
+  VerifieCasDeConditions(cas);
 }
 
 TEST(ActionsPartagees, EcriventLeRemplacement) {
