@@ -97,13 +97,20 @@ bool ContinueUnePhrase(const NoeudEN* n) {
           (Est(n, Tag::IN) && n->DonneMot().Contient(u' ')));
 }
 
+// "; However, ...", "; The rest ...": a capital that a function word took by habit. A noun, a verb or a number there
+// may be a name ("; Jansky had found", "; Six Sigma is", "; Republicans opposed"), so it keeps its capital.
+bool EstMotGrammatical(const NoeudEN* n) {
+  return Est(n, {Tag::DT, Tag::PDT, Tag::PRP, Tag::PRPS, Tag::RB, Tag::CC, Tag::IN, Tag::EX, Tag::MD, Tag::TO, Tag::WDT,
+                 Tag::WP, Tag::WRB});
+}
+
 void CorrigeCassePremierMot(const NoeudEN* n, eDebutPhrase debut, Derivation& derivation) {
   const Vue mot = n->DonneMot();
   const bool apresPonctuationFinale = debut == eDebutPhrase::Paragraphe || debut == eDebutPhrase::ApresPoint ||
                                       debut == eDebutPhrase::ApresInterroOuExclam;
   if (debut == eDebutPhrase::ApresPointVirgule && !Precedent(n) &&
       Est(n, {ClasseCasse::Initiale, ClasseCasse::InitialePhrase}) && !n->EstTagNomPropre() && Connu(n) &&
-      !n->EstFormeCanonique() && !n->AFormeAvecMajusculeInitiale()) {
+      !n->EstFormeCanonique() && !n->AFormeAvecMajusculeInitiale() && EstMotGrammatical(n)) {
     derivation.Propose(n, n, AvecMinusculeInitiale(mot), MsgMinusculeApresPointVirgule, kPoidsCasse);
   } else if (apresPonctuationFinale && DoitPrendreMajuscule(n) &&
              !(debut == eDebutPhrase::Paragraphe && ContinueUnePhrase(n))) {

@@ -45,6 +45,20 @@ TEST(Generators, SpellingSparesJargonAndNames) {
   EXPECT_EQ(Verifie("We met on saturday.").at(0).message, "This proper noun requires a capital letter.");
 }
 
+// Words made of known words by a prefix, an ending or a join are the writer's terms; slips of the same shape are still
+// mended, and the plural of an abbreviation counts as the abbreviation.
+TEST(Generators, DerivedWordsAreNotReportedUnknown) {
+  for (const char* texte :
+       {"The nonreinforcement of errors helps.", "A monopolistically competitive firm earns.",
+        "Coherentists and deontologists disagree.", "Draw a fishbone diagram.", "It is allocatively efficient."}) {
+    EXPECT_THAT(Codes(texte), ::testing::IsEmpty()) << texte;
+  }
+  VerifieCas({{"It is untill tomorrow.", "It is until tomorrow."},
+              {"It was basicly fine.", "It was basically fine."},
+              {"He spoke publically.", "He spoke publicly."}});
+  EXPECT_THAT(Codes("Three REOs were sold."), ElementsAre("EN_UnknownNP"));
+}
+
 TEST(Generators, CodeAndMarkupStayAsWritten) {
   for (const char* texte :
        {"See [the guide](img/teh.png) or ![logo](a/b.png) for more.",
@@ -174,7 +188,12 @@ TEST(Generators, SubjectAndVerb) {
               {"One of the students are late.", "One of the students is late."},
               {"The list of items is long."},
               {"They insist that he go."},
-              {"If she were here, she would let him stay."}});
+              {"If she were here, she would let him stay."},
+              // "I" as a number, a question about a quality, a conjunct between commas
+              {"Appendix I lists the nearest stars."},
+              {"I lists the stars.", "I list the stars."},
+              {"What race were the twins?"},
+              {"The crisis and, more recently, the recession have spurred new rules."}});
   const auto trouvailles = Verifie("The cat and the dog is hungry.");
   ASSERT_EQ(trouvailles.size(), 1u);
   EXPECT_EQ(trouvailles[0].message, "The verb is should agree with cat and… dog.");
@@ -231,6 +250,10 @@ TEST(Generators, Capitals) {
               {"We live in new york.", "We live in New York."},
               {"It rained; Then it snowed.", "It rained; then it snowed."},
               {"It rained; London was empty."},
+              // After a semicolon, a noun or a number with its capital may be a name.
+              {"Quality matters; Six Sigma is the goal."},
+              {"The list is long; Jansky had found it."},
+              {"It rained; However, we stayed.", "It rained; however, we stayed."},
               {"a list without a full stop"},
               // A line cut from a longer text opens on a word that goes on a sentence.
               {"along with their rate and anticipated cost."},

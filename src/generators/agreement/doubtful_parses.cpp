@@ -4,6 +4,7 @@
 #include "rules/library/shared/auxiliaries.h"
 #include "rules/library/shared/determiners_pronouns.h"
 #include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/position.h"
 #include "rules/library/shared/punctuation_marks.h"
 #include "rules/library/shared/verb_forms.h"
 #include "sentence/predicates/queries.h"
@@ -185,6 +186,31 @@ bool EstSecondConjointLaissaySeul(const NoeudEN* sujet, const NoeudEN* verbe) {
          Est(Precedent(et), Relation::nsubj) && UnDe(PronomPersonnelSujet, Nom, NomPropre)(Precedent(et));
 }
 
+// "Appendix I lists", "Chapter I describes": after a noun with its capital, "I" is a number.
+bool EstNumeroRomainApresUnTitre(const NoeudEN* sujet) {
+  const NoeudEN* titre = Precedent(sujet);
+  const bool majuscule = Est(titre, ClasseCasse::Initiale) ||
+                         (Est(titre, ClasseCasse::InitialePhrase) && !PeutEtre(titre, Categorie::Adv));
+  return EstExactement(sujet, u"I") && majuscule && PeutEtre(titre, Categorie::Noun) && !PronomPersonnel(titre);
+}
+
+// "What race were the twins?": the noun after "what" or "which" asks, and the subject follows the verb.
+bool EstQuestionSurUnAttribut(const NoeudEN* sujet, const NoeudEN* verbe) {
+  return VerbeBe(verbe) && Precede(sujet, verbe) && Est(Precedent(sujet), {u"what", u"which"}) &&
+         UnDe(Det, DeterminantPossessif, NomPropre)(Suivant(verbe)) && SuiviDePointInterrogation(verbe);
+}
+
+// "The crisis of 2008 and, more recently, the Great Recession have": a conjunct set off by commas.
+bool EstConjointApresIncise(const NoeudEN* sujet, const NoeudEN* verbe) {
+  constexpr int kLongueurIncise = 5;
+  if (EstAuSingulier(verbe) || !Precede(sujet, verbe)) return false;
+  const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
+  const NoeudEN* n = Precedent(debut ? debut : sujet);
+  if (!Virgule(n)) return false;
+  for (int i = 0; i <= kLongueurIncise && n && (Virgule(n) || Adv(n)); ++i) n = Precedent(n);
+  return Est(n, u"and") && AGauche(n, Nom, 8);
+}
+
 }  // namespace
 
 bool SujetEstDouteux(const NoeudEN* verbe) {
@@ -206,7 +232,8 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          AUnAutreVerbe(sujet, verbe) || EstHorsDePortee(sujet, verbe) || UnMotAnterieurSAccorde(sujet, verbe) ||
          UnAutreAntecedentSAccorde(sujet, verbe) || RepeteLaFormeDUnAutreVerbe(sujet, verbe) ||
          EstUneBaseRegie(sujet, verbe) || EstInversionApresComplement(sujet, verbe) || DesigneUnGroupe(sujet, verbe) ||
-         EstSecondConjointLaissaySeul(sujet, verbe);
+         EstSecondConjointLaissaySeul(sujet, verbe) || EstNumeroRomainApresUnTitre(sujet) ||
+         EstQuestionSurUnAttribut(sujet, verbe) || EstConjointApresIncise(sujet, verbe);
 }
 
 }  // namespace parlix

@@ -1,4 +1,6 @@
 // Reports the words that stay unknown, and explains a spelling correction by what it changes.
+#include <algorithm>
+
 #include "analysis/evaluation.h"
 #include "generators/family.h"
 #include "generators/messages.h"
@@ -21,12 +23,21 @@ bool EstOldsApresYear(const NoeudEN* n) {
 
 bool EstMotInconnuASignaler(const NoeudEN* n) {
   return CalculeStatutMot(n).estInconnu && n->DonneLongueur() >= 2 && !Est(n, ClasseCasse::SansLettre) &&
-         !EstOldsApresYear(n) && !Est(n, u"performant");
+         !EstOldsApresYear(n) && !Est(n, u"performant") && !EstDeriveDeMotsConnus(n->DonneMot());
+}
+
+// "REOs", "fMRIs": the plural of an abbreviation in capitals.
+bool EstPlurielDeSigle(Vue mot) {
+  if (mot.size() < 3 || !mot.ends_with(u"s")) return false;
+  const Vue sigle = SansFin(mot, 1);
+  const auto majuscules = std::count_if(sigle.begin(), sigle.end(), UniCaractere::EstMajuscule);
+  return majuscules >= 2 && majuscules + 1 >= static_cast<std::ptrdiff_t>(sigle.size());
 }
 
 std::pair<Vue, CodeErreur> DonneNatureProbable(const NoeudEN* n) {
   // The capitals say more than the tag of a word that the tagger has never seen.
-  if (Est(n, {ClasseCasse::Initiale, ClasseCasse::Majuscules})) return {u"a proper noun", CodeErreur::EN_UnknownNP};
+  if (Est(n, {ClasseCasse::Initiale, ClasseCasse::Majuscules}) || EstPlurielDeSigle(n->DonneMot()))
+    return {u"a proper noun", CodeErreur::EN_UnknownNP};
   if (Est(n, {Tag::JJ, Tag::JJR, Tag::JJS})) return {u"an adjective", CodeErreur::EN_UnknownAdj};
   if (Est(n, {Tag::NN, Tag::NNS})) return {u"a noun", CodeErreur::EN_UnknownNoun};
   if (Est(n, {Tag::NNP, Tag::NNPS})) return {u"a proper noun", CodeErreur::EN_UnknownNP};

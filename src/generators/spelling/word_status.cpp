@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/core/text/string_tests.h"
 #include "sentence/lookup.h"
 #include "sentence/predicates/queries.h"
+#include "sentence/word_split.h"
 
 namespace parlix {
 namespace {
@@ -19,7 +21,72 @@ bool EstGraphieExacte(Vue graphie, const NoeudEN* noeud) {
   return attendue == ecrite || (Est(noeud, ClasseCasse::InitialePhrase) && AvecMajusculeInitiale(attendue) == ecrite);
 }
 
+// A word of the dictionary in lower case that is no affix, abbreviation or name.
+bool EstMotOrdinaireMinuscule(Vue mot, Categorie categorie = Categorie::Nulle) {
+  const FormeDico forme = ChercheMotDansDico(mot, categorie, Flexion::Indefinie, false);
+  return forme && !forme->DonneGraphie().CommenceParMajuscule() && !forme->EstNomPropre() &&
+         !forme->APropriete(Propriete::AbrevDe);
+}
+
+constexpr std::size_t kRadicalMin = 4;
+
+bool EstPrefixeSuiviDUnMot(Vue mot) {
+  for (std::size_t i = 2; i + kRadicalMin <= mot.size() && i <= 7; ++i) {
+    const Vue prefixe = mot.substr(0, i);
+    if ((EstMotDansDico(Joins({prefixe, u"-"}), Categorie::Prefix) || EstPrefixeCourant(prefixe)) &&
+        EstMotOrdinaireMinuscule(mot.substr(i)))
+      return true;
+  }
+  return false;
+}
+
+// "allocatively", "monopolistically"; not "basicly" or "publically", whose adverbs are "basically" and "publicly".
+bool EstAdverbeDUnAdjectif(Vue mot) {
+  constexpr std::size_t kAdjectifMin = 6;
+  if (mot.ends_with(u"ically")) {
+    const Vue adjectif = SansFin(mot, 4);
+    return EstMotOrdinaireMinuscule(adjectif, Categorie::Adj) &&
+           !EstMotDansDico(Joins({adjectif, u"ly"}), Categorie::Adv);
+  }
+  if (!mot.ends_with(u"ly")) return false;
+  const Vue adjectif = SansFin(mot, 2);
+  return adjectif.size() >= kAdjectifMin && !adjectif.ends_with(u"ic") && !adjectif.ends_with(u"le") &&
+         !adjectif.ends_with(u"y") && EstMotOrdinaireMinuscule(adjectif, Categorie::Adj);
+}
+
+// "coherentists", "deontologist", "foundationalism".
+bool EstDoctrineOuPartisan(Vue mot) {
+  constexpr std::size_t kBaseMin = 5;
+  for (Vue fin : {u"ists", u"ist", u"isms", u"ism"}) {
+    if (!mot.ends_with(fin) || mot.size() < fin.size() + kBaseMin) continue;
+    const Vue base = SansFin(mot, static_cast<int>(fin.size()));
+    if (EstMotOrdinaireMinuscule(base, Categorie::Adj) || EstMotOrdinaireMinuscule(base, Categorie::Noun) ||
+        EstMotOrdinaireMinuscule(Joins({base, u"y"}), Categorie::Noun))
+      return true;
+  }
+  return false;
+}
+
+// "fishbone", "servicemark", "freewriting": two content words of four letters or more.
+bool EstComposeDeDeuxMots(Vue mot) {
+  const auto contenu = [](Vue partie) {
+    return EstMotOrdinaireMinuscule(partie, Categorie::Noun) || EstMotOrdinaireMinuscule(partie, Categorie::Adj) ||
+           EstMotOrdinaireMinuscule(partie, Categorie::Verb);
+  };
+  for (std::size_t i = kRadicalMin; i + kRadicalMin <= mot.size(); ++i) {
+    if (contenu(mot.substr(0, i)) && contenu(mot.substr(i))) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+bool EstDeriveDeMotsConnus(Vue mot) {
+  const ChaineN minuscules = EnMinuscules(mot);
+  if (!chaineling::ContientJusteDesLettres(minuscules)) return false;
+  return EstPrefixeSuiviDUnMot(minuscules) || EstAdverbeDUnAdjectif(minuscules) || EstDoctrineOuPartisan(minuscules) ||
+         EstComposeDeDeuxMots(minuscules);
+}
 
 bool EstPlurielDUnNomRare(const NoeudEN* noeud) {
   constexpr int kFrequenceDUnNomBienDecrit = 40, kLongueurMin = 7;

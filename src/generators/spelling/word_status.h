@@ -24,6 +24,10 @@ StatutMotOrtho CalculeStatutMot(const NoeudEN* noeud);
 // "superusers": of a rare noun, the dictionary may merely lack the plural.
 bool EstPlurielDUnNomRare(const NoeudEN* noeud);
 
+// "nonreinforcement", "monopolistically", "coherentists", "fishbone": a word the dictionary lacks, made of known words
+// by a prefix, an ending or the joining of two. Such a word is more often the writer's term than a slip.
+bool EstDeriveDeMotsConnus(Vue mot);
+
 // "coöperate"
 bool ContientTremaSurLettreDoublee(Vue mot);
 
