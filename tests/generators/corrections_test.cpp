@@ -59,6 +59,15 @@ TEST(Generators, DerivedWordsAreNotReportedUnknown) {
   EXPECT_THAT(Codes("Three REOs were sold."), ElementsAre("EN_UnknownNP"));
 }
 
+// A figure glued to a unit symbol, or a note's number after a word, is as the writer meant it.
+TEST(Generators, FiguresGluedToUnitsAndNotes) {
+  VerifieCas({{"The board is 28in wide."},
+              {"It works at or above 7T."},
+              {"Consult recent reviews11, 12, 13 in addition."},
+              {"We met in2019 again.", "We met in 2019 again."},
+              {"I have 3apples.", "I have 3 apples."}});
+}
+
 TEST(Generators, CodeAndMarkupStayAsWritten) {
   for (const char* texte :
        {"See [the guide](img/teh.png) or ![logo](a/b.png) for more.",

@@ -26,6 +26,9 @@ using UniCaractere::EstChiffre;
 constexpr double kPoidsChiffresColles = 10;
 constexpr double kPoidsCoupure = -2;
 
+// Symbols of units that the dictionary files under other words: inches, feet, pounds, teslas...
+constexpr Vue kSymbolesDUnitesSansEntree[] = {u"in", u"ft", u"yd", u"mi", u"lb", u"lbs", u"oz", u"mph", u"psi", u"T"};
+
 // Puts back the capitals that DonneMotSansCasseDePosition took away.
 ChaineN AvecCasseDePosition(const NoeudEN* n, Vue texte) {
   const bool dePosition = Est(n, {ClasseCasse::InitialePhrase, ClasseCasse::MajusculesPhrase});
@@ -82,7 +85,8 @@ bool EstMotColleASonNombre(const NoeudEN* n, Vue mot, Vue nombre) {
   return nombre.size() > 3 || Egal(mot, u"pg", Malgray::Casse) ||
          EstMotDicoAvecAttribut(mot, Propriete::PartieDocument) || EstMotDicoAvecAttribut(mot, Propriete::Mois) ||
          EstMotDansDico(mot, Categorie::Prep) || UniteDeMesure(suivant) || EstUnDesSignes(suivant, u"%‰") ||
-         (n->EstCollayAuSuivant() && EstUnDesSignes(suivant, u".,") && CardinalArabe(Suivant(suivant)));
+         (n->EstCollayAuSuivant() && EstUnDesSignes(suivant, u".,") && suivant->EstCollayAuSuivant() &&
+          CardinalArabe(Suivant(suivant)));
 }
 
 bool VerifieChiffresEtLettres(const NoeudEN* n) {
@@ -91,8 +95,9 @@ bool VerifieChiffresEtLettres(const NoeudEN* n) {
   if (EstChiffre(PremierCar(mot))) {
     const std::optional<NombreColle> colles = DecoupeNombreColle(n);
     if (!colles) return false;
-    // "35mm", "96kHz": the typography view spaces a unit symbol as its settings say, and editors often keep it so.
-    return EstSymboleAEspaceReglee(colles->mot) ||
+    // "35mm", "96kHz", "28in", "7T": the typography view spaces a unit symbol as its settings say, and editors often
+    // keep it so.
+    return EstSymboleAEspaceReglee(colles->mot) || Parmi(colles->mot, kSymbolesDUnitesSansEntree) ||
            ProposeDeuxMots(n, colles->nombre, colles->mot, kPoidsChiffresColles);
   }
   const auto coupure = std::find_if(mot.begin(), mot.end(), EstChiffre);
