@@ -40,6 +40,18 @@ long Characters(std::string_view bytes) {
   return std::count_if(bytes.begin(), bytes.end(), [](char byte) { return (byte & 0xC0) != 0x80; });
 }
 
+// "- Install it", "* Read the guide", "+ Done": the bullet of a list item in plain text or Markdown is markup, not a
+// dash or a sign of the sentence; the item's text is checked from its first word.
+void MoveListBulletBefore(Line& line) {
+  const std::size_t bullet = line.bytes.find_first_not_of(" \t");
+  if (bullet == std::string::npos || !std::strchr("-*+", line.bytes[bullet]) || line.bytes[bullet] == '\0') return;
+  const std::size_t text = line.bytes.find_first_not_of(" \t", bullet + 1);
+  if (text == bullet + 1 || text == std::string::npos) return;
+  line.before += line.bytes.substr(0, text);
+  line.startColumn += Characters(line.bytes.substr(0, text));
+  line.bytes.erase(0, text);
+}
+
 }  // namespace
 
 void LineCursor::MoveTo(int position) {
@@ -86,6 +98,7 @@ bool LineReader::ReadLine() {
     line.bytes.pop_back();
     line.after.insert(0, "\r");
   }
+  if (!continued) MoveListBulletBefore(line);
   line.isUtf8 = EstUtf8Valide(line.bytes);
   if (line.isUtf8) line.text = DepuisUtf8(line.bytes);
   const Vue trimmed = SansBlancs(line.text);

@@ -19,7 +19,7 @@ struct Line {
   // A line longer than a paragraph can be comes in pieces of the same number; each says where it starts in its line.
   long startByte = 0;
   long startColumn = 1;
-  std::string before;  // a byte-order mark
+  std::string before;  // a byte-order mark, the bullet of a list item
   std::string bytes;
   std::string after;  // the line end
   bool isUtf8 = true;
