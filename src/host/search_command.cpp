@@ -4,11 +4,15 @@
 #include <set>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "host/command.h"
 #include "host/start_up.h"
 #include "platform/core/dictionary/advanced_search.h"
 #include "platform/core/dictionary/query_interface.h"
+#include "platform/core/dictionary/search.h"
 #include "platform/core/phonetics/phonetic_index.h"
+#include "platform/core/text/string_tests.h"
 
 namespace parlix::host {
 namespace {
@@ -59,8 +63,37 @@ constexpr CriterionOption kCriteria[] = {
     {Repeated("--rhyme", "Criterion: rhymes with this word"), Critere::Rime},
 };
 
+bool IsNumberCriterion(Critere criterion) {
+  return criterion == Critere::NombreDeLettres || criterion == Critere::NombreDeSyllabes ||
+         criterion == Critere::Frequence;
+}
+
+std::string Quoted(Vue text) { return "\"" + VersUtf8(text) + "\""; }
+
+// A value that the criterion cannot know is the user's slip, not a search that finds nothing.
+void CheckValue(const CriterionOption& option, Vue value, const rdico::InterfaceRechercheDico& dictionary) {
+  constexpr int kFrequencyMax = 100;
+  const std::string name(option.option.name);
+  if (IsNumberCriterion(option.criterion)) {
+    const bool number = !value.empty() && chaineling::ContientJusteDesChiffres(value);
+    if (!number || (option.criterion == Critere::Frequence && DonneEntier(value) > kFrequencyMax)) {
+      throw std::runtime_error(name + " takes " +
+                               (option.criterion == Critere::Frequence ? "a number from 1 to 100" : "a number") +
+                               ", alone or after <, <=, > or >=, not " + Quoted(value));
+    }
+    return;
+  }
+  const std::vector<ChaineN> values = dictionary.DonneValeursCritere(option.criterion);
+  if (values.empty() || std::ranges::any_of(values, [&](Vue known) { return Egal(known, value, Malgray::Casse); }))
+    return;
+  std::string list;
+  for (const ChaineN& known : values) list += (list.empty() ? "" : ", ") + VersUtf8(known);
+  throw std::runtime_error(name + " does not know " + Quoted(value) + "; it takes " + list);
+}
+
 // "!noun", "<=5"
-CritereRechercheAvancee ParseTerm(const CriterionOption& option, Vue text) {
+CritereRechercheAvancee ParseTerm(const CriterionOption& option, Vue text,
+                                  const rdico::InterfaceRechercheDico& dictionary) {
   rdico::CritereSimpleRechercheAvancee term{option.criterion, option.plain, text, dicophono::kRimeParfaite};
   constexpr std::pair<Vue, Operateur> kSigns[] = {{u"<=", Operateur::AuPlus},
                                                   {u">=", Operateur::AuMoins},
@@ -69,29 +102,33 @@ CritereRechercheAvancee ParseTerm(const CriterionOption& option, Vue text) {
                                                   {u"!", Operateur::NEstPas}};
   const auto sign =
       std::find_if(std::begin(kSigns), std::end(kSigns), [&](auto& s) { return text.starts_with(s.first); });
-  if (sign == std::end(kSigns)) return term;
+  if (sign == std::end(kSigns)) {
+    CheckValue(option, text, dictionary);
+    return term;
+  }
 
   const Critere criterion = option.criterion;
-  const bool isNumber = criterion == Critere::NombreDeLettres || criterion == Critere::NombreDeSyllabes ||
-                        criterion == Critere::Frequence;
+  const bool isNumber = IsNumberCriterion(criterion);
   if (sign->second == Operateur::NEstPas ? criterion == Critere::Rime : !isNumber) {
     throw std::runtime_error(std::string(option.option.name) + " does not take \"" + VersUtf8(sign->first) + "\"");
   }
   term.operateur = option.plain == Operateur::Contient ? Operateur::NeContientPas : sign->second;
   term.resultatAttendu = text.substr(sign->first.size());
+  CheckValue(option, term.resultatAttendu, dictionary);
   if (option.plain == Operateur::CommencePar) term.resultatAttendu.AjouteFin(u"*");
   if (option.plain == Operateur::TerminePar) term.resultatAttendu.AjouteDebut(u"*");
   return term;
 }
 
 // All the options must hold; a comma separates the alternatives of one.
-std::vector<CritereRechercheAvancee> ParseCriteria(const Arguments& arguments) {
+std::vector<CritereRechercheAvancee> ParseCriteria(const Arguments& arguments,
+                                                   const rdico::InterfaceRechercheDico& dictionary) {
   std::vector<CritereRechercheAvancee> criteria;
   for (const CriterionOption& option : kCriteria) {
     for (const std::string& given : arguments.Texts(option.option.name)) {
       const ChaineN text = DepuisUtf8(given);
       std::vector<CritereRechercheAvancee> alternatives;
-      for (Vue term : Jetonise(text, u',')) alternatives.push_back(ParseTerm(option, SansBlancs(term)));
+      for (Vue term : Jetonise(text, u',')) alternatives.push_back(ParseTerm(option, SansBlancs(term), dictionary));
       criteria.emplace_back(CritereRechercheAvancee::Sorte::Ou, std::move(alternatives));
     }
   }
@@ -133,13 +170,15 @@ std::vector<ChaineN> SearchByCriteria(const InterfaceAnalexImpl& queries, const 
   std::vector<ChaineN> lines;
   std::set<ChaineN> shown;  // several senses and categories of a spelling may match
   for (const auto& word : words) {
-    if (limit > 0 && std::ssize(lines) >= limit) break;
     const rdico::PtrForme& form = word->DonneForme();
-    if (!shown.insert(form->DonneForme()).second) continue;
+    if (!shown.insert(form->DonneForme()).second || (limit > 0 && std::ssize(lines) >= limit)) continue;
     const ChaineN category =
         word->EstPlurielFlechi() ? u"pl. " + form->DonneAbreviationCategorie() : form->DonneLibelleCategorieForme();
     lines.push_back(Joins({form->DonneForme(), u"\t", category, Details(*word)}));
     if (withSummaries) lines.back() += Summary(queries, *queries.CreeMotResultatPourForme(form), form->DonneNoSens());
+  }
+  if (std::ssize(shown) > std::ssize(lines)) {
+    PrintError(fmt::format("{} of {} words; --limit N shows more, --limit 0 all", lines.size(), shown.size()));
   }
   return lines;
 }
@@ -147,7 +186,7 @@ std::vector<ChaineN> SearchByCriteria(const InterfaceAnalexImpl& queries, const 
 std::vector<ChaineN> Search(const InterfaceAnalexImpl& queries, const Arguments& arguments) {
   const int limit = arguments.Number("--limit", kDefaultLimit, 0, 1'000'000);
   const bool withSummaries = arguments.Has("--summaries");
-  std::vector<CritereRechercheAvancee> criteria = ParseCriteria(arguments);
+  std::vector<CritereRechercheAvancee> criteria = ParseCriteria(arguments, queries.DonneRechercheDico());
   const auto isGiven = [&](const ListOption& list) { return arguments.Has(list.option.name); };
   if (std::count_if(std::begin(kLists), std::end(kLists), isGiven) + !criteria.empty() != 1) {
     throw std::runtime_error("search takes one of --complete, --near, --anagram and --pattern, or else criteria");

@@ -32,13 +32,17 @@ ParlixAbs& LoadModule() {
   return *reinterpret_cast<decltype(&PreteParlix)>(library.Symbole("PreteParlix"))();
 }
 
+// "typographie.apostrophe" is "reglagesEN.typographie.apostrophe", on the command line and in a file alike.
+std::string FullKey(const std::string& key) { return (key.starts_with(kKeyPrefix) ? "" : kKeyPrefix) + key; }
+
 // Checks the file by applying it, so that an error can name it.
 Reglages::Affectations ReadSettingsFile(const std::string& path, Reglages& settings) {
   const std::string text = LisFichier(path);
   const std::size_t start = text.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
   const bool isXml = start != std::string::npos && text[start] == '<';
   try {
-    const Reglages::Affectations assignments = isXml ? Reglages::LisXML(text) : Reglages::LisJSON(text);
+    Reglages::Affectations assignments = isXml ? Reglages::LisXML(text) : Reglages::LisJSON(text);
+    for (auto& [key, value] : assignments) key = FullKey(key);
     settings.Deserialise(assignments);
     return assignments;
   } catch (const std::runtime_error& error) {
@@ -49,7 +53,7 @@ Reglages::Affectations ReadSettingsFile(const std::string& path, Reglages& setti
 std::pair<std::string, std::string> ParseAssignment(const std::string& text) {
   const std::size_t equals = text.find('=');
   if (equals == std::string::npos) throw std::runtime_error("--set takes KEY=VALUE, not '" + text + "'");
-  return {(text.starts_with(kKeyPrefix) ? "" : kKeyPrefix) + text.substr(0, equals), text.substr(equals + 1)};
+  return {FullKey(text.substr(0, equals)), text.substr(equals + 1)};
 }
 
 // In a plain-text file, straight apostrophes and quotation marks are the writer's choice, as they are in an editor that
@@ -61,7 +65,10 @@ constexpr std::pair<const char*, const char*> kPlainTextDefaults[] = {
 
 void ApplySettings(const Arguments& arguments, ReglagesMonolingues& settings) {
   Reglages::Affectations assignments(std::begin(kPlainTextDefaults), std::end(kPlainTextDefaults));
-  if (arguments.Has("--settings")) assignments = ReadSettingsFile(arguments.Text("--settings"), settings);
+  if (arguments.Has("--settings")) {
+    const Reglages::Affectations file = ReadSettingsFile(arguments.Text("--settings"), settings);
+    assignments.insert(assignments.end(), file.begin(), file.end());
+  }
   for (const std::string& text : arguments.Texts("--set")) assignments.push_back(ParseAssignment(text));
   settings.Deserialise(assignments);
 

@@ -27,6 +27,19 @@ TEST(Host, UnsetSettingsFollowTheVarietyAndAllSurviveAFile) {
   }
 }
 
+// A file may use the short keys of --set, and what it leaves out keeps the program's defaults for plain text.
+TEST(Host, ASettingsFileTakesShortKeys) {
+  const DossierTemporaire dossier;
+  EcrisFichier(dossier / "s.json", R"({"auteur.habilete": 0, "reglagesEN.varieteNationale.variete": 2})");
+  EcrisFichier(dossier / "s.xml", R"(<reglages><reglage cle="auteur.habilete" valeur="0" /></reglages>)");
+  for (const char* fichier : {"s.json", "s.xml"}) {
+    const std::string reglages = ExecuteParlix("settings --settings " + dossier / fichier).sortie;
+    EXPECT_THAT(reglages, HasSubstr("\nreglagesEN.auteur.habilete=0\n")) << fichier;
+    EXPECT_THAT(reglages, HasSubstr("\nreglagesEN.typographie.apostrophe=0\n")) << fichier;
+  }
+  EXPECT_EQ(ExecuteParlix("settings --settings " + dossier / "s.json").statut, 0);
+}
+
 // The version names the data too, by the seal of their manifest, which changes with any byte of them.
 TEST(Host, VersionNamesTheProgramAndTheData) {
   const std::string manifeste = LisFichier(DossierDonneesConstruites() + "/manifest.txt");

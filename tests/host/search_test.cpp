@@ -21,5 +21,26 @@ TEST(SearchCommand, ListsWordsAndSaysWhenThereAreNone) {
   }
 }
 
+// A value that a criterion cannot take is a failure that names the valid ones; a cut list says so on standard error.
+TEST(SearchCommand, RefusesUnknownValuesAndSaysWhenItCutTheList) {
+  const std::pair<std::string, std::string> cas[] = {
+      {"--letters abc", "--letters takes a number"},
+      {"--frequency 170", "--frequency takes a number from 1 to 100"},
+      {"--category spaceship", "it takes noun, adjective, adverb, verb,"},
+      {"--category '!verbb'", "does not know \"verbb\""},
+      {"--region mars", "it takes canada, us, uk, oxford, all"},
+  };
+  for (const auto& [arguments, erreur] : cas) {
+    const auto resultat = ExecuteParlix("search " + arguments);
+    EXPECT_EQ(resultat.statut, 2) << arguments;
+    EXPECT_THAT(resultat.erreurs, ::testing::HasSubstr(erreur)) << arguments;
+  }
+  EXPECT_EQ(ExecuteParlix("search --category NOUN --letters 5 --limit 1").statut, 0);
+  const auto coupee = ExecuteParlix("search --category noun --starts rhy --limit 1");
+  EXPECT_THAT(coupee.erreurs, ::testing::MatchesRegex(".*1 of [0-9]+ words; --limit N shows more.*"));
+  EXPECT_THAT(ExecuteParlix("search --category noun --starts rhy --limit 0").erreurs,
+              ::testing::Not(::testing::HasSubstr("of")));
+}
+
 }  // namespace
 }  // namespace parlix

@@ -173,6 +173,53 @@ std::optional<NombreGrammatical> DonneNombreGrammatical(const InfoFormeDicoAngla
 
 bool EstMarqueNiveauDeLangue(Marque marque) { return EstMarqueUsage(marque) || EstMarqueMiseEnGarde(marque); }
 
+namespace {
+
+template <class Code, std::size_t N>
+std::vector<ChaineN> NomsDesGroupes(const Groupe<Code> (&groupes)[N]) {
+  std::vector<ChaineN> noms;
+  for (const Groupe<Code>& groupe : groupes) noms.emplace_back(groupe.nom);
+  return noms;
+}
+
+template <class Code>
+std::vector<ChaineN> NomsDesCodes(Noms<Code> codes) {
+  std::vector<ChaineN> noms;
+  for (const auto& [nom, code] : codes) noms.emplace_back(nom);
+  return noms;
+}
+
+std::vector<ChaineN> NomsDesNiveaux() {
+  std::vector<ChaineN> noms = {u"neutral"};
+  for (std::uint16_t no = 0; no <= static_cast<std::uint16_t>(Marque::Usually); ++no) {
+    if (EstMarqueNiveauDeLangue(Marque{no})) noms.emplace_back(DonneNomMarque(Marque{no}));
+  }
+  return noms;
+}
+
+}  // namespace
+
+std::vector<ChaineN> DonneValeursDeCritere(Critere critere) {
+  switch (critere) {
+    case Critere::CategorieGrammaticale:
+      return NomsDesGroupes(kCategories);
+    case Critere::Domaine:
+      return NomsDesGroupes(kDomaines);
+    case Critere::DonneesEncyclopediques:
+      return NomsDesGroupes(kDonneesEncyclopediques);
+    case Critere::Region:
+      return NomsDesCodes(kRegions);
+    case Critere::Nombre:
+      return NomsDesCodes(kNombres);
+    case Critere::PositifNegatif:
+      return NomsDesCodes(kConnotations);
+    case Critere::NiveauDeLangue:
+      return NomsDesNiveaux();
+    default:
+      return {};
+  }
+}
+
 std::optional<std::uint64_t> DonneCleDeValeur(Critere critere, Vue valeur) {
   switch (critere) {
     case Critere::NombreDeLettres:

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "dictionary/codes/usage_label.h"
 #include "dictionary/form.h"
@@ -51,6 +52,9 @@ Vue DonneNomCategorieRechercheAvancee(int no);
 // Only for nouns.
 std::optional<NombreGrammatical> DonneNombreGrammatical(const InfoFormeDicoAnglais& forme);
 bool EstMarqueNiveauDeLangue(Marque marque);
+
+// The names of the values of a criterion of closed values, in the order of their keys; empty for an open criterion.
+std::vector<ChaineN> DonneValeursDeCritere(Critere critere);
 
 // The key of a value as a request writes it; nothing for a value that the criterion does not know.
 std::optional<std::uint64_t> DonneCleDeValeur(Critere critere, Vue valeur);

@@ -6,6 +6,7 @@
 #include "dictionary/data/record_cache.h"
 #include "dictionary/data/sorted_index.h"
 #include "dictionary/search/advanced_search.h"
+#include "dictionary/search/criteria.h"
 #include "dictionary/search/recovery.h"
 #include "dictionary/special/detector.h"
 #include "platform/core/data_files.h"
@@ -160,6 +161,10 @@ ResultatsRechercheAvancee RechercheDicoGrimoireAnglais::ExecuteRechercheAvancee(
     const CritereRechercheAvancee& requete, const OptionsRecherche& options,
     const DelegueInterruptionRecherche& interruption) const {
   return structure_->Criteres(*this).Execute(requete, options, interruption);
+}
+
+std::vector<ChaineN> RechercheDicoGrimoireAnglais::DonneValeursCritere(Critere critere) const {
+  return DonneValeursDeCritere(critere);
 }
 
 bool CompareInfoFormeDicoAnglais::EstAvant(const InfoFormeDico& a, const InfoFormeDico& b) const {

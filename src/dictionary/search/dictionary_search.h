@@ -33,6 +33,7 @@ class RechercheDicoGrimoireAnglais final : public RechercheDicoImpl {
                                                     const OptionsRecherche& options,
                                                     const DelegueInterruptionRecherche& interruption) const override;
   PtrForme DonneInfoFormePourNoMot(std::uint32_t noMot) const override;
+  std::vector<ChaineN> DonneValeursCritere(Critere critere) const override;
 
   const AutomateAcycliqueMin& DonneAutomate() const override;
   std::span<const PtrForme> DonneFormesPourNoCle(std::uint32_t noCle) const override;

@@ -14,6 +14,7 @@ namespace parlix::rdico {
 
 class CritereRechercheAvancee;
 class MotRechercheAvancee;
+enum class Critere;
 using ResultatsRechercheAvancee = std::vector<std::shared_ptr<const MotRechercheAvancee>>;
 
 // Answers true when the search must stop; may be empty.
@@ -42,6 +43,9 @@ class InterfaceRechercheDico {
   virtual ResultatsRechercheAvancee ExecuteRechercheAvancee(const CritereRechercheAvancee& requete,
                                                             const OptionsRecherche& options,
                                                             const DelegueInterruptionRecherche& interruption) const = 0;
+  // The values that a criterion of closed values accepts, as a request writes them; empty for an open criterion or a
+  // dictionary without criteria.
+  virtual std::vector<ChaineN> DonneValeursCritere(Critere) const { return {}; }
   // Appends the forms that lie in `texte` (with AnalyseDePhrase: that begin it), by start and longest first.
   virtual void ChercheDansTexte(Vue texte, const OptionsRecherche& options, std::vector<FormeSituee>& formes) const = 0;
   // The canonical form of a word; null when the dictionary has no such word.
