@@ -24,6 +24,7 @@ namespace {
 constexpr int kMaxJobs = 256;
 constexpr long kLinesAheadPerJob = 64;  // how far threads may run ahead of a slow line
 constexpr std::size_t kNamesRemembered = 50000;
+constexpr int kFixRounds = 3;
 
 enum class Output { kReader, kJson, kFix };
 
@@ -56,6 +57,24 @@ CheckedLine CheckLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
   } catch (const std::exception& error) {
     return {input.line, {}, std::string("the analysis failed: ") + error.what()};
   }
+}
+
+// A correction can bring another within reach (a respelt word then shows its agreement): the line is checked again
+// until nothing changes, so that fixing the corrected text changes nothing more.
+CheckedLine FixLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
+  CheckedLine checked = CheckLine(analyser, input, views);
+  for (int round = 1; round < kFixRounds && checked.failure.empty() && !checked.findings.empty(); ++round) {
+    Line fixed = *checked.line;
+    fixed.text = AppliqueConstats(fixed.text, checked.findings);
+    if (fixed.text == checked.line->text) break;
+    fixed.bytes = VersUtf8(fixed.text);
+    input.paragraphs[input.position] = fixed.text;
+    input.line = std::make_shared<const Line>(std::move(fixed));
+    CheckedLine again = CheckLine(analyser, input, views);
+    if (!again.failure.empty()) break;
+    checked = std::move(again);
+  }
+  return checked;
 }
 
 // Gets the lines in order.
@@ -104,8 +123,8 @@ class Printer {
 // Each thread takes the next line, checks it with its own analyser, and prints whatever has become printable.
 class Pipeline {
  public:
-  Pipeline(ParlixAbs& module, LineReader& reader, Printer& printer, Vues views, int jobs)
-      : module_(module), reader_(reader), printer_(printer), views_(views), jobs_(jobs) {}
+  Pipeline(ParlixAbs& module, LineReader& reader, Printer& printer, Vues views, int jobs, bool fix)
+      : module_(module), reader_(reader), printer_(printer), views_(views), jobs_(jobs), fix_(fix) {}
 
   void Run() {
     {
@@ -120,7 +139,9 @@ class Pipeline {
   void Work() try {
     const std::unique_ptr<AnalyseurAbs> analyser(module_.CreeAnalyseur());
     while (std::optional<LineInContext> input = TakeLine()) {
-      if (!Deliver(CheckLine(*analyser, std::move(*input), views_))) return;
+      if (!Deliver(fix_ ? FixLine(*analyser, std::move(*input), views_)
+                        : CheckLine(*analyser, std::move(*input), views_)))
+        return;
     }
   } catch (...) {
     const std::lock_guard lock(outputMutex_);
@@ -152,6 +173,7 @@ class Pipeline {
   Printer& printer_;
   const Vues views_;
   const int jobs_;
+  const bool fix_;
 
   std::mutex inputMutex_;
   std::mutex outputMutex_;  // guards the printer and all below
@@ -214,7 +236,7 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
     try {
       LineReader reader(path);
       Printer printer(path, output, colour);
-      Pipeline(module, reader, printer, views, jobs).Run();
+      Pipeline(module, reader, printer, views, jobs, output == Output::kFix).Run();
       status = std::max(status, printer.Status());
     } catch (const std::runtime_error& error) {
       if (paths.size() == 1) throw;

@@ -59,6 +59,14 @@ TEST(Check, KeepsListBulletsAndChecksTheItems) {
               HasSubstr(R"("line":1,"column":11,"start":10,"end":11,"text":"a")"));
 }
 
+// A correction that brings another within reach is followed up, so that fixing the output again changes nothing.
+TEST(Check, FixingTheCorrectedTextChangesNothing) {
+  const std::string corrige =
+      ExecuteParlix("check --fix -", "Critics of this plan focus in three pont; first, the fires burned.\n").sortie;
+  EXPECT_EQ(corrige, "Critics of this plan focus in three points; first, the fires burned.\n");
+  EXPECT_EQ(ExecuteParlix("check --fix -", corrige).sortie, corrige);
+}
+
 TEST(Check, NeverAppliesAnAlert) {
   const std::string texte = "We meet at 25:00 tomorrow.\n";
   EXPECT_THAT(ExecuteParlix("check --json -", texte).sortie,

@@ -133,6 +133,10 @@ bool ManqueUneEspace(const NoeudEN* n) {
            !(EstParentheseCourte(suivant) && !motCourant) && !EstLettreSeule(n);
   }
   if (!EstLettre(PremierCar(suivant->DonneMot())) || Est(suivant, u"n't")) return false;
+  // "P?ro*", "a?b=c": a sign glued inside a pattern, a formula or code.
+  if (n->EstCollayAuPrecedent() && suivant->EstCollayAuSuivant() &&
+      EstUnDesSignes(Suivant(suivant), u"?*=+<>^~|\\/_#@%&"))
+    return false;
   // "(s)he", "[T]he", “no”s
   if (EstFermant(n) && (EstUnDesSignes(Precedent(n, 2), u"([") || suivant->DonneLongueur() == 1) &&
       Est(suivant, ClasseCasse::Minuscules))
