@@ -183,7 +183,7 @@ bool SigneFinalSansPoint(const NoeudEN* n, const NoeudEN* premier) {
   const auto clot = [](const NoeudEN* mot) { return PonctFinalePasDansPaire(mot) || Virgule(mot); };
   if (clot(precedent) || TraitUnionOuTiret(precedent)) return false;
   if (PonctVenantParPaire(precedent) && clot(Precedent(precedent))) return false;
-  if (MotFinissantParPoint(precedent)) return false;
+  if (FinitPar(precedent, u".")) return false;  // "(see Appendix K.)"
   // "(see p. 12)" at the end of a sentence that went on around the parenthesis.
   if (EstExactement(n, u")")) {
     const auto ouvrante = [](const NoeudEN* mot) {
