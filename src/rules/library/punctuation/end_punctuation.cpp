@@ -189,8 +189,8 @@ bool SigneFinalSansPoint(const NoeudEN* n, const NoeudEN* premier) {
     const auto ouvrante = [](const NoeudEN* mot) {
       if (!EstExactement(mot, u"(") || mot->DonneIndice() == 0) return false;
       const NoeudEN* apres = Suivant(mot);
-      return (Est(apres, ClasseCasse::Initiale) && !EstExactement(apres, u"I")) || Est(Precedent(mot), Categorie::URL) ||
-             Est(Precedent(mot), &NoeudEN::EstPonctuation);
+      return (Est(apres, ClasseCasse::Initiale) && !EstExactement(apres, u"I")) ||
+             Est(Precedent(mot), Categorie::URL) || Est(Precedent(mot), &NoeudEN::EstPonctuation);
     };
     if (AGauche(n, ouvrante)) return false;
   }
@@ -256,9 +256,9 @@ bool InserePointOuPointInterro(CorrectionCandidate& c) {
   if (Est(debut, ClasseCasse::InitialePhrase) || Est(debut, ClasseCasse::Majuscules) ||
       Est(debut, &NoeudEN::EstGuillemetOuvrant) || EstExactement(debut, u"("))
     return c.Remplace(u".");
-  const bool majusculeApresMot = CommenceParMaj(dernier) && Precedent(dernier) && Suivant(dernier) &&
-                                 (chaineling::ContientUneLettre(MotDe(Precedent(dernier))) ||
-                                  Est(Precedent(dernier), &NoeudEN::EstGuillemet));
+  const bool majusculeApresMot =
+      CommenceParMaj(dernier) && Precedent(dernier) && Suivant(dernier) &&
+      (chaineling::ContientUneLettre(MotDe(Precedent(dernier))) || Est(Precedent(dernier), &NoeudEN::EstGuillemet));
   const bool guillemetAvantMajuscule = Est(dernier, &NoeudEN::EstGuillemet) && CommenceParMaj(Suivant(dernier));
   return (majusculeApresMot || guillemetAvantMajuscule) && c.Remplace(u".");
 }
@@ -272,8 +272,8 @@ Message MsgFinPhrasePoint(const CorrectionCandidate& c) {
     return {u"A sentence should end with a period.", Niveau::Certain, CodeErreur::EN_EndPunctuation,
             Guide::Punct_Period, Regroupement::Point};
   }
-  return {u"An interrogative sentence should end with a question mark.", Niveau::Certain,
-          CodeErreur::EN_EndPunctuation, Guide::Punct_QuestionMark, Regroupement::Point};
+  return {u"An interrogative sentence should end with a question mark.", Niveau::Certain, CodeErreur::EN_EndPunctuation,
+          Guide::Punct_QuestionMark, Regroupement::Point};
 }
 
 // "etc.." gives "etc.", ".," gives ",", "?." gives "?".
@@ -342,19 +342,18 @@ constexpr MessageFixe kMessages[] = {
 };
 
 void EnregistreFinDePhrase(RegistreFonctionsRegles& registre) {
-  ENREGISTRE(registre, TraitUnionOuTiret, DeuxPointsOuPointVirg, PointOuPointInterroOuExclam, PointInterroOuExclam,
-             MotFinissantParPoint, PonctFinaleAvecDeuxSignesDiff, SupprimePointOuCaractereFinal,
-             MsgPasDeuxPonctEnFinDePhrase, MsgPasPointApresMotFinissantParPoint,
-             EnFinDePhraseEtPrecedayDeParentheseGauchePasEnDebPhr, DansPhraseCommencantParParenthese, PasAbreviatif,
-             MsgPasPointSuiviDeVirgule, NeFinitPasParPoint, NeFinitPasParPointPasGuillemetPasVirgule,
-             NeFinitPasParPointPasPonctNeVenantPasDansPaire, MotInconnuFinissantParPoint, TermineParPoint,
-             PointInterroEnFinPhrase, PointInterroOuExclamSimpleOuMultiple, PointOuPointInterroOuExclamFinPhrase,
-             PonctFinalePasDansPaireDiffDePrec, PonctFinalePasDansPaireEnFinDePhrase,
-             PonctFinalePasPointPasDansPaireEnFinDePhrase, DeuxPointsOuPointVirgFinPhrase, PonctNeVenantPasParPaire,
-             VirguleOuTDUOuTiret, VirguleSansBlancSuiv, ApostropheSansBlancPrec, DansDicoLgAuMoins3,
-             PasPonctPasAdjSuiviDeSNDansSN, DernierMotPhraseSansPointFinal, AvantDernierMotPhraseSansPointFinal,
-             DernierMotParagrapheSansPointFinal, InserePointOuPointInterro, RemplaceParPointOuPointInterro,
-             MsgFinPhrasePoint);
+  ENREGISTRE(
+      registre, TraitUnionOuTiret, DeuxPointsOuPointVirg, PointOuPointInterroOuExclam, PointInterroOuExclam,
+      MotFinissantParPoint, PonctFinaleAvecDeuxSignesDiff, SupprimePointOuCaractereFinal, MsgPasDeuxPonctEnFinDePhrase,
+      MsgPasPointApresMotFinissantParPoint, EnFinDePhraseEtPrecedayDeParentheseGauchePasEnDebPhr,
+      DansPhraseCommencantParParenthese, PasAbreviatif, MsgPasPointSuiviDeVirgule, NeFinitPasParPoint,
+      NeFinitPasParPointPasGuillemetPasVirgule, NeFinitPasParPointPasPonctNeVenantPasDansPaire,
+      MotInconnuFinissantParPoint, TermineParPoint, PointInterroEnFinPhrase, PointInterroOuExclamSimpleOuMultiple,
+      PointOuPointInterroOuExclamFinPhrase, PonctFinalePasDansPaireDiffDePrec, PonctFinalePasDansPaireEnFinDePhrase,
+      PonctFinalePasPointPasDansPaireEnFinDePhrase, DeuxPointsOuPointVirgFinPhrase, PonctNeVenantPasParPaire,
+      VirguleOuTDUOuTiret, VirguleSansBlancSuiv, ApostropheSansBlancPrec, DansDicoLgAuMoins3,
+      PasPonctPasAdjSuiviDeSNDansSN, DernierMotPhraseSansPointFinal, AvantDernierMotPhraseSansPointFinal,
+      DernierMotParagrapheSansPointFinal, InserePointOuPointInterro, RemplaceParPointOuPointInterro, MsgFinPhrasePoint);
   registre.Ajoute(kMessages);
 }
 

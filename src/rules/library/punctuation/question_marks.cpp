@@ -271,7 +271,8 @@ static bool IndiceDeQuestion(const NoeudEN* mot) {
       TagQuestionLexical(mot))
     return true;
   if (DebutPhrase(mot) && Est(mot, u"come") && Est(Suivant(mot), u"again")) return true;
-  return mot->PeutAvoirPropriete(Propriete::Modal) && (DebutPhraseOuSegment(mot) || DeuxPointsOuPointVirg(Precedent(mot)));
+  return mot->PeutAvoirPropriete(Propriete::Modal) &&
+         (DebutPhraseOuSegment(mot) || DeuxPointsOuPointVirg(Precedent(mot)));
 }
 
 // "He left on Monday?" with no question word, inversion or tag.

@@ -169,8 +169,8 @@ bool PronomPremierePersonneSing(const NoeudEN* n) {
 }
 
 bool PronomPremiereOuDeuxiemePersonne(const NoeudEN* n) {
-  constexpr Vue kPronoms[] = {u"you", u"we",  u"your",  u"our",      u"us",        u"yours",
-                              u"ours", u"yourself", u"ourselves", u"yourselves"};
+  constexpr Vue kPronoms[] = {u"you",   u"we",   u"your",     u"our",       u"us",
+                              u"yours", u"ours", u"yourself", u"ourselves", u"yourselves"};
   return PronomPremierePersonneSing(n) || Est(n, kPronoms);
 }
 
@@ -198,8 +198,8 @@ bool MotQuestionDansQuestion(const NoeudEN* n) {
   if (!MotQuestion(n)) return false;
   const NoeudEN* precedent = Precedent(n);
   const NoeudEN* suivant = Suivant(n);
-  const bool ambigu = DansSN(suivant) && !DebutPhrase(n) && !Est(n, ClasseCasse::Initiale) &&
-                      n->DonneLectures().size() > 1;
+  const bool ambigu =
+      DansSN(suivant) && !DebutPhrase(n) && !Est(n, ClasseCasse::Initiale) && n->DonneLectures().size() > 1;
   if (!ambigu) return true;
   if (PeutPrecederMotQuestionDansQuestion(precedent) ||
       (PrepSelonCateg(precedent) && PeutPrecederMotQuestionDansQuestion(Precedent(precedent))) ||
@@ -219,7 +219,8 @@ bool AuxInversay(const NoeudEN* n) {
   if (VerbePartPresent(suivant) || (Adv(suivant) && VerbePartPresent(Suivant(suivant)))) {
     if (!VerbeBePresentOuPastTense(n)) return true;
     return !precedent ||
-           ((Est(precedent, &NoeudEN::EstConjCoord) || Est(precedent, &NoeudEN::EstAdverbe)) && DebutPhrase(precedent)) ||
+           ((Est(precedent, &NoeudEN::EstConjCoord) || Est(precedent, &NoeudEN::EstAdverbe)) &&
+            DebutPhrase(precedent)) ||
            Est(precedent, &NoeudEN::EstVirgule) || GuilOuvrant(precedent) || Tiret(precedent) ||
            EstExactement(precedent, u":");
   }

@@ -199,8 +199,8 @@ bool AdmisCommeDebutDeProposition(const NoeudEN* n) {
       if (!precedent) return true;
       const JetonsNoeud* jetons = n->DonneRefJetonsDebut();
       const bool sansJumeau = !jetons || jetons->DonneTypeJumeau() == eTypeJumeau::Aucun;
-      return !Ponctuation(precedent) && !Est(precedent, &NoeudEN::EstAnnee) &&
-             !ParentheseDeReference(n, precedent) && !(Longueur(MotDe(precedent)) == 1 && sansJumeau);
+      return !Ponctuation(precedent) && !Est(precedent, &NoeudEN::EstAnnee) && !ParentheseDeReference(n, precedent) &&
+             !(Longueur(MotDe(precedent)) == 1 && sansJumeau);
     }
     if (GuillemetDouble(n)) return true;
   }
@@ -258,8 +258,7 @@ Message MsgVirguleDebutPasFinExpr(const CorrectionCandidate& c) {
   const std::size_t virgule = remplacement.find(u',');
   const Vue expression = virgule == ChaineN::npos ? Vue() : SousVue(remplacement, virgule + 1);
   return {Formate(u"The comma should come before, and not after, the expression \vG%s\vg.", expression),
-          Niveau::Certain, CodeErreur::EN_CommaPosition, Guide::Punct_ParentheticalCommas,
-          Regroupement::VirguleEnTrop};
+          Niveau::Certain, CodeErreur::EN_CommaPosition, Guide::Punct_ParentheticalCommas, Regroupement::VirguleEnTrop};
 }
 
 constexpr MessageFixe kMessages[] = {
@@ -278,10 +277,9 @@ void EnregistrePhrasesSoudees(RegistreFonctionsRegles& registre) {
              MotFonctionnelCommenceParMaj, AjoutePointHoweverOuMoreover,
              MotConnuPasConjCoordNiSubordCommenceParMinEtSuiviDeVerbe,
              MotConnuPasConjCoordNiSubordCommenceParMinRangAuMoins10EtSuiviDeVerbe,
-             MotConnuPasConjCoordNiSubordNiGuilOuvrantNiDetPossCommenceParMinRangAuMoins10EtSuiviDeVerbe,
-             RangAuMoins10, RangAuMoins10EtSuiviDeVerbe, ToutEnMinusculesOuVirg,
-             ToutEnMinusculesOuVirgOuNomPropre, CommenceParMajFormeCanoniqueCommenceParMin,
-             DeplaceVirgDeFinAApresPremierMot, MsgVirguleDebutPasFinExpr);
+             MotConnuPasConjCoordNiSubordNiGuilOuvrantNiDetPossCommenceParMinRangAuMoins10EtSuiviDeVerbe, RangAuMoins10,
+             RangAuMoins10EtSuiviDeVerbe, ToutEnMinusculesOuVirg, ToutEnMinusculesOuVirgOuNomPropre,
+             CommenceParMajFormeCanoniqueCommenceParMin, DeplaceVirgDeFinAApresPremierMot, MsgVirguleDebutPasFinExpr);
   registre.Ajoute(kMessages);
 }
 
