@@ -38,6 +38,16 @@ TEST(FinDePhrase, LesSignesEnTropSontRetires) {
        ".”"},
       {"AjoutePointHoweverOuMoreover", "we/PRP left/VBD early/RB +,/, however/RB the/DT roads/NNS", "early", "however",
        "early. However"},
+      // The comma goes before the conjunction that it followed.
+      {"DeplaceVirgDeFinAApresPremierMot", "it/PRP was/VBD raining/VBG so/RB +,/, we/PRP left/VBD", "raining", ",",
+       "raining, so"},
+      {"DeplaceVirgDeFinAApresPremierMot", "that/IN of/IN course/NN +,/, he/PRP left/VBD", "that", ",",
+       "that, of course"},
+      // The sign that the sentence lacks: a question mark after an inversion, a period after a statement.
+      {"InserePointOuPointInterro", "Where/WRB are/VBP you/PRP going/VBG", "going", nullptr, "?"},
+      {"InserePointOuPointInterro", "It/PRP was/VBD late/JJ", "late", nullptr, "."},
+      {"RemplaceParPointOuPointInterro", "Can/MD you/PRP help/VB +.?/.", ".?", nullptr, "?"},
+      {"RemplaceParPointOuPointInterro", "It/PRP ended/VBD +.?/.", ".?", nullptr, "."},
   };
   for (const auto& [nom, ligne, premier, dernier, attendu] : cas) {
     const PhraseAnnotee phrase(ligne);
@@ -105,6 +115,41 @@ TEST(FinDePhrase, DeuxSignesDifferentsEnFin) {
     const std::string ligne = std::string("it/PRP ended/VBD +") + signes + "/.";
     EXPECT_FALSE(condition(PhraseAnnotee(ligne)[signes])) << signes;
   }
+}
+
+// Each condition holds on its word in the first sentence and not in the second.
+TEST(FinDePhrase, ConditionsDeLaFinDePhrase) {
+  const CasDeCondition cas[] = {
+      {"DernierMotPhraseSansPointFinal", "night", "we/PRP stayed/VBD at/IN home/NN for/IN the/DT night/NN",
+       "Chapter/NN One/CD for/IN the/DT night/NN"},
+      // "3.5" may end a sentence, "rev1.2" is a code.
+      {"DernierMotPhraseSansPointFinal", "3.5", "we/PRP installed/VBD the/DT new/JJ software/NN version/NN 3.5/CD",
+       "we/PRP installed/VBD the/DT new/JJ software/NN version/NN rev1.2/NN", "rev1.2"},
+      {"DernierMotPhraseSansPointFinal", ")", "we/PRP stayed/VBD at/IN home/NN (/( all/DT day/NN +)/)",
+       "we/PRP stayed/VBD at/IN home/NN (/( see/VB Appendix/NNP K./NNP +)/)"},
+      {"NeFinitPasParPoint", "ended", "it/PRP ended/VBD", "and/CC etc./FW", "etc."},
+      {"PointInterroOuExclamSimpleOuMultiple", "?!", "you/PRP did/VBD what/WP +?!/.", "you/PRP did/VBD it/PRP +./.",
+       "."},
+      {"VirguleSansBlancSuiv", ",", "one/CD +,/, +two/CD", "one/CD +,/, two/CD"},
+      {"PonctFinalePasDansPaireDiffDePrec", "!", "stop/VB +?/. +!/.", "stop/VB +!/. +!/.", "!"},
+      {"AuxInversay", "Are", "Are/VBP you/PRP coming/VBG", "he/PRP is/VBZ coming/VBG", "is"},
+      {"DansPhraseInterrogativeSansPointInterro", "going", "Where/WRB are/VBP you/PRP going/VBG",
+       "Had/VBD I/PRP known/VBN +,/, I/PRP would/MD have/VB come/VBN", "come"},
+      {"PointInterroDansPhraseDeclarative", "?", "I/PRP think/VBP it/PRP starts/VBZ at/IN noon/NN +?/.",
+       "does/VBZ it/PRP start/VB at/IN noon/NN +?/."},
+      {"PronomPremierePersonneSing", "my", "my/PRP$ book/NN", "your/PRP$ book/NN", "your"},
+      {"GuilFermantOuParentFermanteDevantEtrePrecedayDePoint", ")", "(/( It/PRP rained/VBD +)/)",
+       "(/( It/PRP rained/VBD +./. +)/)"},
+      {"GuillemetDoubleColleAGaucheEtADroite", "\"", "the/DT word/NN +\"/'' +s/NN", "the/DT \"/`` +word/NN"},
+      {"MotConnuPasConjCoordNiSubordCommenceParMinEtSuiviDeVerbe", "the",
+       "we/PRP left/VBD early/RB the/DT roads/NNS were/VBD empty/JJ",
+       "we/PRP left/VBD early/RB and/CC roads/NNS were/VBD empty/JJ", "and"},
+      {"CommenceParMajFormeCanoniqueCommenceParMin", "The", "we/PRP saw/VBD The/DT roads/NNS",
+       "we/PRP saw/VBD Paris/NNP", "Paris"},
+      {"ToutEnMinusculesOuVirgOuNomPropre", "Paris", "we/PRP saw/VBD Paris/NNP", "we/PRP saw/VBD The/DT roads/NNS",
+       "The"},
+  };
+  VerifieCasDeConditions(cas);
 }
 
 }  // namespace

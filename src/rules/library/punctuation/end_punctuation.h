@@ -17,6 +17,10 @@ bool EnFinDePhraseEtPrecedayDeParentheseGauchePasEnDebPhr(const NoeudEN* n);
 bool DansPhraseCommencantParParenthese(const NoeudEN* n);
 bool PasAbreviatif(const NoeudEN* n);  // the word before the node does not look like an abbreviation
 
+bool NeFinitPasParPoint(const NoeudEN* n);  // ends with none of ".", "?", "!"
+bool PonctNeVenantPasParPaire(const NoeudEN* n);
+bool DernierMotPhraseSansPointFinal(const NoeudEN* n);  // the last word of a real sentence that lacks its period
+
 bool SupprimePointOuCaractereFinal(CorrectionCandidate& c);
 Message MsgPasDeuxPonctEnFinDePhrase(const CorrectionCandidate& c);
 

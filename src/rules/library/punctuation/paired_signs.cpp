@@ -4,6 +4,7 @@
 #include "rules/engine/registry.h"
 #include "rules/library/punctuation/end_punctuation.h"
 #include "rules/library/punctuation/questions.h"
+#include "rules/library/punctuation/run_on_sentences.h"
 #include "rules/library/shared/auxiliaries.h"
 #include "rules/library/shared/determiners_pronouns.h"
 #include "rules/library/shared/nouns_modifiers.h"
@@ -213,6 +214,44 @@ bool ParenthesesVides(const NoeudEN* n) {
   return false;
 }
 
+// The final period belongs before this closing sign: a whole sentence in parentheses, or a quotation whose period
+// goes inside by the settings or because it is a sentence of its own.
+bool GuilFermantOuParentFermanteDevantEtrePrecedayDePoint(const NoeudEN* n) {
+  const NoeudEN* precedent = Precedent(n);
+  if (!n || PonctFinalePasDansPaire(precedent) || FinitPar(precedent, u".") || FinitPar(precedent, u"?") ||
+      FinitPar(precedent, u"!"))
+    return false;
+  const NoeudEN* premier = n->DonnePremierNoeudPhrase();
+  if (EstExactement(n, u")") && EstExactement(premier, u"(")) return true;
+  if (!GuilFermant(n)) return false;
+  if (PointAvantGuillemet() || GuilOuvrant(premier)) return true;
+  const auto ouvrantDePhrase = [](const NoeudEN* mot) { return GuilOuvrant(mot) && CommenceParMaj(Suivant(mot)); };
+  return AGauche(n, ouvrantDePhrase) || !AGauche(n, GuilOuvrant);
+}
+
+bool GuilFermantOuParentFermanteDevantEtrePrecedayDePointEtSuiviDeVerbe(const NoeudEN* n) {
+  return GuilFermantOuParentFermanteDevantEtrePrecedayDePoint(n) &&
+         MotConnuPasConjCoordNiSubordCommenceParMinEtSuiviDeVerbe(n);
+}
+
+bool GuilFermantOuParentFermantePrecedayDeAutreLangueEtDevantEtrePrecedayDePoint(const NoeudEN* n) {
+  const NoeudEN* precedent = Precedent(n);
+  if (!precedent || !precedent->EstExclu() || UniCaractere::EstPonctuation(DernierCar(MotDe(precedent)))) return false;
+  return DernierMotPhraseSansPointFinal(n) && GuilFermantOuParentFermanteDevantEtrePrecedayDePoint(n);
+}
+
+bool DernierMotPhraseSansPointFinalPasGuilFermantOuParentFermanteDevantEtrePrecedayDePoint(const NoeudEN* n) {
+  if (!DernierMotPhraseSansPointFinal(n) || GuilFermantOuParentFermanteDevantEtrePrecedayDePoint(n)) return false;
+  const NoeudEN* precedent = Precedent(n);
+  if (!Est(n, &NoeudEN::EstGuillemetFermant) || !precedent || NeFinitPasParPoint(precedent)) return true;
+  // "He said “stop.”" ends as it should, unless the settings want the period outside.
+  return PositionCorrigee() && !PointAvantGuillemet();
+}
+
+bool GuillemetDoubleColleAGaucheEtADroite(const NoeudEN* n) {
+  return GuillemetDouble(n) && n->EstCollayAuPrecedent() && n->EstCollayAuSuivant() && Suivant(n);
+}
+
 bool InverseGuilFermantEtPonct(CorrectionCandidate& c) {
   ChaineN dernier = CourbeSiDemande(c.DonneMotDernierNoeud(), c.dernier);
   ChaineN premier = c.DonneMotPremierNoeud();
@@ -306,6 +345,9 @@ Message MsgPasPointDevantGuilSuiviDePointInterroOuExclam(const CorrectionCandida
 }
 
 constexpr MessageFixe kMessages[] = {
+    {"MsgPointOuVirguleAutourDeGuilFermant",
+     u"There should be either a comma or a period around this quotation mark, but not both.", Niveau::Certain,
+     CodeErreur::EN_QuotationMarks, Guide::Punct_QuotationMarksAndPunctuation, Regroupement::Guillemets},
     {"MsgSeulementUnPointAutourDeGuilFermant", u"Only a single period should appear around quotation marks.",
      Niveau::Certain, CodeErreur::EN_QuotationMarks, Guide::Punct_QuotationMarksAndPunctuation,
      Regroupement::Guillemets},
@@ -318,7 +360,12 @@ constexpr MessageFixe kMessages[] = {
 void EnregistreSignesJumelays(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, GuilFermantEtPonctDansMauvaisOrdre, SigneNonJumelay, ParenthesesVides, InverseGuilFermantEtPonct,
              SupprimePointSuperfluDansPointGuilFermantPoint, MsgMauvaisOrdreGuilFermantPonct, MsgSigneNonJumelay,
-             MsgParenthesesVides, MsgPasPointDevantGuilSuiviDePointInterroOuExclam);
+             MsgParenthesesVides, MsgPasPointDevantGuilSuiviDePointInterroOuExclam,
+             GuilFermantOuParentFermanteDevantEtrePrecedayDePoint,
+             GuilFermantOuParentFermanteDevantEtrePrecedayDePointEtSuiviDeVerbe,
+             GuilFermantOuParentFermantePrecedayDeAutreLangueEtDevantEtrePrecedayDePoint,
+             DernierMotPhraseSansPointFinalPasGuilFermantOuParentFermanteDevantEtrePrecedayDePoint,
+             GuillemetDoubleColleAGaucheEtADroite);
   registre.Ajoute(kMessages);
 }
 

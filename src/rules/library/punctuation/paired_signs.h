@@ -10,6 +10,7 @@ namespace parlix {
 bool GuilFermantEtPonctDansMauvaisOrdre(const NoeudEN* n);
 bool SigneNonJumelay(const NoeudEN* n);
 bool ParenthesesVides(const NoeudEN* n);
+bool GuilFermantOuParentFermanteDevantEtrePrecedayDePoint(const NoeudEN* n);
 
 bool InverseGuilFermantEtPonct(CorrectionCandidate& c);
 bool SupprimePointSuperfluDansPointGuilFermantPoint(CorrectionCandidate& c);

@@ -265,6 +265,32 @@ bool PointInterroDansPhraseInterroIndirecte(const NoeudEN* n) {
   return !ADroite(verbe, u":");
 }
 
+// A sign in the sentence that it asks: an inversion, a question word, a tag, "come again?".
+static bool IndiceDeQuestion(const NoeudEN* mot) {
+  if (AuxInversay(mot) || MotQuestionDansQuestion(mot) || IsThere(mot) || WhatDansExpressionInterro(mot) ||
+      TagQuestionLexical(mot))
+    return true;
+  if (DebutPhrase(mot) && Est(mot, u"come") && Est(Suivant(mot), u"again")) return true;
+  return mot->PeutAvoirPropriete(Propriete::Modal) &&
+         (DebutPhraseOuSegment(mot) || DeuxPointsOuPointVirg(Precedent(mot)));
+}
+
+// "He left on Monday?" with no question word, inversion or tag.
+bool PointInterroDansPhraseDeclarative(const NoeudEN* n) {
+  if (!EstExactement(n, u"?") || !FinPhrase(n)) return false;
+  if (!AGauche(n, VerbeBaseOuPresentOuPastTensePasPrecedayDeWhichNiThat)) return false;
+  const NoeudEN* precedent = Precedent(n);
+  if (DebutPhrase(precedent) && Est(precedent, &NoeudEN::EstVerbe)) return false;
+  if (AGauche(n, IndiceDeQuestion)) return false;
+  // "You're coming, OK?", "I beg your pardon?"
+  if (TagQuestion(precedent) || GuilFermant(precedent) || Est(precedent, {u"OK", u"okay", u"then"}) ||
+      (Est(precedent, u"pardon") && AGauche(precedent, u"beg", 3)))
+    return false;
+  // "He left, you know?"
+  const NoeudEN* troisieme = Precedent(n, 3);
+  return !(Virgule(troisieme) && Est(Suivant(troisieme), u"you") && Est(Suivant(troisieme, 2), u"know"));
+}
+
 static const NoeudEN* YouAvantLeVerbe(const NoeudEN* n) {
   const NoeudEN* verbe = AGauche(n, IndiceLexicalQuestionIndirecte);
   return verbe ? AGauche(verbe, u"you", 3) : nullptr;
@@ -296,6 +322,10 @@ constexpr MessageFixe kMessages[] = {
     {"MsgPasPointInterroDansInterroIndirecte",
      u"Declarative sentences should end with a period even if they contain an indirect question.", Niveau::Certain,
      CodeErreur::EN_EndPunctuation, Guide::Punct_QuestionMark, Regroupement::Point},
+    {"MsgAlertePointInterroDansPhrDeclarative",
+     u"Make sure that the question mark is relevant. It is usually unnecessary if there is no question word or "
+     u"subject–auxiliary inversion in the sentence.",
+     Niveau::Possible, CodeErreur::EN_EndPunctuation, Guide::Punct_QuestionMark, Regroupement::AlertePoint},
     {"MsgLeadingQuestion",
      u"Omitting the auxiliary makes this a leading question, one that presupposes a specific answer. If this is not "
      u"the desired effect, consider adding an auxiliary before \vGyou\vg or making the sentence declarative by "
@@ -306,7 +336,7 @@ constexpr MessageFixe kMessages[] = {
 void EnregistrePointsDInterrogation(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, PointFinalDePhraseInterrogative, PointInterroDansPhraseInterroIndirecte,
              PointInterroDansPhraseInterroIndirectePasLeadingQuestion, PointInterroDansLeadingQuestion,
-             RemplaceParPointInterroEtAjusteScore);
+             RemplaceParPointInterroEtAjusteScore, PointInterroDansPhraseDeclarative);
   registre.Ajoute(kMessages);
 }
 

@@ -3,9 +3,11 @@
 #include "rules/engine/registry.h"
 #include "rules/library/punctuation/end_punctuation.h"
 #include "rules/library/shared/auxiliaries.h"
+#include "rules/library/shared/determiner_agreement.h"
 #include "rules/library/shared/determiners_pronouns.h"
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/position.h"
+#include "rules/library/shared/possessives.h"
 #include "rules/library/shared/punctuation_marks.h"
 #include "rules/library/shared/questions.h"
 #include "rules/library/shared/verb_forms.h"
@@ -160,11 +162,126 @@ bool TagQuestion(const NoeudEN* n) {
   return TagQuestionLexical(n);
 }
 
+bool ModalNeg(const NoeudEN* n) { return Est(n, Propriete::ModalNeg); }
+
+bool PronomPremierePersonneSing(const NoeudEN* n) {
+  return EstExactement(n, u"I") || Est(n, {u"my", u"me", u"mine", u"myself"});
+}
+
+bool PronomPremiereOuDeuxiemePersonne(const NoeudEN* n) {
+  constexpr Vue kPronoms[] = {u"you",   u"we",   u"your",     u"our",       u"us",
+                              u"yours", u"ours", u"yourself", u"ourselves", u"yourselves"};
+  return PronomPremierePersonneSing(n) || Est(n, kPronoms);
+}
+
+bool VerbeBaseOuPresentOuPastTense(const NoeudEN* n) {
+  return (VerbeBase(n) && !To(Precedent(n))) || VerbePresent(n) || VerbePastTense(n);
+}
+
+bool VerbeBaseOuPresentOuPastTensePasPrecedayDeWhichNiThat(const NoeudEN* n) {
+  return VerbeBaseOuPresentOuPastTense(n) && !Est(Precedent(n), {u"which", u"that"});
+}
+
+bool VerbeBeOuVerbeKnowOuVerbeDeParole(const NoeudEN* n) { return VerbeBe(n) || VerbeKnow(n) || VerbeDeParole(n); }
+
+bool VerbeBeOuVerbeKnowOuVerbeDeParoleOuPonct(const NoeudEN* n) {
+  return VerbeBeOuVerbeKnowOuVerbeDeParole(n) || Ponctuation(n);
+}
+
+bool PeutPrecederMotQuestionDansQuestion(const NoeudEN* n) {
+  return Est(n, &NoeudEN::EstGuillemetOuvrant) || Est(n, &NoeudEN::EstAdverbe) || Est(n, &NoeudEN::EstConjCoord) ||
+         Tiret(n) || EstExactement(n, u":") || Virgule(n);
+}
+
+// "Where" in "Where did she go" and in "…, and where did she go", but not in "the town where she lived" after a verb.
+bool MotQuestionDansQuestion(const NoeudEN* n) {
+  if (!MotQuestion(n)) return false;
+  const NoeudEN* precedent = Precedent(n);
+  const NoeudEN* suivant = Suivant(n);
+  const bool ambigu =
+      DansSN(suivant) && !DebutPhrase(n) && !Est(n, ClasseCasse::Initiale) && n->DonneLectures().size() > 1;
+  if (!ambigu) return true;
+  if (PeutPrecederMotQuestionDansQuestion(precedent) ||
+      (PrepSelonCateg(precedent) && PeutPrecederMotQuestionDansQuestion(Precedent(precedent))) ||
+      EstExactement(suivant, u"?"))
+    return true;
+  const NoeudEN* dernier = n->DonneDernierNoeudPhrase();
+  if (TousEntre(n, dernier, DansSN) || (!n->PeutEtreCateg(Categorie::ConjSubord) && !Est(n, u"what"))) return true;
+  return !AGauche(n, VerbePasInfinitif);
+}
+
+bool AuxInversay(const NoeudEN* n) {
+  if (!(ModalOuAuxiliaire(n) || AuxNeedDareDared(n) || Est(n, u"can"))) return false;
+  const NoeudEN* precedent = Precedent(n);
+  const NoeudEN* suivant = Suivant(n);
+  if (!suivant) return false;
+  // "Are you going", but "he is going" states.
+  if (VerbePartPresent(suivant) || (Adv(suivant) && VerbePartPresent(Suivant(suivant)))) {
+    if (!VerbeBePresentOuPastTense(n)) return true;
+    return !precedent ||
+           ((Est(precedent, &NoeudEN::EstConjCoord) || Est(precedent, &NoeudEN::EstAdverbe)) &&
+            DebutPhrase(precedent)) ||
+           Est(precedent, &NoeudEN::EstVirgule) || GuilOuvrant(precedent) || Tiret(precedent) ||
+           EstExactement(precedent, u":");
+  }
+  if (DebutPhraseOuSegment(n)) return true;
+  const bool beHaveDo = VerbeBe(n) || VerbeHave(n) || VerbeDo(n) || AuxNeedDareDared(n);
+  if (beHaveDo && (PronomPersonnelSujet(suivant) ||
+                   ((!precedent || !NomOuPronomPersoSujet(precedent)) &&
+                    (Est(suivant, Categorie::PronIndef) || ThisOuThat(suivant) || TheseOuThose(suivant)))))
+    return true;
+  const bool groupeApres = DansSN(suivant) || Est(suivant, u"that") || Est(suivant, Flexion::ParticipePresent) ||
+                           (Est(suivant, Mot::Not) && (DansSN(Suivant(suivant)) || Est(Suivant(suivant), u"that")));
+  if (!groupeApres) return false;
+  if (Est(n, ClasseCasse::Initiale) || ModalSelonTag(n) || Est(n, u"can")) return true;
+  if (!DansSN(precedent) && !AGauche(n, VerbePasInfinitif)) return true;
+  if (n->DonneIndice() >= 2 && ConjonctionCoordination(precedent)) return true;
+  return Virgule(precedent) || GuilOuvrant(precedent) || Tiret(precedent) || EstExactement(precedent, u":");
+}
+
+// Whether a node to the left opens a direct question: an inverted modal or auxiliary before its subject pronoun, or a
+// question word that heads the sentence ("Where", "John, where"). An inversion that only states a condition ("Had I
+// known, …") or follows a negative ("Never have I…") opens none.
+static bool OuvreUneQuestionDirecte(const NoeudEN* m) {
+  const NoeudEN* precedent = Precedent(m);
+  const NoeudEN* sujet = Suivant(m);
+  const NoeudEN* apresSujet = Suivant(sujet);
+  if (ModalSelonTag(m) || Auxiliaire(m)) {
+    if (AGauche(m, NeitherNeverNoNorNotOnly)) return false;
+    if (EstMotDInversionConditionnelle(m) && ADroite(m, Virgule)) return false;
+    // The clause starts with it: "Can you…", "John, can you…", "And did he…"
+    const bool enTete = DebutPhrase(m) || Virgule(precedent) ||
+                        ((ConjonctionCoordination(precedent) || Adv(precedent)) && precedent->DonneIndice() <= 2);
+    if (!enTete) return false;
+  }
+  if (ModalSelonTag(m) && PronomPersonnelSujet(sujet)) {
+    return !Est(apresSujet, Categorie::Contraction) && !ModalSelonTag(apresSujet);
+  }
+  if (Auxiliaire(m)) {
+    if (PronomPersonnelSujetPasAmbiguObjet(sujet) && !Est(apresSujet, Categorie::Contraction) && !Modal(apresSujet))
+      return true;
+    return Est(m, Categorie::Contraction) && PronomPersonnelSujet(sujet);
+  }
+  if (!AdvOuDeterOuPronInterro(m)) return false;
+  const int indice = m->DonneIndice();
+  const auto nomOuAdv = [](const NoeudEN* mot) { return NomPropre(mot) || Adv(mot); };
+  return indice == 0 || (indice == 1 && nomOuAdv(precedent)) ||
+         (indice == 2 && Virgule(precedent) && nomOuAdv(Precedent(precedent)));
+}
+
+bool DansPhraseInterrogativeSansPointInterro(const NoeudEN* n) {
+  return n && !DansSousSegment(n) && (OuvreUneQuestionDirecte(n) || AGauche(n, OuvreUneQuestionDirecte));
+}
+
 void EnregistreFormesInterrogatives(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, IfOuWhether, IndiceLexicalQuestionIndirecte, IsThere, NeitherNeverNoNorNotOnly,
              AdvOuDeterOuPronInterroPasWhatSaufWhatAbout, ModalOuAuxiliaireSuiviDePronomPersoSujet,
              ModalOuAuxiliaireSuiviDePronomPersoSujetOuEnDebutPhrase, MotQuestionOuModalOuAuxSuiviDePronomPersoSujet,
-             TagQuestion, WhatDansExpressionInterro);
+             TagQuestion, WhatDansExpressionInterro, ModalNeg, PronomPremierePersonneSing,
+             PronomPremiereOuDeuxiemePersonne, VerbeBaseOuPresentOuPastTense,
+             VerbeBaseOuPresentOuPastTensePasPrecedayDeWhichNiThat, VerbeBeOuVerbeKnowOuVerbeDeParole,
+             VerbeBeOuVerbeKnowOuVerbeDeParoleOuPonct, PeutPrecederMotQuestionDansQuestion, MotQuestionDansQuestion,
+             AuxInversay, DansPhraseInterrogativeSansPointInterro);
 }
 
 }  // namespace parlix

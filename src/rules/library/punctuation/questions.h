@@ -20,5 +20,12 @@ bool ModalOuAuxiliaireSuiviDePronomPersoSujetOuEnDebutPhrase(const NoeudEN* n);
 bool MotQuestionOuModalOuAuxSuiviDePronomPersoSujet(const NoeudEN* n);
 bool TagQuestion(const NoeudEN* n);
 bool WhatDansExpressionInterro(const NoeudEN* n);
+bool AuxInversay(const NoeudEN* n);  // "Are" in "Are you coming", "did" in "Where did he go"
+bool MotQuestionDansQuestion(const NoeudEN* n);
+// A question opens earlier in the sentence, which has no question mark: "Where are you going."
+bool DansPhraseInterrogativeSansPointInterro(const NoeudEN* n);
+bool PronomPremierePersonneSing(const NoeudEN* n);
+bool PronomPremiereOuDeuxiemePersonne(const NoeudEN* n);
+bool VerbeBaseOuPresentOuPastTensePasPrecedayDeWhichNiThat(const NoeudEN* n);
 
 }  // namespace parlix

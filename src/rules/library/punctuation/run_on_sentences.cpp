@@ -3,15 +3,20 @@
 #include "platform/tools/character.h"
 #include "rules/engine/registry.h"
 #include "rules/library/punctuation/end_punctuation.h"
+#include "rules/library/punctuation/paired_signs.h"
 #include "rules/library/shared/auxiliaries.h"
 #include "rules/library/shared/clause_commas.h"
 #include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/noun_number.h"
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/position.h"
 #include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/quantities.h"
 #include "rules/library/shared/verb_forms.h"
 #include "sentence/candidate.h"
 #include "sentence/predicates/queries.h"
+#include "sentence/reading.h"
+#include "sentence/token_reference.h"
 
 namespace parlix {
 namespace {
@@ -172,6 +177,90 @@ bool AjoutePointHoweverOuMoreover(CorrectionCandidate& c) {
   return c.Remplace(Joins({c.DonneMotPremierNoeud(), u". ", suite}));
 }
 
+namespace {
+
+// "(p. 12)" or "(Figure 3)" at the head of a sentence closes a reference, not a clause.
+bool ParentheseDeReference(const NoeudEN* fermante, const NoeudEN* precedent) {
+  const NoeudEN* premier = fermante->DonnePremierNoeudPhrase();
+  if (!EstExactement(premier, u"(") || !Precedent(precedent)) return false;
+  const NoeudEN* avant = Precedent(precedent);
+  if (EstExactement(avant, u"(")) return true;
+  if (Est(precedent, Categorie::ArabicNumCard) && (Page(avant) || Est(avant, Propriete::PartieDocument))) return true;
+  if (Est(precedent, {Categorie::Identifier, Categorie::Number, Categorie::Interval, Categorie::RomanNumCard}))
+    return true;
+  return Page(Suivant(premier)) || Est(Suivant(premier), Propriete::PartieDocument);
+}
+
+bool AdmisCommeDebutDeProposition(const NoeudEN* n) {
+  const NoeudEN* precedent = Precedent(n);
+  if (Connu(n) && !ConjonctionCoordination(n) && !ConjonctionSubordination(n)) {
+    if ((Est(n, ClasseCasse::Minuscules) && n->EstFormeCanonique()) || Est(n, ClasseCasse::Majuscules)) return true;
+    if (EstExactement(n, u")")) {
+      if (!precedent) return true;
+      const JetonsNoeud* jetons = n->DonneRefJetonsDebut();
+      const bool sansJumeau = !jetons || jetons->DonneTypeJumeau() == eTypeJumeau::Aucun;
+      return !Ponctuation(precedent) && !Est(precedent, &NoeudEN::EstAnnee) && !ParentheseDeReference(n, precedent) &&
+             !(Longueur(MotDe(precedent)) == 1 && sansJumeau);
+    }
+    if (GuillemetDouble(n)) return true;
+  }
+  if (!CardinalOuOrdinal(n) || MotContient(n, u".")) return false;
+  return n->DonneIndice() < 2 || !(GuilFermant(precedent) || EstExactement(precedent, u")")) ||
+         !FinitPar(Precedent(precedent), u".");
+}
+
+bool RangAuMoins10Noeud(const NoeudEN* n) { return n && n->DonneIndice() >= 10; }
+
+}  // namespace
+
+// A word in small letters, or a closing sign, after which a verb follows: where a second clause may begin.
+bool MotConnuPasConjCoordNiSubordCommenceParMinEtSuiviDeVerbe(const NoeudEN* n) {
+  if (!n || !AdmisCommeDebutDeProposition(n)) return false;
+  if (Est(n, Categorie::Identifier) || DernierCar(MotDe(n)) == u'.') return false;
+  return ADroite(n, VerbeSelonCateg) || Est(Suivant(n), Categorie::Interj);
+}
+
+bool MotConnuPasConjCoordNiSubordCommenceParMinRangAuMoins10EtSuiviDeVerbe(const NoeudEN* n) {
+  return RangAuMoins10Noeud(n) && MotConnuPasConjCoordNiSubordCommenceParMinEtSuiviDeVerbe(n);
+}
+
+bool MotConnuPasConjCoordNiSubordNiGuilOuvrantNiDetPossCommenceParMinRangAuMoins10EtSuiviDeVerbe(const NoeudEN* n) {
+  if (GuilOuvrant(n) || !MotConnuPasConjCoordNiSubordCommenceParMinRangAuMoins10EtSuiviDeVerbe(n)) return false;
+  if (CardinalArabe(n) && Ponctuation(Precedent(n))) return false;
+  return !Est(n, Categorie::DeterPoss) && !ClitiquePoss(n) && !GuilFermantOuParentFermanteDevantEtrePrecedayDePoint(n);
+}
+
+bool RangAuMoins10(const NoeudEN* n) { return RangAuMoins10Noeud(n); }
+
+bool RangAuMoins10EtSuiviDeVerbe(const NoeudEN* n) { return RangAuMoins10Noeud(n) && ADroite(n, VerbeSelonCateg); }
+
+bool ToutEnMinusculesOuVirg(const NoeudEN* n) { return ToutEnMinuscules(n) || Virgule(n) || Est(n, Mot::I); }
+
+bool ToutEnMinusculesOuVirgOuNomPropre(const NoeudEN* n) {
+  return ToutEnMinusculesOuVirg(n) || Est(n, Categorie::NP) || Est(n, &NoeudEN::EstTagNomPropre);
+}
+
+bool CommenceParMajFormeCanoniqueCommenceParMin(const NoeudEN* n) {
+  return Est(n, ClasseCasse::Initiale) && FormeCanoniqueCommenceParMin(n);
+}
+
+// "…raining so, we stayed" gives "…raining, so we stayed": the comma moves from after the expression to before it.
+bool DeplaceVirgDeFinAApresPremierMot(CorrectionCandidate& c) {
+  const NoeudEN* deuxieme = c.DonneDeuxiemeNoeud();
+  const NoeudEN* avantDernier = c.DonneAvantDernierNoeud();
+  if (!deuxieme || !avantDernier || !c.dernier || Precede(avantDernier, deuxieme)) return false;
+  return c.Remplace(
+      Joins({c.DonneMotPremierNoeud(), u", ", c.DonneHypothese()->DonneTexteEntre(deuxieme, avantDernier)}));
+}
+
+Message MsgVirguleDebutPasFinExpr(const CorrectionCandidate& c) {
+  const ChaineN& remplacement = c.remplacement;
+  const std::size_t virgule = remplacement.find(u',');
+  const Vue expression = virgule == ChaineN::npos ? Vue() : SousVue(remplacement, virgule + 1);
+  return {Formate(u"The comma should come before, and not after, the expression \vG%s\vg.", expression),
+          Niveau::Certain, CodeErreur::EN_CommaPosition, Guide::Punct_ParentheticalCommas, Regroupement::VirguleEnTrop};
+}
+
 constexpr MessageFixe kMessages[] = {
     {"MsgRunOnSentence",
      u"Independent clauses should be divided by a period (\vG.\vg), a semicolon (\vG;\vg), a dash (\vG–\vg) or a "
@@ -185,7 +274,12 @@ constexpr MessageFixe kMessages[] = {
 
 void EnregistrePhrasesSoudees(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, VirguleEntrePropositionsIndependantes, HoweverOuMoreoverDansRunOnSentence,
-             MotFonctionnelCommenceParMaj, AjoutePointHoweverOuMoreover);
+             MotFonctionnelCommenceParMaj, AjoutePointHoweverOuMoreover,
+             MotConnuPasConjCoordNiSubordCommenceParMinEtSuiviDeVerbe,
+             MotConnuPasConjCoordNiSubordCommenceParMinRangAuMoins10EtSuiviDeVerbe,
+             MotConnuPasConjCoordNiSubordNiGuilOuvrantNiDetPossCommenceParMinRangAuMoins10EtSuiviDeVerbe, RangAuMoins10,
+             RangAuMoins10EtSuiviDeVerbe, ToutEnMinusculesOuVirg, ToutEnMinusculesOuVirgOuNomPropre,
+             CommenceParMajFormeCanoniqueCommenceParMin, DeplaceVirgDeFinAApresPremierMot, MsgVirguleDebutPasFinExpr);
   registre.Ajoute(kMessages);
 }
 

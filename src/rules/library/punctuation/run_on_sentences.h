@@ -10,6 +10,8 @@ bool VirguleEntrePropositionsIndependantes(const NoeudEN* n);  // the comma of "
 bool HoweverOuMoreoverDansRunOnSentence(const NoeudEN* n);
 bool MotFonctionnelCommenceParMaj(const NoeudEN* n);  // "We left early The roads were empty."
 
+bool MotConnuPasConjCoordNiSubordCommenceParMinEtSuiviDeVerbe(const NoeudEN* n);
+
 bool AjoutePointHoweverOuMoreover(CorrectionCandidate& c);
 
 }  // namespace parlix
