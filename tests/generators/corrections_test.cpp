@@ -57,6 +57,9 @@ TEST(Generators, DerivedWordsAreNotReportedUnknown) {
               {"It was basicly fine.", "It was basically fine."},
               {"He spoke publically.", "He spoke publicly."}});
   EXPECT_THAT(Codes("Three REOs were sold."), ElementsAre("EN_UnknownNP"));
+  // A term that the writer uses again nearby is meant; once, it is still reported.
+  EXPECT_THAT(Codes("The mamluks ruled Egypt. Later the mamluks fell."), ::testing::IsEmpty());
+  EXPECT_THAT(Codes("The mamluks ruled Egypt."), ElementsAre("EN_UnknownNoun"));
 }
 
 // A figure glued to a unit symbol, or a note's number after a word, is as the writer meant it.

@@ -95,21 +95,6 @@ bool EstDeriveSavant(const NoeudEN* n) {
   return false;
 }
 
-bool EstRepete(const NoeudEN* n) {
-  constexpr int kPhrasesVoisines = 4;
-  const CellulePhrase* cellule = n->DonneHypothese()->DonneCellulePhrase();
-  if (!cellule) return false;
-  const int derniere = cellule->DonneRang() + kPhrasesVoisines;
-  for (int i = 0; i < kPhrasesVoisines && cellule->DonneCellulePrecedente(); ++i)
-    cellule = cellule->DonneCellulePrecedente();
-  int occurrences = 0;
-  for (; cellule && cellule->DonneRang() <= derniere; cellule = cellule->DonneCelluleSuivante()) {
-    for (int i = 0; i < cellule->DonneNbJetons(); ++i)
-      occurrences += cellule->DonneTexteDesJetons(i, i) == n->DonneMot();
-  }
-  return occurrences > 1;
-}
-
 // "P?ro*", "x*y": letters glued between two signs that are not punctuation of prose are a pattern, a formula or code.
 bool EstEntreDeuxSymboles(const NoeudEN* n) {
   const auto symbole = [](const NoeudEN* signe) { return EstUnDesSignes(signe, u"?*=+<>^~|\\/_#@%&"); };
@@ -397,7 +382,7 @@ class MotExamine {
     std::unordered_set<ChaineN> proposees = {noeud_->DonneMot()};
     Vue precedente;
     int graphies = 0;
-    const bool voulu = statut_.estInconnu && !suggestions.empty() && EstRepete(noeud_);
+    const bool voulu = statut_.estInconnu && !suggestions.empty() && EstRepeteAlentour(noeud_);
     const bool derive = statut_.estInconnu && !suggestions.empty() && EstDeriveSavant(noeud_);
     for (const Lecture& forme : suggestions) {
       if (std::exchange(precedente, forme->DonneGraphie()) != forme->DonneGraphie() && ++graphies > kGraphiesMax) break;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/core/text/sentence_cell.h"
 #include "platform/core/text/string_tests.h"
 #include "sentence/lookup.h"
 #include "sentence/predicates/queries.h"
+#include "sentence/reading.h"
 #include "sentence/word_split.h"
 
 namespace parlix {
@@ -86,6 +88,21 @@ bool EstDeriveDeMotsConnus(Vue mot) {
   if (!chaineling::ContientJusteDesLettres(minuscules)) return false;
   return EstPrefixeSuiviDUnMot(minuscules) || EstAdverbeDUnAdjectif(minuscules) || EstDoctrineOuPartisan(minuscules) ||
          EstComposeDeDeuxMots(minuscules);
+}
+
+bool EstRepeteAlentour(const NoeudEN* n) {
+  constexpr int kPhrasesVoisines = 4;
+  const CellulePhrase* cellule = n->DonneHypothese()->DonneCellulePhrase();
+  if (!cellule) return false;
+  const int derniere = cellule->DonneRang() + kPhrasesVoisines;
+  for (int i = 0; i < kPhrasesVoisines && cellule->DonneCellulePrecedente(); ++i)
+    cellule = cellule->DonneCellulePrecedente();
+  int occurrences = 0;
+  for (; cellule && cellule->DonneRang() <= derniere; cellule = cellule->DonneCelluleSuivante()) {
+    for (int i = 0; i < cellule->DonneNbJetons(); ++i)
+      occurrences += cellule->DonneTexteDesJetons(i, i) == n->DonneMot();
+  }
+  return occurrences > 1;
 }
 
 bool EstPlurielDUnNomRare(const NoeudEN* noeud) {

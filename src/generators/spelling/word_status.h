@@ -28,6 +28,9 @@ bool EstPlurielDUnNomRare(const NoeudEN* noeud);
 // by a prefix, an ending or the joining of two. Such a word is more often the writer's term than a slip.
 bool EstDeriveDeMotsConnus(Vue mot);
 
+// Written again within four sentences either side: the writer means it.
+bool EstRepeteAlentour(const NoeudEN* noeud);
+
 // "coöperate"
 bool ContientTremaSurLettreDoublee(Vue mot);
 
