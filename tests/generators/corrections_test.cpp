@@ -205,7 +205,15 @@ TEST(Generators, SubjectAndVerb) {
               {"Appendix I lists the nearest stars."},
               {"I lists the stars.", "I list the stars."},
               {"What race were the twins?"},
-              {"The crisis and, more recently, the recession have spurred new rules."}});
+              {"The crisis and, more recently, the recession have spurred new rules."},
+              // a floating "each", a gerund, a question word, a subjunctive, an inversion
+              {"Uranus and Neptune each have a large mass."},
+              {"Rating people is rarely easy."},
+              {"Which are the most cogent?"},
+              {"Suppose that this were not true."},
+              {"It came all in a day, as it were."},
+              {"The Moon is not suitable; neither are most of the moons."},
+              {"The dog barks and the cats runs.", "The dog barks and the cats run."}});
   const auto trouvailles = Verifie("The cat and the dog is hungry.");
   ASSERT_EQ(trouvailles.size(), 1u);
   EXPECT_EQ(trouvailles[0].message, "The verb is should agree with cat and… dog.");

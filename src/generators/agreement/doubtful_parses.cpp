@@ -211,6 +211,36 @@ bool EstConjointApresIncise(const NoeudEN* sujet, const NoeudEN* verbe) {
   return Est(n, u"and") && AGauche(n, Nom, 8);
 }
 
+// "Uranus and Neptune each have", "they each spend": "each" after its plural stands apart from the verb.
+bool EstEachApresSonPluriel(const NoeudEN* sujet, const NoeudEN* verbe) {
+  return Est(sujet, u"each") && !EstAuSingulier(verbe) && UnDe(Nom, NomPropre, PronomPersonnel)(Precedent(sujet));
+}
+
+// "Rating people is rarely easy": a gerund heads the subject, whatever its tag.
+bool EstSujetGerondif(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* debut = DonneDebutDeProposition(sujet);
+  return EstAuSingulier(verbe) && debut != sujet && Precede(sujet, verbe) && FinitPar(debut, u"ing") &&
+         PeutEtre(debut, Categorie::Verb, Flexion::ParticipePresent) && !Entre(debut, sujet, PrepSelonCateg);
+}
+
+// "Which are the most cogent?": the number is that of the answer.
+bool EstPronomInterrogatifSujet(const NoeudEN* sujet) { return Est(sujet, {u"which", u"what"}) && !Precedent(sujet); }
+
+// "as it were", "suppose that this were true": a subjunctive.
+bool EstWereSubjonctif(const NoeudEN* sujet, const NoeudEN* verbe) {
+  if (!Est(verbe, u"were") || !Precede(sujet, verbe)) return false;
+  if (Est(Precedent(sujet), u"as") && Est(sujet, u"it") && Suivant(sujet) == verbe) return true;
+  const NoeudEN* that = Precedent(sujet->DonneDebutGroupeNominal() ? sujet->DonneDebutGroupeNominal() : sujet);
+  const NoeudEN* supposition = Est(that, u"that") ? Precedent(that) : that;
+  return Est(supposition, {u"suppose", u"supposing", u"imagine", u"pretend"});
+}
+
+// "neither are most of the moons": the subject follows the verb.
+bool EstInversionApresNeither(const NoeudEN* sujet, const NoeudEN* verbe) {
+  return Est(sujet, {u"neither", u"nor", u"so"}) && Suivant(sujet) == verbe &&
+         UnDe(Det, Nom, NomPropre, Adj, u"most", u"many", u"all")(Suivant(verbe));
+}
+
 }  // namespace
 
 bool SujetEstDouteux(const NoeudEN* verbe) {
@@ -233,7 +263,9 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          UnAutreAntecedentSAccorde(sujet, verbe) || RepeteLaFormeDUnAutreVerbe(sujet, verbe) ||
          EstUneBaseRegie(sujet, verbe) || EstInversionApresComplement(sujet, verbe) || DesigneUnGroupe(sujet, verbe) ||
          EstSecondConjointLaissaySeul(sujet, verbe) || EstNumeroRomainApresUnTitre(sujet) ||
-         EstQuestionSurUnAttribut(sujet, verbe) || EstConjointApresIncise(sujet, verbe);
+         EstQuestionSurUnAttribut(sujet, verbe) || EstConjointApresIncise(sujet, verbe) ||
+         EstEachApresSonPluriel(sujet, verbe) || EstSujetGerondif(sujet, verbe) || EstPronomInterrogatifSujet(sujet) ||
+         EstWereSubjonctif(sujet, verbe) || EstInversionApresNeither(sujet, verbe);
 }
 
 }  // namespace parlix
