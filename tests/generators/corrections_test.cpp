@@ -62,6 +62,17 @@ TEST(Generators, DerivedWordsAreNotReportedUnknown) {
   EXPECT_THAT(Codes("The mamluks ruled Egypt."), ElementsAre("EN_UnknownNoun"));
 }
 
+// A word cited in quotation marks, glossed, or cut by an editor's bracket is not respelt; the writer's own words are.
+TEST(Generators, CitedAndGlossedWordsStayAsWritten) {
+  VerifieCas({{"This translation uses the spelling “tao” rather than “dao”."},
+              {"It refers to atomos as meaning “uncuttable”."},
+              {"The Greek words philos (affection) and sophos (wisdom) matter."},
+              {"The planet is closest to the Sun (helios in Greek) there."},
+              {"They said that “[o]rganizations are judged.”"},
+              {"Marco Polo used Persian langage.", "Marco Polo used Persian language."},
+              {"I recieve “letters” daily.", "I receive “letters” daily."}});
+}
+
 // A figure glued to a unit symbol, or a note's number after a word, is as the writer meant it.
 TEST(Generators, FiguresGluedToUnitsAndNotes) {
   VerifieCas({{"The board is 28in wide."},

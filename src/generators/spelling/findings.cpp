@@ -24,7 +24,7 @@ bool EstOldsApresYear(const NoeudEN* n) {
 bool EstMotInconnuASignaler(const NoeudEN* n) {
   return CalculeStatutMot(n).estInconnu && n->DonneLongueur() >= 2 && !Est(n, ClasseCasse::SansLettre) &&
          !EstOldsApresYear(n) && !Est(n, u"performant") && !EstDeriveDeMotsConnus(n->DonneMot()) &&
-         !(Est(n, ClasseCasse::Minuscules) && EstRepeteAlentour(n));
+         !(Est(n, ClasseCasse::Minuscules) && EstRepeteAlentour(n)) && !EstMotCiteOuGlose(n);
 }
 
 // "REOs", "fMRIs": the plural of an abbreviation in capitals.

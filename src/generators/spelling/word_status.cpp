@@ -4,6 +4,7 @@
 
 #include "platform/core/text/sentence_cell.h"
 #include "platform/core/text/string_tests.h"
+#include "rules/library/shared/punctuation_marks.h"
 #include "sentence/lookup.h"
 #include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
@@ -103,6 +104,20 @@ bool EstRepeteAlentour(const NoeudEN* n) {
       occurrences += cellule->DonneTexteDesJetons(i, i) == n->DonneMot();
   }
   return occurrences > 1;
+}
+
+bool EstMotCiteOuGlose(const NoeudEN* n) {
+  const NoeudEN *avant = Precedent(n), *apres = Suivant(n);
+  const bool crochet = (n->EstCollayAuPrecedent() && EstUnDesSignes(avant, u"[]") && avant->EstCollayAuPrecedent()) ||
+                       (n->EstCollayAuSuivant() && EstUnDesSignes(apres, u"[]") && apres->EstCollayAuSuivant());
+  const bool entreGuillemets = avant && apres && avant->EstGuillemet() && apres->EstGuillemet() &&
+                               n->EstCollayAuPrecedent() && n->EstCollayAuSuivant();
+  const NoeudEN* glose = Virgule(apres) || Est(apres, u"as") ? Suivant(n, 2) : apres;
+  const bool sens = Est(glose, {u"meaning", u"means"});
+  const bool parenthese = EstExactement(apres, u"(") && Est(Suivant(n, 2), ClasseCasse::Minuscules) &&
+                          Connu(Suivant(n, 2)) && Est(Suivant(n, 3), u")");
+  const bool langue = Est(apres, u"in") && Est(Suivant(n, 2), Propriete::LangueNaturelle);
+  return crochet || entreGuillemets || sens || parenthese || langue;
 }
 
 bool EstPlurielDUnNomRare(const NoeudEN* noeud) {

@@ -28,6 +28,10 @@ bool EstPlurielDUnNomRare(const NoeudEN* noeud);
 // by a prefix, an ending or the joining of two. Such a word is more often the writer's term than a slip.
 bool EstDeriveDeMotsConnus(Vue mot);
 
+// “tao”, atomos meaning “uncuttable”, sophos (wisdom), helios in Greek, [o]rganizations: a word that is cited, glossed
+// or cut by an editor's bracket is not the writer's own English.
+bool EstMotCiteOuGlose(const NoeudEN* noeud);
+
 // Written again within four sentences either side: the writer means it.
 bool EstRepeteAlentour(const NoeudEN* noeud);
 
