@@ -141,5 +141,37 @@ TEST(MessagesDeGrammaire, MontrentLObjetIndirectJusquAuBoutDuGroupe) {
   }
 }
 
+// The form named is the one the word can be, when the tagger gave it one it cannot: "rung" is no past tense.
+TEST(MessagesDeGrammaire, NommentLaFormeQueLeMotPeutEtre) {
+  RegistreFonctionsRegles registre;
+  registre.Remplis();
+  const FonctionMessage message = registre.Cherche(GenreRappel::Message, "MsgVerbeIrregulierAvecFlexionReg").message;
+  ASSERT_TRUE(message);
+  const struct {
+    const char* phrase;
+    int verbe;
+    const char* remplacement;
+    const char* texte;
+  } cas[] = {
+      {"They/PRP rung/VBD the/DT bell/NN", 1, "rang",
+       "\vGRung\vg is the past participle of the irregular verb \vIring\vi. "
+       "The context suggests that the past tense \vGrang\vg is required here."},
+      {"They/PRP swum/VBN across/IN", 1, "swam",
+       "\vGSwum\vg is the past participle of the irregular verb \vIswim\vi. "
+       "The context suggests that the past tense \vGswam\vg is required here."},
+      {"I/PRP have/VBP went/VBN home/NN", 2, "gone",
+       "\vGWent\vg is the past tense of the irregular verb \vIgo\vi. "
+       "The context suggests that the past participle \vGgone\vg is required "
+       "here."},
+  };
+  for (const auto& [ligne, verbe, remplacement, texte] : cas) {
+    const PhraseAnnotee phrase(ligne);
+    CorrectionCandidate candidat;
+    candidat.premier = candidat.dernier = phrase[verbe];
+    candidat.remplacement = DepuisUtf8(remplacement);
+    EXPECT_EQ(VersUtf8(message(candidat).texte), texte) << ligne;
+  }
+}
+
 }  // namespace
 }  // namespace parlix

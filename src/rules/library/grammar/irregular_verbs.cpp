@@ -9,8 +9,12 @@ namespace parlix {
 
 namespace {
 
+// The form that the word is, by its tag; by its spelling when the tagger gave it a form that it cannot have ("they
+// rung the bell" is tagged VBD, but "rung" is only a participle).
 Vue NomDeForme(const NoeudEN* n, bool autre = false) {
-  const bool passe = Est(n, Tag::VBD);
+  bool passe = Est(n, Tag::VBD);
+  if (n && passe && !n->PeutEtreFlexion(Flexion::Passe) && n->PeutEtreFlexion(Flexion::ParticipePasse)) passe = false;
+  if (n && !passe && !n->PeutEtreFlexion(Flexion::ParticipePasse) && n->PeutEtreFlexion(Flexion::Passe)) passe = true;
   return passe != autre ? u"past tense" : u"past participle";
 }
 
