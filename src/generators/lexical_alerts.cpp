@@ -183,13 +183,25 @@ void AjouteAlertesMarquesUsage(const FormeDico& forme, std::vector<Message>& ale
   }
 }
 
+namespace {
+
+// "WIMPS" in capitals, "Oculus" with its capital mid-sentence: an abbreviation or a name that only looks like a word
+// with a label of usage.
+bool EstSigleOuNomHomographe(const NoeudEN* ecrit, const FormeDico& forme) {
+  if (!forme || forme->DonneGraphie().CommenceParMajuscule()) return false;
+  return (Est(ecrit, ClasseCasse::Majuscules) && ecrit->DonneLongueur() > 1) || Est(ecrit, ClasseCasse::Initiale);
+}
+
+}  // namespace
+
 void AlertesLexicales::Evalue(EvaluationHypothese& evaluation, const ListeNoeuds& noeuds) {
   if (!gPrefsLing.FaitTypographieEtAlertes()) return;
   for (const NoeudEN* noeud : noeuds) {
     if (Est(noeud, DrapeauNoeud::HorsDicoPrincipal)) continue;
     const NoeudEN* ecrit = noeud->DonneNoeudAvantCorrectionCode21();
     std::vector<Message> alertes;
-    AjouteAlertesMarquesUsage(ecrit->DonneInfoFormeChoisie(), alertes);
+    if (!EstSigleOuNomHomographe(ecrit, ecrit->DonneInfoFormeChoisie()))
+      AjouteAlertesMarquesUsage(ecrit->DonneInfoFormeChoisie(), alertes);
     AjouteAlerteFauxAmi(ecrit->DonneInfoFormeChoisie(), alertes, gPrefsLing.messagesSansLiens, ecrit);
     for (Message& alerte : alertes) evaluation.detections.emplace_back(noeud, noeud, std::move(alerte), genre_);
   }

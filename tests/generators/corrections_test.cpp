@@ -310,6 +310,10 @@ TEST(Generators, UsageLabelsAreAlerts) {
   ASSERT_FALSE(trouvailles.empty());
   EXPECT_FALSE(trouvailles[0].remplacement);
   EXPECT_THAT(trouvailles[0].message, HasSubstr("vulgar"));
+  // An abbreviation in capitals or a name mid-sentence only looks like the labelled word.
+  EXPECT_THAT(Verifie("Experiments detect WIMPS today.", kToutesLesVues), ::testing::IsEmpty());
+  EXPECT_THAT(Verifie("We bought an Oculus headset.", kToutesLesVues), ::testing::IsEmpty());
+  EXPECT_THAT(Verifie("The food was pricey.", kToutesLesVues).at(0).message, HasSubstr("informal"));
 }
 
 }  // namespace
