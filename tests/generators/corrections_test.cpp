@@ -243,6 +243,12 @@ TEST(Generators, Possessives) {
               {"That girls bikes are red.", "That girl's bikes are red."},
               {"We found the childrens toys.", "We found the children's toys."},
               {"It happened in the 1990's.", "It happened in the 1990s."},
+              // A name in -s takes 's by default, unless the text keeps to the apostrophe alone; an abbreviation in
+              // capitals and a Latin name in -us are no plurals.
+              {"We read Hayes’ letters.", "We read Hayes’s letters."},
+              {"Venus’ orbit is odd. We read Hayes’ letters."},
+              {"He said that UPS’s drivers are fast."},
+              {"It left Homo erectus’s hands free."},
               {"I bought two apple's.", "I bought two apples."},
               {"He walk's to school.", "He walks to school."},
               {"We saw the fox' den.", "We saw the fox's den."},

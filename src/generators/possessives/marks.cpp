@@ -1,11 +1,13 @@
 // The possessive generator, and its check of the form of a mark: "the boss' office", "the boys's bikes".
 #include "generators/possessives/marks.h"
 
+#include "platform/core/text/sentence_cell.h"
 #include "rules/library/shared/form_actions.h"
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/punctuation_marks.h"
 #include "sentence/lookup.h"
 #include "sentence/predicates/queries.h"
+#include "sentence/reading.h"
 #include "sentence/token_reference.h"
 #include "settings/settings.h"
 
@@ -81,6 +83,29 @@ Message MsgClitiqueNPSingAP(const CorrectionCandidate&) {
       u"\vG’\vg. This follows the guidelines in \vIThe Associated Press Stylebook\vi.");
 }
 
+// "Venus’ orbit … Venus’ clouds": a text that gives names in -s the apostrophe alone twice within a few sentences
+// follows a style of its own, which the default setting should not undo mark by mark.
+bool LeTexteDonneLApostropheSeuleAuxNoms(const NoeudEN* marque) {
+  constexpr int kPhrasesVoisines = 4, kOccurrences = 2;
+  const CellulePhrase* cellule = marque->DonneHypothese()->DonneCellulePhrase();
+  if (!cellule) return false;
+  const int derniere = cellule->DonneRang() + kPhrasesVoisines;
+  for (int i = 0; i < kPhrasesVoisines && cellule->DonneCellulePrecedente(); ++i)
+    cellule = cellule->DonneCellulePrecedente();
+  int occurrences = 0;
+  for (; cellule && cellule->DonneRang() <= derniere; cellule = cellule->DonneCelluleSuivante()) {
+    for (int i = 1; i + 1 < cellule->DonneNbJetons(); ++i) {
+      const ChaineN signe = cellule->DonneTexteDesJetons(i, i);
+      if (signe.Longueur() != 1 || !UniCaractere::EstApostrophe(signe[0])) continue;
+      const ChaineN nom = cellule->DonneTexteDesJetons(i - 1, i - 1),
+                    apres = cellule->DonneTexteDesJetons(i + 1, i + 1);
+      occurrences +=
+          nom.CommenceParMajuscule() && nom.TerminePar(u"s") && !apres.EstVide() && UniCaractere::EstLettre(apres[0]);
+    }
+  }
+  return occurrences >= kOccurrences;
+}
+
 // Each chooses the explanation; null when the mark is right.
 FonctionMessage ExpliqueApostropheSeule(const NoeudEN* marque) {
   const NoeudEN* nom = Precedent(marque);
@@ -89,7 +114,8 @@ FonctionMessage ExpliqueApostropheSeule(const NoeudEN* marque) {
     return FinitPar(nom, u"s") && Est(nom, Tag::NN) ? MsgPossessifSingulierEnS : MsgPossessifApostropheS;
   if (!NomsPropresPrennent(FormeClitique::ApostropheS) || !Est(nom, Categorie::NP) ||
       UnDe(Flexion::Pluriel, Propriete::Collectif)(nom) || Est(Precedent(nom), u"the") ||
-      Est(nom, u"United States"))  // "the Philippines'", "the Olsens'"
+      Est(nom, u"United States") ||  // "the Philippines'", "the Olsens'"
+      LeTexteDonneLApostropheSeuleAuxNoms(marque))
     return nullptr;
   return MsgClitiqueNPSingChicago;
 }
@@ -98,8 +124,10 @@ FonctionMessage ExpliqueApostropheS(const NoeudEN* marque) {
   const NoeudEN* nom = Precedent(marque);
   if (!FinitPar(nom, u"s") && !EstDevantSake(marque)) return nullptr;
   const bool peutEtreUnNom = PeutEtre(nom, Categorie::NP, Flexion::Base) && nom->DonneMot().CommenceParMajuscule();
-  if (EstDevantSake(marque) || (nom->EstNomPluriel() && !peutEtreUnNom) || Est(nom, Categorie::PronIndef))
-    return MsgPossessifApostrophe;
+  // "UPS’s", "Homo erectus’s": an abbreviation in capitals and an unknown Latin name in -us are no plurals.
+  const bool pluriel = nom->EstNomPluriel() && !peutEtreUnNom && !Est(nom, ClasseCasse::Majuscules) &&
+                       !(!Connu(nom) && FinitPar(nom, u"us"));
+  if (EstDevantSake(marque) || pluriel || Est(nom, Categorie::PronIndef)) return MsgPossessifApostrophe;
   const bool apostropheSeule =
       NomsPropresPrennent(FormeClitique::Apostrophe) && Tous(Categorie::NP, Flexion::Base, Tag::NNP)(nom);
   return apostropheSeule ? MsgClitiqueNPSingAP : nullptr;
