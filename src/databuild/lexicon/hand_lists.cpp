@@ -147,7 +147,11 @@ bool ApplyOption(const Attribute& attribute, const ListedWord& word, Entry& entr
   } else if (name == "variant") {
     for (string_view spelling : Split(value, '|')) lexicon.AddSpelling(entry, spelling);
   } else if (name == "mostly") {
-    entry.mostlySpellings.insert(word.spelling);
+    // Bare, the listed spelling; with a value, those of its inflected forms ("worshipped").
+    if (value.empty()) entry.mostlySpellings.insert(word.spelling);
+    for (string_view form : Split(value, '|')) {
+      if (!form.empty()) entry.mostlySpellings.emplace(form);
+    }
   } else if (name == "spelling-label") {
     for (string_view code : Split(value, '|')) {
       const std::optional<Marque> label = MarqueDeNom(DepuisUtf8(code));

@@ -48,7 +48,7 @@ LexiconWord MakeWord(Entry& entry) {
   for (std::size_t i = 0; i < entry.forms.size(); ++i) {
     const std::vector<Form>& forms = entry.forms[i];
     const string& spelling = i < entry.spellings.size() ? entry.spellings[i] : entry.Lemma();
-    const Varietes mostly = entry.mostlySpellings.contains(spelling) ? Varietes::Surtout : Varietes::Aucune;
+    const bool mostly = entry.mostlySpellings.contains(spelling);
     const auto labelled = entry.spellingLabels.find(spelling);
     const std::vector<Marque> labels = labelled == entry.spellingLabels.end()
                                            ? std::vector<Marque>()
@@ -58,8 +58,10 @@ LexiconWord MakeWord(Entry& entry) {
       DrapeauForme flags = entry.isPluralOnly ? DrapeauForme::Pluriel : DrapeauForme::Aucun;
       if (Has(form.spelling, ' ') && !Has(entry.Lemma(), ' ') && &form != &forms.front())
         flags |= DrapeauForme::NonListee;
-      variant.forms.push_back(
-          {DepuisUtf8(form.spelling), form.inflections, form.varieties | mostly, Frequency(form.rate), flags, labels});
+      const bool formMostly = mostly || entry.mostlySpellings.contains(form.spelling);
+      variant.forms.push_back({DepuisUtf8(form.spelling), form.inflections,
+                               formMostly ? form.varieties | Varietes::Surtout : form.varieties, Frequency(form.rate),
+                               flags, labels});
       rate += form.rate;
     }
   }
