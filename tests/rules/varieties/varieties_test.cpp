@@ -132,6 +132,10 @@ TEST(SensSelonLaCasse, NommentLesDeuxSens) {
   EXPECT_EQ(Trouve("We had an arctic winter.", "EN_Capitalization"),
             "arctic ->  | In the sense of “very cold”, the word arctic is written in lower case. When used in the "
             "sense of “related to the North Pole”, it should be capitalized.");
+  // A word that the dictionary writes with a capital shows as written.
+  EXPECT_EQ(Trouve("The oracle gave a delphic answer.", "EN_Capitalization"),
+            "delphic ->  | In the sense of “cryptic”, the word delphic is written in lower case. When used in the "
+            "sense of “relating to Delphi”, it should be capitalized.");
   // Written with a capital, the word is described by its capitalised senses first.
   EXPECT_EQ(Trouve("They crossed the Arctic ice.", "EN_LowerCase"), "");
   EXPECT_EQ(Trouve("WE HAD AN ARCTIC WINTER.", "EN_Capitalization"), "");
