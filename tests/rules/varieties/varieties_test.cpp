@@ -142,7 +142,7 @@ TEST(SensSelonLaCasse, NommentLesDeuxSens) {
   // A record without lower-case glosses speaks of other senses.
   EXPECT_EQ(
       Trouve("He worked for the Mob for years.", "EN_LowerCase"),
-      "Mob ->  | In the sense of “the Mafia”, the word mob is capitalized. When used in other senses, it should be "
+      "Mob ->  | In the sense of “the Mafia”, the word Mob is capitalized. When used in other senses, it should be "
       "written in lower case.");
 }
 
