@@ -123,6 +123,9 @@ TEST(AlertesDeMots, SuiventLeNombreEtLaGraphieDuMot) {
   EXPECT_EQ(Trouve("He rode a 125 CC motorbike.", "EN_Spelling"),
             "CC ->  | The form CC is only used as an abbreviation of carbon copy. Otherwise, it is preferable to use "
             "the form cc.");
+  EXPECT_EQ(Trouve("She spun a Web of lies.", "EN_Capitalization"),
+            "Web ->  | The form Web (with a capital W) is only used when speaking about the Internet. Otherwise, it is "
+            "preferable to use the form web (with a lowercase w).");
   EXPECT_EQ(Trouve("The cars wiz past the house.", "EN_Spelling"),
             "wiz ->  | The form wiz is only used when speaking about an expert. Otherwise, it is preferable to use the "
             "form whiz or whizz.");

@@ -9,6 +9,7 @@
 #include "rules/library/shared/determiners_pronouns.h"
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/position.h"
+#include "rules/library/varieties/word_alerts.h"
 #include "sentence/candidate.h"
 #include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
@@ -411,14 +412,6 @@ bool ModeleDeLanguePrefereLAutreCasse(const NoeudEN* n) {
          analyseur->DonneLogProbTexte(AvecSesVoisins(n, mot), false, kOrdre, false) + kMarge;
 }
 
-// The alert is about the capital, so a word that the dictionary spells with another one shows as written: "delphic",
-// not the dictionary's "Delphic".
-ChaineN DecritTelQuEcrit(const CorrectionCandidate& c) {
-  const Lecture& forme = c.premier && c.premier == c.dernier ? c.premier->DonneInfoFormeChoisie() : Lecture();
-  if (forme && !forme->DonneForme().Egal(c.premier->DonneMot(), Malgray::Variante)) return EnGras(MotDe(c.premier));
-  return c.DecrisNoeuds();
-}
-
 Message MsgAlerteVarSemantique(const CorrectionCandidate& c) {
   const ClasseCasse casse = c.premier ? c.premier->DonneClasseCasse() : ClasseCasse::SansLettre;
   Message message{u"You should check the capitalization of this word.", Niveau::Possible,
@@ -431,7 +424,7 @@ Message MsgAlerteVarSemantique(const CorrectionCandidate& c) {
   const ChaineN majuscule = DonneTexteSens(entree->sensMajuscule);
   message.texte =
       Formate(u"In %s, the word %s is %s. When used in %s, it should be %s.", capitalise ? majuscule : minuscule,
-              DecritTelQuEcrit(c), capitalise ? u"capitalized" : u"written in lower case",
+              DecrisNoeudsTelsQuEcrits(c), capitalise ? u"capitalized" : u"written in lower case",
               capitalise ? minuscule : majuscule, capitalise ? u"written in lower case" : u"capitalized");
   return message;
 }

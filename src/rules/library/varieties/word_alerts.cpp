@@ -225,7 +225,8 @@ bool AuPluriel(const CorrectionCandidate& c) {
 template <std::size_t I>
 Message MsgAlerteDeMot(const CorrectionCandidate& c) {
   const AlerteDeMot& alerte = kAlertes[I];
-  const ChaineN mots = c.DecrisNoeuds();
+  const ChaineN mots =
+      alerte.regroupement == Regroupement::AlerteMajuscule ? DecrisNoeudsTelsQuEcrits(c) : c.DecrisNoeuds();
   const ChaineN texte =
       alerte.forme.empty()
           ? Formate(alerte.texte, mots)
@@ -352,11 +353,11 @@ Message MsgAlerteRomaniseMin(const CorrectionCandidate& c) {
                 CodeErreur::EN_Capitalization, Regroupement::AlerteMajuscule);
 }
 
-// The capitals are what the alert is about, so the word shows as written ("CC"), not as the dictionary spells it.
+// The capitals are what the alert is about: "CC", not the dictionary's "cc".
 Message MsgAlerteCc(const CorrectionCandidate& c) {
   return Alerte(Formate(u"The form %s is only used as an abbreviation of \vIcarbon copy\vi. Otherwise, it is "
                         u"preferable to use the form \vGcc\vg.",
-                        EnGras(MotDe(c.premier))),
+                        DecrisNoeudsTelsQuEcrits(c)),
                 CodeErreur::EN_Spelling, Regroupement::AlerteGraphie);
 }
 
@@ -485,6 +486,12 @@ bool VerbeRomanizeAvecUneMinuscule(const NoeudEN* n) { return n && (VerbeRomaniz
 }  // namespace
 
 bool DansTitreOuInstitutionOuEvtOuDebutPhrase(const NoeudEN* n) { return n && DebutOuTitre(n); }
+
+ChaineN DecrisNoeudsTelsQuEcrits(const CorrectionCandidate& c) {
+  const Lecture& forme = c.premier && c.premier == c.dernier ? c.premier->DonneInfoFormeChoisie() : Lecture();
+  if (forme && !forme->DonneForme().Egal(c.premier->DonneMot(), Malgray::Variante)) return EnGras(MotDe(c.premier));
+  return c.DecrisNoeuds();
+}
 
 // A spelling that the dictionary gives a field of its own: "indorsement" in law, "kerosine" in chemistry. The words of
 // the first list are tested everywhere, those of the second outside titles and names of bodies ("the Nonconformist
