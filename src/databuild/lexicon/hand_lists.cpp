@@ -146,6 +146,18 @@ bool ApplyOption(const Attribute& attribute, const ListedWord& word, Entry& entr
     entry.ownInflection = *InflectionNamed(value);
   } else if (name == "variant") {
     for (string_view spelling : Split(value, '|')) lexicon.AddSpelling(entry, spelling);
+  } else if (name == "mostly") {
+    // Bare, the listed spelling; with a value, those of its inflected forms ("worshipped").
+    if (value.empty()) entry.mostlySpellings.insert(word.spelling);
+    for (string_view form : Split(value, '|')) {
+      if (!form.empty()) entry.mostlySpellings.emplace(form);
+    }
+  } else if (name == "spelling-label") {
+    for (string_view code : Split(value, '|')) {
+      const std::optional<Marque> label = MarqueDeNom(DepuisUtf8(code));
+      if (!label) Fail(word.place, "unknown label '" + string(code) + "'");
+      entry.spellingLabels[word.spelling].insert(*label);
+    }
   } else if (name == "freq") {
     entry.givenFrequency = NumberUpTo(100, attribute, word.place);
   } else if (name == "count") {

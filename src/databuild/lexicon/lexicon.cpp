@@ -43,6 +43,8 @@ void Lexicon::AddSpelling(Entry& entry, std::string_view spelling) {
     entry.isListed |= other->isListed;
     entry.properties.merge(other->properties);
     entry.labels.merge(other->labels);
+    entry.mostlySpellings.merge(other->mostlySpellings);
+    entry.spellingLabels.merge(other->spellingLabels);
     if (entry.countability == Countability::Unknown) entry.countability = other->countability;
   }
   for (const std::string& text : added) {

@@ -45,6 +45,10 @@ struct Entry {
   DrapeauMot flags = DrapeauMot::Ordinaire;
   std::map<Propriete, std::string> properties;  // with their values as the hand-written files give them
   std::set<Marque> labels;
+  // What one spelling has that the others lack: "judgment" is used mostly, not only, in the varieties it has, and
+  // "indorsement" is the spelling of law.
+  std::set<std::string> mostlySpellings;
+  std::map<std::string, std::set<Marque>> spellingLabels;
   std::vector<std::vector<Form>> forms;  // for each spelling, the base form first
 };
 

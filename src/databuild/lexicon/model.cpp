@@ -45,14 +45,23 @@ LexiconWord MakeWord(Entry& entry) {
   for (const auto& [property, value] : entry.properties) word.properties.push_back({property, Value(value)});
 
   double rate = 0;
-  for (const std::vector<Form>& forms : entry.forms) {
+  for (std::size_t i = 0; i < entry.forms.size(); ++i) {
+    const std::vector<Form>& forms = entry.forms[i];
+    const string& spelling = i < entry.spellings.size() ? entry.spellings[i] : entry.Lemma();
+    const bool mostly = entry.mostlySpellings.contains(spelling);
+    const auto labelled = entry.spellingLabels.find(spelling);
+    const std::vector<Marque> labels = labelled == entry.spellingLabels.end()
+                                           ? std::vector<Marque>()
+                                           : std::vector<Marque>(labelled->second.begin(), labelled->second.end());
     LexiconVariant& variant = word.variants.emplace_back();
     for (const Form& form : forms) {
       DrapeauForme flags = entry.isPluralOnly ? DrapeauForme::Pluriel : DrapeauForme::Aucun;
       if (Has(form.spelling, ' ') && !Has(entry.Lemma(), ' ') && &form != &forms.front())
         flags |= DrapeauForme::NonListee;
-      variant.forms.push_back(
-          {DepuisUtf8(form.spelling), form.inflections, form.varieties, Frequency(form.rate), flags});
+      const bool formMostly = mostly || entry.mostlySpellings.contains(form.spelling);
+      variant.forms.push_back({DepuisUtf8(form.spelling), form.inflections,
+                               formMostly ? form.varieties | Varietes::Surtout : form.varieties, Frequency(form.rate),
+                               flags, labels});
       rate += form.rate;
     }
   }

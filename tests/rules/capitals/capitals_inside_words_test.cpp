@@ -31,6 +31,10 @@ TEST(CapitalesDansLesMots, TrouventLaCasseFautive) {
       {"MotAvecDeuxLettresInitMaj", "the/DT MOn/NNP", 1, false},
       {"MotAvecDeuxLettresInitMaj", "on/IN MONday/NNP", 1, false},
       {"MotAvecDeuxLettresInitMaj", "on/IN Monday/NNP", 1, false},
+      {"GentilayEnMinusculesDevantEtreMajusculisay", "she/PRP speaks/VBZ french/JJ", 2, true},
+      {"GentilayEnMinusculesDevantEtreMajusculisay", "she/PRP speaks/VBZ French/JJ", 2, false},
+      {"GentilayEnMinusculesDevantEtreMajusculisay", "the/DT alpine/JJ meadows/NNS", 1, false},
+      {"GentilayEnMinusculesDevantEtreMajusculisay", "in/IN roman/JJ type/NN", 1, false},
   };
   RegistreFonctionsRegles registre;
   registre.Remplis();

@@ -78,17 +78,74 @@ TEST(VarietesNationales, RomanisentSelonLaCasseDuMot) {
   }
 }
 
+TEST(VarietesNationales, UneGraphieSurtoutDUneAutreVarieteEstSignaleeSansEtreCorrigee) {
+  const struct {
+    VarieteNationale variete;
+    const char* texte;
+    const char* code;
+    const char* attendu;
+  } cas[] = {
+      {VarieteNationale::Britannique, "The judgment was fair.", "EN_BritishSpelling",
+       "judgment ->  | The spelling judgment is uncommon in British English. You should use judgement instead."},
+      {VarieteNationale::Americaine, "The judgement was fair.", "EN_AmericanSpelling",
+       "judgement ->  | The spelling judgement is uncommon in American English. You should use judgment instead."},
+      {VarieteNationale::Americaine, "The judgment was fair.", "EN_AmericanSpelling", ""},
+      {VarieteNationale::Indeterminee, "The judgement was fair.", "EN_AmericanSpelling", ""},
+  };
+  for (const auto& [variete, texte, code, attendu] : cas) {
+    const ReglageTemporaire reglage(Cle::Variete, variete);
+    EXPECT_EQ(Corrige(texte), texte);
+    EXPECT_EQ(Trouve(texte, code), attendu) << texte;
+  }
+}
+
+TEST(AlertesDeMots, UneGraphieDUnDomaineNommeLeDomaineEtLaGraphieUsuelle) {
+  EXPECT_EQ(Trouve("The bank needs your indorsement on the cheque.", "EN_Spelling"),
+            "indorsement ->  | The form indorsement is only used in the legal field. Otherwise, it is preferable to "
+            "use the form endorsement.");
+  EXPECT_EQ(Trouve("The bank needs your endorsement on the cheque.", "EN_Spelling"), "");
+  {
+    // A spelling of one variety names it; the other variety corrects it.
+    const ReglageTemporaire britannique(Cle::Variete, VarieteNationale::Britannique);
+    EXPECT_EQ(Trouve("The lamp burned kerosine.", "EN_BritishSpelling"),
+              "kerosine ->  | In British English, the form kerosine is only used in the domain of chemistry. "
+              "Otherwise, it is preferable to use the form kerosene.");
+  }
+  const ReglageTemporaire americain(Cle::Variete, VarieteNationale::Americaine);
+  EXPECT_EQ(Corrige("The lamp burned kerosine."), "The lamp burned kerosene.");
+}
+
+TEST(AlertesDeMots, SuiventLeNombreEtLaGraphieDuMot) {
+  // The number of a form of two words is that of its last word; capitals show as written.
+  EXPECT_EQ(Trouve("They warmed their hands over the fire pots.", "EN_Spelling"),
+            "fire pots ->  | The form fire pots is only used when speaking about a furnace. Otherwise, it is "
+            "preferable to use the form firepots.");
+  EXPECT_EQ(Trouve("He rode a 125 CC motorbike.", "EN_Spelling"),
+            "CC ->  | The form CC is only used as an abbreviation of carbon copy. Otherwise, it is preferable to use "
+            "the form cc.");
+  EXPECT_EQ(Trouve("She spun a Web of lies.", "EN_Capitalization"),
+            "Web ->  | The form Web (with a capital W) is only used when speaking about the Internet. Otherwise, it is "
+            "preferable to use the form web (with a lowercase w).");
+  EXPECT_EQ(Trouve("The cars wiz past the house.", "EN_Spelling"),
+            "wiz ->  | The form wiz is only used when speaking about an expert. Otherwise, it is preferable to use the "
+            "form whiz or whizz.");
+}
+
 TEST(SensSelonLaCasse, NommentLesDeuxSens) {
   EXPECT_EQ(Trouve("We had an arctic winter.", "EN_Capitalization"),
             "arctic ->  | In the sense of “very cold”, the word arctic is written in lower case. When used in the "
             "sense of “related to the North Pole”, it should be capitalized.");
+  // A word that the dictionary writes with a capital shows as written.
+  EXPECT_EQ(Trouve("The oracle gave a delphic answer.", "EN_Capitalization"),
+            "delphic ->  | In the sense of “cryptic”, the word delphic is written in lower case. When used in the "
+            "sense of “relating to Delphi”, it should be capitalized.");
   // Written with a capital, the word is described by its capitalised senses first.
   EXPECT_EQ(Trouve("They crossed the Arctic ice.", "EN_LowerCase"), "");
   EXPECT_EQ(Trouve("WE HAD AN ARCTIC WINTER.", "EN_Capitalization"), "");
   // A record without lower-case glosses speaks of other senses.
   EXPECT_EQ(
       Trouve("He worked for the Mob for years.", "EN_LowerCase"),
-      "Mob ->  | In the sense of “the Mafia”, the word mob is capitalized. When used in other senses, it should be "
+      "Mob ->  | In the sense of “the Mafia”, the word Mob is capitalized. When used in other senses, it should be "
       "written in lower case.");
 }
 

@@ -96,6 +96,20 @@ bool MotInconnuSymboleMesureMauvaiseCasse(const NoeudEN* n) {
   return !n->ALectureCompatibleAvecCasse() && n->DonneMot().size() <= 3 && !CasseExpliqueeParLeContexte(n);
 }
 
+// "She speaks french.": a word for the people or things of a place, in lower case. Some have a common sense in lower
+// case ("alpine meadows", "a spartan room", "roman type"), and a word of two capitalisations is left to the sense
+// alerts unless it stands in a sentence.
+bool GentilayEnMinusculesDevantEtreMajusculisay(const NoeudEN* n) {
+  if (!n) return false;
+  const Lecture& forme = n->DonneInfoFormeChoisie();
+  if (!forme || !forme->APropriete(Propriete::Habitant) || CasseDe(n) != ClasseCasse::Minuscules) return false;
+  if (Est(n, {Mot::Alpine, Mot::Maritime, Mot::Sherpa, Mot::Afghan, Mot::Bolognese, Mot::Dalmatian, Mot::BohemianNoun,
+              Mot::Bohemian, Mot::Spartan}))
+    return false;
+  if (Est(n, u"roman") && Est(Suivant(n), u"type")) return false;
+  return !(n->PeutAvoirPropriete(Propriete::MinOK) || n->PeutAvoirPropriete(Propriete::MajOK)) || DansPhrase(n);
+}
+
 // ---- Actions ----
 
 bool MajusculiseDeuxiemeLettre(CorrectionCandidate& c) {
@@ -201,7 +215,8 @@ bool CasseExpliqueeParLeContexte(const NoeudEN* n) {
 void EnregistreCapitalesDansLesMots(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, EstCoordonnayAvecMotToutEnMajDansListe, CasseExpliqueeParLeContexte, IPhoneAvecMauvaiseCasse,
              MotAvecDeuxLettresInitMaj, MotCommencantParOAposMauvaiseCasse, MotDevantEtreCasseMelangee,
-             CasseDifferenteDuDico, MotDevantEtreEnMajuscules, MotInconnuSymboleMesureMauvaiseCasse);
+             CasseDifferenteDuDico, MotDevantEtreEnMajuscules, MotInconnuSymboleMesureMauvaiseCasse,
+             GentilayEnMinusculesDevantEtreMajusculisay);
   ENREGISTRE(registre, MajusculiseDeuxiemeLettre, MajusculiseNPCommencantParOApos, MetsLaCasseAuDico,
              CorrigeLaCasseSymboleMesure, MinusculiseSaufPremiereLettre);
   ENREGISTRE(registre, MsgMauvaiseCasse, MsgMauvaiseCasseSymboleMesure, MsgToutEnMajuscules);

@@ -9,9 +9,11 @@
 #include "rules/library/shared/determiners_pronouns.h"
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/position.h"
+#include "rules/library/varieties/word_alerts.h"
 #include "sentence/candidate.h"
 #include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
+#include "sentence/word_forms.h"
 #include "settings/settings.h"
 
 namespace parlix {
@@ -422,7 +424,7 @@ Message MsgAlerteVarSemantique(const CorrectionCandidate& c) {
   const ChaineN majuscule = DonneTexteSens(entree->sensMajuscule);
   message.texte =
       Formate(u"In %s, the word %s is %s. When used in %s, it should be %s.", capitalise ? majuscule : minuscule,
-              c.DecrisNoeuds(), capitalise ? u"capitalized" : u"written in lower case",
+              DecrisNoeudsTelsQuEcrits(c), capitalise ? u"capitalized" : u"written in lower case",
               capitalise ? minuscule : majuscule, capitalise ? u"written in lower case" : u"capitalized");
   return message;
 }

@@ -1,14 +1,20 @@
 #include "rules/library/varieties/word_alerts.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
+#include "dictionary/form.h"
+#include "dictionary/inflections.h"
 #include "rules/engine/registry.h"
 #include "rules/library/shared/capitals_in_titles.h"
 #include "rules/library/shared/determiners_pronouns.h"
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/position.h"
 #include "sentence/candidate.h"
+#include "sentence/labels.h"
 #include "sentence/predicates/queries.h"
+#include "sentence/word_forms.h"
 #include "settings/settings.h"
 
 namespace parlix {
@@ -36,10 +42,6 @@ constexpr AlerteDeMot kAlertes[] = {
      u"The form %s is only used when speaking about the piece of armour. Otherwise, it is preferable to use the form "
      u"\vG%s\vg.",
      u"brassard", u"brassards", CodeErreur::EN_Spelling, Regroupement::AlerteGraphie},
-    {"MsgAlerteCc",
-     u"The form %s is only used as an abbreviation of \vIcarbon copy\vi. Otherwise, it is preferable to use the form "
-     u"\vGcc\vg.",
-     u"", u"", CodeErreur::EN_Spelling, Regroupement::AlerteGraphie},
     {"MsgAlerteChanty",
      u"The form %s is only used when speaking about a sailing song. Otherwise, it is preferable to use the form "
      u"\vG%s\vg.",
@@ -214,14 +216,17 @@ Message Alerte(ChaineN texte, CodeErreur code, Regroupement regroupement) {
   return {std::move(texte), Niveau::Possible, code, Guide::LienDicoDef, regroupement};
 }
 
+// A form of two words takes its number from the last: "fire pots".
 bool AuPluriel(const CorrectionCandidate& c) {
-  return c.premier && c.premier->DonneNoFlexionSelonTag() == Flexion::Pluriel;
+  const NoeudEN* nombre = c.dernier ? c.dernier : c.premier;
+  return nombre && nombre->DonneNoFlexionSelonTag() == Flexion::Pluriel;
 }
 
 template <std::size_t I>
 Message MsgAlerteDeMot(const CorrectionCandidate& c) {
   const AlerteDeMot& alerte = kAlertes[I];
-  const ChaineN mots = c.DecrisNoeuds();
+  const ChaineN mots =
+      alerte.regroupement == Regroupement::AlerteMajuscule ? DecrisNoeudsTelsQuEcrits(c) : c.DecrisNoeuds();
   const ChaineN texte =
       alerte.forme.empty()
           ? Formate(alerte.texte, mots)
@@ -348,6 +353,99 @@ Message MsgAlerteRomaniseMin(const CorrectionCandidate& c) {
                 CodeErreur::EN_Capitalization, Regroupement::AlerteMajuscule);
 }
 
+// The capitals are what the alert is about: "CC", not the dictionary's "cc".
+Message MsgAlerteCc(const CorrectionCandidate& c) {
+  return Alerte(Formate(u"The form %s is only used as an abbreviation of \vIcarbon copy\vi. Otherwise, it is "
+                        u"preferable to use the form \vGcc\vg.",
+                        DecrisNoeudsTelsQuEcrits(c)),
+                CodeErreur::EN_Spelling, Regroupement::AlerteGraphie);
+}
+
+Message MsgAlerteByLine(const CorrectionCandidate& c) {
+  return Alerte(
+      Formate(u"The form %s is only used when speaking about the text line. Otherwise, it is preferable to "
+              u"use the form \vG%s\vg or \vG%s\vg.",
+              c.DecrisNoeuds(), AuPluriel(c) ? u"bylines" : u"byline", AuPluriel(c) ? u"byelines" : u"byeline"),
+      CodeErreur::EN_Spelling, Regroupement::AlerteGraphie);
+}
+
+Message MsgAlerteByeline(const CorrectionCandidate& c) {
+  return Alerte(
+      Formate(u"The form %s is only used when speaking about the goal line on the soccer field. Otherwise, "
+              u"it is preferable to use the form \vG%s\vg or \vG%s\vg.",
+              c.DecrisNoeuds(), AuPluriel(c) ? u"bylines" : u"byline", AuPluriel(c) ? u"by-lines" : u"by-line"),
+      CodeErreur::EN_Spelling, Regroupement::AlerteGraphie);
+}
+
+Message MsgAlerteWiz(const CorrectionCandidate& c) {
+  return Alerte(Formate(u"The form %s is only used when speaking about an expert. Otherwise, it is preferable to use "
+                        u"the form %s.",
+                        c.DecrisNoeuds(), AuPluriel(c) ? u"\vGwhizzes\vg" : u"\vGwhiz\vg or \vGwhizz\vg"),
+                CodeErreur::EN_Spelling, Regroupement::AlerteGraphie);
+}
+
+// "another form", "the form colour", "one of the following forms: a, b or c". A single other form that differs by its
+// capitals alone makes the alert one of capitals.
+ChaineN DonneTexteAutresFormes(const std::vector<ChaineN>& textes, Vue lemme, CodeErreur& code,
+                               Regroupement& regroupement) {
+  if (textes.empty()) return ChaineN(u"another form");
+  if (textes.size() == 1) {
+    if (textes.front().Egal(lemme, Malgray::Casse)) {
+      code = CodeErreur::EN_Capitalization;
+      regroupement = Regroupement::AlerteMajuscule;
+    }
+    return Joins({u"the form \vG", textes.front(), u"\vg"});
+  }
+  ChaineN texte(u"one of the following forms: ");
+  for (std::size_t i = 0; i < textes.size(); ++i) {
+    if (i > 0) texte += i + 1 == textes.size() ? Vue(u" or ") : Vue(u", ");
+    texte += Joins({u"\vG", textes[i], u"\vg"});
+  }
+  return texte;
+}
+
+// The field labels of the spelling that the first node has, and the text that names the other spellings.
+struct DomaineEtAutresFormes {
+  ChaineN domaines;
+  ChaineN autres;
+};
+
+DomaineEtAutresFormes DonneDomaineEtAutresFormes(const CorrectionCandidate& c, CodeErreur& code,
+                                                 Regroupement& regroupement) {
+  const ChaineN lemme = DonneLemmeSansCasseDePosition(c.premier);
+  const Flexion flexion = c.premier ? c.premier->DonneNoFlexionSelonTag() : Flexion::Base;
+  std::vector<Marque> marques;
+  std::vector<ChaineN> textes;
+  DonneMarquesDomaineEtVariantes(marques, textes, c.premier, lemme, flexion);
+  return {DonneListeDescriptionsMarques(marques), DonneTexteAutresFormes(textes, lemme, code, regroupement)};
+}
+
+Message MsgAlerteVarianteDomaine(const CorrectionCandidate& c) {
+  CodeErreur code = CodeErreur::EN_Spelling;
+  Regroupement regroupement = Regroupement::AlerteGraphie;
+  const DomaineEtAutresFormes textes = DonneDomaineEtAutresFormes(c, code, regroupement);
+  return Alerte(Formate(u"The form %s is only used %s. Otherwise, it is preferable to use %s.", c.DecrisNoeuds(),
+                        textes.domaines, textes.autres),
+                code, regroupement);
+}
+
+Message MsgAlerteVarianteDomaineOrthoRegionale(const CorrectionCandidate& c) {
+  Vue variete = u"British";
+  CodeErreur code = CodeErreur::EN_BritishSpelling;
+  if (VarieteReglee() == VarieteNationale::Canadienne) {
+    variete = u"Canadian";
+    code = CodeErreur::EN_CanadianSpelling;
+  } else if (VarieteReglee() == VarieteNationale::Americaine) {
+    variete = u"American";
+    code = CodeErreur::EN_AmericanSpelling;
+  }
+  Regroupement regroupement = Regroupement::AlerteVarietesNationales;
+  const DomaineEtAutresFormes textes = DonneDomaineEtAutresFormes(c, code, regroupement);
+  return Alerte(Formate(u"In %s English, the form %s is only used %s. Otherwise, it is preferable to use %s.", variete,
+                        c.DecrisNoeuds(), textes.domaines, textes.autres),
+                code, regroupement);
+}
+
 // ---- Conditions ----
 
 bool DebutOuTitre(const NoeudEN* n) { return n && (DansTitreOuInstitutionOuEvt(n) || DebutPhraseOuSegment(n)); }
@@ -389,14 +487,51 @@ bool VerbeRomanizeAvecUneMinuscule(const NoeudEN* n) { return n && (VerbeRomaniz
 
 bool DansTitreOuInstitutionOuEvtOuDebutPhrase(const NoeudEN* n) { return n && DebutOuTitre(n); }
 
+ChaineN DecrisNoeudsTelsQuEcrits(const CorrectionCandidate& c) {
+  const Lecture& forme = c.premier && c.premier == c.dernier ? c.premier->DonneInfoFormeChoisie() : Lecture();
+  if (forme && !forme->DonneForme().Egal(c.premier->DonneMot(), Malgray::Variante)) return EnGras(MotDe(c.premier));
+  return c.DecrisNoeuds();
+}
+
+// A spelling that the dictionary gives a field of its own: "indorsement" in law, "kerosine" in chemistry. The words of
+// the first list are tested everywhere, those of the second outside titles and names of bodies ("the Nonconformist
+// chapels" of a heading).
+bool VarianteAvecUneMarqueDeDomaine(const NoeudEN* n) {
+  if (!n || !n->EstVarianteAVerifier()) return false;
+  constexpr Mot kPartout[] = {Mot::Gabardine,  Mot::Chimaera,    Mot::Catharsis, Mot::Hyalin,
+                              Mot::Kerosene,   Mot::Endorsement, Mot::Inure,     Mot::Burr,
+                              Mot::Ragamuffin, Mot::Selector,    Mot::Sambar};
+  constexpr Mot kHorsTitres[] = {Mot::NonconformistNoun, Mot::Nonconformist, Mot::Alpine,
+                                 Mot::Paternoster,       Mot::Fascist,       Mot::Ottoman,
+                                 Mot::Delphic,           Mot::Hermetic,      Mot::Roman};
+  const bool partout = std::ranges::any_of(kPartout, [n](Mot mot) { return Est(n, mot); });
+  if (!partout) {
+    if (!std::ranges::any_of(kHorsTitres, [n](Mot mot) { return Est(n, mot); })) return false;
+    // "the Ottoman Empire"
+    if (Est(n, Mot::Ottoman) && Est(Suivant(n), Mot::Empire)) return false;
+    if (DansTitreOuInstitutionOuEvt(n)) return false;
+  }
+  const Lecture& forme = n->DonneInfoFormeChoisie();
+  const auto structure = forme ? forme->DonneStructureFlexionsVariantes() : nullptr;
+  if (!structure) return false;
+  ChaineN lemme = n->DonneLemme();
+  if (Est(n, {ClasseCasse::InitialePhrase, ClasseCasse::MajusculesPhrase})) lemme = EnMinuscules(lemme);
+  return std::ranges::any_of(structure->variantes, [&](const StructureVarianteAnglais& variante) {
+    return Vue(variante.texte) == Vue(lemme) && std::ranges::any_of(variante.marques, EstMarqueDomaine);
+  });
+}
+
 void EnregistreAlertesDeMots(RegistreFonctionsRegles& registre) {
   EnregistreAlertes(registre, std::make_index_sequence<std::size(kAlertes)>());
   ENREGISTRE(registre, MsgAlerteMeter, MsgAlerteVerbeWrack, MsgAlerteMacOS, MsgAlerteRomaniseMin, MsgAlerteFuze,
-             MsgAlertePedlar, MsgAlertePedology, MsgAlerteCaddie, MsgAlerteBabydoll, MsgAlerteChowchow);
+             MsgAlertePedlar, MsgAlertePedology, MsgAlerteCaddie, MsgAlerteBabydoll, MsgAlerteChowchow, MsgAlerteCc,
+             MsgAlerteByLine, MsgAlerteByeline, MsgAlerteWiz, MsgAlerteVarianteDomaine,
+             MsgAlerteVarianteDomaineOrthoRegionale);
   ENREGISTRE(registre, DansTitreOuInstitutionOuEvtOuDebutPhrase, AdjPasDansTitreOuInstitutionOuEvt,
              NomPasDansTitreOuInstitutionOuEvt, MeterInstrument, MeterNomPasInstrument, VerbeGibe, VerbeWrack,
              NomRomanisation, NomRomanization, VerbeRomanise, VerbeRomanize, NomRomanisationAvecUneMinuscule,
-             NomRomanizationAvecUneMinuscule, VerbeRomaniseAvecUneMinuscule, VerbeRomanizeAvecUneMinuscule);
+             NomRomanizationAvecUneMinuscule, VerbeRomaniseAvecUneMinuscule, VerbeRomanizeAvecUneMinuscule,
+             VarianteAvecUneMarqueDeDomaine);
 }
 
 }  // namespace parlix
