@@ -70,7 +70,15 @@ TEST(Generators, CitedAndGlossedWordsStayAsWritten) {
               {"The planet is closest to the Sun (helios in Greek) there."},
               {"They said that “[o]rganizations are judged.”"},
               {"Marco Polo used Persian langage.", "Marco Polo used Persian language."},
-              {"I recieve “letters” daily.", "I receive “letters” daily."}});
+              {"I recieve “letters” daily.", "I receive “letters” daily."},
+              // a term glossed or introduced, a species' name, a foreign word with its accents
+              {"Daoists had the idea of wuwei (or “nonaction”), implying little."},
+              {"It was the sitzkrieg (“sitting war”) then."},
+              {"The Vedas are known as shruti, or works that were heard."},
+              {"It came from Yersinia pestis genes."},
+              {"The doctrine of five elements (pañca mahābhūtas) matters."},
+              {"I read a leter (the one from you).", "I read a letter (the one from you)."}});
+  EXPECT_THAT(Codes("He was called Jonh."), ElementsAre("EN_UnknownNP"));
 }
 
 // A figure glued to a unit symbol, or a note's number after a word, is as the writer meant it.

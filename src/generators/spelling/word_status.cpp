@@ -106,6 +106,47 @@ bool EstRepeteAlentour(const NoeudEN* n) {
   return occurrences > 1;
 }
 
+namespace {
+
+// "Yersinia pestis", "Homo erectus": the second word of a species' name.
+bool EstEpitheteLatine(const NoeudEN* n) {
+  constexpr Vue kFinales[] = {u"us", u"is", u"um", u"ae", u"ii", u"ensis", u"ica", u"ata", u"ana"};
+  const NoeudEN* genre = Precedent(n);
+  return Est(n, ClasseCasse::Minuscules) && Est(genre, {ClasseCasse::Initiale, ClasseCasse::InitialePhrase}) &&
+         !genre->EstCollayAuSuivant() && std::ranges::any_of(kFinales, [&](Vue fin) { return FinitPar(n, fin); });
+}
+
+// The gloss that follows a term: "wuwei (or “nonaction”)", "sitzkrieg (“sitting war”)", "yeni cheri, or “new
+// soldier”".
+bool EstSuiviDUneGlose(const NoeudEN* n) {
+  constexpr int kLongueurGlose = 8;
+  const NoeudEN* apres = Suivant(n);
+  if (Virgule(apres) && Est(Suivant(n, 2), u"or")) return Suivant(n, 3) && Suivant(n, 3)->EstGuillemet();
+  if (!EstExactement(apres, u"(")) return false;
+  const NoeudEN* premier = Suivant(apres);
+  const NoeudEN* guillemet = Est(premier, u"or") ? Suivant(premier) : premier;
+  const auto fermante = [](const NoeudEN* signe) { return EstExactement(signe, u")"); };
+  return guillemet && guillemet->EstGuillemet() && ADroite(apres, fermante, kLongueurGlose);
+}
+
+}  // namespace
+
+// An unknown word that the text introduces as a term of another language or of a field.
+bool EstTermeEtranger(const NoeudEN* n) {
+  const NoeudEN* avant = Precedent(n);
+  const bool accents =
+      std::ranges::any_of(n->DonneMot(), [](char16_t c) { return c > 0x7F && UniCaractere::EstLettre(c); });
+  const bool introduit = Est(n, ClasseCasse::Minuscules) &&
+                         (Est(avant, {u"called", u"termed", u"named", u"dubbed"}) ||
+                          (Est(avant, u"as") && Est(Precedent(avant), {u"known", u"referred", u"described"})));
+  // "Chick-fil-A", "de-planet-ation", "bias(es)": a piece of a longer word.
+  const bool morceau =
+      n->EstCollayAuPrecedent() && n->EstCollayAuSuivant() && Suivant(n) &&
+      ((EstExactement(avant, u"-") && EstExactement(Suivant(n), u"-")) ||
+       (EstExactement(avant, u"(") && EstExactement(Suivant(n), u")") && avant->EstCollayAuPrecedent()));
+  return accents || introduit || morceau || EstEpitheteLatine(n) || EstSuiviDUneGlose(n);
+}
+
 bool EstMotCiteOuGlose(const NoeudEN* n) {
   const NoeudEN *avant = Precedent(n), *apres = Suivant(n);
   const bool crochet = (n->EstCollayAuPrecedent() && EstUnDesSignes(avant, u"[]") && avant->EstCollayAuPrecedent()) ||
@@ -117,7 +158,7 @@ bool EstMotCiteOuGlose(const NoeudEN* n) {
   const bool parenthese = EstExactement(apres, u"(") && Est(Suivant(n, 2), ClasseCasse::Minuscules) &&
                           Connu(Suivant(n, 2)) && Est(Suivant(n, 3), u")");
   const bool langue = Est(apres, u"in") && Est(Suivant(n, 2), Propriete::LangueNaturelle);
-  return crochet || entreGuillemets || sens || parenthese || langue;
+  return crochet || entreGuillemets || sens || parenthese || langue || (!Connu(n) && EstTermeEtranger(n));
 }
 
 bool EstPlurielDUnNomRare(const NoeudEN* noeud) {

@@ -32,6 +32,10 @@ bool EstDeriveDeMotsConnus(Vue mot);
 // or cut by an editor's bracket is not the writer's own English.
 bool EstMotCiteOuGlose(const NoeudEN* noeud);
 
+// "wuwei (or “nonaction”)", "known as shruti", "Yersinia pestis", "pañca": an unknown word that the text introduces as
+// a term of another language or of a field, or a piece of a longer word ("Chick-fil-A").
+bool EstTermeEtranger(const NoeudEN* noeud);
+
 // Written again within four sentences either side: the writer means it.
 bool EstRepeteAlentour(const NoeudEN* noeud);
 
