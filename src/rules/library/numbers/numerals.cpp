@@ -12,6 +12,7 @@
 #include "sentence/candidate.h"
 #include "sentence/number_words.h"
 #include "sentence/predicates/queries.h"
+#include "sentence/predicates/units.h"
 #include "sentence/reading.h"
 #include "settings/settings.h"
 #include "typography/numbers/figures.h"
@@ -89,8 +90,11 @@ bool EstFigure(const NoeudEN* n) { return Est(n, Categorie::ArabicNumCard) || Es
 // "cents" for "$".
 bool EstFormeAssociee(const NoeudEN* n, const NoeudEN* monnaie) { return n && n->EstFormeAssocieeDe(monnaie); }
 
-// "kilograms (kg)" and "kg (kilograms)" name one unit; a missing node names none.
+// "dollars ($)" name one currency; a missing node names none.
 bool MemeUnite(const NoeudEN* a, const NoeudEN* b) { return a && a->AMemeMonnaieOuUniteQue(b); }
+
+// "kilograms (kg)", "kg (kilograms)", "% (percent)": a unit of measure, or a currency.
+bool MemeUniteDeMesure(const NoeudEN* a, const NoeudEN* b) { return AMemeUniteDeMesure(a, b); }
 
 // "five (6)", "five kilograms (6 kg)".
 bool CompareMotsAvantParenthese(const NoeudEN* figure) {
@@ -101,7 +105,8 @@ bool CompareMotsAvantParenthese(const NoeudEN* figure) {
   const NoeudEN* mots = ouvrante->ChercheFinNombreEnLettresAGauche(unite, false);
   if (EstNombreEnLettresOrdinalOuFraction(mots)) return false;
   if (unite &&
-      (!NombreSuiviDUnite(figure) || fermante != Suivant(figure, 2) || !MemeUnite(Suivant(mots), Suivant(figure))))
+      (!NombreSuiviDUnite(figure) || fermante != Suivant(figure, 2) ||
+       !MemeUniteDeMesure(Suivant(mots), Suivant(figure))))
     return false;
   return CompareNombreEnLettresEtEnChiffres(mots, figure, nullptr);
 }
@@ -114,7 +119,8 @@ bool CompareMotsApresParenthese(const NoeudEN* figure) {
   const NoeudEN* debut = Suivant(ouvrante);
   if (!Est(debut, DrapeauNoeud::DebutNombreEnLettres) || EstNombreEnLettresOrdinalOuFraction(debut)) return false;
   const NoeudEN* mots = debut->DonneFinNombreEnLettres();
-  if (!EstExactement(Suivant(mots), u")") && (!NombreSuiviDUnite(figure) || !MemeUnite(Suivant(mots), Suivant(figure))))
+  if (!EstExactement(Suivant(mots), u")") &&
+      (!NombreSuiviDUnite(figure) || !MemeUniteDeMesure(Suivant(mots), Suivant(figure))))
     return false;
   return CompareNombreEnLettresEtEnChiffres(mots, figure, nullptr);
 }
