@@ -104,9 +104,8 @@ bool CompareMotsAvantParenthese(const NoeudEN* figure) {
   const bool unite = fermante != Suivant(figure);
   const NoeudEN* mots = ouvrante->ChercheFinNombreEnLettresAGauche(unite, false);
   if (EstNombreEnLettresOrdinalOuFraction(mots)) return false;
-  if (unite &&
-      (!NombreSuiviDUnite(figure) || fermante != Suivant(figure, 2) ||
-       !MemeUniteDeMesure(Suivant(mots), Suivant(figure))))
+  if (unite && (!NombreSuiviDUnite(figure) || fermante != Suivant(figure, 2) ||
+                !MemeUniteDeMesure(Suivant(mots), Suivant(figure))))
     return false;
   return CompareNombreEnLettresEtEnChiffres(mots, figure, nullptr);
 }
