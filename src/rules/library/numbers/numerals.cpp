@@ -339,6 +339,7 @@ bool NombreDecimalEnChiffres(const NoeudEN* n) {
 bool NumeroDeRueEnChiffres(const NoeudEN* n) { return CardinalArabe(n) && NumeroDeRue(n); }
 
 bool PasSuiviDUniteDeMesureNiTDU(const NoeudEN* n) {
+  if (!n) return false;
   const NoeudEN* suivant = Suivant(n);
   return !suivant || !(UniteDeMesure(suivant) || SymboleMonetaire(suivant) || suivant->EstPourcentage() ||
                        suivant->EstTraitDUnion());
