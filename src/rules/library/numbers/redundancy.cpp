@@ -416,13 +416,22 @@ bool MotSeparantVerbeDeAdverbe(const NoeudEN* n) { return MotNegatif(n) || Conjo
 
 bool PartieDuCOD(const NoeudEN* n) { return Est(n, Relation::dobj) || Est(Mere(n), Relation::dobj); }
 
-// "USD $": the code before already names the currency of the symbol.
+// "USD $": the code before already names the currency of the symbol. The dictionary gives a code its own letters and
+// a sign itself, so the signs of the common codes are listed here.
 bool SymboleMonetaireRedondant(const NoeudEN* n) {
+  static constexpr struct {
+    Vue code;
+    Vue signe;
+  } kSignes[] = {{u"USD", u"$"}, {u"CAD", u"$"}, {u"AUD", u"$"}, {u"NZD", u"$"}, {u"HKD", u"$"}, {u"SGD", u"$"},
+                 {u"MXN", u"$"}, {u"EUR", u"€"}, {u"GBP", u"£"}, {u"JPY", u"¥"}, {u"CNY", u"¥"}, {u"INR", u"₹"}};
   if (!Est(n, Propriete::SymboleMonnaie) || !Precedent(n)) return false;
   const ChaineN code = Precedent(n)->DonneCodeMonetaire();
   if (code.empty()) return false;
   for (const ChaineN& nom : n->DonneSymbolesMonetaires()) {
     if (!nom.empty() && TerminePar(code, nom, Malgray::Casse)) return true;
+  }
+  for (const auto& [codeConnu, signe] : kSignes) {
+    if (Egal(code, codeConnu, Malgray::Casse) && EstExactement(n, signe)) return true;
   }
   return false;
 }
