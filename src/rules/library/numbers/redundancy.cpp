@@ -575,11 +575,18 @@ Message MsgAlertePleonasmesAcronyme(const CorrectionCandidate& c) {
 
 Message MsgAlertePleonasmesCodeMonnaie(const CorrectionCandidate& c) {
   const NoeudEN* code = Precedent(c.premier);
-  const ChaineN texte =
-      code ? Formate(u"%s is not needed because it is already part of the currency code \vG%s\vg (meaning “%s”).",
-                     AvecMajusculeInitiale(c.DecrisNoeuds(true)), Decris(code, false),
-                     c.premier ? c.premier->DonneFormeCanonique() : ChaineN())
-           : ChaineN(u"This expression is redundant.");
+  // A sign has no name in the dictionary but itself: "USD $" says no more than the code.
+  const bool signe = Est(c.premier, Categorie::Symbol);
+  ChaineN texte;
+  if (!code) {
+    texte = u"This expression is redundant.";
+  } else if (signe) {
+    texte = Formate(u"%s is not needed because it is already part of the currency code \vG%s\vg.",
+                    AvecMajusculeInitiale(c.DecrisNoeuds(true)), Decris(code, false));
+  } else {
+    texte = Formate(u"%s is not needed because it is already part of the currency code \vG%s\vg (meaning “%s”).",
+                    AvecMajusculeInitiale(c.DecrisNoeuds(true)), Decris(code, false), c.premier->DonneFormeCanonique());
+  }
   return {texte, Niveau::Certain, CodeErreur::EN_Redundancy, Guide::Lex_Redundancies, Regroupement::Pleonasmes};
 }
 
