@@ -1,6 +1,9 @@
 // The conditions of the number, date and redundancy rules, on hand-tagged sentences.
 #include <gtest/gtest.h>
 
+#include "platform/tools/string.h"
+#include "sentence/candidate.h"
+#include "support/annotated_sentence.h"
 #include "support/callbacks.h"
 
 namespace parlix {
@@ -36,6 +39,40 @@ TEST(ConditionsDesNombres, DistinguentLesCasVoisins) {
       {"MotSeparantVerbeDeAdverbe", "never", "never/RB", "quickly/RB", "quickly"},
   };
   VerifieCasDeConditions(cas);
+}
+
+// Each action runs from its first node to the end of the sentence; nullptr when it must give up.
+TEST(ActionsDesNombres, EcriventLaCorrection) {
+  const struct {
+    const char* action;
+    const char* ligne;
+    const char* premier;
+    const char* attendu;
+  } cas[] = {
+      {"InverseDeuxiemeEtTroisiemeCar", "in/IN 2105/CD", "2105", "2015"},
+      {"InverseDeuxiemeEtTroisiemeCar", "in/IN 21/CD", "21", nullptr},
+      {"RemplaceParNombreEnLettresCorrespondantEtRemplaceOneParA", "about/IN 100/CD", "100", "a hundred"},
+      {"RemplaceParNombreEnLettresCorrespondantEtRemplaceOneParA", "about/IN 200/CD", "200", "two hundred"},
+      {"RemplaceParNombreEnChiffresCorrespondant", "twenty/CD +-/: +five/CD", "twenty", "25"},
+      {"RemplaceParNombreEnChiffresCorrespondant", "the/DT cat/NN", "cat", nullptr},
+      {"RemplaceParNombreEnChiffresCorrespondantEtPlaceSymboleMonetaireDevant", "twenty/CD $/$", "twenty", "$20"},
+      {"RemplaceNombreOrdinalEnLettresParNombreArabeCardinalCorrespondant", "March/NNP fifth/JJ", "fifth", "5"},
+      {"RemplaceParCardinalEnLettres", "walked/VBD 5/CD", "5", "five"},
+      {"InsereTheEtMetsCardinalEnOrdinal", "on/IN 5/CD of/IN March/NNP", "5", "the 5th"},
+      {"SupprimePremierNoeudEtInverseJourEtMois", "the/DT 5/CD March/NNP", "the", "March 5"},
+      {"PlaceAnneeALaFin", "on/IN 2012/CD March/NNP 5/CD", "2012", "March 5, 2012"},
+      {"AjouteLesMinutes", "at/IN 24/CD", "24", "24:00"},
+  };
+  for (const auto& [nom, ligne, premier, attendu] : cas) {
+    const PhraseAnnotee phrase(ligne);
+    CorrectionCandidate candidat(phrase[premier], phrase.hypothese().DonneDernierNoeud(), MessageCandidat(),
+                                 GenreGenerateur::Regles, 0.0, nullptr);
+    const FonctionAction action = Cherche(GenreRappel::Action, nom).action;
+    ASSERT_TRUE(action) << nom;
+    ASSERT_EQ(action(candidat), attendu != nullptr) << nom << ": " << ligne;
+    EXPECT_TRUE(!attendu || VersUtf8(candidat.remplacement) == attendu)
+        << nom << ": " << VersUtf8(candidat.remplacement) << " for " << attendu;
+  }
 }
 
 }  // namespace
