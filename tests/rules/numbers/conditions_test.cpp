@@ -57,6 +57,8 @@ TEST(ActionsDesNombres, EcriventLaCorrection) {
       {"RemplaceParNombreEnChiffresCorrespondant", "the/DT cat/NN", "cat", nullptr},
       {"RemplaceParNombreEnChiffresCorrespondantEtPlaceSymboleMonetaireDevant", "twenty/CD $/$", "twenty", "$20"},
       {"RemplaceNombreOrdinalEnLettresParNombreArabeCardinalCorrespondant", "March/NNP fifth/JJ", "fifth", "5"},
+      {"RemplaceNombreOrdinalEnLettresParNombreArabeCardinalCorrespondant", "March/NNP fifth/NN", "fifth", "5"},
+      {"RemplaceNombreOrdinalEnLettresParNombreArabeCardinalCorrespondant", "March/NNP cat/NN", "cat", nullptr},
       {"RemplaceParCardinalEnLettres", "walked/VBD 5/CD", "5", "five"},
       {"InsereTheEtMetsCardinalEnOrdinal", "on/IN 5/CD of/IN March/NNP", "5", "the 5th"},
       {"SupprimePremierNoeudEtInverseJourEtMois", "the/DT 5/CD March/NNP", "the", "March 5"},

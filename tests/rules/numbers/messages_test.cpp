@@ -50,6 +50,8 @@ TEST(MessagesDesNombres, NommentCeQuIlFautEcrire) {
        "Amounts higher than one million should be written as a mixture of numerals and spelled-out numbers when the "
        "currency is expressed with a symbol ($)."},
       {"The company was founded in 2105, and it grew.", "EN_Date", "Did you mean 2015?"},
+      {"She was born on March fifth, 2012.", "EN_Numeral", "Ordinal numbers must be written in numerals in a date."},
+      {"She was born on March five, 2012.", "EN_Numeral", "Cardinal numbers must be written in numerals in a date."},
       {"He tried, but however, it failed.", "EN_Redundancy",
        "The meaning of the adverb however is implied by the coordinating conjunction but. To make this phrase less "
        "redundant, delete however."},

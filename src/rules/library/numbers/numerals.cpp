@@ -504,7 +504,13 @@ bool InverseDeuxiemeEtTroisiemeCar(CorrectionCandidate& c) {
 }
 
 bool RemplaceNombreOrdinalEnLettresParNombreArabeCardinalCorrespondant(CorrectionCandidate& c) {
-  const std::int64_t valeur = c.premier ? c.premier->DonneValeurEntiere() : 0;
+  if (!c.premier) return false;
+  std::int64_t valeur = c.premier->DonneValeurEntiere();
+  // "March fifth" is read as a noun, which has no value: the day is found by its spelling.
+  constexpr int kDernierJour = 31;
+  for (int jour = 1; valeur == 0 && jour <= kDernierJour; ++jour) {
+    if (Egal(MotDe(c.premier), DonneOrdinalEnLettres(ChaineN::DepuisNombre(jour)), Malgray::Casse)) valeur = jour;
+  }
   return valeur > 0 && c.Remplace(ChaineN::DepuisNombre(valeur));
 }
 
@@ -637,7 +643,7 @@ Message MsgNombreAEcrireEnChiffresCommeNumero(const CorrectionCandidate& c) {
 
 Message MsgNombreAEcrireEnChiffresDansUneDate(const CorrectionCandidate& c) {
   return {Formate(u"%s numbers must be written in numerals in a date.",
-                  Est(c.dernier, Categorie::NumOrd) ? u"Ordinal" : u"Cardinal"),
+                  PeutEtre(c.dernier, Categorie::NumOrd) ? u"Ordinal" : u"Cardinal"),
           Niveau::Certain, CodeErreur::EN_Numeral, Guide::Typo_OtherNumerical, Regroupement::Graphie};
 }
 
