@@ -31,6 +31,38 @@ TEST(MessagesDesNombres, NommentCeQuIlFautEcrire) {
       {"It was Feb. 30, 2024.", "EN_Date", "This date is invalid. The month Feb. has only 29 days in 2024."},
       {"We met on Tuesday, March 5, 2012.", "EN_Weekday", "The day of the week of this date is a Monday."},
       {"We met at 17 o'clock.", "EN_TimeOfDay", "O’clock cannot be used with times in 24-hour format."},
+      {"The crate weighs 5 kg (six kilograms).", "EN_Number",
+       "The value corresponding to the spelled-out number is 6, not 5."},
+      {"We met on the 5 March at noon.", "EN_Date",
+       "The\u00A05\u00A0March is an incorrect date format. You should instead write March\u00A05, the 5th of March or "
+       "the fifth of March."},
+      {"We met on 5 of March.", "EN_Date",
+       "When using this date format, the day should be preceded by the and should be written as an ordinal number "
+       "(5th) instead of a cardinal number (5)."},
+      {"We met on the 5 of March.", "EN_Date",
+       "When using this date format (the 5th of March), the day should be written as an ordinal number (5th) instead "
+       "of a cardinal number (5)."},
+      {"We met at half five.", "EN_TimeOfDay",
+       "Although it’s possible to say half five, it is better to write half past five."},
+      {"The bag weighs five kg at most.", "EN_Numeral",
+       "The number 5 should be displayed as a numeral when the unit of measurement kg is abbreviated."},
+      {"They raised $five million last year.", "EN_Numeral",
+       "Amounts higher than one million should be written as a mixture of numerals and spelled-out numbers when the "
+       "currency is expressed with a symbol ($)."},
+      {"The company was founded in 2105, and it grew.", "EN_Date", "Did you mean 2015?"},
+      {"She was born on March fifth, 2012.", "EN_Numeral", "Ordinal numbers must be written in numerals in a date."},
+      {"She was born on March five, 2012.", "EN_Numeral", "Cardinal numbers must be written in numerals in a date."},
+      {"He tried, but however, it failed.", "EN_Redundancy",
+       "The meaning of the adverb however is implied by the coordinating conjunction but. To make this phrase less "
+       "redundant, delete however."},
+      {"They tried various different methods.", "EN_Redundancy",
+       "The adjectives various and different have the same meaning. Choose only one of them to make this sentence "
+       "less redundant."},
+      {"The reason is because he was late.", "EN_Redundancy",
+       "The words reason and because are redundant. Choose only one of them."},
+      {"They serve draft beer on tap here.", "EN_Redundancy",
+       "The phrase on tap is implied by the adjective draft. You can delete it without changing the meaning of your "
+       "sentence."},
   };
   for (const auto& [texte, code, message] : cas) EXPECT_EQ(MessageDuCode(texte, code), message) << texte;
 }

@@ -7,7 +7,9 @@
 #include "rules/library/shared/punctuation_marks.h"
 #include "rules/library/shared/quantities.h"
 #include "sentence/candidate.h"
+#include "sentence/number_words.h"
 #include "sentence/predicates/queries.h"
+#include "sentence/reading.h"
 #include "settings/settings.h"
 
 namespace parlix {
@@ -35,6 +37,8 @@ constexpr int kJourSelonReste[] = {4, 5, 6, 7, 1, 2, 3};
 constexpr MessageFixe kMessages[] = {
     {"MsgFormat24hOClock", u"\vGO'clock\vg cannot be used with times in 24-hour format.", Niveau::Certain,
      CodeErreur::EN_TimeOfDay, Guide::Typo_Time, Regroupement::SyntaxeDivers},
+    {"MsgFormatMoisAnnee", u"The year should be indicated at the end of the date, not at the beginning.",
+     Niveau::Certain, CodeErreur::EN_Date, Guide::Typo_Date, Regroupement::SyntaxeDivers},
     {"MsgOClockNonNecessaire",
      u"When the time includes a quarter of an hour or a half hour, \vGo'clock\vg should not be used.", Niveau::Certain,
      CodeErreur::EN_TimeOfDay, Guide::Typo_Time, Regroupement::SyntaxeDivers},
@@ -163,6 +167,30 @@ int DonneJourSemaineDeLaDate(const DateEnMots& date) {
   return CalculeJourDeLaSemaine(jour, mois, valeurAnnee);
 }
 
+constexpr Vue kEspaceInsecable = u"\u00A0";
+
+ChaineN AvecInsecables(Vue texte) {
+  ChaineN resultat(texte);
+  for (char16_t& c : resultat) {
+    if (c == u' ') c = kEspaceInsecable.front();
+  }
+  return resultat;
+}
+
+ChaineN TexteDuCandidat(const CorrectionCandidate& c) { return c.DonneTexteNoeuds(); }
+
+// "the 5th of March", "THE 5TH OF MARCH" when the sentence is in capitals.
+ChaineN LeQuantiemeDe(Vue ordinal, Vue mois) { return Formate(u"the %s of %s", ordinal, mois); }
+
+bool EstCardinalArabeEntre40Et99(const NoeudEN* n) { return n && n->EstCardinalArabeEntre(40, 99); }
+
+// A year begins here: "2012", "99", ", 2012", "'99".
+bool EstDebutAnnee(const NoeudEN* n) {
+  if (AnneeEnChiffresEntre1001Et2100(n) || EstCardinalArabeEntre40Et99(n)) return true;
+  if (Virgule(n)) return AnneeEnChiffresEntre1001Et2100(Suivant(n));
+  return Apostrophe(n) && EstCardinalArabeEntre40Et99(Suivant(n));
+}
+
 }  // namespace
 
 int CalculeJourDeLaSemaine(int jour, int mois, int annee) {
@@ -191,6 +219,21 @@ bool MoisAvecJourValideAGauche(const NoeudEN* n) {
   const NoeudEN* jour = Est(Precedent(n), Mot::Of) ? Precedent(n, 2) : Precedent(n);
   const NoeudEN* annee = AnneeEnChiffresEntre1001Et2100(Suivant(n)) ? Suivant(n) : nullptr;
   return Mois(n) && jour && EstJourValide(DonneValeur(jour), DonneNoMois(n), annee);
+}
+
+bool MoisDe30Jours(const NoeudEN* n) { return Parmi(DonneNoMois(n), kMoisDe30Jours); }
+bool MoisDe31Jours(const NoeudEN* n) { return Parmi(DonneNoMois(n), kMoisDe31Jours); }
+
+bool MoisNonSuiviDeAnneeAvecJourValideAGauche(const NoeudEN* n) {
+  return n && !EstDebutAnnee(Suivant(n)) && MoisAvecJourValideAGauche(n);
+}
+
+bool MoisNonSuiviDeDate(const NoeudEN* n) {
+  if (!Mois(n)) return false;
+  const NoeudEN* suivant = Suivant(n);
+  if (!suivant) return true;
+  if (Est(suivant, u"the")) return !OrdinalEnLettres(Suivant(suivant));
+  return !Est(suivant, Categorie::ArabicNumCard) && !Est(suivant, Categorie::ArabicNumOrd);
 }
 
 bool MauvaisJourDeLaSemaine(const NoeudEN* n) {
@@ -229,6 +272,32 @@ bool DateEstInvalide(CorrectionCandidate& c) {
     return false;
   }
   return !EstJourValide(valeur, noMois, annee);
+}
+
+bool InsereTheEtMetsCardinalEnOrdinal(CorrectionCandidate& c) {
+  const ChaineN ordinal = c.premier ? c.premier->DonneOrdinal() : ChaineN();
+  return !ordinal.empty() && c.Remplace(Joins({u"the ", ordinal}));
+}
+
+bool PlaceAnneeALaFin(CorrectionCandidate& c) {
+  const NoeudEN* annee = c.premier;
+  const NoeudEN* debut = Suivant(annee);
+  if (!annee || !debut || !c.dernier || annee == c.dernier || !annee->DonneHypothese()) return false;
+  ChaineN date = Joins({annee->DonneHypothese()->DonneTexteEntre(debut, c.dernier), u", ", MotDe(annee)});
+  if (!Precedent(annee)) date = AvecMajusculeInitiale(date);
+  return c.Remplace(date);
+}
+
+bool SupprimePremierNoeudEtInverseJourEtMois(CorrectionCandidate& c) {
+  const NoeudEN* jour = Suivant(c.premier);
+  if (!jour || !c.dernier || jour == c.dernier) return false;
+  return c.Remplace(Joins({MotDe(c.dernier), u" ", ChaineN::DepuisNombre(jour->DonneValeurEntiere())}));
+}
+
+bool AjouteLesMinutes(CorrectionCandidate& c) {
+  if (!c.premier) return false;
+  const Vue separateur = ReglagesCourants().SepHeures() == SeparateurHeures::Point ? u"." : u":";
+  return c.Remplace(Joins({MotDe(c.premier), separateur, u"00"}));
 }
 
 bool SupprimeLesZerosInitiaux(CorrectionCandidate& c) {
@@ -298,6 +367,73 @@ Message MsgOrdinalErroneDansDate(const CorrectionCandidate& c) {
           Niveau::Certain, CodeErreur::EN_Date, Guide::Typo_Date, Regroupement::SyntaxeDivers};
 }
 
+Message MsgAlerteFormatDateNonRecommande(const CorrectionCandidate& c) {
+  const NoeudEN* jour = c.premier;
+  const Vue mois = MotDe(c.dernier);
+  if (!jour || !c.dernier)
+    return {u"When writing just the day and month, it is best to avoid this format.", Niveau::Probable,
+            CodeErreur::EN_Date, Guide::Typo_Date, Regroupement::AlerteSyntaxeDivers};
+  const ChaineN valeur = ChaineN::DepuisNombre(jour->DonneValeurEntiere());
+  ChaineN ordinal = jour->DonneOrdinal();
+  ChaineN quantieme = LeQuantiemeDe(ordinal, mois);
+  ChaineN enLettres = LeQuantiemeDe(DonneOrdinalEnLettres(valeur), mois);
+  ChaineN ordinalApresMois = Joins({mois, kEspaceInsecable, ordinal});
+  if (Est(c.dernier, ClasseCasse::MajusculesPhrase)) {
+    ordinalApresMois = EnMajuscules(ordinalApresMois);
+    quantieme = EnMajuscules(quantieme);
+    enLettres = EnMajuscules(enLettres);
+  }
+  return {Formate(u"When writing just the day and month, it is best to avoid the format \vG%s\vg. Better options "
+                  u"include: \vG%s\vg, \vG%s\vg, \vG%s\vg or \vG%s\vg.",
+                  AvecInsecables(TexteDuCandidat(c)), Joins({mois, kEspaceInsecable, valeur}), ordinalApresMois,
+                  quantieme, enLettres),
+          Niveau::Probable, CodeErreur::EN_Date, Guide::Typo_Date, Regroupement::AlerteSyntaxeDivers};
+}
+
+Message MsgCardinalErroneDansDate(const CorrectionCandidate& c) {
+  return {Formate(u"When using this date format (\vG%s\vg), the day should be written as an ordinal number (\vG%s\vg) "
+                  u"instead of a cardinal number (\vG%s\vg).",
+                  Joins({u"the ", c.remplacement, u" of ", MotDe(c.DonneNoeud())}), c.remplacement, MotDe(c.premier)),
+          Niveau::Certain, CodeErreur::EN_Date, Guide::Typo_Date, Regroupement::SyntaxeDivers};
+}
+
+Message MsgCardinalErroneDansDateEtTheManquant(const CorrectionCandidate& c) {
+  // The replacement is "the 5th": the ordinal is its second word.
+  const Vue remplacement = c.remplacement;
+  const auto espace = remplacement.find(u' ');
+  const Vue ordinal = espace == Vue::npos ? remplacement : remplacement.substr(espace + 1);
+  return {Formate(u"When using this date format, the day should be preceded by \vGthe\vg and should be written as an "
+                  u"ordinal number (\vG%s\vg) instead of a cardinal number (\vG%s\vg).",
+                  ordinal, MotDe(c.premier)),
+          Niveau::Certain, CodeErreur::EN_Date, Guide::Typo_Date, Regroupement::SyntaxeDivers};
+}
+
+Message MsgHalfPast(const CorrectionCandidate& c) {
+  const Vue heure = MotDe(c.premier);
+  return {
+      Formate(u"Although it's possible to say \vGhalf %s\vg, it is better to write \vGhalf past %s\vg.", heure, heure),
+      Niveau::Certain, CodeErreur::EN_TimeOfDay, Guide::Typo_Time, Regroupement::SyntaxeDivers};
+}
+
+Message MsgMauvaisFormatDate(const CorrectionCandidate& c) {
+  const NoeudEN* jour = Suivant(c.premier);
+  const Vue mois = MotDe(c.dernier);
+  if (!jour || !c.dernier)
+    return {u"This is an incorrect date format.", Niveau::Certain, CodeErreur::EN_Date, Guide::Typo_Date,
+            Regroupement::SyntaxeDivers};
+  const ChaineN valeur = ChaineN::DepuisNombre(jour->DonneValeurEntiere());
+  ChaineN quantieme = LeQuantiemeDe(jour->DonneOrdinal(), mois);
+  ChaineN enLettres = LeQuantiemeDe(DonneOrdinalEnLettres(valeur), mois);
+  if (Est(c.dernier, ClasseCasse::MajusculesPhrase)) {
+    quantieme = EnMajuscules(quantieme);
+    enLettres = EnMajuscules(enLettres);
+  }
+  return {Formate(u"\vG%s\vg is an incorrect date format. You should instead write \vG%s\vg, \vG%s\vg or \vG%s\vg.",
+                  AvecInsecables(AvecMajusculeInitiale(TexteDuCandidat(c))), Joins({mois, kEspaceInsecable, valeur}),
+                  quantieme, enLettres),
+          Niveau::Certain, CodeErreur::EN_Date, Guide::Typo_Date, Regroupement::SyntaxeDivers};
+}
+
 Message MsgJourSemaineErronay(const CorrectionCandidate& c) {
   return {Formate(u"The day of the week of this date is a \vG%s\vg.", c.remplacement), Niveau::Certain,
           CodeErreur::EN_Weekday, Guide{}, Regroupement::Confusions};
@@ -308,6 +444,11 @@ void EnregistreDates(RegistreFonctionsRegles& registre) {
              MoisAvecJourValideAGauche, MauvaisJourDeLaSemaine, CorrigeJourDeLaSemaine, DateEstInvalide,
              SupprimeLesZerosInitiaux, RemplaceNombreArabeOrdinalParNombreArabeCardinalCorrespondant, Soustrais12,
              MsgAlerteDateErronay, MsgAlerteFormatQuantieme, MsgOrdinalErroneDansDate, MsgJourSemaineErronay);
+  ENREGISTRE(registre, MoisDe30Jours, MoisDe31Jours, MoisNonSuiviDeAnneeAvecJourValideAGauche, MoisNonSuiviDeDate,
+             InsereTheEtMetsCardinalEnOrdinal, PlaceAnneeALaFin, SupprimePremierNoeudEtInverseJourEtMois,
+             AjouteLesMinutes, MsgAlerteFormatDateNonRecommande, MsgCardinalErroneDansDate,
+             MsgCardinalErroneDansDateEtTheManquant, MsgHalfPast, MsgMauvaisFormatDate);
+  registre.ExigeEtiquette("MsgCardinalErroneDansDate", u"#");
   registre.Ajoute(kMessages);
   registre.ExigeEtiquette("DateEstInvalide", u"#");
   registre.ExigeEtiquette("MsgAlerteDateErronay", u"#");

@@ -1,8 +1,11 @@
 #include "rules/library/numbers/numerals.h"
 
+#include <utility>
+
 #include "platform/core/text/string_tests.h"
 #include "platform/tools/character.h"
 #include "rules/engine/registry.h"
+#include "rules/library/shared/countability.h"
 #include "rules/library/shared/determiners_pronouns.h"
 #include "rules/library/shared/noun_group.h"
 #include "rules/library/shared/noun_number.h"
@@ -12,6 +15,7 @@
 #include "sentence/candidate.h"
 #include "sentence/number_words.h"
 #include "sentence/predicates/queries.h"
+#include "sentence/predicates/units.h"
 #include "sentence/reading.h"
 #include "settings/settings.h"
 #include "typography/numbers/figures.h"
@@ -28,13 +32,21 @@ constexpr MessageFixe kMessages[] = {
      u"Numbers lower than 10 are typically spelled out, unless there is another number displayed as a numeral in the "
      u"same sentence.",
      Niveau::Possible, CodeErreur::EN_NumeralOrWord, Guide::Typo_Numbers, Regroupement::AlerteGraphie},
-    {"MsgMilliardBillion",
-     u"The use of \vGmilliard\vg for a thousand million is highly discouraged. Use \vGbillion\vg instead.",
+    {"MsgMilliardBillion", u"The use of \vGmilliard\vg for 10⁹ is highly discouraged. Use \vGbillion\vg instead.",
      Niveau::Certain, CodeErreur::EN_BillionMilliard, Guide::LienDicoDef, Regroupement::Confusions},
     {"MsgNombreRomainPourRoi", u"Names of monarchs should be written with Roman numerals.", Niveau::Certain,
      CodeErreur::EN_RomanNumeral, Guide::Typo_OtherNumerical, Regroupement::Graphie},
     {"MsgNombreArabePourSiecle", u"Centuries should be written with Arabic numerals.", Niveau::Certain,
      CodeErreur::EN_ArabicNumeral, Guide::Gram_Numerals, Regroupement::Graphie},
+    {"MsgNombreAEcrireEnChiffresDansExpression", u"This expression should be written entirely in digits.",
+     Niveau::Certain, CodeErreur::EN_ArabicNumeral, Guide::Typo_Numbers, Regroupement::Graphie},
+    {"MsgNombreAEcrireEnChiffresDansUneAdresse", u"Numbers in an address should be written in numerals.",
+     Niveau::Certain, CodeErreur::EN_Numeral, Guide::Typo_Numbers, Regroupement::Graphie},
+    {"MsgNombreApproxAEcrireEnLettres",
+     u"Numbers should be spelled out when they are given as round approximations rather than exact figures.",
+     Niveau::Certain, CodeErreur::EN_Number, Guide::Typo_Numbers, Regroupement::Graphie},
+    {"MsgNombreDeCents", u"The period is unnecessary when speaking of an amount of cents.", Niveau::Certain,
+     CodeErreur::EN_Numeral, Guide::Typo_OtherNumerical, Regroupement::Graphie},
 };
 
 bool FinitParSuffixeOrdinal(Vue mot) {
@@ -89,8 +101,11 @@ bool EstFigure(const NoeudEN* n) { return Est(n, Categorie::ArabicNumCard) || Es
 // "cents" for "$".
 bool EstFormeAssociee(const NoeudEN* n, const NoeudEN* monnaie) { return n && n->EstFormeAssocieeDe(monnaie); }
 
-// "kilograms (kg)" and "kg (kilograms)" name one unit; a missing node names none.
+// "dollars ($)" name one currency; a missing node names none.
 bool MemeUnite(const NoeudEN* a, const NoeudEN* b) { return a && a->AMemeMonnaieOuUniteQue(b); }
+
+// "kilograms (kg)", "kg (kilograms)", "% (percent)": a unit of measure, or a currency.
+bool MemeUniteDeMesure(const NoeudEN* a, const NoeudEN* b) { return AMemeUniteDeMesure(a, b); }
 
 // "five (6)", "five kilograms (6 kg)".
 bool CompareMotsAvantParenthese(const NoeudEN* figure) {
@@ -100,8 +115,8 @@ bool CompareMotsAvantParenthese(const NoeudEN* figure) {
   const bool unite = fermante != Suivant(figure);
   const NoeudEN* mots = ouvrante->ChercheFinNombreEnLettresAGauche(unite, false);
   if (EstNombreEnLettresOrdinalOuFraction(mots)) return false;
-  if (unite &&
-      (!NombreSuiviDUnite(figure) || fermante != Suivant(figure, 2) || !MemeUnite(Suivant(mots), Suivant(figure))))
+  if (unite && (!NombreSuiviDUnite(figure) || fermante != Suivant(figure, 2) ||
+                !MemeUniteDeMesure(Suivant(mots), Suivant(figure))))
     return false;
   return CompareNombreEnLettresEtEnChiffres(mots, figure, nullptr);
 }
@@ -114,7 +129,8 @@ bool CompareMotsApresParenthese(const NoeudEN* figure) {
   const NoeudEN* debut = Suivant(ouvrante);
   if (!Est(debut, DrapeauNoeud::DebutNombreEnLettres) || EstNombreEnLettresOrdinalOuFraction(debut)) return false;
   const NoeudEN* mots = debut->DonneFinNombreEnLettres();
-  if (!EstExactement(Suivant(mots), u")") && (!NombreSuiviDUnite(figure) || !MemeUnite(Suivant(mots), Suivant(figure))))
+  if (!EstExactement(Suivant(mots), u")") &&
+      (!NombreSuiviDUnite(figure) || !MemeUniteDeMesure(Suivant(mots), Suivant(figure))))
     return false;
   return CompareNombreEnLettresEtEnChiffres(mots, figure, nullptr);
 }
@@ -260,7 +276,80 @@ bool FaitPartieDUneEnumeration(const NoeudEN* n) {
   return EstNombreEnChiffres(suivant) && finit(suivant);
 }
 
+// ---- Numbers written in figures or in words, by what they stand for ----
+
+bool EstChoseComptee(const NoeudEN* n) {
+  return Est(n, Tag::NNS) || CardinalEnLettres(n) || UniteDeMesure(n) || OClock(n) || Est(n, Mot::AmAdv) ||
+         Est(n, Mot::Pm);
+}
+
 }  // namespace
+
+bool BillionOuTrillion(const NoeudEN* n) { return Est(n, Mot::Billion) || Est(n, Mot::Trillion); }
+
+bool CardinalArabeEntre2101Et2109(const NoeudEN* n) { return n && n->EstCardinalArabeEntre(2101, 2109); }
+
+bool CardinalEnChiffresTranscriptibleEnLettres(const NoeudEN* n) {
+  constexpr int kMaxChiffres = 37;
+  if (!CardinalArabe(n)) return false;
+  const char16_t marque = DonneMarqueDecimale();
+  const ChaineN avant = DonneChiffresAvantCaractere(MotDe(n), marque);
+  return !avant.empty() && Longueur(avant) < kMaxChiffres && DonneEntier(avant) <= 9 &&
+         DonneChiffresApresCaractere(MotDe(n), marque).empty();
+}
+
+bool CardinalOuOrdinalEnChiffresSuperieurA9(const NoeudEN* n) {
+  return (CardinalArabe(n) && DonneEntier(MotDe(n)) > 9) || (Est(n, Categorie::ArabicNumOrd) && Longueur(MotDe(n)) > 3);
+}
+
+bool DansNombreEnLettresSaufGrandNombre(const NoeudEN* n) { return DansNombreEnLettres(n) && !n->EstGrandNombre(); }
+
+bool DebutNombreEnLettresInferieurA32(const NoeudEN* n) {
+  constexpr std::int64_t kMaxJour = 32;
+  return DebutNombreEnLettres(n) && n->DonneValeurEntiere() < kMaxJour;
+}
+
+bool FinNombreEnLettresServantDeNumerotation(const NoeudEN* n) {
+  constexpr int kDistanceAutreNombre = 8;
+  if (!Est(n, DrapeauNoeud::FinNombreEnLettres)) return false;
+  const NoeudEN* debut = n->DonneDebutNombreEnLettres();
+  if (!Est(n, Flexion::Base) || (Est(n, u"one") && !CardinalEnLettres(Precedent(n)))) return false;
+  if (EstChoseComptee(Suivant(n))) return false;
+  if (!debut) return true;
+  if (const NoeudEN* avant = Precedent(debut)) {
+    if (Est(avant, u"age") || Est(avant, Mot::Word)) return false;
+    // "a number one hit" counts nothing; "number two" alone may be a rank.
+    if (Est(avant, u"number") && !Nom(Precedent(avant)) && !Nom(Suivant(n))) return false;
+  }
+  return !AGauche(debut, CardinalEnChiffresOuEnLettres, kDistanceAutreNombre);
+}
+
+bool FinNumeroDeRueEnLettres(const NoeudEN* n) { return Est(n, DrapeauNoeud::FinNombreEnLettres) && NumeroDeRue(n); }
+
+bool FractionEnChiffres(const NoeudEN* n) { return Est(n, Categorie::Fraction); }
+
+bool NomOuPartieDuNombre(const NoeudEN* n) {
+  return Nom(n) || Est(n, DrapeauNoeud::DansNombreEnLettres) || Est(n, DrapeauNoeud::FinNombreEnLettres);
+}
+
+bool NombreDecimalEnChiffres(const NoeudEN* n) {
+  return CardinalArabe(n) && !DonneChiffresApresCaractere(MotDe(n), DonneMarqueDecimale()).empty();
+}
+
+bool NumeroDeRueEnChiffres(const NoeudEN* n) { return CardinalArabe(n) && NumeroDeRue(n); }
+
+bool PasSuiviDUniteDeMesureNiTDU(const NoeudEN* n) {
+  if (!n) return false;
+  const NoeudEN* suivant = Suivant(n);
+  return !suivant || !(UniteDeMesure(suivant) || SymboleMonetaire(suivant) || suivant->EstPourcentage() ||
+                       suivant->EstTraitDUnion());
+}
+
+bool SuiviDUneParentheseFermante(const NoeudEN* n) {
+  return n && n->ChercheMotExact(3, u")", SensRecherche::Droite) != nullptr;
+}
+
+bool SymboleMesureDePlusDunCaractere(const NoeudEN* n) { return SymboleMesure(n) && Longueur(MotDe(n)) > 1; }
 
 // ---- Conditions ----
 
@@ -407,6 +496,61 @@ bool RemplaceParNombreEnLettresCorrespondant(CorrectionCandidate& c) {
   return !lettres.empty() && c.Remplace(lettres);
 }
 
+bool InverseDeuxiemeEtTroisiemeCar(CorrectionCandidate& c) {
+  ChaineN texte = c.DonneTexteNoeuds();
+  if (Longueur(texte) <= 2) return false;
+  std::swap(texte[1], texte[2]);
+  return c.Remplace(texte);
+}
+
+bool RemplaceNombreOrdinalEnLettresParNombreArabeCardinalCorrespondant(CorrectionCandidate& c) {
+  if (!c.premier) return false;
+  std::int64_t valeur = c.premier->DonneValeurEntiere();
+  // "March fifth" is read as a noun, which has no value: the day is found by its spelling.
+  constexpr int kDernierJour = 31;
+  for (int jour = 1; valeur == 0 && jour <= kDernierJour; ++jour) {
+    if (Egal(MotDe(c.premier), DonneOrdinalEnLettres(ChaineN::DepuisNombre(jour)), Malgray::Casse)) valeur = jour;
+  }
+  return valeur > 0 && c.Remplace(ChaineN::DepuisNombre(valeur));
+}
+
+bool RemplaceParCardinalEnLettres(CorrectionCandidate& c) {
+  const ChaineN lettres = c.premier ? DonneCardinalEnLettres(MotDe(c.premier)) : ChaineN();
+  return !lettres.empty() && c.Remplace(lettres);
+}
+
+bool RemplaceParNombreEnChiffresCorrespondant(CorrectionCandidate& c) {
+  const ChaineN chiffres = c.premier ? c.premier->DonneNombreEnChiffres(c.dernier) : ChaineN();
+  return !chiffres.empty() && c.Remplace(FormateNombreSelonReglages(chiffres));
+}
+
+bool RemplaceParNombreEnChiffresCorrespondantEtPlaceSymboleMonetaireDevant(CorrectionCandidate& c) {
+  const ChaineN chiffres = c.premier ? c.premier->DonneNombreEnChiffres() : ChaineN();
+  if (chiffres.empty() || !c.dernier) return false;
+  Vue espace;
+  switch (ReglagesCourants().EspaceApresSymboleDevise()) {
+    case TypeEspace::Secable:
+      espace = u" ";
+      break;
+    case TypeEspace::Insecable:
+      espace = u"\u00A0";
+      break;
+    case TypeEspace::Fine:
+      espace = u"\u2009";
+      break;
+    default:
+      break;
+  }
+  return c.Remplace(Joins({MotDe(c.dernier), espace, FormateNombreSelonReglages(chiffres)}));
+}
+
+bool RemplaceParNombreEnLettresCorrespondantEtRemplaceOneParA(CorrectionCandidate& c) {
+  if (!RemplaceParNombreEnLettresCorrespondant(c)) return false;
+  const ChaineN lettres = c.remplacement;
+  if (!CommencePar(lettres, u"one ", Malgray::Casse)) return true;
+  return c.Remplace(Joins({u"a", Vue(lettres).substr(3)}));
+}
+
 bool RemplaceParNombreRomainCorrespondant(CorrectionCandidate& c) {
   const NoeudEN* n = Est(c.premier, u"the") ? Suivant(c.premier) : c.premier;
   const std::int64_t valeur = DonneEntier(MotDe(n));
@@ -464,6 +608,75 @@ bool CorrigeMultiplicateur(CorrectionCandidate& c) {
 
 // ---- Messages ----
 
+Message MsgAlerteBillionTrillion(const CorrectionCandidate& c) {
+  // French "billion" is 10¹², and a French "trillion" 10¹⁸.
+  if (Est(c.premier, Mot::Billion))
+    return {u"Make sure that you use \vGbillion\vg for 10⁹. If you mean 10¹², use \vGtrillion\vg instead.",
+            Niveau::Possible, CodeErreur::EN_TrillionBillion, Guide::LienDicoDef, Regroupement::AlerteConfusions};
+  return {u"Make sure that you use \vGtrillion\vg for 10¹². If you mean 10¹⁸, use \vGquintillion\vg instead.",
+          Niveau::Possible, CodeErreur::EN_QuintillionTrillion, Guide::LienDicoDef, Regroupement::AlerteConfusions};
+}
+
+Message MsgAlerteNombreAEcrireEnLettresDevantUniteDeMesure(const CorrectionCandidate& c) {
+  const ChaineN lettres =
+      c.premier ? DonneCardinalEnLettres(DonneChiffresAvantCaractere(MotDe(c.premier), u'.')) : ChaineN();
+  return {Formate(u"When accompanying unabbreviated units of measurement, numbers are usually spelled out in full: "
+                  u"\vG%s %s\vg.",
+                  lettres, MotDe(c.DonneNoeud())),
+          Niveau::Possible, CodeErreur::EN_NumeralOrWord, Guide::Typo_OtherNumerical, Regroupement::AlerteGraphie};
+}
+
+Message MsgAnneeErronee(const CorrectionCandidate& c) {
+  return {Formate(u"Did you mean \vG%s\vg?", c.remplacement), Niveau::Certain, CodeErreur::EN_Date, Guide{},
+          Regroupement::Confusions};
+}
+
+Message MsgNombreAEcrireEnChiffresCommeNumero(const CorrectionCandidate& c) {
+  if (Mois(Precedent(c.premier)))
+    return {u"Cardinal numbers must be written in numerals in a date.", Niveau::Certain, CodeErreur::EN_Numeral,
+            Guide::Typo_Date, Regroupement::Graphie};
+  return {
+      u"Numbers that designate a particular thing (e.g. \vIFloor 6\vi, \vIChapter 3\vi, etc.) are usually "
+      u"written in numerals.",
+      Niveau::Certain, CodeErreur::EN_Numeral, Guide::Typo_Numbers, Regroupement::Graphie};
+}
+
+Message MsgNombreAEcrireEnChiffresDansUneDate(const CorrectionCandidate& c) {
+  return {Formate(u"%s numbers must be written in numerals in a date.",
+                  PeutEtre(c.dernier, Categorie::NumOrd) ? u"Ordinal" : u"Cardinal"),
+          Niveau::Certain, CodeErreur::EN_Numeral, Guide::Typo_OtherNumerical, Regroupement::Graphie};
+}
+
+Message MsgNombreAEcrireEnChiffresDerriereSymboleMonnaie(const CorrectionCandidate& c) {
+  const Vue symbole = MotDe(c.DonneNoeud());
+  const NoeudEN* apres = Suivant(c.dernier);
+  return {Formate(apres && apres->EstGrandNombre()
+                      ? u"Amounts higher than one million should be written as a mixture of numerals and spelled-out "
+                        u"numbers when the currency is expressed with a symbol (\vG%s\vg)."
+                      : u"Amounts lower than one million should be written in numerals when the currency is expressed "
+                        u"with a symbol (\vG%s\vg).",
+                  symbole),
+          Niveau::Certain, CodeErreur::EN_Numeral, Guide::Typo_Money, Regroupement::Graphie};
+}
+
+Message MsgNombreAEcrireEnChiffresDevantMesureAbregee(const CorrectionCandidate& c) {
+  const Vue unite = MotDe(c.DonneNoeud());
+  if (Egal(unite, u"%", Malgray::Casse))
+    return {u"The percent symbol should always be accompanied by a numeral.", Niveau::Certain, CodeErreur::EN_Numeral,
+            Guide::Typo_OtherNumerical, Regroupement::Graphie};
+  return {Formate(u"The number \vG%s\vg should be displayed as a numeral when the unit of measurement \vG%s\vg is "
+                  u"abbreviated.",
+                  c.remplacement, unite),
+          Niveau::Certain, CodeErreur::EN_Numeral, Guide::Typo_OtherNumerical, Regroupement::Graphie};
+}
+
+Message MsgNombreAEcrireEnChiffresDevantSymboleMonnaie(const CorrectionCandidate& c) {
+  return {Formate(u"The currency symbol \vG%s\vg should go before the amount of money, which should be written in "
+                  u"numerals when it’s lower than one million.",
+                  MotDe(c.dernier)),
+          Niveau::Certain, CodeErreur::EN_Numeral, Guide::Typo_Money, Regroupement::Graphie};
+}
+
 Message MsgAbrevOrdinaux(const CorrectionCandidate& c) {
   const Vue ordinal = c.remplacement;
   const Vue suffixe = Longueur(ordinal) >= 2 ? ordinal.substr(ordinal.size() - 2) : Vue();
@@ -519,8 +732,36 @@ void EnregistreChiffres(RegistreFonctionsRegles& registre) {
              CorrigeNombreDifferent, CorrigeNombreDifferentEtMetsSymboleMonetaireAvant, CorrigeMultiplicateur,
              MsgAbrevOrdinaux, MsgAbrevOrdinauxCarSpec, MsgNombreRomainPourEvenementSportif,
              MsgNombreChiffresLettresErronay);
-  registre.Ajoute("NombreArabeInferieurA24", NombreArabeInferieurA<24>);  // the monarchs' numbers
+  ENREGISTRE(registre, BillionOuTrillion, CardinalArabeEntre2101Et2109, CardinalEnChiffresTranscriptibleEnLettres,
+             CardinalOuOrdinalEnChiffresSuperieurA9, DansNombreEnLettresSaufGrandNombre,
+             DebutNombreEnLettresInferieurA32, EstCorreleAUnChiffreNonCorrige, FaitPartieDUneEnumeration,
+             FinNombreEnLettresServantDeNumerotation, FinNumeroDeRueEnLettres, FractionEnChiffres, NomOuPartieDuNombre,
+             NombreDecimalEnChiffres, NumeroDeRue, NumeroDeRueEnChiffres, Numerotation, PartieDeLaBible,
+             PasSuiviDUniteDeMesureNiTDU, SuiviDUneParentheseFermante, SymboleMesureDePlusDunCaractere,
+             InverseDeuxiemeEtTroisiemeCar, RemplaceNombreOrdinalEnLettresParNombreArabeCardinalCorrespondant,
+             RemplaceParCardinalEnLettres, RemplaceParNombreEnChiffresCorrespondant,
+             RemplaceParNombreEnChiffresCorrespondantEtPlaceSymboleMonetaireDevant,
+             RemplaceParNombreEnLettresCorrespondantEtRemplaceOneParA, MsgAlerteBillionTrillion,
+             MsgAlerteNombreAEcrireEnLettresDevantUniteDeMesure, MsgAnneeErronee, MsgNombreAEcrireEnChiffresCommeNumero,
+             MsgNombreAEcrireEnChiffresDansUneDate, MsgNombreAEcrireEnChiffresDerriereSymboleMonnaie,
+             MsgNombreAEcrireEnChiffresDevantMesureAbregee, MsgNombreAEcrireEnChiffresDevantSymboleMonnaie);
+  // The family of bounds: "NombreArabeInferieurA3" to "NombreArabeInferieurA24", and 500.
+  [&registre]<int... kBornes>(std::integer_sequence<int, kBornes...>) {
+    static constexpr std::string_view kNoms[] = {
+        "NombreArabeInferieurA3",  "NombreArabeInferieurA4",  "NombreArabeInferieurA5",  "NombreArabeInferieurA6",
+        "NombreArabeInferieurA7",  "NombreArabeInferieurA8",  "NombreArabeInferieurA9",  "NombreArabeInferieurA10",
+        "NombreArabeInferieurA11", "NombreArabeInferieurA12", "NombreArabeInferieurA13", "NombreArabeInferieurA14",
+        "NombreArabeInferieurA15", "NombreArabeInferieurA16", "NombreArabeInferieurA17", "NombreArabeInferieurA18",
+        "NombreArabeInferieurA19", "NombreArabeInferieurA20", "NombreArabeInferieurA21", "NombreArabeInferieurA22",
+        "NombreArabeInferieurA23", "NombreArabeInferieurA24"};
+    (registre.Ajoute(kNoms[kBornes], NombreArabeInferieurA<kBornes + 3>), ...);
+  }
+  (std::make_integer_sequence<int, 22>());
   registre.Ajoute("NombreArabeInferieurA500", NombreArabeInferieurA<500>);
+  for (const char* nom :
+       {"MsgAlerteNombreAEcrireEnLettresDevantUniteDeMesure", "MsgNombreAEcrireEnChiffresDerriereSymboleMonnaie",
+        "MsgNombreAEcrireEnChiffresDevantMesureAbregee"})
+    registre.ExigeEtiquette(nom, u"#");
   registre.Ajoute(kMessages);
   registre.ExigeEtiquette("MsgNombreRomainPourEvenementSportif", u"#");
 }

@@ -26,6 +26,21 @@ bool NombreEnChiffresDifferentDeNombreEnLettresSuiviDeSymboleMonetaire(const Noe
 // The multiplier letter, alone or glued to its figures ("$5M"), does not match the words; the right letter is then
 // left in the node.
 bool MultiplicateurIncoherent(const NoeudEN* n);
+bool BillionOuTrillion(const NoeudEN* n);
+bool CardinalArabeEntre2101Et2109(const NoeudEN* n);  // "2105", most often "2015" with two figures exchanged
+bool CardinalEnChiffresTranscriptibleEnLettres(const NoeudEN* n);  // a whole figure from 0 to 9
+bool CardinalOuOrdinalEnChiffresSuperieurA9(const NoeudEN* n);
+bool DansNombreEnLettresSaufGrandNombre(const NoeudEN* n);       // not "million" and above
+bool DebutNombreEnLettresInferieurA32(const NoeudEN* n);         // a day of the month in words
+bool FinNombreEnLettresServantDeNumerotation(const NoeudEN* n);  // "room two", not "two rooms"
+bool FinNumeroDeRueEnLettres(const NoeudEN* n);
+bool FractionEnChiffres(const NoeudEN* n);
+bool NomOuPartieDuNombre(const NoeudEN* n);
+bool NombreDecimalEnChiffres(const NoeudEN* n);  // with the decimal mark of the settings
+bool NumeroDeRueEnChiffres(const NoeudEN* n);
+bool PasSuiviDUniteDeMesureNiTDU(const NoeudEN* n);
+bool SuiviDUneParentheseFermante(const NoeudEN* n);
+bool SymboleMesureDePlusDunCaractere(const NoeudEN* n);  // "kg", not "g"
 
 // ---- Actions ----
 
@@ -37,6 +52,12 @@ bool RemplaceRomainParNombreArabeOrdinalCorrespondant(CorrectionCandidate& c);
 bool CorrigeNombreDifferent(CorrectionCandidate& c);
 bool CorrigeNombreDifferentEtMetsSymboleMonetaireAvant(CorrectionCandidate& c);
 bool CorrigeMultiplicateur(CorrectionCandidate& c);
+bool InverseDeuxiemeEtTroisiemeCar(CorrectionCandidate& c);  // "2105" gives "2015"
+bool RemplaceNombreOrdinalEnLettresParNombreArabeCardinalCorrespondant(CorrectionCandidate& c);
+bool RemplaceParCardinalEnLettres(CorrectionCandidate& c);
+bool RemplaceParNombreEnChiffresCorrespondant(CorrectionCandidate& c);  // "twenty-five" gives "25"
+bool RemplaceParNombreEnChiffresCorrespondantEtPlaceSymboleMonetaireDevant(CorrectionCandidate& c);  // "$20"
+bool RemplaceParNombreEnLettresCorrespondantEtRemplaceOneParA(CorrectionCandidate& c);               // "a hundred"
 
 // ---- Messages ----
 
@@ -44,5 +65,13 @@ Message MsgAbrevOrdinaux(const CorrectionCandidate& c);
 Message MsgAbrevOrdinauxCarSpec(const CorrectionCandidate& c);
 Message MsgNombreRomainPourEvenementSportif(const CorrectionCandidate& c);
 Message MsgNombreChiffresLettresErronay(const CorrectionCandidate& c);
+Message MsgAlerteBillionTrillion(const CorrectionCandidate& c);
+Message MsgAlerteNombreAEcrireEnLettresDevantUniteDeMesure(const CorrectionCandidate& c);
+Message MsgAnneeErronee(const CorrectionCandidate& c);
+Message MsgNombreAEcrireEnChiffresCommeNumero(const CorrectionCandidate& c);
+Message MsgNombreAEcrireEnChiffresDansUneDate(const CorrectionCandidate& c);
+Message MsgNombreAEcrireEnChiffresDerriereSymboleMonnaie(const CorrectionCandidate& c);
+Message MsgNombreAEcrireEnChiffresDevantMesureAbregee(const CorrectionCandidate& c);
+Message MsgNombreAEcrireEnChiffresDevantSymboleMonnaie(const CorrectionCandidate& c);
 
 }  // namespace parlix

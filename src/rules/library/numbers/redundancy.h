@@ -23,6 +23,19 @@ bool NomNouveau(const NoeudEN* n);  // "innovation"
 bool NomNouveauMineur(const NoeudEN* n);
 bool NomPersonnel(const NoeudEN* n);  // "opinion"
 
+bool VerbeComplet(const NoeudEN* n);  // "annihilate"
+bool VerbeCompletMineur(const NoeudEN* n);
+bool VerbeBruyant(const NoeudEN* n);  // "shout"
+bool VerbeDebut(const NoeudEN* n);
+bool NomDiminutif(const NoeudEN* n);  // "kitchenette"
+bool NomDiminutifMineur(const NoeudEN* n);
+bool NomJeune(const NoeudEN* n);  // "puppy"
+bool AdjForme(const NoeudEN* n);  // "round"
+bool Graybeard(const NoeudEN* n);
+bool MotSeparantVerbeDeAdverbe(const NoeudEN* n);
+bool PartieDuCOD(const NoeudEN* n);
+bool SymboleMonetaireRedondant(const NoeudEN* n);  // "USD $"
+
 bool AdjNonModifie(const NoeudEN* n);
 // The noun repeats the last word of the acronym before it: "ATM machine", "PIN number".
 bool NomRepeteParAcronyme(const NoeudEN* n);
@@ -32,6 +45,17 @@ bool HeureTerminantParPM(const NoeudEN* n);
 
 // ---- Messages ----
 
+Message MsgAlertePleonasmeAdd(const CorrectionCandidate& c);
+Message MsgAlertePleonasmeAudioSoundSystem(const CorrectionCandidate& c);
+Message MsgAlertePleonasmeConsecutiveInARow(const CorrectionCandidate& c);
+Message MsgAlertePleonasmeDraftOnTap(const CorrectionCandidate& c);
+Message MsgAlertePleonasmeEstimated(const CorrectionCandidate& c);
+Message MsgAlertePleonasmeFalsePretense(const CorrectionCandidate& c);
+Message MsgAlertePleonasmeMutualForEachOther(const CorrectionCandidate& c);
+Message MsgAlertePleonasmeOutsideInTheYard(const CorrectionCandidate& c);
+Message MsgAlertePleonasmesCorrelationCliche(const CorrectionCandidate& c);
+Message MsgAlertePleonasmesCouldPossibly(const CorrectionCandidate& c);
+Message MsgAlertePleonasmes_Adj_NomCliche(const CorrectionCandidate& c);
 Message MsgAlertePleonasmesAcronyme(const CorrectionCandidate& c);
 Message MsgAlertePleonasmesCodeMonnaie(const CorrectionCandidate& c);
 Message MsgAlertePleonasmesAmPm(const CorrectionCandidate& c);
