@@ -7,7 +7,9 @@
 #include "rules/library/shared/position.h"
 #include "rules/library/shared/punctuation_marks.h"
 #include "rules/library/shared/quantities.h"
+#include "rules/library/shared/subject_agreement.h"
 #include "rules/library/shared/verb_forms.h"
+#include "rules/library/syntax/missing_words.h"
 #include "sentence/candidate.h"
 #include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
@@ -235,6 +237,266 @@ Message MsgSuchA(const CorrectionCandidate& c) {
           CodeErreur::EN_WordOrder, Guide::Aucun, Regroupement::SyntaxeDivers};
 }
 
+// ---- Actions that swap or move a few words ----
+
+namespace {
+
+// The second word comes first, with the casing of the start of the sentence carried over to it.
+ChaineN EnTete(Vue mot, const NoeudEN* premier) {
+  ChaineN texte(mot);
+  if (Est(premier, ClasseCasse::InitialePhrase)) texte.MajusculisePremiereLettre();
+  return texte;
+}
+
+// "big, red" and "red, big": two adjectives swapped, with or without the comma between them.
+bool InverseLesAdjectifs(CorrectionCandidate& c, bool garderVirgule) {
+  if (!Virgule(c.DonneDeuxiemeNoeud())) return InverseLesNoeuds(c);
+  if (!c.premier || !c.dernier || c.premier == c.dernier) return false;
+  return c.Remplace(
+      Joins({EnTete(MotDe(c.dernier), c.premier), garderVirgule ? u", " : u" ", HorsDebutDePhrase(c.premier)}));
+}
+
+}  // namespace
+
+bool InverseLesAdjectifsEnGardantLaVirgule(CorrectionCandidate& c) { return InverseLesAdjectifs(c, true); }
+bool InverseLesAdjectifsEnSupprimantLaVirgule(CorrectionCandidate& c) { return InverseLesAdjectifs(c, false); }
+
+// "Can you it do?" is refused unless a verb is really missing after the modal; then the last word comes first.
+bool InverseModalEtNom(CorrectionCandidate& c) {
+  if (!c.premier || !c.dernier || c.premier == c.dernier || !VerbeManquantApresModal(c)) return false;
+  return c.Remplace(Joins({MotDe(c.dernier), u" ", MotDe(c.premier)}));
+}
+
+bool InverseNomEtVerbe(CorrectionCandidate& c) { return InverseModalEtNom(c); }
+
+// "a too big house" gives "too big a house": the candidate runs from "a" to the adjective.
+bool MetsAApresAdjectif(CorrectionCandidate& c) {
+  const NoeudEN* deuxieme = c.DonneDeuxiemeNoeud();
+  if (!deuxieme || !Precede(c.premier, c.dernier)) return false;
+  return c.Remplace(Joins({TexteDe(deuxieme, c.dernier), u" a"}));
+}
+
+// "a too much big house" gives "much too big a house".
+bool MetsAApresAdjectifEtMuchDevantToo(CorrectionCandidate& c) {
+  if (!Precede(c.premier, c.dernier)) return false;
+  return c.Remplace(Joins({u"much too ", MotDe(c.dernier), u" a"}));
+}
+
+// "He always isn't" gives "He isn't always": the candidate runs from the adverb to the contracted negative.
+bool MetsAdvFrequenceEntreBeEtNot(CorrectionCandidate& c) {
+  if (!Precede(c.premier, c.dernier) || !FinitParNt(c.dernier)) return false;
+  ChaineN verbe(MotDe(c.dernier));
+  verbe.EnleveFin(3);
+  ChaineN adverbe(MotDe(c.premier));
+  if (Est(c.premier, ClasseCasse::InitialePhrase)) adverbe.MinusculisePremiereLettre();
+  return c.Remplace(Joins({EnTete(verbe, c.premier), u" ", adverbe, u" not"}));
+}
+
+// "the below table" gives "the table below": the candidate runs from the determiner to the noun.
+bool MetsBelowApresLeNom(CorrectionCandidate& c) {
+  const NoeudEN* below = c.DonneDeuxiemeNoeud();
+  if (!Est(below, u"below") || !Precede(below, c.dernier)) return false;
+  return c.Remplace(Joins({MotDe(c.premier), u" ", MotDe(c.dernier), u" ", MotDe(below)}));
+}
+
+// "Quickly he ate the soup" gives "He ate the soup quickly".
+bool MetsLAdverbeALaFin(CorrectionCandidate& c) {
+  const NoeudEN* deuxieme = c.DonneDeuxiemeNoeud();
+  if (!deuxieme || !Precede(c.premier, c.dernier)) return false;
+  ChaineN reste = TexteDe(deuxieme, c.dernier);
+  if (Est(c.premier, ClasseCasse::InitialePhrase)) reste.MajusculisePremiereLettre();
+  return c.Remplace(Joins({reste, u" ", HorsDebutDePhrase(c.premier)}));
+}
+
+// The last word of the span goes first: "yesterday I went" from "I went yesterday"; only the first letter of what
+// moves loses its capital, and not for a name or "I".
+bool MetsLeDernierNoeudAuDebut(CorrectionCandidate& c) {
+  if (!Precede(c.premier, c.dernier)) return false;
+  ChaineN reste = TexteDe(c.premier, Precedent(c.dernier));
+  if (Est(c.premier, ClasseCasse::InitialePhrase) && HorsDebutDePhrase(c.premier) != MotDe(c.premier)) {
+    reste.MinusculisePremiereLettre();
+  }
+  return c.Remplace(Joins({EnTete(MotDe(c.dernier), c.premier), u" ", reste}));
+}
+
+// "I have to really go": the adverb and what follows it come before the rest of the span.
+bool PlaceLesAdverbesAvantLeReste(CorrectionCandidate& c) {
+  const NoeudEN* adverbe = nullptr;
+  for (const NoeudEN* n = c.DonneDeuxiemeNoeud(); n && !c.dernier->EstAvant(n); n = n->Suivant()) {
+    if (Adv(n)) {
+      adverbe = n;
+      break;
+    }
+  }
+  if (!adverbe) return false;
+  return c.Remplace(Joins({TexteDe(adverbe, c.dernier), u" ", TexteDe(c.premier, Precedent(adverbe))}));
+}
+
+// "can not probably come": the span runs from "can" through the verb; the adverb comes before "cannot".
+bool PlaceLesAdverbesAvantLeResteAvecCan(CorrectionCandidate& c) {
+  const NoeudEN* troisieme = c.DonneTroisiemeNoeud();
+  if (!troisieme || !c.DonneDeuxiemeNoeud() || c.dernier->EstAvant(troisieme)) return false;
+  ChaineN texte(u"cannot");
+  if (troisieme != c.dernier && Suivant(troisieme)) texte += Joins({u" ", MotDe(Suivant(troisieme))});
+  return c.Remplace(Joins({MotDe(c.DonneDeuxiemeNoeud()), u" ", texte}));
+}
+
+// "my brother and you" gives "you and my brother": the pronoun is the last node, "and" the one before it.
+bool PlacePronomPersoAuDebutDuSujet(CorrectionCandidate& c) {
+  const NoeudEN* et = c.DonneAvantDernierNoeud();
+  const NoeudEN* finAutre = Precedent(et);
+  if (!et || !finAutre || finAutre->EstAvant(c.premier) || Pronom(finAutre)) return false;
+  ChaineN autre = finAutre == c.premier ? ChaineN(MotDe(c.premier)) : TexteDe(c.premier, finAutre);
+  if (DebutPhraseOuSegment(c.premier) && Est(c.premier, ClasseCasse::InitialePhrase) && !c.premier->EstTagNomPropre() &&
+      !c.premier->FormesCanoniquesCommencentParMajuscule()) {
+    autre.MinusculisePremiereLettre();
+  }
+  return c.Remplace(Joins({EnTete(MotDe(c.dernier), c.premier), u" and ", autre}));
+}
+
+// ---- Messages with slots ----
+
+namespace {
+
+Message MessageOrdre(ChaineN texte, CodeErreur code, Guide guide,
+                     Regroupement regroupement = Regroupement::SyntaxeDivers, Niveau niveau = Niveau::Certain) {
+  return {std::move(texte), niveau, code, guide, regroupement};
+}
+
+// "In sentences beginning with ...": the auxiliary is the first word of the replacement, the subject what the span
+// holds before its verb.
+Message MessageInversion(const CorrectionCandidate& c, Vue deplace, Vue manquant) {
+  const std::vector<Vue> mots = Jetonise(c.remplacement, u' ', false);
+  const Vue aux = mots.empty() ? Vue() : mots.front();
+  const ChaineN sujet = TexteDe(c.premier, c.DonneAvantDernierNoeud());
+  const bool inversable = EstAuxiliaireInversable(c.dernier) || Est(c.dernier, {u"'d", u"'s", u"'ll", u"'ve"});
+  return {Formate(inversable ? deplace : manquant, aux, sujet), Niveau::Certain,
+          inversable ? CodeErreur::EN_AuxPosition : CodeErreur::EN_MissingAux, Guide::Synt_SubjectAuxiliaryOrder,
+          Regroupement::Verbe};
+}
+
+}  // namespace
+
+Message MsgAdvCertaintyApresAux(const CorrectionCandidate& c) {
+  return MessageOrdre(Auxiliaire(c.premier)
+                          ? ChaineN(u"\vGAdverbs of certainty\vg should come after the first auxiliary.")
+                          : ChaineN(u"\vGAdverbs of certainty\vg should come between the auxiliary and the verb."),
+                      CodeErreur::EN_AdvPosition, Guide::Synt_AdverbOrder);
+}
+
+Message MsgAlerteAdjTjrsAttr(const CorrectionCandidate& c) {
+  return MessageOrdre(
+      Formate(u"The predicative adjective %s must always follow \vIto be\vi or another verb, and cannot "
+              u"be placed before the noun it modifies. You should reword this sentence.",
+              c.DecrisNoeuds(false)),
+      CodeErreur::EN_WordOrder, Guide::Gram_AdjectiveIntro, Regroupement::AlerteSyntaxeDivers, Niveau::Probable);
+}
+
+Message MsgAlerteAdjTjrsEpit(const CorrectionCandidate& c) {
+  return MessageOrdre(Formate(u"The attributive adjective %s must precede the noun it modifies. You should reword this "
+                              u"sentence.",
+                              c.DecrisNoeuds(false)),
+                      CodeErreur::EN_WordOrder, Guide::Gram_AdjectiveIntro, Regroupement::AlerteSyntaxeDivers,
+                      Niveau::Probable);
+}
+
+Message MsgAlerteOrdreMotsDansInterInd(const CorrectionCandidate& c) {
+  const bool faire = Est(c.premier, Mot::Do);
+  return {
+      Formate(u"The verb \vG%s\vg %s in this clause, because it is not a direct question. If you intended to write a "
+              u"direct question, then the sentence should end with a question mark (\vG?\vg).",
+              MotDe(c.premier), faire ? u"is unnecessary" : u"should be placed after the subject"),
+      Niveau::Certain, faire ? CodeErreur::EN_UnnecessaryAux : CodeErreur::EN_UnnecessaryInversion,
+      Guide::Synt_ContentClause, Regroupement::Verbe};
+}
+
+Message MsgAlertePlaceAlso(const CorrectionCandidate& c) {
+  return MessageOrdre(Formate(u"The adverb \vGalso\vg is generally placed after the modal \vG%s\vg.", MotDe(c.dernier)),
+                      CodeErreur::EN_AdvPosition, Guide::Synt_AdverbOrder, Regroupement::AlerteSyntaxeDivers,
+                      Niveau::Possible);
+}
+
+Message MsgInversionSujetAuxiliaireAvecSoSuch(const CorrectionCandidate& c) {
+  return MessageInversion(c,
+                          u"In sentences beginning with \vGSo + Adjective\vg or \vGSuch\vg, the auxiliary (\vG%s\vg) "
+                          u"must be placed before the subject (\vG%s\vg).",
+                          u"Because this sentence begins with \vGSo + Adjective\vg or \vGSuch\vg, the auxiliary "
+                          u"\vG%s\vg is needed before the subject (\vG%s\vg).");
+}
+
+Message MsgInversionSujetNonNecessaire(const CorrectionCandidate& c) {
+  return {
+      Formate(u"The verb \vG%s\vg should be placed after the subject in this declarative sentence.", MotDe(c.premier)),
+      Niveau::Certain, CodeErreur::EN_UnnecessaryInversion, Guide::Synt_ContentClause, Regroupement::Verbe};
+}
+
+Message MsgOrdreAdvTemps(const CorrectionCandidate& c) {
+  return MessageOrdre(Formate(u"The adverb of time \vG%s\vg should be placed either at the beginning or at the end of "
+                              u"the sentence.",
+                              MotDe(c.premier)),
+                      CodeErreur::EN_AdvPosition, Guide::Synt_AdverbOrder);
+}
+
+Message MsgOrdreBelow(const CorrectionCandidate& c) {
+  const NoeudEN* nom = c.DonneNoeud();
+  return MessageOrdre(
+      nom ? Formate(u"\vGBelow\vg must be placed after the noun (\vG%s\vg in this sentence).", MotDe(nom))
+          : ChaineN(u"\vGBelow\vg must be placed after the noun."),
+      CodeErreur::EN_WordOrder, Guide::Synt_AdjPhrase);
+}
+
+Message MsgOrdreOrdinalAdj(const CorrectionCandidate& c) {
+  return MessageOrdre(Formate(u"The ordinal number \vG%s\vg must be placed before the adjective in the base form "
+                              u"\vG%s\vg.",
+                              MotDe(c.dernier), MotDe(c.premier)),
+                      CodeErreur::EN_WordOrder, Guide::Synt_NounPhraseOther);
+}
+
+Message MsgOrdrePostpositiveAdj(const CorrectionCandidate& c) {
+  return MessageOrdre(Formate(u"The postpositive adjective \vG%s\vg must be placed after the noun \vG%s\vg.",
+                              MotDe(c.premier), MotDe(c.dernier)),
+                      CodeErreur::EN_WordOrder, Guide::Synt_NounPhraseAdj);
+}
+
+Message MsgOrdrePronomIndefAdj(const CorrectionCandidate& c) {
+  return MessageOrdre(Formate(u"The adjective \vG%s\vg must be placed after the indefinite pronoun \vG%s\vg.",
+                              MotDe(c.premier), MotDe(c.dernier)),
+                      CodeErreur::EN_WordOrder, Guide::Synt_NounPhrase);
+}
+
+Message MsgOrdreSuperlativeAdj(const CorrectionCandidate& c) {
+  return MessageOrdre(
+      Formate(u"The superlative adjective \vG%s\vg must be placed before the adjective in the base form "
+              u"\vG%s\vg.",
+              MotDe(c.dernier), MotDe(c.premier)),
+      CodeErreur::EN_WordOrder, Guide::Synt_NounPhraseAdj);
+}
+
+// Either or both of two remarks, by what the action wrote.
+Message MsgOrdreTooAdj(const CorrectionCandidate& c) {
+  ChaineN texte;
+  if (c.remplacement.CommencePar(u"much") && Est(c.DonneDeuxiemeNoeud(), u"too")) {
+    texte += u"\vGMuch\vg should come before \vGtoo\vg when it is followed by an adjective.";
+  }
+  if (c.remplacement.TerminePar(u" a")) {
+    if (!texte.empty()) texte += u" ";
+    texte += u"When \vGtoo + adjective\vg is in a noun phrase, it must be placed before the article \vGa\vg.";
+  }
+  return MessageOrdre(std::move(texte), CodeErreur::EN_WordOrder, Guide::Synt_AdjPhrase);
+}
+
+Message MsgOrdreWell(const CorrectionCandidate& c) {
+  return MessageOrdre(Formate(u"The adverb \vG%s\vg should come after the verb.", MotDe(c.premier)),
+                      CodeErreur::EN_AdvPosition, Guide::Synt_AdverbOrder);
+}
+
+Message MsgPlacePronomPersoPas1rePers(const CorrectionCandidate& c) {
+  return MessageOrdre(Formate(u"When \vG%s\vg is coordinated with a noun phrase, it usually comes before the noun "
+                              u"phrase.",
+                              EnMinuscules(MotDe(c.dernier))),
+                      CodeErreur::EN_WordOrder, Guide::Gram_PronounCaseCoordination);
+}
+
 namespace {
 
 constexpr MessageFixe kMessagesFixes[] = {
@@ -248,6 +510,22 @@ constexpr MessageFixe kMessagesFixes[] = {
      Niveau::Certain, CodeErreur::EN_WordOrder, Guide::Synt_AdverbPhrases, Regroupement::SyntaxeDivers},
     {"MsgPlaceAlso", u"\vGAlso\vg must be placed before the main verb.", Niveau::Certain, CodeErreur::EN_AdvPosition,
      Guide::Synt_AdverbOrder, Regroupement::SyntaxeDivers},
+    {"MsgAdvCertaintyAvantAuxNeg", u"\vGAdverbs of certainty\vg should come before contracted negative auxiliaries.",
+     Niveau::Certain, CodeErreur::EN_AdvPosition, Guide::Synt_AdverbOrder, Regroupement::SyntaxeDivers},
+    {"MsgAdvCertaintyAvantVerbe", u"\vGAdverbs of certainty\vg should come before the verb.", Niveau::Certain,
+     CodeErreur::EN_AdvPosition, Guide::Synt_AdverbOrder, Regroupement::SyntaxeDivers},
+    {"MsgAdvFrequencyApresAux", u"\vGAdverbs of frequency\vg should come between the auxiliary and the verb.",
+     Niveau::Certain, CodeErreur::EN_AdvPosition, Guide::Synt_AdverbOrder, Regroupement::SyntaxeDivers},
+    {"MsgOrdreAdj", u"The order of the adjectives in this noun phrase is unusual.", Niveau::Certain,
+     CodeErreur::EN_WordOrder, Guide::Synt_NounPhraseAdj, Regroupement::SyntaxeDivers},
+    {"MsgOrdreAdvHaveTo", u"Generally, no adverb should come between \vGhave\vg and \vGto\vg.", Niveau::Certain,
+     CodeErreur::EN_AdvPosition, Guide::Synt_AdverbOrder, Regroupement::SyntaxeDivers},
+    {"MsgPlaceNotTo", u"\vGNot\vg must be placed before \vGto\vg.", Niveau::Certain, CodeErreur::EN_WordOrder,
+     Guide::Synt_NegativeAdverbs, Regroupement::SyntaxeDivers},
+    {"MsgPlaceNow",
+     u"\vGNow\vg cannot come between the verb and its direct object. It should be at the beginning of the sentence or "
+     u"the end of the sentence or just before the verb.",
+     Niveau::Certain, CodeErreur::EN_AdvPosition, Guide::Synt_AdverbOrder, Regroupement::SyntaxeDivers},
     {"MsgOrdreDesMots", u"The word order seems incorrect.", Niveau::Certain, CodeErreur::EN_WordOrder,
      Guide::Synt_ContentClause, Regroupement::Verbe},
 };
@@ -259,8 +537,17 @@ void EnregistreOrdreDesMots(RegistreFonctionsRegles& registre) {
              InverseLesNoeuds, CorrigeOrdreDesMotsDansInterInd, InverseSujetAuxiliaire, PlaceLeIALaFinDuSujet,
              PlaceVeryMuchApresComplement, MsgOrdreMotsDansInterInd, MsgInversionSujetAuxiliaireAvecNegation,
              MsgInvCardOrd, MsgOrdreAdvManner, MsgPlaceNotAuxiliary, MsgPlaceNotModal, MsgOrdreAllBoth, MsgPlaceEnough,
-             MsgPlaceI, MsgSuchA);
+             MsgPlaceI, MsgSuchA, InverseLesAdjectifsEnGardantLaVirgule, InverseLesAdjectifsEnSupprimantLaVirgule,
+             InverseModalEtNom, InverseNomEtVerbe, MetsAApresAdjectif, MetsAApresAdjectifEtMuchDevantToo,
+             MetsAdvFrequenceEntreBeEtNot, MetsBelowApresLeNom, MetsLAdverbeALaFin, MetsLeDernierNoeudAuDebut,
+             PlaceLesAdverbesAvantLeReste, PlaceLesAdverbesAvantLeResteAvecCan, PlacePronomPersoAuDebutDuSujet,
+             MsgAdvCertaintyApresAux, MsgAlerteAdjTjrsAttr, MsgAlerteAdjTjrsEpit, MsgAlerteOrdreMotsDansInterInd,
+             MsgAlertePlaceAlso, MsgInversionSujetAuxiliaireAvecSoSuch, MsgInversionSujetNonNecessaire,
+             MsgOrdreAdvTemps, MsgOrdreBelow, MsgOrdreOrdinalAdj, MsgOrdrePostpositiveAdj, MsgOrdrePronomIndefAdj,
+             MsgOrdreSuperlativeAdj, MsgOrdreTooAdj, MsgOrdreWell, MsgPlacePronomPersoPas1rePers);
   registre.Ajoute(kMessagesFixes);
+  registre.ExigeEtiquette("InverseModalEtNom", u"#");
+  registre.ExigeEtiquette("InverseNomEtVerbe", u"#");
 }
 
 }  // namespace parlix
