@@ -341,14 +341,14 @@ void EnregistreMotsManquants(RegistreFonctionsRegles& registre) {
              MotAmbiguVerbeBase, NomNonAmbiguVerbeBase, ModalDansQuestion, PasPrecedayDeBe, PrecedayDeVirgule, RelDep,
              TheOuPronom, VerbeDoPasParticipePasGerondif, VerbeEnd, VerbeHavePasGerondif,
              DansPhraseAvecDeuxVerbesConjuguays, DansPhraseDeclarative, NonSuiviDeSonSujet, IsOuWasNonSuiviDeSonSujet,
-             NonPrecedayDUnVerbeSaufVerbeDeParoleNiDUnePreposition, ParticipePassayPasAmbiguVerbePastTense,
-             PasVerbeDansLesNoeudsSuivants, PrecedayDUnVerbeAuPresentEtSuiviDunVerbeAuPassay,
-             PrepNonPrecedeeDeNomDeGerondifNiDeToVerbeBase, PronomPersonnelSujetPasPrecedayDeVerbe, SansI,
-             VerbeAuPassayAvecUnAutreVerbeConjuguayDansLaPhrase, VerbeConjuguayDansLesProchainsNoeuds,
-             VerbeConjuguayNonSujetDeIsPasDansIncise, VerbePastTenseAmbiguAdjectif, ModalSansVerbeFautif,
-             NomPlurNonSuiviDeNor, VerbePastTenseOuWould, ConjugueBeAuPresentOuAuPassay, ConjugueHaveAuPresent,
-             MetsEstCorrMotManquant, VerbeManquantApresModal, InsereAposD, MsgSujetManquant, MsgVerbeManquant,
-             MsgConjonctionManquante, MsgPhrasalVerb, MsgVerbeManquantApresModal, MsgVerbeManquantDevantAdj);
+             NonPrecedayDUnVerbeSaufVerbeDeParoleNiDUnePreposition, PasVerbeDansLesNoeudsSuivants,
+             PrecedayDUnVerbeAuPresentEtSuiviDunVerbeAuPassay, PrepNonPrecedeeDeNomDeGerondifNiDeToVerbeBase,
+             PronomPersonnelSujetPasPrecedayDeVerbe, SansI, VerbeAuPassayAvecUnAutreVerbeConjuguayDansLaPhrase,
+             VerbeConjuguayDansLesProchainsNoeuds, VerbeConjuguayNonSujetDeIsPasDansIncise,
+             VerbePastTenseAmbiguAdjectif, ModalSansVerbeFautif, NomPlurNonSuiviDeNor, VerbePastTenseOuWould,
+             ConjugueBeAuPresentOuAuPassay, ConjugueHaveAuPresent, MetsEstCorrMotManquant, VerbeManquantApresModal,
+             InsereAposD, MsgSujetManquant, MsgVerbeManquant, MsgConjonctionManquante, MsgPhrasalVerb,
+             MsgVerbeManquantApresModal, MsgVerbeManquantDevantAdj);
   registre.Ajoute(kMessagesFixes);
   registre.ExigeEtiquette("ConjugueBeAuPresentOuAuPassay", u"subject");
   registre.ExigeEtiquette("ConjugueBeAuPresentOuAuPassay", u"adj");
