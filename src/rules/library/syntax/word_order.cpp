@@ -1,8 +1,12 @@
 #include "rules/library/syntax/word_order.h"
 
+#include "analysis/analyser.h"
 #include "rules/engine/registry.h"
+#include "rules/library/shared/ambiguity.h"
 #include "rules/library/shared/auxiliaries.h"
+#include "rules/library/shared/break_conditions.h"
 #include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/noun_group.h"
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/position.h"
 #include "rules/library/shared/punctuation_marks.h"
@@ -77,6 +81,243 @@ bool InterrogatifEnMilieuDePhrase(const NoeudEN* n) {
 
 bool InterrogatifEnMilieuDePhrasePasDetPasAmbiguProRel(const NoeudEN* n) {
   return !Est(n, Categorie::DeterInterro) && InterrogatifEnMilieuDePhrase(n) && !Est(n, Mot::Who) && !Est(n, Mot::Whom);
+}
+
+// ---- Conditions: adjectives and their order ----
+
+bool AdjAPlacerApresLePronomIndef(const NoeudEN* n) {
+  return Adj(n) && !Ambigu(n, Categorie::Adj, Categorie::Verb) && !Est(n, Categorie::Verb) && Connu(n) &&
+         !Est(n, ClasseCasse::InitialePhrase);
+}
+bool AdjModifiantNomPrecedent(const NoeudEN* n) {
+  return Adj(n) && Precedent(n) && Mere(n) == Precedent(n) && Est(n, Relation::amod);
+}
+bool AdjNonGeneralOrdinal(const NoeudEN* n) { return Adj(n) && !Est(n, Propriete::AdjGeneralOrdinal); }
+bool AdjOuNomOuTDU(const NoeudEN* n) {
+  return AdjOuNom(n) || Est(n, &NoeudEN::EstTraitDUnion) || Est(n, Flexion::ParticipePresent);
+}
+bool AdjPasParticipePresent(const NoeudEN* n) { return !Est(n, Tag::VBG) && Adj(n); }
+bool AdjPrimacy(const NoeudEN* n) {
+  return Est(n,
+             {u"chief", u"main", u"premier", u"prime", u"principal", u"ultimate", u"key", u"certain", u"particular"});
+}
+bool NomAmbiguTjrsEpithete(const NoeudEN* n) { return Est(n, Categorie::Noun) && PeutEtre(n, Propriete::TjrsEpit); }
+bool PostpositiveAdj(const NoeudEN* n) {
+  return Est(n, {Mot::Aplenty, Mot::Galore, Mot::DesignateAdj, Mot::ElectAdj, Mot::Laureate});
+}
+bool SuperlatifSaufMost(const NoeudEN* n) { return Superlatif(n) && !Est(n, u"most"); }
+
+// "afraid", "asleep": never before the noun. "a done deal" and "well-done" are fixed.
+bool TjrsAttribut(const NoeudEN* n) {
+  if (!Est(n, Propriete::TjrsAttr)) return false;
+  const NoeudEN* apres = Suivant(n);
+  if (Est(n, Mot::Done) && apres && (EstForme(apres, Mot::Thing, Flexion::Base) || Est(apres, u"deal"))) return false;
+  return !Est(Precedent(n), &NoeudEN::EstTraitDUnion);
+}
+bool TjrsEpithete(const NoeudEN* n) { return Est(n, Propriete::TjrsEpit); }
+
+// "The house is main": an adjective that only goes before a noun, after a verb.
+bool TjrsEpitheteEnPosAttr(const NoeudEN* n) {
+  if (!Est(n, Propriete::TjrsEpit) || PeutEtre(n, Flexion::ParticipePasse)) return false;
+  const NoeudEN* apres = Suivant(n);
+  if (AdjOuNomOuTDU(apres)) return false;
+  if (Ambigu(n, Categorie::Noun, Categorie::Adj) &&
+      (Est(apres, Flexion::TroisiemeSing) || PeutEtre(apres, Flexion::TroisiemeSing))) {
+    return false;
+  }
+  const NoeudEN* avant = Precedent(n);
+  return Est(avant, &NoeudEN::EstVerbe) ||
+         (Est(avant, &NoeudEN::EstAdverbe) && Est(Precedent(avant), &NoeudEN::EstVerbe));
+}
+
+// ---- Conditions: adverbs ----
+
+bool AdvEnDebutDePhrase(const NoeudEN* n) { return Adv(n) && DebutPhraseOuSegment(n); }
+bool AdvFrequenceNonPrecedayDeModalNiAuxiliaire(const NoeudEN* n) {
+  if (!Est(n, Propriete::AdvFrequence)) return false;
+  const NoeudEN* avant = Est(Precedent(n), Mot::Not) ? Precedent(n, 2) : Precedent(n);
+  return !ModalOuAuxiliaire(avant);
+}
+bool AdvFrequenceNonSuiviDeVerbe(const NoeudEN* n) {
+  if (!Est(n, Propriete::AdvFrequence)) return false;
+  return !Suivant(n) || PasVerbe(Suivant(n));
+}
+bool AdvManiere(const NoeudEN* n) { return Est(n, Propriete::AdvManiere); }
+bool AdvManiereEnDebutDePhrase(const NoeudEN* n) { return AdvManiere(n) && Est(n, ClasseCasse::InitialePhrase); }
+bool AdvNonAdmisEntreHaveEtTo(const NoeudEN* n) { return Adv(n) && !Est(n, {u"more", u"less", u"a lot", u"not only"}); }
+bool AdvNonPrecedayDUnVerbe(const NoeudEN* n) { return Adv(n) && !AGauche(n, Verbe, 2); }
+bool AdvProbabilite(const NoeudEN* n) { return Est(n, Propriete::AdvProbabilite); }
+bool AdvSeComportantCommeNegationEnDebutPhrase(const NoeudEN* n) {
+  return DebutPhraseOuSegment(n) && AdvSeComportantCommeNegation(n);
+}
+bool JustOuOnlyOuTo(const NoeudEN* n) { return Est(n, {u"just", u"only"}) || To(n); }
+bool NotOnlyEnDebutDePhrase(const NoeudEN* n) { return Est(n, u"not only") && !Precedent(n); }
+bool NowConjSub(const NoeudEN* n) { return Est(n, u"now") && ADroite(n, VerbeConjuguay, 3); }
+bool ToOuSoOuHereOuThere(const NoeudEN* n) { return Est(n, {u"to", u"so", u"here", u"there"}); }
+
+// ---- Conditions: auxiliaries, modals and verbs ----
+
+bool AuxOuModalNeg(const NoeudEN* n) { return Est(n, Propriete::FormeNegativeContracteeDe) && AuxOuModal(n); }
+bool AuxOuModalNonNeg(const NoeudEN* n) { return AuxOuModal(n) && !Est(n, Propriete::FormeNegativeContracteeDe); }
+bool ModalOuAuxiliairePasBe(const NoeudEN* n) { return ModalSelonTag(n) || VerbeDo(n) || VerbeHave(n); }
+bool ModalOuAuxiliairePasBeSuiviDeVerbe(const NoeudEN* n) {
+  return ModalOuAuxiliairePasBe(n) &&
+         ADroite(
+             n, [](const NoeudEN* m) { return (VerbeBase(m) || VerbeParticipe(m)) && !Ponctuation(Precedent(m)); }, 2);
+}
+bool ModalOuAuxiliairePasPartPresentPasContraction(const NoeudEN* n) {
+  return ModalOuAuxiliaire(n) && !VerbePartPresent(n) && !Est(n, Categorie::Contraction);
+}
+bool ModalPasAmbiguVerbeSaufShould(const NoeudEN* n) { return ModalPasAmbigu(n) && !Est(n, u"should"); }
+bool ModalSaufCan(const NoeudEN* n) { return Modal(n) && !Est(n, u"can"); }
+bool ModalSaufLikeHaveOughtNeed(const NoeudEN* n) {
+  return Modal(n) && !Est(n, {Mot::LikeVerb, Mot::Have, Mot::Ought, Mot::Need});
+}
+bool ModalSaufLikeHaveOughtNeedNonSuiviDeBe(const NoeudEN* n) {
+  return ModalSaufLikeHaveOughtNeed(n) && !ADroite(n, VerbeBe, 2);
+}
+bool NomAmbiguVerbePasModalPasBePasHavePasAmbiguPrepNonCoordonnayANom(const NoeudEN* n) {
+  return Nom(n) && PeutEtre(n, Categorie::Verb) && !Est(n, {u"can", u"will", u"is", u"have"}) &&
+         !PeutEtre(n, Categorie::Prep) && !(Est(n, Relation::conj) && Nom(Mere(n)));
+}
+bool PasVerbeNiAdvSuiviDeVerbe(const NoeudEN* n) {
+  return PasVerbe(n) && !(Adv(n) && !Est(n, Mot::Not) && Verbe(Suivant(n)));
+}
+bool VerbeAvecComplementObjetDerriere(const NoeudEN* n) {
+  return Verbe(n) && !ADroite(n, Verbe, 2) && Fille(n, Relation::dobj, SensRecherche::Droite);
+}
+bool VerbeSansComplementObjetDerriere(const NoeudEN* n) {
+  return Verbe(n) && !ADroite(n, Verbe, 2) && !Fille(n, Relation::dobj, SensRecherche::Droite);
+}
+bool VerbeBaseOuParticipe(const NoeudEN* n) { return VerbeBase(n) || VerbeParticipe(n); }
+bool VerbeBePasCopule(const NoeudEN* n) { return VerbeBe(n) && !CopuleSelonAnalyseSyntaxique(n); }
+bool VerbeBePasParticipePasGerondif(const NoeudEN* n) { return VerbeBe(n) && !Est(n, {u"being", u"been"}); }
+bool VerbeBePasParticipePasGerondifTerminantParNAposT(const NoeudEN* n) {
+  return VerbeBePasParticipePasGerondif(n) && FinitParNt(n);
+}
+bool VerbeConjuguaySuiviDeBut(const NoeudEN* n) { return VerbeConjuguay(n) && ADroite(n, u"but", 10); }
+bool VerbeHaveNonAux(const NoeudEN* n) { return VerbeHave(n) && !Est(n, Relation::aux); }
+bool VerbeNeCommencantPasParApostrophe(const NoeudEN* n) {
+  return Verbe(n) && !UniCaractere::EstApostrophe(PremierCar(MotDe(n)));
+}
+
+// "how tired", "what does": not the verb to move.
+bool VerbePasGerondifADeplacer(const NoeudEN* n) {
+  if (!Verbe(n) || Est(n, Tag::VBG)) return false;
+  if (Est(Precedent(n), u"how") && ParticipePassay(n)) return false;
+  if (PeutEtre(n, Categorie::Noun) && Est(Precedent(n), u"what")) return !ADroite(n, VerbeConjuguay, 5);
+  return true;
+}
+
+bool VerbePasModalPasBePasHavePasAmbiguPrep(const NoeudEN* n) {
+  if (!Verbe(n) || Modal(n) || VerbeBe(n) || VerbeHave(n)) return false;
+  if (Ambigu(n, Categorie::Prep, Categorie::Verb) && !Est(n, u"like")) return false;
+  const NoeudEN* sujet = n->TrouveSujet();
+  return !sujet || !n->EstAvant(sujet);
+}
+
+// ---- Conditions: conjunctions, punctuation and noun phrases ----
+
+bool CardinalNonPrecedayDeCardinal(const NoeudEN* n) {
+  return CardinalEnChiffresOuEnLettres(n) && !Est(n, Categorie::Enumerator) &&
+         !(Est(n, u"one") && DebutPhraseOuSegment(n)) && !PartieDUnNombre(Precedent(n));
+}
+bool ComplementObjetDirect(const NoeudEN* n) { return Est(n, Relation::dobj); }
+bool ConjonctionOuPonctuationPasSuiviDeSN(const NoeudEN* n) {
+  return ConjonctionOuPonctuation(n) && (!Suivant(n) || !DansSN(Suivant(n)) || ConjonctionSubordination(n));
+}
+bool DansSNDevantPrecederMe(const NoeudEN* n) {
+  return Precedent(n) && DansSN(n) && !Est(n, &NoeudEN::EstConjCoord) &&
+         (Est(Precedent(n), Mot::And) || Est(n, Chunk::I_NP));
+}
+bool DansSNPasPronomSujet(const NoeudEN* n) {
+  if (!DansSN(n)) return false;
+  return !PronomPersonnelSujetPasAmbiguObjet(n) || (Est(n, u"you") && Suivant(n) && !Verbe(Suivant(n)));
+}
+bool DebutSNDevantSuivrePronomPersoPas1rePers(const NoeudEN* n) {
+  if (!DebutSNPasThere(n) || PronomPersonnel(n) || ClitiquePoss(n)) return false;
+  const NoeudEN* avant = Precedent(n);
+  return !avant ||
+         !(Ponctuation(avant) || avant->EstCollayAuSuivant() || ClitiquePoss(avant) || ConjonctionCoordination(avant));
+}
+bool DebutSNDevantSuivrePronomPersoSujetPas1rePers(const NoeudEN* n) {
+  if (!DebutSNDevantSuivrePronomPersoPas1rePers(n)) return false;
+  const NoeudEN* avant = Precedent(n);
+  return !avant || !(Verbe(avant) || Prep(avant) || Adv(avant) || Nom(avant));
+}
+bool DetOuPonct(const NoeudEN* n) { return Det(n) || PonctuationSaufGuillemet(n); }
+bool FinSNDevantPrecederMe(const NoeudEN* n) {
+  if (!DansSN(n)) return false;
+  const NoeudEN* apres = Suivant(n);
+  if (!apres) return true;
+  if (Est(apres, Chunk::I_NP) || AdvOuVerbe(apres)) return false;
+  return !(Mere(apres) == n && Prep(apres));
+}
+bool MeOuMyself(const NoeudEN* n) { return Est(n, Mot::Me) || Est(n, u"myself"); }
+bool NonPrecedayDePreposition(const NoeudEN* n) {
+  const NoeudEN* avant = Precedent(n);
+  return n && (!avant || !(Est(avant, Categorie::Prep) || Est(avant, u"since")));
+}
+bool NonPrecedayDePrepositionEtPasCasseToutEnMajuscules(const NoeudEN* n) {
+  return NonPrecedayDePreposition(n) && PasCasseToutEnMajuscules(n);
+}
+bool NonPrecedayDeUsed(const NoeudEN* n) { return n && !Est(Precedent(n), u"used"); }
+bool NonSuiviDeToDeThatOuDePrepOuDeJust(const NoeudEN* n) {
+  const NoeudEN* apres = Suivant(n);
+  return n && (!apres || !(Est(apres, {u"to", u"that", u"when", u"just"}) || Prep(apres)));
+}
+bool PasConjonctionNiPonctuation(const NoeudEN* n) {
+  return n && !ConjonctionSubordination(n) && !ConjonctionCoordination(n) && !n->EstPonctSaufTDU();
+}
+bool PasPonctMilieuSN(const NoeudEN* n) { return PasPonctDansSN(n) && !Est(n, Chunk::B_NP); }
+bool PasPonctPasVerbeConjuguay(const NoeudEN* n) { return n && !Ponctuation(n) && !VerbeConjuguay(n); }
+bool PasPonctPasVerbeConjuguayPasAs(const NoeudEN* n) { return PasPonctPasVerbeConjuguay(n) && !Est(n, u"as"); }
+bool PasPonctPasVerbeConjuguayPasButPasConjSub(const NoeudEN* n) {
+  return PasPonctPasVerbeConjuguay(n) && !Est(n, u"but") && !Est(n, Categorie::ConjSubord);
+}
+bool PasPonctPasVerbeConjuguayPasComparatif(const NoeudEN* n) {
+  return PasPonctPasVerbeConjuguay(n) && n->DonneNoFlexionSelonTag() != Flexion::Comparatif && !Est(n, Tag::RBR);
+}
+bool PasPrepositionNiConjonctionNiPonctuationNiVerbe(const NoeudEN* n) {
+  return n && !Prep(n) && !Verbe(n) && !ConjonctionSubordination(n) && !ConjonctionCoordination(n) &&
+         !n->EstPonctSaufTDU() && !PeutEtre(n, Flexion::ParticipePresent);
+}
+bool PonctSaufTDU(const NoeudEN* n) { return Est(n, &NoeudEN::EstPonctSaufTDU); }
+bool PrecedayDUnGuillemet(const NoeudEN* n) { return AGauche(n, &NoeudEN::EstGuillemet) != nullptr; }
+bool PrecedayDeNom(const NoeudEN* n) { return Nom(Precedent(n)); }
+bool PronomIndefiniSaufOne(const NoeudEN* n) {
+  return PronomIndefini(n) && !Est(n, {u"one", u"ones"}) && !Ambigu(n, Categorie::PronIndef, Categorie::Deter) &&
+         !Ambigu(n, Categorie::PronIndef, Categorie::Adv);
+}
+bool PronomPersonnelObjetPas1rePers(const NoeudEN* n) {
+  return Est(n, {u"you", u"him", u"himself", u"herself", u"yourself", u"yourselves"}) || Est(n, Mot::HerPron);
+}
+bool PronomPersonnelSujetPas1rePers(const NoeudEN* n) { return Est(n, Mot::He) || Est(n, {u"she", u"you"}); }
+
+// ---- Conditions: interrogatives and ordinals ----
+
+bool DeterInterroEnMilieuDePhrasePasAmbiguProRel(const NoeudEN* n) {
+  return Est(n, Categorie::DeterInterro) && InterrogatifEnMilieuDePhrase(n);
+}
+bool OrdinalInferieurA100SaufSecond(const NoeudEN* n) {
+  return Ordinal(n) && !Est(n, Mot::Second) && n->DonneValeurEntiere() <= 99;
+}
+
+// "the big first house": the ordinal goes first, unless the model much prefers the adjective before the noun.
+bool OrdinalADeplacer(const NoeudEN* n) {
+  if (!Ordinal(n)) return false;
+  const NoeudEN* avant = Precedent(n);
+  const NoeudEN* apres = Suivant(n);
+  if (!Nom(apres) || !Adj(avant)) return true;
+  AnalyseurEN* analyseur = n->DonneHypothese()->DonneAnalyseur();
+  if (!analyseur) return false;
+  constexpr unsigned kBigramme = 2;
+  constexpr double kMarge = 2.0;
+  const double adjectifNom =
+      analyseur->DonneLogProbTexte(Joins({MotDe(avant), u" ", MotDe(apres)}), false, kBigramme, false);
+  const double ordinalNom =
+      analyseur->DonneLogProbTexte(Joins({MotDe(n), u" ", MotDe(apres)}), false, kBigramme, false);
+  return adjectifNom > ordinalNom + kMarge;
 }
 
 bool InverseLesNoeuds(CorrectionCandidate& c) {
@@ -533,6 +774,29 @@ constexpr MessageFixe kMessagesFixes[] = {
 }  // namespace
 
 void EnregistreOrdreDesMots(RegistreFonctionsRegles& registre) {
+  ENREGISTRE(
+      registre, AdjAPlacerApresLePronomIndef, AdjModifiantNomPrecedent, AdjNonGeneralOrdinal, AdjOuNomOuTDU,
+      AdjPasParticipePresent, AdjPrimacy, NomAmbiguTjrsEpithete, PostpositiveAdj, SuperlatifSaufMost, TjrsAttribut,
+      TjrsEpithete, TjrsEpitheteEnPosAttr, AdvEnDebutDePhrase, AdvFrequenceNonPrecedayDeModalNiAuxiliaire,
+      AdvFrequenceNonSuiviDeVerbe, AdvManiere, AdvManiereEnDebutDePhrase, AdvNonAdmisEntreHaveEtTo,
+      AdvNonPrecedayDUnVerbe, AdvProbabilite, AdvSeComportantCommeNegationEnDebutPhrase, JustOuOnlyOuTo,
+      NotOnlyEnDebutDePhrase, NowConjSub, ToOuSoOuHereOuThere, AuxOuModalNeg, AuxOuModalNonNeg, ModalOuAuxiliairePasBe,
+      ModalOuAuxiliairePasBeSuiviDeVerbe, ModalOuAuxiliairePasPartPresentPasContraction, ModalPasAmbiguVerbeSaufShould,
+      ModalSaufCan, ModalSaufLikeHaveOughtNeed, ModalSaufLikeHaveOughtNeedNonSuiviDeBe,
+      NomAmbiguVerbePasModalPasBePasHavePasAmbiguPrepNonCoordonnayANom, PasVerbeNiAdvSuiviDeVerbe,
+      VerbeAvecComplementObjetDerriere, VerbeSansComplementObjetDerriere, VerbeBaseOuParticipe, VerbeBePasCopule,
+      VerbeBePasParticipePasGerondif, VerbeBePasParticipePasGerondifTerminantParNAposT, VerbeConjuguaySuiviDeBut,
+      VerbeHaveNonAux, VerbeNeCommencantPasParApostrophe, VerbePasGerondifADeplacer,
+      VerbePasModalPasBePasHavePasAmbiguPrep, CardinalNonPrecedayDeCardinal, ComplementObjetDirect,
+      ConjonctionOuPonctuationPasSuiviDeSN, DansSNDevantPrecederMe, DansSNPasPronomSujet,
+      DebutSNDevantSuivrePronomPersoPas1rePers, DebutSNDevantSuivrePronomPersoSujetPas1rePers, DetOuPonct,
+      FinSNDevantPrecederMe, MeOuMyself, NonPrecedayDePreposition, NonPrecedayDePrepositionEtPasCasseToutEnMajuscules,
+      NonPrecedayDeUsed, NonSuiviDeToDeThatOuDePrepOuDeJust, PasConjonctionNiPonctuation, PasPonctMilieuSN,
+      PasPonctPasVerbeConjuguay, PasPonctPasVerbeConjuguayPasAs, PasPonctPasVerbeConjuguayPasButPasConjSub,
+      PasPonctPasVerbeConjuguayPasComparatif, PasPrepositionNiConjonctionNiPonctuationNiVerbe, PonctSaufTDU,
+      PrecedayDUnGuillemet, PrecedayDeNom, PronomIndefiniSaufOne, PronomPersonnelObjetPas1rePers,
+      PronomPersonnelSujetPas1rePers, DeterInterroEnMilieuDePhrasePasAmbiguProRel, OrdinalInferieurA100SaufSecond,
+      OrdinalADeplacer);
   ENREGISTRE(registre, InterrogatifEnMilieuDePhrase, InterrogatifEnMilieuDePhrasePasDetPasAmbiguProRel,
              InverseLesNoeuds, CorrigeOrdreDesMotsDansInterInd, InverseSujetAuxiliaire, PlaceLeIALaFinDuSujet,
              PlaceVeryMuchApresComplement, MsgOrdreMotsDansInterInd, MsgInversionSujetAuxiliaireAvecNegation,
