@@ -184,7 +184,10 @@ ChaineN DonneArticleDevantDebutPhrase(const NoeudEN* n, Vue article) {
   switch (n->DonneClasseCasse()) {
     case ClasseCasse::Minuscules:
       return Joins({EnMinuscules(article), u" ", mot});
+    // "USA" is in capitals of its own: "The USA"; a word in capitals that the dictionary writes otherwise is shouted.
     case ClasseCasse::Majuscules:
+      if (n->EstFormeCanonique()) return Joins({AvecMajusculeInitiale(EnMinuscules(article)), u" ", mot});
+      return Joins({EnMajuscules(article), u" ", mot});
     case ClasseCasse::MajusculesPhrase:
       return Joins({EnMajuscules(article), u" ", mot});
     case ClasseCasse::Initiale:
@@ -217,9 +220,11 @@ Message MsgArticleErronay(const CorrectionCandidate& c) {
                         CodeErreur::EN_WrongArticle);
 }
 
+// For an insertion, the word that the article goes before follows the candidate's node.
 Message MsgDetManquant(const CorrectionCandidate& c) {
+  const NoeudEN* nom = c.dernier ? c.premier : Suivant(c.premier);
   return MessageArticle(Formate(u"The article \vG%s\vg should come between the verb \vGbe\vg and \vG%s\vg.",
-                                SansBlancs(c.remplacement), MotDe(c.premier)),
+                                SansBlancs(c.remplacement), MotDe(nom)),
                         CodeErreur::EN_MissingArticle);
 }
 
