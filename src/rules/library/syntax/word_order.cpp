@@ -523,14 +523,13 @@ bool MetsAApresAdjectifEtMuchDevantToo(CorrectionCandidate& c) {
   return c.Remplace(Joins({u"much too ", MotDe(c.dernier), u" a"}));
 }
 
-// "He always isn't" gives "He isn't always": the candidate runs from the adverb to the contracted negative.
+// "He always isn't" gives "He isn't always": the candidate runs from the adverb to the contracted negative, which
+// keeps its "n't" ("is always not" would say something else).
 bool MetsAdvFrequenceEntreBeEtNot(CorrectionCandidate& c) {
   if (!Precede(c.premier, c.dernier) || !FinitParNt(c.dernier)) return false;
-  ChaineN verbe(MotDe(c.dernier));
-  verbe.EnleveFin(3);
   ChaineN adverbe(MotDe(c.premier));
   if (Est(c.premier, ClasseCasse::InitialePhrase)) adverbe.MinusculisePremiereLettre();
-  return c.Remplace(Joins({EnTete(verbe, c.premier), u" ", adverbe, u" not"}));
+  return c.Remplace(Joins({EnTete(MotDe(c.dernier), c.premier), u" ", adverbe}));
 }
 
 // "the below table" gives "the table below": the candidate runs from the determiner to the noun.
