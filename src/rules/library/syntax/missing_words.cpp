@@ -116,6 +116,7 @@ bool IsOuWasNonSuiviDeSonSujet(const NoeudEN* n) {
 }
 
 bool NonPrecedayDUnVerbeSaufVerbeDeParoleNiDUnePreposition(const NoeudEN* n) {
+  if (!n) return false;
   const NoeudEN* avant = Precedent(n);
   return !avant || !(PrepSelonCateg(avant) || (Verbe(avant) && !Est(avant, Propriete::VerbeDeParole)));
 }

@@ -202,7 +202,7 @@ bool NomPlurNonCoordonnay(const NoeudEN* n) {
          });
 }
 // "the teacher of"; but "the teacher of the students in" still takes its preposition.
-bool NonSuiviDeHumain(const NoeudEN* n) { return !ADroite(n, Humain, 3) || ADroite(n, Prep, 2); }
+bool NonSuiviDeHumain(const NoeudEN* n) { return n && (!ADroite(n, Humain, 3) || ADroite(n, Prep, 2)); }
 bool Oeuvre(const NoeudEN* n) { return Est(n, Propriete::OeuvreA); }
 bool Personnage(const NoeudEN* n) { return Est(n, Propriete::Personnage); }
 

@@ -380,7 +380,8 @@ bool PlaceLeIALaFinDuSujet(CorrectionCandidate& c) {
 // The candidate is "very much" and the object after it.
 bool PlaceVeryMuchApresComplement(CorrectionCandidate& c) {
   const NoeudEN* objet = c.DonneTroisiemeNoeud();
-  if (!Est(c.premier, u"very") || !Est(c.DonneDeuxiemeNoeud(), u"much") || !objet || c.dernier->EstAvant(objet)) {
+  if (!Est(c.premier, u"very") || !Est(c.DonneDeuxiemeNoeud(), u"much") || !objet || !c.dernier ||
+      c.dernier->EstAvant(objet)) {
     return false;
   }
   return c.Remplace(Joins({TexteDe(objet, c.dernier), u" very much"}));
@@ -561,6 +562,7 @@ bool MetsLeDernierNoeudAuDebut(CorrectionCandidate& c) {
 
 // "I have to really go": the adverb and what follows it come before the rest of the span.
 bool PlaceLesAdverbesAvantLeReste(CorrectionCandidate& c) {
+  if (!Precede(c.premier, c.dernier)) return false;
   const NoeudEN* adverbe = nullptr;
   for (const NoeudEN* n = c.DonneDeuxiemeNoeud(); n && !c.dernier->EstAvant(n); n = n->Suivant()) {
     if (Adv(n)) {
@@ -575,7 +577,7 @@ bool PlaceLesAdverbesAvantLeReste(CorrectionCandidate& c) {
 // "can not probably come": the span runs from "can" through the verb; the adverb comes before "cannot".
 bool PlaceLesAdverbesAvantLeResteAvecCan(CorrectionCandidate& c) {
   const NoeudEN* troisieme = c.DonneTroisiemeNoeud();
-  if (!troisieme || !c.DonneDeuxiemeNoeud() || c.dernier->EstAvant(troisieme)) return false;
+  if (!troisieme || !c.dernier || c.dernier->EstAvant(troisieme)) return false;
   ChaineN texte(u"cannot");
   if (troisieme != c.dernier && Suivant(troisieme)) texte += Joins({u" ", MotDe(Suivant(troisieme))});
   return c.Remplace(Joins({MotDe(c.DonneDeuxiemeNoeud()), u" ", texte}));
@@ -722,6 +724,8 @@ Message MsgOrdreTooAdj(const CorrectionCandidate& c) {
     if (!texte.empty()) texte += u" ";
     texte += u"When \vGtoo + adjective\vg is in a noun phrase, it must be placed before the article \vGa\vg.";
   }
+  // Neither: the action did not write the replacement, and the plain wording stands.
+  if (texte.empty()) texte = u"The word order seems incorrect.";
   return MessageOrdre(std::move(texte), CodeErreur::EN_WordOrder, Guide::Synt_AdjPhrase);
 }
 
