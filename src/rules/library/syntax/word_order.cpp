@@ -371,10 +371,13 @@ bool InverseSujetAuxiliaire(CorrectionCandidate& c) {
 }
 
 // The candidate runs from "I" through the end of what it is coordinated with.
+// The object "me" goes last too: "invited me and my brother" gives "invited my brother and me".
 bool PlaceLeIALaFinDuSujet(CorrectionCandidate& c) {
   const NoeudEN* et = c.DonneDeuxiemeNoeud();
-  if (!Est(c.premier, Mot::I) || !Est(et, Mot::And) || !Precede(et, c.dernier)) return false;
-  return c.Remplace(Joins({TexteDe(Suivant(et), c.dernier), u" and I"}));
+  if (!(Est(c.premier, Mot::I) || MeOuMyself(c.premier)) || !Est(et, Mot::And) || !Precede(et, c.dernier)) {
+    return false;
+  }
+  return c.Remplace(Joins({TexteDe(Suivant(et), c.dernier), u" and ", HorsDebutDePhrase(c.premier)}));
 }
 
 // The candidate is "very much" and the object after it.
