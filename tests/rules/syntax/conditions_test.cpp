@@ -37,6 +37,9 @@ TEST(ConditionsDeSyntaxe, DistinguentLesCasVoisins) {
       // Articles: a name alone, or the first word of a compound.
       {"UKPasSuiviDeNomNiTDUDebutPhrase", "UK", "UK/NNP voted/VBD to/TO leave/VB ./.",
        "UK/NNP law/NN applies/VBZ here/RB ./."},
+      {"DansSNDebutPhraseSansDeterminant", "Student",
+       "Student/NN/B-NP/3:nsubj must/MD/B-VP/3:aux register/VB/I-VP before/IN/B-PP the/DT/B-NP class/NN/I-NP ./.",
+       "The/DT/B-NP student/NN/I-NP must/MD/B-VP register/VB/I-VP before/IN the/DT class/NN ./.", "student"},
       {"LastOuNext", "next", "next/JJ week/NN", "this/DT week/NN", "this"},
       {"VerbeBeSing", "was", "I/PRP was/VBD", "they/PRP were/VBD", "were"},
   };

@@ -8,6 +8,7 @@
 #include "rules/library/shared/noun_group.h"
 #include "rules/library/shared/noun_number.h"
 #include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/number_candidates.h"
 #include "rules/library/shared/position.h"
 #include "rules/library/shared/punctuation_marks.h"
 #include "rules/library/shared/quantities.h"
@@ -115,6 +116,33 @@ bool USAPasSuiviDeNomNiTDUDebutPhrase(const NoeudEN* n) {
 bool EUPasSuiviDeNomNiTDUDebutPhrase(const NoeudEN* n) { return EnDebutDePhraseComplete(n) && EUPasSuiviDeNomNiTDU(n); }
 bool DebutPhrasePasSuiviDeNomNiTDUDsPhrase(const NoeudEN* n) {
   return DebutPhraseOuSegment(n) && PasSuiviDeNomNiTDU(n) && Suivant(n, 2) && PonctFinale(n->DonneDernierNoeudPhrase());
+}
+
+// "Student must register before the course." A sentence that starts with a bare singular noun phrase.
+bool DansSNDebutPhraseSansDeterminant(const NoeudEN* n) {
+  if (!DebutPhrase(n) || !DansSN(n)) return false;
+  if (!Adj(n) && !NomSing(n) && !Est(n, Flexion::ParticipePresent) && !Est(n, Flexion::ParticipePasse)) return false;
+  constexpr int kNoeudsDUnePhrase = 10;
+  if (DansTitre(n) || Est(n, Propriete::MembreDeFamille) || !ADroite(n, VerbeConjuguay)) return false;
+  if (n->DonneHypothese()->DonneNbNoeuds() < kNoeudsDUnePhrase && !PonctFinale(n->DonneDernierNoeudPhrase())) {
+    return false;
+  }
+  // "(Student loans are ...)": the verb must stand inside the parentheses.
+  if (ParentheseOuvrante(Precedent(n))) {
+    if (const NoeudEN* fermante = ADroite(n, ParentheseFermante); fermante && !Entre(n, fermante, VerbeConjuguay)) {
+      return false;
+    }
+  }
+  if (CandidatNomSingDevraitEtrePlur(n)) {
+    const NoeudEN* apres = Suivant(n);
+    if (!apres || !DansSN(apres) || ClitiquePoss(apres) || Est(apres, u"'s")) return true;
+  }
+  const NoeudEN* nom = ADroite(n, CandidatNomSingDevraitEtrePlur, 4);
+  if (!nom || Est(nom, Propriete::NonComptableRare) || !Est(nom, &NoeudEN::EstNom)) return false;
+  return !Entre(n, nom, [](const NoeudEN* m) {
+    return !DansSN(m) && !Est(m, Flexion::ParticipePresent) && !Est(m, Flexion::ParticipePasse) && !ClitiquePoss(m) &&
+           !m->EstTraitDUnion();
+  });
 }
 
 bool LastOuNext(const NoeudEN* n) { return Est(n, u"last") || Est(n, Mot::Next); }
@@ -245,9 +273,10 @@ void EnregistreArticles(RegistreFonctionsRegles& registre) {
              PasDetOuPronInterro, PasDetOuPronInterroPasAdj, PasDetPasAdjPasPrefixePasTDUPasNomPasPossOuPronInterro,
              PasPrecedayDeFor, PasSuiviDeNom, PrepPasIn, TheOuAdj, TheOuAdjOuPosOuVirgPrecedeeDEtat,
              UKPasSuiviDeNomNiTDUDebutPhrase, USAPasSuiviDeNomNiTDUDebutPhrase, EUPasSuiviDeNomNiTDUDebutPhrase,
-             DebutPhrasePasSuiviDeNomNiTDUDsPhrase, LastOuNext, MomentDansLeFutur, MomentDansLeFuturSaufDay,
-             VerbeHaveSing, VerbeBeSing, NomSingComptableComplAdjOuAvecVerbeBeEnSurface, InsereAOuAnDevantDebutPhrase,
-             InsereTheDevantDebutPhrase, MsgASuperfluAvecNonComptable, MsgArticleErronay, MsgDetManquant);
+             DebutPhrasePasSuiviDeNomNiTDUDsPhrase, DansSNDebutPhraseSansDeterminant, LastOuNext, MomentDansLeFutur,
+             MomentDansLeFuturSaufDay, VerbeHaveSing, VerbeBeSing, NomSingComptableComplAdjOuAvecVerbeBeEnSurface,
+             InsereAOuAnDevantDebutPhrase, InsereTheDevantDebutPhrase, MsgASuperfluAvecNonComptable, MsgArticleErronay,
+             MsgDetManquant);
   registre.Ajoute(kMessagesFixes);
 }
 
