@@ -48,6 +48,33 @@ TEST(ActionsOrdreDesMots, EcriventLeRemplacement) {
       {"PlaceLeIALaFinDuSujet", "I/PRP ,/, John/NNP", "I", "John", nullptr},
       {"PlaceVeryMuchApresComplement", "like/VB very/RB much/RB the/DT film/NN", "very", "film", "the film very much"},
       {"PlaceVeryMuchApresComplement", "like/VB very/RB much/RB", "very", "much", nullptr},
+      // The article goes after "too" and its adjective; "below" after the noun.
+      {"MetsAApresAdjectif", "a/DT too/RB big/JJ house/NN", "a", "big", "too big a"},
+      {"MetsAApresAdjectifEtMuchDevantToo", "a/DT too/RB much/RB long/JJ trip/NN", "a", "long", "much too long a"},
+      {"MetsBelowApresLeNom", "the/DT below/RB form/NN", "the", "form", "the form below"},
+      {"MetsBelowApresLeNom", "the/DT big/JJ form/NN", "the", "form", nullptr},
+      {"MetsAdvFrequenceEntreBeEtNot", "She/PRP always/RB isn't/VBZ late/JJ", "always", "isn't", "isn't always"},
+      {"MetsAdvFrequenceEntreBeEtNot", "Always/RB isn't/VBZ late/JJ", "Always", "isn't", "Isn't always"},
+      // Adverbs move to the end or to the front of the span; a name keeps its capital.
+      {"MetsLAdverbeALaFin", "I/PRP yesterday/NN went/VBD home/NN", "yesterday", "home", "went home yesterday"},
+      {"MetsLAdverbeALaFin", "Quickly/RB he/PRP left/VBD", "Quickly", "left", "He left quickly"},
+      {"MetsLeDernierNoeudAuDebut", "She/PRP well/RB sings/VBZ", "well", "sings", "sings well"},
+      {"MetsLeDernierNoeudAuDebut", "Paris/NNP I/PRP loved/VBD", "Paris", "loved", "Loved Paris I"},
+      {"PlaceLesAdverbesAvantLeReste", "He/PRP doesn't/VBZ probably/RB know/VB", "doesn't", "probably",
+       "probably doesn't"},
+      {"PlaceLesAdverbesAvantLeReste", "I/PRP have/VBP to/TO go/VB", "have", "to", nullptr},
+      {"PlaceLesAdverbesAvantLeResteAvecCan", "I/PRP can/MD probably/RB not/RB come/VB", "can", "come",
+       "probably cannot come"},
+      // The second person first; a pronoun on both sides leaves nothing to reorder.
+      {"PlacePronomPersoAuDebutDuSujet", "My/PRP$ brother/NN and/CC you/PRP are/VBP", "My", "you",
+       "You and my brother"},
+      {"PlacePronomPersoAuDebutDuSujet", "he/PRP and/CC you/PRP", "he", "you", nullptr},
+      {"InverseLesAdjectifsEnGardantLaVirgule", "a/DT red/JJ ,/, big/JJ car/NN", "red", "big", "big, red"},
+      {"InverseLesAdjectifsEnSupprimantLaVirgule", "a/DT red/JJ ,/, big/JJ car/NN", "red", "big", "big red"},
+      // The article before a sentence-initial word: a word in capitals of its own keeps them.
+      {"InsereTheDevantDebutPhrase", "Dog/NN is/VBZ here/RB", "Dog", "Dog", "The dog"},
+      {"InsereTheDevantDebutPhrase", "USA/NNP is/VBZ big/JJ", "USA", "USA", "The USA"},
+      {"InsereAOuAnDevantDebutPhrase", "Egg/NN is/VBZ here/RB", "Egg", "Egg", "An egg"},
   };
   for (const auto& [nom, ligne, premier, dernier, attendu] : cas) {
     const PhraseAnnotee phrase(ligne);

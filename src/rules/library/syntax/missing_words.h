@@ -14,7 +14,9 @@ bool NomPlurNonSuiviDeNor(const NoeudEN* n);
 bool VerbePastTenseOuWould(const NoeudEN* n);
 
 bool ConjugueBeAuPresentOuAuPassay(CorrectionCandidate& c);  // the be that the labelled subject and context ask for
-bool InsereAposD(CorrectionCandidate& c);                    // "you" gives "you'd"
+bool InsereAposD(CorrectionCandidate& c);
+// The modal labelled "#" lacks its verb; marks the place so that no sentence break is proposed there.
+bool VerbeManquantApresModal(CorrectionCandidate& c);  // "you" gives "you'd"
 
 Message MsgSujetManquant(const CorrectionCandidate& c);
 Message MsgVerbeManquant(const CorrectionCandidate& c);
