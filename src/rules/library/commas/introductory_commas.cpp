@@ -12,6 +12,7 @@
 #include "sentence/candidate.h"
 #include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
+#include "typography/views/reported_speech.h"
 
 namespace parlix {
 
@@ -216,6 +217,24 @@ bool DernierMotIncisePasSujetIt(const NoeudEN* n) {
   return sujet && !Est(sujet, u"it") && UnDe(PronomPersonnel, Humain, NomPropre)(sujet);
 }
 
+// "“Stop” she said “or I will shoot.”": the node opens a reporting clause, found at its verb, with no comma in it.
+bool DebutIncisePasPonct(const NoeudEN* n) {
+  if (!n) return false;
+  for (const NoeudEN* p = n; p; p = p->Suivant()) {
+    const NoeudEN* debut = nullptr;
+    const NoeudEN* fin = nullptr;
+    if (!TrouveIncise(p, debut, fin) || debut != n) continue;
+    if (!fin || Ponctuation(n) || ConjonctionCoordination(n)) return false;
+    return !Entre(debut, fin, Virgule);
+  }
+  return false;
+}
+
+bool PrenomOuNomDeFamilleEnDebutPhrase(const NoeudEN* n) {
+  return DebutPhraseOuSegment(n) && Est(n, Categorie::NP) &&
+         (Est(n, Propriete::Prenom) || Est(n, Propriete::NomDeFamille)) && !Est(n, Propriete::LangueNaturelle);
+}
+
 bool EntoureDeVirgules(CorrectionCandidate& c) {
   const ChaineN texte = c.DonneTexteNoeuds();
   return !texte.empty() && c.Remplace(Joins({u", ", texte, u","}));
@@ -269,6 +288,13 @@ Message MsgVirguleManquanteApresExpressionEnDebutPhrase(const CorrectionCandidat
 }
 
 constexpr MessageFixe kMessagesFixes[] = {
+    {"MsgVirguleManquanteApresExpression", u"This expression should be followed by a comma.", Niveau::Certain,
+     CodeErreur::EN_VirguleManquante, Guide::Punct_ParentheticalCommas, Regroupement::VirguleAbsente},
+    {"MsgVirguleManquanteAvantExpression", u"A comma should be inserted before this expression.", Niveau::Certain,
+     CodeErreur::EN_VirguleManquante, Guide::Punct_OtherCommaUses, Regroupement::VirguleAbsente},
+    {"MsgVirguleManquanteAutourParentheticalExpression",
+     u"Parenthetical expressions are usually set apart from the rest of the sentence by commas.", Niveau::Certain,
+     CodeErreur::EN_VirguleManquante, Guide::Punct_ParentheticalCommas, Regroupement::VirguleAbsente},
     {"MsgVirguleManquanteEntreInciseEtCitation", u"Reporting clauses should be separated from quoted text by commas.",
      Niveau::Certain, CodeErreur::EN_VirguleManquante, Guide::Punct_OtherCommaUses, Regroupement::VirguleAbsente},
 };
@@ -280,6 +306,7 @@ void EnregistreVirgulesIntroductives(RegistreFonctionsRegles& registre) {
              DernierMotIncisePasSujetIt, EntoureDeVirgules, MsgVirguleManquanteApresAbrev,
              MsgVirguleManquanteAutourAbrev, MsgVirguleManquanteApresIntroductoryExpression,
              MsgVirguleManquanteApresExpressionEnDebutPhrase);
+  ENREGISTRE(registre, DebutIncisePasPonct, PrenomOuNomDeFamilleEnDebutPhrase);
   registre.Ajoute(kMessagesFixes);
   registre.ExigeEtiquette("MsgVirguleManquanteApresAbrev", u"abrev");
   registre.ExigeEtiquette("MsgVirguleManquanteAutourAbrev", u"abrev");
