@@ -11,8 +11,8 @@
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/position.h"
 #include "rules/library/shared/punctuation_marks.h"
-#include "rules/library/shared/questions.h"
 #include "rules/library/shared/quantities.h"
+#include "rules/library/shared/questions.h"
 #include "rules/library/shared/verb_forms.h"
 #include "sentence/candidate.h"
 #include "sentence/predicates/queries.h"
@@ -218,8 +218,7 @@ bool AdjCoordonnayavecAdjSuivant(const NoeudEN* n) {
 
 bool AdjDeMemeClasseSemantiqueQueAdjSuivant(const NoeudEN* n) {
   const NoeudEN* suivant = Suivant(n);
-  return AdjAvecType(n) && AdjAvecType(suivant) && !Est(n, Propriete::Habitant) &&
-         n->AMemeClasseSemantiqueQue(suivant);
+  return AdjAvecType(n) && AdjAvecType(suivant) && !Est(n, Propriete::Habitant) && n->AMemeClasseSemantiqueQue(suivant);
 }
 
 bool PasPonctPasInterro(const NoeudEN* n) { return PasPonct(n) && !AdvOuDeterOuPronInterro(n); }

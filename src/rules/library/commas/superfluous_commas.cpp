@@ -413,8 +413,7 @@ bool DansSNPasSuiviDeVirgule(const NoeudEN* n) { return DansSN(n) && PasSuiviDeV
 
 // "The old man": the node and all before it are one noun group, with no comma.
 bool DansSNEnDebutPhrase(const NoeudEN* n) {
-  return DansSNPasVerbe(n) && !AGauche(n, [](const NoeudEN* x) { return !DansSNPasVerbe(x); }) &&
-         !AGauche(n, Virgule);
+  return DansSNPasVerbe(n) && !AGauche(n, [](const NoeudEN* x) { return !DansSNPasVerbe(x); }) && !AGauche(n, Virgule);
 }
 
 bool NomPropreEnDebutDePhrase(const NoeudEN* n) { return DebutPhraseOuSegment(n) && NomPropre(n); }
@@ -504,13 +503,18 @@ bool SupprimeVirgDansJourMoisAnnee(CorrectionCandidate& c) {
 
 namespace {
 
-constexpr MessageFixe kVirguleAvantThat = {
-    "MsgVirguleSuperflue", u"The comma before a clause introduced by \vGthat\vg is unnecessary.", Niveau::Certain,
-    CodeErreur::EN_VirguleSuperflue, Guide::Synt_ParentheticalExpressions, Regroupement::VirguleEnTrop};
+constexpr MessageFixe kVirguleAvantThat = {"MsgVirguleSuperflue",
+                                           u"The comma before a clause introduced by \vGthat\vg is unnecessary.",
+                                           Niveau::Certain,
+                                           CodeErreur::EN_VirguleSuperflue,
+                                           Guide::Synt_ParentheticalExpressions,
+                                           Regroupement::VirguleEnTrop};
 constexpr MessageFixe kVirguleDansComparaison = {"MsgPasVirguleDansComparaison",
-                                                  u"Commas should not be used within a comparison.", Niveau::Certain,
-                                                  CodeErreur::EN_VirguleSuperflue, Guide::Punct_AvoidingCommas,
-                                                  Regroupement::VirguleEnTrop};
+                                                 u"Commas should not be used within a comparison.",
+                                                 Niveau::Certain,
+                                                 CodeErreur::EN_VirguleSuperflue,
+                                                 Guide::Punct_AvoidingCommas,
+                                                 Regroupement::VirguleEnTrop};
 
 Message EnMessage(const MessageFixe& fixe) {
   return {ChaineN(fixe.texte), fixe.niveau, fixe.codeErreur, fixe.lienGuide, fixe.regroupement};
@@ -626,8 +630,8 @@ void EnregistreVirgulesSuperflues(RegistreFonctionsRegles& registre) {
              ThatNeDevantPasEtreSuiviDeVirg, ComplementSeparayDeSonVerbeParVirg, MsgMotNeDoitPasEtreSuiviDeVirgule,
              MsgConjSubNeDoitPasEtrePrecedeeDeVirgule, MsgPasVirguleApresDebutPhrase, MsgVirguleSerielle);
   ENREGISTRE(registre, PasSuiviDeVirgule, PasPrecedayDeVirgule, DansSNPasVerbe, DansSNPasSuiviDeVirgule,
-             DansSNEnDebutPhrase, NomPropreEnDebutDePhrase, OriginalEtPasPrecedayDeVirgule,
-             OriginalEtPasSuiviDeVirgule, OriginalEtPasPrecedayDeVirguleEtPrecedayDeParticipe,
+             DansSNEnDebutPhrase, NomPropreEnDebutDePhrase, OriginalEtPasPrecedayDeVirgule, OriginalEtPasSuiviDeVirgule,
+             OriginalEtPasPrecedayDeVirguleEtPrecedayDeParticipe,
              OriginalEtPasPrecedayDeVirguleNiDeParticipeNiDElementIncident, PasPronomPersonnelSujetPasThere,
              PasPronomPersonnelSujetPasTherePasPhraseInterro,
              PasPronomPersonnelSujetPasTherePasParticipePasPhraseInterro,
