@@ -192,7 +192,10 @@ bool DebutSujetDeLaPrincipale(const NoeudEN* n) {
   const NoeudEN* verbe = Mere(sujet);
   // "However controversial his views": the connective is a degree adverb.
   if (Adj(n) || Adv(n) || UnDe(u"much", u"many")(n)) return false;
-  return verbe && !Mere(verbe) && !SuiviDePointInterrogation(n) && !ADroite(n, Virgule, kPorteeVirguleSuivante);
+  // The parser may hang the clause on the connective: "For example it happens" as "happens" under "For example".
+  const NoeudEN* connectif = Precedent(n);
+  const bool principale = verbe && (!Mere(verbe) || (Mere(verbe) == connectif && !Mere(connectif)));
+  return principale && !SuiviDePointInterrogation(n) && !ADroite(n, Virgule, kPorteeVirguleSuivante);
 }
 
 // "He said “Stay.”": a reporting clause that ends before an opening quotation mark whose quotation starts a
