@@ -77,6 +77,14 @@ TEST(ConditionsDesVirgules, FaussesSansVoisin) {
   EXPECT_FALSE(Cherche(GenreRappel::Condition, "EtcAvecVirguleManquante").condition(etc[0]));
 }
 
+// The conjunction after the deleted comma fills the slot, in lower case.
+TEST(MessagesDesVirgules, ListeDeDeuxElements) {
+  const PhraseAnnotee phrase("John/NNP ,/, And/CC Mary/NNP came/VBD");
+  const CorrectionCandidate candidat(phrase[1], phrase[1], MessageCandidat(), GenreGenerateur::Regles, 0.0, nullptr);
+  const Message message = Cherche(GenreRappel::Message, "MsgPasVirguleAvantAndDsListeDeDeuxElem").message(candidat);
+  EXPECT_TRUE(message.texte.Contient(u"no comma before \vGand\vg.")) << VersUtf8(message.texte);
+}
+
 // The commas that a test counts, and the comparison that the one before a clause in "than" needs.
 TEST(ConditionsDesVirgules, ContextesDesVirgulesSuperflues) {
   const CasDeCondition cas[] = {
