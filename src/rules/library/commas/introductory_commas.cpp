@@ -211,10 +211,19 @@ bool DernierMotIncisePasSujetIt(const NoeudEN* n) {
   // A quotation that ends without its own punctuation is a title: "Brooks writes “We Real Cool” for".
   const NoeudEN* fin = ADroite(guillemet, GuilFermant);
   if (fin && !Ponctuation(Precedent(fin))) return false;
-  const NoeudEN* verbe = PronomPersonnelObjet(n) ? Precedent(n) : n;
+  // "declared bourbon “America's Native Spirit”", "with the headline “...”": a noun that the quotation names.
+  // Only a noun of a phrase on the verb ends the clause: "said under his breath “...”".
+  if (n->EstNomCommun() && (!Est(n, Relation::pobj) || Est(Mere(n), u"with"))) return false;
+  // The reporting clause that ends at the node, found at its verb.
+  const NoeudEN* verbe = nullptr;
+  for (const NoeudEN* r = n; r && !verbe; r = r->Precedent()) {
+    const NoeudEN* debut = nullptr;
+    const NoeudEN* fin = nullptr;
+    if (TrouveIncise(r, debut, fin) && fin == n) verbe = r;
+  }
   // A finite verb that reports: "You could say “Blue is best”" names a sentence more than it quotes a speaker.
-  if (!Verbe(verbe) || !Est(verbe, Propriete::VerbeDeParole) || Est(verbe, Mot::Call) ||
-      !UnDe(Tag::VBD, Tag::VBZ)(verbe))
+  if (!verbe || !Verbe(verbe) || !Est(verbe, Propriete::VerbeDeParole) || Est(n, Mot::Call) ||
+      Est(Precedent(n), Mot::Call) || Est(verbe, Mot::Call) || !UnDe(Tag::VBD, Tag::VBZ)(verbe))
     return false;
   const NoeudEN* sujet = verbe->TrouveSujet();
   return sujet && !Est(sujet, u"it") && UnDe(PronomPersonnel, Humain, NomPropre)(sujet);
