@@ -49,7 +49,7 @@ TEST(MessagesDesVirgules, SansGroupeParlentSimplement) {
        {"MsgVirguleManquanteApresIntroductoryExpression", "MsgVirguleManquanteDevantApostrophe",
         "MsgPasVirguleApresDebutPhrase", "MsgVirguleSerielle", "MsgConjSubNeDoitPasEtrePrecedeeDeVirgule",
         "MsgVirguleManquanteEntreMotsRepetays", "MsgVirguleManquanteApresAbrev", "MsgMotNeDoitPasEtreSuiviDeVirgule",
-        "MsgPonctNeDoitPasEtrePrecedeeDeVirgule"}) {
+        "MsgPonctNeDoitPasEtrePrecedeeDeVirgule", "MsgPasVirguleAvantAndDsListeDeDeuxElem"}) {
     const Message message = Cherche(GenreRappel::Message, nom).message(CorrectionCandidate());
     EXPECT_FALSE(message.texte.empty()) << nom;
     EXPECT_FALSE(message.texte.Contient(u"%s")) << nom;
@@ -62,15 +62,53 @@ TEST(ConditionsDesVirgules, FaussesSansVoisin) {
        {"ConjSubNeDevantPasEtrePrecedeeDeVirg", "MotDebutPhraseNeDoitPasEtreSuiviDeVirg",
         "DernierMotSyntagmeAdverbialEnDebutPhraseNonSuiviDeVirg", "VerbeSeparayDeSonSujetParVirg",
         "EtcAvecVirguleManquante", "DebutApostropheEnFinDePhrase", "FinApostropheEnDebutDePhrase",
-        "DernierElementListePourVirgSerielleManquante", "DernierElementListePourVirgSerielleSuperflue"}) {
+        "DernierElementListePourVirgSerielleManquante", "DernierElementListePourVirgSerielleSuperflue",
+        "AdjCoordonnayavecAdjSuivant", "AdjDeMemeClasseSemantiqueQueAdjSuivant",
+        "AdjDeClasseSemantiqueDifferenteAAdjSuivant", "DebutIncisePasPonct", "ModalSelonTagPrecedayDeSNOuDeSV",
+        "PrecedayDeComparatif", "PasSuiviDeVirgule", "PasPrecedayDeVirgule"}) {
     const FonctionCondition condition = Cherche(GenreRappel::Condition, nom).condition;
     EXPECT_FALSE(condition(nullptr)) << nom;
     const PhraseAnnotee seul("that/IN");
+    if (std::string(nom).starts_with("Pas")) continue;  // a lone word has no comma on either side
     EXPECT_FALSE(condition(seul[0])) << nom;
   }
   // "etc." first in the sentence has no word before it to take the comma.
   const PhraseAnnotee etc("etc./FW ./.");
   EXPECT_FALSE(Cherche(GenreRappel::Condition, "EtcAvecVirguleManquante").condition(etc[0]));
+}
+
+// The conjunction after the deleted comma fills the slot, in lower case.
+TEST(MessagesDesVirgules, ListeDeDeuxElements) {
+  const PhraseAnnotee phrase("John/NNP ,/, And/CC Mary/NNP came/VBD");
+  const CorrectionCandidate candidat(phrase[1], phrase[1], MessageCandidat(), GenreGenerateur::Regles, 0.0, nullptr);
+  const Message message = Cherche(GenreRappel::Message, "MsgPasVirguleAvantAndDsListeDeDeuxElem").message(candidat);
+  EXPECT_TRUE(message.texte.Contient(u"no comma before \vGand\vg.")) << VersUtf8(message.texte);
+}
+
+// The commas that a test counts, and the comparison that the one before a clause in "than" needs.
+TEST(ConditionsDesVirgules, ContextesDesVirgulesSuperflues) {
+  const CasDeCondition cas[] = {
+      // One comma to the left, after an opening "However", leaves the clause unbroken; a second one breaks it.
+      {"PasPrecedayDeVirgule", "he", "However/RB ,/, he/PRP", "However/RB ,/, he/PRP said/VBD ,/, she/PRP", "she"},
+      {"PasSuiviDeVirgule", "he", "he/PRP left/VBD", "he/PRP left/VBD ,/, sadly/RB"},
+      {"PrecedayDeComparatif", "than", "rather/RB walk/VB ,/, than/IN wait/VB", "I/PRP walk/VBP ,/, than/IN"},
+      {"DansSNEnDebutPhrase", "children", "The/DT/B-NP children/NNS/I-NP", "In/IN/B-PP the/DT/B-NP end/NN/I-NP", "end"},
+      {"ModalSelonTagPrecedayDeSNOuDeSV", "will", "The/DT/B-NP children/NNS/I-NP ,/, will/MD play/VB",
+       "The/DT/B-NP children/NNS/I-NP ,/, will/MD sing/VB and/CC dance/VB"},
+      {"VerbePasMean", "know", "I/PRP know/VBP ,/, it/PRP", "I/PRP mean/VBP ,/, it/PRP", "mean"},
+  };
+  VerifieCasDeConditions(cas);
+}
+
+// The words of the candidate, a comma between each two; a single word gives nothing to separate.
+TEST(ActionsDesVirgules, InsereVirgulesEntreMots) {
+  const FonctionAction action = Cherche(GenreRappel::Action, "InsereVirgulesEntreMots").action;
+  const PhraseAnnotee phrase("It/PRP was/VBD very/RB very/RB very/RB good/JJ");
+  CorrectionCandidate trois(phrase[2], phrase[4], MessageCandidat(), GenreGenerateur::Regles, 0.0, nullptr);
+  ASSERT_TRUE(action(trois));
+  EXPECT_EQ(trois.remplacement, u"very, very, very");
+  CorrectionCandidate un(phrase[2], phrase[2], MessageCandidat(), GenreGenerateur::Regles, 0.0, nullptr);
+  EXPECT_FALSE(action(un));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "sentence/candidate.h"
 #include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
+#include "typography/views/reported_speech.h"
 
 namespace parlix {
 
@@ -191,7 +192,10 @@ bool DebutSujetDeLaPrincipale(const NoeudEN* n) {
   const NoeudEN* verbe = Mere(sujet);
   // "However controversial his views": the connective is a degree adverb.
   if (Adj(n) || Adv(n) || UnDe(u"much", u"many")(n)) return false;
-  return verbe && !Mere(verbe) && !SuiviDePointInterrogation(n) && !ADroite(n, Virgule, kPorteeVirguleSuivante);
+  // The parser may hang the clause on the connective: "For example it happens" as "happens" under "For example".
+  const NoeudEN* connectif = Precedent(n);
+  const bool principale = verbe && (!Mere(verbe) || (Mere(verbe) == connectif && !Mere(connectif)));
+  return principale && !SuiviDePointInterrogation(n) && !ADroite(n, Virgule, kPorteeVirguleSuivante);
 }
 
 // "He said “Stay.”": a reporting clause that ends before an opening quotation mark whose quotation starts a
@@ -207,13 +211,40 @@ bool DernierMotIncisePasSujetIt(const NoeudEN* n) {
   // A quotation that ends without its own punctuation is a title: "Brooks writes “We Real Cool” for".
   const NoeudEN* fin = ADroite(guillemet, GuilFermant);
   if (fin && !Ponctuation(Precedent(fin))) return false;
-  const NoeudEN* verbe = PronomPersonnelObjet(n) ? Precedent(n) : n;
+  // "declared bourbon “America's Native Spirit”", "with the headline “...”": a noun that the quotation names.
+  // Only a noun of a phrase on the verb ends the clause: "said under his breath “...”".
+  if (n->EstNomCommun() && (!Est(n, Relation::pobj) || Est(Mere(n), u"with"))) return false;
+  // The reporting clause that ends at the node, found at its verb.
+  const NoeudEN* verbe = nullptr;
+  for (const NoeudEN* r = n; r && !verbe; r = r->Precedent()) {
+    const NoeudEN* debut = nullptr;
+    const NoeudEN* fin = nullptr;
+    if (TrouveIncise(r, debut, fin) && fin == n) verbe = r;
+  }
   // A finite verb that reports: "You could say “Blue is best”" names a sentence more than it quotes a speaker.
-  if (!Verbe(verbe) || !Est(verbe, Propriete::VerbeDeParole) || Est(verbe, Mot::Call) ||
-      !UnDe(Tag::VBD, Tag::VBZ)(verbe))
+  if (!verbe || !Verbe(verbe) || !Est(verbe, Propriete::VerbeDeParole) || Est(n, Mot::Call) ||
+      Est(Precedent(n), Mot::Call) || Est(verbe, Mot::Call) || !UnDe(Tag::VBD, Tag::VBZ)(verbe))
     return false;
   const NoeudEN* sujet = verbe->TrouveSujet();
   return sujet && !Est(sujet, u"it") && UnDe(PronomPersonnel, Humain, NomPropre)(sujet);
+}
+
+// "“Stop” she said “or I will shoot.”": the node opens a reporting clause, found at its verb, with no comma in it.
+bool DebutIncisePasPonct(const NoeudEN* n) {
+  if (!n) return false;
+  for (const NoeudEN* p = n; p; p = p->Suivant()) {
+    const NoeudEN* debut = nullptr;
+    const NoeudEN* fin = nullptr;
+    if (!TrouveIncise(p, debut, fin) || debut != n) continue;
+    if (!fin || Ponctuation(n) || ConjonctionCoordination(n)) return false;
+    return !Entre(debut, fin, Virgule);
+  }
+  return false;
+}
+
+bool PrenomOuNomDeFamilleEnDebutPhrase(const NoeudEN* n) {
+  return DebutPhraseOuSegment(n) && Est(n, Categorie::NP) &&
+         (Est(n, Propriete::Prenom) || Est(n, Propriete::NomDeFamille)) && !Est(n, Propriete::LangueNaturelle);
 }
 
 bool EntoureDeVirgules(CorrectionCandidate& c) {
@@ -269,6 +300,13 @@ Message MsgVirguleManquanteApresExpressionEnDebutPhrase(const CorrectionCandidat
 }
 
 constexpr MessageFixe kMessagesFixes[] = {
+    {"MsgVirguleManquanteApresExpression", u"This expression should be followed by a comma.", Niveau::Certain,
+     CodeErreur::EN_VirguleManquante, Guide::Punct_ParentheticalCommas, Regroupement::VirguleAbsente},
+    {"MsgVirguleManquanteAvantExpression", u"A comma should be inserted before this expression.", Niveau::Certain,
+     CodeErreur::EN_VirguleManquante, Guide::Punct_OtherCommaUses, Regroupement::VirguleAbsente},
+    {"MsgVirguleManquanteAutourParentheticalExpression",
+     u"Parenthetical expressions are usually set apart from the rest of the sentence by commas.", Niveau::Certain,
+     CodeErreur::EN_VirguleManquante, Guide::Punct_ParentheticalCommas, Regroupement::VirguleAbsente},
     {"MsgVirguleManquanteEntreInciseEtCitation", u"Reporting clauses should be separated from quoted text by commas.",
      Niveau::Certain, CodeErreur::EN_VirguleManquante, Guide::Punct_OtherCommaUses, Regroupement::VirguleAbsente},
 };
@@ -280,6 +318,7 @@ void EnregistreVirgulesIntroductives(RegistreFonctionsRegles& registre) {
              DernierMotIncisePasSujetIt, EntoureDeVirgules, MsgVirguleManquanteApresAbrev,
              MsgVirguleManquanteAutourAbrev, MsgVirguleManquanteApresIntroductoryExpression,
              MsgVirguleManquanteApresExpressionEnDebutPhrase);
+  ENREGISTRE(registre, DebutIncisePasPonct, PrenomOuNomDeFamilleEnDebutPhrase);
   registre.Ajoute(kMessagesFixes);
   registre.ExigeEtiquette("MsgVirguleManquanteApresAbrev", u"abrev");
   registre.ExigeEtiquette("MsgVirguleManquanteAutourAbrev", u"abrev");

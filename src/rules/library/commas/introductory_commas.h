@@ -13,6 +13,8 @@ bool DernierMotSyntagmeAdverbialEnDebutPhraseNonSuiviDeVirg(const NoeudEN* n);
 bool DernierMotPropositionParticipialeEnDebutPhraseNonSuiviDeVirg(const NoeudEN* n);
 bool DebutSujetDeLaPrincipale(const NoeudEN* n);
 bool DernierMotIncisePasSujetIt(const NoeudEN* n);
+bool DebutIncisePasPonct(const NoeudEN* n);
+bool PrenomOuNomDeFamilleEnDebutPhrase(const NoeudEN* n);
 bool EntoureDeVirgules(CorrectionCandidate& c);  // "e.g." gives ", e.g.,"
 Message MsgVirguleManquanteApresAbrev(const CorrectionCandidate& c);
 Message MsgVirguleManquanteAutourAbrev(const CorrectionCandidate& c);

@@ -1,13 +1,18 @@
 #include "rules/library/commas/list_commas.h"
 
+#include <cmath>
+
+#include "analysis/analyser.h"
 #include "rules/engine/registry.h"
 #include "rules/library/commas/comma_context.h"
+#include "rules/library/commas/superfluous_commas.h"
 #include "rules/library/shared/context.h"
 #include "rules/library/shared/determiners_pronouns.h"
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/position.h"
 #include "rules/library/shared/punctuation_marks.h"
 #include "rules/library/shared/quantities.h"
+#include "rules/library/shared/questions.h"
 #include "rules/library/shared/verb_forms.h"
 #include "sentence/candidate.h"
 #include "sentence/predicates/queries.h"
@@ -20,6 +25,13 @@ namespace {
 
 constexpr int kPorteeVirguleListe = 7;
 constexpr int kPorteePremierElement = 10;
+
+// The word model's scores are natural logarithms; the thresholds of the coordinate-adjective test were set in
+// base 10 (-10 and 1), so they are scaled by ln 10.
+constexpr double kLn10 = 2.302585092994046;
+constexpr double kScoreMinimalAdjCoord = -10.0 * kLn10;
+constexpr double kEcartMaximalAdjCoord = 1.0 * kLn10;
+constexpr unsigned kOrdreModele = 5;
 
 bool EstConj(const NoeudEN* n) { return Est(n, Relation::conj); }
 
@@ -181,6 +193,56 @@ bool MotDevantEtreSuiviDeVirgDansRepetition(const NoeudEN* n) {
   return suivant && (Meme(n, suivant) || UnDe(u"no", u"much", u"many", u"long")(suivant)) && !MotIdentiqueAuPrec(n);
 }
 
+// "a cold, dark night": the model likes the two adjectives joined by "and" or by a comma as well in either order.
+bool AdjCoordonnayavecAdjSuivant(const NoeudEN* n) {
+  const NoeudEN* suivant = Suivant(n);
+  if (!AdjSelonCateg(n) || !AdjSelonCateg(suivant)) return false;
+  if (Est(n, Propriete::Habitant) || Est(n, Mot::Small) || Est(suivant, Mot::Small)) return false;
+  const NoeudEN* precedent = Precedent(n);
+  const NoeudEN* apres = Suivant(suivant);
+  if ((precedent && precedent->EstTraitDUnion()) || (apres && apres->EstTraitDUnion())) return false;
+  AnalyseurEN* analyseur = n->DonneHypothese()->DonneAnalyseur();
+  if (!analyseur) return false;
+  const Vue a = n->DonneMot();
+  const Vue b = suivant->DonneMot();
+  const auto score = [analyseur](Vue premier, Vue milieu, Vue dernier) {
+    return analyseur->DonneLogProbTexte(Joins({premier, u" ", milieu, u" ", dernier}), false, kOrdreModele, false);
+  };
+  const double avecAnd = score(a, u"and", b);
+  if (avecAnd < kScoreMinimalAdjCoord) return false;
+  const double virguleInverse = score(b, u",", a);
+  if (virguleInverse < kScoreMinimalAdjCoord) return false;
+  if (std::abs(score(b, u"and", a) - avecAnd) > kEcartMaximalAdjCoord) return false;
+  return std::abs(score(a, u",", b) - virguleInverse) <= kEcartMaximalAdjCoord;
+}
+
+bool AdjDeMemeClasseSemantiqueQueAdjSuivant(const NoeudEN* n) {
+  const NoeudEN* suivant = Suivant(n);
+  return AdjAvecType(n) && AdjAvecType(suivant) && !Est(n, Propriete::Habitant) && n->AMemeClasseSemantiqueQue(suivant);
+}
+
+bool PasPonctPasInterro(const NoeudEN* n) { return PasPonct(n) && !AdvOuDeterOuPronInterro(n); }
+
+bool PasPonctPasMotDebutPhraseNeDoitPasEtreSuiviDeVirg(const NoeudEN* n) {
+  return PasPonct(n) && !MotDebutPhraseNeDoitPasEtreSuiviDeVirg(n);
+}
+
+bool PasPonctPasPrecedayDeAsNiSo(const NoeudEN* n) {
+  return PasPonct(n) && !UnDe(u"so", u"as")(Precedent(n)) && !MotDebutPhraseNeDoitPasEtreSuiviDeVirg(n);
+}
+
+// "very very very" gives "very, very, very": the words of the candidate, a comma between each two.
+bool InsereVirgulesEntreMots(CorrectionCandidate& c) {
+  if (!c.premier || !c.dernier || c.premier == c.dernier || c.dernier->EstAvant(c.premier)) return false;
+  ChaineN texte;
+  for (const NoeudEN* n = c.premier; n; n = n->Suivant()) {
+    texte += n->DonneMot();
+    if (n == c.dernier) break;
+    texte += u", ";
+  }
+  return c.Remplace(texte);
+}
+
 bool InsereVirgulesAutourDeEtc(CorrectionCandidate& c) {
   if (!c.premier || !c.dernier || c.premier == c.dernier) return false;
   return c.Remplace(Joins({c.premier->DonneMot(), u", ", c.dernier->DonneMot(), u","}));
@@ -207,6 +269,11 @@ constexpr MessageFixe kMessagesFixes[] = {
     {"MsgVirguleManquanteAutourEtc",
      u"The abbreviation \vGetc.\vg is usually set apart from the rest of the sentence by commas.", Niveau::Certain,
      CodeErreur::EN_VirguleManquante, Guide::Punct_OtherCommaUses, Regroupement::VirguleAbsente},
+    {"MsgVirguleManquanteDansEnumeration", u"Items in lists should be separated by commas.", Niveau::Certain,
+     CodeErreur::EN_VirguleManquante, Guide::Punct_CommasInLists, Regroupement::VirguleAbsente},
+    {"MsgVirguleManquanteEntreAdjCoord",
+     u"Commas are usually used to separate coordinate adjectives that modify a noun.", Niveau::Probable,
+     CodeErreur::EN_VirguleManquante, Guide::Punct_SeparatingAdjectives, Regroupement::AlerteVirguleAbsente},
 };
 
 void EnregistreVirgulesDansLesListes(RegistreFonctionsRegles& registre) {
@@ -214,6 +281,8 @@ void EnregistreVirgulesDansLesListes(RegistreFonctionsRegles& registre) {
              DernierElementListePasPrecedayDeVirgAvecReglageTjrsVirgSerielle, EtcAvecVirguleManquante,
              EtcAvecVirguleManquanteDevant, EtcAvecVirgulesManquantesAutour, MotDevantEtreSuiviDeVirgDansRepetition,
              InsereVirgulesAutourDeEtc, MsgVirguleManquanteEntreMotsRepetays);
+  ENREGISTRE(registre, AdjCoordonnayavecAdjSuivant, AdjDeMemeClasseSemantiqueQueAdjSuivant, PasPonctPasInterro,
+             PasPonctPasMotDebutPhraseNeDoitPasEtreSuiviDeVirg, PasPonctPasPrecedayDeAsNiSo, InsereVirgulesEntreMots);
   registre.Ajoute(kMessagesFixes);
   registre.ExigeEtiquette("MsgVirguleManquanteEntreMotsRepetays", u"rep");
 }

@@ -13,6 +13,12 @@ bool EtcAvecVirguleManquante(const NoeudEN* n);
 bool EtcAvecVirguleManquanteDevant(const NoeudEN* n);
 bool EtcAvecVirgulesManquantesAutour(const NoeudEN* n);
 bool MotDevantEtreSuiviDeVirgDansRepetition(const NoeudEN* n);
+bool AdjCoordonnayavecAdjSuivant(const NoeudEN* n);
+bool AdjDeMemeClasseSemantiqueQueAdjSuivant(const NoeudEN* n);
+bool PasPonctPasInterro(const NoeudEN* n);
+bool PasPonctPasMotDebutPhraseNeDoitPasEtreSuiviDeVirg(const NoeudEN* n);
+bool PasPonctPasPrecedayDeAsNiSo(const NoeudEN* n);
+bool InsereVirgulesEntreMots(CorrectionCandidate& c);    // "very very" gives "very, very"
 bool InsereVirgulesAutourDeEtc(CorrectionCandidate& c);  // "pears etc." gives "pears, etc.,"
 Message MsgVirguleManquanteEntreMotsRepetays(const CorrectionCandidate& c);
 

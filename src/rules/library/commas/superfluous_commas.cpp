@@ -2,6 +2,7 @@
 
 #include "rules/engine/registry.h"
 #include "rules/library/commas/comma_context.h"
+#include "rules/library/shared/ambiguity.h"
 #include "rules/library/shared/auxiliaries.h"
 #include "rules/library/shared/clause_commas.h"
 #include "rules/library/shared/determiners_pronouns.h"
@@ -393,6 +394,95 @@ bool DernierElementListePourVirgSerielleSuperflue(const NoeudEN* n) {
   return Soeur(virguleListe, element) != nullptr;
 }
 
+// ---- Tests that the superfluous-comma rules combine ----
+
+bool PasSuiviDeVirgule(const NoeudEN* n) { return n && !ADroite(n, Virgule); }
+
+// One comma to the left at most, and that one closes an opening "However," or "In my opinion,".
+bool PasPrecedayDeVirgule(const NoeudEN* n) {
+  if (!n) return false;
+  const auto finitParVirgule = [](const NoeudEN* x) { return TerminePar(x->DonneMot(), u","); };
+  const NoeudEN* virgule = AGauche(n, finitParVirgule);
+  if (!virgule) return true;
+  return !AGauche(virgule, finitParVirgule) && ElementIncident(n->DonnePremierNoeudPhrase());
+}
+
+bool DansSNPasVerbe(const NoeudEN* n) { return DansSN(n) && !Est(n, Categorie::Verb); }
+
+bool DansSNPasSuiviDeVirgule(const NoeudEN* n) { return DansSN(n) && PasSuiviDeVirgule(n); }
+
+// "The old man": the node and all before it are one noun group, with no comma.
+bool DansSNEnDebutPhrase(const NoeudEN* n) {
+  return DansSNPasVerbe(n) && !AGauche(n, [](const NoeudEN* x) { return !DansSNPasVerbe(x); }) && !AGauche(n, Virgule);
+}
+
+bool NomPropreEnDebutDePhrase(const NoeudEN* n) { return DebutPhraseOuSegment(n) && NomPropre(n); }
+
+bool OriginalEtPasPrecedayDeVirgule(const NoeudEN* n) { return Original(n) && PasPrecedayDeVirgule(n); }
+
+bool OriginalEtPasSuiviDeVirgule(const NoeudEN* n) { return Original(n) && PasSuiviDeVirgule(n); }
+
+bool OriginalEtPasPrecedayDeVirguleEtPrecedayDeParticipe(const NoeudEN* n) {
+  return Original(n) && VerbeParticipe(Precedent(n)) && PasPrecedayDeVirgule(n);
+}
+
+bool OriginalEtPasPrecedayDeVirguleNiDeParticipeNiDElementIncident(const NoeudEN* n) {
+  if (!Original(n) || !PasPrecedayDeVirgule(n)) return false;
+  const NoeudEN* precedent = Precedent(n);
+  if (precedent && (VerbeParticipe(precedent) || SPEnDebutPhrase(precedent))) return false;
+  return !VirguleSuivieDeVerbeCoordonnay(n) && !AGauche(n, ElementIncident, 5);
+}
+
+bool PasPronomPersonnelSujetPasThere(const NoeudEN* n) { return n && !PronomPersonnelSujet(n) && !Est(n, u"there"); }
+
+bool PasPronomPersonnelSujetPasTherePasPhraseInterro(const NoeudEN* n) {
+  return PasPronomPersonnelSujetPasThere(n) && !ADroite(n, [](const NoeudEN* x) { return EstExactement(x, u"?"); });
+}
+
+bool PasPronomPersonnelSujetPasTherePasParticipePasPhraseInterro(const NoeudEN* n) {
+  return PasPronomPersonnelSujetPasTherePasPhraseInterro(n) && !VerbeParticipe(n);
+}
+
+// A determiner passes only where it may be an adverb before a verb: "all see".
+bool PasPronomPersonnelSujetPasNomPasDetPasSuiviDePointInterro(const NoeudEN* n) {
+  if (!PasPronomPersonnelSujetPasNom(n) || SuiviDePointInterrogation(n)) return false;
+  return !Det(n) || (AmbiguAvec(n, Categorie::Adv) && VerbeBase(Suivant(n)));
+}
+
+// "better, than", "rather, than", "more, than": a comparison stands to the left.
+bool PrecedayDeComparatif(const NoeudEN* n) {
+  if (!n) return false;
+  if (Est(Precedent(n), u"different")) return true;
+  const NoeudEN* comparatif = AGauche(n, FormeComparative);
+  if (comparatif && !Entre(comparatif, n, u"since")) return true;
+  return AGauche(n, UnDe(u"more", u"other", u"others", u"another", u"rather", u"else", Mot::Prefer)) != nullptr;
+}
+
+bool VerbePasMean(const NoeudEN* n) { return Verbe(n) && !Est(n, u"mean"); }
+
+// "a beautiful, old house": two adjectives of different kinds build on each other and take no comma.
+bool AdjDeClasseSemantiqueDifferenteAAdjSuivant(const NoeudEN* n) {
+  const NoeudEN* virgule = Suivant(n);
+  const NoeudEN* second = Suivant(virgule);
+  return AdjAvecType(n) && Virgule(virgule) && AdjAvecType(second) && !n->AMemeClasseSemantiqueQue(second);
+}
+
+// "The children, will play": a modal after the comma whose subject stands before it.
+bool ModalSelonTagPrecedayDeSNOuDeSV(const NoeudEN* n) {
+  if (!ModalSelonTag(n)) return false;
+  if (!AGauche(n, [](const NoeudEN* x) { return DansSN(x) || Est(x, Chunk::B_VP) || Est(x, Chunk::I_VP); }))
+    return false;
+  const NoeudEN* precedent = Precedent(n);
+  // "They sing, and will dance": a second verb coordinated after the comma.
+  if (Virgule(precedent) &&
+      ADroite(
+          precedent, [](const NoeudEN* x) { return Est(x, u"and") && UnDe(VerbeInfinitif, ModalSelonTag)(Suivant(x)); },
+          10))
+    return false;
+  const NoeudEN* deuxAvant = Precedent(n, 2);
+  return !(deuxAvant && DebutPhraseOuSegment(deuxAvant) && VerbePasPartPresent(deuxAvant));
+}
+
 bool DernierElementListePrecedayDeVirgAvecReglageJamaisVirgSerielle(const NoeudEN* n) {
   return ReglagesCourants().VirgSerielle() == VirguleSerielle::Jamais && Est(n, Relation::cc) &&
          (Est(n, Mot::And) || Est(n, Mot::Or)) && Virgule(Precedent(n)) &&
@@ -411,17 +501,41 @@ bool SupprimeVirgDansJourMoisAnnee(CorrectionCandidate& c) {
   return c.Remplace(texte);
 }
 
+namespace {
+
+constexpr MessageFixe kVirguleAvantThat = {"MsgVirguleSuperflue",
+                                           u"The comma before a clause introduced by \vGthat\vg is unnecessary.",
+                                           Niveau::Certain,
+                                           CodeErreur::EN_VirguleSuperflue,
+                                           Guide::Synt_ParentheticalExpressions,
+                                           Regroupement::VirguleEnTrop};
+constexpr MessageFixe kVirguleDansComparaison = {"MsgPasVirguleDansComparaison",
+                                                 u"Commas should not be used within a comparison.",
+                                                 Niveau::Certain,
+                                                 CodeErreur::EN_VirguleSuperflue,
+                                                 Guide::Punct_AvoidingCommas,
+                                                 Regroupement::VirguleEnTrop};
+
+Message EnMessage(const MessageFixe& fixe) {
+  return {ChaineN(fixe.texte), fixe.niveau, fixe.codeErreur, fixe.lienGuide, fixe.regroupement};
+}
+
+}  // namespace
+
 Message MsgConjSubNeDoitPasEtrePrecedeeDeVirgule(const CorrectionCandidate& c) {
   const NoeudEN* conjonction = c.DonneNoeud(u"conj");
-  if (Est(conjonction, u"that")) {
-    return {u"The comma before a clause introduced by \vGthat\vg is unnecessary.", Niveau::Certain,
-            CodeErreur::EN_VirguleSuperflue, Guide::Synt_ParentheticalExpressions, Regroupement::VirguleEnTrop};
-  }
-  if (Est(conjonction, u"than")) {
-    return {u"Commas should not be used within a comparison.", Niveau::Certain, CodeErreur::EN_VirguleSuperflue,
-            Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop};
-  }
+  if (Est(conjonction, u"that")) return EnMessage(kVirguleAvantThat);
+  if (Est(conjonction, u"than")) return EnMessage(kVirguleDansComparaison);
   return {u"A subordinate clause that comes after the main clause is usually not separated from it by a comma.",
+          Niveau::Certain, CodeErreur::EN_VirguleSuperflue, Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop};
+}
+
+// "John, and Mary came": the conjunction follows the comma that the candidate deletes.
+Message MsgPasVirguleAvantAndDsListeDeDeuxElem(const CorrectionCandidate& c) {
+  const NoeudEN* conjonction = Suivant(c.premier);
+  const ChaineN mot = EnMinuscules(TexteCitay(MotDe(conjonction)));
+  return {mot.empty() ? ChaineN(u"There should be no comma in this context.")
+                      : Formate(u"When a list has only two items, there should be no comma before \vG%s\vg.", mot),
           Niveau::Certain, CodeErreur::EN_VirguleSuperflue, Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop};
 }
 
@@ -468,6 +582,14 @@ Message MsgVirguleSerielle(const CorrectionCandidate& c) {
 }
 
 constexpr MessageFixe kMessagesFixes[] = {
+    kVirguleAvantThat,
+    kVirguleDansComparaison,
+    {"MsgPasVirguleDansExpression", u"The comma is unnecessary in this expression.", Niveau::Certain,
+     CodeErreur::EN_VirguleSuperflue, Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop},
+    {"MsgPasVirguleDevantEsperluette", u"Ampersands should not be preceded by commas.", Niveau::Certain,
+     CodeErreur::EN_VirguleSuperflue, Guide::Punct_AvoidingCommas, Regroupement::VirguleEnTrop},
+    {"MsgPasVirguleEntreAdPasjCoord", u"Adjectives that are not coordinated should not be separated by a comma.",
+     Niveau::Certain, CodeErreur::EN_VirguleSuperflue, Guide::Punct_SeparatingAdjectives, Regroupement::VirguleEnTrop},
     {"MsgPasVirguleDansDateFormatJourMoisAnnee",
      u"No comma should be used in a date written in the day–month–year format.", Niveau::Certain,
      CodeErreur::EN_VirguleSuperflue, Guide::Punct_CommasInDates, Regroupement::VirguleEnTrop},
@@ -507,6 +629,15 @@ void EnregistreVirgulesSuperflues(RegistreFonctionsRegles& registre) {
              MsgPonctNeDoitPasEtrePrecedeeDeVirgule, MsgPonctNeDoitPasEtreSuivieDeVirgule,
              ThatNeDevantPasEtreSuiviDeVirg, ComplementSeparayDeSonVerbeParVirg, MsgMotNeDoitPasEtreSuiviDeVirgule,
              MsgConjSubNeDoitPasEtrePrecedeeDeVirgule, MsgPasVirguleApresDebutPhrase, MsgVirguleSerielle);
+  ENREGISTRE(registre, PasSuiviDeVirgule, PasPrecedayDeVirgule, DansSNPasVerbe, DansSNPasSuiviDeVirgule,
+             DansSNEnDebutPhrase, NomPropreEnDebutDePhrase, OriginalEtPasPrecedayDeVirgule, OriginalEtPasSuiviDeVirgule,
+             OriginalEtPasPrecedayDeVirguleEtPrecedayDeParticipe,
+             OriginalEtPasPrecedayDeVirguleNiDeParticipeNiDElementIncident, PasPronomPersonnelSujetPasThere,
+             PasPronomPersonnelSujetPasTherePasPhraseInterro,
+             PasPronomPersonnelSujetPasTherePasParticipePasPhraseInterro,
+             PasPronomPersonnelSujetPasNomPasDetPasSuiviDePointInterro, PrecedayDeComparatif, VerbePasMean,
+             AdjDeClasseSemantiqueDifferenteAAdjSuivant, ModalSelonTagPrecedayDeSNOuDeSV,
+             MsgPasVirguleAvantAndDsListeDeDeuxElem);
   registre.Ajoute(kMessagesFixes);
   registre.ExigeEtiquette("MsgConjSubNeDoitPasEtrePrecedeeDeVirgule", u"conj");
   registre.ExigeEtiquette("MsgPasVirguleApresDebutPhrase", u"#");

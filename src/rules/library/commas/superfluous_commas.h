@@ -23,6 +23,25 @@ bool EstProgressifOuAAuxProgressif(const NoeudEN* n);
 bool DernierElementListePourVirgSerielleSuperflue(const NoeudEN* n);
 bool DernierElementListePrecedayDeVirgAvecReglageJamaisVirgSerielle(const NoeudEN* n);
 
+bool PasSuiviDeVirgule(const NoeudEN* n);
+bool PasPrecedayDeVirgule(const NoeudEN* n);
+bool DansSNPasVerbe(const NoeudEN* n);
+bool DansSNPasSuiviDeVirgule(const NoeudEN* n);
+bool DansSNEnDebutPhrase(const NoeudEN* n);
+bool NomPropreEnDebutDePhrase(const NoeudEN* n);
+bool OriginalEtPasPrecedayDeVirgule(const NoeudEN* n);
+bool OriginalEtPasSuiviDeVirgule(const NoeudEN* n);
+bool OriginalEtPasPrecedayDeVirguleEtPrecedayDeParticipe(const NoeudEN* n);
+bool OriginalEtPasPrecedayDeVirguleNiDeParticipeNiDElementIncident(const NoeudEN* n);
+bool PasPronomPersonnelSujetPasThere(const NoeudEN* n);
+bool PasPronomPersonnelSujetPasTherePasPhraseInterro(const NoeudEN* n);
+bool PasPronomPersonnelSujetPasTherePasParticipePasPhraseInterro(const NoeudEN* n);
+bool PasPronomPersonnelSujetPasNomPasDetPasSuiviDePointInterro(const NoeudEN* n);
+bool PrecedayDeComparatif(const NoeudEN* n);
+bool VerbePasMean(const NoeudEN* n);
+bool AdjDeClasseSemantiqueDifferenteAAdjSuivant(const NoeudEN* n);
+bool ModalSelonTagPrecedayDeSNOuDeSV(const NoeudEN* n);
+
 bool PonctNeDevantPasEtrePrecedeeDeVirg(const NoeudEN* n);
 bool PonctNeDevantPasEtreSuivieDeVirg(const NoeudEN* n);
 
@@ -34,5 +53,6 @@ Message MsgPasVirguleApresDebutPhrase(const CorrectionCandidate& c);
 Message MsgPonctNeDoitPasEtrePrecedeeDeVirgule(const CorrectionCandidate& c);
 Message MsgPonctNeDoitPasEtreSuivieDeVirgule(const CorrectionCandidate& c);
 Message MsgVirguleSerielle(const CorrectionCandidate& c);
+Message MsgPasVirguleAvantAndDsListeDeDeuxElem(const CorrectionCandidate& c);
 
 }  // namespace parlix
