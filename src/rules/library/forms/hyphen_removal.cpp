@@ -183,7 +183,8 @@ bool MotContenantTiretDevantEtreTDU(const NoeudEN* n) {
 }
 
 bool TiretEntreDeuxMotsDUnComposay(const NoeudEN* n) {
-  if (!n || !Parmi(n->DonneMot(), kTirets, Malgray::Rien) || !CollayADroiteEtAGauche(n)) return false;
+  // The em dash glued to its words is punctuation in American usage: "over the well\u2014meaning that".
+  if (!EstExactement(n, u"\u2013") || !CollayADroiteEtAGauche(n)) return false;
   const NoeudEN* avant = Precedent(n);
   const NoeudEN* apres = Suivant(n);
   if (!UniCaractere::EstLettre(PremierCar(avant->DonneMot())) || !UniCaractere::EstLettre(PremierCar(apres->DonneMot())))

@@ -17,7 +17,7 @@ bool AdvSuiviDeTraitUnionAmbiguAdj(const NoeudEN* n);
 bool AdvNeFinissantPasEnLy(const NoeudEN* n);
 bool AdvOuPrep(const NoeudEN* n);
 bool MotContenantTiretDevantEtreTDU(const NoeudEN* n);  // "e–mail"
-// A dash glued between two words that the dictionary joins with a hyphen: "e–mail", "well—known".
+// An en dash glued between two words that the dictionary joins with a hyphen: "e–mail", "well–known".
 bool TiretEntreDeuxMotsDUnComposay(const NoeudEN* n);
 bool TraitUnionNonSuiviDeBlanc(const NoeudEN* n);
 bool TraitUnionOuAdj(const NoeudEN* n);
