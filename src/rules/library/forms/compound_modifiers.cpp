@@ -292,7 +292,7 @@ void EnregistreModificateursComposes(RegistreFonctionsRegles& registre) {
              ParticipeOuGerondifSuiviDeNomDevantEtreSuiviDUnTDU, NomSuiviDeNomDevantEtreSuiviDUnTDU,
              MotCandidatPourSoudure, MotAvecUneEspaceDansGroupeNominal, AdjTerminantEnEdDeriveDUnNom,
              PartiePossibleAdjectifComposay, PasFullBodyScanner, MotSuiviDeElect, MotCommencantParGrand, AgoOuRun,
-             NomGuide, NomNonAbregeaySaufPercent, NomNonAbregeaySaufPercentDansGroupeNominal,
+             NomGuide, SubstanceChimique, ComposayChimique, PointCardinalComposay, NomNonAbregeaySaufPercent, NomNonAbregeaySaufPercentDansGroupeNominal,
              NomNonAbregeaySaufPercentEtCenturyDansGroupeNominal, NomNonAbregeayPluriel, NomSaufPastDansGroupeNominal);
   ENREGISTRE(registre, NomNonAmbiguAdj, NomNonAmbiguAdjEnDebutDePhrase, NomNonAmbiguAdjDansGroupeNominal,
              NomNonAmbiguAdjDansGroupeNominalEnDebutDePhrase, NomEnDebutDePhrase, NomOuPonct, NomSingOuAdjSaufLight,
