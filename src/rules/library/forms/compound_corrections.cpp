@@ -91,12 +91,13 @@ bool RemplaceTiretParTDU(CorrectionCandidate& c) {
   return c.Remplace(mot);
 }
 
-// "because well known is neither...": the words on both sides of the hyphen that the rule's span covers. Without them
-// the message says it plainly.
+// The words that the hyphen joins: those around it when the candidate is the hyphen alone, the candidate's first and
+// last words when it covers the pair ("dead-wrong"). Without them the message says it plainly.
 Message MsgSupprimeTraitUnionPasModifieurNiCompound(const CorrectionCandidate& c) {
-  const NoeudEN* avant = Precedent(c.premier);
-  const NoeudEN* apres = Suivant(c.dernier);
-  if (!avant || !apres) {
+  const bool traitSeul = c.premier && c.premier == c.dernier && c.premier->EstMotExact(u"-");
+  const NoeudEN* avant = traitSeul ? Precedent(c.premier) : c.premier;
+  const NoeudEN* apres = traitSeul ? Suivant(c.dernier) : c.dernier;
+  if (!avant || !apres || avant == apres) {
     return Soudure(u"The hyphen is unnecessary in this context, because the words it joins are neither a modifier "
                    u"placed before the word they modify, nor a hyphenated compound.",
                    CodeErreur::EN_UnnecessaryHyphen, Guide::Punct_HyphensInCompounds);
