@@ -1,5 +1,6 @@
 #include "rules/library/forms/abbreviations.h"
 
+#include "dictionary/indefinite_article.h"
 #include "rules/engine/registry.h"
 #include "rules/library/shared/determiners_pronouns.h"
 #include "rules/library/shared/nouns_modifiers.h"
@@ -7,7 +8,6 @@
 #include "rules/library/shared/punctuation_marks.h"
 #include "rules/library/shared/quantities.h"
 #include "rules/library/shared/user_text.h"
-#include "dictionary/indefinite_article.h"
 #include "sentence/candidate.h"
 #include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
@@ -27,9 +27,7 @@ bool EstParty(const NoeudEN* n) { return EstExactement(n, u"Party"); }
 
 bool MotCommencePar(const NoeudEN* n, Vue debut) { return n && CommencePar(n->DonneMot(), debut, Malgray::Casse); }
 
-bool IndiceBritannique(const NoeudEN* n) {
-  return Est(n, u"British") || Est(n, Mot::UK) || Est(n, u"United Kingdom");
-}
+bool IndiceBritannique(const NoeudEN* n) { return Est(n, u"British") || Est(n, Mot::UK) || Est(n, u"United Kingdom"); }
 bool IndiceAustralien(const NoeudEN* n) { return MotCommencePar(n, u"Australia"); }
 bool IndiceNeoZelandais(const NoeudEN* n) { return Est(n, u"NZ") || MotCommencePar(n, u"New Zealand"); }
 bool IndiceDePays(const NoeudEN* n) { return IndiceBritannique(n) || IndiceAustralien(n) || IndiceNeoZelandais(n); }
@@ -55,9 +53,7 @@ Message DonneMsgNomPropreInvariant(const CorrectionCandidate& c, Vue nationalite
 
 }  // namespace
 
-bool AdjOuNomPrenantAn(const NoeudEN* n) {
-  return (Nom(n) || Adj(n)) && n->DonneAOuAnPourNoeud() == ChoixAOuAn::An;
-}
+bool AdjOuNomPrenantAn(const NoeudEN* n) { return (Nom(n) || Adj(n)) && n->DonneAOuAnPourNoeud() == ChoixAOuAn::An; }
 
 bool DansChampLexDeAngle(const NoeudEN* n) {
   return n && (n->DansChampLexicalDe(Mot::Angle) || EstExactement(n, u"\u00b0"));
@@ -143,10 +139,10 @@ bool VPointPasFinPhrase(const NoeudEN* n) {
 }
 
 Message MsgAbrevPage(const CorrectionCandidate& c) {
-  return Graphie(Formate(u"The proper abbreviation of \vI%s\vi is \vG%s\vg",
-                         Egal(c.remplacement, u"p.", Malgray::Casse) ? u"page" : u"pages",
-                         TexteUtilisateur(c.remplacement)),
-                 CodeErreur::EN_Abbreviation);
+  return Graphie(
+      Formate(u"The proper abbreviation of \vI%s\vi is \vG%s\vg",
+              Egal(c.remplacement, u"p.", Malgray::Casse) ? u"page" : u"pages", TexteUtilisateur(c.remplacement)),
+      CodeErreur::EN_Abbreviation);
 }
 
 // The words written out in full, all of them: "when you write I am entirely" for "I'am", where the first word alone
@@ -159,8 +155,8 @@ Message MsgApostropheSuperflue(const CorrectionCandidate& c) {
 }
 
 Message MsgOrthoMotConnu(const CorrectionCandidate& c) {
-  return Graphie(Formate(u"In this context, %s seems more appropriate than %s.", c.DecrisMotPropose(true),
-                         c.DecrisNoeuds(true)));
+  return Graphie(
+      Formate(u"In this context, %s seems more appropriate than %s.", c.DecrisMotPropose(true), c.DecrisNoeuds(true)));
 }
 
 Message MsgOrthoNomPropreInvariantAus(const CorrectionCandidate& c) {
@@ -173,7 +169,9 @@ Message MsgOrthoNomPropreInvariantNZ(const CorrectionCandidate& c) {
   return DonneMsgNomPropreInvariant(c, u"New Zealander");
 }
 Message MsgOrthoNomPropreInvariantUK(const CorrectionCandidate& c) { return DonneMsgNomPropreInvariant(c, u"British"); }
-Message MsgOrthoNomPropreInvariantUS(const CorrectionCandidate& c) { return DonneMsgNomPropreInvariant(c, u"American"); }
+Message MsgOrthoNomPropreInvariantUS(const CorrectionCandidate& c) {
+  return DonneMsgNomPropreInvariant(c, u"American");
+}
 
 Message MsgThereAreNonContracte(const CorrectionCandidate& c) {
   ChaineN texte = TexteUtilisateur(c.remplacement);
@@ -202,9 +200,9 @@ void EnregistreAbreviations(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, AdjOuNomPrenantAn, DansChampLexDeAngle, DansChampLexDeMinuet,
              DansPhraseSansMotDansChampLexDeAngle, DansPhraseSansMotDansChampLexDeMinuet, KingdomNationsStates,
              MotInconnuOuNom, NomSingComptableNonAmbiguNonComptableRare, OfARemplacerParOr,
-             PartyDansPhraseContenantAustralie, PartyDansPhraseContenantBritishOuUK,
-             PartyDansPhraseContenantNewZealand, PartyDansPhraseNeContenantAucunIndiceDePays, PasEntreDeuxNP,
-             PointOuTraitUnion, PrepPasAsPasThan, TraitUnionOuDash, VPoint, VPointFinPhrase, VPointPasFinPhrase);
+             PartyDansPhraseContenantAustralie, PartyDansPhraseContenantBritishOuUK, PartyDansPhraseContenantNewZealand,
+             PartyDansPhraseNeContenantAucunIndiceDePays, PasEntreDeuxNP, PointOuTraitUnion, PrepPasAsPasThan,
+             TraitUnionOuDash, VPoint, VPointFinPhrase, VPointPasFinPhrase);
   ENREGISTRE(registre, MsgAbrevPage, MsgApostropheSuperflue, MsgOrthoMotConnu, MsgOrthoNomPropreInvariantAus,
              MsgOrthoNomPropreInvariantCanada, MsgOrthoNomPropreInvariantNZ, MsgOrthoNomPropreInvariantUK,
              MsgOrthoNomPropreInvariantUS, MsgThereAreNonContracte);

@@ -108,7 +108,9 @@ bool AdjAvecFormeComparativeEnErSeulementNeDependantPasDUnNomNonSuiviDUnAutreAdj
   return AdjAvecFormeComparativeEnErSeulementNeDependantPasDUnNom(n) && NonCoordonneAvecUnAutreAdjectif(n);
 }
 
-bool NomPlurOuNonComptableSaufTime(const NoeudEN* n) { return (NomPlur(n) || NomSingNonComptable(n)) && !Est(n, u"time"); }
+bool NomPlurOuNonComptableSaufTime(const NoeudEN* n) {
+  return (NomPlur(n) || NomSingNonComptable(n)) && !Est(n, u"time");
+}
 
 bool AdjAvecFormeComparativeEnErSeulementNeDependantPasDUnNom(const NoeudEN* n) {
   if (!AdjAvecFormeComparativeEnErSeulement(n) || TraitUnion(Suivant(n))) return false;
@@ -255,11 +257,11 @@ void EnregistreFormationDesDegres(RegistreFonctionsRegles& registre) {
              AdjAvecFormeComparativeEnErSeulementDependantDUnNomSingComptableNonSuiviDUnAutreAdjectif,
              AdjAvecFormeComparativeEnErSeulementNeDependantPasDUnNomNonSuiviDUnAutreAdjectif,
              AdjAvecFormeSuperlativeEnEstSeulementNonSuiviDUnAutreAdjectif, NomPlurOuNonComptableSaufTime, SupprimeEr,
-             SupprimeEst, SupprimeR, SupprimeSt, RemplaceParDoubleComparatifEnEr,
-             NonPrecedayDUnAutreComparatifNiDUnDet, PasDansMoreAndMore, AdvReal, GerondifFinissantEnInApos,
-             SupprimeMoreEtMetAdjectifAuComparatif, SupprimeMostEtMetAdjectifAuSuperlatif,
-             SupprimeMoreEtMetAdjectifsAuComparatif, SupprimeMostEtMetAdjectifsAuSuperlatif,
-             MsgFormationComparatifAlerte, MsgFormationComparatifs, MsgFormationSuperlatifs, MsgMostFamilier);
+             SupprimeEst, SupprimeR, SupprimeSt, RemplaceParDoubleComparatifEnEr, NonPrecedayDUnAutreComparatifNiDUnDet,
+             PasDansMoreAndMore, AdvReal, GerondifFinissantEnInApos, SupprimeMoreEtMetAdjectifAuComparatif,
+             SupprimeMostEtMetAdjectifAuSuperlatif, SupprimeMoreEtMetAdjectifsAuComparatif,
+             SupprimeMostEtMetAdjectifsAuSuperlatif, MsgFormationComparatifAlerte, MsgFormationComparatifs,
+             MsgFormationSuperlatifs, MsgMostFamilier);
   registre.Ajoute(kMessagesFixes);
   registre.ExigeEtiquette("MsgFormationComparatifs", u"adj");
   registre.ExigeEtiquette("MsgFormationSuperlatifs", u"adj");

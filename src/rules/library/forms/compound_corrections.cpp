@@ -98,9 +98,10 @@ Message MsgSupprimeTraitUnionPasModifieurNiCompound(const CorrectionCandidate& c
   const NoeudEN* avant = traitSeul ? Precedent(c.premier) : c.premier;
   const NoeudEN* apres = traitSeul ? Suivant(c.dernier) : c.dernier;
   if (!avant || !apres || avant == apres) {
-    return Soudure(u"The hyphen is unnecessary in this context, because the words it joins are neither a modifier "
-                   u"placed before the word they modify, nor a hyphenated compound.",
-                   CodeErreur::EN_UnnecessaryHyphen, Guide::Punct_HyphensInCompounds);
+    return Soudure(
+        u"The hyphen is unnecessary in this context, because the words it joins are neither a modifier "
+        u"placed before the word they modify, nor a hyphenated compound.",
+        CodeErreur::EN_UnnecessaryHyphen, Guide::Punct_HyphensInCompounds);
   }
   return Soudure(Formate(u"The hyphen is unnecessary in this context, because \vG%s\vg is neither a modifier placed "
                          u"before the word it modifies, nor a hyphenated compound.",

@@ -48,7 +48,6 @@ bool CasseDeMotOrdinaire(const NoeudEN* n) {
 
 bool AuMoinsDeuxCaracteres(const NoeudEN* n) { return n && n->DonneLongueur() >= 2; }
 
-
 }  // namespace
 
 bool ModeleDeLangueDemandeTDU(const NoeudEN* a) {
@@ -187,14 +186,13 @@ bool PartiePossibleAdjectifComposay(const NoeudEN* n) {
 }
 
 bool PasFullBodyScanner(const NoeudEN* n) {
-  if (!n || !Suivant(n, 2)) return true;
+  if (!n) return false;
+  if (!Suivant(n, 2)) return true;
   return !(ContientALaPos(n->DonneHypothese()->DonneTexte(), u"full body", n->DonneDebut(), Malgray::CasseEtVariante) &&
            Est(Suivant(n, 2), Mot::Scanner));
 }
 
-bool SubstanceChimique(const NoeudEN* n) {
-  return Est(n, Propriete::SubstanceChimique) && !Est(n, Propriete::AbrevDe);
-}
+bool SubstanceChimique(const NoeudEN* n) { return Est(n, Propriete::SubstanceChimique) && !Est(n, Propriete::AbrevDe); }
 
 bool ComposayChimique(const NoeudEN* n) { return Est(n, Propriete::ComposayChimique) && !Est(n, Propriete::AbrevDe); }
 
@@ -273,17 +271,11 @@ bool PrepOuVerbeOuAdjOuDet(const NoeudEN* n) { return Prep(n) || Verbe(n) || Adj
 
 bool PasSuiviDeVerbe(const NoeudEN* n) { return n && !Verbe(Suivant(n)); }
 
-bool NonPrecedayDeAndA(const NoeudEN* n) {
-  return n && !(AOuAn(Precedent(n)) && Est(Precedent(n, 2), u"and"));
-}
+bool NonPrecedayDeAndA(const NoeudEN* n) { return n && !(AOuAn(Precedent(n)) && Est(Precedent(n, 2), u"and")); }
 
-bool VerbeBaseAmbiguNom(const NoeudEN* n) {
-  return Est(n, {Tag::VB, Tag::VBP}) && PeutEtre(n, Categorie::Noun);
-}
+bool VerbeBaseAmbiguNom(const NoeudEN* n) { return Est(n, {Tag::VB, Tag::VBP}) && PeutEtre(n, Categorie::Noun); }
 
-bool VerbeSansSujetAmbiguNom(const NoeudEN* n) {
-  return Verbe(n) && !n->TrouveSujet() && PeutEtre(n, Categorie::Noun);
-}
+bool VerbeSansSujetAmbiguNom(const NoeudEN* n) { return Verbe(n) && !n->TrouveSujet() && PeutEtre(n, Categorie::Noun); }
 
 void EnregistreModificateursComposes(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, ModeleDeLangueDemandeTDU, PouvantEtreComposeAvecMotSuivant, LocutionAvecLeSuivant,
@@ -292,8 +284,9 @@ void EnregistreModificateursComposes(RegistreFonctionsRegles& registre) {
              ParticipeOuGerondifSuiviDeNomDevantEtreSuiviDUnTDU, NomSuiviDeNomDevantEtreSuiviDUnTDU,
              MotCandidatPourSoudure, MotAvecUneEspaceDansGroupeNominal, AdjTerminantEnEdDeriveDUnNom,
              PartiePossibleAdjectifComposay, PasFullBodyScanner, MotSuiviDeElect, MotCommencantParGrand, AgoOuRun,
-             NomGuide, SubstanceChimique, ComposayChimique, PointCardinalComposay, NomNonAbregeaySaufPercent, NomNonAbregeaySaufPercentDansGroupeNominal,
-             NomNonAbregeaySaufPercentEtCenturyDansGroupeNominal, NomNonAbregeayPluriel, NomSaufPastDansGroupeNominal);
+             NomGuide, SubstanceChimique, ComposayChimique, PointCardinalComposay, NomNonAbregeaySaufPercent,
+             NomNonAbregeaySaufPercentDansGroupeNominal, NomNonAbregeaySaufPercentEtCenturyDansGroupeNominal,
+             NomNonAbregeayPluriel, NomSaufPastDansGroupeNominal);
   ENREGISTRE(registre, NomNonAmbiguAdj, NomNonAmbiguAdjEnDebutDePhrase, NomNonAmbiguAdjDansGroupeNominal,
              NomNonAmbiguAdjDansGroupeNominalEnDebutDePhrase, NomEnDebutDePhrase, NomOuPonct, NomSingOuAdjSaufLight,
              AdjOuAndOuOrOuVirgule, DetOuPronomPossessifAmbigu, PronomPossessifAmbiguDetPoss, PrepOuVerbeOuAdjOuDet,

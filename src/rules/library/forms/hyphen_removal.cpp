@@ -3,9 +3,9 @@
 #include "rules/engine/registry.h"
 #include "rules/library/forms/rhyming_compounds.h"
 #include "rules/library/shared/ambiguity.h"
+#include "rules/library/shared/auxiliaries.h"
 #include "rules/library/shared/context.h"
 #include "rules/library/shared/determiners_pronouns.h"
-#include "rules/library/shared/auxiliaries.h"
 #include "rules/library/shared/noun_group.h"
 #include "rules/library/shared/noun_number.h"
 #include "rules/library/shared/nouns_modifiers.h"
@@ -34,7 +34,7 @@ constexpr Vue kPrefixesSansMotPropre[] = {u"anti",  u"non",    u"semi",  u"multi
                                           u"poly",  u"hyper",  u"hypo",  u"socio", u"psycho", u"counter", u"co"};
 
 // Words that keep the hyphen after them: "vice-president", "self-made", "half-open".
-constexpr Vue kMotsGardantTDUApres[] = {u"vice", u"any",  u"every", u"no",   u"some",   u"ex",   u"pro", u"non",
+constexpr Vue kMotsGardantTDUApres[] = {u"vice",  u"any",  u"every", u"no",   u"some",   u"ex",   u"pro", u"non",
                                         u"great", u"step", u"half",  u"near", u"pseudo", u"self", u"low"};
 
 // Words that keep the hyphen before them: "company-wide", "Italian-style", "sister-in-law".
@@ -79,7 +79,8 @@ bool PaireSansLienDeComposay(const NoeudEN* q, const NoeudEN* p) {
   if ((PrepSelonCateg(p) || AdjSelonCateg(p)) && Nom(q)) return false;
   if (Est(q, Mot::Year) && (Est(p, Mot::Old) || Egal(w, u"olds", Malgray::Casse))) return false;
   if (Est(q, u"high") && !Est(p, Mot::School) && !p->EstNomPluriel()) return false;
-  if ((Prep(p) || PeutEtre(p, Categorie::Prep)) && (Verbe(q) || q->EstAmbiguEntreCategs(Categorie::Verb, Categorie::Noun)))
+  if ((Prep(p) || PeutEtre(p, Categorie::Prep)) &&
+      (Verbe(q) || q->EstAmbiguEntreCategs(Categorie::Verb, Categorie::Noun)))
     return false;
   return !(Egal(w, u"out", Malgray::Casse) && Est(q, u"thought"));
 }
@@ -187,7 +188,8 @@ bool TiretEntreDeuxMotsDUnComposay(const NoeudEN* n) {
   if (!EstExactement(n, u"\u2013") || !CollayADroiteEtAGauche(n)) return false;
   const NoeudEN* avant = Precedent(n);
   const NoeudEN* apres = Suivant(n);
-  if (!UniCaractere::EstLettre(PremierCar(avant->DonneMot())) || !UniCaractere::EstLettre(PremierCar(apres->DonneMot())))
+  if (!UniCaractere::EstLettre(PremierCar(avant->DonneMot())) ||
+      !UniCaractere::EstLettre(PremierCar(apres->DonneMot())))
     return false;
   return EstMotDansDico(Joins({avant->DonneMot(), u"-", apres->DonneMot()}));
 }
@@ -223,7 +225,7 @@ bool CommenceParLettreOuChiffrePasConjCoord(const NoeudEN* n) {
   return UniCaractere::EstLettre(premier) || UniCaractere::EstChiffre(premier);
 }
 
-bool FinCompose(const NoeudEN*) { return true; }
+bool FinCompose(const NoeudEN* n) { return n != nullptr; }  // true at every node
 
 bool AdvNeDevantPasEtreSuiviDeTDU(const NoeudEN* n) {
   return Est(n, u"more") || Est(n, u"most") || Est(n, u"less") || Est(n, u"least") || Est(n, u"very");

@@ -28,7 +28,7 @@ bool OrigEtCollayADroiteEtAGauche(const NoeudEN* n);
 bool OrigEtCollayADroiteOuAGauche(const NoeudEN* n);
 bool OrigEtCollayAGauche(const NoeudEN* n);
 bool CommenceParLettreOuChiffrePasConjCoord(const NoeudEN* n);
-bool FinCompose(const NoeudEN* n);  // true: the end of a compound's pattern
+bool FinCompose(const NoeudEN* n);                    // true: the end of a compound's pattern
 bool AdvNeDevantPasEtreSuiviDeTDU(const NoeudEN* n);  // "more", "most", "less", "least", "very"
 bool PrefixeAvecTDU(const NoeudEN* n);
 bool PrefixeAvecTDUSuiviDUneEspace(const NoeudEN* n);  // "anti- government"

@@ -332,10 +332,11 @@ void EnregistreUnOuDeuxMots(RegistreFonctionsRegles& registre) {
              SuffixeOrdinalAvecBlanc, ChiffresCollaysAuMot, NonSuiviDUneMajusculeNiEnFinDePhrase,
              SuiviDUneMajusculeOuEnFinDePhrase, FusionneLesNoeuds, SoudeLesNoeuds, SupprimeBlancsInternes);
   ENREGISTRE(registre, EnDebutDePhraseAvecUnAutreComparatif, KPoint, KPointNonSuiviDUneMajusculeNiEnFinDePhrase,
-             KPointSuiviDUneMajusculeOuEnFinDePhrase, MotInconnuCasseMelangeeADisjoindre, MotPrecedayDeTraitUnionASouder,
-             MotSuiviDeTraitUnionASouder, MotTerminantEnO, NomPouvantEtreComposeAvecProof,
-             NomPouvantEtreComposeAvecWise, PasVerbeParticipe, VerbeHold, VerbeList, InsereEspaceDevantMajNonInitiale,
-             RemplaceTDUParEspace, MsgAlerteConfusionEveryDay, MsgConfusionAvecFusion, MsgMotsComposes);
+             KPointSuiviDUneMajusculeOuEnFinDePhrase, MotInconnuCasseMelangeeADisjoindre,
+             MotPrecedayDeTraitUnionASouder, MotSuiviDeTraitUnionASouder, MotTerminantEnO,
+             NomPouvantEtreComposeAvecProof, NomPouvantEtreComposeAvecWise, PasVerbeParticipe, VerbeHold, VerbeList,
+             InsereEspaceDevantMajNonInitiale, RemplaceTDUParEspace, MsgAlerteConfusionEveryDay, MsgConfusionAvecFusion,
+             MsgMotsComposes);
   ENREGISTRE(registre, SepareChiffresDuMot, MsgAMPMOneWord, MsgAbrevOneWord, MsgAlerteAnyMore, MsgContientEspace,
              MsgContractionUnSeulMot, MsgSomeTimePasSometime);
   registre.Ajoute(kMessagesFixes);

@@ -44,7 +44,7 @@ bool SoudeLesNoeuds(CorrectionCandidate& c);
 bool SupprimeBlancsInternes(CorrectionCandidate& c);
 bool InsereEspaceDevantMajNonInitiale(CorrectionCandidate& c);  // "NewYork" gives "New York"
 bool RemplaceTDUParEspace(CorrectionCandidate& c);              // "real-estate" gives "real estate"
-bool SepareChiffresDuMot(CorrectionCandidate& c);  // "3pm" gives "3 pm"
+bool SepareChiffresDuMot(CorrectionCandidate& c);               // "3pm" gives "3 pm"
 
 Message MsgAMPMOneWord(const CorrectionCandidate& c);
 Message MsgAbrevOneWord(const CorrectionCandidate& c);

@@ -1,20 +1,20 @@
 #include "rules/library/forms/plural_forms.h"
 
-#include "rules/engine/registry.h"
 #include "dictionary/codes/usage_label.h"
+#include "rules/engine/registry.h"
 #include "rules/library/shared/context.h"
 #include "rules/library/shared/determiners_pronouns.h"
 #include "rules/library/shared/noun_group.h"
 #include "rules/library/shared/noun_number.h"
 #include "rules/library/shared/nouns_modifiers.h"
-#include "rules/library/shared/punctuation_marks.h"
-#include "rules/library/shared/verb_forms.h"
-#include "sentence/labels.h"
-#include "sentence/word_forms.h"
 #include "rules/library/shared/position.h"
+#include "rules/library/shared/punctuation_marks.h"
 #include "rules/library/shared/user_text.h"
+#include "rules/library/shared/verb_forms.h"
 #include "sentence/candidate.h"
+#include "sentence/labels.h"
 #include "sentence/predicates/queries.h"
+#include "sentence/word_forms.h"
 
 namespace parlix {
 namespace {
@@ -229,8 +229,8 @@ Message MsgAlertePlurielDomaine(const CorrectionCandidate& c) {
       conseil += Joins({u"\vG", autres[i], u"\vg"});
     }
   }
-  return {Formate(u"The plural form \vG%s\vg is only used %s. Otherwise, %s.", mot, DonneListeDescriptionsMarques(domaines),
-                  conseil),
+  return {Formate(u"The plural form \vG%s\vg is only used %s. Otherwise, %s.", mot,
+                  DonneListeDescriptionsMarques(domaines), conseil),
           Niveau::Possible, code, Guide::LienDicoDef, Regroupement::AlertePluriel};
 }
 
