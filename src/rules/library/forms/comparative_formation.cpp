@@ -12,6 +12,7 @@
 #include "rules/library/shared/punctuation_marks.h"
 #include "rules/library/shared/user_text.h"
 #include "sentence/candidate.h"
+#include "sentence/lookup.h"
 #include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
 
@@ -135,6 +136,17 @@ bool AdjAvecFormeSuperlativeEnEstSeulementNonSuiviDUnAutreAdjectif(const NoeudEN
   return AdjAvecFormeSuperlativeEnEstSeulement(n) && NonCoordonneAvecUnAutreAdjectif(n);
 }
 
+// An unknown word that is an adjective with an ending too many, for the rules that take the ending off after "more"
+// and "most": "more beautifuller", "the most awesomest".
+bool AdjectifSansSaFin(const NoeudEN* n, int caracteres) {
+  if (!MotInconnu(n) || n->DonneLongueur() <= caracteres + 2) return false;
+  return EstMotDansDico(SansFin(n->DonneMot(), caracteres), Categorie::Adj, Flexion::Base);
+}
+
+bool AdjectifSansSaDerniereLettre(const NoeudEN* n) { return AdjectifSansSaFin(n, 1); }
+bool AdjectifSansSesDeuxDernieresLettres(const NoeudEN* n) { return AdjectifSansSaFin(n, 2); }
+bool AdjectifSansSesTroisDernieresLettres(const NoeudEN* n) { return AdjectifSansSaFin(n, 3); }
+
 bool NonCoordonneAvecUnAutreAdjectif(const NoeudEN* n) {
   for (const NoeudEN* adjectif = n; adjectif;) {
     const NoeudEN* lien = Suivant(adjectif);
@@ -257,7 +269,8 @@ void EnregistreFormationDesDegres(RegistreFonctionsRegles& registre) {
              AdjAvecFormeComparativeEnErSeulementDependantDUnNomSingComptableNonSuiviDUnAutreAdjectif,
              AdjAvecFormeComparativeEnErSeulementNeDependantPasDUnNomNonSuiviDUnAutreAdjectif,
              AdjAvecFormeSuperlativeEnEstSeulementNonSuiviDUnAutreAdjectif, NomPlurOuNonComptableSaufTime, SupprimeEr,
-             SupprimeEst, SupprimeR, SupprimeSt, RemplaceParDoubleComparatifEnEr, NonPrecedayDUnAutreComparatifNiDUnDet,
+             SupprimeEst, SupprimeR, SupprimeSt, RemplaceParDoubleComparatifEnEr, AdjectifSansSaDerniereLettre,
+             AdjectifSansSesDeuxDernieresLettres, AdjectifSansSesTroisDernieresLettres, NonPrecedayDUnAutreComparatifNiDUnDet,
              PasDansMoreAndMore, AdvReal, GerondifFinissantEnInApos, SupprimeMoreEtMetAdjectifAuComparatif,
              SupprimeMostEtMetAdjectifAuSuperlatif, SupprimeMoreEtMetAdjectifsAuComparatif,
              SupprimeMostEtMetAdjectifsAuSuperlatif, MsgFormationComparatifAlerte, MsgFormationComparatifs,

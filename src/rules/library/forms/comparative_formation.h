@@ -20,6 +20,10 @@ bool AdjAvecFormeSuperlativeEnEstSeulement(const NoeudEN* n);
 bool AdjAvecFormeSuperlativeEnEstSeulementNonSuiviDUnAutreAdjectif(const NoeudEN* n);
 bool NomPlurOuNonComptableSaufTime(const NoeudEN* n);
 // No other uninflected adjective is coordinated with it on its right: "big" in "big, tall and strong" is.
+// An unknown word that is a dictionary adjective without its last letters: "awesomer", "beautifuller", "awesomest".
+bool AdjectifSansSaDerniereLettre(const NoeudEN* n);
+bool AdjectifSansSesDeuxDernieresLettres(const NoeudEN* n);
+bool AdjectifSansSesTroisDernieresLettres(const NoeudEN* n);
 bool NonCoordonneAvecUnAutreAdjectif(const NoeudEN* n);
 bool NonPrecedayDUnAutreComparatifNiDUnDet(const NoeudEN* n);
 bool PasDansMoreAndMore(const NoeudEN* n);
