@@ -270,11 +270,11 @@ void EnregistreFormationDesDegres(RegistreFonctionsRegles& registre) {
              AdjAvecFormeComparativeEnErSeulementNeDependantPasDUnNomNonSuiviDUnAutreAdjectif,
              AdjAvecFormeSuperlativeEnEstSeulementNonSuiviDUnAutreAdjectif, NomPlurOuNonComptableSaufTime, SupprimeEr,
              SupprimeEst, SupprimeR, SupprimeSt, RemplaceParDoubleComparatifEnEr, AdjectifSansSaDerniereLettre,
-             AdjectifSansSesDeuxDernieresLettres, AdjectifSansSesTroisDernieresLettres, NonPrecedayDUnAutreComparatifNiDUnDet,
-             PasDansMoreAndMore, AdvReal, GerondifFinissantEnInApos, SupprimeMoreEtMetAdjectifAuComparatif,
-             SupprimeMostEtMetAdjectifAuSuperlatif, SupprimeMoreEtMetAdjectifsAuComparatif,
-             SupprimeMostEtMetAdjectifsAuSuperlatif, MsgFormationComparatifAlerte, MsgFormationComparatifs,
-             MsgFormationSuperlatifs, MsgMostFamilier);
+             AdjectifSansSesDeuxDernieresLettres, AdjectifSansSesTroisDernieresLettres,
+             NonPrecedayDUnAutreComparatifNiDUnDet, PasDansMoreAndMore, AdvReal, GerondifFinissantEnInApos,
+             SupprimeMoreEtMetAdjectifAuComparatif, SupprimeMostEtMetAdjectifAuSuperlatif,
+             SupprimeMoreEtMetAdjectifsAuComparatif, SupprimeMostEtMetAdjectifsAuSuperlatif,
+             MsgFormationComparatifAlerte, MsgFormationComparatifs, MsgFormationSuperlatifs, MsgMostFamilier);
   registre.Ajoute(kMessagesFixes);
   registre.ExigeEtiquette("MsgFormationComparatifs", u"adj");
   registre.ExigeEtiquette("MsgFormationSuperlatifs", u"adj");
