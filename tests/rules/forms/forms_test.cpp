@@ -35,6 +35,24 @@ TEST(ConditionsDesFormes, DistinguentLesCasVoisins) {
       {"ChiffresCollaysAuMot", "3pm", "at/IN 3pm/NN", "at/IN 3/CD", "3"},
       {"PeutEtreSuffixayDeNAposT", "could", "could/MD", "would-be/JJ", "would-be"},
       {"LettreMajusculeDebutAbreviationTroisLettres", "U", "in/IN the/DT U/NNP S/NNP A/NNP", "J/NNP U/NNP S/NNP A/NNP"},
+      // The hyphen may go between words that the dictionary does not join; "year-old" keeps it.
+      {"MotDevantLequelEnleverTDU", "wrong", "was/VBD dead/JJ +-/: +wrong/JJ", "a/DT year/NN +-/: +old/JJ", "old"},
+      {"MotApresLequelEnleverTDU", "wrong", "was/VBD wrong/JJ", "a/DT self/NN +-/: +made/VBN", "self"},
+      {"TiretEntreDeuxMotsDUnComposay", "\u2013", "an/DT e/NN +\u2013/: +mail/NN",
+       "from/IN 1990/CD +\u2013/: +2000/CD"},
+      {"MotCandidatPourSoudure", "well", "a/DT well/RB +-/: +known/VBN", "a/DT well/RB +-/: +Known/VBN"},
+      {"AdvSuiviDeTraitUnion", "often", "often/RB +-/: +cited/VBN", "very/RB +-/: +good/JJ", "very"},
+      {"NomNonAbregeaySaufPercent", "school", "high/JJ school/NN", "ten/CD percent/NN", "percent"},
+      {"AdjTerminantEnEdDeriveDUnNom", "eyed", "blue/JJ +-/: +eyed/JJ", "he/PRP sped/VBD", "sped"},
+      {"MotInconnuCasseMelangeeADisjoindre", "NewYork", "to/TO NewYork/NNP", "an/DT iPhone/NN", "iPhone"},
+      {"NomPouvantEtreComposeAvecProof", "water", "water/NN proof/NN", "idea/NN proof/NN", "idea"},
+      {"EnDebutDePhraseAvecUnAutreComparatif", "The", "The/DT bigger/JJR dog/NN", "The/DT big/JJ dog/NN"},
+      {"PartyDansPhraseContenantAustralie", "Party", "the/DT Australian/JJ Labour/NNP Party/NNP",
+       "the/DT Labour/NNP Party/NNP"},
+      {"PasEntreDeuxNP", "v", "it/PRP v/IN Jones/NNP", "Smith/NNP v/IN Jones/NNP"},
+      {"OfARemplacerParOr", "of", "two/CD of/IN three/CD", "one/CD of/IN the/DT"},
+      {"VPointFinPhrase", "V.", "Smith/NNP V./NNP", "Smith/NNP V./NNP jones/NN"},
+      {"VPointPasFinPhrase", "V.", "Smith/NNP V./NNP jones/NN", "Smith/NNP V./NNP"},
   };
   VerifieCasDeConditions(cas);
 }
@@ -62,6 +80,16 @@ TEST(ActionsDesFormes, EcriventLeRemplacement) {
       {"CorrigeComposeAvecRime", "chit/NN chat/NN", "chit", "chit-chat"},
       {"CorrigeComposeAvecRime", "zig/NN zag/NN", "zig", nullptr},
       {"SupprimeEspaceAvantApostrophe", "John/NNP 's/POS", "John", "John's"},
+      {"SupprimeEst", "bestest/JJS", "bestest", "best"},
+      {"SupprimeR", "worser/JJR", "worser", "worse"},
+      {"SupprimeEr", "betterer/JJR", "betterer", "better"},
+      {"RemplaceParDoubleComparatifEnEr", "more/RBR and/CC more/RBR big/JJ", "more", "bigger and bigger"},
+      {"RemplaceTiretParTDU", "e/NN +\u2013/: +mail/NN", "e", "e-mail"},
+      {"InsereEspaceDevantMajNonInitiale", "NewYork/NNP", "NewYork", "New York"},
+      {"InsereEspaceDevantMajNonInitiale", "iPhone/NN", "iPhone", nullptr},
+      {"RemplaceTDUParEspace", "high/JJ +-/: +school/NN", "high", "high school"},
+      {"RemplaceTDUParEspace", "dead/JJ +-/: +wrong/JJ", "dead", nullptr},
+      {"ApostropheNoeudFin", "ll/MD", "ll", "\u2019ll"},
   };
   for (const auto& [nom, ligne, premier, attendu] : cas) {
     const PhraseAnnotee phrase(ligne);
@@ -95,6 +123,40 @@ TEST(MsgContraction, NommeLesMotsOuLaContractionSeule) {
   EXPECT_EQ(VersUtf8(message(candidat).texte), "The correct contraction is \vGain't\vg.");
   candidat.remplacement = u"we'll";
   EXPECT_EQ(VersUtf8(message(candidat).texte), "The contraction of \vGwe will\vg is \vGwe'll\vg.");
+}
+
+TEST(MessagesDesFormes, RemplissentLeursPlaces) {
+  const struct {
+    const char* message;
+    const char16_t* remplacement;
+    const char* texte;
+  } cas[] = {
+      // Every word written out in full, not the first alone.
+      {"MsgApostropheSuperflue", u"I am", "The apostrophe is not necessary when you write \vGI am\vg entirely."},
+      {"MsgAbrevPage", u"p.", "The proper abbreviation of \vIpage\vi is \vGp.\vg"},
+      {"MsgAbrevPage", u"pp.", "The proper abbreviation of \vIpages\vi is \vGpp.\vg"},
+      {"MsgThereAreNonContracte", u"there are", "\vGThere are\vg cannot be contracted."},
+      // The writer's text never opens an emphasis of its own.
+      {"MsgApostropheSuperflue", u"I\vGam", "The apostrophe is not necessary when you write \vGIGam\vg entirely."},
+  };
+  for (const auto& [nom, remplacement, texte] : cas) {
+    const FonctionMessage message = Cherche(GenreRappel::Message, nom).message;
+    ASSERT_TRUE(message) << nom;
+    CorrectionCandidate candidat;
+    candidat.remplacement = remplacement;
+    EXPECT_EQ(VersUtf8(message(candidat).texte), texte) << nom;
+  }
+}
+
+// Without a pair of words around the hyphen the message says it plainly.
+TEST(MsgSupprimeTraitUnionPasModifieurNiCompound, NommeLaPaireQueLeTraitJoint) {
+  const FonctionMessage message = Cherche(GenreRappel::Message, "MsgSupprimeTraitUnionPasModifieurNiCompound").message;
+  const PhraseAnnotee phrase("was/VBD dead/JJ +-/: +wrong/JJ");
+  CorrectionCandidate paire(phrase["dead"], phrase["wrong"], MessageCandidat(), GenreGenerateur::Regles, 0.0, nullptr);
+  EXPECT_TRUE(message(paire).texte.Contient(u"\vGdead wrong\vg"));
+  CorrectionCandidate trait(phrase["-"], phrase["-"], MessageCandidat(), GenreGenerateur::Regles, 0.0, nullptr);
+  EXPECT_TRUE(message(trait).texte.Contient(u"\vGdead wrong\vg"));
+  EXPECT_TRUE(message(CorrectionCandidate()).texte.Contient(u"the words it joins"));
 }
 
 TEST(MsgAMPMOneWord, IgnoreLaCasse) {

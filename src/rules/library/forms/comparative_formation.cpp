@@ -12,6 +12,7 @@
 #include "rules/library/shared/punctuation_marks.h"
 #include "rules/library/shared/user_text.h"
 #include "sentence/candidate.h"
+#include "sentence/lookup.h"
 #include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
 
@@ -79,6 +80,39 @@ bool AdjAvecFormeComparativeEnErSeulement(const NoeudEN* n) {
   return false;
 }
 
+bool AdjAvecFormeComparativeEnErSeulementDependantDUnNom(const NoeudEN* n) {
+  return AdjAvecFormeComparativeEnErSeulement(n) && Nom(Mere(n));
+}
+
+bool AdjAvecFormeComparativeEnErSeulementDependantDUnNomNonSuiviDUnAutreAdjectif(const NoeudEN* n) {
+  return AdjAvecFormeComparativeEnErSeulementDependantDUnNom(n) && NonCoordonneAvecUnAutreAdjectif(n);
+}
+
+// "more young people": the adjective stands before a plural or uncountable noun that "more" may count.
+bool AdjAvecFormeComparativeEnErSeulementDependantDUnNomPlurOuNonComptableSaufTime(const NoeudEN* n) {
+  if (!AdjAvecFormeComparativeEnErSeulement(n)) return false;
+  const NoeudEN* tete = Mere(n);
+  return NomPlurOuNonComptableSaufTime(tete) && !EstRelationDeProposition(n) && n->EstAvant(tete);
+}
+
+bool AdjAvecFormeComparativeEnErSeulementDependantDUnNomSingComptable(const NoeudEN* n) {
+  if (!AdjAvecFormeComparativeEnErSeulement(n)) return false;
+  const NoeudEN* tete = Mere(n);
+  return NomSing(tete) && NomComptableAmbiguNonComptableRare(tete);
+}
+
+bool AdjAvecFormeComparativeEnErSeulementDependantDUnNomSingComptableNonSuiviDUnAutreAdjectif(const NoeudEN* n) {
+  return AdjAvecFormeComparativeEnErSeulementDependantDUnNomSingComptable(n) && NonCoordonneAvecUnAutreAdjectif(n);
+}
+
+bool AdjAvecFormeComparativeEnErSeulementNeDependantPasDUnNomNonSuiviDUnAutreAdjectif(const NoeudEN* n) {
+  return AdjAvecFormeComparativeEnErSeulementNeDependantPasDUnNom(n) && NonCoordonneAvecUnAutreAdjectif(n);
+}
+
+bool NomPlurOuNonComptableSaufTime(const NoeudEN* n) {
+  return (NomPlur(n) || NomSingNonComptable(n)) && !Est(n, u"time");
+}
+
 bool AdjAvecFormeComparativeEnErSeulementNeDependantPasDUnNom(const NoeudEN* n) {
   if (!AdjAvecFormeComparativeEnErSeulement(n) || TraitUnion(Suivant(n))) return false;
   if (AdjAmbiguNom(n) && AUnNomNonComptableParmiMotsNonDesambiguises(n) && !DansContexteDeAdj(n)) return false;
@@ -97,6 +131,21 @@ bool AdjAvecFormeSuperlativeEnEstSeulement(const NoeudEN* n) {
   }
   return true;
 }
+
+bool AdjAvecFormeSuperlativeEnEstSeulementNonSuiviDUnAutreAdjectif(const NoeudEN* n) {
+  return AdjAvecFormeSuperlativeEnEstSeulement(n) && NonCoordonneAvecUnAutreAdjectif(n);
+}
+
+// An unknown word that is an adjective with an ending too many, for the rules that take the ending off after "more"
+// and "most": "more beautifuller", "the most awesomest".
+bool AdjectifSansSaFin(const NoeudEN* n, int caracteres) {
+  if (!MotInconnu(n) || n->DonneLongueur() <= caracteres + 2) return false;
+  return EstMotDansDico(SansFin(n->DonneMot(), caracteres), Categorie::Adj, Flexion::Base);
+}
+
+bool AdjectifSansSaDerniereLettre(const NoeudEN* n) { return AdjectifSansSaFin(n, 1); }
+bool AdjectifSansSesDeuxDernieresLettres(const NoeudEN* n) { return AdjectifSansSaFin(n, 2); }
+bool AdjectifSansSesTroisDernieresLettres(const NoeudEN* n) { return AdjectifSansSaFin(n, 3); }
 
 bool NonCoordonneAvecUnAutreAdjectif(const NoeudEN* n) {
   for (const NoeudEN* adjectif = n; adjectif;) {
@@ -136,6 +185,24 @@ bool AdvReal(const NoeudEN* n) {
 bool GerondifFinissantEnInApos(const NoeudEN* n) {
   return n && TerminePar(ChaineN(n->DonneMot()).NormaliseApostrophe(), u"in'", Malgray::CasseEtVariante) &&
          (n->EstCategVerbe() || Est(n, Tag::VBG) || Est(n, Tag::JJ));
+}
+
+// A doubled or misplaced ending: "bestest" gives "best", "worser" gives "worse".
+bool SupprimeFin(CorrectionCandidate& c, int caracteres) {
+  const Vue mot = c.DonneMotPremierNoeud();
+  return Longueur(mot) > caracteres && c.Remplace(SansFin(mot, caracteres));
+}
+
+bool SupprimeEr(CorrectionCandidate& c) { return SupprimeFin(c, 2); }
+bool SupprimeEst(CorrectionCandidate& c) { return SupprimeFin(c, 3); }
+bool SupprimeR(CorrectionCandidate& c) { return SupprimeFin(c, 1); }
+bool SupprimeSt(CorrectionCandidate& c) { return SupprimeFin(c, 2); }
+
+// "more and more big" gives "bigger and bigger".
+bool RemplaceParDoubleComparatifEnEr(CorrectionCandidate& c) {
+  if (!c.dernier) return false;
+  const ChaineN comparatif = c.dernier->DonneComparatif();
+  return !comparatif.empty() && c.Remplace(Formate(u"%s and %s", comparatif, comparatif));
 }
 
 bool SupprimeMoreEtMetAdjectifAuComparatif(CorrectionCandidate& c) {
@@ -195,6 +262,15 @@ constexpr MessageFixe kMessagesFixes[] = {
 void EnregistreFormationDesDegres(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, AdjAvecFormeComparativeEnErSeulement, AdjAvecFormeComparativeEnErSeulementNeDependantPasDUnNom,
              AdjAvecFormeSuperlativeEnEstSeulement, NonCoordonneAvecUnAutreAdjectif,
+             AdjAvecFormeComparativeEnErSeulementDependantDUnNom,
+             AdjAvecFormeComparativeEnErSeulementDependantDUnNomNonSuiviDUnAutreAdjectif,
+             AdjAvecFormeComparativeEnErSeulementDependantDUnNomPlurOuNonComptableSaufTime,
+             AdjAvecFormeComparativeEnErSeulementDependantDUnNomSingComptable,
+             AdjAvecFormeComparativeEnErSeulementDependantDUnNomSingComptableNonSuiviDUnAutreAdjectif,
+             AdjAvecFormeComparativeEnErSeulementNeDependantPasDUnNomNonSuiviDUnAutreAdjectif,
+             AdjAvecFormeSuperlativeEnEstSeulementNonSuiviDUnAutreAdjectif, NomPlurOuNonComptableSaufTime, SupprimeEr,
+             SupprimeEst, SupprimeR, SupprimeSt, RemplaceParDoubleComparatifEnEr, AdjectifSansSaDerniereLettre,
+             AdjectifSansSesDeuxDernieresLettres, AdjectifSansSesTroisDernieresLettres,
              NonPrecedayDUnAutreComparatifNiDUnDet, PasDansMoreAndMore, AdvReal, GerondifFinissantEnInApos,
              SupprimeMoreEtMetAdjectifAuComparatif, SupprimeMostEtMetAdjectifAuSuperlatif,
              SupprimeMoreEtMetAdjectifsAuComparatif, SupprimeMostEtMetAdjectifsAuSuperlatif,

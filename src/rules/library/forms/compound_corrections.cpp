@@ -76,6 +76,39 @@ bool SoudeMotSeparayParTDU(CorrectionCandidate& c) {
   return EstMotDansDico(soude) && c.Remplace(soude);
 }
 
+bool RemplaceEspaceParTDU(CorrectionCandidate& c) {
+  if (!c.premier) return false;
+  ChaineN mot(c.DonneMotPremierNoeud());
+  return c.Remplace(mot.RemplaceTout(u" ", u"-"));
+}
+
+// The dashes of the candidate's text, which is the first node's word when the dash stands inside it and "e–mail"
+// when the dash is a node of its own between two words.
+bool RemplaceTiretParTDU(CorrectionCandidate& c) {
+  if (!c.premier) return false;
+  ChaineN mot = c.premier == c.dernier ? ChaineN(c.DonneMotPremierNoeud()) : c.DonneTexteNoeuds();
+  for (Vue tiret : {u"\u2013", u"\u2014", u"\u2015"}) mot.RemplaceTout(tiret, u"-");
+  return c.Remplace(mot);
+}
+
+// The words that the hyphen joins: those around it when the candidate is the hyphen alone, the candidate's first and
+// last words when it covers the pair ("dead-wrong"). Without them the message says it plainly.
+Message MsgSupprimeTraitUnionPasModifieurNiCompound(const CorrectionCandidate& c) {
+  const bool traitSeul = c.premier && c.premier == c.dernier && c.premier->EstMotExact(u"-");
+  const NoeudEN* avant = traitSeul ? Precedent(c.premier) : c.premier;
+  const NoeudEN* apres = traitSeul ? Suivant(c.dernier) : c.dernier;
+  if (!avant || !apres || avant == apres) {
+    return Soudure(
+        u"The hyphen is unnecessary in this context, because the words it joins are neither a modifier "
+        u"placed before the word they modify, nor a hyphenated compound.",
+        CodeErreur::EN_UnnecessaryHyphen, Guide::Punct_HyphensInCompounds);
+  }
+  return Soudure(Formate(u"The hyphen is unnecessary in this context, because \vG%s\vg is neither a modifier placed "
+                         u"before the word it modifies, nor a hyphenated compound.",
+                         TexteUtilisateur(Joins({avant->DonneMot(), u" ", apres->DonneMot()}))),
+                 CodeErreur::EN_UnnecessaryHyphen, Guide::Punct_HyphensInCompounds);
+}
+
 Message MsgAlerteLightColor(const CorrectionCandidate& c) {
   const NoeudEN* nom = ADroite(c.dernier, EstDernierNomDuGroupe);
   return Soudure(
@@ -151,6 +184,18 @@ constexpr MessageFixe kMessagesFixes[] = {
      u"Compound adjectives beginning with an adverb ending with \vG-ly\vg are never hyphenated.", Niveau::Certain,
      CodeErreur::EN_UnnecessaryHyphen, Guide::Punct_SyntacticHyphens, Regroupement::Soudure},
 
+    {"MsgSupprimeTraitUnionChimie", u"Chemical terms are never hyphenated.", Niveau::Certain,
+     CodeErreur::EN_UnnecessaryHyphen, Guide::Punct_SyntacticHyphens, Regroupement::Soudure},
+    {"MsgSupprimeTraitUnionFraction", u"Fractions that don't modify another word should not be hyphenated.",
+     Niveau::Certain, CodeErreur::EN_UnnecessaryHyphen, Guide::Typo_OtherNumerical, Regroupement::Soudure},
+    {"MsgSupprimeTraitUnionGeneral", u"Compounds with \vGgeneral\vg are never hyphenated.", Niveau::Certain,
+     CodeErreur::EN_UnnecessaryHyphen, Guide::Punct_HyphensInCompounds, Regroupement::Soudure},
+    {"MsgSupprimeTraitUnionPercent", u"Percentages are never hyphenated.", Niveau::Certain,
+     CodeErreur::EN_UnnecessaryHyphen, Guide::Punct_SyntacticHyphens, Regroupement::Soudure},
+    {"MsgSupprimeTraitUnionSymbole", u"Modifiers formed by a number and an abbreviation are never hyphenated.",
+     Niveau::Certain, CodeErreur::EN_UnnecessaryHyphen, Guide::Punct_SyntacticHyphens, Regroupement::Soudure},
+    {"MsgTDUPasTiret", u"A hyphen is required here instead of a dash.", Niveau::Certain, CodeErreur::EN_Hyphen,
+     Guide::Punct_DashesAndHyphens_Hyphens, Regroupement::Soudure},
     {"MsgSupprimeTraitUnionDevantAdj", u"Modifiers ending with an adjective should not be hyphenated.", Niveau::Certain,
      CodeErreur::EN_UnnecessaryHyphen, Guide::Punct_SyntacticHyphens, Regroupement::Soudure},
 
@@ -179,7 +224,8 @@ constexpr MessageFixe kMessagesFixes[] = {
 
 void EnregistreCorrectionsDesComposes(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, CorrigeTraitsUnion, CorrigeTraitsUnionEtFlexion, CorrigeTraitsUnionEtFlexionSaufDernierMot,
-             DisjoinsLeNomEtSupprimeLeTraitUnion, SoudeMotSeparayParTDU, MsgAlerteLightColor, MsgTraitsUnionAdjEpithete,
+             DisjoinsLeNomEtSupprimeLeTraitUnion, SoudeMotSeparayParTDU, RemplaceEspaceParTDU, RemplaceTiretParTDU,
+             MsgSupprimeTraitUnionPasModifieurNiCompound, MsgAlerteLightColor, MsgTraitsUnionAdjEpithete,
              MsgTraitsUnionCouleursComposees, MsgTraitsUnionElect, MsgTraitsUnionEx, MsgTraitsUnionRime);
   registre.Ajoute(kMessagesFixes);
 }

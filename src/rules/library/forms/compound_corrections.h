@@ -18,6 +18,10 @@ bool CorrigeTraitsUnionEtFlexionSaufDernierMot(CorrectionCandidate& c);  // "two
 bool DisjoinsLeNomEtSupprimeLeTraitUnion(CorrectionCandidate& c);        // "set-up" gives "set up"
 bool SoudeMotSeparayParTDU(CorrectionCandidate& c);                      // "anti- government" gives "antigovernment"
 
+bool RemplaceEspaceParTDU(CorrectionCandidate& c);  // "well known" in one node gives "well-known"
+bool RemplaceTiretParTDU(CorrectionCandidate& c);   // "e–mail" gives "e-mail"
+
+Message MsgSupprimeTraitUnionPasModifieurNiCompound(const CorrectionCandidate& c);
 Message MsgAlerteLightColor(const CorrectionCandidate& c);
 Message MsgTraitsUnionAdjEpithete(const CorrectionCandidate& c);
 Message MsgTraitsUnionCouleursComposees(const CorrectionCandidate& c);

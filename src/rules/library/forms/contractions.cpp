@@ -1,7 +1,12 @@
 #include "rules/library/forms/contractions.h"
 
 #include "rules/engine/registry.h"
+#include "rules/library/shared/auxiliaries.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/position.h"
 #include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/subject_agreement.h"
 #include "rules/library/shared/user_text.h"
 #include "sentence/candidate.h"
 #include "sentence/lookup.h"
@@ -40,6 +45,24 @@ bool OrdinalAvecLettresInversees(const NoeudEN* n) {
   return DonneSuffixeOrdinal(chiffres) == Vue(inverse, 2);
 }
 
+bool BeOuHave(const NoeudEN* n) { return VerbeBe(n) || VerbeHave(n); }
+
+bool DansPhraseEtNonSuiviDePoint(const NoeudEN* n) { return DansPhrase(n) && !EstExactement(Suivant(n), u"."); }
+
+bool DansPhraseEtOrig(const NoeudEN* n) { return DansPhrase(n) && Original(n); }
+
+bool DansPhraseEtPasPrecedayDeModal(const NoeudEN* n) { return DansPhrase(n) && PasPrecedayDeModal(n); }
+
+bool EstkChNt(const NoeudEN* n) { return Est(n, u"n't"); }
+
+bool PonctuationOuAposM(const NoeudEN* n) { return Ponctuation(n) || Est(n, u"'m"); }
+
+bool PonctuationOuAposS(const NoeudEN* n) { return Ponctuation(n) || Est(n, u"'s"); }
+
+bool PronomPersonnelSujetOuAdv(const NoeudEN* n) { return PronomPersonnelSujet(n) || Adv(n); }
+
+bool TermineParN(const NoeudEN* n) { return n && TerminePar(n->DonneMot(), u"n", Malgray::Casse); }
+
 bool SuffixeContractionCollayAGauche(const NoeudEN* n) { return n && n->EstSuffixeContractionCollay(); }
 
 bool ApostropheNonColleeAGauche(const NoeudEN* n) { return Apostrophe(n) && NonCollayAGauche(n); }
@@ -67,6 +90,10 @@ bool RemplaceLettreOParZero(CorrectionCandidate& c) {
   ChaineN mot(c.DonneMotPremierNoeud());
   mot.Remplace(u'o', u'0').Remplace(u'O', u'0');
   return c.Remplace(mot);
+}
+
+bool ApostropheNoeudFin(CorrectionCandidate& c) {
+  return c.dernier && c.Remplace(Joins({u"\u2019", c.DonneMotDernierNoeud()}));
 }
 
 bool AjoutePointALaFin(CorrectionCandidate& c) { return c.premier && c.Remplace(c.DonneMotPremierNoeud() + u"."); }
@@ -150,6 +177,9 @@ constexpr MessageFixe kMessagesFixes[] = {
 };
 
 void EnregistreContractions(RegistreFonctionsRegles& registre) {
+  ENREGISTRE(registre, BeOuHave, DansPhraseEtNonSuiviDePoint, DansPhraseEtOrig, DansPhraseEtPasPrecedayDeModal,
+             EstkChNt, PonctuationOuAposM, PonctuationOuAposS, PronomPersonnelSujetOuAdv, TermineParN,
+             ApostropheNoeudFin);
   ENREGISTRE(registre, OrdinalAvecLettresInversees, SuffixeContractionCollayAGauche, ApostropheNonColleeAGauche,
              AmOuPmSansPointFinalDansHeure, ChiffresAvecLettreO, RemplaceLettreOParZero, AjoutePointALaFin,
              SupprimeEspaceAvantApostrophe, MsgContraction, MsgContractionCollee, MsgOrthoPossessivePronoun,

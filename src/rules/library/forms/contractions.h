@@ -7,6 +7,15 @@
 
 namespace parlix {
 
+bool BeOuHave(const NoeudEN* n);
+bool DansPhraseEtNonSuiviDePoint(const NoeudEN* n);
+bool DansPhraseEtOrig(const NoeudEN* n);
+bool DansPhraseEtPasPrecedayDeModal(const NoeudEN* n);
+bool EstkChNt(const NoeudEN* n);  // "n't"
+bool PonctuationOuAposM(const NoeudEN* n);
+bool PonctuationOuAposS(const NoeudEN* n);
+bool PronomPersonnelSujetOuAdv(const NoeudEN* n);
+bool TermineParN(const NoeudEN* n);
 bool OrdinalAvecLettresInversees(const NoeudEN* n);  // "1ts", "22dn"; not "11ts", whose suffix is "th"
 bool SuffixeContractionCollayAGauche(const NoeudEN* n);
 bool ApostropheNonColleeAGauche(const NoeudEN* n);
@@ -15,6 +24,7 @@ bool AmOuPmSansPointFinalDansHeure(const NoeudEN* n);  // "at 5 p.m"
 bool ChiffresAvecLettreO(const NoeudEN* n);
 bool RemplaceLettreOParZero(CorrectionCandidate& c);
 
+bool ApostropheNoeudFin(CorrectionCandidate& c);  // "we ll" gives "we’ll"
 bool AjoutePointALaFin(CorrectionCandidate& c);
 bool SupprimeEspaceAvantApostrophe(CorrectionCandidate& c);  // "John 's" gives "John's"
 

@@ -2,6 +2,7 @@
 
 #include "rules/engine/registry.h"
 #include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/noun_group.h"
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/position.h"
 #include "rules/library/shared/punctuation_marks.h"
@@ -48,7 +49,75 @@ bool DebutAbreviation(const NoeudEN* n, int lettres) {
   return EstMotDansDicoCasseExacte(abreviation);
 }
 
+// K. of "O. K." and "U. K.".
+bool EstKPoint(const NoeudEN* n) { return EstExactement(n, u"K."); }
+
+bool FormeComparativeOuMore(const NoeudEN* n) {
+  return n && (n->PeutEtreFlexion(Flexion::Comparatif) || Est(n, u"more") || Est(n, Tag::JJR) || Est(n, Tag::RBR));
+}
+
 }  // namespace
+
+bool EnDebutDePhraseAvecUnAutreComparatif(const NoeudEN* n) {
+  return DebutPhraseOuSegment(n) && ADroite(n, FormeComparativeOuMore) != nullptr;
+}
+
+bool KPoint(const NoeudEN* n) { return EstKPoint(n); }
+
+bool KPointNonSuiviDUneMajusculeNiEnFinDePhrase(const NoeudEN* n) {
+  return EstKPoint(n) && NonSuiviDUneMajusculeNiEnFinDePhrase(n);
+}
+
+bool KPointSuiviDUneMajusculeOuEnFinDePhrase(const NoeudEN* n) {
+  return EstKPoint(n) && SuiviDUneMajusculeOuEnFinDePhrase(n);
+}
+
+bool MotInconnuCasseMelangeeADisjoindre(const NoeudEN* n) {
+  return n && !n->ALectureCompatibleAvecCasse() && !n->DonneMot().empty() &&
+         UniCaractere::EstLettre(PremierCar(n->DonneMot())) && Est(n, ClasseCasse::Mixte);
+}
+
+bool MotPrecedayDeTraitUnionASouder(const NoeudEN* n) {
+  if (!n || n->DonneLongueur() < 2 || Ponctuation(n)) return false;
+  const NoeudEN* suivant = Suivant(n);
+  return !(suivant && suivant->EstTraitDUnion() && Prep(n));
+}
+
+bool MotSuiviDeTraitUnionASouder(const NoeudEN* w) {
+  const NoeudEN* n1 = Suivant(w);
+  const NoeudEN* n2 = Suivant(n1);
+  if (!w || w->DonneLongueur() < 2 || !n2) return false;
+  const NoeudEN* avant = Precedent(w);
+  if (avant && w->EstCollayAuPrecedent() && TerminePar(avant->DonneMot(), u"-")) return false;
+  const ChaineN soude = Joins({w->DonneMot(), n2->DonneMot()});
+  if (!EstMotDansDicoCasseExacte(soude)) {
+    const bool debut = DebutPhraseOuSegment(w) || w->DonneHypothese()->EstEnMajuscules() || GuilOuvrant(avant);
+    if (!debut || !EstMotDansDico(soude)) return false;
+  }
+  if (PeutSuivreMotAvecTDUSyntaxique(n1) || (n1->EstGuillemet() && PeutSuivreMotAvecTDUSyntaxique(n2))) {
+    return !EstMotDansDico(Joins({w->DonneMot(), u" ", n2->DonneMot()}));
+  }
+  return true;
+}
+
+bool MotTerminantEnO(const NoeudEN* n) {
+  if (!n || (n->DonneLongueur() <= 3 && !Est(n, Mot::Neo))) return false;
+  return TerminePar(n->DonneMot(), u"o", Malgray::Casse) && !NomPropreCorrigeay(n);
+}
+
+bool NomPouvantEtreComposeAvecProof(const NoeudEN* n) {
+  return Nom(n) && EstMotDansDico(Joins({n->DonneMot(), u"proof"}));
+}
+
+bool NomPouvantEtreComposeAvecWise(const NoeudEN* n) {
+  return (Nom(n) || Est(n, u"other")) && EstMotDansDico(Joins({n->DonneMot(), u"wise"}));
+}
+
+bool PasVerbeParticipe(const NoeudEN* n) { return n && !VerbeParticipe(n); }
+
+bool VerbeHold(const NoeudEN* n) { return Est(n, Mot::Hold); }
+
+bool VerbeList(const NoeudEN* n) { return Est(n, Mot::List); }
 
 bool ABlancADroite(const NoeudEN* n) { return n && !n->EstCollayAuSuivant(); }
 
@@ -141,6 +210,24 @@ bool SupprimeBlancsInternes(CorrectionCandidate& c) {
   return c.Remplace(sansBlancs);
 }
 
+bool InsereEspaceDevantMajNonInitiale(CorrectionCandidate& c) {
+  const Vue mot = c.DonneMotPremierNoeud();
+  if (mot.empty()) return false;
+  ChaineN separe;
+  for (int i = 0; i < Longueur(mot); ++i) {
+    if (i > 0 && UniCaractere::EstMajuscule(mot[i])) separe += u' ';
+    separe += mot[i];
+  }
+  return EstMotDansDico(separe) && c.Remplace(separe);
+}
+
+bool RemplaceTDUParEspace(CorrectionCandidate& c) {
+  ChaineN texte = c.DonneTexteNoeuds();
+  if (texte.empty()) return false;
+  texte.RemplaceTout(u"-", u" ");
+  return EstMotDansDico(texte) && c.Remplace(texte);
+}
+
 bool SepareChiffresDuMot(CorrectionCandidate& c) {
   if (!ChiffresCollaysAuMot(c.premier)) return false;
   const Vue mot = c.DonneMotPremierNoeud();
@@ -170,6 +257,26 @@ Message MsgAlerteAnyMore(const CorrectionCandidate& c) {
           : u"In American English, unlike in British English, the adverb \vGanymore\vg is usually spelled without a "
             u"space between \vGany\vg and \vGmore\vg.",
       CodeErreur::EN_Anymore, Guide::Spell_Anymore, Niveau::Possible, Regroupement::AlerteSoudure);
+}
+
+Message MsgAlerteConfusionEveryDay(const CorrectionCandidate& c) {
+  const NoeudEN* qualifie = c.DonneNoeud(u"#");
+  return {Formate(u"Unless \vGeveryday\vg is used as an adjective qualifying \vG%s\vg, it is spelled as two words, "
+                  u"\vGevery day\vg.",
+                  qualifie ? TexteUtilisateur(qualifie->DonneMot()) : ChaineN()),
+          Niveau::Possible, CodeErreur::EN_EveryDay, Guide::Spell_Everyday, Regroupement::AlerteConfusions};
+}
+
+Message MsgConfusionAvecFusion(const CorrectionCandidate& c) {
+  return {Formate(u"The words \vG%s\vg are not the same as the word \vG%s\vg.", TexteUtilisateur(c.DonneTexteNoeuds()),
+                  TexteUtilisateur(c.remplacement)),
+          Niveau::Certain, CodeErreur::EN_WordChoice, Guide::LienDicoDef, Regroupement::Confusions};
+}
+
+Message MsgMotsComposes(const CorrectionCandidate& c) {
+  return MessageGraphie(Formate(u"Compounds beginning with \vG%s\vg are generally written as a single word.",
+                                TexteUtilisateur(c.DonneMotPremierNoeud())),
+                        CodeErreur::EN_ClosedCompound, Regroupement::Soudure);
 }
 
 Message MsgContientEspace(const CorrectionCandidate& c) {
@@ -224,6 +331,12 @@ void EnregistreUnOuDeuxMots(RegistreFonctionsRegles& registre) {
              PasPrecedayDeDayNiDeFrom, PasPrecedayDeIn, PasSuiviDeOnly, PasToInfinitive, PeutEtreSuffixayDeNAposT,
              SuffixeOrdinalAvecBlanc, ChiffresCollaysAuMot, NonSuiviDUneMajusculeNiEnFinDePhrase,
              SuiviDUneMajusculeOuEnFinDePhrase, FusionneLesNoeuds, SoudeLesNoeuds, SupprimeBlancsInternes);
+  ENREGISTRE(registre, EnDebutDePhraseAvecUnAutreComparatif, KPoint, KPointNonSuiviDUneMajusculeNiEnFinDePhrase,
+             KPointSuiviDUneMajusculeOuEnFinDePhrase, MotInconnuCasseMelangeeADisjoindre,
+             MotPrecedayDeTraitUnionASouder, MotSuiviDeTraitUnionASouder, MotTerminantEnO,
+             NomPouvantEtreComposeAvecProof, NomPouvantEtreComposeAvecWise, PasVerbeParticipe, VerbeHold, VerbeList,
+             InsereEspaceDevantMajNonInitiale, RemplaceTDUParEspace, MsgAlerteConfusionEveryDay, MsgConfusionAvecFusion,
+             MsgMotsComposes);
   ENREGISTRE(registre, SepareChiffresDuMot, MsgAMPMOneWord, MsgAbrevOneWord, MsgAlerteAnyMore, MsgContientEspace,
              MsgContractionUnSeulMot, MsgSomeTimePasSometime);
   registre.Ajoute(kMessagesFixes);

@@ -8,6 +8,19 @@
 namespace parlix {
 
 bool ABlancADroite(const NoeudEN* n);
+bool EnDebutDePhraseAvecUnAutreComparatif(const NoeudEN* n);
+bool KPoint(const NoeudEN* n);
+bool KPointNonSuiviDUneMajusculeNiEnFinDePhrase(const NoeudEN* n);
+bool KPointSuiviDUneMajusculeOuEnFinDePhrase(const NoeudEN* n);
+bool MotInconnuCasseMelangeeADisjoindre(const NoeudEN* n);  // "NewYork"
+bool MotPrecedayDeTraitUnionASouder(const NoeudEN* n);
+bool MotSuiviDeTraitUnionASouder(const NoeudEN* n);  // "over" of "over-due"
+bool MotTerminantEnO(const NoeudEN* n);
+bool NomPouvantEtreComposeAvecProof(const NoeudEN* n);  // "water" before "proof"
+bool NomPouvantEtreComposeAvecWise(const NoeudEN* n);   // "clock" before "wise"
+bool PasVerbeParticipe(const NoeudEN* n);
+bool VerbeHold(const NoeudEN* n);
+bool VerbeList(const NoeudEN* n);
 bool ASouderAvecLeMotSuivant(const NoeudEN* n);
 bool DansContexteDeAwhile(const NoeudEN* n);
 bool LettreMajuscule(const NoeudEN* n);
@@ -29,11 +42,16 @@ bool SuiviDUneMajusculeOuEnFinDePhrase(const NoeudEN* n);
 bool FusionneLesNoeuds(CorrectionCandidate& c);
 bool SoudeLesNoeuds(CorrectionCandidate& c);
 bool SupprimeBlancsInternes(CorrectionCandidate& c);
-bool SepareChiffresDuMot(CorrectionCandidate& c);  // "3pm" gives "3 pm"
+bool InsereEspaceDevantMajNonInitiale(CorrectionCandidate& c);  // "NewYork" gives "New York"
+bool RemplaceTDUParEspace(CorrectionCandidate& c);              // "real-estate" gives "real estate"
+bool SepareChiffresDuMot(CorrectionCandidate& c);               // "3pm" gives "3 pm"
 
 Message MsgAMPMOneWord(const CorrectionCandidate& c);
 Message MsgAbrevOneWord(const CorrectionCandidate& c);
 Message MsgAlerteAnyMore(const CorrectionCandidate& c);
+Message MsgAlerteConfusionEveryDay(const CorrectionCandidate& c);
+Message MsgConfusionAvecFusion(const CorrectionCandidate& c);
+Message MsgMotsComposes(const CorrectionCandidate& c);
 Message MsgContientEspace(const CorrectionCandidate& c);
 Message MsgContractionUnSeulMot(const CorrectionCandidate& c);
 Message MsgSomeTimePasSometime(const CorrectionCandidate& c);

@@ -1,11 +1,20 @@
 #include "rules/library/forms/plural_forms.h"
 
+#include "dictionary/codes/usage_label.h"
 #include "rules/engine/registry.h"
+#include "rules/library/shared/context.h"
+#include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/noun_group.h"
 #include "rules/library/shared/noun_number.h"
+#include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/position.h"
+#include "rules/library/shared/punctuation_marks.h"
 #include "rules/library/shared/user_text.h"
+#include "rules/library/shared/verb_forms.h"
 #include "sentence/candidate.h"
+#include "sentence/labels.h"
 #include "sentence/predicates/queries.h"
+#include "sentence/word_forms.h"
 
 namespace parlix {
 namespace {
@@ -22,7 +31,61 @@ ChaineN AutrePluriel(Vue mot) {
   return Joins({mot, u"s"});
 }
 
+bool ContientMarqueTelleQue(const std::vector<Marque>& marques, bool (*predicat)(Marque)) {
+  for (Marque marque : marques) {
+    if (predicat(marque)) return true;
+  }
+  return false;
+}
+
+// The word as the writer typed it: no correction has changed it.
+bool EstCommeDansTexteOriginal(const NoeudEN* n) {
+  return n && Egal(n->DonneMot(), n->DonneTexteOriginal(), Malgray::CasseEtVariante);
+}
+
+bool PlurielCommunSansChangement(const NoeudEN* n) {
+  return Est(n, Tag::NNS) && n->EstMotCommunAToutesVarietes() && EstCommeDansTexteOriginal(n);
+}
+
+std::vector<PlurielAvecMarques> PlurielsDuMot(const NoeudEN* n) {
+  return n && n->DonneNoMot() ? DonneFlexionsPlurielAvecMarques(n->DonneNoMot()) : std::vector<PlurielAvecMarques>{};
+}
+
 }  // namespace
+
+bool DansContexteDeNomPasDeAdj(const NoeudEN* n) {
+  if (!DansContexteDeNom(n)) return false;
+  const NoeudEN* p = Precedent(n);
+  const NoeudEN* s = Suivant(n);
+  const NoeudEN* m = Suivant(s);
+  if (s && (Nom(s) || Adj(s) || Est(s, u"one"))) return false;
+  if (m && (((ConjonctionCoordination(s) || Virgule(s)) && AdjOuPart(m)) || m->EstTraitDUnion())) return false;
+  if (p && Precedent(p)) {
+    if (Est(p, u"little") && Est(Precedent(p), u"a")) return false;  // "a little"
+    if (Est(p, u"of") && Est(Precedent(p), u"kind")) return false;   // "kind of"
+  }
+  return !p || (!EstComplexeIntransitifAvecADJ(p) && !p->EstComplexeTransitifAvec(GenreComplement::Adjectif));
+}
+
+bool PlurielAvecUneMarqueDeDomaine(const NoeudEN* n) {
+  if (!PlurielCommunSansChangement(n) || !Est(n, Propriete::MarqueDeDomaineSurPluriel)) return false;
+  if (n->DonneLecturesRetenues().size() > 1 || Est(n, u"phalanxes") || !DansPhrase(n)) return false;
+  for (const PlurielAvecMarques& pluriel : PlurielsDuMot(n)) {
+    if (Egal(pluriel.texte, n->DonneMot(), Malgray::Casse) && ContientMarqueTelleQue(pluriel.marques, EstMarqueDomaine))
+      return true;
+  }
+  return false;
+}
+
+bool PlurielPeuFrequent(const NoeudEN* n) {
+  if (!PlurielCommunSansChangement(n) || Est(n, Propriete::MarqueDeDomaineSurPluriel) ||
+      Est(n, Propriete::EtiquetteSemantiqueSurPluriel) || NomPlur(Suivant(n))) {
+    return false;
+  }
+  const unsigned frequence = n->DonneFrequenceFlexion(Flexion::Indefinie);
+  // The alert proposes the usual plural: a noun whose usual plural is this one has nothing to propose ("syllabi").
+  return frequence >= 1 && frequence <= 29 && !Egal(n->DonnePluriel(), n->DonneMot(), Malgray::CasseEtVariante);
+}
 
 bool PlurielDansPhrase(const NoeudEN* n) { return Pluriel(n) && DansPhrase(n); }
 
@@ -138,9 +201,49 @@ constexpr MessageFixe kAlertesPluriel[] = {
 
 #undef ALERTE_PLURIEL
 
+Message MsgAlertePlurielDomaine(const CorrectionCandidate& c) {
+  const ChaineN mot = TexteUtilisateur(EnMinuscules(c.DonneMotPremierNoeud()));
+  std::vector<Marque> domaines;
+  std::vector<ChaineN> autres;
+  for (const PlurielAvecMarques& pluriel : PlurielsDuMot(c.premier)) {
+    if (Egal(pluriel.texte, c.DonneMotPremierNoeud(), Malgray::Casse)) {
+      for (Marque marque : pluriel.marques) {
+        if (EstMarqueDomaine(marque)) domaines.push_back(marque);
+      }
+    } else {
+      autres.push_back(pluriel.texte);
+    }
+  }
+  CodeErreur code = CodeErreur::EN_PluralFormation;
+  ChaineN conseil;
+  if (autres.empty()) {
+    conseil = Formate(u"\vG%s\vg is uncountable and has no plural form",
+                      TexteUtilisateur(c.premier ? c.premier->DonneFormeCanonique() : ChaineN()));
+    code = CodeErreur::EN_Singular;
+  } else if (autres.size() == 1) {
+    conseil = Joins({u"it is preferable to use the plural form \vG", autres.front(), u"\vg"});
+  } else {
+    conseil = u"it is preferable to use one of the following plural forms: ";
+    for (std::size_t i = 0; i < autres.size(); ++i) {
+      if (i > 0) conseil += i + 1 == autres.size() ? u" or " : u", ";
+      conseil += Joins({u"\vG", autres[i], u"\vg"});
+    }
+  }
+  return {Formate(u"The plural form \vG%s\vg is only used %s. Otherwise, %s.", mot,
+                  DonneListeDescriptionsMarques(domaines), conseil),
+          Niveau::Possible, code, Guide::LienDicoDef, Regroupement::AlertePluriel};
+}
+
+Message MsgAlertePlurielPeuFrequent(const CorrectionCandidate& c) {
+  const ChaineN pluriel = c.premier ? c.premier->DonnePluriel() : ChaineN();
+  return AlertePluriel(Formate(u"The plural form \vG%s\vg is rare. It is more common to use \vG%s\vg instead.",
+                               TexteUtilisateur(c.DonneMotPremierNoeud()), TexteUtilisateur(pluriel)));
+}
+
 void EnregistreFormesDuPluriel(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, PlurielDansPhrase, ToOuInOrderTo, MsgAlertePlurielFish, MsgAlertePlurielPence,
-             MsgAlertePlurielPennies);
+             MsgAlertePlurielPennies, DansContexteDeNomPasDeAdj, PlurielAvecUneMarqueDeDomaine, PlurielPeuFrequent,
+             MsgAlertePlurielDomaine, MsgAlertePlurielPeuFrequent);
   registre.Ajoute(kAlertesPluriel);
 }
 

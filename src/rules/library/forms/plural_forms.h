@@ -7,9 +7,15 @@
 
 namespace parlix {
 
+bool DansContexteDeNomPasDeAdj(const NoeudEN* n);
+// A plural that the dictionary restricts to a domain: "the formulae of chemistry".
+bool PlurielAvecUneMarqueDeDomaine(const NoeudEN* n);
+bool PlurielPeuFrequent(const NoeudEN* n);
 bool PlurielDansPhrase(const NoeudEN* n);
 bool ToOuInOrderTo(const NoeudEN* n);
 
+Message MsgAlertePlurielDomaine(const CorrectionCandidate& c);
+Message MsgAlertePlurielPeuFrequent(const CorrectionCandidate& c);
 Message MsgAlertePlurielFish(const CorrectionCandidate& c);
 Message MsgAlertePlurielPence(const CorrectionCandidate& c);
 Message MsgAlertePlurielPennies(const CorrectionCandidate& c);
