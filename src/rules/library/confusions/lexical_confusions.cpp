@@ -509,6 +509,42 @@ bool RemplaceAlwaysParNeverAvecModalOuBeOuHave(CorrectionCandidate& c) {
   return c.Remplace(SansBlancs(remplacement));
 }
 
+// "All the students don't know" gives "neither student knows": the noun after "all" and its determiner ("the",
+// and "my" in "both my parents"), then the verb.
+static const NoeudEN* NomApresAll(const CorrectionCandidate& c) {
+  const NoeudEN* nom = c.DonneDeuxiemeNoeud();
+  return Est(nom, Mot::The) || Det(nom) ? Suivant(nom) : nom;
+}
+
+static bool RemplaceAllParNeitherAvecAuxDo(CorrectionCandidate& c) {
+  const NoeudEN* nom = NomApresAll(c);
+  const NoeudEN* aux = Suivant(nom);
+  const NoeudEN* verbe = c.dernier;
+  if (!nom || !aux || !verbe) return false;
+  const ChaineN forme = Est(aux, Tag::VBD)   ? verbe->DonneVerbePastTense()
+                        : Est(aux, Tag::VBP) ? verbe->DonneVerbe3eSingPresent()
+                                             : verbe->DonneVerbeEnBase();
+  const ChaineN singulier = nom->DonneFormeCanonique();
+  if (forme.empty() || singulier.empty()) return false;
+  return c.Remplace(Joins({u"neither ", singulier, u" ", forme}));
+}
+
+// "All the guests can't come" gives "neither guest can come"; nothing is left hanging when no verb follows.
+static bool RemplaceAllParNeitherAvecModalOuBeOuHave(CorrectionCandidate& c) {
+  const NoeudEN* nom = NomApresAll(c);
+  const NoeudEN* aux = Suivant(nom);
+  if (!nom || !aux) return false;
+  const NoeudEN* suite = VerbeApresAux(aux);
+  const Vue particule = Est(suite, Mot::ToAdv) ? Vue(u"to ") : Vue();
+  const Vue verbe = Verbe(c.dernier) && c.dernier != aux ? MotDe(c.dernier) : Vue();
+  const ChaineN forme = Est(aux, Tag::VBD)   ? aux->DonneVerbePastTense()
+                        : Est(aux, Tag::VBP) ? aux->DonneVerbe3eSingPresent()
+                                             : DonneFormePositive(aux);
+  const ChaineN singulier = nom->DonneFormeCanonique();
+  if (forme.empty() || singulier.empty()) return false;
+  return c.Remplace(SansBlancs(Joins({u"neither ", singulier, u" ", forme, u" ", particule, verbe})));
+}
+
 // The reflexive pronoun of the subject: "The girls excused themselves", "I excused myself".
 bool RemplaceParVerbeExcuseOneself(CorrectionCandidate& c) {
   if (!c.premier) return false;
@@ -538,7 +574,8 @@ void EnregistreConfusionsLexicales(RegistreFonctionsRegles& registre) {
              LaidNonSuiviDeComplObj, VerbeLayNonSuiviDeComplObj, LayEnBaseNonSuiviDeComplObj, VerbeLieSuiviDeComplObj,
              VerbeRiseSuiviDeComplObj, VerbeRaisePotentiellementNonSuiviDeComplObj, VerbeRaiseNonSuiviDeComplObj,
              VerbeLearnSuiviDObjectDirectEtPrepTo, VerbeLearnSuiviDeDeuxObjetsDirects, RemplaceAlwaysParNeverAvecAuxDo,
-             RemplaceAlwaysParNeverAvecModalOuBeOuHave, RemplaceParVerbeExcuseOneself);
+             RemplaceAlwaysParNeverAvecModalOuBeOuHave, RemplaceParVerbeExcuseOneself,
+             RemplaceAllParNeitherAvecAuxDo, RemplaceAllParNeitherAvecModalOuBeOuHave);
   registre.Ajoute("Egg", EstLeMot<Mot::Egg>);
   registre.Ajoute("NomEdema", EstLeMot<Mot::Edema>);
   registre.Ajoute("NomSide", EstLeMot<Mot::Side>);
