@@ -322,9 +322,9 @@ Message MsgAlerteEmigrateImmigrate(const CorrectionCandidate& c) {
   static constexpr Paire kPersonnes = {Mot::Immigrant, u"someone who comes to a country in order to settle there",
                                        Mot::Emigrant, u"someone who leaves their country to go live in another",
                                        CodeErreur::EN_EmigrantImmigrant};
-  const Paire& paire = Verbe(c.premier)                                    ? kVerbes
+  const Paire& paire = Verbe(c.premier)                                          ? kVerbes
                        : FinitPar(c.premier, u"n") || FinitPar(c.premier, u"ns") ? kProcessus
-                                                                                : kPersonnes;
+                                                                                 : kPersonnes;
   return {Formate(u"Do not confuse %s (“%s”) with %s (“%s”).", FormateMotPredefini(paire.premier, true), paire.sens1,
                   FormateMotPredefini(paire.second, true), paire.sens2),
           Niveau::Possible, paire.code, Guide::LienDicoDef, Regroupement::AlerteParonymes};
@@ -342,28 +342,26 @@ Message MsgParonymes(const CorrectionCandidate& c) {
 }
 
 void EnregistreMotsParonymes(RegistreFonctionsRegles& registre) {
-  ENREGISTRE(registre, NonSuiviDUnVerbeConjuguay, GerondifNonSuiviDUnVerbeConjuguay,
-             ConjonctionSubordinationOuPronomSujet, Pronom1Personne, NomPlurAmbiguVerbe3eSing, DansContexteDeIt,
-             DansContexteDeWear, DansContexteDeWhere, DansContextePossibleDeWere, DansChampLexDeElder,
-             ChampLexElderParmiVoisins, ElderARemplacerParOlder, DansCollocationDeAdapt, DansCollocationDeAdopt,
-             DansCollocationDeAllusion, DansCollocationDeIllusion, DansCollocationDeEminent, DansCollocationDeImminent,
-             Vetement, DansChampLexDeWear, MsgAlerteBesideBesides, MsgAlerteFlauntFlout, MsgConfusionItsIt,
-             MsgParonymes, SuiviDUnVerbeConjuguay, SuiviDe2VerbesConjuguays, PrecedeEtSuiviDUnVerbeConjuguay,
-             PrecedeOuSuiviDUnVerbeConjuguay, WereAvecDeuxVerbesConjuguaysDansLaPhrase, NonSuiviDUnVerbeConjuguayNiDeTo,
-             AdvAmbiguAdjNonSuiviDUnVerbeConjuguay, NomAmbiguAdjNonSuiviDUnVerbeConjuguay,
-             SansNomEtNonSuiviDUnVerbeConjuguay, PrecedeDUnMotPlurielEtNonSuiviDUnVerbeConjuguay,
-             DansPhraseAvecVerbeAuPassay, DansPhraseAvecVerbeAuPassayAvecSujet3ePluriel,
-             DansUnePhraseSansAutreVerbeAuPassay, DansPhraseSansVerbe, DansPhraseAvecWere, NonSuiviDeVerbeBe,
-             VerbePasGerondifAmbiguNom, AyantDeuxSujets, SansSujetDansPhraseCourte, DansPhraseAvecPronom1Personne,
-             SansAutreWeDansLaPhrase, PrecedeDePronomPersonnelSujetPluriel, ModifieurDUnHumain, NomPasPartieDuSujet,
-             DetNonAmbigu, GerondifNonAmbiguNom, NomCommunSingSaufHome, PrepNomAdjAdv, RegionOuVille, SuiviDeOf,
-             NonSuiviDeOf, SuiviDeAdjOuAdv, DansPhraseEtSuiviDeAdjOuAdv, DansPhraseEtPasSuiviDeAdjOuAdv,
-             DansPhraseEtPasPrecedayDeCardinal, SuiviDUneConjonctionSubordination, NomAmbiguAdjPlusFrequentCommeAdj,
-             VerbeDraw, VerbeDrawOuGet, VerbeFollow, IsARemplacerParHisAutresCas, IsARemplacerParHisDerriereVerbe,
-             DansChampLexDeDesert, DansChampLexDeFine, DansPhraseSansMotDansChampLexDeDesert,
-             DansPhraseSansMotDansChampLexDeFine, DansCollocationDeAbstruse, DansCollocationDeAdvance,
-             DansCollocationDeAdvanced, DansCollocationDeFlout, PasDansCollocationDeObtuse, MsgAlerteAbstruseObtuse,
-             MsgAlerteEmigrateImmigrate);
+  ENREGISTRE(
+      registre, NonSuiviDUnVerbeConjuguay, GerondifNonSuiviDUnVerbeConjuguay, ConjonctionSubordinationOuPronomSujet,
+      Pronom1Personne, NomPlurAmbiguVerbe3eSing, DansContexteDeIt, DansContexteDeWear, DansContexteDeWhere,
+      DansContextePossibleDeWere, DansChampLexDeElder, ChampLexElderParmiVoisins, ElderARemplacerParOlder,
+      DansCollocationDeAdapt, DansCollocationDeAdopt, DansCollocationDeAllusion, DansCollocationDeIllusion,
+      DansCollocationDeEminent, DansCollocationDeImminent, Vetement, DansChampLexDeWear, MsgAlerteBesideBesides,
+      MsgAlerteFlauntFlout, MsgConfusionItsIt, MsgParonymes, SuiviDUnVerbeConjuguay, SuiviDe2VerbesConjuguays,
+      PrecedeEtSuiviDUnVerbeConjuguay, PrecedeOuSuiviDUnVerbeConjuguay, WereAvecDeuxVerbesConjuguaysDansLaPhrase,
+      NonSuiviDUnVerbeConjuguayNiDeTo, AdvAmbiguAdjNonSuiviDUnVerbeConjuguay, NomAmbiguAdjNonSuiviDUnVerbeConjuguay,
+      SansNomEtNonSuiviDUnVerbeConjuguay, PrecedeDUnMotPlurielEtNonSuiviDUnVerbeConjuguay, DansPhraseAvecVerbeAuPassay,
+      DansPhraseAvecVerbeAuPassayAvecSujet3ePluriel, DansUnePhraseSansAutreVerbeAuPassay, DansPhraseSansVerbe,
+      DansPhraseAvecWere, NonSuiviDeVerbeBe, VerbePasGerondifAmbiguNom, AyantDeuxSujets, SansSujetDansPhraseCourte,
+      DansPhraseAvecPronom1Personne, SansAutreWeDansLaPhrase, PrecedeDePronomPersonnelSujetPluriel, ModifieurDUnHumain,
+      NomPasPartieDuSujet, DetNonAmbigu, GerondifNonAmbiguNom, NomCommunSingSaufHome, PrepNomAdjAdv, RegionOuVille,
+      SuiviDeOf, NonSuiviDeOf, SuiviDeAdjOuAdv, DansPhraseEtSuiviDeAdjOuAdv, DansPhraseEtPasSuiviDeAdjOuAdv,
+      DansPhraseEtPasPrecedayDeCardinal, SuiviDUneConjonctionSubordination, NomAmbiguAdjPlusFrequentCommeAdj, VerbeDraw,
+      VerbeDrawOuGet, VerbeFollow, IsARemplacerParHisAutresCas, IsARemplacerParHisDerriereVerbe, DansChampLexDeDesert,
+      DansChampLexDeFine, DansPhraseSansMotDansChampLexDeDesert, DansPhraseSansMotDansChampLexDeFine,
+      DansCollocationDeAbstruse, DansCollocationDeAdvance, DansCollocationDeAdvanced, DansCollocationDeFlout,
+      PasDansCollocationDeObtuse, MsgAlerteAbstruseObtuse, MsgAlerteEmigrateImmigrate);
 }
 
 }  // namespace parlix

@@ -303,11 +303,11 @@ static Message MsgAbleTo(const CorrectionCandidate&) {
 }
 
 static Message MsgAlerteCryogenics(const CorrectionCandidate& c) {
-  return Confusion(Formate(u"Do not confuse %s (“the branch of physics that deals with extremely low temperatures”) "
-                           u"and %s (“the practice of body freezing”).",
-                           c.premier ? c.premier->DecrisMot() : ChaineN(u"cryogenics"),
-                           FormateMotPredefini(Mot::Cryonics)),
-                   CodeErreur::EN_WordChoice, Guide::LienDicoDef, Regroupement::AlerteConfusions, Niveau::Possible);
+  return Confusion(
+      Formate(u"Do not confuse %s (“the branch of physics that deals with extremely low temperatures”) "
+              u"and %s (“the practice of body freezing”).",
+              c.premier ? c.premier->DecrisMot() : ChaineN(u"cryogenics"), FormateMotPredefini(Mot::Cryonics)),
+      CodeErreur::EN_WordChoice, Guide::LienDicoDef, Regroupement::AlerteConfusions, Niveau::Possible);
 }
 
 static Message MsgAlerteEgIe(const CorrectionCandidate&) {
@@ -338,10 +338,11 @@ static Message MsgAlerteModerneModern(const CorrectionCandidate& c) {
 }
 
 static Message MsgAlerteRaise(const CorrectionCandidate& c) {
-  return Confusion(Formate(u"Do not confuse the transitive verb %s with its intransitive equivalent %s. If \vG%s\vg has "
-                           u"an implied object (such as a word used earlier in the sentence), then it is correct.",
-                           FormateMotPredefini(Mot::Raise), FormateMotPredefini(Mot::Rise), c.DonneMotPremierNoeud()),
-                   CodeErreur::EN_RiseRaise, Guide::LienDicoDef, Regroupement::AlerteConfusions, Niveau::Possible);
+  return Confusion(
+      Formate(u"Do not confuse the transitive verb %s with its intransitive equivalent %s. If \vG%s\vg has "
+              u"an implied object (such as a word used earlier in the sentence), then it is correct.",
+              FormateMotPredefini(Mot::Raise), FormateMotPredefini(Mot::Rise), c.DonneMotPremierNoeud()),
+      CodeErreur::EN_RiseRaise, Guide::LienDicoDef, Regroupement::AlerteConfusions, Niveau::Possible);
 }
 
 static Message MsgConfusionAllEverything(const CorrectionCandidate& c) {
@@ -362,9 +363,10 @@ static Message MsgConfusionAsLike(const CorrectionCandidate& c) {
 }
 
 static Message MsgConfusionIllSick(const CorrectionCandidate&) {
-  return Confusion(Formate(u"%s cannot be used as a noun phrase modifier. %s is used instead.",
-                           FormateMotPredefini(Mot::Ill, true), FormateMotPredefini(Mot::Sick, false, Flexion::Indefinie, true)),
-                   CodeErreur::EN_IllSick);
+  return Confusion(
+      Formate(u"%s cannot be used as a noun phrase modifier. %s is used instead.", FormateMotPredefini(Mot::Ill, true),
+              FormateMotPredefini(Mot::Sick, false, Flexion::Indefinie, true)),
+      CodeErreur::EN_IllSick);
 }
 
 static Message MsgConfusionNothingAnything(const CorrectionCandidate& c) {
@@ -422,8 +424,7 @@ void EnregistreMessagesDeConfusion(RegistreFonctionsRegles& registre) {
   registre.Ajoute("RemplaceParVerbeWear", RemplaceParVerbe<Mot::Wear>);
   ENREGISTRE(registre, MsgAbleTo, MsgAlerteCryogenics, MsgAlerteEgIe, MsgAlerteHistoricHistorical,
              MsgAlerteLaidSansComplObj, MsgAlerteModerneModern, MsgAlerteRaise, MsgConfusionAllEverything,
-             MsgConfusionAloneLonely, MsgConfusionAsLike, MsgConfusionIllSick, MsgConfusionNothingAnything,
-             MsgNeither);
+             MsgConfusionAloneLonely, MsgConfusionAsLike, MsgConfusionIllSick, MsgConfusionNothingAnything, MsgNeither);
   ENREGISTRE(registre, MsgConfusionGoneBeen, MsgConfusionInParticular, MsgConfusionOnceTwice,
              MsgConfusionSpeciallyEspecially, MsgConfusionWayMeans, MsgAlerteWhereWhen, MsgConfusionSirMr,
              MsgConfusionBadWrong, MsgFartherFurther, MsgAlwaysNever, MsgConfusionAdjRisingRaising,

@@ -133,9 +133,8 @@ static Message MsgLocutionTheGoodTimeIHave(const CorrectionCandidate& c) {
   const NoeudEN* debut = c.DonneNoeud(u"the");
   const NoeudEN* fin = c.DonneNoeud(u"time");
   const Hypothese* lecture = c.DonneHypothese();
-  const ChaineN expression = lecture && debut && fin && !fin->EstAvant(debut)
-                                 ? EnMinuscules(lecture->DonneTexteEntre(debut, fin))
-                                 : ChaineN();
+  const ChaineN expression =
+      lecture && debut && fin && !fin->EstAvant(debut) ? EnMinuscules(lecture->DonneTexteEntre(debut, fin)) : ChaineN();
   return {expression.empty() ? ChaineN(u"The verb \vGhave\vg is used with this expression.")
                              : Formate(u"The verb \vGhave\vg is used with the expression \vG%s\vg.", expression),
           Niveau::Certain, CodeErreur::EN_Idiom, Guide::Lex_Idioms, Regroupement::Locutions};

@@ -1,9 +1,9 @@
 #include "rules/library/confusions/lexical_confusions.h"
 
+#include "dictionary/form.h"
 #include "rules/engine/registry.h"
 #include "rules/library/confusions/confusables.h"
 #include "rules/library/confusions/homophones.h"
-#include "dictionary/form.h"
 #include "rules/library/shared/ambiguity.h"
 #include "rules/library/shared/auxiliaries.h"
 #include "rules/library/shared/determiners_pronouns.h"
@@ -265,8 +265,8 @@ static bool NomDansCombiDeGate(const NoeudEN* n) {
 // ---- Lexical fields ----
 
 // The nouns of kinds that "aberrant" is said of: "an aberrant form", "aberrant behavior".
-constexpr Mot kChampAberrant[] = {Mot::Type,  Mot::Member, Mot::Species, Mot::Race,
-                                  Mot::Form,  Mot::Group,  Mot::Manner,  Mot::Behavior};
+constexpr Mot kChampAberrant[] = {Mot::Type, Mot::Member, Mot::Species, Mot::Race,
+                                  Mot::Form, Mot::Group,  Mot::Manner,  Mot::Behavior};
 
 static bool DansChampLexDeAberrant(const NoeudEN* n) { return Est(n, kChampAberrant); }
 static bool ChampLexAberrantParmiVoisins(const NoeudEN* n) { return Autour(n, DansChampLexDeAberrant, 4) != nullptr; }
@@ -359,8 +359,8 @@ static bool SujetDeBe(const NoeudEN* n) { return n && VerbeBe(n->ChercheSoeurAve
 
 // A person as subject: not "they", which may be things, nor "it".
 static bool SujetHumain(const NoeudEN* n) {
-  return (Humain(n) && !Est(n, u"they")) || (PronomPersonnelSujet(n) && !Est(n, {u"it", u"they"})) ||
-         NomDeFamille(n) || Prenom(n) || Est(n, u"who");
+  return (Humain(n) && !Est(n, u"they")) || (PronomPersonnelSujet(n) && !Est(n, {u"it", u"they"})) || NomDeFamille(n) ||
+         Prenom(n) || Est(n, u"who");
 }
 
 static bool AvecAncetreOuSujetHumain(const NoeudEN* n) {
@@ -419,7 +419,8 @@ static bool PrecedeDeFeel(const NoeudEN* n) { return Est(n, Relation::advmod) &&
 // "the best ever": a superlative to the left, in the same stretch of the clause.
 static bool PrecedeDeSuperlatif(const NoeudEN* n) {
   if (!n) return false;
-  const NoeudEN* superlatif = AGauche(n, [](const NoeudEN* x) { return Superlatif(x) && !Est(x, u"most"); }, 8);
+  const NoeudEN* superlatif = AGauche(
+      n, [](const NoeudEN* x) { return Superlatif(x) && !Est(x, u"most"); }, 8);
   if (!superlatif) return false;
   return !Entre(superlatif, n, [n](const NoeudEN* x) { return Ponctuation(x) || (Verbe(x) && Suivant(x) != n); });
 }
@@ -537,9 +538,13 @@ static bool RemplaceAllParNeitherAvecModalOuBeOuHave(CorrectionCandidate& c) {
   const NoeudEN* suite = VerbeApresAux(aux);
   const Vue particule = Est(suite, Mot::ToAdv) ? Vue(u"to ") : Vue();
   const Vue verbe = Verbe(c.dernier) && c.dernier != aux ? MotDe(c.dernier) : Vue();
-  const ChaineN forme = Est(aux, Tag::VBD)   ? aux->DonneVerbePastTense()
-                        : Est(aux, Tag::VBP) ? aux->DonneVerbe3eSingPresent()
-                                             : DonneFormePositive(aux);
+  // The negation goes, and the auxiliary agrees with one noun: "aren't" gives "is", "weren't" "was", "haven't" "has".
+  ChaineN forme = DonneFormePositive(aux);
+  if (VerbeBe(aux) && (Est(aux, Tag::VBP) || Est(aux, Tag::VBD))) {
+    forme = Est(aux, Tag::VBD) ? ChaineN(u"was") : ChaineN(u"is");
+  } else if (VerbeHave(aux) && Est(aux, Tag::VBP)) {
+    forme = u"has";
+  }
   const ChaineN singulier = nom->DonneFormeCanonique();
   if (forme.empty() || singulier.empty()) return false;
   return c.Remplace(SansBlancs(Joins({u"neither ", singulier, u" ", forme, u" ", particule, verbe})));
@@ -574,8 +579,8 @@ void EnregistreConfusionsLexicales(RegistreFonctionsRegles& registre) {
              LaidNonSuiviDeComplObj, VerbeLayNonSuiviDeComplObj, LayEnBaseNonSuiviDeComplObj, VerbeLieSuiviDeComplObj,
              VerbeRiseSuiviDeComplObj, VerbeRaisePotentiellementNonSuiviDeComplObj, VerbeRaiseNonSuiviDeComplObj,
              VerbeLearnSuiviDObjectDirectEtPrepTo, VerbeLearnSuiviDeDeuxObjetsDirects, RemplaceAlwaysParNeverAvecAuxDo,
-             RemplaceAlwaysParNeverAvecModalOuBeOuHave, RemplaceParVerbeExcuseOneself,
-             RemplaceAllParNeitherAvecAuxDo, RemplaceAllParNeitherAvecModalOuBeOuHave);
+             RemplaceAlwaysParNeverAvecModalOuBeOuHave, RemplaceParVerbeExcuseOneself, RemplaceAllParNeitherAvecAuxDo,
+             RemplaceAllParNeitherAvecModalOuBeOuHave);
   registre.Ajoute("Egg", EstLeMot<Mot::Egg>);
   registre.Ajoute("NomEdema", EstLeMot<Mot::Edema>);
   registre.Ajoute("NomSide", EstLeMot<Mot::Side>);
