@@ -54,6 +54,11 @@ TEST(ConditionsDeConfusion, DistinguentLesCasVoisins) {
       {"EndPouvantEtreRemplacayParAnd", "End", "End/NN the/DT day/NN", "to/TO End/VB"},
       {"PrecedeDeSuperlatif", "ever", "the/DT best/JJS film/NN ever/RB", "the/DT best/JJS ,/, ever/RB"},
       {"IsARemplacerParHisDerriereVerbe", "is", "he/PRP lost/VBD is/VBZ keys/NNS", "he/PRP is/VBZ here/RB"},
+      // The node itself never counts in the searches of the whole sentence.
+      {"DansPhraseAvecSchool", "teacher", "a/DT school/NN teacher/NN", "a/DT teacher/NN"},
+      {"DansPhraseAvecSchool", "school", "the/DT school/NN and/CC another/DT school/NN", "a/DT school/NN"},
+      {"SuiviDeOr", "either", "either/DT tea/NN or/CC coffee/NN", "either/DT way/NN"},
+      {"NonSuiviDUnVerbeConjuguayNiDeTo", "going", "their/PRP$ going/VBG home/NN", "their/PRP$ going/VBG to/TO"},
   };
   VerifieCasDeConditions(cas);
 }

@@ -189,12 +189,14 @@ static bool ModifieurDUnHumain(const NoeudEN* n) { return Est(n, Relation::amod)
 static bool NomPasPartieDuSujet(const NoeudEN* n) {
   if (!Nom(n) || Est(n, Relation::nsubj) || Est(n, Relation::nsubjpass)) return false;
   if (Est(Suivant(n), Chunk::I_NP)) return false;
-  const NoeudEN* verbe = ADroite(n, VerbeConjuguay, 5);
-  if (verbe && !Entre(n, verbe, Virgule)) {
-    const NoeudEN* pronom = Entre(n, verbe, PronomSujet);
-    if (!pronom) return false;
-    if (Verbe(Precedent(pronom))) return false;
-  }
+  // A verb of its own within five nodes: no comma before it, and no subject pronoun of another clause right before it
+  // ("the tax we pay").
+  const auto verbeDuNom = [n](const NoeudEN* v) {
+    if (!VerbeConjuguay(v) || Entre(n, v, Virgule)) return false;
+    const NoeudEN* avant = Precedent(v);
+    return !PronomSujet(avant) || Verbe(Precedent(avant));
+  };
+  if (ADroite(n, verbeDuNom, 5)) return false;
   if (Est(n, Relation::conj)) return !(Est(Mere(n), Relation::nsubj) || Est(Mere(n), Relation::nsubjpass));
   return true;
 }
