@@ -48,6 +48,17 @@ TEST(ConditionsDeConfusion, DistinguentLesCasVoisins) {
        "make/VB homework/NN the/DT most/RBS"},
       {"AdjSouventMalEmploye", "cold", "I/PRP have/VBP cold/JJ ./.", "a/DT/3:det cold/JJ/B-NP drink/NN/I-NP"},
       {"FartherPourraitEtreFurther", "farther", "send/VB farther/RBR information/NN", "ten/CD miles/NNS farther/RBR"},
+      // A nearer "never" hides a farther negative word.
+      {"PrecedeDeMotNegatifSaufNever", "nothing", "there/EX was/VBD hardly/RB nothing/NN",
+       "hardly/RB anyone/NN never/RB said/VBD nothing/NN"},
+      {"EndPouvantEtreRemplacayParAnd", "End", "End/NN the/DT day/NN", "to/TO End/VB"},
+      {"PrecedeDeSuperlatif", "ever", "the/DT best/JJS film/NN ever/RB", "the/DT best/JJS ,/, ever/RB"},
+      {"IsARemplacerParHisDerriereVerbe", "is", "he/PRP lost/VBD is/VBZ keys/NNS", "he/PRP is/VBZ here/RB"},
+      // The node itself never counts in the searches of the whole sentence.
+      {"DansPhraseAvecSchool", "teacher", "a/DT school/NN teacher/NN", "a/DT teacher/NN"},
+      {"DansPhraseAvecSchool", "school", "the/DT school/NN and/CC another/DT school/NN", "a/DT school/NN"},
+      {"SuiviDeOr", "either", "either/DT tea/NN or/CC coffee/NN", "either/DT way/NN"},
+      {"NonSuiviDUnVerbeConjuguayNiDeTo", "going", "their/PRP$ going/VBG home/NN", "their/PRP$ going/VBG to/TO"},
   };
   VerifieCasDeConditions(cas);
 }
@@ -99,6 +110,14 @@ TEST(ActionsDeConfusion, EcriventLaFormeQueLeContexteDemande) {
       {"RemplaceParVerbeBreak", "a/DT brake/NN", "brake", "brake", "break"},
       {"RemplaceParVerbeLie", "she/PRP was/VBD laying/VBG in/IN bed/NN", "laying", "laying", "lying"},
       {"RemplaceParVerbeLie", "I/PRP laid/VBD on/IN the/DT bed/NN", "laid", "laid", "lay"},
+      // The noun after both and its determiner, in the singular; the verb agrees with it.
+      {"RemplaceAllParNeitherAvecAuxDo", "both/DT my/PRP$ parents/NNS don't/VBP drive/VB", "both", "drive",
+       "neither parent drives"},
+      {"RemplaceAllParNeitherAvecAuxDo", "both/DT twins/NNS didn't/VBD come/VB", "both", "come", "neither twin came"},
+      {"RemplaceAllParNeitherAvecModalOuBeOuHave", "both/DT the/DT guests/NNS can't/MD come/VB", "both", "come",
+       "neither guest can come"},
+      {"RemplaceAllParNeitherAvecModalOuBeOuHave", "both/DT guests/NNS aren't/VBP", "both", "aren't",
+       "neither guest is"},
   };
   for (const auto& [nom, ligne, premier, dernier, attendu] : cas) {
     const FonctionAction action = Action(nom);
@@ -132,6 +151,13 @@ TEST(MessagesDeConfusion, SuiventLesMotsDuCandidat) {
   EXPECT_TRUE(message("MsgConfusionOrNor", "or/CC", "or", u"nor").texte.Contient(u"paired with \vGneither"));
   EXPECT_TRUE(message("MsgConfusionYourYouAre", "your/PRP$", "your", u"you are").texte.Contient(u"non-contracted"));
   EXPECT_FALSE(message("MsgConfusionYourYouAre", "you/PRP", "you", u"your").texte.Contient(u"non-contracted"));
+  // The pair of words follows the word: the verbs, the process, the people.
+  EXPECT_EQ(message("MsgAlerteEmigrateImmigrate", "immigrated/VBD", "immigrated", u"").codeErreur,
+            CodeErreur::EN_EmigrateImmigrate);
+  EXPECT_EQ(message("MsgAlerteEmigrateImmigrate", "immigration/NN", "immigration", u"").codeErreur,
+            CodeErreur::EN_EmigrationImmigration);
+  EXPECT_EQ(message("MsgAlerteEmigrateImmigrate", "immigrants/NNS", "immigrants", u"").codeErreur,
+            CodeErreur::EN_EmigrantImmigrant);
   // Without the group "be", the contraction is said to stand before a modal.
   EXPECT_TRUE(message("MsgAposReSuperflu", "'re/VBP", "'re", u"").texte.Contient(u"modal verb"));
 }

@@ -1,13 +1,19 @@
 #include "rules/library/confusions/confusables.h"
 
 #include "rules/engine/registry.h"
+#include "rules/library/confusions/homophones.h"
+#include "rules/library/shared/ambiguity.h"
 #include "rules/library/shared/auxiliaries.h"
 #include "rules/library/shared/determiners_pronouns.h"
 #include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/position.h"
+#include "rules/library/shared/punctuation_marks.h"
 #include "rules/library/shared/subject_agreement.h"
 #include "rules/library/shared/verb_forms.h"
+#include "rules/library/shared/word_category.h"
 #include "sentence/candidate.h"
 #include "sentence/predicates/queries.h"
+#include "sentence/reading.h"
 #include "sentence/word_forms.h"
 
 namespace parlix {
@@ -105,6 +111,173 @@ bool DansCollocationDeIllusion(const NoeudEN* n) { return n && n->DansCollocatio
 bool DansCollocationDeEminent(const NoeudEN* n) { return n && n->DansCollocationDe(Mot::Eminent); }
 bool DansCollocationDeImminent(const NoeudEN* n) { return n && n->DansCollocationDe(Mot::Imminent); }
 
+// ---- Verbs around the node ----
+
+static bool SuiviDUnVerbeConjuguay(const NoeudEN* n) { return n && n->ChercheVerbeConjuguayADroite(); }
+static bool SuiviDe2VerbesConjuguays(const NoeudEN* n) {
+  const NoeudEN* verbe = n ? n->ChercheVerbeConjuguayADroite() : nullptr;
+  return verbe && ADroite(verbe, VerbeConjuguay);
+}
+static bool PrecedeEtSuiviDUnVerbeConjuguay(const NoeudEN* n) {
+  return n && n->ChercheVerbeConjuguayADroite() && n->ChercheVerbeConjuguayAGauche();
+}
+static bool PrecedeOuSuiviDUnVerbeConjuguay(const NoeudEN* n) {
+  return n && (n->ChercheVerbeConjuguayADroite() || n->ChercheVerbeConjuguayAGauche());
+}
+static bool WereAvecDeuxVerbesConjuguaysDansLaPhrase(const NoeudEN* n) {
+  const NoeudEN* verbe = n ? n->ChercheVerbeConjuguayADroite() : nullptr;
+  return verbe && (ADroite(verbe, VerbeConjuguay) || n->ChercheVerbeConjuguayAGauche());
+}
+static bool NonSuiviDUnVerbeConjuguayNiDeTo(const NoeudEN* n) {
+  return n && !Est(Suivant(n), u"to") && NonSuiviDUnVerbeConjuguay(n);
+}
+static bool AdvAmbiguAdjNonSuiviDUnVerbeConjuguay(const NoeudEN* n) {
+  return AdvAmbiguAdj(n) && NonSuiviDUnVerbeConjuguay(n);
+}
+static bool NomAmbiguAdj(const NoeudEN* n) { return Nom(n) && Ambigu(n, Categorie::Noun, Categorie::Adj); }
+static bool NomAmbiguAdjNonSuiviDUnVerbeConjuguay(const NoeudEN* n) {
+  return NomAmbiguAdj(n) && NonSuiviDUnVerbeConjuguay(n);
+}
+static bool SansNomEtNonSuiviDUnVerbeConjuguay(const NoeudEN* n) { return SansNom(n) && NonSuiviDUnVerbeConjuguay(n); }
+static bool PrecedeDUnMotPlurielEtNonSuiviDUnVerbeConjuguay(const NoeudEN* n) {
+  return n && (AGauche(n, NomPlur) || n->ChercheMot(kSansLimite, u"they", SensRecherche::Gauche)) &&
+         NonSuiviDUnVerbeConjuguay(n);
+}
+
+// A past tense elsewhere in the sentence, with no quotation between: the tense of the story.
+static const NoeudEN* VerbeAuPassayDansLaPhrase(const NoeudEN* n) {
+  const NoeudEN* verbe = Autour(n, VerbePastTense);
+  return verbe && !Entre(verbe, n, GuillemetDouble) && !Entre(n, verbe, GuillemetDouble) ? verbe : nullptr;
+}
+static bool DansPhraseAvecVerbeAuPassay(const NoeudEN* n) { return n && VerbeAuPassayDansLaPhrase(n); }
+static bool DansPhraseAvecVerbeAuPassayAvecSujet3ePluriel(const NoeudEN* n) {
+  const NoeudEN* verbe = n ? VerbeAuPassayDansLaPhrase(n) : nullptr;
+  const NoeudEN* sujet = verbe ? verbe->TrouveSujet() : nullptr;
+  return sujet && (SujetEstNomPlur(sujet) || Est(sujet, u"they"));
+}
+static bool DansUnePhraseSansAutreVerbeAuPassay(const NoeudEN* n) { return n && !Autour(n, VerbePastTense); }
+static bool DansPhraseSansVerbe(const NoeudEN* n) { return n && !Autour(n, VerbeConjuguay); }
+static bool DansPhraseAvecWere(const NoeudEN* n) {
+  return n && (n->ChercheMot(kSansLimite, u"were", SensRecherche::DeuxCotes) ||
+               n->ChercheMot(kSansLimite, u"weren't", SensRecherche::DeuxCotes));
+}
+static bool NonSuiviDeVerbeBe(const NoeudEN* n) { return n && !ADroite(n, VerbeBe, 4); }
+static bool VerbePasGerondifAmbiguNom(const NoeudEN* n) {
+  return Verbe(n) && !(Est(n, Tag::VBG) && n->EstAmbiguEntreCategs(Categorie::Noun, Categorie::Verb));
+}
+
+// ---- Subjects ----
+
+static bool AyantDeuxSujets(const NoeudEN* n) {
+  const NoeudEN* soeur = n ? n->ChercheSoeurAvecRelation(Relation::nsubj) : nullptr;
+  return soeur && soeur->ChercheSoeurAvecRelation(Relation::nsubj);
+}
+static bool SansSujetDansPhraseCourte(const NoeudEN* n) {
+  const Hypothese* lecture = n ? n->DonneHypothese() : nullptr;
+  if (!lecture || lecture->DonneNbNoeuds() >= 10) return false;
+  return n->ChercheSoeurAvecRelation(Relation::nsubj) || n->ChercheSoeurAvecRelation(Relation::nsubjpass) ||
+         n->ChercheFilleAvecRelation(Relation::nsubj);
+}
+static bool DansPhraseAvecPronom1Personne(const NoeudEN* n) { return n && Autour(n, Pronom1Personne); }
+static bool SansAutreWeDansLaPhrase(const NoeudEN* n) {
+  return n && !n->ChercheMot(kSansLimite, u"we", SensRecherche::DeuxCotes);
+}
+static bool PrecedeDePronomPersonnelSujetPluriel(const NoeudEN* n) { return PronomPersonnelSujetPlur(Precedent(n)); }
+static bool ModifieurDUnHumain(const NoeudEN* n) { return Est(n, Relation::amod) && Est(Mere(n), Propriete::Humain); }
+
+// "The reform of the tax helped": a noun that is not inside the subject of the verb that follows.
+static bool NomPasPartieDuSujet(const NoeudEN* n) {
+  if (!Nom(n) || Est(n, Relation::nsubj) || Est(n, Relation::nsubjpass)) return false;
+  if (Est(Suivant(n), Chunk::I_NP)) return false;
+  // A verb of its own within five nodes: no comma before it, and no subject pronoun of another clause right before it
+  // ("the tax we pay").
+  const auto verbeDuNom = [n](const NoeudEN* v) {
+    if (!VerbeConjuguay(v) || Entre(n, v, Virgule)) return false;
+    const NoeudEN* avant = Precedent(v);
+    return !PronomSujet(avant) || Verbe(Precedent(avant));
+  };
+  if (ADroite(n, verbeDuNom, 5)) return false;
+  if (Est(n, Relation::conj)) return !(Est(Mere(n), Relation::nsubj) || Est(Mere(n), Relation::nsubjpass));
+  return true;
+}
+
+// ---- Words and classes ----
+
+static bool DetNonAmbigu(const NoeudEN* n) {
+  return Det(n) && DetPasAmbiguAdj(n) && !Est(n, {u"more", u"less", u"fewer", u"all"});
+}
+static bool GerondifNonAmbiguNom(const NoeudEN* n) {
+  return Gerondif(n) && !n->EstAmbiguEntreCategs(Categorie::Noun, Categorie::Verb);
+}
+static bool NomCommunSingSaufHome(const NoeudEN* n) { return Est(n, Tag::NN) && !Est(n, u"home"); }
+static bool PrepNomAdjAdv(const NoeudEN* n) { return PrepSelonCateg(n) || Nom(n) || Adj(n) || Adv(n); }
+static bool RegionOuVille(const NoeudEN* n) { return Region(n) || Cite(n); }
+static bool SuiviDeOf(const NoeudEN* n) { return n && n->ChercheNoeudMotPredefini(4, Mot::Of, SensRecherche::Droite); }
+static bool NonSuiviDeOf(const NoeudEN* n) { return n && !SuiviDeOf(n); }
+static bool SuiviDeAdjOuAdv(const NoeudEN* n) {
+  const NoeudEN* suivant = Suivant(n);
+  if (!suivant) return false;
+  return Adj(suivant) || Adv(suivant) || AmbiguAvec(suivant, Categorie::Adj) || AmbiguAvec(suivant, Categorie::Adv);
+}
+static bool DansPhraseEtSuiviDeAdjOuAdv(const NoeudEN* n) { return DansPhrase(n) && SuiviDeAdjOuAdv(n); }
+static bool DansPhraseEtPasSuiviDeAdjOuAdv(const NoeudEN* n) { return DansPhrase(n) && !SuiviDeAdjOuAdv(n); }
+static bool DansPhraseEtPasPrecedayDeCardinal(const NoeudEN* n) {
+  const NoeudEN* avant = Precedent(n);
+  return DansPhrase(n) && !(avant && avant->EstCardinal());
+}
+static bool SuiviDUneConjonctionSubordination(const NoeudEN* n) { return ConjonctionSubordination(Suivant(n)); }
+
+// A noun read as an adjective more often than as a noun: "a Roman", "the chemical".
+static bool NomAmbiguAdjPlusFrequentCommeAdj(const NoeudEN* n) {
+  if (!NomAmbiguAdj(n)) return false;
+  const double nom = n->DonneFrequenceMaxCateg(Categorie::Noun);
+  const double adj = n->DonneFrequenceMaxCateg(Categorie::Adj);
+  const double choisie = n->DonneFrequenceInfoChoisie();
+  return (nom != 0 && adj > 1.3 * nom) || (choisie != 0 && adj > 1.4 * choisie);
+}
+
+// "draw" as a verb, not inside a hyphenated word that the dictionary lacks.
+static bool VerbeDraw(const NoeudEN* n) { return Est(n, Mot::Draw) && !DansMotAvecTDUPasDansDico(n); }
+static bool VerbeDrawOuGet(const NoeudEN* n) {
+  return VerbeDraw(n) || (Est(n, Mot::Get) && !DansMotAvecTDUPasDansDico(n));
+}
+static bool VerbeFollow(const NoeudEN* n) { return Est(n, Mot::Follow); }
+
+// ---- "is" for "his" ----
+
+// "He gave is word": "is" after a preposition, a subordinator or before a noun and be.
+static bool IsARemplacerParHisAutresCas(const NoeudEN* n) {
+  const NoeudEN* avant = Precedent(n);
+  if (!avant) return false;
+  const bool prep = PrepSelonCateg(avant) || (PeutEtre(avant, Categorie::Prep) && !Est(avant, u"but"));
+  if (prep && !PrecedeDeDeuxVerbes(avant) && !AGauche(avant, ThatPronomRelatif)) return true;
+  if (ConjonctionSubordination(avant) && !Est(avant, u"as")) return true;
+  const NoeudEN* suivant = Suivant(n);
+  return Nom(suivant) && VerbeBe(Suivant(suivant));
+}
+static bool IsARemplacerParHisDerriereVerbe(const NoeudEN* n) {
+  const NoeudEN* avant = Precedent(n);
+  return Est(avant, Tag::VBD) || Est(avant, Tag::VBP) || Est(avant, Tag::VBZ);
+}
+
+// ---- Fields and collocations ----
+
+static bool DansChampLexDeDesert(const NoeudEN* n) { return n && n->DansChampLexicalDe(Mot::Desert); }
+static bool DansChampLexDeFine(const NoeudEN* n) { return n && n->DansChampLexicalDe(Mot::Fine); }
+static bool DansPhraseSansMotDansChampLexDeDesert(const NoeudEN* n) {
+  return DansPhrase(n) && !Autour(n, DansChampLexDeDesert);
+}
+static bool DansPhraseSansMotDansChampLexDeFine(const NoeudEN* n) {
+  return DansPhrase(n) && !Autour(n, DansChampLexDeFine);
+}
+static bool DansCollocationDeAbstruse(const NoeudEN* n) { return n && n->DansCollocationDe(Mot::Abstruse); }
+static bool DansCollocationDeAdvance(const NoeudEN* n) { return n && n->DansCollocationDe(Mot::AdvanceAdj); }
+static bool DansCollocationDeAdvanced(const NoeudEN* n) {
+  return n && !Est(n, Categorie::Verb) && n->DansCollocationDe(Mot::Advance);
+}
+static bool DansCollocationDeFlout(const NoeudEN* n) { return n && n->DansCollocationDe(Mot::Flout); }
+static bool PasDansCollocationDeObtuse(const NoeudEN* n) { return n && !n->EstDansCollocationBis(); }
+
 ChaineN TexteNePasConfondre(const CorrectionCandidate& c) {
   ChaineN texte = c.MessageNePasConfondre();
   return texte.empty() ? ChaineN(u"Do not confuse this word with the one that the context calls for.") : texte;
@@ -127,6 +300,38 @@ Message MsgAlerteFlauntFlout(const CorrectionCandidate&) {
           Niveau::Possible, CodeErreur::EN_Flout, Guide::LienDicoDef, Regroupement::AlerteParonymes};
 }
 
+Message MsgAlerteAbstruseObtuse(const CorrectionCandidate&) {
+  return {Formate(u"Do not confuse the adjectives %s (“stupid”) and %s (“complicated”).",
+                  FormateMotPredefini(Mot::Obtuse), FormateMotPredefini(Mot::Abstruse)),
+          Niveau::Possible, CodeErreur::EN_NearHomophone, Guide::Lex_LexicalErrors, Regroupement::AlerteParonymes};
+}
+
+// The pair follows the word: the verbs, the nouns of the process ("emigration") or of the people ("emigrants").
+Message MsgAlerteEmigrateImmigrate(const CorrectionCandidate& c) {
+  struct Paire {
+    Mot premier;
+    Vue sens1;
+    Mot second;
+    Vue sens2;
+    CodeErreur code;
+  };
+  static constexpr Paire kVerbes = {Mot::Immigrate, u"to come to a country in order to settle there", Mot::Emigrate,
+                                    u"to leave one country of residence to go live in another",
+                                    CodeErreur::EN_EmigrateImmigrate};
+  static constexpr Paire kProcessus = {Mot::Immigration, u"the process of moving to another country to live there",
+                                       Mot::Emigration, u"the act of leaving your country to live in another",
+                                       CodeErreur::EN_EmigrationImmigration};
+  static constexpr Paire kPersonnes = {Mot::Immigrant, u"someone who comes to a country in order to settle there",
+                                       Mot::Emigrant, u"someone who leaves their country to go live in another",
+                                       CodeErreur::EN_EmigrantImmigrant};
+  const Paire& paire = Verbe(c.premier)                                          ? kVerbes
+                       : FinitPar(c.premier, u"n") || FinitPar(c.premier, u"ns") ? kProcessus
+                                                                                 : kPersonnes;
+  return {Formate(u"Do not confuse %s (“%s”) with %s (“%s”).", FormateMotPredefini(paire.premier, true), paire.sens1,
+                  FormateMotPredefini(paire.second, true), paire.sens2),
+          Niveau::Possible, paire.code, Guide::LienDicoDef, Regroupement::AlerteParonymes};
+}
+
 Message MsgConfusionItsIt(const CorrectionCandidate&) {
   return {
       Formate(u"Avoid confusing %s and %s.", FormateMotPredefini(Mot::Its, true), FormateMotPredefini(Mot::It, true)),
@@ -139,13 +344,26 @@ Message MsgParonymes(const CorrectionCandidate& c) {
 }
 
 void EnregistreMotsParonymes(RegistreFonctionsRegles& registre) {
-  ENREGISTRE(registre, NonSuiviDUnVerbeConjuguay, GerondifNonSuiviDUnVerbeConjuguay,
-             ConjonctionSubordinationOuPronomSujet, Pronom1Personne, NomPlurAmbiguVerbe3eSing, DansContexteDeIt,
-             DansContexteDeWear, DansContexteDeWhere, DansContextePossibleDeWere, DansChampLexDeElder,
-             ChampLexElderParmiVoisins, ElderARemplacerParOlder, DansCollocationDeAdapt, DansCollocationDeAdopt,
-             DansCollocationDeAllusion, DansCollocationDeIllusion, DansCollocationDeEminent, DansCollocationDeImminent,
-             Vetement, DansChampLexDeWear, MsgAlerteBesideBesides, MsgAlerteFlauntFlout, MsgConfusionItsIt,
-             MsgParonymes);
+  ENREGISTRE(
+      registre, NonSuiviDUnVerbeConjuguay, GerondifNonSuiviDUnVerbeConjuguay, ConjonctionSubordinationOuPronomSujet,
+      Pronom1Personne, NomPlurAmbiguVerbe3eSing, DansContexteDeIt, DansContexteDeWear, DansContexteDeWhere,
+      DansContextePossibleDeWere, DansChampLexDeElder, ChampLexElderParmiVoisins, ElderARemplacerParOlder,
+      DansCollocationDeAdapt, DansCollocationDeAdopt, DansCollocationDeAllusion, DansCollocationDeIllusion,
+      DansCollocationDeEminent, DansCollocationDeImminent, Vetement, DansChampLexDeWear, MsgAlerteBesideBesides,
+      MsgAlerteFlauntFlout, MsgConfusionItsIt, MsgParonymes, SuiviDUnVerbeConjuguay, SuiviDe2VerbesConjuguays,
+      PrecedeEtSuiviDUnVerbeConjuguay, PrecedeOuSuiviDUnVerbeConjuguay, WereAvecDeuxVerbesConjuguaysDansLaPhrase,
+      NonSuiviDUnVerbeConjuguayNiDeTo, AdvAmbiguAdjNonSuiviDUnVerbeConjuguay, NomAmbiguAdjNonSuiviDUnVerbeConjuguay,
+      SansNomEtNonSuiviDUnVerbeConjuguay, PrecedeDUnMotPlurielEtNonSuiviDUnVerbeConjuguay, DansPhraseAvecVerbeAuPassay,
+      DansPhraseAvecVerbeAuPassayAvecSujet3ePluriel, DansUnePhraseSansAutreVerbeAuPassay, DansPhraseSansVerbe,
+      DansPhraseAvecWere, NonSuiviDeVerbeBe, VerbePasGerondifAmbiguNom, AyantDeuxSujets, SansSujetDansPhraseCourte,
+      DansPhraseAvecPronom1Personne, SansAutreWeDansLaPhrase, PrecedeDePronomPersonnelSujetPluriel, ModifieurDUnHumain,
+      NomPasPartieDuSujet, DetNonAmbigu, GerondifNonAmbiguNom, NomCommunSingSaufHome, PrepNomAdjAdv, RegionOuVille,
+      SuiviDeOf, NonSuiviDeOf, SuiviDeAdjOuAdv, DansPhraseEtSuiviDeAdjOuAdv, DansPhraseEtPasSuiviDeAdjOuAdv,
+      DansPhraseEtPasPrecedayDeCardinal, SuiviDUneConjonctionSubordination, NomAmbiguAdjPlusFrequentCommeAdj, VerbeDraw,
+      VerbeDrawOuGet, VerbeFollow, IsARemplacerParHisAutresCas, IsARemplacerParHisDerriereVerbe, DansChampLexDeDesert,
+      DansChampLexDeFine, DansPhraseSansMotDansChampLexDeDesert, DansPhraseSansMotDansChampLexDeFine,
+      DansCollocationDeAbstruse, DansCollocationDeAdvance, DansCollocationDeAdvanced, DansCollocationDeFlout,
+      PasDansCollocationDeObtuse, MsgAlerteAbstruseObtuse, MsgAlerteEmigrateImmigrate);
 }
 
 }  // namespace parlix

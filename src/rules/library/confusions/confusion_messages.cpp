@@ -294,7 +294,101 @@ Message MsgWouldBetter(const CorrectionCandidate& c) {
                    CodeErreur::EN_WouldBetter, Guide::LienDicoDef, Regroupement::Locutions);
 }
 
+// ---- Messages of single confusions ----
+
+static Message MsgAbleTo(const CorrectionCandidate&) {
+  return Confusion(Formate(u"People are %s \vGto\vg do things. Things %s be done.", FormateMotPredefini(Mot::Able),
+                           FormateMotPredefini(Mot::Can)),
+                   CodeErreur::EN_WordChoice);
+}
+
+static Message MsgAlerteCryogenics(const CorrectionCandidate& c) {
+  return Confusion(
+      Formate(u"Do not confuse %s (“the branch of physics that deals with extremely low temperatures”) "
+              u"and %s (“the practice of body freezing”).",
+              c.premier ? c.premier->DecrisMot() : ChaineN(u"cryogenics"), FormateMotPredefini(Mot::Cryonics)),
+      CodeErreur::EN_WordChoice, Guide::LienDicoDef, Regroupement::AlerteConfusions, Niveau::Possible);
+}
+
+static Message MsgAlerteEgIe(const CorrectionCandidate&) {
+  return Confusion(Formate(u"Do not confuse \vG%s\vg (“for example”) with \vG%s\vg (“that is”).",
+                           FormateMotPredefini(Mot::Eg), FormateMotPredefini(Mot::Ie)),
+                   CodeErreur::EN_EgIe, Guide::LienDicoDef, Regroupement::AlerteConfusions, Niveau::Possible);
+}
+
+static Message MsgAlerteHistoricHistorical(const CorrectionCandidate&) {
+  return Confusion(Formate(u"Something that is %s is “important in history”; something that is %s “relates to "
+                           u"history”. Make sure to use the appropriate adjective in this context.",
+                           FormateMotPredefini(Mot::Historic), FormateMotPredefini(Mot::Historical)),
+                   CodeErreur::EN_WordChoice, Guide::LienDicoDef, Regroupement::AlerteConfusions, Niveau::Possible);
+}
+
+static Message MsgAlerteLaidSansComplObj(const CorrectionCandidate&) {
+  return Confusion(Formate(u"In the sense of “to be in a horizontal, flat position on a hard surface”, %s is "
+                           u"non-standard. The standard verb is %s.",
+                           FormateMotPredefini(Mot::Lay, true), FormateMotPredefini(Mot::Lie)),
+                   CodeErreur::EN_LieLay, Guide::LienDicoDef, Regroupement::AlerteConfusions, Niveau::Possible);
+}
+
+static Message MsgAlerteModerneModern(const CorrectionCandidate& c) {
+  return Confusion(Formate(u"%s means “modern but tasteless” or “relating to the Art Deco style”. Do not confuse it "
+                           u"with the much more common adjective %s.",
+                           AvecMajusculeInitiale(c.DecrisNoeuds(true)), FormateMotPredefini(Mot::Modern)),
+                   CodeErreur::EN_WordChoice, Guide::LienDicoDef, Regroupement::AlerteConfusions, Niveau::Possible);
+}
+
+static Message MsgAlerteRaise(const CorrectionCandidate& c) {
+  return Confusion(
+      Formate(u"Do not confuse the transitive verb %s with its intransitive equivalent %s. If \vG%s\vg has "
+              u"an implied object (such as a word used earlier in the sentence), then it is correct.",
+              FormateMotPredefini(Mot::Raise), FormateMotPredefini(Mot::Rise), c.DonneMotPremierNoeud()),
+      CodeErreur::EN_RiseRaise, Guide::LienDicoDef, Regroupement::AlerteConfusions, Niveau::Possible);
+}
+
+static Message MsgConfusionAllEverything(const CorrectionCandidate& c) {
+  return Confusion(Formate(u"In this sentence, %s is more appropriate than %s.", c.DecrisMotPropose(true),
+                           FormateMotPredefini(Mot::AllPron, true)),
+                   CodeErreur::EN_WordChoice);
+}
+
+static Message MsgConfusionAloneLonely(const CorrectionCandidate& c) {
+  return Confusion(Formate(u"After the verb \vGfeel\vg, it is more common to use %s (“unhappy because you are alone”) "
+                           u"than %s (“with no other people”).",
+                           c.DecrisMotPropose(true), FormateMotPredefini(Mot::Alone, true)),
+                   CodeErreur::EN_WordChoice);
+}
+
+static Message MsgConfusionAsLike(const CorrectionCandidate& c) {
+  return Confusion(TexteContexteSuggere(c), CodeErreur::EN_AsLike, Guide::Lex_AsLike);
+}
+
+static Message MsgConfusionIllSick(const CorrectionCandidate&) {
+  return Confusion(
+      Formate(u"%s cannot be used as a noun phrase modifier. %s is used instead.", FormateMotPredefini(Mot::Ill, true),
+              FormateMotPredefini(Mot::Sick, false, Flexion::Indefinie, true)),
+      CodeErreur::EN_IllSick);
+}
+
+static Message MsgConfusionNothingAnything(const CorrectionCandidate& c) {
+  return Confusion(Formate(u"%s should be replaced by %s when there is already a negation in the sentence.",
+                           c.DecrisNoeuds(), c.DecrisMotPropose()),
+                   CodeErreur::EN_Negation, Guide::Synt_NegativePronounsDeterminers, Regroupement::Verbe);
+}
+
+static Message MsgNeither(const CorrectionCandidate& c) {
+  return Confusion(Formate(u"\vG%s\vg followed by negation should be replaced by \vGneither\vg.",
+                           AvecMajusculeInitiale(c.DonneMotPremierNoeud())),
+                   CodeErreur::EN_Negation, Guide::Synt_NegativePronounsDeterminers, Regroupement::Verbe);
+}
+
 constexpr MessageFixe kMessagesFixes[] = {
+    {"MsgAlerteMs",
+     u"Unless a woman requests the use of \vGMiss\vg or \vGMrs.\vg, the title \vGMs.\vg is recommended in most cases. "
+     u"If you do choose to use \vGMiss\vg or \vGMrs.\vg, be sure to select the correct title in accordance with the "
+     u"woman’s marital status.",
+     Niveau::Possible, CodeErreur::EN_Ms, Guide::Style_GenderTitles, Regroupement::AlerteConfusions},
+    {"MsgConfusionDrugMedicine", u"The expression is \vIto take one's\vi \vGmedicine\vg.", Niveau::Certain,
+     CodeErreur::EN_Idiom, Guide::LienDicoDef, Regroupement::Locutions},
     {"MsgConfusionDoGo", u"The verb \vGdo\vg is not used before a gerund, but the verb \vGgo\vg is.", Niveau::Certain,
      CodeErreur::EN_DoGo, Guide::LienDicoDef, Regroupement::Confusions},
     {"MsgConfusionHowWhat",
@@ -323,6 +417,14 @@ void EnregistreMessagesDeConfusion(RegistreFonctionsRegles& registre) {
   registre.Ajoute("RemplaceParVerbeRaise", RemplaceParVerbe<Mot::Raise>);
   registre.Ajoute("RemplaceParVerbeRise", RemplaceParVerbe<Mot::Rise>);
   registre.Ajoute("RemplaceParVerbeTeach", RemplaceParVerbe<Mot::Teach>);
+  registre.Ajoute("RemplaceParVerbeExpect", RemplaceParVerbe<Mot::Expect>);
+  registre.Ajoute("RemplaceParVerbeLeave", RemplaceParVerbe<Mot::Leave>);
+  registre.Ajoute("RemplaceParVerbeSee", RemplaceParVerbe<Mot::See>);
+  registre.Ajoute("RemplaceParVerbeSpend", RemplaceParVerbe<Mot::Spend>);
+  registre.Ajoute("RemplaceParVerbeWear", RemplaceParVerbe<Mot::Wear>);
+  ENREGISTRE(registre, MsgAbleTo, MsgAlerteCryogenics, MsgAlerteEgIe, MsgAlerteHistoricHistorical,
+             MsgAlerteLaidSansComplObj, MsgAlerteModerneModern, MsgAlerteRaise, MsgConfusionAllEverything,
+             MsgConfusionAloneLonely, MsgConfusionAsLike, MsgConfusionIllSick, MsgConfusionNothingAnything, MsgNeither);
   ENREGISTRE(registre, MsgConfusionGoneBeen, MsgConfusionInParticular, MsgConfusionOnceTwice,
              MsgConfusionSpeciallyEspecially, MsgConfusionWayMeans, MsgAlerteWhereWhen, MsgConfusionSirMr,
              MsgConfusionBadWrong, MsgFartherFurther, MsgAlwaysNever, MsgConfusionAdjRisingRaising,

@@ -9,6 +9,9 @@ namespace parlix {
 
 bool DansChampLexDeProphet(const NoeudEN* n);
 bool DansChampLexDeStationery(const NoeudEN* n);
+bool DansChampLexDeBass(const NoeudEN* n);
+bool DansChampLexDeDyne(const NoeudEN* n);
+bool DansChampLexDePlane(const NoeudEN* n);
 bool DansPhraseAvecMotDansChampLexDeProphet(const NoeudEN* n);
 bool DansPhraseAvecMotDansChampLexDeStationery(const NoeudEN* n);
 bool DansCollocationDeAid(const NoeudEN* n);

@@ -2,8 +2,10 @@
 
 #include "rules/engine/registry.h"
 #include "rules/library/confusions/confusables.h"
+#include "rules/library/shared/auxiliaries.h"
 #include "rules/library/shared/determiners_pronouns.h"
 #include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/punctuation_marks.h"
 #include "rules/library/shared/verb_forms.h"
 #include "sentence/candidate.h"
 #include "sentence/predicates/queries.h"
@@ -21,6 +23,13 @@ bool WhoseNonSuiviDUnVerbe(const NoeudEN* n) {
   const NoeudEN* verbe = ADroite(n, Verbe);
   return !verbe || Entre(n, verbe, ConjonctionSubordination) || To(Precedent(verbe));
 }
+
+// Not a noun, not be, and no punctuation but a quotation mark: what may follow "their" read as "there".
+static bool PasNomPasVerbeBePasPonctOuGuillemet(const NoeudEN* n) {
+  return PasNom(n) && !VerbeBe(n) && (!Ponctuation(n) || GuillemetDouble(n) || GuillemetSimple(n));
+}
+
+static bool VerbeNonPrecedayDeToNonGerondif(const NoeudEN* n) { return VerbeNonPrecedayDeTo(n) && !Gerondif(n); }
 
 // The default explanation, and a word on the spelt-out form when the correction gives "they are" or "you are".
 static Message MessageAvecFormeLongue(const CorrectionCandidate& c, Vue formeLongue, CodeErreur code, Guide guide) {
@@ -65,7 +74,7 @@ Message MsgConfusionWhoseWhos(const CorrectionCandidate& c) {
 void EnregistreHomophones(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, AdjPasDansGroupeNominal, DetPasAmbiguAdj, WhoseNonSuiviDUnVerbe, MsgAposReSuperflu,
              MsgConfusionTheirThereTheyAre, MsgConfusionWearWere, MsgConfusionWhereWere, MsgConfusionWhoseWhos,
-             MsgConfusionYourYouAre);
+             MsgConfusionYourYouAre, PasNomPasVerbeBePasPonctOuGuillemet, VerbeNonPrecedayDeToNonGerondif);
 }
 
 }  // namespace parlix

@@ -97,6 +97,8 @@ static bool RemplaceParLookForwardTo(CorrectionCandidate& c) {
 static bool RemplaceParVerbeBolster(CorrectionCandidate& c) { return ConjugueCommeLePremier(c, Mot::Bolster); }
 static bool RemplaceParVerbeCourse(CorrectionCandidate& c) { return ConjugueCommeLePremier(c, Mot::CourseVerb); }
 bool RemplaceParVerbeHave(CorrectionCandidate& c) { return ConjugueCommeLePremier(c, Mot::Have); }
+static bool RemplaceParVerbeCan(CorrectionCandidate& c) { return ConjugueCommeLePremier(c, Mot::Can); }
+static bool RemplaceParVerbeDrop(CorrectionCandidate& c) { return ConjugueCommeLePremier(c, Mot::Drop); }
 
 static Message MsgAge(const CorrectionCandidate& c) {
   return {Formate(u"This expression should be \vG%s\vg.", c.remplacement), Niveau::Certain, CodeErreur::EN_Idiom,
@@ -121,6 +123,18 @@ static Message MsgLocutionHaveAGoodTime(const CorrectionCandidate& c) {
   const ChaineN expression = lecture && c.DonneDeuxiemeNoeud() && fin && !fin->EstAvant(c.DonneDeuxiemeNoeud())
                                  ? lecture->DonneTexteEntre(c.DonneDeuxiemeNoeud(), fin)
                                  : ChaineN();
+  return {expression.empty() ? ChaineN(u"The verb \vGhave\vg is used with this expression.")
+                             : Formate(u"The verb \vGhave\vg is used with the expression \vG%s\vg.", expression),
+          Niveau::Certain, CodeErreur::EN_Idiom, Guide::Lex_Idioms, Regroupement::Locutions};
+}
+
+// "the good time we passed": the words from the node labelled "the" to the one labelled "time".
+static Message MsgLocutionTheGoodTimeIHave(const CorrectionCandidate& c) {
+  const NoeudEN* debut = c.DonneNoeud(u"the");
+  const NoeudEN* fin = c.DonneNoeud(u"time");
+  const Hypothese* lecture = c.DonneHypothese();
+  const ChaineN expression =
+      lecture && debut && fin && !fin->EstAvant(debut) ? EnMinuscules(lecture->DonneTexteEntre(debut, fin)) : ChaineN();
   return {expression.empty() ? ChaineN(u"The verb \vGhave\vg is used with this expression.")
                              : Formate(u"The verb \vGhave\vg is used with the expression \vG%s\vg.", expression),
           Niveau::Certain, CodeErreur::EN_Idiom, Guide::Lex_Idioms, Regroupement::Locutions};
@@ -167,12 +181,16 @@ void EnregistreLocutions(RegistreFonctionsRegles& registre) {
              NonCoordonneAvecUnAutreVerbe, PasDetPasAdj, PasPrecedayDeAt, VerbeHaveNonSuiviDeParticipePassay,
              ConjugueGetDressed, RemplaceByParA, RemplaceHaveParBe, RemplaceHaveParBeEtAjouteOld, RemplaceParBeRight,
              RemplaceParLookForwardTo, RemplaceParVerbeBolster, RemplaceParVerbeCourse, RemplaceParVerbeHave, MsgAge,
-             MsgAlerte12AMPM, MsgConfusionHaveBe, MsgLocutionHaveAGoodTime, MsgLocutionsFigees, MsgLocutionsFigeesUK);
+             MsgAlerte12AMPM, MsgConfusionHaveBe, MsgLocutionHaveAGoodTime, MsgLocutionsFigees, MsgLocutionsFigeesUK,
+             RemplaceParVerbeCan, RemplaceParVerbeDrop, MsgLocutionTheGoodTimeIHave);
   registre.Ajoute(kMessagesFixes);
   registre.Ajoute("VerbeBoast", [](const NoeudEN* n) { return Est(n, Mot::Boast); });
   registre.Ajoute("VerbeCurse", [](const NoeudEN* n) { return Est(n, Mot::Curse); });
   registre.Ajoute("VerbeLook", [](const NoeudEN* n) { return Est(n, Mot::Look); });
   registre.Ajoute("VerbeDress", [](const NoeudEN* n) { return Est(n, Mot::Dress); });
+  registre.Ajoute("VerbeCut", [](const NoeudEN* n) { return Est(n, Mot::Cut); });
+  registre.Ajoute("VerbePlay", [](const NoeudEN* n) { return Est(n, Mot::Play); });
+  registre.Ajoute("VerbeSpend", [](const NoeudEN* n) { return Est(n, Mot::Spend); });
 }
 
 }  // namespace parlix

@@ -1,8 +1,13 @@
 #include "rules/library/confusions/lexical_confusions.h"
 
+#include "dictionary/form.h"
 #include "rules/engine/registry.h"
+#include "rules/library/confusions/confusables.h"
+#include "rules/library/confusions/homophones.h"
+#include "rules/library/shared/ambiguity.h"
 #include "rules/library/shared/auxiliaries.h"
 #include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/noun_number.h"
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/position.h"
 #include "rules/library/shared/punctuation_marks.h"
@@ -10,6 +15,7 @@
 #include "rules/library/shared/subject_agreement.h"
 #include "rules/library/shared/verb_forms.h"
 #include "sentence/candidate.h"
+#include "sentence/predicates/collocations.h"
 #include "sentence/predicates/queries.h"
 
 namespace parlix {
@@ -225,6 +231,230 @@ bool VerbeLearnSuiviDeDeuxObjetsDirects(const NoeudEN* n) {
   return second && !Est(second, u"all") && !Est(second, Propriete::SNTempoOK) && !Entre(objet, second, Prep);
 }
 
+// ---- One word, by its dictionary entry ----
+
+template <Mot mot>
+static bool EstLeMot(const NoeudEN* n) {
+  return Est(n, mot);
+}
+
+static bool AdepteReligion(const NoeudEN* n) { return Est(n, Propriete::AdepteReligion); }
+
+// "A teacher in a university" is a professor.
+static bool TeacherInAnUniversity(const NoeudEN* n) { return n && Autour(n, Mot::University); }
+
+// ---- More collocations ----
+
+static bool DansCollocationDeContemptible(const NoeudEN* n) { return n && n->DansCollocationDe(Mot::Contemptible); }
+static bool DansCollocationDeContemptuous(const NoeudEN* n) { return n && n->DansCollocationDe(Mot::Contemptuous); }
+static bool DansCollocationDeEconomics(const NoeudEN* n) { return n && n->DansCollocationDe(Mot::Economics); }
+static bool DansCollocationDeEconomy(const NoeudEN* n) { return n && n->DansCollocationDe(Mot::Economy); }
+static bool DansCollocationDeFunding(const NoeudEN* n) { return n && n->DansCollocationDe(Mot::Funding); }
+// The plural "funds" is asked of the noun "fund".
+static bool DansCollocationDeFunds(const NoeudEN* n) { return n && n->DansCollocationDe(Mot::Fund); }
+static bool DansCollocationDeGate(const NoeudEN* n) { return n && n->DansCollocationDe(Mot::Gate); }
+
+// "the airport gate", "the gate of the castle": the noun goes with "gate" as its modifier or after "of".
+static bool NomDansCombiDeGate(const NoeudEN* n) {
+  if (!Nom(n)) return false;
+  const std::uint32_t gate = DonneNoMotPredefini(Mot::Gate);
+  return EstCombinaisonAttestee(nullptr, n, Relation::nn, Categorie::Noun, gate) ||
+         EstCombinaisonAttestee(nullptr, n, Relation::prep, Categorie::Noun, gate, u"of");
+}
+
+// ---- Lexical fields ----
+
+// The nouns of kinds that "aberrant" is said of: "an aberrant form", "aberrant behavior".
+constexpr Mot kChampAberrant[] = {Mot::Type, Mot::Member, Mot::Species, Mot::Race,
+                                  Mot::Form, Mot::Group,  Mot::Manner,  Mot::Behavior};
+
+static bool DansChampLexDeAberrant(const NoeudEN* n) { return Est(n, kChampAberrant); }
+static bool ChampLexAberrantParmiVoisins(const NoeudEN* n) { return Autour(n, DansChampLexDeAberrant, 4) != nullptr; }
+
+static bool DansChampLexDeExperiment(const NoeudEN* n) { return n && n->DansChampLexicalDe(Mot::Experiment); }
+
+static bool DansPhraseSansMotDansChampLexDeExperiment(const NoeudEN* n) {
+  return DansPhrase(n) && !Autour(n, DansChampLexDeExperiment);
+}
+
+static bool DansChampLexDeAutographPasDeSignature(const NoeudEN* n) {
+  return n && n->DansChampLexicalDe(Mot::Autograph) && !n->DansChampLexicalDe(Mot::Signature);
+}
+
+static bool DansPhraseAvecMotDansChampLexDeAutograph(const NoeudEN* n) {
+  return n && Autour(n, DansChampLexDeAutographPasDeSignature);
+}
+
+static bool SynonymeDeAbstruse(const NoeudEN* n) { return n && n->EstMotConnu(Mot::Abstruse); }
+static bool TrouveSynonymesDeAbstruseParmiVoisins(const NoeudEN* n) { return n && Autour(n, SynonymeDeAbstruse); }
+
+// "He carries glasses" is "wears".
+static bool VerbeCarryDansContexteDeWear(const NoeudEN* n) {
+  return Est(n, Mot::Carry) && ADroite(n, DansChampLexDeWear, 4);
+}
+
+// ---- Time and averages ----
+
+static bool ElementDeTemps(const NoeudEN* n) {
+  return Est(n, Propriete::JourModerne) || Est(n, Propriete::Mois) || Est(n, Propriete::LongueurTemporelle) ||
+         Est(n, u"holiday");
+}
+
+static bool TypeDeMoyenne(const NoeudEN* n) { return Est(n, {u"arithmetic", u"geometric", u"harmonic"}); }
+static bool AdjPasTypeDeMoyenne(const NoeudEN* n) { return Adj(n) && !TypeDeMoyenne(n); }
+
+// ---- Word classes ----
+
+static bool AdjOuAdv(const NoeudEN* n) { return Adj(n) || Adv(n); }
+static bool AdjOuNomOuAdvPrecedantAdj(const NoeudEN* n) { return AdjOuNom(n) || (Adv(n) && Adj(Suivant(n))); }
+
+// The sound of the first letter, for "a" before the word: a consonant, whatever the case.
+static bool CommenceParConsonne(const NoeudEN* n) {
+  const Vue mot = MotDe(n);
+  if (mot.empty()) return false;
+  constexpr Vue kVoyelles = u"aeiouAEIOU";
+  const char16_t premier = mot.front();
+  const bool lettre = (premier >= u'a' && premier <= u'z') || (premier >= u'A' && premier <= u'Z');
+  return lettre && kVoyelles.find(premier) == Vue::npos;
+}
+
+static bool AdjOuNomOuAdvPrecedantAdjCommencantParConsonne(const NoeudEN* n) {
+  return AdjOuNomOuAdvPrecedantAdj(n) && CommenceParConsonne(n);
+}
+static bool AdjOuNomOuAdvPrecedantAdjNeCommencantPasParConsonne(const NoeudEN* n) {
+  return AdjOuNomOuAdvPrecedantAdj(n) && !CommenceParConsonne(n);
+}
+
+static bool AdjPasDansGroupeNominalPasMaj(const NoeudEN* n) {
+  return AdjPasDansGroupeNominal(n) && !Est(n, ClasseCasse::Initiale);
+}
+
+static bool AdvOuPronIndefOuVerbeBaseOuNomAmbiguVerbeBase(const NoeudEN* n) {
+  return Adv(n) || VerbeBase(n) || Est(n, Categorie::PronIndef) || NomAmbiguVerbeBase(n);
+}
+
+static bool NomPasAmbiguVerbeOuPlur(const NoeudEN* n) { return NomPasAmbiguVerbe(n) || NomPlur(n); }
+static bool NomSingAmbiguVerbe(const NoeudEN* n) {
+  return NomSing(n) && n->EstAmbiguEntreCategs(Categorie::Verb, Categorie::Noun);
+}
+static bool PronomPersonnelSujetOuVerbe(const NoeudEN* n) { return Verbe(n) || PronomPersonnelSujet(n); }
+static bool PronomReflechiPluriel(const NoeudEN* n) { return PronomReflechi(n) && FinitPar(n, u"s"); }
+static bool SansAux(const NoeudEN* n) { return n && !AAux(n); }
+static bool VerbePasWould(const NoeudEN* n) { return Verbe(n) && !Est(n, u"would"); }
+static bool VerbeLeavePasLeft(const NoeudEN* n) { return VerbeLeave(n) && !Est(n, u"left"); }
+
+// Participles that describe a feeling rather than a passive: "I am pleased", "she was bored".
+constexpr Vue kParticipesDeSentiment[] = {u"pleased", u"interested", u"disappointed", u"excited", u"surprised",
+                                          u"worried", u"bored",      u"tired",        u"shocked"};
+static bool VerbePartPassayAvecSensPassif(const NoeudEN* n) {
+  return VerbePartPassay(n) && !Est(n, kParticipesDeSentiment);
+}
+
+static bool UtiliseDansFormeProgressive(const NoeudEN* n) {
+  return n && VerbeBe(n->ChercheFilleAvecRelation(Relation::aux));
+}
+static bool SujetDeBe(const NoeudEN* n) { return n && VerbeBe(n->ChercheSoeurAvecRelation(Relation::cop)); }
+
+// ---- Persons ----
+
+// A person as subject: not "they", which may be things, nor "it".
+static bool SujetHumain(const NoeudEN* n) {
+  return (Humain(n) && !Est(n, u"they")) || (PronomPersonnelSujet(n) && !Est(n, {u"it", u"they"})) || NomDeFamille(n) ||
+         Prenom(n) || Est(n, u"who");
+}
+
+static bool AvecAncetreOuSujetHumain(const NoeudEN* n) {
+  if (!n) return false;
+  if (n->ChercheAscendant(SujetHumain)) return true;
+  return SujetHumain(n->ChercheFilleAvecRelation(Relation::nsubj));
+}
+
+static bool Personne(const NoeudEN* n) {
+  if (!n) return false;
+  if (Est(n, Mot::I) || Est(n, u"you") || Est(n, Mot::He) || Est(n, {u"she", u"we", u"they"}) || Est(n, Mot::Who)) {
+    return true;
+  }
+  // "the man that came" speaks of a person; "the box that came" does not.
+  if (Est(n, u"that") && n->ChercheNoeudAvecProprieteMot(1, Propriete::Humain, SensRecherche::Gauche)) return true;
+  if (Est(n, u"that") && NomPropre(Precedent(n))) return true;
+  return NomPropre(n) || Est(n, Propriete::Humain);
+}
+
+static bool SeRapportantAUnePersonne(const NoeudEN* n) {
+  const NoeudEN* pronom = Autour(n, PronomPersonnelSujet, 3);
+  return pronom && !Est(pronom, u"it");
+}
+
+static bool PronomAGauchePasIt(const NoeudEN* n) {
+  if (!n) return false;
+  const NoeudEN* pronom = AGauche(n, PronomPersonnelSujet);
+  return !pronom || !Est(pronom, u"it");
+}
+
+// ---- Negative words before the node ----
+
+static bool PrecedeDeMotNegatifOuNegation(const NoeudEN* n) {
+  const NoeudEN* negatif = AGauche(n, UnDe(MotNegatif, EstNegation), 5);
+  return negatif && !Entre(negatif, n, ConjonctionOuPonctuation);
+}
+
+// The nearest negative word: a nearer "never" hides a farther one.
+static bool PrecedeDeMotNegatifSaufNever(const NoeudEN* n) {
+  const NoeudEN* negatif = AGauche(n, MotNegatif, 5);
+  return negatif && !Est(negatif, {u"never", u"without"}) && !Entre(negatif, n, Ponctuation);
+}
+
+// ---- Neighbours ----
+
+static bool PrecedeDeI(const NoeudEN* n) { return n && n->ChercheMotMemeCasse(5, u"I", SensRecherche::Gauche); }
+static bool NonPrecedayDeI(const NoeudEN* n) { return n && !PrecedeDeI(n); }
+static bool DansPhraseEtNonPrecedayDeI(const NoeudEN* n) { return DansPhrase(n) && !PrecedeDeI(n); }
+static bool PasPrecedayDeA(const NoeudEN* n) { return n && !AOuAn(Precedent(n)); }
+static bool DansPhraseEtPasPrecedayDeA(const NoeudEN* n) { return DansPhrase(n) && PasPrecedayDeA(n); }
+static bool PasPrecedayDeVerbe(const NoeudEN* n) { return n && !Verbe(Precedent(n)); }
+static bool NonPrecedayDeHeOuSheOuIt(const NoeudEN* n) { return n && !PronomPersonnelSujet3eSing(Precedent(n)); }
+
+static bool PrecedeDeFeel(const NoeudEN* n) { return Est(n, Relation::advmod) && Est(Mere(n), Mot::Feel); }
+
+// "the best ever": a superlative to the left, in the same stretch of the clause.
+static bool PrecedeDeSuperlatif(const NoeudEN* n) {
+  if (!n) return false;
+  const NoeudEN* superlatif = AGauche(
+      n, [](const NoeudEN* x) { return Superlatif(x) && !Est(x, u"most"); }, 8);
+  if (!superlatif) return false;
+  return !Entre(superlatif, n, [n](const NoeudEN* x) { return Ponctuation(x) || (Verbe(x) && Suivant(x) != n); });
+}
+
+static bool NonSuiviDUneLongueurTemporelle(const NoeudEN* n) { return n && !ADroite(n, Duree, 3); }
+static bool SansVerbe(const NoeudEN* n) { return n && !ADroite(n, Verbe); }
+
+// "End" at the head of a sentence may be "and"; after a comma, "to" or a modal it is the verb or the noun.
+static bool EndPouvantEtreRemplacayParAnd(const NoeudEN* n) {
+  if (!n) return false;
+  if (DebutPhraseOuSegment(n) && Suivant(n)) return true;
+  const NoeudEN* avant = Precedent(n);
+  return !(avant && (Ponctuation(avant) || To(avant) || ModalInvariable(avant)));
+}
+
+static bool MrsOuMiss(const NoeudEN* n) { return EstExactement(n, {u"Mrs", u"Mrs.", u"Miss"}); }
+
+// "How do you like it": a verb other than "would" between the node and "like".
+static bool TrouveLikeParmiVoisins(const NoeudEN* n) {
+  if (!n) return false;
+  const NoeudEN* like = n->ChercheMot(8, u"like", SensRecherche::Droite);
+  return like && !Entre(n, like, Ponctuation) && Entre(n, like, VerbePasWould);
+}
+
+// "We passed two weeks there": the time is the object of "pass".
+static bool VerbePassAvecLongueurTemporelle(const NoeudEN* n) {
+  if (!Est(n, Mot::Pass)) return false;
+  if (const NoeudEN* temps = Fille(n, ElementDeTemps)) {
+    if (Est(temps, Relation::dobj)) return true;
+    if (Est(temps, Relation::tmod) && !n->ChercheFilleAvecRelation(Relation::dobj)) return true;
+  }
+  return Est(n, Relation::rcmod) && ElementDeTemps(Mere(n));
+}
+
 // ---- Actions ----
 
 // The positive of a negative auxiliary: "needn't" gives "needs", "isn't" gives "is", "cannot" gives "can".
@@ -280,6 +510,46 @@ bool RemplaceAlwaysParNeverAvecModalOuBeOuHave(CorrectionCandidate& c) {
   return c.Remplace(SansBlancs(remplacement));
 }
 
+// "All the students don't know" gives "neither student knows": the noun after "all" and its determiner ("the",
+// and "my" in "both my parents"), then the verb.
+static const NoeudEN* NomApresAll(const CorrectionCandidate& c) {
+  const NoeudEN* nom = c.DonneDeuxiemeNoeud();
+  return Est(nom, Mot::The) || Det(nom) ? Suivant(nom) : nom;
+}
+
+static bool RemplaceAllParNeitherAvecAuxDo(CorrectionCandidate& c) {
+  const NoeudEN* nom = NomApresAll(c);
+  const NoeudEN* aux = Suivant(nom);
+  const NoeudEN* verbe = c.dernier;
+  if (!nom || !aux || !verbe) return false;
+  const ChaineN forme = Est(aux, Tag::VBD)   ? verbe->DonneVerbePastTense()
+                        : Est(aux, Tag::VBP) ? verbe->DonneVerbe3eSingPresent()
+                                             : verbe->DonneVerbeEnBase();
+  const ChaineN singulier = nom->DonneFormeCanonique();
+  if (forme.empty() || singulier.empty()) return false;
+  return c.Remplace(Joins({u"neither ", singulier, u" ", forme}));
+}
+
+// "All the guests can't come" gives "neither guest can come"; nothing is left hanging when no verb follows.
+static bool RemplaceAllParNeitherAvecModalOuBeOuHave(CorrectionCandidate& c) {
+  const NoeudEN* nom = NomApresAll(c);
+  const NoeudEN* aux = Suivant(nom);
+  if (!nom || !aux) return false;
+  const NoeudEN* suite = VerbeApresAux(aux);
+  const Vue particule = Est(suite, Mot::ToAdv) ? Vue(u"to ") : Vue();
+  const Vue verbe = Verbe(c.dernier) && c.dernier != aux ? MotDe(c.dernier) : Vue();
+  // The negation goes, and the auxiliary agrees with one noun: "aren't" gives "is", "weren't" "was", "haven't" "has".
+  ChaineN forme = DonneFormePositive(aux);
+  if (VerbeBe(aux) && (Est(aux, Tag::VBP) || Est(aux, Tag::VBD))) {
+    forme = Est(aux, Tag::VBD) ? ChaineN(u"was") : ChaineN(u"is");
+  } else if (VerbeHave(aux) && Est(aux, Tag::VBP)) {
+    forme = u"has";
+  }
+  const ChaineN singulier = nom->DonneFormeCanonique();
+  if (forme.empty() || singulier.empty()) return false;
+  return c.Remplace(SansBlancs(Joins({u"neither ", singulier, u" ", forme, u" ", particule, verbe})));
+}
+
 // The reflexive pronoun of the subject: "The girls excused themselves", "I excused myself".
 bool RemplaceParVerbeExcuseOneself(CorrectionCandidate& c) {
   if (!c.premier) return false;
@@ -309,7 +579,43 @@ void EnregistreConfusionsLexicales(RegistreFonctionsRegles& registre) {
              LaidNonSuiviDeComplObj, VerbeLayNonSuiviDeComplObj, LayEnBaseNonSuiviDeComplObj, VerbeLieSuiviDeComplObj,
              VerbeRiseSuiviDeComplObj, VerbeRaisePotentiellementNonSuiviDeComplObj, VerbeRaiseNonSuiviDeComplObj,
              VerbeLearnSuiviDObjectDirectEtPrepTo, VerbeLearnSuiviDeDeuxObjetsDirects, RemplaceAlwaysParNeverAvecAuxDo,
-             RemplaceAlwaysParNeverAvecModalOuBeOuHave, RemplaceParVerbeExcuseOneself);
+             RemplaceAlwaysParNeverAvecModalOuBeOuHave, RemplaceParVerbeExcuseOneself, RemplaceAllParNeitherAvecAuxDo,
+             RemplaceAllParNeitherAvecModalOuBeOuHave);
+  registre.Ajoute("Egg", EstLeMot<Mot::Egg>);
+  registre.Ajoute("NomEdema", EstLeMot<Mot::Edema>);
+  registre.Ajoute("NomSide", EstLeMot<Mot::Side>);
+  registre.Ajoute("NovelOuNovels", EstLeMot<Mot::Novel>);
+  registre.Ajoute("VerbeApologize", EstLeMot<Mot::Apologize>);
+  registre.Ajoute("VerbeCease", EstLeMot<Mot::Cease>);
+  registre.Ajoute("VerbeCome", EstLeMot<Mot::Come>);
+  registre.Ajoute("VerbeContrast", EstLeMot<Mot::ContrastVerb>);
+  registre.Ajoute("VerbeDepend", EstLeMot<Mot::Depend>);
+  registre.Ajoute("VerbeDrive", EstLeMot<Mot::Drive>);
+  registre.Ajoute("VerbeExcuse", EstLeMot<Mot::Excuse>);
+  registre.Ajoute("VerbeLearn", EstLeMot<Mot::Learn>);
+  registre.Ajoute("VerbeRemember", EstLeMot<Mot::Remember>);
+  registre.Ajoute("VerbeRun", EstLeMot<Mot::Run>);
+  registre.Ajoute("VerbeSow", EstLeMot<Mot::Sow>);
+  registre.Ajoute("VerbeSpread", EstLeMot<Mot::Spread>);
+  registre.Ajoute("VerbeTry", EstLeMot<Mot::Try>);
+  registre.Ajoute("VerbeWait", EstLeMot<Mot::Wait>);
+  registre.Ajoute("VerbeWatch", EstLeMot<Mot::Watch>);
+  registre.Ajoute("VerbeWish", EstLeMot<Mot::Wish>);
+  ENREGISTRE(registre, AdepteReligion, TeacherInAnUniversity, DansCollocationDeContemptible,
+             DansCollocationDeContemptuous, DansCollocationDeEconomics, DansCollocationDeEconomy,
+             DansCollocationDeFunding, DansCollocationDeFunds, DansCollocationDeGate, NomDansCombiDeGate,
+             DansChampLexDeAberrant, ChampLexAberrantParmiVoisins, DansChampLexDeExperiment,
+             DansPhraseSansMotDansChampLexDeExperiment, DansPhraseAvecMotDansChampLexDeAutograph,
+             TrouveSynonymesDeAbstruseParmiVoisins, VerbeCarryDansContexteDeWear, ElementDeTemps, TypeDeMoyenne,
+             AdjPasTypeDeMoyenne, AdjOuAdv, AdjOuNomOuAdvPrecedantAdj, AdjOuNomOuAdvPrecedantAdjCommencantParConsonne,
+             AdjOuNomOuAdvPrecedantAdjNeCommencantPasParConsonne, AdjPasDansGroupeNominalPasMaj,
+             AdvOuPronIndefOuVerbeBaseOuNomAmbiguVerbeBase, NomPasAmbiguVerbeOuPlur, NomSingAmbiguVerbe,
+             PronomPersonnelSujetOuVerbe, PronomReflechiPluriel, SansAux, VerbePasWould, VerbeLeavePasLeft,
+             VerbePartPassayAvecSensPassif, UtiliseDansFormeProgressive, SujetDeBe, AvecAncetreOuSujetHumain, Personne,
+             SeRapportantAUnePersonne, PronomAGauchePasIt, PrecedeDeMotNegatifOuNegation, PrecedeDeMotNegatifSaufNever,
+             NonPrecedayDeI, DansPhraseEtNonPrecedayDeI, PasPrecedayDeA, DansPhraseEtPasPrecedayDeA, PasPrecedayDeVerbe,
+             NonPrecedayDeHeOuSheOuIt, PrecedeDeFeel, PrecedeDeSuperlatif, NonSuiviDUneLongueurTemporelle, SansVerbe,
+             EndPouvantEtreRemplacayParAnd, MrsOuMiss, TrouveLikeParmiVoisins, VerbePassAvecLongueurTemporelle);
 }
 
 }  // namespace parlix

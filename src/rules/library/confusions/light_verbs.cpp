@@ -6,6 +6,7 @@
 #include "rules/library/shared/determiners_pronouns.h"
 #include "rules/library/shared/form_actions.h"
 #include "rules/library/shared/nouns_modifiers.h"
+#include "rules/library/shared/position.h"
 #include "rules/library/shared/punctuation_marks.h"
 #include "rules/library/shared/quantities.h"
 #include "rules/library/shared/verb_forms.h"
@@ -125,6 +126,51 @@ bool VerbeTakeSuiviDeMotPrecedeDeMake(const NoeudEN* n) {
   return Est(n, Mot::Take) && ObjetDUnAutreVerbeLeger(n, Propriete::PrecedeDeMake, Propriete::PrecedeDeTake);
 }
 
+static bool VerbeGiveSuiviDeMotPrecedeDeMake(const NoeudEN* n) {
+  if (!VerbeGive(n)) return false;
+  const NoeudEN* objet = ObjetDuVerbe(n);
+  // "give, in short, a speech" keeps its object; a full stop between them does not.
+  return objet && !Entre(n, objet, PonctuationSaufVirgule) && Est(objet, Propriete::PrecedeDeMake) &&
+         !Est(objet, Propriete::PrecedeDeGive);
+}
+static bool VerbeGiveSuiviDeMotPrecedeDeHave(const NoeudEN* n) {
+  return VerbeGive(n) && ObjetDUnAutreVerbeLeger(n, Propriete::PrecedeDeHave, Propriete::PrecedeDeGive);
+}
+static bool VerbeGiveSuiviDeMotPrecedeDeTake(const NoeudEN* n) {
+  return VerbeGive(n) && ObjetDUnAutreVerbeLeger(n, Propriete::PrecedeDeTake, Propriete::PrecedeDeGive);
+}
+static bool VerbeHaveSuiviDeMotPrecedeDeGive(const NoeudEN* n) {
+  return VerbeHave(n) && ObjetDUnAutreVerbeLeger(n, Propriete::PrecedeDeGive, Propriete::PrecedeDeHave);
+}
+// The verb "have" itself, where its twins take any form that passes for have.
+static bool VerbeHaveSuiviDeMotPrecedeDeMake(const NoeudEN* n) {
+  return Est(n, Mot::Have) && ObjetDUnAutreVerbeLeger(n, Propriete::PrecedeDeMake, Propriete::PrecedeDeHave);
+}
+static bool VerbeHaveSuiviDeMotPrecedeDeTake(const NoeudEN* n) {
+  return VerbeHave(n) && ObjetDUnAutreVerbeLeger(n, Propriete::PrecedeDeTake, Propriete::PrecedeDeHave);
+}
+static bool VerbeMakeSuiviDeMotPrecedeDeGive(const NoeudEN* n) {
+  return VerbeMake(n) && ObjetDUnAutreVerbeLeger(n, Propriete::PrecedeDeGive, Propriete::PrecedeDeMake);
+}
+static bool VerbeTakeSuiviDeMotPrecedeDeGive(const NoeudEN* n) {
+  return Est(n, Mot::Take) && ObjetDUnAutreVerbeLeger(n, Propriete::PrecedeDeGive, Propriete::PrecedeDeTake);
+}
+static bool VerbeTakeSuiviDeMotPrecedeDeHave(const NoeudEN* n) {
+  return Est(n, Mot::Take) && ObjetDUnAutreVerbeLeger(n, Propriete::PrecedeDeHave, Propriete::PrecedeDeTake);
+}
+
+static bool VerbeDoNonAuxDansPhrase(const NoeudEN* n) { return VerbeDoNonAux(n) && DansPhrase(n); }
+static bool VerbeMakeDansPhrase(const NoeudEN* n) { return VerbeMake(n) && DansPhrase(n); }
+
+// "He went swimming": a gerund that no adjective follows, even after an adverb ("going really fast" is not).
+static bool GerondifNonSuiviDUnAdj(const NoeudEN* n) {
+  if (!Gerondif(n)) return false;
+  const NoeudEN* suivant = Suivant(n);
+  if (!suivant) return true;
+  if (Adj(suivant)) return false;
+  return !(Adv(suivant) && Adj(Suivant(suivant)));
+}
+
 // ---- Actions: the whole replacement, from the first node ----
 
 static bool ConjugueCommeLePremier(CorrectionCandidate& c, Mot verbe, Vue suite = {}) {
@@ -200,6 +246,22 @@ static Message MsgConfusionLightVerbsTakeMake(const CorrectionCandidate& c) {
   return DonneMsgConfusionVerbesLegers(c, u"take", u"make");
 }
 
+static Message MsgConfusionLightVerbsGiveHave(const CorrectionCandidate& c) {
+  return DonneMsgConfusionVerbesLegers(c, u"give", u"have");
+}
+static Message MsgConfusionLightVerbsGiveMake(const CorrectionCandidate& c) {
+  return DonneMsgConfusionVerbesLegers(c, u"give", u"make");
+}
+static Message MsgConfusionLightVerbsGiveTake(const CorrectionCandidate& c) {
+  return DonneMsgConfusionVerbesLegers(c, u"give", u"take");
+}
+static Message MsgConfusionLightVerbsTakeGive(const CorrectionCandidate& c) {
+  return DonneMsgConfusionVerbesLegers(c, u"take", u"give");
+}
+static Message MsgConfusionLightVerbsTakeHave(const CorrectionCandidate& c) {
+  return DonneMsgConfusionVerbesLegers(c, u"take", u"have");
+}
+
 static Message MsgTakeADecision(const CorrectionCandidate& c) {
   return {Formate(u"In non-UK English, the noun \vGdecision\vg is usually used with the verb \vGmake\vg. In the UK, "
                   u"\vGmake a decision\vg is also used more frequently than \vGtake a decision\vg, which usually "
@@ -239,7 +301,12 @@ void EnregistreVerbesLegers(RegistreFonctionsRegles& registre) {
              RemplaceParVerbeDo, RemplaceParVerbeGive, RemplaceParVerbeMake, RemplaceParVerbeTake,
              RemplaceParVerbeThrow, MsgConfusionPass, MsgConfusionDoMake, MsgConfusionLightVerbs,
              MsgConfusionLightVerbsDoMake, MsgConfusionLightVerbsHaveMake, MsgConfusionLightVerbsTakeMake,
-             MsgTakeADecision);
+             MsgTakeADecision, VerbeGiveSuiviDeMotPrecedeDeMake, VerbeGiveSuiviDeMotPrecedeDeHave,
+             VerbeGiveSuiviDeMotPrecedeDeTake, VerbeHaveSuiviDeMotPrecedeDeGive, VerbeHaveSuiviDeMotPrecedeDeMake,
+             VerbeHaveSuiviDeMotPrecedeDeTake, VerbeMakeSuiviDeMotPrecedeDeGive, VerbeTakeSuiviDeMotPrecedeDeGive,
+             VerbeTakeSuiviDeMotPrecedeDeHave, VerbeDoNonAuxDansPhrase, VerbeMakeDansPhrase, GerondifNonSuiviDUnAdj,
+             MsgConfusionLightVerbsGiveHave, MsgConfusionLightVerbsGiveMake, MsgConfusionLightVerbsGiveTake,
+             MsgConfusionLightVerbsTakeGive, MsgConfusionLightVerbsTakeHave);
   registre.Ajoute(kMessagesFixes);
 }
 
