@@ -208,10 +208,11 @@ bool PeutEtrePronomEtVerbe(const NoeudEN* det, const NoeudEN* nom) {
   const bool surtoutNom = static_cast<int>(nom->DonneFrequenceMaxCateg(Categorie::Noun)) >=
                           static_cast<int>(nom->DonneFrequenceMaxCateg(Categorie::Verb)) + kEcartNomVerbe;
   if (UnDe(VerbeConjuguay, PrepSelonCateg)(Precedent(det)) && surtoutNom) return false;
-  // "these book", "those dog in the yard": nothing after the word could be a verb's object or complement.
-  const NoeudEN* suivant = Suivant(nom);
-  if (surtoutNom && (!suivant || PonctFinale(suivant) || PrepSelonCateg(suivant))) return false;
-  if (det->PeutEtreCateg(Categorie::PronDem)) return true;
+  if (det->PeutEtreCateg(Categorie::PronDem)) {
+    // "these book", "those dog in the yard": nothing after the word could be a verb's object or complement.
+    const NoeudEN* suivant = Suivant(nom);
+    return !surtoutNom || !(!suivant || PonctFinale(suivant) || PrepSelonCateg(suivant));
+  }
   const auto autreVerbe = [](const NoeudEN* n) { return VerbeConjuguay(n) || ToInfinitif(Precedent(n)); };
   return det->PeutEtreCateg(Categorie::PronIndef) && !Autour(nom, autreVerbe, 15) && !PonctFinale(Suivant(nom));
 }
