@@ -143,6 +143,8 @@ TEST(Acceptance, DeterminerAndNoun) {
   // A singular noun after a plural determiner, also one that could be a verb; "a people", "neither ... nor".
   VerifieTable({{"these book", "these books"},
                 {"those dog", "those dogs"},
+                {"These Book", "These Books"},
+                {"This Means War"},
                 {"this cars is", "these cars are"},
                 {"These house is old.", "These houses are old."},
                 {"I read these letter.", "I read these letters."},

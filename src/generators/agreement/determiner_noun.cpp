@@ -329,7 +329,15 @@ void CorrigeAccordDetNom(const NoeudEN* nom, Derivation& derivation) {
     derivation.Propose(nom, avecClitique ? Suivant(nom) : nom, AvecLaCasseDe(nom, forme) + (avecClitique ? u"'" : u""),
                        MsgAccordDetNom, poids);
   };
-  if (Est(nom, ClasseCasse::Initiale)) return;  // part of a name: "a United Nations report"
+  // Part of a name: "a United Nations report", "This Means War". A heading whose plural determiner has its capital
+  // too still counts its noun: "These Book Reviews" has its plural, "These Book" lacks it.
+  if (Est(nom, ClasseCasse::Initiale)) {
+    const NoeudEN* det = nom->TrouveDeterminant();
+    const bool enTitre = det && Suivant(det) == nom && Est(det, {ClasseCasse::Initiale, ClasseCasse::InitialePhrase});
+    if (!enTitre || !Est(det, {u"these", u"those"})) return;
+    if (const auto pluriel = DoitEtrePluriel(nom)) propose(nom->DonnePluriel(), pluriel->poids, pluriel->avecClitique);
+    return;
+  }
   if (const auto poids = DoitEtreSingulier(nom)) {
     if (EstPlutotLeVerbe(nom)) return;
     propose(nom->DonneFormeCanonique(), *poids + (DeterminantEstContigu(nom) ? kBonusDeterminantContigu : 0));
