@@ -56,7 +56,8 @@ TEST(Acceptance, NumbersCountTheNoun) {
                 {"We saw one car."},
                 {"He drives a different car."},
                 {"Different cars were parked there."},
-                {"They love each other."}});
+                {"They love each other."},
+                {"The cat's different toy is red."}});
 }
 
 TEST(Acceptance, SubjectAndVerb) {
@@ -97,7 +98,8 @@ TEST(Acceptance, NounNumber) {
                 {"We met on line."},
                 {"They went into battle."},
                 {"We came by car."},
-                {"It is a kind of problem."}});
+                {"It is a kind of problem."},
+                {"He won the run easily."}});
 }
 
 TEST(Acceptance, ComparativesAndTheVerbPhrase) {
@@ -113,13 +115,20 @@ TEST(Acceptance, QuestionTags) {
   // The tag takes the opposite polarity, and the auxiliary of the main verb's tense.
   VerifieTable({{"He is tall, is he?", "He is tall, isn't he?"},
                 {"He likes it, don't he?", "He likes it, doesn't he?"},
-                {"She went home, don't she?", "She went home, didn't she?"}});
+                {"She went home, don't she?", "She went home, didn't she?"},
+                {"I'd go, hadn't I?", "I'd go, wouldn't I?"},
+                {"I'm late, am I?", "I'm late, aren't I?"},
+                {"I'm not late, aren't I?", "I'm not late, am I?"}});
 }
 
-TEST(Acceptance, SakeAndNamesInCapitals) {
-  VerifieTable({{"For goodness sake, stop.", "For goodness’ sake, stop."},
+TEST(Acceptance, PossessiveMarksAndNames) {
+  // A plural in -s, and "sake" after a sibilant, take the apostrophe alone; a road or a syndrome named by a common
+  // noun keeps its case.
+  VerifieTable({{"The dogs's bowls are empty.", "The dogs' bowls are empty."},
+                {"For goodness sake, stop.", "For goodness’ sake, stop."},
                 {"Do it for conscience sake.", "Do it for conscience’ sake."},
-                {"He has Down syndrome."}});
+                {"He has Down syndrome."},
+                {"Take the ring road."}});
 }
 
 // ---- What the generators propose ----
@@ -160,7 +169,8 @@ TEST(Acceptance, VerbAgreesWithItsSubject) {
   VerifieTable({{"They is happy.", "They are happy."},
                 {"THEY IS HAPPY.", "THEY ARE HAPPY."},
                 {"Be it ever so humble."},
-                {"The news are bad.", "The news is bad."}});
+                {"The news are bad.", "The news is bad."},
+                {"One of the boys are here.", "One of the boys is here."}});
 }
 
 TEST(Acceptance, Possessives) {
@@ -175,9 +185,14 @@ TEST(Acceptance, Possessives) {
                 {"She has a master's degree."}});
 }
 
-TEST(Acceptance, CapitalsAtTheStart) {
-  VerifieTable(
-      {{"THe cat sat.", "The cat sat."}, {"i think so.", "I think so."}, {"I think i know.", "I think I know."}});
+TEST(Acceptance, Capitals) {
+  // A slip of the shift key, the pronoun "i", and a name of several words written in lower case; "(i)" numbers a list.
+  VerifieTable({{"THe cat sat.", "The cat sat."},
+                {"i think so.", "I think so."},
+                {"I think i know.", "I think I know."},
+                {"Choose (i) or (ii)."},
+                {"We flew to new york.", "We flew to New York."},
+                {"He works at the united nations.", "He works at the United Nations."}});
 }
 
 TEST(Acceptance, WordForms) {
@@ -200,7 +215,8 @@ TEST(Acceptance, WordForms) {
                 {"We need more informations.", "We need more information."},
                 {"See no.5 here.", "See no. 5 here."},
                 {"See NO.5 here.", "See No. 5 here."},
-                {"We look forwards to it."}});
+                {"We look forwards to it."},
+                {"The 5-year-olds played."}});
 }
 
 TEST(Acceptance, ArticlesAndPrepositionsLeftAlone) {
