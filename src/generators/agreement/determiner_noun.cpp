@@ -208,7 +208,11 @@ bool PeutEtrePronomEtVerbe(const NoeudEN* det, const NoeudEN* nom) {
   const bool surtoutNom = static_cast<int>(nom->DonneFrequenceMaxCateg(Categorie::Noun)) >=
                           static_cast<int>(nom->DonneFrequenceMaxCateg(Categorie::Verb)) + kEcartNomVerbe;
   if (UnDe(VerbeConjuguay, PrepSelonCateg)(Precedent(det)) && surtoutNom) return false;
-  if (det->PeutEtreCateg(Categorie::PronDem)) return true;
+  if (det->PeutEtreCateg(Categorie::PronDem)) {
+    // "these book", "those dog in the yard": nothing after the word could be a verb's object or complement.
+    const NoeudEN* suivant = Suivant(nom);
+    return !surtoutNom || !(!suivant || PonctFinale(suivant) || PrepSelonCateg(suivant));
+  }
   const auto autreVerbe = [](const NoeudEN* n) { return VerbeConjuguay(n) || ToInfinitif(Precedent(n)); };
   return det->PeutEtreCateg(Categorie::PronIndef) && !Autour(nom, autreVerbe, 15) && !PonctFinale(Suivant(nom));
 }
@@ -325,7 +329,15 @@ void CorrigeAccordDetNom(const NoeudEN* nom, Derivation& derivation) {
     derivation.Propose(nom, avecClitique ? Suivant(nom) : nom, AvecLaCasseDe(nom, forme) + (avecClitique ? u"'" : u""),
                        MsgAccordDetNom, poids);
   };
-  if (Est(nom, ClasseCasse::Initiale)) return;  // part of a name: "a United Nations report"
+  // Part of a name: "a United Nations report", "This Means War". A heading whose plural determiner has its capital
+  // too still counts its noun: "These Book Reviews" has its plural, "These Book" lacks it.
+  if (Est(nom, ClasseCasse::Initiale)) {
+    const NoeudEN* det = nom->TrouveDeterminant();
+    const bool enTitre = det && Suivant(det) == nom && Est(det, {ClasseCasse::Initiale, ClasseCasse::InitialePhrase});
+    if (!enTitre || !Est(det, {u"these", u"those"})) return;
+    if (const auto pluriel = DoitEtrePluriel(nom)) propose(nom->DonnePluriel(), pluriel->poids, pluriel->avecClitique);
+    return;
+  }
   if (const auto poids = DoitEtreSingulier(nom)) {
     if (EstPlutotLeVerbe(nom)) return;
     propose(nom->DonneFormeCanonique(), *poids + (DeterminantEstContigu(nom) ? kBonusDeterminantContigu : 0));

@@ -159,6 +159,10 @@ void VerifieSymboleDeLIntervalle(EvaluationHypothese& evaluation, const NoeudEN*
     return;
   const NoeudEN* apres = Suivant(n);
   if (apres && !apres->EstPonctuation() && !Est(apres, &NoeudEN::EstConjCoord) && !PrepSelonCateg(apres)) return;
+  // A range climbs, and not by more than a hundredfold: "$10 to 5" and "$5 to 900" count something else.
+  constexpr double kMaxRapport = 100;
+  const double bas = DonneValeurCardinal(premier), haut = DonneValeurCardinal(n);
+  if (!(bas <= haut && haut <= kMaxRapport * bas)) return;
   const ChaineN corrige = Joins({signe, n->DonneMot()});
   AjouteCorrectionTypo(evaluation, n, n, n->DonneMot(), corrige,
                        Erreur(u"Each amount of the range should have its currency symbol.",
