@@ -176,6 +176,14 @@ TEST(Generators, DeterminerAndNounThatMayBeAVerb) {
               {"We hope these help."},
               {"Jones said this works."},
               {"This causes companies to fail."},
+              // a quantifier or "the two" as a pronoun before its verb and the verb's complement
+              {"Many people retire, and many plan to keep working."},
+              {"Most turn out to be small."},
+              {"We asked how the two influence each other."},
+              {"It happens when an individual wishes to leave."},
+              {"One star looks red and another looks blue."},
+              {"The three car were red.", "The three cars were red."},
+              {"We need another looks.", "We need another look."},
               {"Jones said this works are old.", "Jones said this work is old."},
               {"I read this books.", "I read this book."},
               {"I bought that books.", "I bought that book."}});

@@ -199,6 +199,12 @@ bool SingulierSeJustifie(const NoeudEN* det, const NoeudEN* nom) {
 
 // "these work", "many agree"
 bool PeutEtrePronomEtVerbe(const NoeudEN* det, const NoeudEN* nom) {
+  // "the two influence each other", "the three run through": the number stands for the people or things counted.
+  const bool nombreApresThe = (Est(det, u"the") && Suivant(det, 2) == nom && Suivant(det)->EstCardinal()) ||
+                              (det->EstCardinal() && Est(Precedent(det), u"the") && Suivant(det) == nom);
+  if (nombreApresThe && nom->PeutEtreCategEtFlexion(Categorie::Verb, Flexion::Base) &&
+      Est(Suivant(nom), {u"to", u"that", u"out", u"each", u"each other", u"one another", u"through", u"with"}))
+    return true;
   if (Suivant(det) != nom || !nom->PeutEtreCategEtFlexion(Categorie::Verb, Flexion::Base)) return false;
   // "These house is old", "those dog barks" have their verb already; "those present are" holds an adjective.
   if (Est(Suivant(nom), &NoeudEN::EstVerbeFiniSelonTag) && !PeutEtre(nom, Categorie::Adj)) return false;
@@ -213,6 +219,11 @@ bool PeutEtrePronomEtVerbe(const NoeudEN* det, const NoeudEN* nom) {
     const NoeudEN* suivant = Suivant(nom);
     return !surtoutNom || !(!suivant || PonctFinale(suivant) || PrepSelonCateg(suivant));
   }
+  // "many plan to keep working", "many report that", "most turn out", "the two influence each other": what follows
+  // is the verb's own complement.
+  const bool complementDeVerbe = Est(Suivant(nom), {u"to", u"that", u"out", u"each", u"each other"});
+  const bool pronom = det->PeutEtreCateg(Categorie::PronIndef) || Est(det, {u"many", u"most", u"few", u"several"});
+  if (pronom && complementDeVerbe) return true;
   const auto autreVerbe = [](const NoeudEN* n) { return VerbeConjuguay(n) || ToInfinitif(Precedent(n)); };
   return det->PeutEtreCateg(Categorie::PronIndef) && !Autour(nom, autreVerbe, 15) && !PonctFinale(Suivant(nom));
 }
@@ -266,12 +277,13 @@ double PoidsDuPluriel(const NoeudEN* det, const NoeudEN* nom) {
 
 // ---- Groups that the chunker is known to misread ----
 
-// "one suspects", "a rat scurries": no other verb is left for the clause.
+// "one suspects", "a rat scurries", "an individual wishes to": no other verb is left for the clause.
 bool EstPlutotLeVerbe(const NoeudEN* nom) {
   const NoeudEN* avant = Precedent(nom);
   return PeutEtre(nom, Categorie::Verb, Flexion::TroisiemeSing) && !Est(Suivant(nom), &NoeudEN::EstVerbeFiniSelonTag) &&
          (UnDe(NomSing, ClasseCasse::Initiale, u"another")(avant) ||
-          (Est(avant, u"one") && !PonctFinale(Suivant(nom))));
+          (Est(avant, u"one") && !PonctFinale(Suivant(nom))) ||
+          (PeutEtre(avant, Categorie::Noun) && Est(Suivant(nom), {u"to", u"that"})));
 }
 
 // "numerous layout and design options", "a 15 meter high wall", "two of my fabric related hobbies"
