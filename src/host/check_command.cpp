@@ -60,16 +60,21 @@ CheckedLine CheckLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
 }
 
 // A correction can bring another within reach (a respelt word then shows its agreement): the line is checked again
-// until nothing changes, so that fixing the corrected text changes nothing more.
+// until nothing changes, so that fixing the corrected text changes nothing more. Corrections that would undo one
+// another ("Wegmans’" and "Wegmans’s" in turn) are not to be trusted: the line keeps the text where the cycle began.
 CheckedLine FixLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
+  std::vector<std::shared_ptr<const Line>> versions = {input.line};
   CheckedLine checked = CheckLine(analyser, input, views);
   for (int round = 1; round < kFixRounds && checked.failure.empty() && !checked.findings.empty(); ++round) {
     Line fixed = *checked.line;
     fixed.text = AppliqueConstats(fixed.text, checked.findings);
     if (fixed.text == checked.line->text) break;
+    const auto seen = std::ranges::find_if(versions, [&](const auto& version) { return version->text == fixed.text; });
+    if (seen != versions.end()) return {*seen};
     fixed.bytes = VersUtf8(fixed.text);
     input.paragraphs[input.position] = fixed.text;
     input.line = std::make_shared<const Line>(std::move(fixed));
+    versions.push_back(input.line);
     CheckedLine again = CheckLine(analyser, input, views);
     if (!again.failure.empty()) break;
     checked = std::move(again);

@@ -265,6 +265,8 @@ TEST(Generators, Possessives) {
               {"Venus’ orbit is odd. We read Hayes’ letters."},
               {"He said that UPS’s drivers are fast."},
               {"It left Homo erectus’s hands free."},
+              {"Wegmans’ turnover is low."},
+              {"WLANs’ reach can vary."},
               {"I bought two apple's.", "I bought two apples."},
               {"He walk's to school.", "He walks to school."},
               {"We saw the fox' den.", "We saw the fox's den."},

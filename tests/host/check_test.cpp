@@ -67,6 +67,15 @@ TEST(Check, FixingTheCorrectedTextChangesNothing) {
   EXPECT_EQ(ExecuteParlix("check --fix -", corrige).sortie, corrige);
 }
 
+// Corrections that would undo one another leave the line as it was.
+TEST(Check, FixingLeavesALineWhoseCorrectionsUndoEachOther) {
+  const std::string texte = "The leader is that individual whom members of the group acknowledge as their guide.\n";
+  // The agreement misreads "members of the group" either way; once it no longer does, this line has no cycle left.
+  if (ExecuteParlix("check --json -", texte).sortie.find(R"("replacement":"acknowledges")") == std::string::npos)
+    GTEST_SKIP() << "the line no longer makes corrections that undo each other";
+  EXPECT_EQ(ExecuteParlix("check --fix -", texte).sortie, texte);
+}
+
 TEST(Check, NeverAppliesAnAlert) {
   const std::string texte = "We meet at 25:00 tomorrow.\n";
   EXPECT_THAT(ExecuteParlix("check --json -", texte).sortie,

@@ -39,8 +39,9 @@ bool ApostropheAUnAutreRole(const NoeudEN* apostrophe) {
 
 bool EstNomCommunQuiPrendApostropheS(const NoeudEN* nom) {
   const bool pluriel = FinitPar(nom, u"s") && (nom->EstNomPluriel() || NomAvecPlurEtSingHomographes(nom));
-  const bool plurielInvente = !Connu(nom) && (nom->DonneMot().CommenceParMajuscule() ||
-                                              EstMotDansDico(SansFin(nom->DonneMot(), 1)));  // "childs'"
+  // "childs'"; not "Wegmans’" or "WLANs’", unknown names that may be plurals
+  const bool plurielInvente =
+      !Connu(nom) && !nom->DonneMot().CommenceParMajuscule() && EstMotDansDico(SansFin(nom->DonneMot(), 1));
   const bool famille = !Connu(nom) && Est(Precedent(nom), u"the") && Est(nom, ClasseCasse::Initiale);
   return (!pluriel || plurielInvente) && !nom->EstTagNomPropre() && !famille;
 }
@@ -99,8 +100,8 @@ bool LeTexteDonneLApostropheSeuleAuxNoms(const NoeudEN* marque) {
       if (signe.Longueur() != 1 || !UniCaractere::EstApostrophe(signe[0])) continue;
       const ChaineN nom = cellule->DonneTexteDesJetons(i - 1, i - 1),
                     apres = cellule->DonneTexteDesJetons(i + 1, i + 1);
-      occurrences +=
-          nom.CommenceParMajuscule() && nom.TerminePar(u"s") && !apres.EstVide() && UniCaractere::EstLettre(apres[0]);
+      occurrences += nom.CommenceParMajuscule() && nom.TerminePar(u"s") && !apres.EstVide() &&
+                     UniCaractere::EstAlphanumerique(apres[0]);
     }
   }
   return occurrences >= kOccurrences;
@@ -112,7 +113,8 @@ FonctionMessage ExpliqueApostropheSeule(const NoeudEN* marque) {
   if (!Suivant(marque) || EstDevantSake(marque) || ApostropheAUnAutreRole(marque)) return nullptr;
   if (EstNomCommunQuiPrendApostropheS(nom))
     return FinitPar(nom, u"s") && Est(nom, Tag::NN) ? MsgPossessifSingulierEnS : MsgPossessifApostropheS;
-  if (!NomsPropresPrennent(FormeClitique::ApostropheS) || !Est(nom, Categorie::NP) ||
+  // "Wegmans’", "WLANs’": a name that the dictionary does not know may be a plural.
+  if (!NomsPropresPrennent(FormeClitique::ApostropheS) || !Est(nom, Categorie::NP) || !Connu(nom) ||
       UnDe(Flexion::Pluriel, Propriete::Collectif)(nom) || Est(Precedent(nom), u"the") ||
       Est(nom, u"United States") ||  // "the Philippines'", "the Olsens'"
       LeTexteDonneLApostropheSeuleAuxNoms(marque))
@@ -124,9 +126,10 @@ FonctionMessage ExpliqueApostropheS(const NoeudEN* marque) {
   const NoeudEN* nom = Precedent(marque);
   if (!FinitPar(nom, u"s") && !EstDevantSake(marque)) return nullptr;
   const bool peutEtreUnNom = PeutEtre(nom, Categorie::NP, Flexion::Base) && nom->DonneMot().CommenceParMajuscule();
-  // "UPS’s", "Homo erectus’s": an abbreviation in capitals and an unknown Latin name in -us are no plurals.
-  const bool pluriel = nom->EstNomPluriel() && !peutEtreUnNom && !Est(nom, ClasseCasse::Majuscules) &&
-                       !(!Connu(nom) && FinitPar(nom, u"us"));
+  // "UPS’s", "Homo erectus’s", "Thaïs’s": an abbreviation in capitals, an unknown Latin name in -us and an unknown
+  // name are no plurals to the dictionary's knowledge.
+  const bool inconnu = !Connu(nom) && (FinitPar(nom, u"us") || nom->DonneMot().CommenceParMajuscule());
+  const bool pluriel = nom->EstNomPluriel() && !peutEtreUnNom && !Est(nom, ClasseCasse::Majuscules) && !inconnu;
   if (EstDevantSake(marque) || pluriel || Est(nom, Categorie::PronIndef)) return MsgPossessifApostrophe;
   const bool apostropheSeule =
       NomsPropresPrennent(FormeClitique::Apostrophe) && Tous(Categorie::NP, Flexion::Base, Tag::NNP)(nom);
