@@ -90,6 +90,50 @@ TEST(ForeignData, AZeroedModelIsNamedThoughTheManifestVouchesForIt) {
   }
 }
 
+// Files of one layout, each in the place of another under a manifest that vouches for it: each reader knows its own.
+TEST(ForeignData, AFileInThePlaceOfAnotherIsNamed) {
+  const struct {
+    const char* place;
+    const char* fichier;
+    const char* arguments;
+  } kCas[] = {
+      {kNomsCombiAnglais[3], kNomsCombiAnglais[4], "collocations decision"},
+      {kNomsCombiAnglais[1], kNomsCombiAnglais[0], "collocations rain"},
+      {kNomsCombiAnglais[9], kNomsCombiAnglais[8], "collocations rain"},
+      {kNomModeleDeLangueAnglais, kNomModeleDeTagsAnglais, "check -"},
+      {kNomDonneesGenEvalPrepManquanteAtAnglais, kNomDonneesGenEvalPrepManquanteAboutAnglais, "check -"},
+      {kNomDonneesGenEvalArticlesAnglais, kNomDonneesGenEvalPrepAnglais, "check -"},
+      {kNomDonneesTagueurAnglais, kNomModeleChunkeurAnglais, "check -"},
+  };
+  for (const auto& cas : kCas) {
+    const DossierTemporaire dossier;
+    LieDonnees(dossier.Chemin(), cas.place);
+    fs::copy_file(DossierDonneesConstruites() + "/" + cas.fichier, dossier / cas.place);
+    sdd::VerificationGrimoires::EcrisManifeste(dossier.Chemin(), kNomManifeste);
+    const Execution execution =
+        ExecuteParlix("--data " + dossier.Chemin() + " " + cas.arguments, "She ate an apple in the rain.\n");
+    EXPECT_EQ(execution.statut, 2) << cas.fichier << " for " << cas.place << ": " << execution.sortie;
+    EXPECT_THAT(execution.erreurs, testing::HasSubstr(dossier / cas.place)) << cas.fichier << " for " << cas.place;
+  }
+}
+
+// Zeroed slots of the model of tags would read as sequences never seen, and give false alerts of unusual ones.
+TEST(ForeignData, AZeroedBlockIsNamedThoughTheManifestVouchesForIt) {
+  for (const char* nom : {kNomModeleDeTagsAnglais}) {
+    const DossierTemporaire dossier;
+    LieDonnees(dossier.Chemin(), nom);
+    fs::copy_file(DossierDonneesConstruites() + "/" + nom, dossier / nom);
+    {
+      std::fstream fichier(dossier / nom, std::ios::in | std::ios::out | std::ios::binary);
+      fichier.seekp(fs::file_size(dossier / nom) / 2 / 4096 * 4096).write(std::string(4096, '\0').data(), 4096);
+    }
+    sdd::VerificationGrimoires::EcrisManifeste(dossier.Chemin(), kNomManifeste);
+    const Execution execution = ExecuteParlix("--data " + dossier.Chemin() + " check -", "She ate an apple.\n");
+    EXPECT_EQ(execution.statut, 2) << nom << execution.sortie;
+    EXPECT_THAT(execution.erreurs, testing::HasSubstr(dossier / nom));
+  }
+}
+
 // A named pipe in the place of a file would make open wait forever for a writer.
 TEST(SpecialFiles, AreRefusedWithTheirNames) {
   const DossierTemporaire dossier;
