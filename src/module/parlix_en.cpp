@@ -5,6 +5,7 @@
 #include "analysis/analyser.h"
 #include "analysis/models/parser.h"
 #include "analysis/results/result.h"
+#include "dictionary/collocation_data.h"
 #include "dictionary/definitions.h"
 #include "dictionary/pages/collocation_groups.h"
 #include "dictionary/pages/marks.h"
@@ -17,6 +18,9 @@
 #include "personal/records.h"
 #include "personal/structures.h"
 #include "phonetics/phonetics.h"
+#include "platform/core/data_files.h"
+#include "platform/core/language_model.h"
+#include "platform/core/skipped_data.h"
 #include "platform/tools/concurrency.h"
 #include "rules/engine/rule_file.h"
 #include "settings/catalogue.h"
@@ -25,6 +29,24 @@
 
 namespace parlix {
 namespace {
+
+// Empty when every file reads as sound; otherwise the first fault met, with the name of its file.
+std::string OuvreToutesLesDonnees() {
+  if (!VerifieDonneesParseur()) return CheminDonnees(kNomModeleParseurAnglais) + ": missing or damaged";
+  try {
+    ChargeDonneesAnalyse();
+    ChargeReglesCorrection();
+    if (std::string cause = DonneCauseModeleEcartay(); !cause.empty()) return cause;
+    const ModeleDeLangueJ1 mots(CheminDonnees(kNomModeleDeLangueAnglais), GenreNgrammes::Mots);
+    const ModeleDeLangueJ1 tags(CheminDonnees(kNomModeleDeTagsAnglais), GenreNgrammes::Tags);
+    PreteDonneesCombis();
+    PreteRechercheDicoGrimoire();
+    PreteDonneesDefinitionsAnglaises();
+  } catch (const std::exception& erreur) {
+    return erreur.what();
+  }
+  return {};
+}
 
 class ParlixEN final : public ParlixAbs {
  public:
@@ -59,17 +81,17 @@ class ParlixEN final : public ParlixAbs {
     rechercheGuides_.reset();
   }
 
+  // The check of start-up, then every reader that a command opens: what this passes starts, and what start-up refuses
+  // fails this too.
   bool VerifieDonnees(std::string* fautes) override {
-    VerificationGrimoiresEN verification;
-    if (!verification.EffectueVerifications()) {
-      for (const std::string& faute : verification.DonneFautes()) {
-        if (fautes) *fautes += faute + '\n';
-      }
-      return false;
+    std::vector<std::string> trouvees = DonneFautesFichiersDonnees();
+    if (trouvees.empty()) {
+      if (std::string faute = OuvreToutesLesDonnees(); !faute.empty()) trouvees.push_back(std::move(faute));
     }
-    if (VerifieDonneesParseur()) return true;
-    if (fautes) *fautes += CheminDonnees(kNomModeleParseurAnglais) + ": missing or damaged\n";
-    return false;
+    for (const std::string& faute : trouvees) {
+      if (fautes) *fautes += faute + '\n';
+    }
+    return trouvees.empty();
   }
 
   // Language, folders, settings and guides.

@@ -134,6 +134,66 @@ TEST(ForeignData, AZeroedBlockIsNamedThoughTheManifestVouchesForIt) {
   }
 }
 
+void Zero(const std::string& chemin, std::uintmax_t debut, std::uintmax_t taille) {
+  std::fstream fichier(chemin, std::ios::in | std::ios::out | std::ios::binary);
+  fichier.seekp(static_cast<std::streamoff>(debut)).write(std::string(taille, '\0').data(), taille);
+}
+
+void Rescelle(const std::string& chemin) {
+  sdd::VerificationGrimoires::EcrisManifeste(fs::path(chemin).parent_path(), kNomManifeste);
+}
+
+// `verify` and start-up share one check of the files and then of their readers, so they never disagree on a folder.
+TEST(VerifyCommand, JudgesTheDataAsStartUpDoes) {
+  const struct {
+    const char* degat;
+    const char* nom;
+    void (*abime)(const std::string& chemin);
+    bool refuse;
+  } kCas[] = {
+      {"as built", kNomModeleDeTagsAnglais, [](const std::string&) {}, false},
+      {"a required file left out of the manifest", kNomDonneesGenEvalPrepAnglais,
+       [](const std::string& chemin) {
+         fs::rename(chemin, chemin + ".away");
+         Rescelle(chemin);
+         fs::rename(chemin + ".away", chemin);
+       },
+       true},
+      {"a zeroed model, resealed", kNomDonneesTagueurAnglais,
+       [](const std::string& chemin) {
+         Zero(chemin, 0, fs::file_size(chemin));
+         Rescelle(chemin);
+       },
+       true},
+      {"a zeroed block, resealed", kNomModeleDeTagsAnglais,
+       [](const std::string& chemin) {
+         Zero(chemin, 4096, 4096);
+         Rescelle(chemin);
+       },
+       true},
+      {"a block zeroed under an old date", kNomModeleChunkeurAnglais,
+       [](const std::string& chemin) {
+         Zero(chemin, 4096, 4096);
+         fs::last_write_time(chemin, fs::last_write_time(chemin) - std::chrono::hours(1));
+       },
+       true},
+  };
+  for (const auto& cas : kCas) {
+    const DossierTemporaire dossier;
+    LieDonnees(dossier.Chemin(), cas.nom);
+    fs::copy_file(DossierDonneesConstruites() + "/" + cas.nom, dossier / cas.nom);
+    cas.abime(dossier / cas.nom);
+    const Execution verification = ExecuteParlix("--data " + dossier.Chemin() + " verify");
+    const Execution demarrage = ExecuteParlix("--data " + dossier.Chemin() + " check -", "She ate an apple.\n");
+    EXPECT_EQ(verification.statut, cas.refuse ? 2 : 0) << cas.degat << ": " << verification.erreurs;
+    EXPECT_EQ(demarrage.statut, cas.refuse ? 2 : 0) << cas.degat << ": " << demarrage.erreurs;
+    if (cas.refuse) {
+      EXPECT_THAT(verification.erreurs, testing::HasSubstr(dossier / cas.nom)) << cas.degat;
+      EXPECT_THAT(demarrage.erreurs, testing::HasSubstr(dossier / cas.nom)) << cas.degat;
+    }
+  }
+}
+
 // A named pipe in the place of a file would make open wait forever for a writer.
 TEST(SpecialFiles, AreRefusedWithTheirNames) {
   const DossierTemporaire dossier;
