@@ -7,11 +7,15 @@
 #include "analysis/results/result.h"
 #include "dictionary/collocation_data.h"
 #include "dictionary/definitions.h"
+#include "dictionary/false_friends.h"
+#include "dictionary/inflections.h"
 #include "dictionary/pages/collocation_groups.h"
 #include "dictionary/pages/marks.h"
 #include "dictionary/queries/query_interface.h"
 #include "dictionary/search/dictionary_search.h"
 #include "dictionary/search/recovery.h"
+#include "dictionary/senses.h"
+#include "dictionary/synonyms.h"
 #include "dictionary/variants.h"
 #include "guides/guide_tree.h"
 #include "module/data_check.h"
@@ -40,8 +44,23 @@ std::string OuvreToutesLesDonnees() {
     const ModeleDeLangueJ1 mots(CheminDonnees(kNomModeleDeLangueAnglais), GenreNgrammes::Mots);
     const ModeleDeLangueJ1 tags(CheminDonnees(kNomModeleDeTagsAnglais), GenreNgrammes::Tags);
     PreteDonneesCombis();
-    PreteRechercheDicoGrimoire();
+    // The dictionaries, which the commands of pages and searches open when first asked.
+    const rdico::RechercheDicoGrimoireAnglais& dico = PreteRechercheDicoGrimoire();
+    dico.DonneNosClesPourAnagramme(u"tac");
+    dico.DonneMotsPourHasard(eTypeCategoriePigeAleatoire::Nom);
     PreteDonneesDefinitionsAnglaises();
+    PreteAutomateJetonsMots();
+    indexdefloc::PreteIndexDefinitionsLocutions();
+    diacro::PreteDicoDiacroEN();
+    PreteDonneesSynonymesAnglais();
+    PreteDonneesSensAnglais();
+    PreteDonneesMotNoSensAnglais();
+    PreteDonneesFamilles();
+    PreteDonneesFlexionsVariantesAnglais();
+    PreteDicoFauxAmisAnglais();
+    LisListesTransitions(FichierMMap(CheminDonnees(kNomListesTransitionsProbabilistes)).Flux());
+    dicophono::DonneIndexPhonetiqueEN();
+    rdicophon::GenerateurPhonetiqueEN().CreeDonneesGeneration();
   } catch (const std::exception& erreur) {
     return erreur.what();
   }
@@ -86,7 +105,13 @@ class ParlixEN final : public ParlixAbs {
   bool VerifieDonnees(std::string* fautes) override {
     std::vector<std::string> trouvees = DonneFautesFichiersDonnees();
     if (trouvees.empty()) {
-      if (std::string faute = OuvreToutesLesDonnees(); !faute.empty()) trouvees.push_back(std::move(faute));
+      std::string faute = OuvreToutesLesDonnees();
+      try {
+        if (faute.empty()) DonneRechercheGuidesPropositions()->Propose(u"a");
+      } catch (const std::exception& erreur) {
+        faute = erreur.what();
+      }
+      if (!faute.empty()) trouvees.push_back(std::move(faute));
     }
     for (const std::string& faute : trouvees) {
       if (fautes) *fautes += faute + '\n';

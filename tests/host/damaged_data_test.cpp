@@ -54,6 +54,11 @@ TEST_P(DamagedData, IsNamedBeforeAnythingIsShown) {
   exigeUnRefus("cut short", "define apple");
   fs::resize_file(chemin, 0);
   exigeUnRefus("emptied", "marks -");
+  // Its reader's own checks: `verify` opens every file as the commands do.
+  if (GetParam() == kNomManifeste) return;
+  fs::resize_file(chemin, fs::file_size(DossierDonneesConstruites() + "/" + GetParam()));
+  sdd::VerificationGrimoires::EcrisManifeste(dossier.Chemin(), kNomManifeste);
+  exigeUnRefus("zeroed, under a resealed manifest", "verify");
 }
 
 INSTANTIATE_TEST_SUITE_P(Host, DamagedData, testing::ValuesIn(FichiersDeDonnees()), [](const auto& info) {
