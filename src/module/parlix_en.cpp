@@ -34,39 +34,6 @@
 namespace parlix {
 namespace {
 
-// Empty when every file reads as sound; otherwise the first fault met, with the name of its file.
-std::string OuvreToutesLesDonnees() {
-  if (!VerifieDonneesParseur()) return CheminDonnees(kNomModeleParseurAnglais) + ": missing or damaged";
-  try {
-    ChargeDonneesAnalyse();
-    ChargeReglesCorrection();
-    if (std::string cause = DonneCauseModeleEcartay(); !cause.empty()) return cause;
-    const ModeleDeLangueJ1 mots(CheminDonnees(kNomModeleDeLangueAnglais), GenreNgrammes::Mots);
-    const ModeleDeLangueJ1 tags(CheminDonnees(kNomModeleDeTagsAnglais), GenreNgrammes::Tags);
-    PreteDonneesCombis();
-    // The dictionaries, which the commands of pages and searches open when first asked.
-    const rdico::RechercheDicoGrimoireAnglais& dico = PreteRechercheDicoGrimoire();
-    dico.DonneNosClesPourAnagramme(u"tac");
-    dico.DonneMotsPourHasard(eTypeCategoriePigeAleatoire::Nom);
-    PreteDonneesDefinitionsAnglaises();
-    PreteAutomateJetonsMots();
-    indexdefloc::PreteIndexDefinitionsLocutions();
-    diacro::PreteDicoDiacroEN();
-    PreteDonneesSynonymesAnglais();
-    PreteDonneesSensAnglais();
-    PreteDonneesMotNoSensAnglais();
-    PreteDonneesFamilles();
-    PreteDonneesFlexionsVariantesAnglais();
-    PreteDicoFauxAmisAnglais();
-    LisListesTransitions(FichierMMap(CheminDonnees(kNomListesTransitionsProbabilistes)).Flux());
-    dicophono::DonneIndexPhonetiqueEN();
-    rdicophon::GenerateurPhonetiqueEN().CreeDonneesGeneration();
-  } catch (const std::exception& erreur) {
-    return erreur.what();
-  }
-  return {};
-}
-
 class ParlixEN final : public ParlixAbs {
  public:
   // Life cycle.
@@ -105,13 +72,7 @@ class ParlixEN final : public ParlixAbs {
   bool VerifieDonnees(std::string* fautes) override {
     std::vector<std::string> trouvees = DonneFautesFichiersDonnees();
     if (trouvees.empty()) {
-      std::string faute = OuvreToutesLesDonnees();
-      try {
-        if (faute.empty()) DonneRechercheGuidesPropositions()->Propose(u"a");
-      } catch (const std::exception& erreur) {
-        faute = erreur.what();
-      }
-      if (!faute.empty()) trouvees.push_back(std::move(faute));
+      if (std::string faute = OuvreToutesLesDonnees(); !faute.empty()) trouvees.push_back(std::move(faute));
     }
     for (const std::string& faute : trouvees) {
       if (fautes) *fautes += faute + '\n';
@@ -221,6 +182,40 @@ class ParlixEN final : public ParlixAbs {
   void* DonneAucunObjet() override { return nullptr; }
 
  private:
+  // Empty when every file reads as sound; otherwise the first fault met, with the name of its file.
+  std::string OuvreToutesLesDonnees() {
+    if (!VerifieDonneesParseur()) return CheminDonnees(kNomModeleParseurAnglais) + ": missing or damaged";
+    try {
+      ChargeDonneesAnalyse();
+      ChargeReglesCorrection();
+      if (std::string cause = DonneCauseModeleEcartay(); !cause.empty()) return cause;
+      const ModeleDeLangueJ1 mots(CheminDonnees(kNomModeleDeLangueAnglais), GenreNgrammes::Mots);
+      const ModeleDeLangueJ1 tags(CheminDonnees(kNomModeleDeTagsAnglais), GenreNgrammes::Tags);
+      PreteDonneesCombis();
+      // The dictionaries, which the commands of pages and searches open when first asked.
+      const rdico::RechercheDicoGrimoireAnglais& dico = PreteRechercheDicoGrimoire();
+      dico.DonneNosClesPourAnagramme(u"tac");
+      dico.DonneMotsPourHasard(eTypeCategoriePigeAleatoire::Nom);
+      PreteDonneesDefinitionsAnglaises();
+      PreteAutomateJetonsMots();
+      indexdefloc::PreteIndexDefinitionsLocutions();
+      diacro::PreteDicoDiacroEN();
+      PreteDonneesSynonymesAnglais();
+      PreteDonneesSensAnglais();
+      PreteDonneesMotNoSensAnglais();
+      PreteDonneesFamilles();
+      PreteDonneesFlexionsVariantesAnglais();
+      PreteDicoFauxAmisAnglais();
+      LisListesTransitions(FichierMMap(CheminDonnees(kNomListesTransitionsProbabilistes)).Flux());
+      dicophono::DonneIndexPhonetiqueEN();
+      rdicophon::GenerateurPhonetiqueEN().CreeDonneesGeneration();
+      DonneRechercheGuidesPropositions()->Propose(u"a");
+    } catch (const std::exception& erreur) {
+      return erreur.what();
+    }
+    return {};
+  }
+
   GroupeOperations travaux_;
   std::atomic<bool> parseurDemanday_ = false;
   std::atomic<bool> parseurARefaire_ = false;  // freed by an unloading after it was asked for
