@@ -56,7 +56,7 @@ BENCHMARK_CAPTURE(Analyse, TagsAndChunks, kTagsEtChunks);
 BENCHMARK_CAPTURE(Analyse, TagsChunksAndTree, kTagsChunksEtArbre);
 
 void Score(benchmark::State& etat, bool cacheChaud) {
-  const ModeleDeLangueJ1 modele(Chemin(kNomModeleDeLangueAnglais));
+  const ModeleDeLangueJ1 modele(Chemin(kNomModeleDeLangueAnglais), GenreNgrammes::Mots);
   CacheNgrams cache;
   std::int64_t nbMots = 0;
   for (auto _ : etat) {

@@ -15,7 +15,8 @@ void LisPrepManquante(const std::string& chemin) {
   static const PhraseAnnotee phrase("She/PRP talked/VBD the/DT plan/NN");
   const auto& noeuds = phrase.hypothese().DonneNoeuds();
   const FichierMMap fichier(chemin);
-  const ModeleGenEval modele(fichier.Flux(), TraitsPrepManquante::kNbGabarits);
+  const ModeleGenEval modele(fichier.Flux(), kNomDonneesGenEvalPrepManquanteAboutAnglais,
+                             TraitsPrepManquante::kNbGabarits);
   const float probabilite = Verdict(modele, TraitsPrepManquante(noeuds[1], noeuds[2])).DonneProbabiliteClasse(u"about");
   if (!(probabilite >= 0 && probabilite <= 1)) std::abort();
 }

@@ -38,18 +38,21 @@ void LisParseur(const std::string& chemin) {
   SansRefus([&] { parseur.Parse(mots); });
 }
 
+template <TableNgrammes::Genre kGenre>
 void LisNgrammes(const std::string& chemin) {
   std::vector<ChaineN> mots;
   DecoupeMotsPourModeleDeLangue(u"One of the dogs zorbled. DT JJ NN VBD IN", mots);
   const FichierMMap fichier(chemin);
-  const TableNgrammes table(fichier.Flux());
+  const TableNgrammes table(fichier.Flux(), kGenre);
   for (std::size_t fin = 0; fin <= mots.size(); ++fin) DonneLogProbMot(table, std::span(mots).first(fin));
 }
 
 constexpr LecteurDeFichier kLecteurs[] = {
-    {kNomDonneesTagueurAnglais, LisTagueur}, {kNomModeleChunkeurAnglais, LisChunkeur},
-    {kNomModeleParseurAnglais, LisParseur},  {kNomModeleDeLangueAnglais, LisNgrammes},
-    {kNomModeleDeTagsAnglais, LisNgrammes},
+    {kNomDonneesTagueurAnglais, LisTagueur},
+    {kNomModeleChunkeurAnglais, LisChunkeur},
+    {kNomModeleParseurAnglais, LisParseur},
+    {kNomModeleDeLangueAnglais, LisNgrammes<TableNgrammes::Genre::Mots>},
+    {kNomModeleDeTagsAnglais, LisNgrammes<TableNgrammes::Genre::Tags>},
 };
 
 }  // namespace

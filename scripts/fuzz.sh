@@ -6,12 +6,38 @@ build=$1 seconds=$2
 shift 2
 (($#)) || set -- $(basename -s _fuzz.cpp fuzz/*_fuzz.cpp)
 
-# The targets for data files need no seeds: they start from the built data.
+# An input of a data file's target: a byte that picks the reader, then either a list of 8-byte alterations (position,
+# scale, mask, repetitions, step; see tests/support/damaged_file.h) or, after an odd byte 2k+1, what follows the
+# file's first k bytes. The damaged copy of the built file needs no samples; these seeds only make the first runs
+# reach every reader's header, middle and end, where a blind start spends its budget on the first bytes.
+data_seeds() {
+  local readers=$1 folder=$2 reader seed
+  local -a seeds=(
+    '\x00\x08\x00\x00\x00\x00\xff\x07\x00' '\x00\x10\x00\x00\x00\x00\x80\x03\x00'
+    '\x00\xff\xff\xff\xff\x18\x01\x00\x00' '\x00\xff\xff\xff\xff\x14\x01\x00\x00'
+    '\x00\xff\xff\xff\xff\x10\xff\x0f\x00' '\x00\xff\xff\xff\xff\x0c\x01\x00\x00'
+    '\x00\xff\xff\xff\xff\x09\xff\x0f\x00' '\x00\xff\xff\xff\xff\x08\x04\x03\x3f'
+    '\x00\xff\xff\xff\xff\x98\xff\x03\x00' '\x00\xff\xff\xff\xff\x9f\x01\x00\x00'
+    '\x11\x00\x00\x00\x00\x00\x00\x00\x00' '\x21\xff\xff\xff\xff\xff\xff\xff\xff'
+    '\x31\x00\x00\x00\x00\x00\x00\x00\x00' '\x41\x01\x00\x00\x00\x01\x00\x00\x00'
+    '\x81\x00\x00\x00\x00\x00\x00\x00\x00' '\xff\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f'
+  )
+  for ((reader = 0; reader < readers; ++reader)); do
+    for seed in "${!seeds[@]}"; do
+      printf "\\x$(printf %02x "$reader")${seeds[seed]}" >"$folder/seed-$reader-$seed"
+    done
+  done
+}
+
+# Sentences go eight to a paragraph, so that a run reaches many rules and the corpus is read in a few seconds.
 write_seeds() {
   case $1 in
     analyser | text)
       find data/rules -name '*.rules' | sort | xargs sed -nE 's/^ +(fixes|leaves) +//p' | sed -n 's/ => .*//; 1~4p' |
-        cat - fuzz/seeds/sentences.txt | split -l 1 -a 4 - "$2/seed-" ;;
+        paste -d ' ' - - - - - - - - | cat - fuzz/seeds/sentences.txt fuzz/seeds/paragraphs.txt |
+        split -l 1 -a 4 - "$2/seed-" ;;
+    models) data_seeds 5 "$2" ;;
+    rule_file) data_seeds 2 "$2" ;;
     settings) for format in xml json; do "$build/parlix-en" settings --$format >"$2/seed.$format"; done ;;
     personal_dictionary) cp fuzz/seeds/personal.txt "$2" ;;
   esac
@@ -21,7 +47,7 @@ write_seeds() {
 # small files: they get a longer budget to reach as deep.
 budget() {
   case $1 in
-    analyser | models | rule_file) echo $((seconds * 4)) ;;
+    analyser | models | rule_file) echo $((seconds * 10)) ;;
     *) echo "$seconds" ;;
   esac
 }
@@ -42,5 +68,5 @@ run() {
 }
 
 export build seconds
-export -f run write_seeds budget
+export -f run write_seeds data_seeds budget
 printf '%s\n' "$@" | xargs -P "${JOBS:-$(nproc)}" -n 1 bash -c 'run "$0"'

@@ -156,12 +156,14 @@ ParseurMaltCPP* AnalyseurEN::DonneParseur() {
 }
 
 const ModeleDeLangueJ1* AnalyseurEN::DonneModeleMots() {
-  if (!modeles_->mots) modeles_->mots = std::make_unique<ModeleDeLangueJ1>(CheminDonnees(kNomModeleDeLangueAnglais));
+  if (!modeles_->mots)
+    modeles_->mots = std::make_unique<ModeleDeLangueJ1>(CheminDonnees(kNomModeleDeLangueAnglais), GenreNgrammes::Mots);
   return modeles_->mots.get();
 }
 
 const ModeleDeLangueJ1* AnalyseurEN::DonneModeleTags() {
-  if (!modeles_->tags) modeles_->tags = std::make_unique<ModeleDeLangueJ1>(CheminDonnees(kNomModeleDeTagsAnglais));
+  if (!modeles_->tags)
+    modeles_->tags = std::make_unique<ModeleDeLangueJ1>(CheminDonnees(kNomModeleDeTagsAnglais), GenreNgrammes::Tags);
   return modeles_->tags.get();
 }
 

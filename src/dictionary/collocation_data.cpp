@@ -92,11 +92,14 @@ DonneesCombis::DonneesCombis(const std::string& dossier) {
   };
   for (int no = 0; no < kNbFichiersCombis; ++no) {
     FluxEntree flux = ouvre(no, kSignatureCombis);
+    flux.Exige(flux.Lis<std::uint8_t>() == no + 1, "it holds the pairs of another relation");
     if (no == 0) prepositions_ = LisListe(flux, [](FluxEntree& f) { return f.LisChaine(); });
     paires_[no] = {IndexTrieSurDisque(flux), IndexTrieSurDisque(flux)};
+    flux.Exige(flux.EstALaFin(), "it goes on after its end");
   }
   FluxEntree flux = ouvre(kNoFichierChampsLexicaux, kSignatureChampsLexicaux);
   champs_ = IndexTrieSurDisque(flux);
+  flux.Exige(flux.EstALaFin(), "it goes on after its end");
 }
 
 std::vector<FicheCombi> DonneesCombis::LisFiches(IndexTrieSurDisque Paires::*index, std::uint32_t noMot) const {

@@ -14,7 +14,9 @@
 
 namespace parlix {
 
-inline constexpr std::string_view kSignatureCombis = "ParlixCombis1";
+// The files of pairs all have one layout: after the signature, each names its own number in kNomsCombiAnglais, from 1,
+// so that one in the place of another is refused.
+inline constexpr std::string_view kSignatureCombis = "ParlixCombis2";
 inline constexpr std::string_view kSignatureChampsLexicaux = "ParlixChamps1";
 
 // In the examples the head is in capitals.

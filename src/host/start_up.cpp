@@ -8,7 +8,6 @@
 #include "platform/core/personal/personal_dictionary.h"
 #include "platform/core/preferences.h"
 #include "platform/core/skipped_data.h"
-#include "platform/tools/file_check.h"
 #include "platform/tools/system.h"
 
 namespace parlix::host {
@@ -101,9 +100,8 @@ std::string PersonalDictionaryPath(const Arguments& arguments) {
 }
 
 void RequireSoundData() {
-  VerificationGrimoires check(DonneDossierDonnees(), kNomManifeste);
-  if (!check.EffectueVerifications(VerificationGrimoires::Examen::Rapide)) {
-    throw std::runtime_error(check.DonneFautes().front());
+  if (const std::vector<std::string> faults = DonneFautesFichiersDonnees(); !faults.empty()) {
+    throw std::runtime_error(faults.front());
   }
 }
 

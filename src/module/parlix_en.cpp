@@ -5,18 +5,26 @@
 #include "analysis/analyser.h"
 #include "analysis/models/parser.h"
 #include "analysis/results/result.h"
+#include "dictionary/collocation_data.h"
 #include "dictionary/definitions.h"
+#include "dictionary/false_friends.h"
+#include "dictionary/inflections.h"
 #include "dictionary/pages/collocation_groups.h"
 #include "dictionary/pages/marks.h"
 #include "dictionary/queries/query_interface.h"
 #include "dictionary/search/dictionary_search.h"
 #include "dictionary/search/recovery.h"
+#include "dictionary/senses.h"
+#include "dictionary/synonyms.h"
 #include "dictionary/variants.h"
 #include "guides/guide_tree.h"
 #include "module/data_check.h"
 #include "personal/records.h"
 #include "personal/structures.h"
 #include "phonetics/phonetics.h"
+#include "platform/core/data_files.h"
+#include "platform/core/language_model.h"
+#include "platform/core/skipped_data.h"
 #include "platform/tools/concurrency.h"
 #include "rules/engine/rule_file.h"
 #include "settings/catalogue.h"
@@ -59,17 +67,17 @@ class ParlixEN final : public ParlixAbs {
     rechercheGuides_.reset();
   }
 
+  // The check of start-up, then every reader that a command opens: what this passes starts, and what start-up refuses
+  // fails this too.
   bool VerifieDonnees(std::string* fautes) override {
-    VerificationGrimoiresEN verification;
-    if (!verification.EffectueVerifications()) {
-      for (const std::string& faute : verification.DonneFautes()) {
-        if (fautes) *fautes += faute + '\n';
-      }
-      return false;
+    std::vector<std::string> trouvees = DonneFautesFichiersDonnees();
+    if (trouvees.empty()) {
+      if (std::string faute = OuvreToutesLesDonnees(); !faute.empty()) trouvees.push_back(std::move(faute));
     }
-    if (VerifieDonneesParseur()) return true;
-    if (fautes) *fautes += CheminDonnees(kNomModeleParseurAnglais) + ": missing or damaged\n";
-    return false;
+    for (const std::string& faute : trouvees) {
+      if (fautes) *fautes += faute + '\n';
+    }
+    return trouvees.empty();
   }
 
   // Language, folders, settings and guides.
@@ -174,6 +182,40 @@ class ParlixEN final : public ParlixAbs {
   void* DonneAucunObjet() override { return nullptr; }
 
  private:
+  // Empty when every file reads as sound; otherwise the first fault met, with the name of its file.
+  std::string OuvreToutesLesDonnees() {
+    if (!VerifieDonneesParseur()) return CheminDonnees(kNomModeleParseurAnglais) + ": missing or damaged";
+    try {
+      ChargeDonneesAnalyse();
+      ChargeReglesCorrection();
+      if (std::string cause = DonneCauseModeleEcartay(); !cause.empty()) return cause;
+      const ModeleDeLangueJ1 mots(CheminDonnees(kNomModeleDeLangueAnglais), GenreNgrammes::Mots);
+      const ModeleDeLangueJ1 tags(CheminDonnees(kNomModeleDeTagsAnglais), GenreNgrammes::Tags);
+      PreteDonneesCombis();
+      // The dictionaries, which the commands of pages and searches open when first asked.
+      const rdico::RechercheDicoGrimoireAnglais& dico = PreteRechercheDicoGrimoire();
+      dico.DonneNosClesPourAnagramme(u"tac");
+      dico.DonneMotsPourHasard(eTypeCategoriePigeAleatoire::Nom);
+      PreteDonneesDefinitionsAnglaises();
+      PreteAutomateJetonsMots();
+      indexdefloc::PreteIndexDefinitionsLocutions();
+      diacro::PreteDicoDiacroEN();
+      PreteDonneesSynonymesAnglais();
+      PreteDonneesSensAnglais();
+      PreteDonneesMotNoSensAnglais();
+      PreteDonneesFamilles();
+      PreteDonneesFlexionsVariantesAnglais();
+      PreteDicoFauxAmisAnglais();
+      LisListesTransitions(FichierMMap(CheminDonnees(kNomListesTransitionsProbabilistes)).Flux());
+      dicophono::DonneIndexPhonetiqueEN();
+      rdicophon::GenerateurPhonetiqueEN().CreeDonneesGeneration();
+      DonneRechercheGuidesPropositions()->Propose(u"a");
+    } catch (const std::exception& erreur) {
+      return erreur.what();
+    }
+    return {};
+  }
+
   GroupeOperations travaux_;
   std::atomic<bool> parseurDemanday_ = false;
   std::atomic<bool> parseurARefaire_ = false;  // freed by an unloading after it was asked for

@@ -42,16 +42,17 @@ struct UnTrait : JeuDeTraits {
 
 TEST(Classifier, ReadsItsWeightsAndRefusesADamagedModel) {
   FluxSortie image;
-  EcrisModeleGenEval(image, {{{u"to", 1}, {u"", -1}}, 1, {{0, u"listen", {2}}}});
-  const ModeleGenEval modele(FluxEntree(image.Octets()), 1);
+  EcrisModeleGenEval(image, "to.dat", {{{u"to", 1}, {u"", -1}}, 1, {{0, u"listen", {2}}}});
+  const ModeleGenEval modele(FluxEntree(image.Octets()), "to.dat", 1);
   EXPECT_NEAR(Verdict(modele, UnTrait(u"Listen")).DonneProbabiliteClasse(u"to"), 0.88, 0.01);
   EXPECT_NEAR(Verdict(modele, UnTrait(u"Listen")).Ecart(u""), 0.76, 0.01);
   EXPECT_EQ(Verdict(modele, UnTrait(u"hear")).DonneProbabiliteClasse(u""), 0.5f);
   EXPECT_EQ(Verdict(modele, UnTrait(u"hear")).DonneProbabiliteClasse(u"at"), 0);
 
-  EXPECT_THROW(ModeleGenEval(FluxEntree(image.Octets()), 2), exceptions::TableNonValide);
+  EXPECT_THROW(ModeleGenEval(FluxEntree(image.Octets()), "to.dat", 2), exceptions::TableNonValide);
+  EXPECT_THROW(ModeleGenEval(FluxEntree(image.Octets()), "at.dat", 1), exceptions::TableNonValide);
   for (std::size_t taille = 0; taille < image.Taille(); ++taille) {
-    EXPECT_THROW(ModeleGenEval(FluxEntree(std::string_view(image.Octets()).substr(0, taille)), 1),
+    EXPECT_THROW(ModeleGenEval(FluxEntree(std::string_view(image.Octets()).substr(0, taille)), "to.dat", 1),
                  exceptions::TableNonValide);
   }
 }

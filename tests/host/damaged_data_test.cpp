@@ -54,6 +54,11 @@ TEST_P(DamagedData, IsNamedBeforeAnythingIsShown) {
   exigeUnRefus("cut short", "define apple");
   fs::resize_file(chemin, 0);
   exigeUnRefus("emptied", "marks -");
+  // Its reader's own checks: `verify` opens every file as the commands do.
+  if (GetParam() == kNomManifeste) return;
+  fs::resize_file(chemin, fs::file_size(DossierDonneesConstruites() + "/" + GetParam()));
+  sdd::VerificationGrimoires::EcrisManifeste(dossier.Chemin(), kNomManifeste);
+  exigeUnRefus("zeroed, under a resealed manifest", "verify");
 }
 
 INSTANTIATE_TEST_SUITE_P(Host, DamagedData, testing::ValuesIn(FichiersDeDonnees()), [](const auto& info) {
@@ -87,6 +92,110 @@ TEST(ForeignData, AZeroedModelIsNamedThoughTheManifestVouchesForIt) {
     const Execution execution = ExecuteParlix("--data " + dossier.Chemin() + " check -", "He go home.\n");
     EXPECT_EQ(execution.statut, 2) << nom << execution.sortie;
     EXPECT_THAT(execution.erreurs, testing::HasSubstr(nom));
+  }
+}
+
+// Files of one layout, each in the place of another under a manifest that vouches for it: each reader knows its own.
+TEST(ForeignData, AFileInThePlaceOfAnotherIsNamed) {
+  const struct {
+    const char* place;
+    const char* fichier;
+    const char* arguments;
+  } kCas[] = {
+      {kNomsCombiAnglais[3], kNomsCombiAnglais[4], "collocations decision"},
+      {kNomsCombiAnglais[1], kNomsCombiAnglais[0], "collocations rain"},
+      {kNomsCombiAnglais[9], kNomsCombiAnglais[8], "collocations rain"},
+      {kNomModeleDeLangueAnglais, kNomModeleDeTagsAnglais, "check -"},
+      {kNomDonneesGenEvalPrepManquanteAtAnglais, kNomDonneesGenEvalPrepManquanteAboutAnglais, "check -"},
+      {kNomDonneesGenEvalArticlesAnglais, kNomDonneesGenEvalPrepAnglais, "check -"},
+      {kNomDonneesTagueurAnglais, kNomModeleChunkeurAnglais, "check -"},
+  };
+  for (const auto& cas : kCas) {
+    const DossierTemporaire dossier;
+    LieDonnees(dossier.Chemin(), cas.place);
+    fs::copy_file(DossierDonneesConstruites() + "/" + cas.fichier, dossier / cas.place);
+    sdd::VerificationGrimoires::EcrisManifeste(dossier.Chemin(), kNomManifeste);
+    const Execution execution =
+        ExecuteParlix("--data " + dossier.Chemin() + " " + cas.arguments, "She ate an apple in the rain.\n");
+    EXPECT_EQ(execution.statut, 2) << cas.fichier << " for " << cas.place << ": " << execution.sortie;
+    EXPECT_THAT(execution.erreurs, testing::HasSubstr(dossier / cas.place)) << cas.fichier << " for " << cas.place;
+  }
+}
+
+// Zeroed slots of the model of tags would read as sequences never seen, and give false alerts of unusual ones.
+TEST(ForeignData, AZeroedBlockIsNamedThoughTheManifestVouchesForIt) {
+  for (const char* nom : {kNomModeleDeTagsAnglais}) {
+    const DossierTemporaire dossier;
+    LieDonnees(dossier.Chemin(), nom);
+    fs::copy_file(DossierDonneesConstruites() + "/" + nom, dossier / nom);
+    {
+      std::fstream fichier(dossier / nom, std::ios::in | std::ios::out | std::ios::binary);
+      fichier.seekp(fs::file_size(dossier / nom) / 2 / 4096 * 4096).write(std::string(4096, '\0').data(), 4096);
+    }
+    sdd::VerificationGrimoires::EcrisManifeste(dossier.Chemin(), kNomManifeste);
+    const Execution execution = ExecuteParlix("--data " + dossier.Chemin() + " check -", "She ate an apple.\n");
+    EXPECT_EQ(execution.statut, 2) << nom << execution.sortie;
+    EXPECT_THAT(execution.erreurs, testing::HasSubstr(dossier / nom));
+  }
+}
+
+void Zero(const std::string& chemin, std::uintmax_t debut, std::uintmax_t taille) {
+  std::fstream fichier(chemin, std::ios::in | std::ios::out | std::ios::binary);
+  fichier.seekp(static_cast<std::streamoff>(debut)).write(std::string(taille, '\0').data(), taille);
+}
+
+void Rescelle(const std::string& chemin) {
+  sdd::VerificationGrimoires::EcrisManifeste(fs::path(chemin).parent_path(), kNomManifeste);
+}
+
+// `verify` and start-up share one check of the files and then of their readers, so they never disagree on a folder.
+TEST(VerifyCommand, JudgesTheDataAsStartUpDoes) {
+  const struct {
+    const char* degat;
+    const char* nom;
+    void (*abime)(const std::string& chemin);
+    bool refuse;
+  } kCas[] = {
+      {"as built", kNomModeleDeTagsAnglais, [](const std::string&) {}, false},
+      {"a required file left out of the manifest", kNomDonneesGenEvalPrepAnglais,
+       [](const std::string& chemin) {
+         fs::rename(chemin, chemin + ".away");
+         Rescelle(chemin);
+         fs::rename(chemin + ".away", chemin);
+       },
+       true},
+      {"a zeroed model, resealed", kNomDonneesTagueurAnglais,
+       [](const std::string& chemin) {
+         Zero(chemin, 0, fs::file_size(chemin));
+         Rescelle(chemin);
+       },
+       true},
+      {"a zeroed block, resealed", kNomModeleDeTagsAnglais,
+       [](const std::string& chemin) {
+         Zero(chemin, 4096, 4096);
+         Rescelle(chemin);
+       },
+       true},
+      {"a block zeroed under an old date", kNomModeleChunkeurAnglais,
+       [](const std::string& chemin) {
+         Zero(chemin, 4096, 4096);
+         fs::last_write_time(chemin, fs::last_write_time(chemin) - std::chrono::hours(1));
+       },
+       true},
+  };
+  for (const auto& cas : kCas) {
+    const DossierTemporaire dossier;
+    LieDonnees(dossier.Chemin(), cas.nom);
+    fs::copy_file(DossierDonneesConstruites() + "/" + cas.nom, dossier / cas.nom);
+    cas.abime(dossier / cas.nom);
+    const Execution verification = ExecuteParlix("--data " + dossier.Chemin() + " verify");
+    const Execution demarrage = ExecuteParlix("--data " + dossier.Chemin() + " check -", "She ate an apple.\n");
+    EXPECT_EQ(verification.statut, cas.refuse ? 2 : 0) << cas.degat << ": " << verification.erreurs;
+    EXPECT_EQ(demarrage.statut, cas.refuse ? 2 : 0) << cas.degat << ": " << demarrage.erreurs;
+    if (cas.refuse) {
+      EXPECT_THAT(verification.erreurs, testing::HasSubstr(dossier / cas.nom)) << cas.degat;
+      EXPECT_THAT(demarrage.erreurs, testing::HasSubstr(dossier / cas.nom)) << cas.degat;
+    }
   }
 }
 

@@ -2,9 +2,15 @@
 // loses nothing.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <string>
 
+#include "support/folders.h"
 #include "support/program.h"
 
 namespace parlix {
@@ -140,6 +146,42 @@ TEST(HostileStreams, NoControlCharacterReachesTheTerminal) {
   }
   const Execution define = ExecuteParlix("define 'zq\x1b[2Jzq'");
   EXPECT_EQ((define.sortie + define.erreurs).find('\x1b'), std::string::npos) << define.sortie;
+}
+
+// The largest resident size of any process of the shell command, in megabytes.
+long PicDeMemoire(const std::string& commande) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int nul = open("/dev/null", O_RDWR);
+    dup2(nul, STDIN_FILENO);
+    dup2(nul, STDOUT_FILENO);
+    execl("/bin/sh", "sh", "-c", commande.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int statut = 0;
+  rusage usage{};
+  if (pid < 0 || wait4(pid, &statut, 0, &usage) != pid || !WIFEXITED(statut) || WEXITSTATUS(statut) > 1) return -1;
+  return usage.ru_maxrss / 1024;
+}
+
+// Memory depends on neither the length of a line nor that of the text, and the words met fill a bounded cache. A sixth
+// of the dictionary's words reach some 255 MB, all of them 293 MB.
+TEST(HostileStreams, MemoryStaysUnder300MegabytesOnAPipe) {
+#ifdef PARLIX_SANITIZED
+  GTEST_SKIP() << "the sanitizers keep memory of their own";
+#endif
+  const std::string kCommandes[] = {
+      "head -c 3000000 /dev/zero | " + CommandeParlix("check -"),
+      "find '" + DossierSource() + "/data/rules' -name '*.rules' | xargs sed -nE 's/^ +(fixes|leaves) +//p' | " +
+          CommandeParlix("check --jobs 4 --view language,typography,style -"),
+      CommandeParlix("search --letters '>=1' --limit 0") + " | cut -f1 | awk 'NR % 6 == 0' | paste -d ' ' " +
+          Repete("- ", 12) + "| " + CommandeParlix("check --jobs 4 -"),
+  };
+  for (const std::string& commande : kCommandes) {
+    const long pic = PicDeMemoire(commande);
+    EXPECT_GT(pic, 0) << commande;
+    EXPECT_LT(pic, 300) << commande;
+  }
 }
 
 }  // namespace

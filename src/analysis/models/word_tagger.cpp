@@ -21,6 +21,7 @@ Tag ExigeTag(const FluxEntree& flux, Vue nom) {
 }  // namespace
 
 DonneesTagueurBrill::DonneesTagueurBrill(FluxEntree flux) : nosMots_{{kNomFrontiere, kMotFrontiere}}, reglesParMot_(1) {
+  flux.LisSignature(kSignature);
   for (const ChaineN& nom : LisChaines(flux)) tags_.push_back(ExigeTag(flux, nom));
   for (std::size_t reste = flux.LisCompte(); reste > 0; --reste) {
     std::optional<RegleLexicale> regle = RegleLexicale::Lis(LisChaines(flux));

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -13,10 +14,12 @@
 
 namespace parlix {
 
-// The file holds, in this order: the names of the tags, the lexical rules, the contextual rules, a list of notes, and
-// the lexicon (an automaton of words, then the tags of each, the likeliest first).
+// The file holds, in this order: its signature, the names of the tags, the lexical rules, the contextual rules, a list
+// of notes, and the lexicon (an automaton of words, then the tags of each, the likeliest first).
 class DonneesTagueurBrill {
  public:
+  static constexpr std::string_view kSignature = "TAGGER 1";
+
   // Throws, naming the data, when they are damaged. The stream's bytes must outlive the object.
   explicit DonneesTagueurBrill(FluxEntree flux);
 

@@ -301,7 +301,7 @@ void Compile(const StepContext& context) {
       for (std::size_t i = 2; i < fields.size(); ++i) feature.poids.push_back(std::stof(std::string(fields[i])));
     }
     FluxSortie bytes;
-    EcrisModeleGenEval(bytes, std::move(description));
+    EcrisModeleGenEval(bytes, task.dataFile, std::move(description));
     EcrisFichier(context.Output(task.dataFile), bytes.Octets());
   }
 }

@@ -140,6 +140,7 @@ void WritePairs(const PairCounts& pairs, const StepContext& context) {
   for (int number = 0; number < kNbFichiersCombis; ++number) {
     FluxSortie file;
     file.EcrisOctets(kSignatureCombis);
+    file.Ecris(static_cast<std::uint8_t>(number + 1));
     if (number == 0) {
       file.EcrisElias(links.size());
       for (const std::string& link : links) file.EcrisChaine(DepuisUtf8(link));

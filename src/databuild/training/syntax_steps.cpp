@@ -30,9 +30,10 @@ void BuildSyntaxModels(const StepContext& context) {
 
 const Step kTagger({.name = "tagger",
                     .inputs = {"data/models/tagger-lexicon.txt", "data/models/tagger-rules.txt",
-                               "src/databuild/training/tagger_model.cpp", "src/databuild/training/syntax_steps.cpp",
-                               "src/databuild/training/dictionary_tags.cpp", "src/analysis/models/tagging_rules.cpp",
-                               "src/platform/tools/automaton.cpp", "src/platform/tools/numbered_lists.cpp"},
+                               "src/databuild/training/tagger_model.cpp", "src/analysis/models/word_tagger.h",
+                               "src/databuild/training/syntax_steps.cpp", "src/databuild/training/dictionary_tags.cpp",
+                               "src/analysis/models/tagging_rules.cpp", "src/platform/tools/automaton.cpp",
+                               "src/platform/tools/numbered_lists.cpp"},
                     .after = {"dictionary"},
                     .run = BuildTagger});
 

@@ -91,6 +91,7 @@ std::string TaggerModel::Compile() const {
   std::ranges::sort(tagNames);
 
   FluxSortie output;
+  output.EcrisOctets(DonneesTagueurBrill::kSignature);
   WriteTexts(output, tagNames);
   output.EcrisElias(lexicalRules.size());
   for (const ChaineN& rule : lexicalRules) WriteTexts(output, Jetonise(rule, u' '));

@@ -79,7 +79,7 @@ std::vector<double> Preferences(const ModeleDeLangue& model, const std::vector<C
 int MeasureWords(const Command::Arguments& arguments) {
   if (arguments.size() != 2) throw std::runtime_error("measure-words takes a treebank and a model");
   const std::vector<ChaineN> sentences = TreebankSentences(arguments[0]);
-  const ModeleDeLangueJ1 model(arguments[1]);
+  const ModeleDeLangueJ1 model(arguments[1], GenreNgrammes::Mots);
   std::vector<ChaineN> words;
   double logProbability = 0;
   for (const ChaineN& sentence : sentences) {

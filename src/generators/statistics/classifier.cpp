@@ -17,9 +17,11 @@ namespace {
 // In LIBLINEAR's numbering. Only its logistic regressions give probabilities.
 enum Solveur : std::int32_t { L2R_LR = 0, L1R_LR = 6, L2R_LR_DUAL = 7 };
 
+constexpr std::string_view kSignature = "CLASSIFIER 1";
+
 struct ModeleOuvert {
   ModeleOuvert(std::string_view nom, int nombreGabarits)
-      : fichier(CheminDonnees(nom)), modele(fichier.Flux(), nombreGabarits) {}
+      : fichier(CheminDonnees(nom)), modele(fichier.Flux(), nom, nombreGabarits) {}
 
   FichierMMap fichier;
   ModeleGenEval modele;
@@ -30,8 +32,10 @@ std::map<std::string, ClassifieurGenEval, std::less<>> gModeles;
 
 }  // namespace
 
-void EcrisModeleGenEval(FluxSortie& flux, DescriptionModele modele) {
+void EcrisModeleGenEval(FluxSortie& flux, std::string_view nomFichier, DescriptionModele modele) {
   std::sort(modele.traits.begin(), modele.traits.end());
+  flux.EcrisOctets(kSignature);
+  flux.EcrisChaine(DepuisUtf8(nomFichier));
   TableHache<int> classes;
   for (const auto& [mot, etiquette] : modele.classes) classes.Insere(mot, etiquette);
   classes.Ecris(flux);
@@ -67,7 +71,9 @@ void EcrisModeleGenEval(FluxSortie& flux, DescriptionModele modele) {
   }
 }
 
-ModeleGenEval::ModeleGenEval(FluxEntree flux, int nombreGabarits) {
+ModeleGenEval::ModeleGenEval(FluxEntree flux, std::string_view nomFichier, int nombreGabarits) {
+  flux.LisSignature(kSignature);
+  flux.Exige(flux.LisChaine() == DepuisUtf8(nomFichier), "it is the model of another classifier");
   classes_.Lis(flux);
   const auto solveur = flux.Lis<std::int32_t>();
   flux.Exige(solveur == L2R_LR || solveur == L1R_LR || solveur == L2R_LR_DUAL, "it is no logistic model");

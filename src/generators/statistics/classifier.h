@@ -28,7 +28,9 @@ struct DescriptionModele {
   std::vector<Trait> traits;
 };
 
-void EcrisModeleGenEval(FluxSortie& flux, DescriptionModele modele);
+// A model file begins with a signature and the name of the data file that it is written for, since every classifier's
+// file has the same layout: a model of one preposition in the place of another is refused.
+void EcrisModeleGenEval(FluxSortie& flux, std::string_view nomFichier, DescriptionModele modele);
 
 struct ClasseProbabilite {
   int etiquette;
@@ -39,7 +41,7 @@ struct ClasseProbabilite {
 class ModeleGenEval {
  public:
   // Checks all of it; throws TableNonValide.
-  ModeleGenEval(FluxEntree flux, int nombreGabarits);
+  ModeleGenEval(FluxEntree flux, std::string_view nomFichier, int nombreGabarits);
 
   // The label of an outcome word, compared exactly.
   std::optional<int> DonneClasse(Vue mot) const;

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <mutex>
 
+#include "platform/tools/file_check.h"
+
 namespace parlix {
 namespace {
 
@@ -32,5 +34,62 @@ void MetsDossierDonnees(std::string dossier) {
 }
 
 std::string CheminDonnees(std::string_view nom) { return DonneDossierDonnees().append("/").append(nom); }
+
+const std::vector<std::string>& DonneFichiersRequis() {
+  static const std::vector<std::string> noms = [] {
+    std::vector<std::string> requis = {
+        kNomModeleParseurAnglais,
+        kNomDicoDefinitionsAnglais,
+        kNomDicoIndexDefEtLocAnglais,
+        kNomDicoIndexRechercheAvanceeAnglais,
+        kNomDicoSynsAnglais,
+        kNomDicoSensAnglais,
+        kNomDicoMotNoSensAnglais,
+        kNomDicoFamilleAnglais,
+        kNomDicoFauxAmisAnglais,
+        kNomDicoFlexionsVariantesAnglais,
+        kNomListesTransitionsProbabilistes,
+        kNomDicoAutomateAnagrammesAnglais,
+        kNomDicoAutomateJetonsMotsAnglais,
+        kNomDicoAutomatePropALaFrappeAnglais,
+        kNomGuideAutomatePropALaFrappeAnglais,
+        kNomDicoPhonetiqueAnglais,
+        kNomDicoGenPhonetiqueAnglais,
+        kNomReglesCorrAnglais,
+        kNomIndexReglesCorrAnglais,
+        kNomDonneesTagueurAnglais,
+        kNomModeleChunkeurAnglais,
+        kNomModeleDeLangueAnglais,
+        kNomModeleDeTagsAnglais,
+        kNomDonneesGenEvalArticlesAnglais,
+        kNomDonneesGenEvalPrepManquanteAboutAnglais,
+        kNomDonneesGenEvalPrepManquanteAtAnglais,
+        kNomDonneesGenEvalPrepManquanteForAnglais,
+        kNomDonneesGenEvalPrepManquanteInAnglais,
+        kNomDonneesGenEvalPrepManquanteOfAnglais,
+        kNomDonneesGenEvalPrepManquanteOnAnglais,
+        kNomDonneesGenEvalPrepManquanteToAnglais,
+        kNomDonneesGenEvalPrepSuperflueAboutAnglais,
+        kNomDonneesGenEvalPrepSuperflueAtAnglais,
+        kNomDonneesGenEvalPrepSuperflueForAnglais,
+        kNomDonneesGenEvalPrepSuperflueInAnglais,
+        kNomDonneesGenEvalPrepSuperflueOfAnglais,
+        kNomDonneesGenEvalPrepSuperflueOnAnglais,
+        kNomDonneesGenEvalPrepSuperflueToAnglais,
+        kNomDonneesGenEvalPrepAnglais,
+    };
+    requis.insert(requis.end(), std::begin(kNomsCombiAnglais), std::end(kNomsCombiAnglais));
+    return requis;
+  }();
+  return noms;
+}
+
+// The checksum reads every byte some twenty times faster than the fingerprint: fast enough for every start.
+std::vector<std::string> DonneFautesFichiersDonnees() {
+  sdd::VerificationGrimoires verification(DonneDossierDonnees(), kNomManifeste);
+  for (const std::string& nom : DonneFichiersRequis()) verification.Ajoute(nom);
+  verification.EffectueVerifications(sdd::VerificationGrimoires::Examen::Rapide);
+  return verification.DonneFautes();
+}
 
 }  // namespace parlix

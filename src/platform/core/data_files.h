@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace parlix {
 
@@ -68,5 +69,12 @@ inline constexpr const char* kNomsCombiAnglais[] = {
     "Combi/Combi.01.dat", "Combi/Combi.02.dat", "Combi/Combi.03.dat", "Combi/Combi.04.dat", "Combi/Combi.05.dat",
     "Combi/Combi.06.dat", "Combi/Combi.07.dat", "Combi/Combi.08.dat", "Combi/Combi.09.dat", "Combi/Combi.10.dat",
 };
+
+// Every file that the module reads: each must be there, whether the manifest lists it or not.
+const std::vector<std::string>& DonneFichiersRequis();
+
+// The check of the data folder against its manifest that start-up and `verify` share, so that both judge the same
+// bytes the same way: each required or listed file is there, of its size and checksum. A line for each fault.
+std::vector<std::string> DonneFautesFichiersDonnees();
 
 }  // namespace parlix

@@ -16,24 +16,25 @@ namespace {
 constexpr double kLogProbTagInconnu = -15;
 
 struct ModeleOuvert {
-  explicit ModeleOuvert(const std::string& chemin) : fichier(chemin), table(fichier.Flux()) {}
+  ModeleOuvert(const std::string& chemin, TableNgrammes::Genre genre) : fichier(chemin), table(fichier.Flux(), genre) {}
 
   FichierMMap fichier;
   TableNgrammes table;
 };
 
-std::shared_ptr<const TableNgrammes> OuvreTable(const std::string& chemin) {
+std::shared_ptr<const TableNgrammes> OuvreTable(const std::string& chemin, TableNgrammes::Genre genre) {
   static std::mutex verrou;
   static std::map<std::string, std::weak_ptr<const ModeleOuvert>> ouverts;
   const std::lock_guard garde(verrou);
   std::shared_ptr<const ModeleOuvert> modele = ouverts[chemin].lock();
-  if (!modele) ouverts[chemin] = modele = std::make_shared<const ModeleOuvert>(chemin);
+  if (!modele) ouverts[chemin] = modele = std::make_shared<const ModeleOuvert>(chemin, genre);
   return {modele, &modele->table};
 }
 
 }  // namespace
 
-ModeleDeLangueJ1::ModeleDeLangueJ1(const std::string& chemin) : table_(OuvreTable(chemin)) {}
+ModeleDeLangueJ1::ModeleDeLangueJ1(const std::string& chemin, TableNgrammes::Genre genre)
+    : table_(OuvreTable(chemin, genre)) {}
 
 double ModeleDeLangueJ1::DonneLogProb(std::span<const ChaineN> mots) const {
   if (mots.empty()) return 0;

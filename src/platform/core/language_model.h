@@ -21,13 +21,14 @@ class ModeleDeLangue {
 };
 
 class TableNgrammes;
+enum class GenreNgrammes : std::uint8_t { Mots, Tags };
 
-// A model read in place from its file, which all the models of that file share. The file tells its order, and
-// whether it models words or tags.
+// A model read in place from its file, which all the models of that file share. The file tells its order; whether it
+// models words or tags is asked, so that the one file in the place of the other is refused.
 class ModeleDeLangueJ1 final : public ModeleDeLangue {
  public:
   // Throws, naming the file, when it is missing or damaged.
-  explicit ModeleDeLangueJ1(const std::string& chemin);
+  ModeleDeLangueJ1(const std::string& chemin, GenreNgrammes genre);
 
   double DonneLogProb(std::span<const ChaineN> mots) const override;
 

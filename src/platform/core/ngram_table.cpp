@@ -4,12 +4,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace parlix {
 namespace {
 
-constexpr std::string_view kSignature = "NGRAMS 1";
+constexpr std::string_view kSignature = "NGRAMS 2";
 constexpr double kRemplissage = 0.7;
 constexpr std::size_t kSondagesMax = 1024;
 constexpr float kEchelle = 1024;
@@ -53,19 +54,30 @@ void TableNgrammes::Ecris(FluxSortie& flux, Genre genre, int ordre, std::span<co
   flux.Ecris(static_cast<std::uint16_t>(genre));
   flux.Ecris(static_cast<std::uint16_t>(ordre));
   flux.Ecris(static_cast<std::uint32_t>(nbCases));
+  flux.Ecris(static_cast<std::uint32_t>(entrees.size()));
   flux.EcrisOctets({reinterpret_cast<const char*>(cases.data()), cases.size() * sizeof(Case)});
 }
 
-TableNgrammes::TableNgrammes(FluxEntree flux) {
+TableNgrammes::TableNgrammes(FluxEntree flux, Genre attendu) : genre_(attendu) {
   flux.LisSignature(kSignature);
   const auto genre = flux.Lis<std::uint16_t>();
-  flux.Exige(genre <= static_cast<int>(Genre::Tags), "it is a model of neither words nor tags");
-  genre_ = static_cast<Genre>(genre);
+  flux.Exige(genre == static_cast<int>(attendu),
+             attendu == Genre::Mots ? "it is no model of words" : "it is no model of tags");
   ordre_ = flux.Lis<std::uint16_t>();
   flux.Exige(ordre_ >= 1 && ordre_ <= kOrdreMax, "its order is impossible");
   nbCases_ = flux.Lis<std::uint32_t>();
-  cases_ = flux.LisOctets((nbCases_ + kSondagesMax) * sizeof(Case)).data();
+  const auto nbEntrees = flux.Lis<std::uint32_t>();
+  const std::string_view octets = flux.LisOctets((nbCases_ + kSondagesMax) * sizeof(Case));
+  cases_ = octets.data();
   flux.Exige(flux.EstALaFin(), "it goes on after its end");
+  // A block of zeros would read as n-grams never seen, and every sequence in it as unusual.
+  std::size_t remplies = 0;
+  for (std::size_t debut = 0; debut < octets.size(); debut += sizeof(Case)) {
+    std::uint32_t controle;
+    std::memcpy(&controle, octets.data() + debut, sizeof controle);
+    remplies += controle != 0;
+  }
+  flux.Exige(remplies == nbEntrees, "it holds fewer or more n-grams than it says");
 }
 
 const char* TableNgrammes::DonneCase(std::uint64_t cle) const { return cases_ + Place(cle, nbCases_) * sizeof(Case); }

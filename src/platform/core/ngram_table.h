@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/core/language_model.h"
 #include "platform/tools/stream.h"
 
 namespace parlix {
@@ -28,7 +29,7 @@ class TableNgrammes {
  public:
   static constexpr int kOrdreMax = 5;
 
-  enum class Genre : std::uint8_t { Mots, Tags };
+  using Genre = GenreNgrammes;
 
   struct Valeurs {
     float logProb;
@@ -43,8 +44,8 @@ class TableNgrammes {
   static std::uint64_t DonneCle(Composante composante, std::span<const Jeton> jetons);
   static void Ecris(FluxSortie& flux, Genre genre, int ordre, std::span<const Entree> entrees);
 
-  // Throws, naming the model, when it is damaged. The stream's bytes must outlive the table.
-  explicit TableNgrammes(FluxEntree flux);
+  // Throws, naming the model, when it is damaged or of the other kind. The stream's bytes must outlive the table.
+  TableNgrammes(FluxEntree flux, Genre attendu);
 
   Genre DonneGenre() const { return genre_; }
   int DonneOrdre() const { return ordre_; }

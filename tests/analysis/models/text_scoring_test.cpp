@@ -18,7 +18,8 @@ std::string Joints(std::span<const ChaineN> mots) {
 }
 
 double Score(std::string_view texte, bool normaliseCasse = false) {
-  static const ModeleDeLangueJ1 modele(DossierDonneesConstruites() + "/" + kNomModeleDeLangueAnglais);
+  static const ModeleDeLangueJ1 modele(DossierDonneesConstruites() + "/" + kNomModeleDeLangueAnglais,
+                                       GenreNgrammes::Mots);
   static CacheNgrams cache;
   return DonneLogProbTexte(modele, cache, DepuisUtf8(texte), normaliseCasse, kOrdreModeleMots, true);
 }
@@ -95,7 +96,7 @@ TEST(WordModel, ScoresAnythingFinitely) {
 }
 
 TEST(TagModel, KnowsWhatFollowsWhat) {
-  const ModeleDeLangueJ1 modele(DossierDonneesConstruites() + "/" + kNomModeleDeTagsAnglais);
+  const ModeleDeLangueJ1 modele(DossierDonneesConstruites() + "/" + kNomModeleDeTagsAnglais, GenreNgrammes::Tags);
   const auto score = [&](std::vector<ChaineN> tags) { return modele.DonneLogProb(tags); };
   EXPECT_GT(score({u"PRP", u"MD", u"VB"}), -1);
   EXPECT_LT(score({u"PRP", u"MD", u"VBZ"}), -6);

@@ -107,7 +107,7 @@ TEST(NgramCounts, StoredMergedAndSmoothedTheyGiveProbabilitiesThatSumToOne) {
   counts.Merge(count({u"e a b c e", u"e a b c", u"c c"}));
   FluxSortie file;
   TableNgrammes::Ecris(file, TableNgrammes::Genre::Tags, counts.Order(), counts.Estimate());
-  const TableNgrammes table{FluxEntree(file.Octets())};
+  const TableNgrammes table(FluxEntree(file.Octets()), TableNgrammes::Genre::Tags);
   const auto probability = [&](Vue history, Vue word) {
     std::vector<Jeton> tokens;
     for (Vue earlier : Jetonise(history, u' ', false)) tokens.push_back(Hache(earlier));
