@@ -168,20 +168,6 @@ void AutomateAcycliqueMin::Verifie(const FluxEntree& flux, std::size_t nombreArc
   exige(racine_.no == 0 && verifie(verifie, racine_, 0).mots == nombreDeFormes_);
 }
 
-std::optional<Etat> AutomateAcycliqueMin::Suis(const Etat& etat, char16_t c) const {
-  for (std::uint32_t debut = etat.premierArc, fin = debut + etat.nombreArcs; debut < fin;) {
-    const std::uint32_t milieu = debut + (fin - debut) / 2;
-    const Arc arc = LisArc(milieu);
-    if (arc.caractere == c) return Cible(etat, arc);
-    if (arc.caractere < c) {
-      debut = milieu + 1;
-    } else {
-      fin = milieu;
-    }
-  }
-  return std::nullopt;
-}
-
 std::optional<std::uint32_t> AutomateAcycliqueMin::NoPour(Vue mot) const {
   std::optional<Etat> etat = racine_;
   for (std::size_t i = 0; etat && i < mot.size(); ++i) etat = Suis(*etat, mot[i]);

@@ -49,7 +49,20 @@ class AutomateAcycliqueMin {
 
   // Step by step, for walks that keep their own costs or bounds.
   Etat Racine() const { return racine_; }
-  std::optional<Etat> Suis(const Etat& etat, char16_t c) const;
+  // Here, so that the walks that call it in a loop can have it inlined.
+  std::optional<Etat> Suis(const Etat& etat, char16_t c) const {
+    for (std::uint32_t debut = etat.premierArc, fin = debut + etat.nombreArcs; debut < fin;) {
+      const std::uint32_t milieu = debut + (fin - debut) / 2;
+      const Arc arc = LisArc(milieu);
+      if (arc.caractere == c) return Cible(etat, arc);
+      if (arc.caractere < c) {
+        debut = milieu + 1;
+      } else {
+        fin = milieu;
+      }
+    }
+    return std::nullopt;
+  }
   // Calls visite(character, next state) for each arc, in increasing order of the characters.
   template <class Visite>
   void PourChaqueArc(const Etat& etat, Visite&& visite) const {
