@@ -77,26 +77,32 @@ ModeleGenEval::ModeleGenEval(FluxEntree flux, int nombreGabarits) {
   flux.Exige(nombreClasses >= 2 && nombreClasses == etiquettes_.size(), "its classes and its labels differ in number");
   for (int& etiquette : etiquettes_) etiquette = flux.Lis<std::int32_t>();
 
-  poids_ = DonneesIndexeesParNo(flux);
-  std::vector<float> decisions(NombreDeDecisions());
+  const DonneesIndexeesParNo poids(flux);
+  std::vector<Plage> lues(poids.Nombre());
   while (!flux.EstALaFin()) {
-    const Gabarit& gabarit = gabarits_.emplace_back(Gabarit{AutomateAcycliqueMin(flux), DonneesIndexeesParNo(flux)});
+    Gabarit& gabarit = gabarits_.emplace_back(Gabarit{AutomateAcycliqueMin(flux), {}});
+    const DonneesIndexeesParNo numeros(flux);
     for (std::uint32_t no = 0; no < gabarit.valeurs.NombreDeFormes(); ++no) {
-      AjoutePoids(gabarit.numeros.PositionnePourNo(no).flux.Lis<std::uint32_t>(), decisions);
+      gabarit.plages.push_back(LisPoids(poids, numeros.PositionnePourNo(no).flux.Lis<std::uint32_t>(), lues));
     }
   }
   flux.Exige(static_cast<int>(gabarits_.size()) >= nombreGabarits, "it lacks feature templates");
 }
 
-void ModeleGenEval::AjoutePoids(std::uint32_t noTrait, std::vector<float>& decisions) const {
+ModeleGenEval::Plage ModeleGenEval::LisPoids(const DonneesIndexeesParNo& poids, std::uint32_t noTrait,
+                                             std::vector<Plage>& lues) {
   constexpr float kPoidsMax = 1000;
-  auto [compte, flux] = poids_.PositionnePourNo(noTrait - 1);
+  auto [compte, flux] = poids.PositionnePourNo(noTrait - 1);
+  Plage& plage = lues[noTrait - 1];
+  if (plage.compte > 0 || compte == 0) return plage;
+  plage = {static_cast<std::uint32_t>(poids_.size()), static_cast<std::uint32_t>(compte)};
   while (compte-- > 0) {
     const auto classe = flux.Lis<std::uint32_t>();
-    const auto poids = flux.Lis<float>();
-    flux.Exige(classe < decisions.size() && std::abs(poids) <= kPoidsMax, "a weight is impossible");
-    decisions[classe] += poids;
+    const auto valeur = flux.Lis<float>();
+    flux.Exige(classe < NombreDeDecisions() && std::abs(valeur) <= kPoidsMax, "a weight is impossible");
+    poids_.push_back({classe, valeur});
   }
+  return plage;
 }
 
 std::optional<int> ModeleGenEval::DonneClasse(Vue mot) const {
@@ -108,8 +114,11 @@ std::vector<float> ModeleGenEval::DonneValeursDecision(const JeuDeTraits& traits
   std::vector<float> valeurs(NombreDeDecisions());
   for (const auto& [noGabarit, valeur] : traits.DonneTraits()) {
     const Gabarit& gabarit = gabarits_[noGabarit];
-    if (const auto no = gabarit.valeurs.NoPour(valeur))
-      AjoutePoids(gabarit.numeros.PositionnePourNo(*no).flux.Lis<std::uint32_t>(), valeurs);
+    const auto no = gabarit.valeurs.NoPour(valeur);
+    if (!no) continue;
+    const Plage plage = gabarit.plages[*no];
+    for (std::uint32_t i = plage.debut; i < plage.debut + plage.compte; ++i)
+      valeurs[poids_[i].classe] += poids_[i].poids;
   }
   return valeurs;
 }

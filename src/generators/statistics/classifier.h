@@ -46,18 +46,29 @@ class ModeleGenEval {
   std::vector<ClasseProbabilite> DonneProbabilitesParClasse(const JeuDeTraits& traits) const;
 
  private:
+  struct PoidsDeClasse {
+    std::uint32_t classe;
+    float poids;
+  };
+  // Where the weights of a feature lie among `poids_`.
+  struct Plage {
+    std::uint32_t debut = 0;
+    std::uint32_t compte = 0;
+  };
   struct Gabarit {
     AutomateAcycliqueMin valeurs;
-    DonneesIndexeesParNo numeros;
+    std::vector<Plage> plages;  // by number in `valeurs`
   };
 
   std::vector<float> DonneValeursDecision(const JeuDeTraits& traits) const;
-  void AjoutePoids(std::uint32_t noTrait, std::vector<float>& decisions) const;
+  // Checks the weights of a feature, and copies them the first time.
+  Plage LisPoids(const DonneesIndexeesParNo& poids, std::uint32_t noTrait, std::vector<Plage>& lues);
   std::size_t NombreDeDecisions() const { return etiquettes_.size() == 2 ? 1 : etiquettes_.size(); }
 
   TableHache<int> classes_;
   std::vector<int> etiquettes_;
-  DonneesIndexeesParNo poids_;
+  // Unpacked at loading, so that a feature costs one look-up in its automaton.
+  std::vector<PoidsDeClasse> poids_;
   std::vector<Gabarit> gabarits_;
 };
 
