@@ -1,6 +1,7 @@
 #include "platform/tools/automaton.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bitset>
 #include <unordered_map>
 
@@ -136,6 +137,8 @@ AutomateAcycliqueMin::AutomateAcycliqueMin(FluxEntree& flux) {
   const std::size_t nombreArcs = flux.LisCompte(sizeof(Arc));
   arcs_ = flux.LisOctets(nombreArcs * sizeof(Arc)).data();
   Verifie(flux, nombreArcs);
+  static std::atomic<std::uint64_t> dernierLu = 0;
+  identite_ = ++dernierLu;
 }
 
 // After this no walk can leave the arcs, loop, run deeper than the longest word or give a number beyond the last.

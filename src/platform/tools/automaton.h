@@ -37,6 +37,8 @@ class AutomateAcycliqueMin {
   explicit AutomateAcycliqueMin(FluxEntree& flux);
 
   std::uint32_t NombreDeFormes() const { return nombreDeFormes_; }
+  // Differs from that of every other automaton read in the process, so that what was found in one can be kept.
+  std::uint64_t DonneIdentite() const { return identite_; }
   std::optional<std::uint32_t> NoPour(Vue mot) const;
   // Empty for an unknown number.
   ChaineN FormePourNo(std::uint32_t no) const;
@@ -97,6 +99,7 @@ class AutomateAcycliqueMin {
   const char* arcs_ = nullptr;
   Etat racine_;
   std::uint32_t nombreDeFormes_ = 0;
+  std::uint64_t identite_ = 0;
 };
 
 }  // namespace sdd
