@@ -218,7 +218,8 @@ class DernieresRecuperations {
   }
 
  private:
-  static constexpr std::size_t kNombre = 128;
+  // On web text, one search in six asks again for one of the last thousand words.
+  static constexpr std::size_t kNombre = 1024;
 
   struct Recuperation {
     std::uint64_t automate;
