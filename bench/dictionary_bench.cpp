@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "dictionary/search/dictionary_search.h"
+#include "dictionary/search/recovery.h"
 #include "platform/core/data_files.h"
 #include "sentence/lookup.h"
 #include "sentence/segmentation.h"
@@ -27,12 +28,36 @@ void DictionaryExactLookup(benchmark::State& etat) {
 }
 BENCHMARK(DictionaryExactLookup)->Threads(1)->Threads(4);
 
+// The same few words again and again, as a text names a rare word: mostly what a thread kept of its last walks.
 void DictionaryTolerantLookup(benchmark::State& etat) {
   const rdico::OptionsRecherche options(rdico::AvecRecuperationParRegle | rdico::NePasInclureFormesSpeciales, 1000);
   std::size_t i = 0;
   for (auto _ : etat) benchmark::DoNotOptimize(ChercheFormes(kFautes[i++ % std::size(kFautes)], options));
 }
 BENCHMARK(DictionaryTolerantLookup)->Unit(benchmark::kMicrosecond);
+
+// The walk itself, for a word asked for the first time: the English slips, under the budget of the word's length.
+class RecuperationDeBanc : public RecuperationGraphiqueForme {
+ public:
+  bool Accepte(Vue requete, int position, Transformations& transformations) const override {
+    return anglaise_.Accepte(requete, position, transformations);
+  }
+
+ private:
+  RecuperationFormeAnglais anglaise_;
+};
+
+void SpellingRecoveryWalk(benchmark::State& etat) {
+  const rdico::RechercheDicoGrimoireAnglais dico(DonneDossierDonnees());
+  RecuperationDeBanc recuperation;
+  std::size_t i = 0;
+  for (auto _ : etat) {
+    const Vue mot = kFautes[i++ % std::size(kFautes)];
+    recuperation.MetsBudget(mot.size() < 4 ? 2 : mot.size() < 15 ? 6 : 10);
+    benchmark::DoNotOptimize(recuperation.FormesPour(dico.DonneAutomate(), mot));
+  }
+}
+BENCHMARK(SpellingRecoveryWalk)->Unit(benchmark::kMicrosecond);
 
 void DictionarySegmentSentence(benchmark::State& etat) {
   constexpr Vue kPhrase =

@@ -1,9 +1,12 @@
 // What every reading of a sentence costs: tagging, chunking, parsing and scoring. Items are words.
 #include <benchmark/benchmark.h>
 
+#include <array>
+
 #include "analysis/models/chunk_classifier.h"
 #include "analysis/models/text_scoring.h"
 #include "analysis/models/word_tagger.h"
+#include "generators/statistics/classifier.h"
 #include "platform/core/data_files.h"
 #include "platform/parser/dependency_parser.h"
 #include "support/folders.h"
@@ -70,6 +73,36 @@ void Score(benchmark::State& etat, bool cacheChaud) {
 }
 BENCHMARK_CAPTURE(Score, NewText, false);
 BENCHMARK_CAPTURE(Score, KnownNgrams, true);
+
+// The article classifier's verdict on the features of each word of the sentences, as a place, from the value of its
+// template and the words around it; items are verdicts.
+class TraitsDeBanc : public JeuDeTraits {
+ public:
+  TraitsDeBanc(const std::vector<Vue>& mots, std::size_t place) : JeuDeTraits(kNoms) {
+    const auto mot = [&](std::size_t decalage) { return mots[(place + decalage) % mots.size()]; };
+    for (std::size_t gabarit = 0; gabarit + 2 < kNoms.size(); ++gabarit) Ajoute(mot(gabarit % 5));
+    Ajoute(std::vector<ChaineN>{Joins({mot(0), u"_X"}), Joins({u"X_", mot(1)}), Joins({mot(0), u"_X_", mot(1)})});
+    Ajoute(std::vector<ChaineN>{u"DT_X", u"X_NN", u"IN_DT_X"});
+  }
+
+ private:
+  static constexpr std::array<Vue, TraitsArticle::kNbGabarits> kNoms = {};
+};
+
+void ClassifyArticle(benchmark::State& etat) {
+  const ClassifieurGenEval modele = PreteClassifieur(kNomDonneesGenEvalArticlesAnglais, TraitsArticle::kNbGabarits);
+  if (!modele) return etat.SkipWithError("no article model");
+  std::vector<TraitsDeBanc> traits;
+  for (Vue phrase : kPhrases) {
+    const std::vector<Vue> mots = Jetonise(phrase, u' ');
+    for (std::size_t place = 0; place < mots.size(); ++place) traits.emplace_back(mots, place);
+  }
+  for (auto _ : etat) {
+    for (const TraitsDeBanc& jeu : traits) benchmark::DoNotOptimize(modele->DonneProbabilitesParClasse(jeu));
+  }
+  etat.SetItemsProcessed(etat.iterations() * std::ssize(traits));
+}
+BENCHMARK(ClassifyArticle)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace parlix

@@ -2,6 +2,8 @@
 #include "analysis/models/chunk_classifier.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 namespace parlix {
 namespace {
@@ -23,15 +25,14 @@ void AjouteColonne(std::string& trait, int colonne) {
 }
 
 // The stretches between commas, and an empty one after a final comma.
-std::vector<std::string_view> DecoupeChaine(std::string_view texte) {
-  std::vector<std::string_view> morceaux;
+template <class Visite>
+void PourChaqueMorceau(std::string_view texte, Visite&& visite) {
   for (std::size_t debut = 0; debut < texte.size();) {
     const std::size_t fin = std::min(texte.find(',', debut), texte.size());
-    if (fin > debut) morceaux.push_back(texte.substr(debut, fin - debut));
+    if (fin > debut) visite(texte.substr(debut, fin - debut));
     debut = fin + 1;
   }
-  if (texte.ends_with(',')) morceaux.emplace_back();
-  return morceaux;
+  if (texte.ends_with(',')) visite(std::string_view());
 }
 
 std::string_view Octets(const std::uint32_t& numero) { return {reinterpret_cast<const char*>(&numero), sizeof numero}; }
@@ -64,11 +65,11 @@ std::span<const std::string> TraitsChunkeur::ConstruitTraits(const GabaritTraits
   for (const auto [ligne, colonne] : gabarit.sacsDeMots) {
     std::string valeur;
     AjouteValeurContexte(valeur, lignes, jeton + ligne, colonne);
-    for (std::string_view morceau : DecoupeChaine(valeur)) {
+    PourChaqueMorceau(valeur, [&](std::string_view morceau) {
       std::string& trait = AjouteTrait('B', ligne);
       AjouteColonne(trait, colonne);
       trait += morceau;
-    }
+    });
   }
   for (int ligne : gabarit.etiquettes) {
     if (ligne < 0 && jeton + ligne >= 0) AjouteTrait('T', ligne) += etiquettes[jeton + ligne];
@@ -79,24 +80,85 @@ std::span<const std::string> TraitsChunkeur::ConstruitTraits(const GabaritTraits
 std::vector<Chunk> ClassifieurChunks::Etiquette(const ModeleChunkeur& modele, std::span<const LigneChunkeur> lignes) {
   std::vector<std::string_view> etiquettes;
   std::vector<Chunk> chunks;
+  TrouveDebuts(modele);
   for (int jeton = 0; jeton < std::ssize(lignes); ++jeton) {
-    AccumuleScores(modele, traits_.ConstruitTraits(modele.Gabarit(), lignes, etiquettes, jeton));
+    TrouveNumeros(modele, lignes, etiquettes, jeton);
+    AccumuleScores(modele);
     etiquettes.push_back(modele.Classes()[CalculeVotes(modele)]);
     chunks.push_back(DonneCodeChunk(etiquettes.back()));
   }
   return chunks;
 }
 
-void ClassifieurChunks::AccumuleScores(const ModeleChunkeur& modele, std::span<const std::string> traits) {
-  scores_.clear();
-  for (const ClassifieurDePaire& classifieur : modele.Classifieurs()) scores_.push_back(-classifieur.biais);
-  numeros_.clear();
+void ClassifieurChunks::TrouveDebuts(const ModeleChunkeur& modele) {
   const DoubleTableau& connus = modele.Traits();
-  for (const std::string& trait : traits) {
-    if (const auto numero = connus.Valeur(connus.Suis(connus.Racine(), trait))) numeros_.push_back(*numero);
+  const GabaritTraits& gabarit = modele.Gabarit();
+  const auto debut = [&](char genre, int ligne, int colonne) {
+    std::string texte = {genre, ':'};
+    if (ligne >= 0) texte += '+';
+    texte += std::to_string(ligne);
+    texte += ':';
+    if (colonne >= 0) AjouteColonne(texte, colonne);
+    return connus.Suis(connus.Racine(), texte);
+  };
+  debutsSimples_.clear();
+  for (const auto [ligne, colonne] : gabarit.simples) debutsSimples_.push_back(debut('F', ligne, colonne));
+  debutsSacs_.clear();
+  for (const auto [ligne, colonne] : gabarit.sacsDeMots) debutsSacs_.push_back(debut('B', ligne, colonne));
+  debutsEtiquettes_.clear();
+  for (const int ligne : gabarit.etiquettes) debutsEtiquettes_.push_back(debut('T', ligne, -1));
+}
+
+std::span<const std::uint32_t> ClassifieurChunks::NumerosDesTraits(const ModeleChunkeur& modele,
+                                                                   std::span<const LigneChunkeur> lignes,
+                                                                   std::span<const std::string_view> etiquettes,
+                                                                   int jeton) {
+  TrouveDebuts(modele);
+  TrouveNumeros(modele, lignes, etiquettes, jeton);
+  return numeros_;
+}
+
+void ClassifieurChunks::TrouveNumeros(const ModeleChunkeur& modele, std::span<const LigneChunkeur> lignes,
+                                      std::span<const std::string_view> etiquettes, int jeton) {
+  const DoubleTableau& connus = modele.Traits();
+  const GabaritTraits& gabarit = modele.Gabarit();
+  const int nombre = static_cast<int>(lignes.size());
+  numeros_.clear();
+  const auto ajoute = [&](std::optional<DoubleTableau::Noeud> noeud) {
+    if (const auto numero = connus.Valeur(noeud)) numeros_.push_back(*numero);
+  };
+  // Beyond the ends, the value is the distance to the end and a pad: "-1__BOS__", "1__EOS__".
+  std::array<char, 32> tampon;
+  const auto valeur = [&](int position, int colonne) -> std::string_view {
+    if (position >= 0 && position < nombre) return lignes[position][colonne];
+    const bool avant = position < 0;
+    char* fin = std::to_chars(tampon.data(), tampon.data() + 16, avant ? position : position - nombre + 1).ptr;
+    const std::string_view bord = avant ? "__BOS__" : "__EOS__";
+    fin = std::copy(bord.begin(), bord.end(), fin);
+    return {tampon.data(), static_cast<std::size_t>(fin - tampon.data())};
+  };
+  for (std::size_t i = 0; i < gabarit.simples.size(); ++i) {
+    const auto [ligne, colonne] = gabarit.simples[i];
+    if (debutsSimples_[i]) ajoute(connus.Suis(*debutsSimples_[i], valeur(jeton + ligne, colonne)));
+  }
+  for (std::size_t i = 0; i < gabarit.sacsDeMots.size(); ++i) {
+    const auto [ligne, colonne] = gabarit.sacsDeMots[i];
+    if (!debutsSacs_[i]) continue;
+    PourChaqueMorceau(valeur(jeton + ligne, colonne),
+                      [&](std::string_view morceau) { ajoute(connus.Suis(*debutsSacs_[i], morceau)); });
+  }
+  for (std::size_t i = 0; i < gabarit.etiquettes.size(); ++i) {
+    const int ligne = gabarit.etiquettes[i];
+    if (ligne < 0 && jeton + ligne >= 0 && debutsEtiquettes_[i]) {
+      ajoute(connus.Suis(*debutsEtiquettes_[i], etiquettes[jeton + ligne]));
+    }
   }
   std::ranges::sort(numeros_);
+}
 
+void ClassifieurChunks::AccumuleScores(const ModeleChunkeur& modele) {
+  scores_.clear();
+  for (const ClassifieurDePaire& classifieur : modele.Classifieurs()) scores_.push_back(-classifieur.biais);
   const DoubleTableau& combinaisons = modele.Combinaisons();
   const auto ajoute = [&](std::optional<DoubleTableau::Noeud> noeud) {
     if (const auto debut = combinaisons.Valeur(noeud)) modele.AjouteSuite(*debut, scores_);
@@ -105,6 +167,7 @@ void ClassifieurChunks::AccumuleScores(const ModeleChunkeur& modele, std::span<c
     const auto seul = combinaisons.Suis(combinaisons.Racine(), Octets(numeros_[a]));
     if (!seul) continue;
     ajoute(seul);
+    if (!combinaisons.ADesSuites(*seul)) continue;
     for (std::size_t b = a + 1; b < numeros_.size(); ++b) ajoute(combinaisons.Suis(*seul, Octets(numeros_[b])));
   }
 }

@@ -1,6 +1,7 @@
 // Labels rows of words and tags with chunks, from left to right: the pairwise classifiers of the model vote.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,11 +31,22 @@ class ClassifieurChunks {
  public:
   std::vector<Chunk> Etiquette(const ModeleChunkeur& modele, std::span<const LigneChunkeur> lignes);
 
+  // The numbers of the features of a token that the model knows, in increasing order: those of the texts that
+  // TraitsChunkeur writes, found without writing them. Valid until the next call.
+  std::span<const std::uint32_t> NumerosDesTraits(const ModeleChunkeur& modele, std::span<const LigneChunkeur> lignes,
+                                                  std::span<const std::string_view> etiquettes, int jeton);
+
  private:
-  void AccumuleScores(const ModeleChunkeur& modele, std::span<const std::string> traits);
+  // Where the fixed start of each feature of the template leads in the trie of features; none when nowhere.
+  void TrouveDebuts(const ModeleChunkeur& modele);
+  void TrouveNumeros(const ModeleChunkeur& modele, std::span<const LigneChunkeur> lignes,
+                     std::span<const std::string_view> etiquettes, int jeton);
+  void AccumuleScores(const ModeleChunkeur& modele);
   std::size_t CalculeVotes(const ModeleChunkeur& modele);
 
-  TraitsChunkeur traits_;
+  std::vector<std::optional<DoubleTableau::Noeud>> debutsSimples_;
+  std::vector<std::optional<DoubleTableau::Noeud>> debutsSacs_;
+  std::vector<std::optional<DoubleTableau::Noeud>> debutsEtiquettes_;
   std::vector<std::uint32_t> numeros_;
   std::vector<double> scores_;
   std::vector<int> votes_;

@@ -84,7 +84,7 @@ class Examples {
   void Add(Vue written, Vue outcome, const JeuDeTraits& traits) {
     Example& example = examples.emplace_back(Example{written, outcome, {}});
     for (const auto& [slot, value] : traits.DonneTraits()) {
-      if (value.Longueur() > AutomateAcycliqueMin::kLongueurMax || value.Contient(u'\t')) continue;
+      if (value.Longueur() > ModeleGenEval::kLongueurMaxValeur || value.Contient(u'\t')) continue;
       const auto [entry, isNew] =
           numbers_.try_emplace(fmt::format("{}\t{}", slot, VersUtf8(value)), static_cast<int>(names.size()));
       if (isNew) names.push_back(entry->first);

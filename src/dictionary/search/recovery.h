@@ -20,6 +20,7 @@ std::vector<TransitionProbabiliste> LisListesTransitions(FluxEntree flux);
 class RecuperationFormeAnglais final : public RecuperationGraphiqueForme {
  public:
   bool Accepte(Vue requete, int position, Transformations& transformations) const override;
+  bool DependDeLaSeuleRequete() const override { return true; }
 };
 
 namespace rdico {

@@ -1,7 +1,9 @@
 #include "generators/statistics/classifier.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <numeric>
 
@@ -27,6 +29,24 @@ struct ModeleOuvert {
   ModeleGenEval modele;
 };
 
+std::uint64_t HacheTrait(int gabarit, Vue valeur) {
+  std::uint64_t h = 0xCBF29CE484222325ull;
+  const auto melange = [&](std::uint64_t unite) {
+    h ^= unite;
+    h *= 0x100000001B3ull;
+  };
+  melange(static_cast<std::uint64_t>(gabarit));
+  for (char16_t c : valeur) melange(c);
+  return h ^ (h >> 29);
+}
+
+template <class T>
+T LisA(std::string_view octets, std::size_t indice) {
+  T valeur;
+  std::memcpy(&valeur, octets.data() + indice * sizeof(T), sizeof(T));
+  return valeur;
+}
+
 DMutex gVerrou;
 std::map<std::string, ClassifieurGenEval, std::less<>> gModeles;
 
@@ -45,33 +65,50 @@ void EcrisModeleGenEval(FluxSortie& flux, std::string_view nomFichier, Descripti
   flux.Ecris(-1.0f);  // no bias
   flux.EcrisElias(modele.classes.size());
   for (const auto& classe : modele.classes) flux.Ecris<std::int32_t>(classe.second);
+  flux.EcrisElias(modele.nombreGabarits);
 
-  DonneesIndexeesParNo::Redacteur poids;
-  for (const auto& trait : modele.traits) {
-    FluxSortie& enregistrement =
-        poids.Ajoute(trait.poids.size() - std::count(trait.poids.begin(), trait.poids.end(), 0.0f));
+  std::vector<ModeleGenEval::TraitHache> traits;
+  std::u16string valeurs;
+  std::vector<ModeleGenEval::PoidsDeClasse> poids;
+  for (std::size_t i = 0; i < modele.traits.size(); ++i) {
+    const DescriptionModele::Trait& trait = modele.traits[i];
+    if (i > 0 && trait.gabarit == modele.traits[i - 1].gabarit && trait.valeur == modele.traits[i - 1].valeur) {
+      throw exceptions::ExceptionFmt("a model has a feature twice");
+    }
+    if (trait.gabarit < 0 || trait.gabarit >= modele.nombreGabarits ||
+        trait.valeur.Longueur() > ModeleGenEval::kLongueurMaxValeur) {
+      throw exceptions::ExceptionFmt("a feature of a model has no template or too long a value");
+    }
+    const std::size_t debutPoids = poids.size();
     for (std::uint32_t classe = 0; classe < trait.poids.size(); ++classe) {
-      if (trait.poids[classe] == 0) continue;
-      enregistrement.Ecris(classe);
-      enregistrement.Ecris(trait.poids[classe]);
+      if (trait.poids[classe] != 0) poids.push_back({classe, trait.poids[classe]});
     }
+    traits.push_back({static_cast<std::uint32_t>(valeurs.size()), static_cast<std::uint16_t>(trait.valeur.size()),
+                      static_cast<std::uint16_t>(trait.gabarit), static_cast<std::uint32_t>(debutPoids),
+                      static_cast<std::uint32_t>(poids.size() - debutPoids)});
+    valeurs += trait.valeur;
   }
-  poids.Ecris(flux);
-
-  std::uint32_t noTrait = 0;
-  for (int gabarit = 0; gabarit < modele.nombreGabarits; ++gabarit) {
-    std::vector<ChaineN> valeurs;
-    DonneesIndexeesParNo::Redacteur numeros;
-    while (noTrait < modele.traits.size() && modele.traits[noTrait].gabarit == gabarit) {
-      valeurs.push_back(modele.traits[noTrait].valeur);
-      numeros.Ajoute(1).Ecris(++noTrait);
-    }
-    AutomateAcycliqueMin::Ecris(flux, valeurs);
-    numeros.Ecris(flux);
+  // At most half full, so that a probe rarely goes further than its slot.
+  std::size_t nombreCases = 2;
+  while (nombreCases < 2 * traits.size()) nombreCases *= 2;
+  std::vector<std::uint32_t> cases(nombreCases, 0);
+  for (std::size_t i = 0; i < traits.size(); ++i) {
+    std::size_t place = HacheTrait(modele.traits[i].gabarit, modele.traits[i].valeur) & (nombreCases - 1);
+    while (cases[place] != 0) place = (place + 1) & (nombreCases - 1);
+    cases[place] = static_cast<std::uint32_t>(i + 1);
   }
+  const auto ecris = [&](const auto& liste) {
+    flux.EcrisElias(liste.size());
+    for (const auto& element : liste) flux.Ecris(element);
+  };
+  ecris(cases);
+  ecris(traits);
+  ecris(valeurs);
+  ecris(poids);
 }
 
 ModeleGenEval::ModeleGenEval(FluxEntree flux, std::string_view nomFichier, int nombreGabarits) {
+  constexpr float kPoidsMax = 1000;
   flux.LisSignature(kSignature);
   flux.Exige(flux.LisChaine() == DepuisUtf8(nomFichier), "it is the model of another classifier");
   classes_.Lis(flux);
@@ -82,26 +119,51 @@ ModeleGenEval::ModeleGenEval(FluxEntree flux, std::string_view nomFichier, int n
   etiquettes_.resize(flux.LisCompte(sizeof(std::int32_t)));
   flux.Exige(nombreClasses >= 2 && nombreClasses == etiquettes_.size(), "its classes and its labels differ in number");
   for (int& etiquette : etiquettes_) etiquette = flux.Lis<std::int32_t>();
+  const auto gabarits = flux.LisElias<std::uint32_t>();
+  flux.Exige(gabarits >= static_cast<std::uint32_t>(nombreGabarits), "it lacks feature templates");
 
-  poids_ = DonneesIndexeesParNo(flux);
-  std::vector<float> decisions(NombreDeDecisions());
-  while (!flux.EstALaFin()) {
-    const Gabarit& gabarit = gabarits_.emplace_back(Gabarit{AutomateAcycliqueMin(flux), DonneesIndexeesParNo(flux)});
-    for (std::uint32_t no = 0; no < gabarit.valeurs.NombreDeFormes(); ++no) {
-      AjoutePoids(gabarit.numeros.PositionnePourNo(no).flux.Lis<std::uint32_t>(), decisions);
-    }
+  const auto lisListe = [&](std::size_t taille) {
+    const std::size_t nombre = flux.LisCompte(taille);
+    return std::pair(nombre, flux.LisOctets(nombre * taille));
+  };
+  const auto [nombreCases, cases] = lisListe(sizeof(std::uint32_t));
+  const auto [nombreTraits, traits] = lisListe(sizeof(TraitHache));
+  const auto [nombreUnites, valeurs] = lisListe(sizeof(char16_t));
+  const auto [nombrePoids, poids] = lisListe(sizeof(PoidsDeClasse));
+  flux.Exige(flux.EstALaFin(), "it goes on after its end");
+  cases_ = cases;
+  traits_ = traits;
+  valeurs_ = valeurs;
+  poids_ = poids;
+
+  // An empty slot ends every probe.
+  flux.Exige(nombreCases > nombreTraits && std::has_single_bit(nombreCases), "its table of features is not hashed");
+  for (std::size_t i = 0; i < nombreCases; ++i) {
+    flux.Exige(LisA<std::uint32_t>(cases_, i) <= nombreTraits, "a slot names no feature");
   }
-  flux.Exige(static_cast<int>(gabarits_.size()) >= nombreGabarits, "it lacks feature templates");
+  for (std::size_t i = 0; i < nombreTraits; ++i) {
+    const auto trait = LisA<TraitHache>(traits_, i);
+    flux.Exige(trait.gabarit < gabarits && std::size_t{trait.debutValeur} + trait.longueurValeur <= nombreUnites &&
+                   std::size_t{trait.debutPoids} + trait.nombrePoids <= nombrePoids,
+               "a feature lies outside the model");
+  }
+  for (std::size_t i = 0; i < nombrePoids; ++i) {
+    const auto [classe, valeur] = LisA<PoidsDeClasse>(poids_, i);
+    flux.Exige(classe < NombreDeDecisions() && std::abs(valeur) <= kPoidsMax, "a weight is impossible");
+  }
 }
 
-void ModeleGenEval::AjoutePoids(std::uint32_t noTrait, std::vector<float>& decisions) const {
-  constexpr float kPoidsMax = 1000;
-  auto [compte, flux] = poids_.PositionnePourNo(noTrait - 1);
-  while (compte-- > 0) {
-    const auto classe = flux.Lis<std::uint32_t>();
-    const auto poids = flux.Lis<float>();
-    flux.Exige(classe < decisions.size() && std::abs(poids) <= kPoidsMax, "a weight is impossible");
-    decisions[classe] += poids;
+std::optional<ModeleGenEval::TraitHache> ModeleGenEval::Cherche(int gabarit, Vue valeur) const {
+  const std::size_t masque = cases_.size() / sizeof(std::uint32_t) - 1;
+  for (std::size_t place = HacheTrait(gabarit, valeur) & masque;; place = (place + 1) & masque) {
+    const auto numero = LisA<std::uint32_t>(cases_, place);
+    if (numero == 0) return std::nullopt;
+    const auto trait = LisA<TraitHache>(traits_, numero - 1);
+    if (trait.gabarit == gabarit && trait.longueurValeur == valeur.size() &&
+        std::memcmp(valeurs_.data() + std::size_t{trait.debutValeur} * sizeof(char16_t), valeur.data(),
+                    valeur.size() * sizeof(char16_t)) == 0) {
+      return trait;
+    }
   }
 }
 
@@ -113,9 +175,12 @@ std::optional<int> ModeleGenEval::DonneClasse(Vue mot) const {
 std::vector<float> ModeleGenEval::DonneValeursDecision(const JeuDeTraits& traits) const {
   std::vector<float> valeurs(NombreDeDecisions());
   for (const auto& [noGabarit, valeur] : traits.DonneTraits()) {
-    const Gabarit& gabarit = gabarits_[noGabarit];
-    if (const auto no = gabarit.valeurs.NoPour(valeur))
-      AjoutePoids(gabarit.numeros.PositionnePourNo(*no).flux.Lis<std::uint32_t>(), valeurs);
+    const std::optional<TraitHache> trait = Cherche(noGabarit, valeur);
+    if (!trait) continue;
+    for (std::uint32_t i = trait->debutPoids; i < trait->debutPoids + trait->nombrePoids; ++i) {
+      const auto [classe, poids] = LisA<PoidsDeClasse>(poids_, i);
+      valeurs[classe] += poids;
+    }
   }
   return valeurs;
 }

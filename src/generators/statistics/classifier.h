@@ -3,13 +3,12 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "generators/statistics/features.h"
-#include "platform/tools/automaton.h"
 #include "platform/tools/hash_table.h"
-#include "platform/tools/numbered_lists.h"
 
 namespace parlix {
 
@@ -40,6 +39,9 @@ struct ClasseProbabilite {
 // Reads a model in place. It keeps no read position, so all analysers share it.
 class ModeleGenEval {
  public:
+  // Training leaves out longer values.
+  static constexpr int kLongueurMaxValeur = 255;
+
   // Checks all of it; throws TableNonValide.
   ModeleGenEval(FluxEntree flux, std::string_view nomFichier, int nombreGabarits);
 
@@ -47,20 +49,33 @@ class ModeleGenEval {
   std::optional<int> DonneClasse(Vue mot) const;
   std::vector<ClasseProbabilite> DonneProbabilitesParClasse(const JeuDeTraits& traits) const;
 
- private:
-  struct Gabarit {
-    AutomateAcycliqueMin valeurs;
-    DonneesIndexeesParNo numeros;
+  // The records of the file.
+  struct PoidsDeClasse {
+    std::uint32_t classe;
+    float poids;
+  };
+  // A feature of the hashed table: its template, its value among the texts, and its run of weights.
+  struct TraitHache {
+    std::uint32_t debutValeur;
+    std::uint16_t longueurValeur;
+    std::uint16_t gabarit;
+    std::uint32_t debutPoids;
+    std::uint32_t nombrePoids;
   };
 
+ private:
   std::vector<float> DonneValeursDecision(const JeuDeTraits& traits) const;
-  void AjoutePoids(std::uint32_t noTrait, std::vector<float>& decisions) const;
+  // Null for a feature that the model does not know.
+  std::optional<TraitHache> Cherche(int gabarit, Vue valeur) const;
   std::size_t NombreDeDecisions() const { return etiquettes_.size() == 2 ? 1 : etiquettes_.size(); }
 
   TableHache<int> classes_;
   std::vector<int> etiquettes_;
-  DonneesIndexeesParNo poids_;
-  std::vector<Gabarit> gabarits_;
+  // Read in place: each feature costs one probe, mostly.
+  std::string_view cases_;  // a power of two of numbers of features, from 1; 0 for an empty slot
+  std::string_view traits_;
+  std::string_view valeurs_;  // UTF-16
+  std::string_view poids_;
 };
 
 // What a classifier thinks of one place.

@@ -75,6 +75,12 @@ void DoubleTableau::Ecris(FluxSortie& flux, const std::map<std::string, std::int
 DoubleTableau::DoubleTableau(FluxEntree& flux) : nbUnites_(flux.LisCompte(sizeof(Unite))) {
   flux.Exige(nbUnites_ > 0, "a trie has no root");
   unites_ = flux.LisOctets(nbUnites_ * sizeof(Unite)).data();
+  // A unit other than the node's own holds a child, whose key has one more byte.
+  aDesSuites_.resize(nbUnites_);
+  for (std::size_t place = 0; place < nbUnites_; ++place) {
+    const std::uint32_t base = LisUnite(place).controle;
+    if (base != place && base < nbUnites_) aDesSuites_[base] = true;
+  }
 }
 
 }  // namespace parlix

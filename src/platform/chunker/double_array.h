@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/tools/stream.h"
 
@@ -34,6 +35,9 @@ class DoubleTableau {
     return noeud;
   }
 
+  // Whether a key goes on past the node: false spares the walks that would all fail.
+  bool ADesSuites(Noeud noeud) const { return noeud < aDesSuites_.size() && aDesSuites_[noeud]; }
+
   std::optional<std::uint32_t> Valeur(std::optional<Noeud> noeud) const {
     if (!noeud || *noeud >= nbUnites_) return std::nullopt;
     const Unite unite = LisUnite(*noeud);
@@ -57,6 +61,7 @@ class DoubleTableau {
 
   const char* unites_ = nullptr;
   std::size_t nbUnites_ = 0;
+  std::vector<bool> aDesSuites_;  // by base
 };
 
 }  // namespace parlix

@@ -1,6 +1,7 @@
 #include "platform/tools/automaton.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bitset>
 #include <unordered_map>
 
@@ -136,6 +137,8 @@ AutomateAcycliqueMin::AutomateAcycliqueMin(FluxEntree& flux) {
   const std::size_t nombreArcs = flux.LisCompte(sizeof(Arc));
   arcs_ = flux.LisOctets(nombreArcs * sizeof(Arc)).data();
   Verifie(flux, nombreArcs);
+  static std::atomic<std::uint64_t> dernierLu = 0;
+  identite_ = ++dernierLu;
 }
 
 // After this no walk can leave the arcs, loop, run deeper than the longest word or give a number beyond the last.
@@ -166,20 +169,6 @@ void AutomateAcycliqueMin::Verifie(const FluxEntree& flux, std::size_t nombreArc
     return bilans[etat.premierArc] = bilan;
   };
   exige(racine_.no == 0 && verifie(verifie, racine_, 0).mots == nombreDeFormes_);
-}
-
-std::optional<Etat> AutomateAcycliqueMin::Suis(const Etat& etat, char16_t c) const {
-  for (std::uint32_t debut = etat.premierArc, fin = debut + etat.nombreArcs; debut < fin;) {
-    const std::uint32_t milieu = debut + (fin - debut) / 2;
-    const Arc arc = LisArc(milieu);
-    if (arc.caractere == c) return Cible(etat, arc);
-    if (arc.caractere < c) {
-      debut = milieu + 1;
-    } else {
-      fin = milieu;
-    }
-  }
-  return std::nullopt;
 }
 
 std::optional<std::uint32_t> AutomateAcycliqueMin::NoPour(Vue mot) const {

@@ -37,6 +37,8 @@ class AutomateAcycliqueMin {
   explicit AutomateAcycliqueMin(FluxEntree& flux);
 
   std::uint32_t NombreDeFormes() const { return nombreDeFormes_; }
+  // Differs from that of every other automaton read in the process, so that what was found in one can be kept.
+  std::uint64_t DonneIdentite() const { return identite_; }
   std::optional<std::uint32_t> NoPour(Vue mot) const;
   // Empty for an unknown number.
   ChaineN FormePourNo(std::uint32_t no) const;
@@ -49,7 +51,20 @@ class AutomateAcycliqueMin {
 
   // Step by step, for walks that keep their own costs or bounds.
   Etat Racine() const { return racine_; }
-  std::optional<Etat> Suis(const Etat& etat, char16_t c) const;
+  // Here, so that the walks that call it in a loop can have it inlined.
+  std::optional<Etat> Suis(const Etat& etat, char16_t c) const {
+    for (std::uint32_t debut = etat.premierArc, fin = debut + etat.nombreArcs; debut < fin;) {
+      const std::uint32_t milieu = debut + (fin - debut) / 2;
+      const Arc arc = LisArc(milieu);
+      if (arc.caractere == c) return Cible(etat, arc);
+      if (arc.caractere < c) {
+        debut = milieu + 1;
+      } else {
+        fin = milieu;
+      }
+    }
+    return std::nullopt;
+  }
   // Calls visite(character, next state) for each arc, in increasing order of the characters.
   template <class Visite>
   void PourChaqueArc(const Etat& etat, Visite&& visite) const {
@@ -84,6 +99,7 @@ class AutomateAcycliqueMin {
   const char* arcs_ = nullptr;
   Etat racine_;
   std::uint32_t nombreDeFormes_ = 0;
+  std::uint64_t identite_ = 0;
 };
 
 }  // namespace sdd

@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
+
 #include "platform/tools/exceptions.h"
 
 namespace parlix {
@@ -36,6 +39,36 @@ TEST(Chunker, WritesFeaturesWithPadsBagsAndEarlierLabels) {
   const std::span<const std::string> textes = traits.ConstruitTraits(gabarit, lignes, etiquettes, 1);
   EXPECT_THAT(std::vector(textes.begin(), textes.end()), ElementsAre("F:-2:0:-1__BOS__", "F:-1:1:DT", "F:+1:1:1__EOS__",
                                                                      "B:+0:0:1", "B:+0:0:000", "B:+0:0:", "T:-1:B-NP"));
+}
+
+// The classifier finds the features' numbers without writing their texts: it must find those of the very texts.
+TEST(Chunker, FindsTheNumbersOfTheTextsItWouldWrite) {
+  const GabaritTraits gabarit = {{{-2, 0}, {-1, 1}, {0, 0}, {1, 1}, {2, 0}}, {{0, 0}, {-1, 0}}, {-2, -1, 0}};
+  const LigneChunkeur lignes[] = {{"the", "DT"}, {"1,,000,", "CD"}, {"cats", "NNS"}};
+  const std::string_view etiquettes[] = {"B-NP", "I-NP"};
+  TraitsChunkeur traits;
+  for (int jeton = 0; jeton < 3; ++jeton) {
+    const std::span<const std::string> textes = traits.ConstruitTraits(gabarit, lignes, etiquettes, jeton);
+    // Every other text is known, and near misses of each are too.
+    std::map<std::string, std::int32_t> connus;
+    std::vector<std::uint32_t> attendus;
+    for (std::size_t i = 0; i < textes.size(); ++i) {
+      for (std::string presque : {textes[i] + "s", textes[i].substr(0, textes[i].size() - 1)}) {
+        if (std::ranges::find(textes, presque) == textes.end()) connus[presque] = static_cast<std::int32_t>(1000 + i);
+      }
+    }
+    for (std::size_t i = 0; i < textes.size(); i += 2) {
+      connus[textes[i]] = static_cast<std::int32_t>(i);
+      attendus.push_back(static_cast<std::uint32_t>(i));
+    }
+    FluxSortie flux;
+    ModeleChunkeur::Ecris(flux, gabarit, std::vector<std::string>{"O"}, {}, connus, {});
+    const std::string octets = flux.Octets();
+    ClassifieurChunks classifieur;
+    const std::span<const std::uint32_t> numeros =
+        classifieur.NumerosDesTraits(ModeleChunkeur(FluxEntree(octets)), lignes, etiquettes, jeton);
+    EXPECT_EQ(std::vector(numeros.begin(), numeros.end()), attendus) << jeton;
+  }
 }
 
 TEST(Chunker, VotesOnSingleFeaturesAndPairs) {

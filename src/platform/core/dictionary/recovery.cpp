@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <typeinfo>
 
 namespace parlix {
 namespace {
@@ -190,11 +191,59 @@ class Parcours {
   std::vector<FormeRecuperee> formes_;
 };
 
+// A text names the same rare word or name again and again, and the readings of a sentence ask for the same words.
+class DernieresRecuperations {
+ public:
+  // Null when the query is not among them.
+  const std::vector<FormeRecuperee>* Cherche(const AutomateAcycliqueMin& automate, const std::type_info& genre,
+                                             int budget, Vue requete) const {
+    for (const Recuperation& recuperation : recuperations_) {
+      if (recuperation.automate == automate.DonneIdentite() && recuperation.budget == budget &&
+          *recuperation.genre == genre && recuperation.requete == requete) {
+        return &recuperation.formes;
+      }
+    }
+    return nullptr;
+  }
+
+  void Garde(const AutomateAcycliqueMin& automate, const std::type_info& genre, int budget, Vue requete,
+             const std::vector<FormeRecuperee>& formes) {
+    Recuperation recuperation{automate.DonneIdentite(), &genre, budget, ChaineN(requete), formes};
+    if (recuperations_.size() < kNombre) {
+      recuperations_.push_back(std::move(recuperation));
+    } else {
+      recuperations_[suivante_] = std::move(recuperation);
+    }
+    suivante_ = (suivante_ + 1) % kNombre;
+  }
+
+ private:
+  // On web text, one search in six asks again for one of the last thousand words.
+  static constexpr std::size_t kNombre = 1024;
+
+  struct Recuperation {
+    std::uint64_t automate;
+    const std::type_info* genre;
+    int budget;
+    ChaineN requete;
+    std::vector<FormeRecuperee> formes;
+  };
+
+  std::vector<Recuperation> recuperations_;
+  std::size_t suivante_ = 0;  // the oldest, once all are taken
+};
+
 }  // namespace
 
 std::vector<FormeRecuperee> RecuperationForme::FormesPour(const AutomateAcycliqueMin& automate, Vue requete) const {
   if (requete.empty() || Longueur(requete) > kLongueurMaxRequete) return {};
-  return Parcours(*this, automate, requete).Formes();
+  if (!DependDeLaSeuleRequete() || automate.DonneIdentite() == 0) return Parcours(*this, automate, requete).Formes();
+  thread_local DernieresRecuperations dernieres;
+  const std::type_info& genre = typeid(*this);
+  if (const std::vector<FormeRecuperee>* formes = dernieres.Cherche(automate, genre, budget_, requete)) return *formes;
+  std::vector<FormeRecuperee> formes = Parcours(*this, automate, requete).Formes();
+  dernieres.Garde(automate, genre, budget_, requete, formes);
+  return formes;
 }
 
 bool RecuperationGraphiqueForme::Accepte(Vue requete, int position, Transformations& transformations) const {

@@ -42,6 +42,9 @@ class RecuperationForme {
   // are left out.
   std::vector<FormeRecuperee> FormesPour(const AutomateAcycliqueMin& automate, Vue requete) const;
 
+  // Whether the slips and their costs depend on the query alone, never on the object: then a thread keeps the last
+  // results it found.
+  virtual bool DependDeLaSeuleRequete() const { return false; }
   // Replaces `transformations` by those that apply at `position`, and answers whether there is any.
   virtual bool Accepte(Vue requete, int position, Transformations& transformations) const = 0;
   // The writer left `c` out before `position`.
