@@ -79,6 +79,9 @@ TEST(Generators, CitedAndGlossedWordsStayAsWritten) {
               {"The doctrine of five elements (pañca mahābhūtas) matters."},
               {"I read a leter (the one from you).", "I read a letter (the one from you)."}});
   EXPECT_THAT(Codes("He was called Jonh."), ElementsAre("EN_UnknownNP"));
+  // a piece joined by a hyphen belongs to a compound of the writer's; a slip in it is still mended
+  VerifieCas(
+      {{"The amateur astro-photographers came."}, {"The well-knwon author spoke.", "The well-known author spoke."}});
 }
 
 // A figure glued to a unit symbol, or a note's number after a word, is as the writer meant it.

@@ -21,10 +21,19 @@ bool EstOldsApresYear(const NoeudEN* n) {
   return Est(n, u"olds") && ((n->EstCollayAuPrecedent() && Est(Precedent(n), u"-")) || Est(Precedent(n), Mot::Year));
 }
 
+// "astro-photographers", "ad-lib", "forty-niners", "al-kitab": a piece that a hyphen joins to another word belongs to a
+// compound of the writer's making. Nothing better was found for it, or a correction would stand instead.
+bool EstMorceauDeCompose(const NoeudEN* n) {
+  const NoeudEN *avant = Precedent(n), *apres = Suivant(n);
+  const bool traitAvant = n->EstCollayAuPrecedent() && EstExactement(avant, u"-") && avant->EstCollayAuPrecedent();
+  const bool traitApres = n->EstCollayAuSuivant() && EstExactement(apres, u"-") && apres->EstCollayAuSuivant();
+  return traitAvant || traitApres;
+}
+
 bool EstMotInconnuASignaler(const NoeudEN* n) {
   return CalculeStatutMot(n).estInconnu && n->DonneLongueur() >= 2 && !Est(n, ClasseCasse::SansLettre) &&
          !EstOldsApresYear(n) && !Est(n, u"performant") && !EstDeriveDeMotsConnus(n->DonneMot()) &&
-         !(Est(n, ClasseCasse::Minuscules) && EstRepeteAlentour(n)) && !EstMotCiteOuGlose(n);
+         !(Est(n, ClasseCasse::Minuscules) && EstRepeteAlentour(n)) && !EstMotCiteOuGlose(n) && !EstMorceauDeCompose(n);
 }
 
 // "REOs", "fMRIs": the plural of an abbreviation in capitals.
