@@ -243,6 +243,8 @@ TEST(Generators, SubjectAndVerb) {
               {"Suppose that this were not true."},
               {"It came all in a day, as it were."},
               {"The Moon is not suitable; neither are most of the moons."},
+              {"Smoking, poor sleep in old age, and weight loss were associated with falls."},
+              {"The dog, the cat and the bird is hungry.", "The dog, the cat and the bird are hungry."},
               {"The dog barks and the cats runs.", "The dog barks and the cats run."}});
   const auto trouvailles = Verifie("The cat and the dog is hungry.");
   ASSERT_EQ(trouvailles.size(), 1u);
@@ -270,6 +272,7 @@ TEST(Generators, Possessives) {
               {"It left Homo erectus’s hands free."},
               {"Wegmans’ turnover is low."},
               {"WLANs’ reach can vary."},
+              {"It is the influence of men's and women's drinking."},
               {"I bought two apple's.", "I bought two apples."},
               {"He walk's to school.", "He walks to school."},
               {"We saw the fox' den.", "We saw the fox's den."},

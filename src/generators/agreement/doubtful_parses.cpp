@@ -211,6 +211,15 @@ bool EstConjointApresIncise(const NoeudEN* sujet, const NoeudEN* verbe) {
   return Est(n, u"and") && AGauche(n, Nom, 8);
 }
 
+// "Smoking, weight in old age, and weight loss were": the last of a list whose first members the parser let go.
+bool EstDernierDUneListe(const NoeudEN* sujet, const NoeudEN* verbe) {
+  constexpr int kPortee = 8;
+  if (EstAuSingulier(verbe) || !Precede(sujet, verbe)) return false;
+  const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
+  const NoeudEN* et = Precedent(debut ? debut : sujet);
+  return Est(et, u"and") && AGauche(et, Virgule, kPortee) && AGauche(et, Nom, kPortee);
+}
+
 // "Uranus and Neptune each have", "they each spend": "each" after its plural stands apart from the verb.
 bool EstEachApresSonPluriel(const NoeudEN* sujet, const NoeudEN* verbe) {
   return Est(sujet, u"each") && !EstAuSingulier(verbe) && UnDe(Nom, NomPropre, PronomPersonnel)(Precedent(sujet));
@@ -265,7 +274,7 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          EstSecondConjointLaissaySeul(sujet, verbe) || EstNumeroRomainApresUnTitre(sujet) ||
          EstQuestionSurUnAttribut(sujet, verbe) || EstConjointApresIncise(sujet, verbe) ||
          EstEachApresSonPluriel(sujet, verbe) || EstSujetGerondif(sujet, verbe) || EstPronomInterrogatifSujet(sujet) ||
-         EstWereSubjonctif(sujet, verbe) || EstInversionApresNeither(sujet, verbe);
+         EstWereSubjonctif(sujet, verbe) || EstInversionApresNeither(sujet, verbe) || EstDernierDUneListe(sujet, verbe);
 }
 
 }  // namespace parlix

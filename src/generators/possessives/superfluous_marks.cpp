@@ -228,6 +228,8 @@ std::optional<Formes> DonneFormesSansMarque(const NoeudEN* marque) {
   if (!seule && EstNomPropreAMettreAuPluriel(mot)) return Formes{{}, DonnePlurielDeNomPropre(mot->DonneMot())};
 
   bool avecPluriel = !mot->EstCorrige();
+  // "the influence of men's and women's drinking": the possessed comes with the later possessor.
+  if (EstFinDeGroupeAvecOf(mot) && PossedeEstSousEntendu(mot)) return std::nullopt;
   if (EstFinDeGroupeAvecOf(mot) || EstMarqueSansPossede(mot)) {
     if ((Est(mot, Flexion::Pluriel) && Verbe3eSing(apres)) || (!FinitPar(mot, u"s") && AGauche(mot, ClitiquePoss, 12)))
       return std::nullopt;
