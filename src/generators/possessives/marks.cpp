@@ -88,22 +88,17 @@ Message MsgClitiqueNPSingAP(const CorrectionCandidate&) {
 // follows a style of its own, which the default setting should not undo mark by mark.
 bool LeTexteDonneLApostropheSeuleAuxNoms(const NoeudEN* marque) {
   constexpr int kPhrasesVoisines = 4, kOccurrences = 2;
-  const CellulePhrase* cellule = marque->DonneHypothese()->DonneCellulePhrase();
-  if (!cellule) return false;
-  const int derniere = cellule->DonneRang() + kPhrasesVoisines;
-  for (int i = 0; i < kPhrasesVoisines && cellule->DonneCellulePrecedente(); ++i)
-    cellule = cellule->DonneCellulePrecedente();
   int occurrences = 0;
-  for (; cellule && cellule->DonneRang() <= derniere; cellule = cellule->DonneCelluleSuivante()) {
-    for (int i = 1; i + 1 < cellule->DonneNbJetons(); ++i) {
-      const ChaineN signe = cellule->DonneTexteDesJetons(i, i);
+  const auto compte = [&](const CellulePhrase& cellule) {
+    for (int i = 1; i + 1 < cellule.DonneNbJetons(); ++i) {
+      const ChaineN signe = cellule.DonneTexteDesJetons(i, i);
       if (signe.Longueur() != 1 || !UniCaractere::EstApostrophe(signe[0])) continue;
-      const ChaineN nom = cellule->DonneTexteDesJetons(i - 1, i - 1),
-                    apres = cellule->DonneTexteDesJetons(i + 1, i + 1);
+      const ChaineN nom = cellule.DonneTexteDesJetons(i - 1, i - 1), apres = cellule.DonneTexteDesJetons(i + 1, i + 1);
       occurrences += nom.CommenceParMajuscule() && nom.TerminePar(u"s") && !apres.EstVide() &&
                      UniCaractere::EstAlphanumerique(apres[0]);
     }
-  }
+  };
+  PourLesCellulesAlentour(marque->DonneHypothese()->DonneCellulePhrase(), kPhrasesVoisines, compte);
   return occurrences >= kOccurrences;
 }
 

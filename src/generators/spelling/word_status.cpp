@@ -93,16 +93,12 @@ bool EstDeriveDeMotsConnus(Vue mot) {
 
 bool EstRepeteAlentour(const NoeudEN* n) {
   constexpr int kPhrasesVoisines = 4;
-  const CellulePhrase* cellule = n->DonneHypothese()->DonneCellulePhrase();
-  if (!cellule) return false;
-  const int derniere = cellule->DonneRang() + kPhrasesVoisines;
-  for (int i = 0; i < kPhrasesVoisines && cellule->DonneCellulePrecedente(); ++i)
-    cellule = cellule->DonneCellulePrecedente();
   int occurrences = 0;
-  for (; cellule && cellule->DonneRang() <= derniere; cellule = cellule->DonneCelluleSuivante()) {
-    for (int i = 0; i < cellule->DonneNbJetons(); ++i)
-      occurrences += cellule->DonneTexteDesJetons(i, i) == n->DonneMot();
-  }
+  PourLesCellulesAlentour(n->DonneHypothese()->DonneCellulePhrase(), kPhrasesVoisines,
+                          [&](const CellulePhrase& cellule) {
+                            for (int i = 0; i < cellule.DonneNbJetons(); ++i)
+                              occurrences += cellule.DonneTexteDesJetons(i, i) == n->DonneMot();
+                          });
   return occurrences > 1;
 }
 

@@ -182,4 +182,13 @@ class CellulePhrase {
   bool commenceDansCitation_ = false;
 };
 
+// The cells from `voisines` before `cellule` to `voisines` after it, in order: what a writer wrote around a sentence.
+template <class Action>
+void PourLesCellulesAlentour(const CellulePhrase* cellule, int voisines, Action action) {
+  if (!cellule) return;
+  const int derniere = cellule->DonneRang() + voisines;
+  for (int i = 0; i < voisines && cellule->DonneCellulePrecedente(); ++i) cellule = cellule->DonneCellulePrecedente();
+  for (; cellule && cellule->DonneRang() <= derniere; cellule = cellule->DonneCelluleSuivante()) action(*cellule);
+}
+
 }  // namespace parlix
