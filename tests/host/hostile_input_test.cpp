@@ -127,9 +127,11 @@ TEST(HostileStreams, AnEndlessLineIsReadInPieces) {
                             ",\"start\":" + std::to_string(longue.find(" a ") + 1);
   EXPECT_NE(json.sortie.find(place), std::string::npos) << json.sortie;
 
+#ifndef PARLIX_SANITIZED  // a sanitizer reserves more address space than the limit, and ThreadSanitizer refuses one
   const Execution zeros =
       ExecuteCommande("ulimit -v 700000; head -c 20000000 /dev/zero | " + CommandeParlix("check -"));
   EXPECT_EQ(zeros.statut, 0) << zeros.erreurs;
+#endif
 }
 
 // Escape sequences in the text could move the cursor, clear the screen or retitle the terminal.
