@@ -77,7 +77,10 @@ TEST(Generators, CitedAndGlossedWordsStayAsWritten) {
               {"The Vedas are known as shruti, or works that were heard."},
               {"It came from Yersinia pestis genes."},
               {"The doctrine of five elements (pañca mahābhūtas) matters."},
-              {"I read a leter (the one from you).", "I read a letter (the one from you)."}});
+              {"I read a leter (the one from you).", "I read a letter (the one from you)."},
+              // the particles of names in other languages keep their small letter
+              {"Bartolomé de las Casas wrote it."},
+              {"We went to las vegas.", "We went to Las Vegas."}});
   EXPECT_THAT(Codes("He was called Jonh."), ElementsAre("EN_UnknownNP"));
   // a piece joined by a hyphen belongs to a compound of the writer's; a slip in it is still mended
   VerifieCas(

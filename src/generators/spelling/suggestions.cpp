@@ -101,9 +101,22 @@ bool EstEntreDeuxSymboles(const NoeudEN* n) {
   return n->EstCollayAuPrecedent() && n->EstCollayAuSuivant() && symbole(Precedent(n)) && symbole(Suivant(n));
 }
 
+// "Bartolomé de las Casas", "las Gorras Blancas", "Ludwig van Beethoven": the particles of names in other languages
+// keep their small letter.
+bool EstParticuleDeNom(const NoeudEN* n) {
+  constexpr Vue kParticules[] = {u"de",  u"la",  u"las", u"los", u"le", u"les",
+                                 u"van", u"von", u"der", u"da",  u"di", u"du"};
+  const auto particule = [&](const NoeudEN* mot) {
+    return std::ranges::any_of(kParticules, [&](Vue p) { return EstExactement(mot, p); });
+  };
+  if (!Est(n, ClasseCasse::Minuscules) || !particule(n)) return false;
+  const NoeudEN *avant = Precedent(n), *apres = Suivant(n);
+  return Est(apres, ClasseCasse::Initiale) || particule(avant) || Est(avant, ClasseCasse::Initiale);
+}
+
 bool EstMotAVerifier(const NoeudEN* n) {
   const ChaineN& mot = n->DonneMot();
-  if (EstFragment(n) || EstEntreDeuxSymboles(n) || EstMotCiteOuGlose(n)) return false;
+  if (EstFragment(n) || EstEntreDeuxSymboles(n) || EstMotCiteOuGlose(n) || EstParticuleDeNom(n)) return false;
   if (Est(n, ClasseCasse::SansLettre) || (Est(n, ClasseCasse::Mixte) && !mot.ContientUnCarDe(u" -"))) return false;
   if (UnDe(u"n't", u"god", u"performant")(n) ||
       (mot == u"olds" && n->EstCollayAuPrecedent() && Est(Precedent(n), u"-")))
