@@ -22,6 +22,9 @@ TEST(NomsNusDeSyntaxe, TrouventLePrepositionOuLeVerbeDUnNomNu) {
       // "play piano": an instrument after "play", "practise" or "learn" does without.
       {"VerbeSuiviDUnNomSingSansDeterminant", "lost", "He/PRP lost/VBD umbrella/NN ./.",
        "He/PRP plays/VBZ piano/NN ./.", "plays"},
+      // A headline does without articles.
+      {"DansPhraseAvecVerbe", "of", "He/PRP sat/VBD on/IN chair/NN of/IN oak/NN ./.",
+       "Results/NNS of/IN survey/NN published/VBN ./."},
   };
   VerifieCasDeConditions(cas);
 }

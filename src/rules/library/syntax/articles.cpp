@@ -343,6 +343,14 @@ bool PrepSuiviDUnNomSingSansDeterminant(const NoeudEN* n) {
   return !(ambigu && conjoint) || Fille(conjoint, Relation::det);
 }
 
+// Not a headline, which does without articles: "Results of survey published".
+bool DansPhraseAvecVerbe(const NoeudEN* n) {
+  const auto conjugue = [](const NoeudEN* m) {
+    return m->EstVerbeSelonTag() && !Est(m, Tag::VBN) && !Est(m, Tag::VBG) && !Est(m, Tag::VB);
+  };
+  return n && !DansTitre(n) && (Autour(n, conjugue) || Est(n->DonnePremierNoeudPhrase(), Tag::VB));
+}
+
 // "She bought car": the verb whose object is a bare singular countable noun.
 bool VerbeSuiviDUnNomSingSansDeterminant(const NoeudEN* n) {
   if (!Verbe(n)) return false;
@@ -382,7 +390,8 @@ void EnregistreArticles(RegistreFonctionsRegles& registre) {
              DebutPhrasePasSuiviDeNomNiTDUDsPhrase, DansSNDebutPhraseSansDeterminant, LastOuNext, MomentDansLeFutur,
              MomentDansLeFuturSaufDay, VerbeHaveSing, VerbeBeSing, NomSingComptableComplAdjOuAvecVerbeBeEnSurface,
              InsereAOuAnDevantDebutPhrase, InsereTheDevantDebutPhrase, MsgASuperfluAvecNonComptable, MsgArticleErronay,
-             MsgDetManquant, PrepSuiviDUnNomSingSansDeterminant, VerbeSuiviDUnNomSingSansDeterminant);
+             MsgDetManquant, PrepSuiviDUnNomSingSansDeterminant, VerbeSuiviDUnNomSingSansDeterminant,
+             DansPhraseAvecVerbe);
   registre.Ajoute(kMessagesFixes);
 }
 
