@@ -1,4 +1,5 @@
-// The places where a countable singular noun cannot stand without a determiner: "I like book", "Student must register".
+// The places where a countable singular noun cannot stand without a determiner: "Student must register"; after a
+// verb or a preposition, see the shared bare nouns.
 #pragma once
 
 #include "sentence/node.h"
@@ -6,8 +7,6 @@
 namespace parlix {
 
 bool NomSingSansDeterminantEnDebutDePhrase(const NoeudEN* n);
-bool NomSingSansDeterminantSuivantUnVerbe(const NoeudEN* n);
-bool NomSingSansDeterminantSuivantUnePrep(const NoeudEN* n);
 // "cats and dog"
 bool NomSingSansDeterminantSuivantUneConjonctionDevraitEtrePlur(const NoeudEN* n);
 bool NomSingSansDeterminantSuivantUnePonctForte(const NoeudEN* n);

@@ -3,6 +3,7 @@
 #include "rules/engine/registry.h"
 #include "rules/library/shared/articles_prepositions.h"
 #include "rules/library/shared/auxiliaries.h"
+#include "rules/library/shared/bare_nouns.h"
 #include "rules/library/shared/countability.h"
 #include "rules/library/shared/determiners_pronouns.h"
 #include "rules/library/shared/noun_group.h"
@@ -13,6 +14,7 @@
 #include "rules/library/shared/punctuation_marks.h"
 #include "rules/library/shared/quantities.h"
 #include "rules/library/shared/verb_forms.h"
+#include "rules/library/shared/word_category.h"
 #include "sentence/candidate.h"
 #include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
@@ -267,6 +269,118 @@ constexpr MessageFixe kMessagesFixes[] = {
 
 }  // namespace
 
+// ---- A bare singular noun after a preposition or a verb ----
+
+namespace {
+
+// The noun that the agreement of bare nouns finds for this preposition; the next candidate preposition takes over.
+const NoeudEN* NomNuApresPrep(const NoeudEN* preposition) {
+  for (const NoeudEN* n = Suivant(preposition); n; n = Suivant(n)) {
+    if (NomSingSansDeterminantSuivantUnePrep(n)) return n;
+    if (CandidatPrepSuiviDUnNomSingSansDet(n)) return nullptr;
+  }
+  return nullptr;
+}
+
+// "in future", "on board", "at first sight", "a matter of principle", "under guarantee": fixed phrases.
+bool EstLocutionSansArticle(const NoeudEN* preposition, const NoeudEN* p) {
+  const NoeudEN* apresPrep = Suivant(preposition);
+  const NoeudEN* avantP = Precedent(p);
+  const bool accoles = apresPrep == p;
+  if (accoles &&
+      ((Est(preposition, Mot::In) && Est(p, Mot::Future)) || (Est(preposition, Mot::On) && Est(p, Mot::Board))))
+    return true;
+  if (Est(apresPrep, Mot::Next) || (Est(p, u"make") && Est(Suivant(p), u"up"))) return true;
+  if ((Est(p, Mot::Grade) || Est(p, Mot::Form)) && Ordinal(avantP)) return true;
+  if (Est(p, Mot::Level) && AdjOuNomSelonCateg(avantP)) return true;
+  if (accoles && Est(p, Mot::Reply) && (Est(preposition, Mot::In) || Est(preposition, Mot::Without))) return true;
+  if (Est(p, Mot::Guarantee) && Est(preposition, Mot::Under)) return true;
+  if (Est(preposition, Mot::Of) &&
+      (Est(Precedent(preposition), Mot::Matter) || Est(Precedent(preposition), Mot::Sense)))
+    return true;
+  if (Est(p, u"kind") && Est(avantP, u"human")) return true;
+  if (!Est(preposition, Mot::At)) return false;
+  // "at first glance"; "at stake", but "burn at the stake"
+  if (Est(apresPrep, Mot::First) && Est(Suivant(apresPrep), {u"glance", u"sight"})) return true;
+  return Est(apresPrep, u"stake") && !Est(Precedent(preposition), Mot::Burn);
+}
+
+int NbGuillemetsEntre(const NoeudEN* depart, const NoeudEN* arrivee) {
+  int nb = 0;
+  for (const NoeudEN* n = Suivant(depart); n && n != arrivee; n = Suivant(n)) nb += n->EstGuillemet() ? 1 : 0;
+  return nb;
+}
+
+// "man and wife"
+bool EstManAndWife(const NoeudEN* p) {
+  return EstForme(p, Mot::Wife, Flexion::Base) && Est(Precedent(p), Mot::And) &&
+         EstForme(Precedent(p, 2), Mot::Man, Flexion::Base);
+}
+
+}  // namespace
+
+// "He sat on chair": the preposition whose object is a bare singular countable noun.
+bool PrepSuiviDUnNomSingSansDeterminant(const NoeudEN* n) {
+  if (!CandidatPrepSuiviDUnNomSingSansDet(n)) return false;
+  const NoeudEN* p = NomNuApresPrep(n);
+  if (!p || NomPropre(p) || AmbiguAvec(p, Categorie::Adv)) return false;
+  const bool comptable = AUnNomComptableAmbiguNonComptableRareParmiMotsNonDesambiguises(p);
+  const bool noyauAdj = AdjPeutEtreNoyauDeSN(p);
+  if (comptable ? (!noyauAdj && AdjSelonCateg(p)) : !(noyauAdj && !Ambigu(p, Categorie::Adj, Categorie::Noun)))
+    return false;
+  if (NonComptable(Suivant(p))) return false;
+  if (Entre(n, p, UnDe(Verbe, NomPlur, PonctuationForte, Virgule, CardinalEnChiffresOuEnLettres))) return false;
+  // "in "house" style": a quotation mark that opens before the noun closes after it
+  if (NbGuillemetsEntre(n, p) == 1 && !Est(Suivant(p), &NoeudEN::EstGuillemet)) return false;
+  if (Est(p, Vue(p->DonnePluriel())) && !noyauAdj) return false;
+  if (EstLocutionSansArticle(n, p) || EstManAndWife(p)) return false;
+  // "for two days last week"
+  if (Duree(p) && Precedent(p) != n && (AdvTemps(Precedent(p)) || JourDeLaSemaine(Precedent(p)))) return false;
+  // "in body and soul" shares the absence of article; "in body and the soul" does not
+  const NoeudEN* conjoint = Fille(p, Relation::conj);
+  const bool ambigu = (NomComptableAmbiguNonComptableRare(p) && !NomComptableNonAmbiguNonComptableRare(p)) ||
+                      NomNonComptableAmbiguComptable(p);
+  return !(ambigu && conjoint) || Fille(conjoint, Relation::det);
+}
+
+// Not a headline, which does without articles: "Results of survey published".
+bool DansPhraseAvecVerbe(const NoeudEN* n) {
+  const auto conjugue = [](const NoeudEN* m) {
+    return m->EstVerbeSelonTag() && !Est(m, Tag::VBN) && !Est(m, Tag::VBG) && !Est(m, Tag::VB);
+  };
+  return n && !DansTitre(n) && (Autour(n, conjugue) || Est(n->DonnePremierNoeudPhrase(), Tag::VB));
+}
+
+// "She bought car": the verb whose object is a bare singular countable noun.
+bool VerbeSuiviDUnNomSingSansDeterminant(const NoeudEN* n) {
+  if (!Verbe(n)) return false;
+  const NoeudEN* q = nullptr;
+  for (const NoeudEN* m = Suivant(n); m && !q; m = Suivant(m)) {
+    if (NomSingSansDeterminantSuivantUnVerbe(m))
+      q = m;
+    else if (Verbe(m))
+      return false;  // the object belongs to that verb
+  }
+  if (!q) return false;
+  if ((VerbeSelonCateg(q) || (Ambigu(q, Categorie::Noun, Categorie::Verb) && !Est(q, Mot::Bit))) &&
+      !(Est(n, Mot::Be) && !Entre(n, q, AdvFinissantEnLyNonSuiviDUnAdj)))
+    return false;
+  if (AdjSelonCateg(q) || NomPropre(q)) return false;
+  if (Est(q, Propriete::NonComptableRare) && (!Est(q, Propriete::Comptable) || Est(Precedent(n), u"there")))
+    return false;
+  if (NonComptable(Suivant(q)) || Est(q, Mot::Percent)) return false;
+  const auto apresNomPlur = [](const NoeudEN* m) { return ConjonctionCoordination(m) && NomPlur(Precedent(m)); };
+  if (Entre(n, q, UnDe(Verbe, Det, PonctuationForte, Virgule, GuillemetDouble, apresNomPlur))) return false;
+  // "play piano", "learn guitar"
+  if (Est(n, {Mot::Play, Mot::Practice, Mot::Learn}) && Est(q, Propriete::InstrumentDeMusique)) return false;
+  if (KindSortType(q) && ((Est(Suivant(q), Mot::Of) && !Nom(Suivant(q, 2))) || Est(Precedent(q), u"human")))
+    return false;
+  // "stayed last week", "waited day after day"
+  if (Duree(q) && (LastOuNext(Precedent(q)) || ADroite(q, Duree, 2))) return false;
+  if (Suivant(n) == q && AOuThe(Suivant(q))) return false;
+  return !Est(q, Vue(q->DonnePluriel()));
+}
+
 void EnregistreArticles(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, AdjSuperlatif, UK, USA, PasSuiviDeNomNiTDU, UKPasSuiviDeNomNiTDU, USAPasSuiviDeNomNiTDU,
              EUPasSuiviDeNomNiTDU, InsereAOuAn, AdjOKPourTimeComptable, AdvPasFilleDAdj, NomAmbiguAdjOuNumOrd,
@@ -276,7 +390,8 @@ void EnregistreArticles(RegistreFonctionsRegles& registre) {
              DebutPhrasePasSuiviDeNomNiTDUDsPhrase, DansSNDebutPhraseSansDeterminant, LastOuNext, MomentDansLeFutur,
              MomentDansLeFuturSaufDay, VerbeHaveSing, VerbeBeSing, NomSingComptableComplAdjOuAvecVerbeBeEnSurface,
              InsereAOuAnDevantDebutPhrase, InsereTheDevantDebutPhrase, MsgASuperfluAvecNonComptable, MsgArticleErronay,
-             MsgDetManquant);
+             MsgDetManquant, PrepSuiviDUnNomSingSansDeterminant, VerbeSuiviDUnNomSingSansDeterminant,
+             DansPhraseAvecVerbe);
   registre.Ajoute(kMessagesFixes);
 }
 

@@ -14,6 +14,10 @@ bool UKPasSuiviDeNomNiTDU(const NoeudEN* n);
 bool USAPasSuiviDeNomNiTDU(const NoeudEN* n);
 bool EUPasSuiviDeNomNiTDU(const NoeudEN* n);
 
+// A preposition or a verb followed by a bare singular countable noun: "sat on chair", "bought car".
+bool PrepSuiviDUnNomSingSansDeterminant(const NoeudEN* n);
+bool VerbeSuiviDUnNomSingSansDeterminant(const NoeudEN* n);
+
 bool InsereAOuAn(CorrectionCandidate& c);  // "a" or "an" before the noun, by its sound
 
 }  // namespace parlix
