@@ -191,6 +191,49 @@ TEST(SynonymsPage, ListsSynonymsAndAntonymsButNeverTheWord) {
   EXPECT_THAT(Textes(page, "//syn"), Not(Contains("happy")));
 }
 
+// The word net's relations give a label alone, each kind of its own; a noun's senses of several broad classes are
+// grouped under the names of those classes.
+TEST(SynonymsPage, ReferencesKeepTheirKindAndSensesTheirClass) {
+  struct Cas {
+    Vue mot;
+    Categorie categorie;
+    const char* chemin;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {u"run", Verb, "//niveau[@sorte='voir_aussi']/@libelle", "run around, run away"},
+      {u"run", Verb, "//niveau[@sorte='semblables']/@libelle", "range"},
+      {u"quick", Adj, "//niveau[@sorte='derives']/@libelle", "quickness"},
+      {u"quickly", Adv, "//niveau[@sorte='relatifs']/@libelle", "prompt"},
+      {u"bank", Noun, "//super_sens/@titre", "groups"},
+      {u"bank", Noun, "//super_sens[@titre='groups']/niveau/sens",
+       "an arrangement of similar objects in a row or in tiers"},
+  };
+  for (const Cas& c : cas) {
+    const ChaineN page = analex.CreeGenerateursSynAnt(*TrouveMot(c.mot, c.categorie), {})->DonneHTMLSynonymes();
+    EXPECT_THAT(Textes(page, c.chemin), Contains(c.attendu)) << VersUtf8(c.mot) << " " << c.chemin;
+    EXPECT_THAT(Textes(page,
+                       "//niveau[@sorte!='synonymes' and @sorte!='antonymes' and @sorte!='generiques' and "
+                       "@sorte!='specifiques']/syn"),
+                IsEmpty());
+  }
+  // A reference reached from a sense is not shown: it belongs under the card that points to it.
+  const auto chat = TrouveMot(u"cat", Noun);
+  IndexTrieSurDisque::Redacteur mots, fiches;
+  SynonymesDuMot{.groupes = {{{{{{u"", 1}}, 0}, {{{u"", 3}}, 0}}, u"animals"}}}.Ecris(mots.Ajoute(chat->NoMot()));
+  FicheSynonymes{{{{}, {{.mot = u"puss"}}}}, {}, {2}}.Ecris(fiches.Ajoute(1));
+  FicheSynonymes{.titre = u"feline", .type = TypeFiche::Derives}.Ecris(fiches.Ajoute(2));
+  FicheSynonymes{.titre = u"kitty", .type = TypeFiche::VoirAussi}.Ecris(fiches.Ajoute(3));
+  const DossierTemporaire dossier;
+  EcrisFichier(dossier / "f", FichierIndexe::Compile(DonneesSynonymesAnglais::kSignature, {&mots, &fiches}));
+  const auto page =
+      XMLConvertisseurSynonymesEN(*chat, analex, {}).ConvGenerateur(DonneesSynonymesAnglais(dossier / "f"));
+  const ChaineN xml = page->DonneHTMLSynonymes();
+  EXPECT_THAT(Textes(xml, "//super_sens[@titre='animals']/niveau/niveau[@sorte='derives']/@libelle"),
+              ElementsAre("feline"));
+  EXPECT_THAT(Textes(xml, "//niveau/@libelle"), Not(Contains("kitty")));
+}
+
 TEST(SynonymsPage, SurvivesACycleAndAMissingSenseAndHidesOffence) {
   const auto mot = TrouveMot(u"cat", Noun);
   IndexTrieSurDisque::Redacteur mots, fiches;
