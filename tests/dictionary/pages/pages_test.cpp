@@ -164,6 +164,18 @@ TEST(DefinitionsData, LeadFromALocutionOrAWordToWhatItDefines) {
   EXPECT_THAT(analex.DonneAnalogies(*TrouveMot(u"deposit", Noun)),
               Contains(indexdefloc::AnalogieMot{TrouveMot(u"bank", Noun)->NoMot(), 1}));
   EXPECT_THAT(analex.DonneAnalogies(*analex.CreeMotResultatPourChaineEtCategorie(u"Solanacearum", 0)), Not(IsEmpty()));
+
+  // Every use is counted, also those that one definition repeats; a word that defines nothing counts none.
+  for (const Vue mot : {u"deposit", u"water"}) {
+    std::uint32_t emplois = 0;
+    const auto analogies = analex.DonneAnalogies(*TrouveMot(mot, Noun), &emplois);
+    EXPECT_GT(emplois, analogies.size()) << VersUtf8(mot);
+    EXPECT_GT(analogies.size(), 0u) << VersUtf8(mot);
+    EXPECT_TRUE(std::ranges::all_of(analogies, [](const auto& a) { return a.langue == eLangue::Anglais; }));
+  }
+  std::uint32_t emplois = 99;
+  EXPECT_THAT(analex.DonneAnalogies(*TrouveMot(u"aardwolf", Noun), &emplois), IsEmpty());
+  EXPECT_EQ(emplois, 0u);
 }
 
 TEST(DefinitionsPage, VerbsThatAreSpeltAlikeDoNotShareTheirSenses) {
