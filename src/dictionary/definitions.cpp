@@ -61,11 +61,14 @@ Vue GraphieDeRegion(Vue region, Vue variete) {
   return {};
 }
 
-std::vector<indexdefloc::AnalogieMot> LisAnalogies(std::optional<FluxEntree> flux) {
+std::vector<indexdefloc::AnalogieMot> LisAnalogies(std::optional<FluxEntree> flux, std::uint32_t* nbEmplois) {
+  if (nbEmplois) *nbEmplois = 0;
   if (!flux) return {};
+  const auto emplois = flux->LisElias<std::uint32_t>();
+  if (nbEmplois) *nbEmplois = emplois;
   std::uint32_t noMot = 0;
   return LisListe(*flux, [&](FluxEntree& f) {
-    return indexdefloc::AnalogieMot{noMot += f.LisElias<std::uint32_t>(), f.Lis<std::uint8_t>()};
+    return indexdefloc::AnalogieMot{noMot += f.LisElias<std::uint32_t>(), f.Lis<std::uint8_t>(), eLangue::Anglais};
   });
 }
 
@@ -144,7 +147,9 @@ ChaineN ChoisisGraphiesRegionales(Vue texte, Vue variete) {
 
 namespace indexdefloc {
 
-void IndexDefinitionsLocutionsAnglais::Ecris(FluxSortie& flux, const std::vector<AnalogieMot>& analogies) {
+void IndexDefinitionsLocutionsAnglais::Ecris(FluxSortie& flux, std::uint32_t nbEmplois,
+                                             const std::vector<AnalogieMot>& analogies) {
+  flux.EcrisElias(nbEmplois);
   std::uint32_t precedent = 0;
   EcrisListe(flux, analogies, [&](FluxSortie& f, const AnalogieMot& analogie) {
     f.EcrisElias(analogie.noMot - std::exchange(precedent, analogie.noMot));
@@ -156,12 +161,14 @@ std::uint64_t IndexDefinitionsLocutionsAnglais::ClePourChaine(Vue texte) {
   return Hache(Replie(SansBlancs(texte), Malgray::CasseEtVariante));
 }
 
-std::vector<AnalogieMot> IndexDefinitionsLocutionsAnglais::DonneAnalogiesPourNoMot(std::uint32_t noMot) const {
-  return LisAnalogies(fichier_.Cherche(noMot, kParMot));
+std::vector<AnalogieMot> IndexDefinitionsLocutionsAnglais::DonneAnalogiesPourNoMot(std::uint32_t noMot,
+                                                                                   std::uint32_t* nbEmplois) const {
+  return LisAnalogies(fichier_.Cherche(noMot, kParMot), nbEmplois);
 }
 
-std::vector<AnalogieMot> IndexDefinitionsLocutionsAnglais::DonneAnalogiesPourChaine(Vue texte) const {
-  return LisAnalogies(fichier_.Cherche(ClePourChaine(texte), kParChaine));
+std::vector<AnalogieMot> IndexDefinitionsLocutionsAnglais::DonneAnalogiesPourChaine(Vue texte,
+                                                                                    std::uint32_t* nbEmplois) const {
+  return LisAnalogies(fichier_.Cherche(ClePourChaine(texte), kParChaine), nbEmplois);
 }
 
 const IndexDefinitionsLocutionsAnglais& PreteIndexDefinitionsLocutions() {

@@ -54,19 +54,20 @@ namespace indexdefloc {
 
 class IndexDefinitionsLocutionsAnglais {
  public:
-  static constexpr std::string_view kSignature = "ParlixAnalogies1";
+  static constexpr std::string_view kSignature = "ParlixAnalogies2";
   enum Index { kParMot, kParChaine, kNbIndex };
 
-  // In ascending order of their words.
-  static void Ecris(FluxSortie& flux, const std::vector<AnalogieMot>& analogies);
+  // In ascending order of their words; a place may use the word more than once, and all uses are counted.
+  static void Ecris(FluxSortie& flux, std::uint32_t nbEmplois, const std::vector<AnalogieMot>& analogies);
   // The same whatever the capitals and accents.
   static std::uint64_t ClePourChaine(Vue texte);
 
   explicit IndexDefinitionsLocutionsAnglais(const std::string& chemin) : fichier_(chemin, kSignature, kNbIndex) {}
 
-  std::vector<AnalogieMot> DonneAnalogiesPourNoMot(std::uint32_t noMot) const;
+  // `nbEmplois`, when given, receives how many times the definitions use the word (0 when never).
+  std::vector<AnalogieMot> DonneAnalogiesPourNoMot(std::uint32_t noMot, std::uint32_t* nbEmplois = nullptr) const;
   // For a word that has no page of its own.
-  std::vector<AnalogieMot> DonneAnalogiesPourChaine(Vue texte) const;
+  std::vector<AnalogieMot> DonneAnalogiesPourChaine(Vue texte, std::uint32_t* nbEmplois = nullptr) const;
 
  private:
   FichierIndexe fichier_;

@@ -49,7 +49,11 @@ enum class TypeFiche : std::uint32_t {
   Specifiques = 3,
   Antonymes = 5,
   PremierRenvoi = 6,
-  DernierRenvoi = 9,
+  VoirAussi = PremierRenvoi,
+  Semblables = 7,
+  Derives = 8,
+  Relatifs = 9,
+  DernierRenvoi = Relatifs,
 };
 
 struct FicheSynonymes {

@@ -158,11 +158,21 @@ class PageText {
     for (xml_node child : level.children("niveau")) Collect(child, kind, list);
   }
 
+  // A reference is a label alone.
+  static void CollectReferences(xml_node level, const string& kind, string& list) {
+    if (Attribute(level, "sorte") == kind) Append(list, "; ", Attribute(level, "libelle"));
+    for (xml_node child : level.children("niveau")) CollectReferences(child, kind, list);
+  }
+
   void Synonyms(xml_node work) {
     constexpr std::pair<const char*, const char*> kKinds[] = {{"synonymes", "Synonyms: "},
                                                               {"antonymes", "Antonyms: "},
                                                               {"generiques", "More general: "},
                                                               {"specifiques", "More specific: "}};
+    constexpr std::pair<const char*, const char*> kReferences[] = {{"voir_aussi", "See also: "},
+                                                                   {"semblables", "Similar: "},
+                                                                   {"derives", "Same family: "},
+                                                                   {"relatifs", "From: "}};
     int number = 0;
     for (xml_node group : work.children("super_sens")) {
       Line("  ", "", Attribute(group, "titre"));
@@ -172,6 +182,11 @@ class PageText {
         for (const auto& [kind, title] : kKinds) {
           string list;
           Collect(sense, kind, list);
+          Line("      ", title, list);
+        }
+        for (const auto& [kind, title] : kReferences) {
+          string list;
+          CollectReferences(sense, kind, list);
           Line("      ", title, list);
         }
       }

@@ -174,5 +174,36 @@ TEST(Views, GraftTheEnglishFiltersOnce) {
   EXPECT_EQ(DonneIdArticleFiltre(nullptr).noArticle, 0);
 }
 
+// What a host may offer on the marked words, and which filters head lists of findings.
+TEST(Views, FiltersSayWhatTheirWordsHaveAndWhichListTheyHead) {
+  struct Cas {
+    const FiltreEN* filtre;
+    unsigned drapeaux;
+    bool regroupement;
+  };
+  const Cas cas[] = {
+      {DonneFiltreCategorieEN(typFiltreCategorie::NomsCommuns), kMotsAPages, false},
+      {DonneFiltreCategorieEN(typFiltreCategorie::Verbes), kMotsAPages | kMotsAConjuguer, false},
+      {DonneFiltreCategorieEN(typFiltreCategorie::Adverbes), kMotsAPages, false},
+      {DonneFiltreCategorieEN(typFiltreCategorie::AdverbesComparatifs), kAucunDrapeau, false},
+      {DonneFiltreCategorieEN(typFiltreCategorie::Pronoms), kAucunDrapeau, false},
+      {DonneFiltreVarieteNationaleEN(typFiltreVariete::Toutes), kChoixExclusif, false},
+      {DonneFiltreVarieteNationaleEN(typFiltreVariete::Oxford), kAucunDrapeau, false},
+      {DonneFiltreConjugaisonEN(typFiltreConjugaison::PlusQueParfait), kAucunDrapeau, false},
+      {DonneFiltreRegroupementErreursEN(Regroupement::Orthographe), kAucunDrapeau, true},
+      {DonneFiltreRegroupementErreursEN(Regroupement::AlertePaires), kAucunDrapeau, true},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(c.filtre->DonneDrapeaux(), c.drapeaux) << VersUtf8(c.filtre->DonneChemin());
+    EXPECT_EQ(EstFiltreRegroupement(c.filtre), c.regroupement) << VersUtf8(c.filtre->DonneChemin());
+    EXPECT_EQ(c.filtre->DonneDescription(), u"");
+    EXPECT_EQ(c.filtre->DonneCodeFixe(), 4);
+  }
+  // The tenses keep their own association, with the host's time they count for.
+  EXPECT_EQ(DonneFiltreConjugaisonEN(typFiltreConjugaison::PlusQueParfait)->DonneFiltreAssocie(),
+            FiltreTemps(typFiltreTemps::Passe));
+  EXPECT_FALSE(EstFiltreRegroupement(nullptr));
+}
+
 }  // namespace
 }  // namespace parlix

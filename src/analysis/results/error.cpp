@@ -103,6 +103,8 @@ bool ErrInfoEN::EstHorsAdjEtNomInconnus() const { return code_ != EN_UnknownAdj 
 bool ErrInfoEN::EstIncoherence() const { return code_ == EN_Inconsistency; }
 bool ErrInfoEN::EstMotInconnu() const { return EstEntre(code_, EN_UnknownAdj, EN_UnknownWord); }
 bool ErrInfoEN::EstNomPropreInconnu() const { return code_ == EN_UnknownNP; }
+int ErrInfoEN::DonneTypeAlerteLexicale() const { return EstStyleLexical() ? 2 : 0; }
+
 bool ErrInfoEN::EstStyleLexical() const { return EstEntre(code_, EN_Redundancy, EN_OffensiveNotPoliteSem); }
 bool ErrInfoEN::EstTypeEspace() const { return Info().classeCorrection == ClasseCorrection::TypeEspace; }
 

@@ -50,6 +50,13 @@ class ErrInfoEN final : public ErrInfoImpl {
   bool EstStyleLexical() const override;
   bool EstTypeEspace() const override;
   bool EstTypographie() const override;
+  int DonneTypeAlerteLexicale() const override;
+  int DonneInfoComplementaire() const override { return 0; }
+  bool EstCasNonTraiteA() const override { return false; }
+  bool EstCasNonTraiteB() const override { return false; }
+  bool EstCasNonTraiteC() const override { return false; }
+  bool EstCasNonTraiteD() const override { return false; }
+  bool EstInconnuDesDictionnaires() const override { return EstMotInconnu(); }
 
  private:
   const InfoCodeErreurEN& Info() const { return DonneInfoCodeErreur(code_); }

@@ -148,9 +148,9 @@ class DefinitionsWriter {
     EcrisFichier(context.Output(kNomDicoAutomateJetonsMotsAnglais), AutomateJetonsMots::Compile(wordsByLocution_));
     IndexTrieSurDisque::Redacteur byWord, byText;
     for (std::size_t word = 0; word < usesOfWords_.size(); ++word) {
-      if (!usesOfWords_[word].empty()) Index::Ecris(byWord.Ajoute(word), usesOfWords_[word]);
+      if (!usesOfWords_[word].empty()) Index::Ecris(byWord.Ajoute(word), countsOfWords_[word], usesOfWords_[word]);
     }
-    for (const auto& [key, uses] : usesOfTexts_) Index::Ecris(byText.Ajoute(key), uses);
+    for (const auto& [key, uses] : usesOfTexts_) Index::Ecris(byText.Ajoute(key), countsOfTexts_.at(key), uses);
     EcrisFichier(context.Output(kNomDicoIndexDefEtLocAnglais),
                  FichierIndexe::Compile(Index::kSignature, {&byWord, &byText}));
     std::cout << "  " << definedWords_ << " words and " << wordsByLocution_.size() << " locutions defined\n";
@@ -217,14 +217,18 @@ class DefinitionsWriter {
   }
 
   ChaineN ReadAndIndex(std::string_view text, AnalogieMot place) {
-    const auto add = [&](std::vector<AnalogieMot>& uses) {
+    const auto add = [&](std::vector<AnalogieMot>& uses, std::uint32_t& count) {
+      ++count;
       if (uses.empty() || uses.back() != place) uses.push_back(place);
     };
     Wording wording = reader_.Read(text);
     for (const TextWord* used : wording.words) {
       if (used->isFunctionWord) continue;
-      if (!used->hasPage) add(usesOfTexts_[Index::ClePourChaine(used->stored)]);
-      for (std::uint32_t word : used->words) add(usesOfWords_.at(word));
+      if (!used->hasPage) {
+        const std::uint64_t key = Index::ClePourChaine(used->stored);
+        add(usesOfTexts_[key], countsOfTexts_[key]);
+      }
+      for (std::uint32_t word : used->words) add(usesOfWords_.at(word), countsOfWords_.at(word));
     }
     return std::move(wording.stored);
   }
@@ -237,6 +241,9 @@ class DefinitionsWriter {
   IndexTrieSurDisque::Redacteur records_;
   std::vector<std::vector<AnalogieMot>> usesOfWords_{PreteRechercheDicoGrimoire().DonneNbMots() + 1};
   std::map<std::uint64_t, std::vector<AnalogieMot>> usesOfTexts_;
+  // All uses, also those that one definition repeats.
+  std::vector<std::uint32_t> countsOfWords_ = std::vector<std::uint32_t>(usesOfWords_.size());
+  std::map<std::uint64_t, std::uint32_t> countsOfTexts_;
   std::map<ChaineN, std::vector<std::uint32_t>> wordsByLocution_;
   int definedWords_ = 0;
 };

@@ -1,4 +1,5 @@
-// Makes up to four cards of each synset: its words, and those that are more general, more specific or opposite.
+// Makes up to eight cards of each synset: its words, those that are more general, more specific or opposite, and
+// four that only point elsewhere (see also, similar senses, the family of the word, what it comes from).
 #include <map>
 
 #include "databuild/pages/writers.h"
@@ -12,7 +13,27 @@ namespace parlix::databuild {
 namespace {
 
 constexpr TypeFiche kCardTypes[] = {TypeFiche::Synonymes, TypeFiche::Generiques, TypeFiche::Specifiques,
-                                    TypeFiche::Antonymes};
+                                    TypeFiche::Antonymes, TypeFiche::VoirAussi,  TypeFiche::Semblables,
+                                    TypeFiche::Derives,   TypeFiche::Relatifs};
+// "^" also see, "$" verb group, "&" similar to, "+" derivation, "\\" pertains to (or, of an adverb, comes from).
+bool LeadsTo(TypeFiche type, std::string_view symbol) {
+  if (type == TypeFiche::VoirAussi) return symbol == "^";
+  if (type == TypeFiche::Semblables) return symbol == "$" || symbol == "&";
+  if (type == TypeFiche::Derives) return symbol == "+";
+  return symbol == "\\";
+}
+std::string_view NameOf(NounClass nounClass) {
+  constexpr std::string_view kNames[] = {"general",    "acts",      "animals",    "artifacts", "attributes", "the body",
+                                         "thought",    "language",  "events",     "feelings",  "food",       "groups",
+                                         "places",     "motives",   "objects",    "people",    "phenomena",  "plants",
+                                         "possession", "processes", "quantities", "relations", "shapes",     "states",
+                                         "substances", "time"};
+  const auto index = static_cast<std::size_t>(nounClass) - static_cast<std::size_t>(NounClass::Top);
+  return index < std::size(kNames) ? kNames[index] : "";
+}
+
+// A reference shows this many words at most.
+constexpr std::size_t kMostWordsInReference = 6;
 // "person" has hundreds of kinds; the commonest are kept.
 constexpr std::size_t kMostWordsOnCard = 24;
 
@@ -56,12 +77,22 @@ class SynonymsWriter {
   // That of its synonyms; the other three follow it.
   std::uint32_t CardNumber(const Synset& synset) const { return IndexOf(synset) * std::size(kCardTypes); }
 
+  // The broad class that titles a group of senses; empty when the word's senses are not nouns of several classes.
+  static std::vector<std::string_view> TitlesOf(const std::vector<const Synset*>& synsets) {
+    std::vector<std::string_view> titles;
+    for (const Synset* synset : synsets)
+      titles.push_back(synset->category == Categorie::Noun ? NameOf(synset->nounClass) : "");
+    if (std::ranges::adjacent_find(titles, std::not_equal_to()) == titles.end()) titles.assign(titles.size(), "");
+    return titles;
+  }
+
   void WriteCards(const Synset& synset, IndexTrieSurDisque::Redacteur& index) const {
     std::map<std::uint32_t, FicheSynonymes> cards;
     const std::uint32_t first = CardNumber(synset);
     for (std::uint32_t i = 0; i < std::size(kCardTypes); ++i) {
-      FicheSynonymes card = MakeCard(synset, kCardTypes[i]);
-      if (card.groupes.empty()) continue;
+      FicheSynonymes card = kCardTypes[i] >= TypeFiche::PremierRenvoi ? MakeReference(synset, kCardTypes[i])
+                                                                      : MakeCard(synset, kCardTypes[i]);
+      if (card.groupes.empty() && card.titre.empty()) continue;
       cards[first + i] = std::move(card);
       if (i > 0) cards[first].nosSousFiches.push_back(first + i);
     }
@@ -120,6 +151,25 @@ class SynonymsWriter {
     return card;
   }
 
+  // Its title names the words it leads to; those that the synonyms card already lists are left out.
+  FicheSynonymes MakeReference(const Synset& synset, TypeFiche type) const {
+    const std::vector<const Synset*> shown = SynsetsOfCard(synset, TypeFiche::Synonymes);
+    std::vector<std::string> words;
+    for (const Synset::Pointer& pointer : synset.pointers) {
+      if (!LeadsTo(type, pointer.symbol)) continue;
+      if (std::ranges::count(shown, pointer.target) > 0 || pointer.target->words.empty()) continue;
+      const std::size_t to = pointer.toWord > 0 ? pointer.toWord - 1 : 0;
+      if (to >= pointer.target->words.size()) continue;
+      const std::string& word = pointer.target->words[to];
+      if (std::ranges::count(synset.words, word) == 0 && std::ranges::count(words, word) == 0 &&
+          words.size() < kMostWordsInReference)
+        words.push_back(word);
+    }
+    std::string title;
+    for (const std::string& word : words) title += (title.empty() ? "" : ", ") + word;
+    return {.titre = DepuisUtf8(title), .type = type};
+  }
+
   const std::vector<Synset>& synsets_;
   std::vector<std::vector<Candidate>> candidates_;  // by synset
 };
@@ -134,9 +184,19 @@ void WriteSynonyms(const WordNet& wordNet, const StepContext& context) {
     const std::vector<const Synset*> synsets = SensesOfWord(wordNet, *DonneFormePourNoMot(number)).synsets;
     if (synsets.empty()) continue;
     const std::vector<std::uint32_t> senseNumbers = PreteDonneesMotNoSensAnglais().DonneMotNoSens(number);
+    // Senses of one class stay together, under its name, in the order of the first of them.
     SynonymesDuMot record;
+    const std::vector<std::string_view> titles = SynonymsWriter::TitlesOf(synsets);
     for (std::size_t i = 0; i < synsets.size(); ++i) {
-      record.listes.push_back({{{{}, writer.CardNumber(*synsets[i])}}, senseNumbers.at(i)});
+      ListeSynonymes senses{{{{}, writer.CardNumber(*synsets[i])}}, senseNumbers.at(i)};
+      if (titles[i].empty()) {
+        record.listes.push_back(std::move(senses));
+        continue;
+      }
+      const ChaineN title = DepuisUtf8(titles[i]);
+      auto group = std::ranges::find(record.groupes, title, &GroupeSynonymes::titre);
+      if (group == record.groupes.end()) group = record.groupes.insert(group, {{}, title});
+      group->listes.push_back(std::move(senses));
     }
     record.Ecris(byWord.Ajoute(number));
     used.insert(used.end(), synsets.begin(), synsets.end());

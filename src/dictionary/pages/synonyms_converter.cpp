@@ -12,7 +12,10 @@ namespace {
 constexpr int kProfondeurMax = 16;
 
 SorteNiveau SortePour(TypeFiche type) {
-  if (type >= TypeFiche::PremierRenvoi && type <= TypeFiche::DernierRenvoi) return SorteNiveau::Renvoi;
+  if (type >= TypeFiche::PremierRenvoi && type <= TypeFiche::DernierRenvoi) {
+    return static_cast<SorteNiveau>(static_cast<int>(SorteNiveau::Renvoi) + static_cast<int>(type) -
+                                    static_cast<int>(TypeFiche::PremierRenvoi));
+  }
   if (type == TypeFiche::Specifiques) return SorteNiveau::Specifiques;
   if (type == TypeFiche::Generiques) return SorteNiveau::Generiques;
   return type == TypeFiche::Antonymes ? SorteNiveau::Antonymes : SorteNiveau::Synonymes;

@@ -103,13 +103,15 @@ std::unique_ptr<XMLGenerateurCombisImpl> InterfaceAnalexEN::DonneGenerateurCombi
   return generateur;
 }
 
-std::vector<indexdefloc::AnalogieMot> InterfaceAnalexEN::DonneAnalogies(const MotResultatImpl& mot) const {
+std::vector<indexdefloc::AnalogieMot> InterfaceAnalexEN::DonneAnalogies(const MotResultatImpl& mot,
+                                                                        std::uint32_t* nbEmplois) const {
+  if (nbEmplois) *nbEmplois = 0;
   const MotResultatEN* anglais = EnAnglais(mot);
   if (!anglais) return {};
   const auto& index = indexdefloc::PreteIndexDefinitionsLocutions();
   if (mot.EstHorsDico() || anglais->AMotDrapeaux(DrapeauMot::SansArticle))
-    return index.DonneAnalogiesPourChaine(mot.ChaineMot());
-  return mot.EstDuDicoPrincipal() ? index.DonneAnalogiesPourNoMot(mot.NoMot())
+    return index.DonneAnalogiesPourChaine(mot.ChaineMot(), nbEmplois);
+  return mot.EstDuDicoPrincipal() ? index.DonneAnalogiesPourNoMot(mot.NoMot(), nbEmplois)
                                   : std::vector<indexdefloc::AnalogieMot>();
 }
 

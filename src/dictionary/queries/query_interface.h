@@ -62,7 +62,8 @@ class InterfaceAnalexEN final : public InterfaceAnalexImpl {
   int DonneNbEntreesHistoriques(const MotResultatImpl& mot) const override;
   std::unique_ptr<XMLGenerateurCombisImpl> DonneGenerateurCombis(const MotResultatImpl& mot,
                                                                  std::size_t nbMaxParGroupe) const override;
-  std::vector<indexdefloc::AnalogieMot> DonneAnalogies(const MotResultatImpl& mot) const override;
+  std::vector<indexdefloc::AnalogieMot> DonneAnalogies(const MotResultatImpl& mot,
+                                                       std::uint32_t* nbEmplois = nullptr) const override;
   MotResultat DonneMotPourAnalogie(const indexdefloc::AnalogieMot& analogie) const override;
 
   MotResultat DonneMotAuHasard(const OptionsMotUneCategorie& options) const override;

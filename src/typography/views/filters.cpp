@@ -25,17 +25,18 @@ struct Ligne {
   Guide article;
   std::optional<Code> parent;
   std::optional<typFiltreTemps> temps = std::nullopt;
+  unsigned drapeaux = kAucunDrapeau;
 };
 
 constexpr Ligne<typFiltreCategorie> kCategories[] = {
-    {"Noms propres", Guide::Gram_NounIntro, kSansParent},
-    {"Noms communs", Guide::Gram_NounIntro, kSansParent},
-    {"Adjectifs", Guide::Gram_AdjectiveIntro, kSansParent},
+    {"Noms propres", Guide::Gram_NounIntro, kSansParent, std::nullopt, kMotsAPages},
+    {"Noms communs", Guide::Gram_NounIntro, kSansParent, std::nullopt, kMotsAPages},
+    {"Adjectifs", Guide::Gram_AdjectiveIntro, kSansParent, std::nullopt, kMotsAPages},
     {"forme de base", Guide::Gram_AdjectiveIntro, typFiltreCategorie::Adjectifs},
     {"forme comparative", Guide::Gram_ComparativeSuperlative, typFiltreCategorie::Adjectifs},
     {"forme superlative", Guide::Gram_ComparativeSuperlative, typFiltreCategorie::Adjectifs},
-    {"Verbes", Guide::Gram_VerbIntro, kSansParent},
-    {"Adverbes", Guide::Gram_AdverbIntro, kSansParent},
+    {"Verbes", Guide::Gram_VerbIntro, kSansParent, std::nullopt, kMotsAPages | kMotsAConjuguer},
+    {"Adverbes", Guide::Gram_AdverbIntro, kSansParent, std::nullopt, kMotsAPages},
     {"forme de base", Guide::Gram_AdverbIntro, typFiltreCategorie::Adverbes},
     {"forme comparative", Guide::Gram_ComparativeSuperlative, typFiltreCategorie::Adverbes},
     {"forme superlative", Guide::Gram_ComparativeSuperlative, typFiltreCategorie::Adverbes},
@@ -138,7 +139,7 @@ constexpr Ligne<typFiltreConjugaison> kConjugaison[] = {
 };
 
 constexpr Ligne<typFiltreVariete> kVarietes[] = {
-    {"Variétés nationales", Guide::Spell_NationalIntro, kSansParent},
+    {"Variétés nationales", Guide::Spell_NationalIntro, kSansParent, std::nullopt, kChoixExclusif},
     {"Anglais américain", Guide::Spell_AmE, typFiltreVariete::Toutes},
     {"Anglais britannique (traditionnel)", Guide::Spell_BrE, typFiltreVariete::Toutes},
     {"Anglais britannique (Oxford)", Guide::Spell_BrE, typFiltreVariete::Toutes},
@@ -295,10 +296,12 @@ template <class Code>
 class Famille {
  public:
   template <std::size_t N>
-  explicit Famille(const Ligne<Code> (&lignes)[N], SortePanneau panneau = SortePanneau::Aucun) {
+  explicit Famille(const Ligne<Code> (&lignes)[N], SortePanneau panneau = SortePanneau::Aucun,
+                   bool associeAuPremier = false) {
     for (const Ligne<Code>& ligne : lignes) {
       const Filtre* associe = ligne.temps ? FiltreTemps(*ligne.temps) : nullptr;
-      FiltreEN& filtre = filtres_.emplace_back(ligne.texte, ligne.article, panneau, associe);
+      FiltreEN& filtre = filtres_.emplace_back(ligne.texte, ligne.article, panneau, associe, ligne.drapeaux);
+      if (associeAuPremier) filtre.AssocieAuPremier(&filtres_.front());
       if (ligne.parent) (*this)[*ligne.parent]->AjouteEnfant(&filtre);
     }
   }
@@ -322,7 +325,7 @@ struct FiltresEN {
   Famille<typFiltreFonction> fonctions{kFonctions};
   Famille<typFiltreConjugaison> conjugaison{kConjugaison};
   Famille<typFiltreVariete> varietes{kVarietes, SortePanneau::Langue};
-  Famille<Regroupement> regroupements{kRegroupements};
+  Famille<Regroupement> regroupements{kRegroupements, SortePanneau::Aucun, true};
 };
 
 FiltresEN& Filtres() {
@@ -332,10 +335,13 @@ FiltresEN& Filtres() {
 
 }  // namespace
 
-FiltreEN::FiltreEN(const char* texte, Guide article, SortePanneau panneau, const Filtre* associe)
-    : Filtre(texte, associe), article_(article), panneau_(panneau) {}
+FiltreEN::FiltreEN(const char* texte, Guide article, SortePanneau panneau, const Filtre* associe, unsigned drapeaux)
+    : Filtre(texte, associe), article_(article), panneau_(panneau), drapeaux_(drapeaux) {}
 
 ChaineN FiltreEN::DonneChaine() const { return Traduis(DonneTexteSource()); }
+
+// The catalogue is not asked for the empty second text: it would answer with its own header.
+ChaineN FiltreEN::DonneDescription() const { return {}; }
 
 IdArticle FiltreEN::DonneIdArticle() const { return {eLangue::Anglais, static_cast<int>(article_)}; }
 
@@ -349,6 +355,11 @@ const FiltreEN* DonneFiltreVarieteNationaleEN(typFiltreVariete filtre) { return 
 
 const FiltreEN* DonneFiltreRegroupementErreursEN(Regroupement regroupement) {
   return regroupement == Regroupement::Aucun ? nullptr : Filtres().regroupements[regroupement];
+}
+
+bool EstFiltreRegroupement(const Filtre* filtre) {
+  const Filtre* premier = DonneFiltreRegroupementErreursEN(Regroupement::Orthographe);
+  return filtre && filtre->DonneFiltreAssocie() == premier;
 }
 
 const FiltreEN* DonneFiltreTag(Tag tag) {

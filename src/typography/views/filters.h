@@ -128,18 +128,34 @@ enum class typFiltreVariete {
   Canadien,
 };
 
+// What a host may offer on the words that a filter marks, besides marking them.
+enum DrapeauFiltre : unsigned {
+  kAucunDrapeau = 0,
+  kChoixExclusif = 0x1,     // its children are alternatives, of which the settings choose one
+  kMotsAPages = 0x400,      // its words have dictionary pages: definitions, synonyms, collocations
+  kMotsAConjuguer = 0x800,  // and a conjugation
+};
+
 class FiltreEN : public Filtre {
  public:
   // The text is a key of the module's catalogue.
-  FiltreEN(const char* texte, Guide article, SortePanneau panneau, const Filtre* associe);
+  FiltreEN(const char* texte, Guide article, SortePanneau panneau, const Filtre* associe,
+           unsigned drapeaux = kAucunDrapeau);
 
   ChaineN DonneChaine() const override;
   IdArticle DonneIdArticle() const override;
   Reglage* DonneRacineReglages() const override;
+  // No English filter has a second text, so its description is empty.
+  ChaineN DonneDescription() const;
+  // The code by which the host knows the filters of a language module.
+  static constexpr int DonneCodeFixe() { return 4; }
+  unsigned DonneDrapeaux() const { return drapeaux_; }
+  void AssocieAuPremier(const Filtre* premier) { AssocieA(premier); }
 
  private:
   Guide article_;
   SortePanneau panneau_;
+  unsigned drapeaux_;
 };
 
 // Each filter is one object, which lives until the process ends.
@@ -151,6 +167,8 @@ const FiltreEN* DonneFiltreVarieteNationaleEN(typFiltreVariete filtre);
 
 // These answer null when the code has no filter.
 const FiltreEN* DonneFiltreRegroupementErreursEN(Regroupement regroupement);
+// Whether it heads a list of errors or alerts: every such filter is associated with the first, that of spelling.
+bool EstFiltreRegroupement(const Filtre* filtre);
 const FiltreEN* DonneFiltreTag(Tag tag);
 const FiltreEN* DonneFiltreChunk(Chunk chunk);
 const FiltreEN* DonneFiltreRelation(Relation relation);

@@ -31,6 +31,32 @@ TEST(ErrInfoEN, KnowsItsCode) {
   EXPECT_EQ(PreciseTypeSigne(SousTypeTypo::CM_PairSpaceNeeded, u"]"), SousTypeTypo::CM_SpaceSquareBrackets);
 }
 
+// The lexical alert type is that of the style of words alone; the false friends are lexical alerts of another kind.
+TEST(ErrInfoEN, TellsLexicalAlertsAndWordsUnknownToTheDictionaries) {
+  struct Cas {
+    CodeErreur code;
+    int typeAlerteLexicale;
+    bool inconnu;
+  };
+  constexpr Cas cas[] = {
+      {EN_Redundancy, 2, false},        {EN_OffensiveNotPoliteSem, 2, false},
+      {EN_FalseFriend, 0, false},       {EN_UnknownWord, 0, true},
+      {EN_UnknownNP, 0, true},          {EN_UnknownAdj, 0, true},
+      {EN_AgreementSubjVerb, 0, false}, {EN_Inconsistency, 0, false},
+  };
+  for (const Cas& c : cas) {
+    const ErrInfoEN erreur = Erreur(c.code);
+    const ErrInfoImpl& hote = erreur;
+    EXPECT_EQ(hote.DonneTypeAlerteLexicale(), c.typeAlerteLexicale) << static_cast<int>(c.code);
+    EXPECT_EQ(hote.EstInconnuDesDictionnaires(), c.inconnu) << static_cast<int>(c.code);
+    EXPECT_EQ(hote.EstInconnuDesDictionnaires(), hote.EstMotInconnu());
+    EXPECT_EQ(hote.DonneInfoComplementaire(), 0);
+    EXPECT_FALSE(hote.EstCasNonTraiteA() || hote.EstCasNonTraiteB() || hote.EstCasNonTraiteC() ||
+                 hote.EstCasNonTraiteD());
+    EXPECT_TRUE(hote.DonneTexte2().empty() && hote.DonneAttributs().empty());
+  }
+}
+
 TEST(ErrInfoEN, IsAnErrorOnlyWithACorrectionThatItStandsBehind) {
   const auto estErreur = [](Niveau niveau, Regroupement regroupement) {
     ErrInfoEN erreur({u"", niveau, EN_Spelling, Guide::Aucun, regroupement});

@@ -164,6 +164,18 @@ TEST(DefinitionsData, LeadFromALocutionOrAWordToWhatItDefines) {
   EXPECT_THAT(analex.DonneAnalogies(*TrouveMot(u"deposit", Noun)),
               Contains(indexdefloc::AnalogieMot{TrouveMot(u"bank", Noun)->NoMot(), 1}));
   EXPECT_THAT(analex.DonneAnalogies(*analex.CreeMotResultatPourChaineEtCategorie(u"Solanacearum", 0)), Not(IsEmpty()));
+
+  // Every use is counted, also those that one definition repeats; a word that defines nothing counts none.
+  for (const Vue mot : {u"deposit", u"water"}) {
+    std::uint32_t emplois = 0;
+    const auto analogies = analex.DonneAnalogies(*TrouveMot(mot, Noun), &emplois);
+    EXPECT_GT(emplois, analogies.size()) << VersUtf8(mot);
+    EXPECT_GT(analogies.size(), 0u) << VersUtf8(mot);
+    EXPECT_TRUE(std::ranges::all_of(analogies, [](const auto& a) { return a.langue == eLangue::Anglais; }));
+  }
+  std::uint32_t emplois = 99;
+  EXPECT_THAT(analex.DonneAnalogies(*TrouveMot(u"aardwolf", Noun), &emplois), IsEmpty());
+  EXPECT_EQ(emplois, 0u);
 }
 
 TEST(DefinitionsPage, VerbsThatAreSpeltAlikeDoNotShareTheirSenses) {
@@ -189,6 +201,49 @@ TEST(SynonymsPage, ListsSynonymsAndAntonymsButNeverTheWord) {
   EXPECT_TRUE(std::is_sorted(premiers.begin(), premiers.end()));
   EXPECT_THAT(Textes(page, "//niveau[@sorte='antonymes']/syn"), Contains("unhappy"));
   EXPECT_THAT(Textes(page, "//syn"), Not(Contains("happy")));
+}
+
+// The word net's relations give a label alone, each kind of its own; a noun's senses of several broad classes are
+// grouped under the names of those classes.
+TEST(SynonymsPage, ReferencesKeepTheirKindAndSensesTheirClass) {
+  struct Cas {
+    Vue mot;
+    Categorie categorie;
+    const char* chemin;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {u"run", Verb, "//niveau[@sorte='voir_aussi']/@libelle", "run around, run away"},
+      {u"run", Verb, "//niveau[@sorte='semblables']/@libelle", "range"},
+      {u"quick", Adj, "//niveau[@sorte='derives']/@libelle", "quickness"},
+      {u"quickly", Adv, "//niveau[@sorte='relatifs']/@libelle", "prompt"},
+      {u"bank", Noun, "//super_sens/@titre", "groups"},
+      {u"bank", Noun, "//super_sens[@titre='groups']/niveau/sens",
+       "an arrangement of similar objects in a row or in tiers"},
+  };
+  for (const Cas& c : cas) {
+    const ChaineN page = analex.CreeGenerateursSynAnt(*TrouveMot(c.mot, c.categorie), {})->DonneHTMLSynonymes();
+    EXPECT_THAT(Textes(page, c.chemin), Contains(c.attendu)) << VersUtf8(c.mot) << " " << c.chemin;
+    EXPECT_THAT(Textes(page,
+                       "//niveau[@sorte!='synonymes' and @sorte!='antonymes' and @sorte!='generiques' and "
+                       "@sorte!='specifiques']/syn"),
+                IsEmpty());
+  }
+  // A reference reached from a sense is not shown: it belongs under the card that points to it.
+  const auto chat = TrouveMot(u"cat", Noun);
+  IndexTrieSurDisque::Redacteur mots, fiches;
+  SynonymesDuMot{.groupes = {{{{{{u"", 1}}, 0}, {{{u"", 3}}, 0}}, u"animals"}}}.Ecris(mots.Ajoute(chat->NoMot()));
+  FicheSynonymes{{{{}, {{.mot = u"puss"}}}}, {}, {2}}.Ecris(fiches.Ajoute(1));
+  FicheSynonymes{.titre = u"feline", .type = TypeFiche::Derives}.Ecris(fiches.Ajoute(2));
+  FicheSynonymes{.titre = u"kitty", .type = TypeFiche::VoirAussi}.Ecris(fiches.Ajoute(3));
+  const DossierTemporaire dossier;
+  EcrisFichier(dossier / "f", FichierIndexe::Compile(DonneesSynonymesAnglais::kSignature, {&mots, &fiches}));
+  const auto page =
+      XMLConvertisseurSynonymesEN(*chat, analex, {}).ConvGenerateur(DonneesSynonymesAnglais(dossier / "f"));
+  const ChaineN xml = page->DonneHTMLSynonymes();
+  EXPECT_THAT(Textes(xml, "//super_sens[@titre='animals']/niveau/niveau[@sorte='derives']/@libelle"),
+              ElementsAre("feline"));
+  EXPECT_THAT(Textes(xml, "//niveau/@libelle"), Not(Contains("kitty")));
 }
 
 TEST(SynonymsPage, SurvivesACycleAndAMissingSenseAndHidesOffence) {

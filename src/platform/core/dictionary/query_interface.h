@@ -173,8 +173,10 @@ class InterfaceAnalexImpl {
   virtual int DonneNbEntreesHistoriques(const MotResultatImpl& mot) const = 0;
   virtual std::unique_ptr<XMLGenerateurCombisImpl> DonneGenerateurCombis(const MotResultatImpl& mot,
                                                                          std::size_t nbMaxParGroupe) const = 0;
-  // The places where the word serves to define another.
-  virtual std::vector<indexdefloc::AnalogieMot> DonneAnalogies(const MotResultatImpl& mot) const = 0;
+  // The places where the word serves to define another; `nbEmplois`, when given, receives how many times the
+  // definitions use it, counting each repetition.
+  virtual std::vector<indexdefloc::AnalogieMot> DonneAnalogies(const MotResultatImpl& mot,
+                                                               std::uint32_t* nbEmplois = nullptr) const = 0;
   virtual MotResultat DonneMotPourAnalogie(const indexdefloc::AnalogieMot& analogie) const = 0;
 
   // Random picks: a common word of any main category, or one of those set apart as worth knowing.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/language.h"
 #include "platform/tools/string.h"
 
 namespace parlix {
@@ -62,7 +63,8 @@ struct AnalogieMot {
   static constexpr std::uint8_t kDansLocution = 255;
 
   std::uint32_t noMot = 0;
-  std::uint8_t indiceSens = 0;  // or kDansLocution
+  std::uint8_t indiceSens = 0;        // or kDansLocution
+  eLangue langue = eLangue::Anglais;  // of the defined word, set by the index that was read
 
   bool operator==(const AnalogieMot&) const = default;
 };

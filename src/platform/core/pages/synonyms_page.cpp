@@ -6,8 +6,9 @@ namespace parlix {
 namespace {
 
 Vue NomSorte(const NivSyn& niveau) {
-  constexpr Vue kNoms[] = {u"synonymes", u"specifiques", u"generiques", u"antonymes"};
-  return niveau.EstRenvoi() ? u"renvoi" : kNoms[static_cast<int>(niveau.sorte)];
+  constexpr Vue kNoms[] = {u"synonymes",  u"specifiques", u"generiques", u"antonymes",
+                           u"voir_aussi", u"semblables",  u"derives",    u"relatifs"};
+  return kNoms[static_cast<int>(niveau.sorte)];
 }
 
 }  // namespace

@@ -5,8 +5,19 @@
 
 namespace parlix {
 
-// From Renvoi on, a level is only a label that points elsewhere.
-enum class SorteNiveau { Synonymes = 0, Specifiques = 1, Generiques = 2, Antonymes = 3, Renvoi = 4 };
+// From Renvoi on, a level is only a label that points elsewhere: to words to see as well, to similar senses, to
+// words of the same family, and to the word that an adjective or adverb comes from.
+enum class SorteNiveau {
+  Synonymes = 0,
+  Specifiques = 1,
+  Generiques = 2,
+  Antonymes = 3,
+  Renvoi = 4,
+  VoirAussi = Renvoi,
+  Semblables = 5,
+  Derives = 6,
+  Relatifs = 7,
+};
 
 struct Syn {
   ChaineN texte;

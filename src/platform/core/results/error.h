@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/results/correction.h"
 #include "platform/core/views/filter.h"
@@ -30,6 +31,8 @@ class ErrInfoImpl {
     bool certaine = true;
     bool seulementSuggeree = false;  // whatever it proposes is not to be applied unasked
     std::string_view origine{};      // the rule or the check that found it, for whoever develops them
+    ChaineN texte2{};                // a second text, which no English finding has
+    std::vector<std::uint16_t> attributs{};
   };
 
   explicit ErrInfoImpl(Donnees donnees) : donnees_(std::move(donnees)) {}
@@ -57,6 +60,8 @@ class ErrInfoImpl {
   IdArticle ArticleGuides() const { return donnees_.article; }
   const Filtre* DonneRegroupement() const { return donnees_.regroupement; }
   std::string_view DonneOrigine() const { return donnees_.origine; }
+  const ChaineN& DonneTexte2() const { return donnees_.texte2; }
+  const std::vector<std::uint16_t>& DonneAttributs() const { return donnees_.attributs; }
 
   // Names and texts.
   virtual std::string_view DonneIdentificateur() const = 0;  // "EN_A_vs_An"
@@ -96,6 +101,15 @@ class ErrInfoImpl {
   virtual bool EstStyleLexical() const = 0;
   virtual bool EstTypeEspace() const = 0;
   virtual bool EstTypographie() const = 0;
+  // 2 for an alert on the style of a word, 0 for anything else.
+  virtual int DonneTypeAlerteLexicale() const = 0;
+  virtual int DonneInfoComplementaire() const = 0;
+  // Cases that a module may set apart for its host; a module that has none answers false.
+  virtual bool EstCasNonTraiteA() const = 0;
+  virtual bool EstCasNonTraiteB() const = 0;
+  virtual bool EstCasNonTraiteC() const = 0;
+  virtual bool EstCasNonTraiteD() const = 0;
+  virtual bool EstInconnuDesDictionnaires() const = 0;
   bool EstFamilierOuGrossier() const { return EstFamilier() || EstGrossier(); }
   bool EstMotOuNomPropreInconnu() const { return EstMotInconnu() || EstNomPropreInconnu(); }
 

@@ -38,6 +38,7 @@ class Filtre {
 
  protected:
   const char* DonneTexteSource() const { return texte_; }
+  void AssocieA(const Filtre* associe) { associe_ = associe; }
 
  private:
   const char* texte_;
