@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "analysis/search_windows.h"
 #include "databuild/rules/compiler.h"
@@ -188,6 +190,21 @@ TEST(DonneesDAnalyse, LoadAgainAfterUnloading) {
     CtrlCorr controle;
     EXPECT_NE(analyseur.AnalyseSansCorriger(&controle, texte.DonneCellule(0)->DonneSegment()).DonneRacine(), nullptr);
   }
+  DonneParlixEN()->DechargeDonnees();  // so that the next test makes its analyser again
+}
+
+// An analyser made before the data were unloaded and loaded again reads the new data, not the freed ones: the checker's
+// analyser is kept while the data go and come back, and others take the memory that the first data held.
+TEST(DonneesDAnalyse, AnAnalyserMadeBeforeUnloadingReadsTheDataLoadedAgain) {
+  EXPECT_THAT(Codes("She ate a pear."), testing::IsEmpty());
+  DonneParlixEN()->DechargeDonnees();
+  // Blocks of every small size take the memory that the first data held, so the data loaded again lie elsewhere.
+  std::vector<std::unique_ptr<char[]>> blocs;
+  for (int taille = 8; taille <= 4096; taille += 8) {
+    for (int i = 0; i < 4; ++i) blocs.push_back(std::make_unique<char[]>(taille));
+  }
+  DonneParlixEN()->ChargeDonnees();
+  EXPECT_THAT(Codes("She ate a apple."), ElementsAre("EN_A_vs_An"));
   DonneParlixEN()->DechargeDonnees();  // so that the next test makes its analyser again
 }
 

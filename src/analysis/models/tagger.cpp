@@ -116,6 +116,7 @@ TagueurBrill::~TagueurBrill() = default;
 void TagueurBrill::OuvreLexique() {
   if (!gDonnees) throw std::logic_error("the tagger's data are not loaded");
   etiqueteur_ = std::make_unique<EtiqueteurMots>(gDonnees->donnees, DonneTagPersonnel);
+  source_ = &gDonnees->donnees;
 }
 
 void TagueurBrill::Reinitialise() {
@@ -124,7 +125,8 @@ void TagueurBrill::Reinitialise() {
 
 void TagueurBrill::EtiquetteNoeuds(Vue texte, Hypothese& hypothese) {
   if (texte.empty()) return;
-  if (!etiqueteur_) OuvreLexique();
+  // Data unloaded and loaded again since the lexicon was opened: the old one is gone.
+  if (!etiqueteur_ || !gDonnees || source_ != &gDonnees->donnees) OuvreLexique();
   std::vector<Vue> mots = Jetonise(texte, u' ', false);
   std::vector<Tag> tags = etiqueteur_->Etiquette(mots);
   if (!tags.empty() && DonneClasseTag(tags[0]) == ClasseTag::NomPropre && DebuteParUnMotOrdinaire(hypothese)) {

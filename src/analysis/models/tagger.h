@@ -11,6 +11,7 @@
 namespace parlix {
 
 class Hypothese;
+class DonneesTagueurBrill;
 class EtiqueteurMots;
 
 // The data that all taggers share. Loading does nothing when they are there, and throws, naming the file, when it is
@@ -44,6 +45,7 @@ class TagueurBrill final : public Tagueur {
 
  private:
   std::unique_ptr<EtiqueteurMots> etiqueteur_;
+  const DonneesTagueurBrill* source_ = nullptr;  // the data it reads
 };
 
 // The tag of a form of a personal dictionary; Invalid for a category that has none.
