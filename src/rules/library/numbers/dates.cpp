@@ -1,7 +1,11 @@
 #include "rules/library/numbers/dates.h"
 
+#include <optional>
+#include <string>
+
 #include "dictionary/codes/property.h"
 #include "platform/core/text/string_tests.h"
+#include "platform/tools/calendar.h"
 #include "rules/engine/registry.h"
 #include "rules/library/shared/noun_number.h"
 #include "rules/library/shared/punctuation_marks.h"
@@ -156,14 +160,35 @@ DateEnMots DonneDateApresJourSemaine(const NoeudEN* jourSemaine) {
   return {mois, jour};
 }
 
-// 0 when the weekday cannot be told. A date without a year is left alone: the nearest one is what a letter means, but
-// in a text of another year that guess would be wrong most of the time.
-int DonneJourSemaineDeLaDate(const DateEnMots& date) {
+// The year of a date written without one, when the text says which: "last March" is this year's or last year's,
+// "this coming June" this year's or next year's, as the month stands before or after today's. Nothing otherwise: the
+// nearest date is what a letter means, but in a text of another year (old news read today) that guess is wrong more
+// often than right.
+std::optional<int> DonneAnneeParDefaut(int noMois, const NoeudEN* mois) {
+  constexpr int kDistanceDuMot = 4;
+  const sdd::Date aujourdhui = sdd::DonneDate();
+  const int ecart = noMois - aujourdhui.mois;
+  if (AGauche(mois, u"last", kDistanceDuMot)) return ecart <= 0 ? aujourdhui.annee : aujourdhui.annee - 1;
+  if (AGauche(mois, UnDe(u"coming", u"next"), kDistanceDuMot))
+    return ecart >= 0 ? aujourdhui.annee : aujourdhui.annee + 1;
+  return std::nullopt;
+}
+
+// 0 when the weekday cannot be told. The year that is assumed for a date without one is noted on the weekday's node,
+// for the message.
+int DonneJourSemaineDeLaDate(const DateEnMots& date, const NoeudEN* jourSemaine) {
   if (!date.mois) return 0;
   const int mois = DonneNoMois(date.mois), jour = DonneValeur(date.jour);
   const NoeudEN* annee = ChercheAnnee(FinDuNombre(date.jour), kDistanceAnnee);
-  const int valeurAnnee = ValeurAnnee(annee);
-  if (!annee || EstJourSaute(jour, mois, valeurAnnee) || !EstJourValide(jour, mois, annee)) return 0;
+  int valeurAnnee = ValeurAnnee(annee);
+  if (!annee) {
+    const std::optional<int> supposee = DonneAnneeParDefaut(mois, date.mois);
+    if (!supposee || jour < 1 || jour > kMaxJourSansAnnee) return 0;
+    valeurAnnee = *supposee;
+    if (jourSemaine) jourSemaine->MetsAnneeSupposee(valeurAnnee);
+  }
+  const bool sansLe29Fevrier = !annee && mois == kFevrier && jour == 29 && !sdd::EstUneAnneeBissextile(valeurAnnee);
+  if (EstJourSaute(jour, mois, valeurAnnee) || !EstJourValide(jour, mois, annee) || sansLe29Fevrier) return 0;
   return CalculeJourDeLaSemaine(jour, mois, valeurAnnee);
 }
 
@@ -239,14 +264,14 @@ bool MoisNonSuiviDeDate(const NoeudEN* n) {
 bool MauvaisJourDeLaSemaine(const NoeudEN* n) {
   if (!JourDeLaSemaine(n)) return false;
   const int ecrit = DonneNoJourSemaine(n);
-  const int calcule = DonneJourSemaineDeLaDate(DonneDateApresJourSemaine(n));
+  const int calcule = DonneJourSemaineDeLaDate(DonneDateApresJourSemaine(n), n);
   return ecrit != 0 && calcule != 0 && ecrit != calcule;
 }
 
 // ---- Actions ----
 
 bool CorrigeJourDeLaSemaine(CorrectionCandidate& c) {
-  const int jour = DonneJourSemaineDeLaDate(DonneDateApresJourSemaine(c.premier));
+  const int jour = DonneJourSemaineDeLaDate(DonneDateApresJourSemaine(c.premier), c.premier);
   return jour >= 1 && jour <= 7 && c.Remplace(kJours[jour - 1]);
 }
 
@@ -435,8 +460,11 @@ Message MsgMauvaisFormatDate(const CorrectionCandidate& c) {
 }
 
 Message MsgJourSemaineErronay(const CorrectionCandidate& c) {
-  return {Formate(u"The day of the week of this date is a \vG%s\vg.", c.remplacement), Niveau::Certain,
-          CodeErreur::EN_Weekday, Guide{}, Regroupement::Confusions};
+  const int annee = c.premier ? c.premier->DonneAnneeSupposee() : 0;
+  ChaineN texte = annee == 0 ? Formate(u"The day of the week of this date is a \vG%s\vg.", c.remplacement)
+                             : Formate(u"If the year is really %s, the day of the week of this date is a \vG%s\vg.",
+                                       DepuisUtf8(std::to_string(annee)), c.remplacement);
+  return {std::move(texte), Niveau::Certain, CodeErreur::EN_Weekday, Guide{}, Regroupement::Confusions};
 }
 
 void EnregistreDates(RegistreFonctionsRegles& registre) {
