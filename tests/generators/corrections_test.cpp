@@ -128,6 +128,9 @@ TEST(Generators, WordForms) {
               {"It was the goodest day and the baddest night.", "It was the best day and the worst night."},
               {"The bus is stoping.", "The bus is stopping."},
               {"She watchs the wolfs.", "She watches the wolves."},
+              // -ity on an adjective in -ive is a field's noun; on another adjective, a slip for -ness
+              {"We reduce its folding cooperativity."},
+              {"Her kindity was clear.", "Her kindness was clear."},
               {"We need more informations.", "We need more information."},
               {"That is unpossible.", "That is impossible."},
               {"They are happys.", "They are happy."},

@@ -62,6 +62,9 @@ bool EstInconnuSansRadicalVerbal(const NoeudEN* n, Vue radical) {
 
 bool PasDeNomEnEnce(const NoeudEN*, Vue radical) { return !EstMotDansDico(Joins({radical, u"ence"}), Categorie::Noun); }
 
+// "cooperativity", "reflexivity": -ity on an adjective in -ive is the learned noun of a field, not a slip for -ness.
+bool PasDAdjectifEnIve(const NoeudEN*, Vue radical) { return !radical.ends_with(u"iv"); }
+
 struct Substitution {
   Vue suffixe;
   Vue par;
@@ -88,8 +91,8 @@ constexpr Substitution kSubstitutions[] = {
     {u"ive", u"ed", Categorie::Adj, 0, MsgMauvaiseFormationSuffixe, EstInconnuSansRadicalVerbal, true},
     {u"ive", u"ing", Categorie::Adj, 0, MsgMauvaiseFormationSuffixe, EstInconnuSansRadicalVerbal},
     {u"ance", u"ment", Categorie::Noun, 0, MsgMauvaiseFormationSuffixe, PasDeNomEnEnce},
-    {u"ity", u"ness", Categorie::Noun, 0, MsgMauvaiseFormationSuffixe, nullptr, true},
-    {u"ity", u"eness", Categorie::Noun},
+    {u"ity", u"ness", Categorie::Noun, 0, MsgMauvaiseFormationSuffixe, PasDAdjectifEnIve, true},
+    {u"ity", u"eness", Categorie::Noun, 0, MsgMauvaiseFormationSuffixe, PasDAdjectifEnIve},
     {u"ment", u"", Categorie::Noun, -5, MsgMauvaiseFormation},
     {u"ic", u"ical", Categorie::Adj},
     {u"ion", u"ing", Categorie::Nulle, -3},
