@@ -6,7 +6,9 @@
 #include <span>
 #include <string_view>
 
+#include "platform/tools/string.h"
 #include "rules/engine/registry.h"
+#include "sentence/candidate.h"
 #include "support/annotated_sentence.h"
 
 namespace parlix {
@@ -32,6 +34,28 @@ inline void VerifieCasDeConditions(std::span<const CasDeCondition> cas) {
     ASSERT_TRUE(condition) << nom;
     EXPECT_TRUE(condition(PhraseAnnotee(vraieDans)[mot])) << nom << ": " << vraieDans;
     EXPECT_FALSE(condition(PhraseAnnotee(fausseDans)[motFaux ? motFaux : mot])) << nom << ": " << fausseDans;
+  }
+}
+
+// An action on a hand-tagged sentence, its candidate running from a word to the sentence's last node, and what it
+// writes there; null when it must give up.
+struct CasDAction {
+  const char* action;
+  const char* phrase;
+  const char* premier;
+  const char* attendu;
+};
+
+inline void VerifieCasDActions(std::span<const CasDAction> cas) {
+  for (const auto& [nom, ligne, premier, attendu] : cas) {
+    const PhraseAnnotee phrase(ligne);
+    CorrectionCandidate candidat(phrase[premier], phrase.hypothese().DonneDernierNoeud(), MessageCandidat(),
+                                 GenreGenerateur::Regles, 0.0, nullptr);
+    const FonctionAction action = Cherche(GenreRappel::Action, nom).action;
+    ASSERT_TRUE(action) << nom;
+    ASSERT_EQ(action(candidat), attendu != nullptr) << nom << ": " << ligne;
+    EXPECT_TRUE(!attendu || VersUtf8(candidat.remplacement) == attendu)
+        << nom << ": " << VersUtf8(candidat.remplacement) << " for " << attendu;
   }
 }
 

@@ -58,12 +58,7 @@ TEST(ConditionsDesFormes, DistinguentLesCasVoisins) {
 }
 
 TEST(ActionsDesFormes, EcriventLeRemplacement) {
-  const struct {
-    const char* action;
-    const char* phrase;
-    const char* premier;
-    const char* attendu;  // null when the action gives up
-  } cas[] = {
+  const CasDAction cas[] = {
       {"CorrigeTraitsUnion", "high/JJ school/NN", "high", "high-school"},
       {"CorrigeTraitsUnion", "well/RB +-/: +known/VBN", "well", "well-known"},
       {"CorrigeTraitsUnionEtFlexion", "three/CD years/NNS old/JJ", "three", "three-year-old"},
@@ -91,16 +86,7 @@ TEST(ActionsDesFormes, EcriventLeRemplacement) {
       {"RemplaceTDUParEspace", "dead/JJ +-/: +wrong/JJ", "dead", nullptr},
       {"ApostropheNoeudFin", "ll/MD", "ll", "\u2019ll"},
   };
-  for (const auto& [nom, ligne, premier, attendu] : cas) {
-    const PhraseAnnotee phrase(ligne);
-    CorrectionCandidate candidat(phrase[premier], phrase.hypothese().DonneDernierNoeud(), MessageCandidat(),
-                                 GenreGenerateur::Regles, 0.0, nullptr);
-    const FonctionAction action = Cherche(GenreRappel::Action, nom).action;
-    ASSERT_TRUE(action) << nom;
-    ASSERT_EQ(action(candidat), attendu != nullptr) << nom << ": " << ligne;
-    EXPECT_TRUE(!attendu || VersUtf8(candidat.remplacement) == attendu)
-        << VersUtf8(candidat.remplacement) << " for " << attendu;
-  }
+  VerifieCasDActions(cas);
 }
 
 TEST(MsgContraction, NommeLesMotsOuLaContractionSeule) {

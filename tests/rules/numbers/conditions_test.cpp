@@ -43,12 +43,7 @@ TEST(ConditionsDesNombres, DistinguentLesCasVoisins) {
 
 // Each action runs from its first node to the end of the sentence; nullptr when it must give up.
 TEST(ActionsDesNombres, EcriventLaCorrection) {
-  const struct {
-    const char* action;
-    const char* ligne;
-    const char* premier;
-    const char* attendu;
-  } cas[] = {
+  const CasDAction cas[] = {
       {"InverseDeuxiemeEtTroisiemeCar", "in/IN 2105/CD", "2105", "2015"},
       {"InverseDeuxiemeEtTroisiemeCar", "in/IN 21/CD", "21", nullptr},
       {"RemplaceParNombreEnLettresCorrespondantEtRemplaceOneParA", "about/IN 100/CD", "100", "a hundred"},
@@ -65,16 +60,7 @@ TEST(ActionsDesNombres, EcriventLaCorrection) {
       {"PlaceAnneeALaFin", "on/IN 2012/CD March/NNP 5/CD", "2012", "March 5, 2012"},
       {"AjouteLesMinutes", "at/IN 24/CD", "24", "24:00"},
   };
-  for (const auto& [nom, ligne, premier, attendu] : cas) {
-    const PhraseAnnotee phrase(ligne);
-    CorrectionCandidate candidat(phrase[premier], phrase.hypothese().DonneDernierNoeud(), MessageCandidat(),
-                                 GenreGenerateur::Regles, 0.0, nullptr);
-    const FonctionAction action = Cherche(GenreRappel::Action, nom).action;
-    ASSERT_TRUE(action) << nom;
-    ASSERT_EQ(action(candidat), attendu != nullptr) << nom << ": " << ligne;
-    EXPECT_TRUE(!attendu || VersUtf8(candidat.remplacement) == attendu)
-        << nom << ": " << VersUtf8(candidat.remplacement) << " for " << attendu;
-  }
+  VerifieCasDActions(cas);
 }
 
 }  // namespace

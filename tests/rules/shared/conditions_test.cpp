@@ -54,12 +54,7 @@ TEST(ConditionsPartagees, DistinguentLesCasVoisins) {
 }
 
 TEST(ActionsPartagees, EcriventLeRemplacement) {
-  const struct {
-    const char* action;
-    const char* phrase;
-    const char* premier;
-    const char* attendu;  // null when the action gives up
-  } cas[] = {
+  const CasDAction cas[] = {
       {"ConjugueBe", "they/PRP DIDN'T/VBD be/VB", "DIDN'T", "weren't"},
       {"ConjugueBe", "I/PRP don't/VBP really/RB be/VB", "don't", "am not really"},
       {"ConjugueBe", "we/PRP Did/VBD not/RB be/VB", "Did", "were not"},
@@ -85,14 +80,7 @@ TEST(ActionsPartagees, EcriventLeRemplacement) {
       {"MetsAuPlurielPossessif", "these/DT child/NN +'s/POS toys/NNS", "child", "children's"},
       {"MetsAuPlurielPossessif", "those/DT box/NN +'s/POS lids/NNS", "box", "boxes'"},
   };
-  for (const auto& [nom, ligne, premier, attendu] : cas) {
-    const PhraseAnnotee phrase(ligne);
-    CorrectionCandidate candidat(phrase[premier], phrase.hypothese().DonneDernierNoeud(), MessageCandidat(),
-                                 GenreGenerateur::Regles, 0.0, nullptr);
-    ASSERT_EQ(Cherche(GenreRappel::Action, nom).action(candidat), attendu != nullptr) << ligne;
-    EXPECT_TRUE(!attendu || VersUtf8(candidat.remplacement) == attendu)
-        << VersUtf8(candidat.remplacement) << " for " << attendu;
-  }
+  VerifieCasDActions(cas);
 }
 
 TEST(MsgAgree, NeVoitPasDoDansUnAdverbe) {
