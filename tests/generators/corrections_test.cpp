@@ -26,6 +26,7 @@ TEST(Generators, Spelling) {
               {"We flew to paris on monday.", "We flew to Paris on Monday."},
               {"I dont know.", "I don't know."},
               {"Ms. Okonkwo flew to Tromsø."},
+              {"He said that 'tis the season, as 'twas the year before."},
               {"That was sooooo good."}});
   EXPECT_THAT(Codes("We saw a qzxwvk there."), ElementsAre("EN_UnknownNoun"));
 }
