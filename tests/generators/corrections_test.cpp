@@ -63,6 +63,34 @@ TEST(Generators, DerivedWordsAreNotReportedUnknown) {
   EXPECT_THAT(Codes("The mamluks ruled Egypt."), ElementsAre("EN_UnknownNoun"));
 }
 
+// Regular endings on known words, stacked or after a prefix, and the plural of such a word.
+TEST(Generators, WordsWithRegularEndingsAreNotReportedUnknown) {
+  for (const char* texte :
+       {"The viralness and habitualization of news grew.", "Complex, tarlike substances fill the saturnian rings.",
+        "Their spectra are redshifted.", "Job satisfiers and dissatisfiers differ.", "A public good is nonexcludable.",
+        "Some countries dollarize, and minoritized groups suffer.", "Their retellings vary.",
+        "An aromantic person feels no such pull.", "Such generativity needs care.", "Their clinicals were planned.",
+        "It was a colonialisation."}) {
+    EXPECT_THAT(Codes(texte), ::testing::IsEmpty()) << texte;
+  }
+  // the doer of a verb in -ate ends in -ator; a slip in a stem or an ending is still caught
+  EXPECT_THAT(Codes("She was the orchestrater of it."), ElementsAre("EN_UnknownNoun"));
+  EXPECT_THAT(Codes("It was a qzxwvkness."), ElementsAre("EN_UnknownNoun"));
+  VerifieCas({{"He teached us.", "He taught us."}, {"It was measureable.", "It was measurable."}});
+}
+
+// The singular and the plural of a term are one term; a capital that only the start of a sentence explains counts for
+// nothing, and a word capitalised wherever it stands is taken for a name.
+TEST(Generators, RepeatedTermsAndNames) {
+  for (const char* texte :
+       {"The sultan was a mamluk. Later the mamluks fell.", "Kurultai gatherings chose khans. A kurultai met."}) {
+    EXPECT_THAT(Codes(texte), ::testing::IsEmpty()) << texte;
+  }
+  EXPECT_THAT(Codes("Mohists held it. Mohists taught it."), ElementsAre("EN_UnknownNP", "EN_UnknownNP"));
+  EXPECT_THAT(Codes("Harleys are the stuff of dreams."), ElementsAre("EN_UnknownNP"));
+  EXPECT_THAT(Codes("Luggage sites like eBags sell online."), ElementsAre("EN_UnknownNP"));
+}
+
 // A word cited in quotation marks, glossed, or cut by an editor's bracket is not respelt; the writer's own words are.
 TEST(Generators, CitedAndGlossedWordsStayAsWritten) {
   VerifieCas({{"This translation uses the spelling “tao” rather than “dao”."},
@@ -82,7 +110,20 @@ TEST(Generators, CitedAndGlossedWordsStayAsWritten) {
               // the particles of names in other languages keep their small letter
               {"Bartolomé de las Casas wrote it."},
               {"We went to las vegas.", "We went to Las Vegas."}});
+  // named in a language, introduced, glossed in brackets or by "or", among other words of another language
+  for (const char* texte :
+       {"The Latin term substantia is used.", "It comes from the French entreprendre, to undertake.",
+        "The word comes from helios, the Greek name for the Sun.", "It is called the equant point.",
+        "It is known as the niyamas there.", "Erikson referred to as generativity.", "Taste (gustation) matters.",
+        "He was a kozukai (errand man) then.", "Six darshanas, or schools of thought, emerged.",
+        "The purpose, or ergon, of a tree is growth.", "The second form, modus ponens, uses a conditional.",
+        "The probanzas de méritos were reports.", "Shi‘ites place faith in it.",
+        "Ground lapis lazuli and the dos and don’ts of trade."}) {
+    EXPECT_THAT(Codes(texte), ::testing::IsEmpty()) << texte;
+  }
   EXPECT_THAT(Codes("He was called Jonh."), ElementsAre("EN_UnknownNP"));
+  EXPECT_THAT(Codes("We ate apples, pears, or qzxwvks, mostly."), ElementsAre("EN_UnknownNoun"));
+  VerifieCas({{"The French goverment fell.", "The French government fell."}});
   // a piece joined by a hyphen belongs to a compound of the writer's; a slip in it is still mended
   VerifieCas(
       {{"The amateur astro-photographers came."}, {"The well-knwon author spoke.", "The well-known author spoke."}});

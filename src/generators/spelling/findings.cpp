@@ -4,8 +4,10 @@
 #include "analysis/evaluation.h"
 #include "generators/family.h"
 #include "generators/messages.h"
+#include "generators/spelling/derived_words.h"
 #include "generators/spelling/word_status.h"
 #include "platform/core/preferences.h"
+#include "platform/core/text/sentence_cell.h"
 #include "platform/core/text/spelling_differences.h"
 #include "rules/library/shared/word_formation.h"
 #include "sentence/lookup.h"
@@ -21,19 +23,24 @@ bool EstOldsApresYear(const NoeudEN* n) {
   return Est(n, u"olds") && ((n->EstCollayAuPrecedent() && Est(Precedent(n), u"-")) || Est(Precedent(n), Mot::Year));
 }
 
-// "astro-photographers", "ad-lib", "forty-niners", "al-kitab": a piece that a hyphen joins to another word belongs to a
-// compound of the writer's making. Nothing better was found for it, or a correction would stand instead.
+// "astro-photographers", "ad-lib", "forty-niners", "al-kitab", "trans-neptunian", "pre–Civil War": a piece that a
+// hyphen or a prefix joins to another word belongs to a compound of the writer's making. Nothing better was found for
+// it, or a correction would stand instead.
 bool EstMorceauDeCompose(const NoeudEN* n) {
   const NoeudEN *avant = Precedent(n), *apres = Suivant(n);
-  const bool traitAvant = n->EstCollayAuPrecedent() && EstExactement(avant, u"-") && avant->EstCollayAuPrecedent();
-  const bool traitApres = n->EstCollayAuSuivant() && EstExactement(apres, u"-") && apres->EstCollayAuSuivant();
-  return traitAvant || traitApres;
+  const auto trait = [](const NoeudEN* signe) { return EstExactement(signe, {u"-", u"–"}); };
+  const bool traitAvant = n->EstCollayAuPrecedent() && trait(avant) && avant->EstCollayAuPrecedent();
+  const bool traitApres = n->EstCollayAuSuivant() && trait(apres) && apres->EstCollayAuSuivant();
+  const bool apresUnPrefixe =
+      n->EstCollayAuPrecedent() && FinitPar(avant, u"-") && UniCaractere::EstLettre(PremierCar(MotDe(avant)));
+  return traitAvant || traitApres || apresUnPrefixe;
 }
 
 bool EstMotInconnuASignaler(const NoeudEN* n) {
   return CalculeStatutMot(n).estInconnu && n->DonneLongueur() >= 2 && !Est(n, ClasseCasse::SansLettre) &&
          !EstOldsApresYear(n) && !Est(n, u"performant") && !EstDeriveDeMotsConnus(n->DonneMot()) &&
-         !(Est(n, ClasseCasse::Minuscules) && EstRepeteAlentour(n)) && !EstMotCiteOuGlose(n) && !EstMorceauDeCompose(n);
+         !(Est(n, {ClasseCasse::Minuscules, ClasseCasse::InitialePhrase}) && EstRepeteAlentour(n)) &&
+         !EstMotCiteOuGlose(n) && !EstPresenteCommeTerme(n) && !EstMorceauDeCompose(n);
 }
 
 // "REOs", "fMRIs": the plural of an abbreviation in capitals.
@@ -44,9 +51,21 @@ bool EstPlurielDeSigle(Vue mot) {
   return majuscules >= 2 && majuscules + 1 >= static_cast<std::ptrdiff_t>(sigle.size());
 }
 
+// First in a sentence, a word that the text capitalises wherever it stands ("Mohists believed it. ... Mohists held
+// it."), or the plural of a name ("Harleys are dreams.").
+bool SembleUnNom(const NoeudEN* n) {
+  if (!Est(n, ClasseCasse::InitialePhrase)) return false;
+  const CellulePhrase* cellule = n->DonneHypothese()->DonneCellulePhrase();
+  const bool ailleurs = cellule && cellule->FrequenceChaineDansNPsPotentiels(n->DonneMot()) > 0;
+  return ailleurs || EstRepeteAvecSaMajuscule(n) ||
+         (FinitPar(n, u"s") && EstMotDansDicoCasseExacte(SansFin(n->DonneMot(), 1), Categorie::NP));
+}
+
 std::pair<Vue, CodeErreur> DonneNatureProbable(const NoeudEN* n) {
-  // The capitals say more than the tag of a word that the tagger has never seen.
-  if (Est(n, {ClasseCasse::Initiale, ClasseCasse::Majuscules}) || EstPlurielDeSigle(n->DonneMot()))
+  // The capitals say more than the tag of a word that the tagger has never seen; capitals inside a word ("eBags",
+  // "PsyD") belong to names and abbreviations.
+  if (Est(n, {ClasseCasse::Initiale, ClasseCasse::Majuscules, ClasseCasse::Mixte}) || SembleUnNom(n) ||
+      EstPlurielDeSigle(n->DonneMot()))
     return {u"a proper noun", CodeErreur::EN_UnknownNP};
   if (Est(n, {Tag::JJ, Tag::JJR, Tag::JJS})) return {u"an adjective", CodeErreur::EN_UnknownAdj};
   if (Est(n, {Tag::NN, Tag::NNS})) return {u"a noun", CodeErreur::EN_UnknownNoun};

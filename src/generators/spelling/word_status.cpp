@@ -1,3 +1,4 @@
+// How known a word is, and what in the text shows an unknown one to be the writer's term rather than a slip.
 #include "generators/spelling/word_status.h"
 
 #include <algorithm>
@@ -24,82 +25,53 @@ bool EstGraphieExacte(Vue graphie, const NoeudEN* noeud) {
   return attendue == ecrite || (Est(noeud, ClasseCasse::InitialePhrase) && AvecMajusculeInitiale(attendue) == ecrite);
 }
 
-// A word of the dictionary in lower case that is no affix, abbreviation or name.
-bool EstMotOrdinaireMinuscule(Vue mot, Categorie categorie = Categorie::Nulle) {
-  const FormeDico forme = ChercheMotDansDico(mot, categorie, Flexion::Indefinie, false);
-  return forme && !forme->DonneGraphie().CommenceParMajuscule() && !forme->EstNomPropre() &&
-         !forme->APropriete(Propriete::AbrevDe);
+bool AUneLettreAccentuee(const NoeudEN* n) {
+  return std::ranges::any_of(n->DonneMot(), [](char16_t c) { return c > 0x7F && UniCaractere::EstLettre(c); });
 }
 
-constexpr std::size_t kRadicalMin = 4;
-
-bool EstPrefixeSuiviDUnMot(Vue mot) {
-  for (std::size_t i = 2; i + kRadicalMin <= mot.size() && i <= 7; ++i) {
-    const Vue prefixe = mot.substr(0, i);
-    if ((EstMotDansDico(Joins({prefixe, u"-"}), Categorie::Prefix) || EstPrefixeCourant(prefixe)) &&
-        EstMotOrdinaireMinuscule(mot.substr(i)))
-      return true;
-  }
-  return false;
-}
-
-// "allocatively", "monopolistically"; not "basicly" or "publically", whose adverbs are "basically" and "publicly".
-bool EstAdverbeDUnAdjectif(Vue mot) {
-  constexpr std::size_t kAdjectifMin = 6;
-  if (mot.ends_with(u"ically")) {
-    const Vue adjectif = SansFin(mot, 4);
-    return EstMotOrdinaireMinuscule(adjectif, Categorie::Adj) &&
-           !EstMotDansDico(Joins({adjectif, u"ly"}), Categorie::Adv);
-  }
-  if (!mot.ends_with(u"ly")) return false;
-  const Vue adjectif = SansFin(mot, 2);
-  return adjectif.size() >= kAdjectifMin && !adjectif.ends_with(u"ic") && !adjectif.ends_with(u"le") &&
-         !adjectif.ends_with(u"y") && EstMotOrdinaireMinuscule(adjectif, Categorie::Adj);
-}
-
-// "coherentists", "deontologist", "foundationalism".
-bool EstDoctrineOuPartisan(Vue mot) {
-  constexpr std::size_t kBaseMin = 5;
-  for (Vue fin : {u"ists", u"ist", u"isms", u"ism"}) {
-    if (!mot.ends_with(fin) || mot.size() < fin.size() + kBaseMin) continue;
-    const Vue base = SansFin(mot, static_cast<int>(fin.size()));
-    if (EstMotOrdinaireMinuscule(base, Categorie::Adj) || EstMotOrdinaireMinuscule(base, Categorie::Noun) ||
-        EstMotOrdinaireMinuscule(Joins({base, u"y"}), Categorie::Noun))
-      return true;
-  }
-  return false;
-}
-
-// "fishbone", "servicemark", "freewriting": two content words of four letters or more.
-bool EstComposeDeDeuxMots(Vue mot) {
-  const auto contenu = [](Vue partie) {
-    return EstMotOrdinaireMinuscule(partie, Categorie::Noun) || EstMotOrdinaireMinuscule(partie, Categorie::Adj) ||
-           EstMotOrdinaireMinuscule(partie, Categorie::Verb);
+// "mamluk" and "mamluks", "Casta" first in a sentence and "casta": one term.
+bool EstLeMemeTerme(Vue mot, Vue autre) {
+  const auto pluriel = [](Vue forme, Vue singulier) {
+    return forme.size() > singulier.size() && CommencePar(forme, singulier, Malgray::Casse) &&
+           Parmi(forme.substr(singulier.size()), {u"s", u"es"});
   };
-  for (std::size_t i = kRadicalMin; i + kRadicalMin <= mot.size(); ++i) {
-    if (contenu(mot.substr(0, i)) && contenu(mot.substr(i))) return true;
-  }
-  return false;
+  return Egal(mot, autre, Malgray::Casse) || pluriel(mot, autre) || pluriel(autre, mot);
+}
+
+struct Occurrences {
+  int minuscules = 0;
+  int majuscules = 0;
+};
+
+// Of the word, the node's own aside, within four sentences either side.
+Occurrences CompteAlentour(const NoeudEN* n) {
+  constexpr int kPhrasesVoisines = 4;
+  Occurrences occurrences;
+  PourLesCellulesAlentour(n->DonneHypothese()->DonneCellulePhrase(), kPhrasesVoisines,
+                          [&](const CellulePhrase& cellule) {
+                            for (int i = 0; i < cellule.DonneNbJetons(); ++i) {
+                              const ChaineN texte = cellule.DonneTexteDesJetons(i, i);
+                              if (!EstLeMemeTerme(texte, n->DonneMot())) continue;
+                              ++(texte.CommenceParMajuscule() ? occurrences.majuscules : occurrences.minuscules);
+                            }
+                          });
+  --(n->DonneMot().CommenceParMajuscule() ? occurrences.majuscules : occurrences.minuscules);
+  return occurrences;
 }
 
 }  // namespace
 
-bool EstDeriveDeMotsConnus(Vue mot) {
-  const ChaineN minuscules = EnMinuscules(mot);
-  if (!chaineling::ContientJusteDesLettres(minuscules)) return false;
-  return EstPrefixeSuiviDUnMot(minuscules) || EstAdverbeDUnAdjectif(minuscules) || EstDoctrineOuPartisan(minuscules) ||
-         EstComposeDeDeuxMots(minuscules);
+bool EstRepeteAlentour(const NoeudEN* n) {
+  const Occurrences occurrences = CompteAlentour(n);
+  // "Casta paintings showed it. ... the casta system": the start of a sentence explains a capital that the text leaves
+  // out elsewhere; written with it everywhere, the word may be a name, which is to be flagged.
+  if (Est(n, ClasseCasse::InitialePhrase)) return occurrences.minuscules > 0;
+  return occurrences.minuscules + occurrences.majuscules > 0;
 }
 
-bool EstRepeteAlentour(const NoeudEN* n) {
-  constexpr int kPhrasesVoisines = 4;
-  int occurrences = 0;
-  PourLesCellulesAlentour(n->DonneHypothese()->DonneCellulePhrase(), kPhrasesVoisines,
-                          [&](const CellulePhrase& cellule) {
-                            for (int i = 0; i < cellule.DonneNbJetons(); ++i)
-                              occurrences += cellule.DonneTexteDesJetons(i, i) == n->DonneMot();
-                          });
-  return occurrences > 1;
+bool EstRepeteAvecSaMajuscule(const NoeudEN* n) {
+  const Occurrences occurrences = CompteAlentour(n);
+  return occurrences.majuscules > 0 && occurrences.minuscules == 0;
 }
 
 namespace {
@@ -125,22 +97,49 @@ bool EstSuiviDUneGlose(const NoeudEN* n) {
   return guillemet && guillemet->EstGuillemet() && ADroite(apres, fermante, kLongueurGlose);
 }
 
+bool EstOuvrante(const NoeudEN* n) { return n && n->EstGuillemet() && n->EstCollayAuSuivant(); }
+
+bool EstMotDeLangue(const NoeudEN* n) {
+  return Est(n, {u"word", u"words", u"term", u"terms", u"root", u"name", u"prefix", u"suffix", u"phrase", u"saying",
+                 u"motto", u"expression", u"verb", u"noun"});
+}
+
+// "the Latin term substantia", "from the French entreprendre", "helios, the Greek name for the Sun".
+bool EstNommeDansUneLangue(const NoeudEN* n) {
+  const NoeudEN* avant = Precedent(n);
+  if (EstMotDeLangue(avant) && Est(Precedent(avant), Propriete::LangueNaturelle)) return true;
+  if (Est(avant, Propriete::LangueNaturelle)) {
+    const NoeudEN* article = Est(Precedent(avant), u"the") ? Precedent(avant, 2) : Precedent(avant);
+    if (Est(article, u"from")) return true;
+  }
+  const NoeudEN* article = Suivant(n, 2);
+  return Virgule(Suivant(n)) && Est(article, {u"the", u"a", u"an"}) &&
+         Est(Suivant(article), Propriete::LangueNaturelle) && EstMotDeLangue(Suivant(article, 2));
+}
+
 }  // namespace
 
 // An unknown word that the text introduces as a term of another language or of a field.
 bool EstTermeEtranger(const NoeudEN* n) {
   const NoeudEN* avant = Precedent(n);
-  const bool accents =
-      std::ranges::any_of(n->DonneMot(), [](char16_t c) { return c > 0x7F && UniCaractere::EstLettre(c); });
-  const bool introduit = Est(n, ClasseCasse::Minuscules) &&
-                         (Est(avant, {u"called", u"termed", u"named", u"dubbed"}) ||
-                          (Est(avant, u"as") && Est(Precedent(avant), {u"known", u"referred", u"described"})));
+  const Vue mot = n->DonneMot();
+  // "Shi‘ites", "Hawaiʻi": the mark of a consonant that English spelling lacks.
+  const std::size_t marque = mot.find_first_of(u"‘ʻ");
+  const bool accents = AUneLettreAccentuee(n) || (marque != Vue::npos && marque > 0 && marque + 1 < mot.size());
+  // "called the equant point", "known as the niyamas", "referred to as generativity", "the term berdache"
+  const NoeudEN* verbe = Est(avant, {u"the", u"a", u"an"}) || EstOuvrante(avant) ? Precedent(avant) : avant;
+  const bool commeTerme =
+      Est(verbe, u"as") && (Est(Precedent(verbe), {u"known", u"referred", u"described"}) ||
+                            (Est(Precedent(verbe), u"to") && Est(Precedent(verbe, 2), u"referred")));
+  const bool introduit =
+      Est(n, ClasseCasse::Minuscules) && (Est(verbe, {u"called", u"termed", u"named", u"dubbed"}) || commeTerme ||
+                                          (Est(avant, {u"term", u"word"}) && Est(Precedent(avant), u"the")));
   // "Chick-fil-A", "de-planet-ation", "bias(es)": a piece of a longer word.
   const bool morceau =
       n->EstCollayAuPrecedent() && n->EstCollayAuSuivant() && Suivant(n) &&
       ((EstExactement(avant, u"-") && EstExactement(Suivant(n), u"-")) ||
        (EstExactement(avant, u"(") && EstExactement(Suivant(n), u")") && avant->EstCollayAuPrecedent()));
-  return accents || introduit || morceau || EstEpitheteLatine(n) || EstSuiviDUneGlose(n);
+  return accents || introduit || morceau || EstEpitheteLatine(n) || EstSuiviDUneGlose(n) || EstNommeDansUneLangue(n);
 }
 
 bool EstMotCiteOuGlose(const NoeudEN* n) {
@@ -155,6 +154,59 @@ bool EstMotCiteOuGlose(const NoeudEN* n) {
                           Connu(Suivant(n, 2)) && Est(Suivant(n, 3), u")");
   const bool langue = Est(apres, u"in") && Est(Suivant(n, 2), Propriete::LangueNaturelle);
   return crochet || entreGuillemets || sens || parenthese || langue || (!Connu(n) && EstTermeEtranger(n));
+}
+
+namespace {
+
+bool EstInconnuEnMinuscules(const NoeudEN* n) {
+  constexpr int kLongueurMin = 4;
+  return Est(n, ClasseCasse::Minuscules) && n->DonneLongueur() >= kLongueurMin && CalculeStatutMot(n).estInconnu;
+}
+
+bool Fermante(const NoeudEN* n) { return EstExactement(n, u")"); }
+
+// "taste (gustation)", "geron (old man)": a term beside its gloss in brackets.
+bool EstGloseEntreParentheses(const NoeudEN* n) {
+  constexpr int kLongueurGlose = 12;
+  const NoeudEN *avant = Precedent(n), *apres = Suivant(n);
+  const bool seul = EstExactement(avant, u"(") && Fermante(apres) && n->EstCollayAuPrecedent() &&
+                    n->EstCollayAuSuivant() && !avant->EstCollayAuPrecedent() && Precedent(avant);
+  const NoeudEN* premier = Suivant(apres);
+  const bool glose = EstExactement(apres, u"(") && Est(premier, ClasseCasse::Minuscules) && Connu(premier) &&
+                     ADroite(apres, Fermante, kLongueurGlose);
+  return seul || glose;
+}
+
+// "pramanas, or proofs, as", "the purpose, or ergon, of": a term and its gloss joined by "or" between commas; not the
+// last item of a list, "apples, pears, or plums".
+bool EstGloseParOu(const NoeudEN* n) {
+  constexpr int kLongueurGlose = 6, kLongueurDuTermeGlose = 4;
+  const auto finDeGlose = [](const NoeudEN* signe) { return Virgule(signe) || EstUnDesSignes(signe, u";.)"); };
+  const auto motConnu = [](const NoeudEN* mot) { return Est(mot, ClasseCasse::Minuscules) && Connu(mot); };
+  const NoeudEN* avant = Precedent(n);
+  if (Virgule(Suivant(n)) && Est(Suivant(n, 2), u"or") && !Virgule(avant)) {
+    const NoeudEN* fin = ADroite(Suivant(n, 2), finDeGlose, kLongueurGlose);
+    if (fin && TousEntre(Suivant(n, 2), fin, motConnu)) return true;
+  }
+  const NoeudEN* ou = Est(avant, u"simply") ? Precedent(avant) : avant;
+  return Est(ou, u"or") && Virgule(Precedent(ou)) && Virgule(Suivant(n)) &&
+         !AGauche(Precedent(ou), Virgule, kLongueurDuTermeGlose);
+}
+
+// "modus ponens", "umuntu ngumuntu ngabantu", "probanzas de méritos": the words of another language come together.
+bool EstDansUnePhraseEtrangere(const NoeudEN* n) {
+  constexpr int kVoisinage = 3;
+  const auto etranger = [](const NoeudEN* mot) {
+    return Est(mot, ClasseCasse::Minuscules) && AUneLettreAccentuee(mot) && !Connu(mot);
+  };
+  return EstInconnuEnMinuscules(Precedent(n)) || EstInconnuEnMinuscules(Suivant(n)) || Autour(n, etranger, kVoisinage);
+}
+
+}  // namespace
+
+bool EstPresenteCommeTerme(const NoeudEN* n) {
+  return Est(n, ClasseCasse::Minuscules) &&
+         (EstGloseEntreParentheses(n) || EstGloseParOu(n) || EstDansUnePhraseEtrangere(n));
 }
 
 bool EstPlurielDUnNomRare(const NoeudEN* noeud) {

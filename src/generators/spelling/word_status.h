@@ -24,10 +24,6 @@ StatutMotOrtho CalculeStatutMot(const NoeudEN* noeud);
 // "superusers": of a rare noun, the dictionary may merely lack the plural.
 bool EstPlurielDUnNomRare(const NoeudEN* noeud);
 
-// "nonreinforcement", "monopolistically", "coherentists", "fishbone": a word the dictionary lacks, made of known words
-// by a prefix, an ending or the joining of two. Such a word is more often the writer's term than a slip.
-bool EstDeriveDeMotsConnus(Vue mot);
-
 // “tao”, atomos meaning “uncuttable”, sophos (wisdom), helios in Greek, [o]rganizations: a word that is cited, glossed
 // or cut by an editor's bracket is not the writer's own English.
 bool EstMotCiteOuGlose(const NoeudEN* noeud);
@@ -36,8 +32,14 @@ bool EstMotCiteOuGlose(const NoeudEN* noeud);
 // a term of another language or of a field, or a piece of a longer word ("Chick-fil-A").
 bool EstTermeEtranger(const NoeudEN* noeud);
 
-// Written again within four sentences either side: the writer means it.
+// "taste (gustation)", "pramanas, or proofs,", "modus ponens": a lower-case word that the text glosses, or that stands
+// among words of another language. Its spelling is not the writer's English, though a slip in it may still be mended.
+bool EstPresenteCommeTerme(const NoeudEN* noeud);
+
+// Written again within four sentences either side, in the singular or the plural: the writer means it.
 bool EstRepeteAlentour(const NoeudEN* noeud);
+// Written again there, with a capital each time: "Mohists believed it. ... Mohists held it."
+bool EstRepeteAvecSaMajuscule(const NoeudEN* noeud);
 
 // "coöperate"
 bool ContientTremaSurLettreDoublee(Vue mot);
