@@ -73,6 +73,11 @@ TEST(Generators, WordsWithRegularEndingsAreNotReportedUnknown) {
         "It was a colonialisation."}) {
     EXPECT_THAT(Codes(texte), ::testing::IsEmpty()) << texte;
   }
+  // nor is such a word respelt as a farther one
+  for (const char* texte :
+       {"It makes an unclear and unengaging profile.", "Services matter for tangible and nontangible products."}) {
+    EXPECT_EQ(Corrige(texte), texte);
+  }
   // the doer of a verb in -ate ends in -ator; a slip in a stem or an ending is still caught
   EXPECT_THAT(Codes("She was the orchestrater of it."), ElementsAre("EN_UnknownNoun"));
   EXPECT_THAT(Codes("It was a qzxwvkness."), ElementsAre("EN_UnknownNoun"));

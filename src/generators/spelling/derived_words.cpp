@@ -21,6 +21,7 @@ bool EstMotOrdinaireMinuscule(Vue mot, Categorie categorie = Categorie::Nulle, F
 }
 
 bool EstDerive(Vue mot, int etapes);
+bool EstFormeParAffixes(Vue mot, int etapes);
 
 // ---- Endings ----
 
@@ -195,13 +196,15 @@ bool EstComposeDeDeuxMots(Vue mot) {
   return false;
 }
 
-bool EstDerive(Vue mot, int etapes) {
+bool EstFormeParAffixes(Vue mot, int etapes) {
   if (EstPrefixeSuiviDUnMot(mot, etapes) || EstAdverbeDUnAdjectif(mot)) return true;
   for (const Finale& finale : kFinales) {
     if (EstFinaleSurBase(mot, finale, etapes)) return true;
   }
-  return EstComposeDeDeuxMots(mot);
+  return false;
 }
+
+bool EstDerive(Vue mot, int etapes) { return EstFormeParAffixes(mot, etapes) || EstComposeDeDeuxMots(mot); }
 
 // "colonialisation", "dollarised": the endings are looked up in their spelling with a "z".
 ChaineN AvecLeZ(Vue mot) {
@@ -215,11 +218,14 @@ ChaineN AvecLeZ(Vue mot) {
 
 }  // namespace
 
-bool EstDeriveDeMotsConnus(Vue mot) {
+bool EstDeriveDeMotsConnus(Vue mot, bool avecComposes) {
   const ChaineN minuscules = EnMinuscules(mot);
   if (!chaineling::ContientJusteDesLettres(minuscules)) return false;
   const ChaineN avecLeZ = AvecLeZ(minuscules);
-  return EstDerive(minuscules, kEtapesMax) || (avecLeZ != minuscules && EstDerive(avecLeZ, kEtapesMax));
+  const auto derive = [&](Vue forme) {
+    return avecComposes ? EstDerive(forme, kEtapesMax) : EstFormeParAffixes(forme, kEtapesMax);
+  };
+  return derive(minuscules) || (avecLeZ != minuscules && derive(avecLeZ));
 }
 
 }  // namespace parlix

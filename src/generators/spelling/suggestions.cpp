@@ -6,6 +6,7 @@
 #include "analysis/analyser.h"
 #include "generators/family.h"
 #include "generators/messages.h"
+#include "generators/spelling/derived_words.h"
 #include "generators/spelling/phonetic_key.h"
 #include "generators/spelling/word_status.h"
 #include "generators/weights.h"
@@ -32,6 +33,7 @@ constexpr int kAvanceDeLaMajuscule = 6;    // how much commoner the capitalised 
 constexpr double kBonusNomConnu = 3;
 constexpr double kCoutDUnMotRepete = 4;  // jargon comes back, a slip seldom does
 constexpr double kCoutDUnDeriveSavant = 8;
+constexpr double kCoutDUnDerive = 4;  // "unengaging" is "engaging" with a prefix, not a slip for it
 
 bool AuteurHabile() { return ReglagesCourants().Habilete() == HabileteAuteur::Elevee; }
 
@@ -397,6 +399,8 @@ class MotExamine {
     int graphies = 0;
     const bool voulu = statut_.estInconnu && !suggestions.empty() && EstRepeteAlentour(noeud_);
     const bool derive = statut_.estInconnu && !suggestions.empty() && EstDeriveSavant(noeud_);
+    const bool construit = statut_.estInconnu && !suggestions.empty() && Est(noeud_, ClasseCasse::Minuscules) &&
+                           EstDeriveDeMotsConnus(noeud_->DonneMot(), false);
     for (const Lecture& forme : suggestions) {
       if (std::exchange(precedente, forme->DonneGraphie()) != forme->DonneGraphie() && ++graphies > kGraphiesMax) break;
       if (!EstRecevable(forme)) continue;
@@ -405,7 +409,8 @@ class MotExamine {
       const double poids =
           DistancePhonetique(noeud_->DonneMot(), forme->DonneGraphie()) * kPoidsGenEval.multiplicateurOrtho +
           CalculeScore(noeud_, forme, statut_) - (EstNomProbable(forme) ? 4 : 0) -
-          (voulu && forme->DonneDistance() > 1 ? kCoutDUnMotRepete : 0) - (derive ? kCoutDUnDeriveSavant : 0);
+          (voulu && forme->DonneDistance() > 1 ? kCoutDUnMotRepete : 0) - (derive ? kCoutDUnDeriveSavant : 0) -
+          (construit && forme->DonneDistance() > 1 ? kCoutDUnDerive : 0);
       Propose(*remplacement, EstSuggestionSure(forme) ? MsgOrthoStandard : MsgOrthoAjoutDico, poids);
     }
   }
