@@ -73,6 +73,11 @@ TEST(Generators, WordsWithRegularEndingsAreNotReportedUnknown) {
         "It was a colonialisation."}) {
     EXPECT_THAT(Codes(texte), ::testing::IsEmpty()) << texte;
   }
+  // learned prefixes and the variants that dictionaries give
+  for (const char* texte : {"Dreaming is a state of protoconsciousness.", "There are many “exo-Earths” out there.",
+                            "The air is rarified and the skills transferrable.", "The idea was repellant to him."}) {
+    EXPECT_EQ(Corrige(texte), texte);
+  }
   // nor is such a word respelt as a farther one
   for (const char* texte :
        {"It makes an unclear and unengaging profile.", "Services matter for tangible and nontangible products."}) {
@@ -94,6 +99,8 @@ TEST(Generators, RepeatedTermsAndNames) {
   EXPECT_THAT(Codes("Mohists held it. Mohists taught it."), ElementsAre("EN_UnknownNP", "EN_UnknownNP"));
   EXPECT_THAT(Codes("Harleys are the stuff of dreams."), ElementsAre("EN_UnknownNP"));
   EXPECT_THAT(Codes("Luggage sites like eBags sell online."), ElementsAre("EN_UnknownNP"));
+  // a surname before its initials, as references give it
+  EXPECT_THAT(Codes("Flam, F. What Came Before the Big Bang."), ElementsAre("EN_UnknownNP"));
 }
 
 // A word cited in quotation marks, glossed, or cut by an editor's bracket is not respelt; the writer's own words are.
@@ -118,12 +125,12 @@ TEST(Generators, CitedAndGlossedWordsStayAsWritten) {
   // named in a language, introduced, glossed in brackets or by "or", among other words of another language
   for (const char* texte :
        {"The Latin term substantia is used.", "It comes from the French entreprendre, to undertake.",
-        "The word comes from helios, the Greek name for the Sun.", "It is called the equant point.",
-        "It is known as the niyamas there.", "Erikson referred to as generativity.", "Taste (gustation) matters.",
-        "He was a kozukai (errand man) then.", "Six darshanas, or schools of thought, emerged.",
-        "The purpose, or ergon, of a tree is growth.", "The second form, modus ponens, uses a conditional.",
-        "The probanzas de méritos were reports.", "Shi‘ites place faith in it.",
-        "Ground lapis lazuli and the dos and don’ts of trade."}) {
+        "The word comes from helios, the Greek name for the Sun.", "The Greek name for book, biblos, is old.",
+        "It is called the equant point.", "It is known as the niyamas there.", "Erikson referred to as generativity.",
+        "Taste (gustation) matters.", "He was a kozukai (errand man) then.",
+        "Six darshanas, or schools of thought, emerged.", "The purpose, or ergon, of a tree is growth.",
+        "The second form, modus ponens, uses a conditional.", "The probanzas de méritos were reports.",
+        "Shi‘ites place faith in it.", "Ground lapis lazuli and the dos and don’ts of trade."}) {
     EXPECT_THAT(Codes(texte), ::testing::IsEmpty()) << texte;
   }
   EXPECT_THAT(Codes("He was called Jonh."), ElementsAre("EN_UnknownNP"));

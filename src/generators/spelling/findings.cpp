@@ -51,9 +51,10 @@ bool EstPlurielDeSigle(Vue mot) {
   return majuscules >= 2 && majuscules + 1 >= static_cast<std::ptrdiff_t>(sigle.size());
 }
 
-// First in a sentence, a word that the text capitalises wherever it stands ("Mohists believed it. ... Mohists held
-// it."), or the plural of a name ("Harleys are dreams.").
+// A surname before its initials; or first in a sentence, a word that the text capitalises wherever it stands
+// ("Mohists believed it. ... Mohists held it."), or the plural of a name ("Harleys are dreams.").
 bool SembleUnNom(const NoeudEN* n) {
+  if (EstNomAvantSesInitiales(n)) return true;
   if (!Est(n, ClasseCasse::InitialePhrase)) return false;
   const CellulePhrase* cellule = n->DonneHypothese()->DonneCellulePhrase();
   const bool ailleurs = cellule && cellule->FrequenceChaineDansNPsPotentiels(n->DonneMot()) > 0;

@@ -118,7 +118,9 @@ bool EstParticuleDeNom(const NoeudEN* n) {
 
 bool EstMotAVerifier(const NoeudEN* n) {
   const ChaineN& mot = n->DonneMot();
-  if (EstFragment(n) || EstEntreDeuxSymboles(n) || EstMotCiteOuGlose(n) || EstParticuleDeNom(n)) return false;
+  if (EstFragment(n) || EstEntreDeuxSymboles(n) || EstMotCiteOuGlose(n) || EstParticuleDeNom(n) ||
+      EstNomAvantSesInitiales(n))
+    return false;
   if (Est(n, ClasseCasse::SansLettre) || (Est(n, ClasseCasse::Mixte) && !mot.ContientUnCarDe(u" -"))) return false;
   if (UnDe(u"n't", u"god", u"performant")(n) ||
       (mot == u"olds" && n->EstCollayAuPrecedent() && Est(Precedent(n), u"-")))

@@ -106,8 +106,10 @@ bool EstMotDeLangue(const NoeudEN* n) {
 
 // "the Latin term substantia", "from the French entreprendre", "helios, the Greek name for the Sun".
 bool EstNommeDansUneLangue(const NoeudEN* n) {
+  constexpr int kPorteeDuNom = 5;  // "the Greek name for book, biblos", "the French term lecher les vitrines"
   const NoeudEN* avant = Precedent(n);
-  if (EstMotDeLangue(avant) && Est(Precedent(avant), Propriete::LangueNaturelle)) return true;
+  const NoeudEN* nom = AGauche(n, EstMotDeLangue, kPorteeDuNom);
+  if (nom && Est(Precedent(nom), Propriete::LangueNaturelle) && !Entre(nom, n, &NoeudEN::EstVerbe)) return true;
   if (Est(avant, Propriete::LangueNaturelle)) {
     const NoeudEN* article = Est(Precedent(avant), u"the") ? Precedent(avant, 2) : Precedent(avant);
     if (Est(article, u"from")) return true;
@@ -207,6 +209,15 @@ bool EstDansUnePhraseEtrangere(const NoeudEN* n) {
 bool EstPresenteCommeTerme(const NoeudEN* n) {
   return Est(n, ClasseCasse::Minuscules) &&
          (EstGloseEntreParentheses(n) || EstGloseParOu(n) || EstDansUnePhraseEtrangere(n));
+}
+
+bool EstNomAvantSesInitiales(const NoeudEN* n) {
+  const auto initiale = [](const NoeudEN* mot) {
+    const Vue texte = MotDe(mot);
+    const bool point = texte.size() == 2 ? texte[1] == u'.' : texte.size() == 1 && EstExactement(Suivant(mot), u".");
+    return point && UniCaractere::EstMajuscule(texte[0]);
+  };
+  return Est(n, {ClasseCasse::Initiale, ClasseCasse::InitialePhrase}) && Virgule(Suivant(n)) && initiale(Suivant(n, 2));
 }
 
 bool EstPlurielDUnNomRare(const NoeudEN* noeud) {

@@ -41,6 +41,9 @@ bool EstRepeteAlentour(const NoeudEN* noeud);
 // Written again there, with a capital each time: "Mohists believed it. ... Mohists held it."
 bool EstRepeteAvecSaMajuscule(const NoeudEN* noeud);
 
+// "Smit, L. Copernicus.", "Flam, F.": a surname before its initials, as a list of references writes it.
+bool EstNomAvantSesInitiales(const NoeudEN* noeud);
+
 // "coöperate"
 bool ContientTremaSurLettreDoublee(Vue mot);
 
