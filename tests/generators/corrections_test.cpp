@@ -130,12 +130,13 @@ TEST(Generators, CitedAndGlossedWordsStayAsWritten) {
         "Taste (gustation) matters.", "He was a kozukai (errand man) then.",
         "Six darshanas, or schools of thought, emerged.", "The purpose, or ergon, of a tree is growth.",
         "The second form, modus ponens, uses a conditional.", "The probanzas de méritos were reports.",
-        "Shi‘ites place faith in it.", "Ground lapis lazuli and the dos and don’ts of trade."}) {
+        "Shi‘ites place faith in it.", "Fa’afafines are respected there.", "The species afarensis died out.",
+        "He, who thro’ vast immensity can pierce, sees it.", "Ground lapis lazuli and the dos and don’ts of trade."}) {
     EXPECT_THAT(Codes(texte), ::testing::IsEmpty()) << texte;
   }
   EXPECT_THAT(Codes("He was called Jonh."), ElementsAre("EN_UnknownNP"));
   EXPECT_THAT(Codes("We ate apples, pears, or qzxwvks, mostly."), ElementsAre("EN_UnknownNoun"));
-  VerifieCas({{"The French goverment fell.", "The French government fell."}});
+  VerifieCas({{"The French goverment fell.", "The French government fell."}, {"He can'not go.", "He cannot go."}});
   // a piece joined by a hyphen belongs to a compound of the writer's; a slip in it is still mended
   VerifieCas(
       {{"The amateur astro-photographers came."}, {"The well-knwon author spoke.", "The well-known author spoke."}});

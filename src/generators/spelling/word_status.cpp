@@ -80,8 +80,11 @@ namespace {
 bool EstEpitheteLatine(const NoeudEN* n) {
   constexpr Vue kFinales[] = {u"us", u"is", u"um", u"ae", u"ii", u"ensis", u"ica", u"ata", u"ana"};
   const NoeudEN* genre = Precedent(n);
-  return Est(n, ClasseCasse::Minuscules) && Est(genre, {ClasseCasse::Initiale, ClasseCasse::InitialePhrase}) &&
-         !genre->EstCollayAuSuivant() && std::ranges::any_of(kFinales, [&](Vue fin) { return FinitPar(n, fin); });
+  // "the species afarensis"
+  const bool espece =
+      Est(genre, {u"species", u"genus"}) || Est(genre, {ClasseCasse::Initiale, ClasseCasse::InitialePhrase});
+  return Est(n, ClasseCasse::Minuscules) && espece && !genre->EstCollayAuSuivant() &&
+         std::ranges::any_of(kFinales, [&](Vue fin) { return FinitPar(n, fin); });
 }
 
 // The gloss that follows a term: "wuwei (or “nonaction”)", "sitzkrieg (“sitting war”)", "yeni cheri, or “new
@@ -95,6 +98,17 @@ bool EstSuiviDUneGlose(const NoeudEN* n) {
   const NoeudEN* guillemet = Est(premier, u"or") ? Suivant(premier) : premier;
   const auto fermante = [](const NoeudEN* signe) { return EstExactement(signe, u")"); };
   return guillemet && guillemet->EstGuillemet() && ADroite(apres, fermante, kLongueurGlose);
+}
+
+// "Fa’afafines", "bak’tun", "Ba’ath": an apostrophe for a sound that English spelling lacks, inside a word and before
+// more letters than an English ending has; not the elided particle of "O’Neal" or "d’Ivoire", nor "can'not".
+bool EstApostropheEtrangere(Vue mot) {
+  constexpr std::size_t kLettresAvant = 2, kLettresApres = 3;
+  const std::size_t apostrophe = mot.find_first_of(u"’'");
+  if (apostrophe == Vue::npos || apostrophe < kLettresAvant) return false;
+  const Vue apres = mot.substr(apostrophe + 1);
+  return apres.size() >= kLettresApres && chaineling::ContientJusteDesLettres(apres) &&
+         !UniCaractere::EstMajuscule(apres[0]) && !Parmi(apres, {u"not", u"all"}, Malgray::Casse);
 }
 
 bool EstOuvrante(const NoeudEN* n) { return n && n->EstGuillemet() && n->EstCollayAuSuivant(); }
@@ -127,7 +141,8 @@ bool EstTermeEtranger(const NoeudEN* n) {
   const Vue mot = n->DonneMot();
   // "Shi‘ites", "Hawaiʻi": the mark of a consonant that English spelling lacks.
   const std::size_t marque = mot.find_first_of(u"‘ʻ");
-  const bool accents = AUneLettreAccentuee(n) || (marque != Vue::npos && marque > 0 && marque + 1 < mot.size());
+  const bool accents = AUneLettreAccentuee(n) || (marque != Vue::npos && marque > 0 && marque + 1 < mot.size()) ||
+                       (EstApostropheEtrangere(mot) && !Est(n, ClasseCasse::Initiale));
   // "called the equant point", "known as the niyamas", "referred to as generativity", "the term berdache"
   const NoeudEN* verbe = Est(avant, {u"the", u"a", u"an"}) || EstOuvrante(avant) ? Precedent(avant) : avant;
   const bool commeTerme =
@@ -204,11 +219,20 @@ bool EstDansUnePhraseEtrangere(const NoeudEN* n) {
   return EstInconnuEnMinuscules(Precedent(n)) || EstInconnuEnMinuscules(Suivant(n)) || Autour(n, etranger, kVoisinage);
 }
 
+// "thro’ vast immensity", "altho’", "judg’d": the apostrophe stands for letters that old verse and speech leave out.
+bool EstElision(const NoeudEN* n) {
+  const NoeudEN* apres = Suivant(n);
+  const bool ouverte = AGauche(n, [](const NoeudEN* signe) { return EstExactement(signe, {u"‘", u"'"}); });
+  const Vue suite = MotDe(apres);
+  const bool clitique = suite.size() > 1 && Parmi(suite.substr(1), {u"s", u"re", u"ll", u"ve", u"m"});  // "fav's"
+  return n->EstCollayAuSuivant() && UniCaractere::EstApostrophe(PremierCar(suite)) && !clitique && !ouverte;
+}
+
 }  // namespace
 
 bool EstPresenteCommeTerme(const NoeudEN* n) {
   return Est(n, ClasseCasse::Minuscules) &&
-         (EstGloseEntreParentheses(n) || EstGloseParOu(n) || EstDansUnePhraseEtrangere(n));
+         (EstGloseEntreParentheses(n) || EstGloseParOu(n) || EstDansUnePhraseEtrangere(n) || EstElision(n));
 }
 
 bool EstNomAvantSesInitiales(const NoeudEN* n) {
