@@ -28,12 +28,14 @@ bool EstPlurielDUnNomRare(const NoeudEN* noeud);
 // or cut by an editor's bracket is not the writer's own English.
 bool EstMotCiteOuGlose(const NoeudEN* noeud);
 
-// "wuwei (or “nonaction”)", "known as shruti", "Yersinia pestis", "pañca": an unknown word that the text introduces as
-// a term of another language or of a field, or a piece of a longer word ("Chick-fil-A").
+// "wuwei (or “nonaction”)", "known as shruti", "the Latin term substantia", "Yersinia pestis", "pañca", "Shi‘ites": an
+// unknown word that the text introduces as a term of another language or of a field, or that is spelt with marks
+// English lacks, or a piece of a longer word ("Chick-fil-A").
 bool EstTermeEtranger(const NoeudEN* noeud);
 
-// "taste (gustation)", "pramanas, or proofs,", "modus ponens": a lower-case word that the text glosses, or that stands
-// among words of another language. Its spelling is not the writer's English, though a slip in it may still be mended.
+// "taste (gustation)", "pramanas, or proofs,", "modus ponens", "thro’": a lower-case word that the text glosses, that
+// stands among words of another language, or that an apostrophe cuts short. Its spelling is not the writer's English,
+// though a slip in it may still be mended.
 bool EstPresenteCommeTerme(const NoeudEN* noeud);
 
 // Written again within four sentences either side, in the singular or the plural: the writer means it.
