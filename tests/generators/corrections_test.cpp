@@ -138,8 +138,10 @@ TEST(Generators, CitedAndGlossedWordsStayAsWritten) {
   EXPECT_THAT(Codes("We ate apples, pears, or qzxwvks, mostly."), ElementsAre("EN_UnknownNoun"));
   VerifieCas({{"The French goverment fell.", "The French government fell."}, {"He can'not go.", "He cannot go."}});
   // a piece joined by a hyphen belongs to a compound of the writer's; a slip in it is still mended
-  VerifieCas(
-      {{"The amateur astro-photographers came."}, {"The well-knwon author spoke.", "The well-known author spoke."}});
+  VerifieCas({{"The amateur astro-photographers came."},
+              {"We discuss trans-neptunian objects."},
+              {"It kept a pre–Civil War society."},
+              {"The well-knwon author spoke.", "The well-known author spoke."}});
 }
 
 // A figure glued to a unit symbol, or a note's number after a word, is as the writer meant it.
