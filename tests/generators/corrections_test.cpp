@@ -354,5 +354,19 @@ TEST(Generators, UsageLabelsAreAlerts) {
   EXPECT_THAT(Verifie("The food was pricey.", kToutesLesVues).at(0).message, HasSubstr("informal"));
 }
 
+// A labelled word that the writer quotes, names or spells as a name is not the writer's own choice of register; the
+// same word in the writer's own sentence keeps its note.
+TEST(Generators, UsageLabelsSpareQuotedNamedAndMentionedWords) {
+  for (const char* texte : {"Experiments may detect WIMPs soon.", "Humongous Bank lends money.",
+                            "She called the routine “congrats” at home.", "He shouted, “I wanna know now.",
+                            "She uses the term whore to shock.", "They use words such as y’all and ain’t at home."}) {
+    EXPECT_THAT(Verifie(texte, kToutesLesVues), ::testing::IsEmpty()) << texte;
+  }
+  for (const char* texte : {"He sent his congrats to them.", "I wanna know now.", "The humongous bank lends money.",
+                            "They say y’all and ain’t at home."}) {
+    EXPECT_FALSE(Verifie(texte, kToutesLesVues).empty()) << texte;
+  }
+}
+
 }  // namespace
 }  // namespace parlix
