@@ -322,6 +322,10 @@ TEST(Generators, Capitals) {
               {"Quality matters; Six Sigma is the goal."},
               {"The list is long; Jansky had found it."},
               {"It rained; However, we stayed.", "It rained; however, we stayed."},
+              // Verse run on in one paragraph keeps the capital of each of its lines.
+              {"The hills are green, And all the birds sing; The river runs to the sea."},
+              {"The hills are green and all the birds sing; The river runs to the sea.",
+               "The hills are green and all the birds sing; the river runs to the sea."},
               {"a list without a full stop"},
               // A line cut from a longer text opens on a word that goes on a sentence.
               {"along with their rate and anticipated cost."},
