@@ -326,6 +326,12 @@ TEST(Generators, Capitals) {
               {"The hills are green, And all the birds sing; The river runs to the sea."},
               {"The hills are green and all the birds sing; The river runs to the sea.",
                "The hills are green and all the birds sing; the river runs to the sea."},
+              // A common word that shares its spelling with a name keeps its small letter.
+              {"The maria of the Moon are dark plains."},
+              {"Hindu traditions join atman and brahman."},
+              {"They played foosball on the savannah."},
+              {"The star lies 1.3 pc away."},
+              {"I met maria and john.", "I met maria and John."},
               {"a list without a full stop"},
               // A line cut from a longer text opens on a word that goes on a sentence.
               {"along with their rate and anticipated cost."},

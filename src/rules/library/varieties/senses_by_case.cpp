@@ -398,12 +398,14 @@ ChaineN AvecSesVoisins(const NoeudEN* n, Vue mot) {
   return texte;
 }
 
-// Among its neighbours, the model finds the word likelier in the other capitalisation: without it, a careful
-// writer's "the Enlightenment" and "romantic dinner" would all be questioned.
+// Among its neighbours, the model finds the word much likelier in the other capitalisation: without it, a careful
+// writer's "the Enlightenment" and "romantic dinner" would all be questioned. A writer chose the capital or its
+// absence, so the model must find the other some seven times likelier ("the states have courts", "enter Heaven or
+// Hell" are left as written).
 bool ModeleDeLanguePrefereLAutreCasse(const NoeudEN* n) {
   if (!n) return false;
   constexpr unsigned kOrdre = 5;
-  constexpr double kMarge = 1.0;
+  constexpr double kMarge = 2.0;
   AnalyseurEN* analyseur = n->DonneHypothese()->DonneAnalyseur();
   if (!analyseur) return false;
   const ChaineN& mot = n->DonneMot();
