@@ -217,5 +217,18 @@ TEST(Ruptures, AreAlertsThatFollowTheirSetting) {
   }
 }
 
+// A word that an article makes a noun, "there" of place before a subject, "at least" and "as had happened" are good
+// English that the models find rare; a broken sequence of the same shape is still shown.
+TEST(Ruptures, SpareRareButSoundTurns) {
+  for (const char* texte :
+       {"The mean score was high.", "She has a want and a need.", "He kicked the can down the road.",
+        "There the gods sat down to rest.", "In at least one case they won.", "As had happened before, they won."}) {
+    EXPECT_THAT(Codes(texte), testing::Not(testing::Contains("EN_InvalideBref"))) << texte;
+  }
+  for (const char* texte : {"Most the atmosphere is clear.", "There a numerous examples of it."}) {
+    EXPECT_THAT(Codes(texte), testing::Contains("EN_InvalideBref")) << texte;
+  }
+}
+
 }  // namespace
 }  // namespace parlix
