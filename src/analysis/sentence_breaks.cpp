@@ -49,8 +49,10 @@ bool EstMotOrdinaire(const NoeudEN* noeud) {
 // word that is mostly a verb or a modal. A word that the dictionary has in neither class ("the another", "the so")
 // stays suspect.
 bool EstNominaliseParUnArticle(const NoeudEN* noeud) {
-  return Est(noeud->Precedent(), {u"the", u"a", u"an"}) &&
-         (noeud->PeutEtreCateg(Categorie::Noun) || noeud->PeutEtreCateg(Categorie::Adj));
+  const bool nomOuAdjectif = noeud->PeutEtreCateg(Categorie::Noun) || noeud->PeutEtreCateg(Categorie::Adj);
+  const bool verbeOuAdverbe =
+      noeud->PeutEtreCateg(Categorie::Verb) || noeud->PeutEtreCateg(Categorie::Adv) || noeud->EstModalSelonTag();
+  return Est(noeud->Precedent(), {u"the", u"a", u"an"}) && nomOuAdjectif && verbeOuAdverbe && !Est(noeud, Tag::NNS);
 }
 
 // "There the gods crouched", "There your children will live": "there" of place before the subject of its clause.
