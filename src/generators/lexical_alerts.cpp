@@ -188,15 +188,16 @@ void AjouteAlertesMarquesUsage(const FormeDico& forme, std::vector<Message>& ale
 
 namespace {
 
-// "WIMPS" or "WIMPs" in capitals, "Oculus" with its capital mid-sentence, "Humongous Bank" at the start: an
-// abbreviation or a name that only looks like a word with a label of usage.
+bool EstMotDeNom(const NoeudEN* n) { return Est(n, ClasseCasse::Initiale) && !EstExactement(n, u"I"); }
+
+// "WIMPS" or "WIMPs" in capitals, "Oculus" with its capital mid-sentence, "Humongous Bank" at the start, "ya" in
+// "the Panga ya Saidi cave": an abbreviation or a name that only looks like a word with a label of usage.
 bool EstSigleOuNomHomographe(const NoeudEN* ecrit, const FormeDico& forme) {
   if (!forme || forme->DonneGraphie().CommenceParMajuscule()) return false;
   if (Est(ecrit, ClasseCasse::Majuscules) && ecrit->DonneLongueur() > 1) return true;
   if (Est(ecrit, ClasseCasse::Initiale) || Est(ecrit, ClasseCasse::Mixte)) return true;
-  const NoeudEN* suivant = Suivant(ecrit);
-  return Est(ecrit, ClasseCasse::InitialePhrase) && Est(suivant, ClasseCasse::Initiale) &&
-         !EstExactement(suivant, u"I");
+  if (Est(ecrit, ClasseCasse::InitialePhrase)) return EstMotDeNom(Suivant(ecrit));
+  return Est(ecrit, ClasseCasse::Minuscules) && EstMotDeNom(Precedent(ecrit)) && EstMotDeNom(Suivant(ecrit));
 }
 
 // Inside quotation marks that open before it in the sentence, or around the whole sentence: someone else's words,
@@ -215,9 +216,11 @@ bool EstCite(const NoeudEN* n) {
 constexpr Vue kNomsDeMots[] = {u"term",   u"terms", u"word",  u"words",   u"expression", u"expressions", u"label",
                                u"labels", u"slur",  u"slurs", u"epithet", u"epithets",   u"phrase",      u"phrases"};
 
-// "the term whore", "expressions such as y'all and ain't": the word is named, not used.
+// "the term whore", "expressions such as y'all and ain't", "is called a whore": the word is named, not used.
 bool EstMotMentionne(const NoeudEN* n) {
-  const NoeudEN* avant = Precedent(n);
+  const NoeudEN* avant = Est(Precedent(n), {u"a", u"an"}) ? Precedent(n, 2) : Precedent(n);
+  if (Est(avant, {u"called", u"termed", u"labeled", u"labelled", u"dubbed"})) return true;
+  avant = Precedent(n);
   for (int membres = 0; membres < 3 && Est(avant, {u"and", u"or", u","}); ++membres) {
     avant = Precedent(Precedent(avant));
   }
