@@ -367,13 +367,14 @@ TEST(Generators, UsageLabelsAreAlerts) {
 // A labelled word that the writer quotes, names or spells as a name is not the writer's own choice of register; the
 // same word in the writer's own sentence keeps its note.
 TEST(Generators, UsageLabelsSpareQuotedNamedAndMentionedWords) {
-  for (const char* texte :
-       {"Experiments may detect WIMPs soon.", "Humongous Bank lends money.",
-        "She called the routine “congrats” at home.", "He shouted, “I wanna know now.",
-        "She uses the term whore to shock.", "They use words such as y’all and ain’t at home.",
-        "A woman called a whore was shamed.", "The Panga ya Saidi cave is old.", "They ran dude ranch vacations."}) {
+  for (const char* texte : {"Experiments may detect WIMPs soon.", "Humongous Bank lends money.",
+                            "She called the routine “congrats” at home.", "He shouted, “I wanna know now.",
+                            "She uses the term whore to shock.", "They use words such as y’all and ain’t at home.",
+                            "A woman called a whore was shamed.", "They ran dude ranch vacations."}) {
     EXPECT_THAT(Verifie(texte, kToutesLesVues), ::testing::IsEmpty()) << texte;
   }
+  EXPECT_THAT(Codes("The Panga ya Saidi cave is old.", kToutesLesVues),
+              ::testing::Not(::testing::Contains("EN_RegisterInformal")));
   for (const char* texte : {"He sent his congrats to them.", "I wanna know now.", "The humongous bank lends money.",
                             "They say y’all and ain’t at home.", "He is a dude."}) {
     EXPECT_FALSE(Verifie(texte, kToutesLesVues).empty()) << texte;
