@@ -88,11 +88,14 @@ TEST(Generators, CitedAndGlossedWordsStayAsWritten) {
       {{"The amateur astro-photographers came."}, {"The well-knwon author spoke.", "The well-known author spoke."}});
 }
 
-// A figure glued to a unit symbol, or a note's number after a word, is as the writer meant it.
+// A figure glued to a unit symbol or to one letter, or a note's number after a word, is as the writer meant it.
 TEST(Generators, FiguresGluedToUnitsAndNotes) {
   VerifieCas({{"The board is 28in wide."},
               {"It works at or above 7T."},
               {"Consult recent reviews11, 12, 13 in addition."},
+              // one letter after a figure numbers a passage or an object
+              {"He returns to it later (p. 18, 28a)."},
+              {"The lines in 3C 273 were shifted."},
               {"We met in2019 again.", "We met in 2019 again."},
               {"I have 3apples.", "I have 3 apples."}});
 }
