@@ -114,6 +114,13 @@ bool PeutTerminerUnGroupeRepete(const NoeudEN* n) {
          Ponctuation(n) || CardinalArabe(n) || ConjonctionCoordination(n);
 }
 
+// "what makes a woman a woman", "call a spade a spade": an object and its complement, the same noun phrase twice.
+constexpr Mot kVerbesObjetEtAttribut[] = {Mot::Make, Mot::Call, Mot::Consider};
+
+bool EstObjetEtSonAttribut(const NoeudEN* n) {
+  return Det(Precedent(n)) && Est(Precedent(n, 4), std::span<const Mot>(kVerbesObjetEtAttribut));
+}
+
 bool EstDoublonPaireASupprimer(const NoeudEN* n) {
   const NoeudEN* premier = Precedent(n);
   const auto relie =
@@ -123,7 +130,7 @@ bool EstDoublonPaireASupprimer(const NoeudEN* n) {
   const bool exclamation = Est(premier, Categorie::Interj) || Ambigu(premier, Categorie::Noun, Categorie::Interj) ||
                            (Est(premier, u"of") && Est(n, u"course"));
   return !PeutTerminerUnGroupeRepete(n) && !relie(n) && !relie(premier) && !prepositionApresNom && !exclamation &&
-         (PrepSelonCateg(n) || !EstMotQuestionOuSubordonnant(Precedent(n, 4)));
+         !EstObjetEtSonAttribut(n) && (PrepSelonCateg(n) || !EstMotQuestionOuSubordonnant(Precedent(n, 4)));
 }
 
 bool EstDoublonTripletASupprimer(const NoeudEN* n) {

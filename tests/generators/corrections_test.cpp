@@ -312,7 +312,10 @@ TEST(Generators, DoubledWords) {
               {"It is at the end of the of the road.", "It is at the end of the road."},
               {"He had had enough."},
               {"It was very very cold."},
-              {"It went on and on and on."}});
+              {"It went on and on and on."},
+              {"What makes a suburb a suburb?"},
+              {"We call a spade a spade."},
+              {"I saw a dog a dog in the park.", "I saw a dog in the park."}});
 }
 
 TEST(Generators, Capitals) {
