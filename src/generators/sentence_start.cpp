@@ -144,6 +144,29 @@ bool EstParagrapheDeVers(const CellulePhrase* cellule) {
   return false;
 }
 
+// The word stands in the text, in any case: "shall" in "this—Shall the many govern?".
+bool ContientLeMot(Vue texte, Vue mot) {
+  std::size_t debut = 0;
+  while (debut < texte.size()) {
+    while (debut < texte.size() && !UniCaractere::EstLettre(texte[debut])) ++debut;
+    std::size_t fin = debut;
+    while (fin < texte.size() && UniCaractere::EstLettre(texte[fin])) ++fin;
+    if (fin > debut && Egal(texte.substr(debut, fin - debut), mot, Malgray::Casse)) return true;
+    debut = fin;
+  }
+  return false;
+}
+
+// "What can the god mean? and what is the riddle? for I know", "What parasols! what silks!", "shall the many govern?
+// shall the nation rule?": a series of questions or exclamations that runs on in lower case, as older and rhetorical
+// prose does. The word is a conjunction, or an interrogative or a modal that the sentence before has too.
+bool ContinueUneSerieDeQuestions(const NoeudEN* n, const CellulePhrase* cellule) {
+  if (!Est(n, ClasseCasse::Minuscules) || !cellule || !cellule->DonneCellulePrecedente()) return false;
+  if (Est(n, Tag::CC) || Est(n, u"for")) return true;
+  return Est(n, {Tag::WP, Tag::WDT, Tag::WRB, Tag::MD}) &&
+         ContientLeMot(cellule->DonneCellulePrecedente()->DonneTexteOrigAnalyse(), n->DonneMot());
+}
+
 void CorrigeCassePremierMot(const NoeudEN* n, eDebutPhrase debut, Derivation& derivation) {
   const Vue mot = n->DonneMot();
   const bool apresPonctuationFinale = debut == eDebutPhrase::Paragraphe || debut == eDebutPhrase::ApresPoint ||
@@ -154,7 +177,9 @@ void CorrigeCassePremierMot(const NoeudEN* n, eDebutPhrase debut, Derivation& de
       !EstParagrapheDeVers(n->DonneHypothese()->DonneCellulePhrase())) {
     derivation.Propose(n, n, AvecMinusculeInitiale(mot), MsgMinusculeApresPointVirgule, kPoidsCasse);
   } else if (apresPonctuationFinale && DoitPrendreMajuscule(n) &&
-             !(debut == eDebutPhrase::Paragraphe && ContinueUnePhrase(n))) {
+             !(debut == eDebutPhrase::Paragraphe && ContinueUnePhrase(n)) &&
+             !(debut == eDebutPhrase::ApresInterroOuExclam &&
+               ContinueUneSerieDeQuestions(n, n->DonneHypothese()->DonneCellulePhrase()))) {
     derivation.Propose(n, n, AvecMajusculeInitiale(mot), MsgMajusculeDebutPhrase,
                        EstCitationOuParenthese(*n->DonneHypothese()) ? kPoidsCasse : kPoidsMajusculeCertaine);
   } else if (ADeuxMajusculesInitiales(n)) {

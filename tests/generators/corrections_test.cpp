@@ -338,6 +338,10 @@ TEST(Generators, Capitals) {
               {"They played foosball on the savannah."},
               {"The star lies 1.3 pc away."},
               {"I met maria and john.", "I met maria and John."},
+              // A series of questions or exclamations may run on in lower case.
+              {"What can he mean? and what is the riddle?"},
+              {"What parasols! what silks and satins!"},
+              {"Is it late? the train left.", "Is it late? The train left."},
               {"a list without a full stop"},
               // A line cut from a longer text opens on a word that goes on a sentence.
               {"along with their rate and anticipated cost."},
