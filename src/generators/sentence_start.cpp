@@ -8,6 +8,7 @@
 #include "rules/library/shared/countability.h"
 #include "rules/library/shared/form_actions.h"
 #include "rules/library/shared/position.h"
+#include "rules/library/shared/punctuation_marks.h"
 #include "rules/library/shared/quantities.h"
 #include "sentence/labels.h"
 #include "sentence/lookup.h"
@@ -167,13 +168,19 @@ bool ContinueUneSerieDeQuestions(const NoeudEN* n, const CellulePhrase* cellule)
          ContientLeMot(cellule->DonneCellulePrecedente()->DonneTexteOrigAnalyse(), n->DonneMot());
 }
 
+// "Walden; Or, Life in the Woods", "; The Sun is lost": the capital of the next word shows a title or a line of verse.
+bool OuvreUnTitre(const NoeudEN* n) {
+  const NoeudEN* suivant = Virgule(Suivant(n)) ? Suivant(n, 2) : Suivant(n);
+  return Est(suivant, ClasseCasse::Initiale) && !EstExactement(suivant, u"I");
+}
+
 void CorrigeCassePremierMot(const NoeudEN* n, eDebutPhrase debut, Derivation& derivation) {
   const Vue mot = n->DonneMot();
   const bool apresPonctuationFinale = debut == eDebutPhrase::Paragraphe || debut == eDebutPhrase::ApresPoint ||
                                       debut == eDebutPhrase::ApresInterroOuExclam;
   if (debut == eDebutPhrase::ApresPointVirgule && !Precedent(n) &&
       Est(n, {ClasseCasse::Initiale, ClasseCasse::InitialePhrase}) && !n->EstTagNomPropre() && Connu(n) &&
-      !n->EstFormeCanonique() && !n->AFormeAvecMajusculeInitiale() && EstMotGrammatical(n) &&
+      !n->EstFormeCanonique() && !n->AFormeAvecMajusculeInitiale() && EstMotGrammatical(n) && !OuvreUnTitre(n) &&
       !EstParagrapheDeVers(n->DonneHypothese()->DonneCellulePhrase())) {
     derivation.Propose(n, n, AvecMinusculeInitiale(mot), MsgMinusculeApresPointVirgule, kPoidsCasse);
   } else if (apresPonctuationFinale && DoitPrendreMajuscule(n) &&

@@ -328,6 +328,7 @@ TEST(Generators, Capitals) {
               {"Quality matters; Six Sigma is the goal."},
               {"The list is long; Jansky had found it."},
               {"It rained; However, we stayed.", "It rained; however, we stayed."},
+              {"He wrote Walden; Or, Life in the Woods."},
               // Verse run on in one paragraph keeps the capital of each of its lines.
               {"The hills are green, And all the birds sing; The river runs to the sea."},
               {"The hills are green and all the birds sing; The river runs to the sea.",
@@ -337,6 +338,7 @@ TEST(Generators, Capitals) {
               {"Hindu traditions join atman and brahman."},
               {"They played foosball on the savannah."},
               {"The star lies 1.3 pc away."},
+              {"They chose nursing or pre-med on terra firma."},
               {"I met maria and john.", "I met maria and John."},
               // A series of questions or exclamations may run on in lower case.
               {"What can he mean? and what is the riddle?"},
