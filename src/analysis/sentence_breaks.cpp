@@ -55,6 +55,17 @@ bool EstNominaliseParUnArticle(const NoeudEN* noeud) {
   return Est(noeud->Precedent(), {u"the", u"a", u"an"}) && nomOuAdjectif && verbeOuAdverbe && !Est(noeud, Tag::NNS);
 }
 
+// "the how of events", "knowing your why", "an if–then statement": a determiner makes a noun of a question word.
+bool EstQuestionNominalisee(const NoeudEN* noeud) {
+  return Est(noeud, {u"how", u"why", u"what", u"when", u"where", u"if"}) &&
+         (Est(noeud->Precedent(), {u"the", u"a", u"an"}) || Est(noeud->Precedent(), Tag::PRPS));
+}
+
+// "your and others’ emotions", "both your and your readers’ needs": determiners joined before one noun.
+bool EstDeterminantCoordonne(const NoeudEN* noeud) {
+  return Est(noeud, {u"and", u"or"}) && Est(noeud->Precedent(), Tag::PRPS);
+}
+
 // "There the gods crouched", "There your children will live": "there" of place before the subject of its clause.
 bool EstLieuDevantSonSujet(const NoeudEN* noeud) {
   return !Precedent(noeud, 2) && Est(noeud->Precedent(), u"there") && Est(noeud, {Tag::PRPS, Tag::DT}) &&
@@ -74,9 +85,14 @@ bool EstDansUneTournureRare(const NoeudEN* noeud) {
     return true;
   }
   if (Est(noeud, Mot::For) && Est(suivant, {Mot::Example, Mot::Instance})) return true;
-  if (EstNominaliseParUnArticle(noeud) || EstLieuDevantSonSujet(noeud)) return true;
-  // "As had happened before"
+  if (EstNominaliseParUnArticle(noeud) || EstQuestionNominalisee(noeud) || EstDeterminantCoordonne(noeud) ||
+      EstLieuDevantSonSujet(noeud))
+    return true;
+  // "As had happened before", "As on Europa, this is", "If on the one hand"
   if (Est(precedent, u"as") && Est(noeud, {u"had", u"has"}) && Est(suivant, Tag::VBN)) return true;
+  if (!Precedent(precedent) && Est(precedent, {u"as", u"if"}) && Est(noeud, Categorie::Prep) &&
+      Est(suivant, {Tag::DT, Tag::NNP, Tag::NN, Tag::NNS, Tag::PRPS, Tag::CD}))
+    return true;
   if (!precedent && ContientALaPositionDuNoeud(noeud, u"to not")) return true;
   if (!precedent && ContientALaPositionDuNoeud(noeud, u"when to") && Est(troisieme, Categorie::Verb) &&
       Est(troisieme, Flexion::Base)) {
@@ -103,8 +119,9 @@ bool PeutPorterUneRuptureDeTags(const NoeudEN* noeud) {
   const bool aUnSujetPropositionnel = Est(noeud, {Flexion::TroisiemeSing, Flexion::BeWas}) &&
                                       Est(precedent, &NoeudEN::EstNomPluriel) && Fille(noeud, Relation::csubj);
   return !Est(noeud, {u"her", u"later", u"all", u"how much", u"most", u"there", u"a lot"}) &&
-         !EstNominaliseParUnArticle(noeud) && !interroge(noeud, noeud->Suivant()) && !interroge(precedent, noeud) &&
-         !aUnSujetPropositionnel && EstVoisinAdmissible(precedent) && EstVoisinAdmissible(noeud->Suivant()) &&
+         !EstNominaliseParUnArticle(noeud) && !EstQuestionNominalisee(noeud) && !EstDeterminantCoordonne(noeud) &&
+         !interroge(noeud, noeud->Suivant()) && !interroge(precedent, noeud) && !aUnSujetPropositionnel &&
+         EstVoisinAdmissible(precedent) && EstVoisinAdmissible(noeud->Suivant()) &&
          EstVoisinAdmissible(Suivant(noeud, 2));
 }
 
