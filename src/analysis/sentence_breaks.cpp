@@ -61,11 +61,6 @@ bool EstQuestionNominalisee(const NoeudEN* noeud) {
          (Est(noeud->Precedent(), {u"the", u"a", u"an"}) || Est(noeud->Precedent(), Tag::PRPS));
 }
 
-// "your and others’ emotions", "both your and your readers’ needs": determiners joined before one noun.
-bool EstDeterminantCoordonne(const NoeudEN* noeud) {
-  return Est(noeud, {u"and", u"or"}) && Est(noeud->Precedent(), Tag::PRPS);
-}
-
 // "There the gods crouched", "There your children will live": "there" of place before the subject of its clause.
 bool EstLieuDevantSonSujet(const NoeudEN* noeud) {
   return !Precedent(noeud, 2) && Est(noeud->Precedent(), u"there") && Est(noeud, {Tag::PRPS, Tag::DT}) &&
@@ -85,9 +80,7 @@ bool EstDansUneTournureRare(const NoeudEN* noeud) {
     return true;
   }
   if (Est(noeud, Mot::For) && Est(suivant, {Mot::Example, Mot::Instance})) return true;
-  if (EstNominaliseParUnArticle(noeud) || EstQuestionNominalisee(noeud) || EstDeterminantCoordonne(noeud) ||
-      EstLieuDevantSonSujet(noeud))
-    return true;
+  if (EstNominaliseParUnArticle(noeud) || EstQuestionNominalisee(noeud) || EstLieuDevantSonSujet(noeud)) return true;
   // "As had happened before", "As on Europa, this is", "If on the one hand"
   if (Est(precedent, u"as") && Est(noeud, {u"had", u"has"}) && Est(suivant, Tag::VBN)) return true;
   if (!Precedent(precedent) && Est(precedent, {u"as", u"if"}) && Est(noeud, Categorie::Prep) &&
@@ -119,10 +112,9 @@ bool PeutPorterUneRuptureDeTags(const NoeudEN* noeud) {
   const bool aUnSujetPropositionnel = Est(noeud, {Flexion::TroisiemeSing, Flexion::BeWas}) &&
                                       Est(precedent, &NoeudEN::EstNomPluriel) && Fille(noeud, Relation::csubj);
   return !Est(noeud, {u"her", u"later", u"all", u"how much", u"most", u"there", u"a lot"}) &&
-         !EstNominaliseParUnArticle(noeud) && !EstQuestionNominalisee(noeud) && !EstDeterminantCoordonne(noeud) &&
-         !interroge(noeud, noeud->Suivant()) && !interroge(precedent, noeud) && !aUnSujetPropositionnel &&
-         EstVoisinAdmissible(precedent) && EstVoisinAdmissible(noeud->Suivant()) &&
-         EstVoisinAdmissible(Suivant(noeud, 2));
+         !EstNominaliseParUnArticle(noeud) && !EstQuestionNominalisee(noeud) && !interroge(noeud, noeud->Suivant()) &&
+         !interroge(precedent, noeud) && !aUnSujetPropositionnel && EstVoisinAdmissible(precedent) &&
+         EstVoisinAdmissible(noeud->Suivant()) && EstVoisinAdmissible(Suivant(noeud, 2));
 }
 
 class RupturesEN {
