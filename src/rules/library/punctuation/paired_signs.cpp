@@ -190,7 +190,16 @@ static bool PartenairePossibleHorsDeLaPhrase(const NoeudEN* n) {
   if (enTete && CommenceParMaj(suivant)) return true;
   const bool enFin =
       !suivant || TousEntre(n, n->DonneDernierNoeudPhrase(), Ponctuation) || n == n->DonneDernierNoeudPhrase();
-  return enFin && (PonctFinalePasDansPaire(precedent) || GuilFermant(precedent));
+  if (enFin && (PonctFinalePasDansPaire(precedent) || GuilFermant(precedent))) return true;
+  // "…described in Appendix D.) There are", "Where did you get that?”) or": a bracket that closes after a final sign
+  // ends a passage of whole sentences, which opened before this one.
+  const NoeudEN* avantGuillemet = GuilFermant(precedent) ? Precedent(precedent) : precedent;
+  if (EstExactement(n, u")") && PonctFinalePasDansPaire(avantGuillemet)) return true;
+  // "(Throughout this text, we use the kelvin", "(“Great hoodie!": a sentence alone on its line may be cut from a
+  // longer text, and a bracket that opens on a capital may hold sentences that go on after it.
+  const CellulePhrase* cellule = n->DonneHypothese()->DonneCellulePhrase();
+  const NoeudEN* premierMot = GuilOuvrant(suivant) ? Suivant(suivant) : suivant;
+  return EstExactement(n, u"(") && cellule && cellule->EstSeuleSurSaLigne() && CommenceParMaj(premierMot);
 }
 
 bool SigneNonJumelay(const NoeudEN* n) {
