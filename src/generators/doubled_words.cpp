@@ -79,9 +79,11 @@ bool EstEntreDeuxVerbes(const NoeudEN* it) {
 
 // The two copies belong to two constructions.
 bool SyntaxeExpliqueLaRepetition(const NoeudEN* n) {
-  if (Est(n, u"that")) {  // "the fact that that works"
+  if (Est(n, u"that")) {  // "the fact that that works"; "is that that presentation turns out", a clause and its subject
+    const auto fini = [](const NoeudEN* verbe) { return Est(verbe, {Tag::VBZ, Tag::VBD, Tag::VBP, Tag::MD}); };
     return AGauche(n, UnDe(Propriete::AdjectivalPredicate, Propriete::NomThat, ConjonctionCoordination), 2) ||
-           AGauche(n, Propriete::VerbeAvecComplementInterne, 5);
+           AGauche(n, Propriete::VerbeAvecComplementInterne, 5) ||
+           (Est(Suivant(n), {Tag::NN, Tag::NNS}) && ADroite(Suivant(n), fini, 3));
   }
   if (EstExactement(n, u"A") && EstExactement(Precedent(n), u"a")) return true;  // "got a A in music"
   if (Est(n, u"is")) return AGauche(n, PronomInterrogatif, 4);                   // "what it is is"

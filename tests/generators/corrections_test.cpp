@@ -315,6 +315,8 @@ TEST(Generators, DoubledWords) {
               {"It went on and on and on."},
               {"What makes a suburb a suburb?"},
               {"We call a spade a spade."},
+              {"The result is that that sales pitch fails."},
+              {"He was so absorbed that that he forgot.", "He was so absorbed that he forgot."},
               {"I saw a dog a dog in the park.", "I saw a dog in the park."}});
 }
 
