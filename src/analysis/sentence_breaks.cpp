@@ -83,6 +83,8 @@ bool EstDansUneTournureRare(const NoeudEN* noeud) {
   if (EstNominaliseParUnArticle(noeud) || EstQuestionNominalisee(noeud) || EstLieuDevantSonSujet(noeud)) return true;
   // "As had happened before", "As on Europa, this is", "If on the one hand"
   if (Est(precedent, u"as") && Est(noeud, {u"had", u"has"}) && Est(suivant, Tag::VBN)) return true;
+  // "In people with OCD, the cortex": a preposition that opens the sentence before its noun.
+  if (!Precedent(precedent) && Est(precedent, Categorie::Prep) && Est(noeud, {Tag::NN, Tag::NNS})) return true;
   if (!Precedent(precedent) && Est(precedent, {u"as", u"if"}) && Est(noeud, Categorie::Prep) &&
       Est(suivant, {Tag::DT, Tag::NNP, Tag::NN, Tag::NNS, Tag::PRPS, Tag::CD}))
     return true;
