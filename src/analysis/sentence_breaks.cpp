@@ -45,6 +45,28 @@ bool EstMotOrdinaire(const NoeudEN* noeud) {
          !Est(noeud->Suivant(), &NoeudEN::EstTraitDUnion) && !Est(noeud->Precedent(), &NoeudEN::EstTraitDUnion);
 }
 
+// "the mean", "the ask", "a want", "the select few", "in the still dark": an article makes a noun or an adjective of a
+// word that is mostly a verb or a modal. A word that the dictionary has in neither class ("the another", "the so")
+// stays suspect.
+bool EstNominaliseParUnArticle(const NoeudEN* noeud) {
+  const bool nomOuAdjectif = noeud->PeutEtreCateg(Categorie::Noun) || noeud->PeutEtreCateg(Categorie::Adj);
+  const bool verbeOuAdverbe =
+      noeud->PeutEtreCateg(Categorie::Verb) || noeud->PeutEtreCateg(Categorie::Adv) || noeud->EstModalSelonTag();
+  return Est(noeud->Precedent(), {u"the", u"a", u"an"}) && nomOuAdjectif && verbeOuAdverbe && !Est(noeud, Tag::NNS);
+}
+
+// "the how of events", "knowing your why", "an if–then statement": a determiner makes a noun of a question word.
+bool EstQuestionNominalisee(const NoeudEN* noeud) {
+  return Est(noeud, {u"how", u"why", u"what", u"when", u"where", u"if"}) &&
+         (Est(noeud->Precedent(), {u"the", u"a", u"an"}) || Est(noeud->Precedent(), Tag::PRPS));
+}
+
+// "There the gods crouched", "There your children will live": "there" of place before the subject of its clause.
+bool EstLieuDevantSonSujet(const NoeudEN* noeud) {
+  return !Precedent(noeud, 2) && Est(noeud->Precedent(), u"there") && Est(noeud, {Tag::PRPS, Tag::DT}) &&
+         !Est(noeud, {u"a", u"an", u"no"});
+}
+
 // Good English that the models take for a break.
 bool EstDansUneTournureRare(const NoeudEN* noeud) {
   const NoeudEN* precedent = noeud->Precedent();
@@ -58,6 +80,14 @@ bool EstDansUneTournureRare(const NoeudEN* noeud) {
     return true;
   }
   if (Est(noeud, Mot::For) && Est(suivant, {Mot::Example, Mot::Instance})) return true;
+  if (EstNominaliseParUnArticle(noeud) || EstQuestionNominalisee(noeud) || EstLieuDevantSonSujet(noeud)) return true;
+  // "As had happened before", "As on Europa, this is", "If on the one hand"
+  if (Est(precedent, u"as") && Est(noeud, {u"had", u"has"}) && Est(suivant, Tag::VBN)) return true;
+  // "In people with OCD, the cortex": a preposition that opens the sentence before its noun.
+  if (!Precedent(precedent) && Est(precedent, Categorie::Prep) && Est(noeud, {Tag::NN, Tag::NNS})) return true;
+  if (!Precedent(precedent) && Est(precedent, {u"as", u"if"}) && Est(noeud, Categorie::Prep) &&
+      Est(suivant, {Tag::DT, Tag::NNP, Tag::NN, Tag::NNS, Tag::PRPS, Tag::CD}))
+    return true;
   if (!precedent && ContientALaPositionDuNoeud(noeud, u"to not")) return true;
   if (!precedent && ContientALaPositionDuNoeud(noeud, u"when to") && Est(troisieme, Categorie::Verb) &&
       Est(troisieme, Flexion::Base)) {
@@ -67,7 +97,8 @@ bool EstDansUneTournureRare(const NoeudEN* noeud) {
   const bool manThe = ContientALaPositionDuNoeud(noeud, u"man the") && !Est(precedent, &NoeudEN::EstDeterminantLexical);
   if ((manThe || ContientALaPositionDuNoeud(noeud, u"can of")) && Est(troisieme, &NoeudEN::EstNom)) return true;
   return Est(noeud, u"in order to") || Est(noeud, Mot::Vs) || ContientALaPositionDuNoeud(noeud, u"a little") ||
-         ContientALaPositionDuNoeud(noeud, u"compared to") || ContientALaPositionDuNoeud(noeud, u"those that");
+         ContientALaPositionDuNoeud(noeud, u"at least") || ContientALaPositionDuNoeud(noeud, u"compared to") ||
+         ContientALaPositionDuNoeud(noeud, u"those that");
 }
 
 bool EstVoisinAdmissible(const NoeudEN* noeud) {
@@ -83,9 +114,9 @@ bool PeutPorterUneRuptureDeTags(const NoeudEN* noeud) {
   const bool aUnSujetPropositionnel = Est(noeud, {Flexion::TroisiemeSing, Flexion::BeWas}) &&
                                       Est(precedent, &NoeudEN::EstNomPluriel) && Fille(noeud, Relation::csubj);
   return !Est(noeud, {u"her", u"later", u"all", u"how much", u"most", u"there", u"a lot"}) &&
-         !interroge(noeud, noeud->Suivant()) && !interroge(precedent, noeud) && !aUnSujetPropositionnel &&
-         EstVoisinAdmissible(precedent) && EstVoisinAdmissible(noeud->Suivant()) &&
-         EstVoisinAdmissible(Suivant(noeud, 2));
+         !EstNominaliseParUnArticle(noeud) && !EstQuestionNominalisee(noeud) && !interroge(noeud, noeud->Suivant()) &&
+         !interroge(precedent, noeud) && !aUnSujetPropositionnel && EstVoisinAdmissible(precedent) &&
+         EstVoisinAdmissible(noeud->Suivant()) && EstVoisinAdmissible(Suivant(noeud, 2));
 }
 
 class RupturesEN {

@@ -79,9 +79,11 @@ bool EstEntreDeuxVerbes(const NoeudEN* it) {
 
 // The two copies belong to two constructions.
 bool SyntaxeExpliqueLaRepetition(const NoeudEN* n) {
-  if (Est(n, u"that")) {  // "the fact that that works"
+  if (Est(n, u"that")) {  // "the fact that that works"; "is that that presentation turns out", a clause and its subject
+    const auto fini = [](const NoeudEN* verbe) { return Est(verbe, {Tag::VBZ, Tag::VBD, Tag::VBP, Tag::MD}); };
     return AGauche(n, UnDe(Propriete::AdjectivalPredicate, Propriete::NomThat, ConjonctionCoordination), 2) ||
-           AGauche(n, Propriete::VerbeAvecComplementInterne, 5);
+           AGauche(n, Propriete::VerbeAvecComplementInterne, 5) ||
+           (Est(Suivant(n), {Tag::NN, Tag::NNS}) && ADroite(Suivant(n), fini, 3));
   }
   if (EstExactement(n, u"A") && EstExactement(Precedent(n), u"a")) return true;  // "got a A in music"
   if (Est(n, u"is")) return AGauche(n, PronomInterrogatif, 4);                   // "what it is is"
@@ -114,6 +116,13 @@ bool PeutTerminerUnGroupeRepete(const NoeudEN* n) {
          Ponctuation(n) || CardinalArabe(n) || ConjonctionCoordination(n);
 }
 
+// "what makes a woman a woman", "call a spade a spade": an object and its complement, the same noun phrase twice.
+constexpr Mot kVerbesObjetEtAttribut[] = {Mot::Make, Mot::Call, Mot::Consider};
+
+bool EstObjetEtSonAttribut(const NoeudEN* n) {
+  return Det(Precedent(n)) && Est(Precedent(n, 4), std::span<const Mot>(kVerbesObjetEtAttribut));
+}
+
 bool EstDoublonPaireASupprimer(const NoeudEN* n) {
   const NoeudEN* premier = Precedent(n);
   const auto relie =
@@ -123,7 +132,7 @@ bool EstDoublonPaireASupprimer(const NoeudEN* n) {
   const bool exclamation = Est(premier, Categorie::Interj) || Ambigu(premier, Categorie::Noun, Categorie::Interj) ||
                            (Est(premier, u"of") && Est(n, u"course"));
   return !PeutTerminerUnGroupeRepete(n) && !relie(n) && !relie(premier) && !prepositionApresNom && !exclamation &&
-         (PrepSelonCateg(n) || !EstMotQuestionOuSubordonnant(Precedent(n, 4)));
+         !EstObjetEtSonAttribut(n) && (PrepSelonCateg(n) || !EstMotQuestionOuSubordonnant(Precedent(n, 4)));
 }
 
 bool EstDoublonTripletASupprimer(const NoeudEN* n) {

@@ -10,7 +10,10 @@
 #include "dictionary/senses.h"
 #include "generators/family.h"
 #include "platform/core/preferences.h"
+#include "platform/core/text/sentence_cell.h"
+#include "rules/library/shared/punctuation_marks.h"
 #include "sentence/labels.h"
+#include "sentence/predicates/queries.h"
 #include "settings/settings.h"
 
 namespace parlix {
@@ -185,11 +188,44 @@ void AjouteAlertesMarquesUsage(const FormeDico& forme, std::vector<Message>& ale
 
 namespace {
 
-// "WIMPS" in capitals, "Oculus" with its capital mid-sentence: an abbreviation or a name that only looks like a word
-// with a label of usage.
+bool EstMotDeNom(const NoeudEN* n) { return Est(n, ClasseCasse::Initiale) && !EstExactement(n, u"I"); }
+
+// "WIMPS" or "WIMPs" in capitals, "Oculus" with its capital mid-sentence, "Humongous Bank" at the start, "ya" in
+// "the Panga ya Saidi cave": an abbreviation or a name that only looks like a word with a label of usage.
 bool EstSigleOuNomHomographe(const NoeudEN* ecrit, const FormeDico& forme) {
   if (!forme || forme->DonneGraphie().CommenceParMajuscule()) return false;
-  return (Est(ecrit, ClasseCasse::Majuscules) && ecrit->DonneLongueur() > 1) || Est(ecrit, ClasseCasse::Initiale);
+  if (Est(ecrit, ClasseCasse::Majuscules) && ecrit->DonneLongueur() > 1) return true;
+  if (Est(ecrit, ClasseCasse::Initiale) || Est(ecrit, ClasseCasse::Mixte)) return true;
+  if (Est(ecrit, ClasseCasse::InitialePhrase)) return EstMotDeNom(Suivant(ecrit));
+  return Est(ecrit, ClasseCasse::Minuscules) && EstMotDeNom(Precedent(ecrit)) && EstMotDeNom(Suivant(ecrit));
+}
+
+// Inside quotation marks that open before it in the sentence, or around the whole sentence: someone else's words,
+// a title or a quoted term ("the word “booze”"), not the writer's own choice of word.
+bool EstCite(const NoeudEN* n) {
+  if (n->EstEntreGuillemets()) return true;
+  for (const NoeudEN* avant = Precedent(n); avant; avant = Precedent(avant)) {
+    if (!EstUnDesSignes(avant, u"“”«»\"")) continue;
+    return GuilOuvrant(avant);
+  }
+  const CellulePhrase* cellule = n->DonneHypothese()->DonneCellulePhrase();
+  return cellule && cellule->CommenceDansCitation();
+}
+
+// The nouns that name a word rather than use it: "the term whore", "labels such as whore".
+constexpr Vue kNomsDeMots[] = {u"term",   u"terms", u"word",  u"words",   u"expression", u"expressions", u"label",
+                               u"labels", u"slur",  u"slurs", u"epithet", u"epithets",   u"phrase",      u"phrases"};
+
+// "the term whore", "expressions such as y'all and ain't", "is called a whore": the word is named, not used.
+bool EstMotMentionne(const NoeudEN* n) {
+  const NoeudEN* avant = Est(Precedent(n), {u"a", u"an"}) ? Precedent(n, 2) : Precedent(n);
+  if (Est(avant, {u"called", u"termed", u"labeled", u"labelled", u"dubbed"})) return true;
+  avant = Precedent(n);
+  for (int membres = 0; membres < 3 && Est(avant, {u"and", u"or", u","}); ++membres) {
+    avant = Precedent(Precedent(avant));
+  }
+  if (Est(avant, u"as") && Est(Precedent(avant), u"such")) avant = Precedent(Precedent(avant));
+  return Est(avant, std::span<const Vue>(kNomsDeMots));
 }
 
 }  // namespace
@@ -200,7 +236,7 @@ void AlertesLexicales::Evalue(EvaluationHypothese& evaluation, const ListeNoeuds
     if (Est(noeud, DrapeauNoeud::HorsDicoPrincipal)) continue;
     const NoeudEN* ecrit = noeud->DonneNoeudAvantCorrectionCode21();
     std::vector<Message> alertes;
-    if (!EstSigleOuNomHomographe(ecrit, ecrit->DonneInfoFormeChoisie()))
+    if (!EstSigleOuNomHomographe(ecrit, ecrit->DonneInfoFormeChoisie()) && !EstCite(ecrit) && !EstMotMentionne(ecrit))
       AjouteAlertesMarquesUsage(ecrit->DonneInfoFormeChoisie(), alertes);
     AjouteAlerteFauxAmi(ecrit->DonneInfoFormeChoisie(), alertes, gPrefsLing.messagesSansLiens, ecrit);
     for (Message& alerte : alertes) evaluation.detections.emplace_back(noeud, noeud, std::move(alerte), genre_);

@@ -3,10 +3,12 @@
 
 #include "analysis/analyser.h"
 #include "generators/family.h"
+#include "platform/core/text/sentence_cell.h"
 #include "rules/library/shared/capitals_in_letters.h"
 #include "rules/library/shared/countability.h"
 #include "rules/library/shared/form_actions.h"
 #include "rules/library/shared/position.h"
+#include "rules/library/shared/punctuation_marks.h"
 #include "rules/library/shared/quantities.h"
 #include "sentence/labels.h"
 #include "sentence/lookup.h"
@@ -104,16 +106,87 @@ bool EstMotGrammatical(const NoeudEN* n) {
                  Tag::WP, Tag::WRB});
 }
 
+// Words that open a line of verse: "and no man's wit Can well direct him", "unknown to thee, And all".
+constexpr Vue kMotsDeDebutDeVers[] = {u"All",  u"And",  u"As",    u"But",   u"Can",  u"Down", u"For", u"He",
+                                      u"Her",  u"His",  u"If",    u"Nor",   u"Of",   u"On",   u"Or",  u"She",
+                                      u"So",   u"That", u"The",   u"Then",  u"They", u"Thou", u"To",  u"We",
+                                      u"What", u"When", u"Where", u"Which", u"Who",  u"With", u"Yet"};
+
+// A capital on a function word after a comma or mid-clause, before a word in lower case: the start of a line of verse
+// that the text runs on ("and no man's wit Can well direct him").
+bool ADebutDeVers(Vue texte) {
+  Vue precedent, mot;
+  std::size_t position = 0;
+  while (position < texte.size()) {
+    const std::size_t fin = std::min(texte.find(u' ', position), texte.size());
+    const Vue suivant = texte.substr(position, fin - position);
+    position = fin + 1;
+    if (suivant.empty()) continue;
+    const bool apresVirguleOuMot =
+        !precedent.empty() && (precedent.back() == u',' || UniCaractere::EstMinuscule(precedent.back()));
+    if (apresVirguleOuMot && std::ranges::find(kMotsDeDebutDeVers, mot) != std::end(kMotsDeDebutDeVers) &&
+        UniCaractere::EstMinuscule(suivant.front()))
+      return true;
+    precedent = mot;
+    mot = suivant;
+  }
+  return false;
+}
+
+// Verse set as one paragraph keeps the capital of each line, after a semicolon too.
+bool EstParagrapheDeVers(const CellulePhrase* cellule) {
+  if (!cellule) return false;
+  const int paragraphe = cellule->DonneNoParagraphe();
+  while (cellule->DonneCellulePrecedente() && cellule->DonneCellulePrecedente()->DonneNoParagraphe() == paragraphe)
+    cellule = cellule->DonneCellulePrecedente();
+  for (; cellule && cellule->DonneNoParagraphe() == paragraphe; cellule = cellule->DonneCelluleSuivante()) {
+    if (ADebutDeVers(cellule->DonneTexteOrigAnalyse())) return true;
+  }
+  return false;
+}
+
+// The word stands in the text, in any case: "shall" in "this—Shall the many govern?".
+bool ContientLeMot(Vue texte, Vue mot) {
+  std::size_t debut = 0;
+  while (debut < texte.size()) {
+    while (debut < texte.size() && !UniCaractere::EstLettre(texte[debut])) ++debut;
+    std::size_t fin = debut;
+    while (fin < texte.size() && UniCaractere::EstLettre(texte[fin])) ++fin;
+    if (fin > debut && Egal(texte.substr(debut, fin - debut), mot, Malgray::Casse)) return true;
+    debut = fin;
+  }
+  return false;
+}
+
+// "What can the god mean? and what is the riddle? for I know", "What parasols! what silks!", "shall the many govern?
+// shall the nation rule?": a series of questions or exclamations that runs on in lower case, as older and rhetorical
+// prose does. The word is a conjunction, or an interrogative or a modal that the sentence before has too.
+bool ContinueUneSerieDeQuestions(const NoeudEN* n, const CellulePhrase* cellule) {
+  if (!Est(n, ClasseCasse::Minuscules) || !cellule || !cellule->DonneCellulePrecedente()) return false;
+  if (Est(n, Tag::CC) || Est(n, u"for")) return true;
+  return Est(n, {Tag::WP, Tag::WDT, Tag::WRB, Tag::MD}) &&
+         ContientLeMot(cellule->DonneCellulePrecedente()->DonneTexteOrigAnalyse(), n->DonneMot());
+}
+
+// "Walden; Or, Life in the Woods", "; The Sun is lost": the capital of the next word shows a title or a line of verse.
+bool OuvreUnTitre(const NoeudEN* n) {
+  const NoeudEN* suivant = Virgule(Suivant(n)) ? Suivant(n, 2) : Suivant(n);
+  return Est(suivant, ClasseCasse::Initiale) && !EstExactement(suivant, u"I");
+}
+
 void CorrigeCassePremierMot(const NoeudEN* n, eDebutPhrase debut, Derivation& derivation) {
   const Vue mot = n->DonneMot();
   const bool apresPonctuationFinale = debut == eDebutPhrase::Paragraphe || debut == eDebutPhrase::ApresPoint ||
                                       debut == eDebutPhrase::ApresInterroOuExclam;
   if (debut == eDebutPhrase::ApresPointVirgule && !Precedent(n) &&
       Est(n, {ClasseCasse::Initiale, ClasseCasse::InitialePhrase}) && !n->EstTagNomPropre() && Connu(n) &&
-      !n->EstFormeCanonique() && !n->AFormeAvecMajusculeInitiale() && EstMotGrammatical(n)) {
+      !n->EstFormeCanonique() && !n->AFormeAvecMajusculeInitiale() && EstMotGrammatical(n) && !OuvreUnTitre(n) &&
+      !EstParagrapheDeVers(n->DonneHypothese()->DonneCellulePhrase())) {
     derivation.Propose(n, n, AvecMinusculeInitiale(mot), MsgMinusculeApresPointVirgule, kPoidsCasse);
   } else if (apresPonctuationFinale && DoitPrendreMajuscule(n) &&
-             !(debut == eDebutPhrase::Paragraphe && ContinueUnePhrase(n))) {
+             !(debut == eDebutPhrase::Paragraphe && ContinueUnePhrase(n)) &&
+             !(debut == eDebutPhrase::ApresInterroOuExclam &&
+               ContinueUneSerieDeQuestions(n, n->DonneHypothese()->DonneCellulePhrase()))) {
     derivation.Propose(n, n, AvecMajusculeInitiale(mot), MsgMajusculeDebutPhrase,
                        EstCitationOuParenthese(*n->DonneHypothese()) ? kPoidsCasse : kPoidsMajusculeCertaine);
   } else if (ADeuxMajusculesInitiales(n)) {

@@ -217,5 +217,21 @@ TEST(Ruptures, AreAlertsThatFollowTheirSetting) {
   }
 }
 
+// A word or a question word that a determiner makes a noun, determiners joined before one noun, "there" of place before
+// a subject, "at least", "as had happened", "as on Europa" and "in people with" are good English that the models find
+// rare; a broken sequence of the same shape is still shown.
+TEST(Ruptures, SpareRareButSoundTurns) {
+  for (const char* texte :
+       {"The mean score was high.", "She has a want and a need.", "He kicked the can down the road.",
+        "There the gods sat down to rest.", "In at least one case they won.", "As had happened before, they won.",
+        "The story shows the how of events.", "Find sources that fit your and your readers’ needs.",
+        "As on Europa, ice covers it.", "She works for a think tank.", "In people with asthma, the lungs swell."}) {
+    EXPECT_THAT(Codes(texte), testing::Not(testing::Contains("EN_InvalideBref"))) << texte;
+  }
+  for (const char* texte : {"Most the atmosphere is clear.", "There a numerous examples of it."}) {
+    EXPECT_THAT(Codes(texte), testing::Contains("EN_InvalideBref")) << texte;
+  }
+}
+
 }  // namespace
 }  // namespace parlix

@@ -144,11 +144,14 @@ TEST(Generators, CitedAndGlossedWordsStayAsWritten) {
               {"The well-knwon author spoke.", "The well-known author spoke."}});
 }
 
-// A figure glued to a unit symbol, or a note's number after a word, is as the writer meant it.
+// A figure glued to a unit symbol or to one letter, or a note's number after a word, is as the writer meant it.
 TEST(Generators, FiguresGluedToUnitsAndNotes) {
   VerifieCas({{"The board is 28in wide."},
               {"It works at or above 7T."},
               {"Consult recent reviews11, 12, 13 in addition."},
+              // one letter after a figure numbers a passage or an object
+              {"He returns to it later (p. 18, 28a)."},
+              {"The lines in 3C 273 were shifted."},
               {"We met in2019 again.", "We met in 2019 again."},
               {"I have 3apples.", "I have 3 apples."}});
 }
@@ -365,7 +368,12 @@ TEST(Generators, DoubledWords) {
               {"It is at the end of the of the road.", "It is at the end of the road."},
               {"He had had enough."},
               {"It was very very cold."},
-              {"It went on and on and on."}});
+              {"It went on and on and on."},
+              {"What makes a suburb a suburb?"},
+              {"We call a spade a spade."},
+              {"The result is that that sales pitch fails."},
+              {"He was so absorbed that that he forgot.", "He was so absorbed that he forgot."},
+              {"I saw a dog a dog in the park.", "I saw a dog in the park."}});
 }
 
 TEST(Generators, Capitals) {
@@ -378,6 +386,22 @@ TEST(Generators, Capitals) {
               {"Quality matters; Six Sigma is the goal."},
               {"The list is long; Jansky had found it."},
               {"It rained; However, we stayed.", "It rained; however, we stayed."},
+              {"He wrote Walden; Or, Life in the Woods."},
+              // Verse run on in one paragraph keeps the capital of each of its lines.
+              {"The hills are green, And all the birds sing; The river runs to the sea."},
+              {"The hills are green and all the birds sing; The river runs to the sea.",
+               "The hills are green and all the birds sing; the river runs to the sea."},
+              // A common word that shares its spelling with a name keeps its small letter.
+              {"The maria of the Moon are dark plains."},
+              {"Hindu traditions join atman and brahman."},
+              {"They played foosball on the savannah."},
+              {"The star lies 1.3 pc away."},
+              {"They chose nursing or pre-med on terra firma."},
+              {"I met maria and john.", "I met maria and John."},
+              // A series of questions or exclamations may run on in lower case.
+              {"What can he mean? and what is the riddle?"},
+              {"What parasols! what silks and satins!"},
+              {"Is it late? the train left.", "Is it late? The train left."},
               {"a list without a full stop"},
               // A line cut from a longer text opens on a word that goes on a sentence.
               {"along with their rate and anticipated cost."},
@@ -408,6 +432,23 @@ TEST(Generators, UsageLabelsAreAlerts) {
   EXPECT_THAT(Verifie("Experiments detect WIMPS today.", kToutesLesVues), ::testing::IsEmpty());
   EXPECT_THAT(Verifie("We bought an Oculus headset.", kToutesLesVues), ::testing::IsEmpty());
   EXPECT_THAT(Verifie("The food was pricey.", kToutesLesVues).at(0).message, HasSubstr("informal"));
+}
+
+// A labelled word that the writer quotes, names or spells as a name is not the writer's own choice of register; the
+// same word in the writer's own sentence keeps its note.
+TEST(Generators, UsageLabelsSpareQuotedNamedAndMentionedWords) {
+  for (const char* texte : {"Experiments may detect WIMPs soon.", "Humongous Bank lends money.",
+                            "She called the routine “congrats” at home.", "He shouted, “I wanna know now.",
+                            "She uses the term whore to shock.", "They use words such as y’all and ain’t at home.",
+                            "A woman called a whore was shamed.", "They ran dude ranch vacations."}) {
+    EXPECT_THAT(Verifie(texte, kToutesLesVues), ::testing::IsEmpty()) << texte;
+  }
+  EXPECT_THAT(Codes("The Panga ya Saidi cave is old.", kToutesLesVues),
+              ::testing::Not(::testing::Contains("EN_RegisterInformal")));
+  for (const char* texte : {"He sent his congrats to them.", "I wanna know now.", "The humongous bank lends money.",
+                            "They say y’all and ain’t at home.", "He is a dude."}) {
+    EXPECT_FALSE(Verifie(texte, kToutesLesVues).empty()) << texte;
+  }
 }
 
 }  // namespace

@@ -96,9 +96,9 @@ bool VerifieChiffresEtLettres(const NoeudEN* n) {
     const std::optional<NombreColle> colles = DecoupeNombreColle(n);
     if (!colles) return false;
     // "35mm", "96kHz", "28in", "7T": the typography view spaces a unit symbol as its settings say, and editors often
-    // keep it so.
+    // keep it so. "28a", "8a certification", "3C 273": a figure with one letter numbers a passage or an object.
     return EstSymboleAEspaceReglee(colles->mot) || Parmi(colles->mot, kSymbolesDUnitesSansEntree) ||
-           ProposeDeuxMots(n, colles->nombre, colles->mot, kPoidsChiffresColles);
+           Longueur(colles->mot) == 1 || ProposeDeuxMots(n, colles->nombre, colles->mot, kPoidsChiffresColles);
   }
   const auto coupure = std::find_if(mot.begin(), mot.end(), EstChiffre);
   if (coupure == mot.end()) return false;

@@ -132,7 +132,7 @@ TEST(AlertesDeMots, SuiventLeNombreEtLaGraphieDuMot) {
 }
 
 TEST(SensSelonLaCasse, NommentLesDeuxSens) {
-  EXPECT_EQ(Trouve("We had an arctic winter.", "EN_Capitalization"),
+  EXPECT_EQ(Trouve("The arctic explorers reached the coast.", "EN_Capitalization"),
             "arctic ->  | In the sense of “very cold”, the word arctic is written in lower case. When used in the "
             "sense of “related to the North Pole”, it should be capitalized.");
   // A word that the dictionary writes with a capital shows as written.
@@ -142,6 +142,10 @@ TEST(SensSelonLaCasse, NommentLesDeuxSens) {
   // Written with a capital, the word is described by its capitalised senses first.
   EXPECT_EQ(Trouve("They crossed the Arctic ice.", "EN_LowerCase"), "");
   EXPECT_EQ(Trouve("WE HAD AN ARCTIC WINTER.", "EN_Capitalization"), "");
+  // A capital or its absence that the model finds only a little less likely is the writer's choice.
+  for (const char* texte : {"Likewise, the states have their own courts.", "They hoped to enter Heaven or Hell."}) {
+    EXPECT_EQ(Trouve(texte, "EN_Capitalization") + Trouve(texte, "EN_LowerCase"), "") << texte;
+  }
   // A record without lower-case glosses speaks of other senses.
   EXPECT_EQ(
       Trouve("He worked for the Mob for years.", "EN_LowerCase"),

@@ -190,6 +190,9 @@ bool ComplementSeparayDeSonVerbeParVirg(const NoeudEN* n) {
   const NoeudEN* fin = n->DonneDernierNoeudPhrase();
   // "Since the Moon rotates, the Sun rises": the clause must open the sentence with its subject.
   if (!NSubjOuNSubjPass(sujet) || sujet->DonnePremierDescendant() != sujet->DonnePremierNoeudPhrase()) return false;
+  // "The more technology governments have, the greater their attempts": two comparisons answer each other.
+  const NoeudEN* premier = sujet->DonnePremierNoeudPhrase();
+  if (Est(premier, u"the") && Est(Suivant(premier), {Tag::JJR, Tag::RBR}) && Est(n, u"the")) return false;
   return Mere(sujet) == verbe && !Mere(verbe) && EstExactement(fin, u".") && !Autour(virgule, Virgule) &&
          !ADroite(objet, VerbeConjuguay);
 }

@@ -102,6 +102,23 @@ bool SigneAvantGuillemetMalPlace(const NoeudEN* signe, const NoeudEN* fermant) {
   return DeuxPointsOuPointVirg(signe);
 }
 
+// "…quick in action”. … “…an existence in the soul”.": a text that puts the period after the closing mark in another
+// sentence close by, and never before it, follows the logical order, which the default setting should not undo mark
+// by mark.
+bool LeTexteSuitLOrdreLogique(const NoeudEN* fermant) {
+  constexpr int kPhrasesVoisines = 6, kOccurrences = 2;
+  int logiques = 0, americains = 0;
+  const auto compte = [&](const CellulePhrase& cellule) {
+    const Vue texte = cellule.DonneTexteOrigAnalyse();
+    for (std::size_t i = 0; i + 1 < texte.size(); ++i) {
+      logiques += Contient(u"”\"", texte[i]) && texte[i + 1] == u'.';
+      americains += texte[i] == u'.' && Contient(u"”\"", texte[i + 1]);
+    }
+  };
+  PourLesCellulesAlentour(fermant->DonneHypothese()->DonneCellulePhrase(), kPhrasesVoisines, compte);
+  return logiques >= kOccurrences && americains == 0;
+}
+
 // The straight mark becomes the curly closing one that the settings give its level.
 ChaineN Courbe(Vue mot, const NoeudEN* noeud) {
   const ReglagesEN& reglages = ReglagesCourants();
@@ -138,6 +155,7 @@ bool GuilFermantEtPonctDansMauvaisOrdre(const NoeudEN* n) {
   if (!Virgule(suivant) && !PointOuPointInterroOuExclam(suivant)) return false;
   // The American order puts commas and periods inside; a question mark goes inside only when the quotation asks.
   const bool virguleOuPoint = Virgule(suivant) || EstExactement(suivant, u".");
+  if (EstExactement(suivant, u".") && LeTexteSuitLOrdreLogique(n)) return false;
   if (virguleOuPoint && PositionCorrigee() && PointAvantGuillemet()) return true;
   if (!CitationComplete(n, suivant)) return false;
   // "He asked, “Why not”?" but not "Did she say, “I saw it”?": the mark goes inside when the quotation asks.
@@ -172,7 +190,16 @@ static bool PartenairePossibleHorsDeLaPhrase(const NoeudEN* n) {
   if (enTete && CommenceParMaj(suivant)) return true;
   const bool enFin =
       !suivant || TousEntre(n, n->DonneDernierNoeudPhrase(), Ponctuation) || n == n->DonneDernierNoeudPhrase();
-  return enFin && (PonctFinalePasDansPaire(precedent) || GuilFermant(precedent));
+  if (enFin && (PonctFinalePasDansPaire(precedent) || GuilFermant(precedent))) return true;
+  // "…described in Appendix D.) There are", "Where did you get that?”) or": a bracket that closes after a final sign
+  // ends a passage of whole sentences, which opened before this one.
+  const NoeudEN* avantGuillemet = GuilFermant(precedent) ? Precedent(precedent) : precedent;
+  if (EstExactement(n, u")") && PonctFinalePasDansPaire(avantGuillemet)) return true;
+  // "(Throughout this text, we use the kelvin", "(“Great hoodie!": a sentence alone on its line may be cut from a
+  // longer text, and a bracket that opens on a capital may hold sentences that go on after it.
+  const CellulePhrase* cellule = n->DonneHypothese()->DonneCellulePhrase();
+  const NoeudEN* premierMot = GuilOuvrant(suivant) ? Suivant(suivant) : suivant;
+  return EstExactement(n, u"(") && cellule && cellule->EstSeuleSurSaLigne() && CommenceParMaj(premierMot);
 }
 
 bool SigneNonJumelay(const NoeudEN* n) {

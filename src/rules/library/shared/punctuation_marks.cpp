@@ -163,6 +163,14 @@ bool GuilFermant(const NoeudEN* n) {
 
 bool EntreGuillemets(const NoeudEN* n) { return GuilOuvrant(Precedent(n)) && GuilFermant(Suivant(n)); }
 
+// "ask questions such as Is the tone objective?", "with the question What was the answer?": a question that the
+// sentence quotes without quotation marks keeps the capital of its first word, an interrogative or an auxiliary.
+bool OuvreQuestionCitee(const NoeudEN* n) {
+  if (!Est(n, {Tag::WP, Tag::WRB, Tag::WDT, Tag::MD}) && !Est(n, {Mot::Be, Mot::Do, Mot::Have})) return false;
+  const NoeudEN* fin = ADroite(n, [](const NoeudEN* signe) { return EstUnDesSignes(signe, u".?!;"); });
+  return EstUnDesSignes(fin, u"?");
+}
+
 bool PonctuationSaufVirgule(const NoeudEN* n) { return Ponctuation(n) && !Virgule(n); }
 
 bool Ellipse(const NoeudEN* n) { return n && n->EstPointsDeSuspension(); }
@@ -175,7 +183,7 @@ void EnregistreSignesDePonctuation(RegistreFonctionsRegles& registre) {
              PonctuationSaufGuillemet, PonctuationOuCodePostal, PonctuationOuSymboleOuFinitParVirgule, TraitUnion,
              Tiret, DoubleTDU, PrecedayOuSuiviDeTDU, PrecedayOuSuiviDeBarreOblique, DansMotAvecTDUPasDansDico,
              AUnJumeau, DeuxVirgulesOuApostrophesPourGuillDouble, GuillemetDouble, GuillemetDoublePasVirgules,
-             GuillemetSimple, GuilOuvrant, GuilFermant, EntreGuillemets);
+             GuillemetSimple, GuilOuvrant, GuilFermant, EntreGuillemets, OuvreQuestionCitee);
   ENREGISTRE(registre, PonctuationSaufVirgule, Ellipse);
 }
 

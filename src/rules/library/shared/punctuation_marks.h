@@ -62,5 +62,7 @@ bool GuillemetSimple(const NoeudEN* n);
 bool GuilOuvrant(const NoeudEN* n);
 bool GuilFermant(const NoeudEN* n);
 bool EntreGuillemets(const NoeudEN* n);
+// "such as Is the tone objective?": the first word of a question quoted without quotation marks
+bool OuvreQuestionCitee(const NoeudEN* n);
 
 }  // namespace parlix

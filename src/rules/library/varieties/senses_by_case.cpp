@@ -398,19 +398,25 @@ ChaineN AvecSesVoisins(const NoeudEN* n, Vue mot) {
   return texte;
 }
 
-// Among its neighbours, the model finds the word likelier in the other capitalisation: without it, a careful
-// writer's "the Enlightenment" and "romantic dinner" would all be questioned.
-bool ModeleDeLanguePrefereLAutreCasse(const NoeudEN* n) {
-  if (!n) return false;
+// How much likelier, as a natural logarithm, the model finds the word in the other capitalisation among its
+// neighbours.
+double AvantageDeLAutreCasse(const NoeudEN* n) {
   constexpr unsigned kOrdre = 5;
-  constexpr double kMarge = 1.0;
-  AnalyseurEN* analyseur = n->DonneHypothese()->DonneAnalyseur();
-  if (!analyseur) return false;
+  AnalyseurEN* analyseur = n ? n->DonneHypothese()->DonneAnalyseur() : nullptr;
+  if (!analyseur) return 0;
   const ChaineN& mot = n->DonneMot();
   const ChaineN autre = CommenceParMajuscule(mot) ? AvecMinusculeInitiale(mot) : AvecMajusculeInitiale(mot);
-  return analyseur->DonneLogProbTexte(AvecSesVoisins(n, autre), false, kOrdre, false) >
-         analyseur->DonneLogProbTexte(AvecSesVoisins(n, mot), false, kOrdre, false) + kMarge;
+  return analyseur->DonneLogProbTexte(AvecSesVoisins(n, autre), false, kOrdre, false) -
+         analyseur->DonneLogProbTexte(AvecSesVoisins(n, mot), false, kOrdre, false);
 }
+
+// The model finds the word likelier in the other capitalisation: without it, a careful writer's "the Enlightenment"
+// and "romantic dinner" would all be questioned.
+bool ModeleDeLanguePrefereLAutreCasse(const NoeudEN* n) { return AvantageDeLAutreCasse(n) > 1.0; }
+
+// A word of two senses: the writer chose its capital or its absence, so the model must find the other some seven
+// times likelier ("the states have courts" and "enter Heaven or Hell" are left as written).
+bool ModeleDeLanguePrefereNettementLAutreCasse(const NoeudEN* n) { return AvantageDeLAutreCasse(n) > 2.0; }
 
 Message MsgAlerteVarSemantique(const CorrectionCandidate& c) {
   const ClasseCasse casse = c.premier ? c.premier->DonneClasseCasse() : ClasseCasse::SansLettre;
@@ -461,7 +467,8 @@ bool MotVarSemantique(const NoeudEN* n) {
 }
 
 void EnregistreSensSelonLaCasse(RegistreFonctionsRegles& registre) {
-  ENREGISTRE(registre, MotVarSemantique, ModeleDeLanguePrefereLAutreCasse, MsgAlerteVarSemantique);
+  ENREGISTRE(registre, MotVarSemantique, ModeleDeLanguePrefereLAutreCasse, ModeleDeLanguePrefereNettementLAutreCasse,
+             MsgAlerteVarSemantique);
 }
 
 }  // namespace parlix
