@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -81,20 +82,28 @@ std::set<ChaineN> DonneClesDesFins(const ElementRegle& element) {
   return cles;
 }
 
-// What a node must have to pass a test: one of these words, lemmas, tags or categories.
+// What a node must have to pass a test: one of these words, lemmas, tags, categories, relations or casings.
 struct ClesExigees {
   std::set<ChaineN> mots;
   std::set<ChaineN> lemmes;
   std::set<int> tags;
   std::set<int> categories;
+  std::set<int> relations;
+  std::set<int> casses;
 
-  // Tags and categories are common; words and lemmas rare.
-  bool EstFaible() const { return !tags.empty() || !categories.empty(); }
+  // How few nodes have them, roughly: words and lemmas are rare, tags, categories and relations common, and a
+  // casing is shared by many words.
+  int DonneRarete() const {
+    if (!casses.empty()) return 0;
+    return tags.empty() && categories.empty() && relations.empty() ? 2 : 1;
+  }
   void Reunis(ClesExigees&& autres) {
     mots.merge(autres.mots);
     lemmes.merge(autres.lemmes);
     tags.merge(autres.tags);
     categories.merge(autres.categories);
+    relations.merge(autres.relations);
+    casses.merge(autres.casses);
   }
 };
 
@@ -116,13 +125,19 @@ bool DonneClesExigees(const TestNoeud& test, ClesExigees& cles) {
     case Sorte::Categorie:
       cles.categories.insert(static_cast<int>(test.valeur));
       return true;
+    case Sorte::Relation:
+      cles.relations.insert(static_cast<int>(test.valeur));
+      return true;
+    case Sorte::Casse:
+      cles.casses.insert(static_cast<int>(test.valeur));
+      return true;
     case Sorte::Tous: {
       // Any one operand will do.
       std::optional<ClesExigees> choix;
       for (const TestNoeud& operande : test.operandes) {
         ClesExigees essai;
         if (!DonneClesExigees(operande, essai)) continue;
-        if (!choix || (choix->EstFaible() && !essai.EstFaible())) choix = std::move(essai);
+        if (!choix || essai.DonneRarete() > choix->DonneRarete()) choix = std::move(essai);
       }
       if (!choix) return false;
       cles.Reunis(std::move(*choix));
@@ -166,7 +181,7 @@ std::optional<ExigenceRegle> DonneExigence(const RegleCorrection& regle) {
     } else if (!DonneClesExigees(element.test, cles)) {
       return;
     }
-    if (!choix || (choix->cles.EstFaible() && !cles.EstFaible())) {
+    if (!choix || cles.DonneRarete() > choix->cles.DonneRarete()) {
       choix = ExigenceRegle{ecartMin, ecartMax, std::move(cles)};
     }
   };
@@ -466,6 +481,8 @@ void IndexRegles::RangeSansMot(const ListesParPasse& listes) {
       for (const ChaineN& lemme : cles.lemmes) exigeLemme_[lemme][passe].push_back(entree);
       for (const int tag : cles.tags) exigeTag_[tag][passe].push_back(entree);
       for (const int categorie : cles.categories) exigeCategorie_[categorie][passe].push_back(entree);
+      for (const int relation : cles.relations) exigeRelation_[relation][passe].push_back(entree);
+      for (const int casse : cles.casses) exigeCasse_[casse][passe].push_back(entree);
       ecartMax_ = std::max({ecartMax_, -entree.ecartMin, entree.ecartMax});
     }
   }
@@ -498,47 +515,72 @@ IndexRegles::Liste IndexRegles::DonneReglesDuLemme(const NoeudEN& noeud, Passe p
   return parLemme_.empty() ? Liste() : Cherche(parLemme_, noeud.DonneLemme(), passe);
 }
 
-template <class Cle>
-const IndexRegles::Exigences* IndexRegles::Cherche(const std::unordered_map<Cle, Exigences>& table, const Cle& cle) {
+template <class Cle, class Valeur>
+const Valeur* IndexRegles::Cherche(const std::unordered_map<Cle, Valeur>& table, const Cle& cle) {
   if (table.empty()) return nullptr;
   const auto entree = table.find(cle);
   return entree == table.end() ? nullptr : &entree->second;
 }
 
-const IndexRegles::ExigencesDuNoeud& IndexRegles::DonneExigences(int indice, Voisinage& voisinage) const {
-  ExigencesDuNoeud& exigences = voisinage.exigences_[indice];
-  if (voisinage.faits_[indice]) return exigences;
-  voisinage.faits_[indice] = true;
+const IndexRegles::EntreesDuNoeud& IndexRegles::DonneEntrees(int indice, Voisinage& voisinage) const {
+  std::optional<EntreesDuNoeud>& entrees = voisinage.entrees_[indice];
+  if (entrees) return *entrees;
   const NoeudEN& noeud = *voisinage.noeuds_[indice];
-  exigences = {Cherche(exigeMot_, DonneCle(noeud.DonneMot())),
-               exigeLemme_.empty() ? nullptr : Cherche(exigeLemme_, DonneCle(noeud.DonneLemme())),
-               Cherche(exigeTag_, static_cast<int>(noeud.DonneNoTag())),
-               Cherche(exigeCategorie_, static_cast<int>(noeud.DonneCateg()))};
-  return exigences;
+  const ChaineN mot = DonneCle(noeud.DonneMot());
+  const ChaineN lemme = parLemme_.empty() && exigeLemme_.empty() ? ChaineN() : DonneCle(noeud.DonneLemme());
+  entrees = EntreesDuNoeud{
+      Cherche(parMot_, mot),
+      Cherche(parLemme_, lemme),
+      {Cherche(exigeMot_, mot), Cherche(exigeLemme_, lemme), Cherche(exigeTag_, static_cast<int>(noeud.DonneNoTag())),
+       Cherche(exigeCategorie_, static_cast<int>(noeud.DonneCateg())),
+       Cherche(exigeRelation_, static_cast<int>(noeud.DonneRelationMere())),
+       Cherche(exigeCasse_, static_cast<int>(noeud.DonneClasseCasse()))}};
+  return *entrees;
 }
 
-IndexRegles::Liste IndexRegles::DonneReglesSansMot(int indice, Passe passe, Voisinage& voisinage) const {
-  const Liste toujours = sansMot_[static_cast<int>(passe)];
-  std::vector<const RegleCorrection*>& tampon = voisinage.tampon_;
-  tampon.assign(toujours.begin(), toujours.end());
+std::array<IndexRegles::Liste, 3> IndexRegles::DonneReglesAEssayer(int indice, Voisinage& voisinage) const {
+  const EntreesDuNoeud& entrees = DonneEntrees(indice, voisinage);
+  const auto activees = [&voisinage](const ListesParPasse* listes, std::vector<const RegleCorrection*>& tampon) {
+    tampon.clear();
+    if (!listes) return Liste();
+    for (const RegleCorrection* regle : (*listes)[static_cast<int>(voisinage.passe_)]) {
+      if (regle->EstActivay(voisinage.passe_)) tampon.push_back(regle);
+    }
+    return Liste(tampon);
+  };
+  return {activees(entrees.parMot, voisinage.duMot_), activees(entrees.parLemme, voisinage.duLemme_),
+          DonneReglesSansMot(indice, voisinage)};
+}
+
+IndexRegles::Liste IndexRegles::DonneReglesSansMot(int indice, Voisinage& voisinage) const {
+  const Passe passe = voisinage.passe_;
+  const auto inactive = [passe](const RegleCorrection* regle) { return !regle->EstActivay(passe); };
+  if (!voisinage.partout_) {
+    voisinage.partout_ = sansMot_[static_cast<int>(passe)];
+    std::erase_if(*voisinage.partout_, inactive);
+  }
+  const Liste partout = *voisinage.partout_;
+  std::vector<const RegleCorrection*>& proches = voisinage.proches_;
+  proches.clear();
   const int debut = std::max(indice - ecartMax_, 0);
   const int fin = std::min(indice + ecartMax_, static_cast<int>(voisinage.noeuds_.size()) - 1);
   for (int voisin = debut; voisin <= fin; ++voisin) {
     const int ecart = voisin - indice;
-    for (const Exigences* exigences : DonneExigences(voisin, voisinage)) {
+    for (const Exigences* exigences : DonneEntrees(voisin, voisinage).exigences) {
       if (!exigences) continue;
       for (const Exigence& exigence : (*exigences)[static_cast<int>(passe)]) {
-        if (exigence.ecartMin <= ecart && ecart <= exigence.ecartMax) {
-          tampon.push_back(exigence.regle);
-        }
+        if (exigence.ecartMin <= ecart && ecart <= exigence.ecartMax) proches.push_back(exigence.regle);
       }
     }
   }
-  if (tampon.size() == toujours.size()) return toujours;
-  // The rules lie in one array, in their order; a rule may come from two keys.
-  std::sort(tampon.begin(), tampon.end());
-  tampon.erase(std::unique(tampon.begin(), tampon.end()), tampon.end());
-  return tampon;
+  if (proches.empty()) return partout;
+  // The rules lie in one array, in their order; a rule may come from two keys, and is never tried at every node too.
+  std::sort(proches.begin(), proches.end());
+  proches.erase(std::unique(proches.begin(), proches.end()), proches.end());
+  std::erase_if(proches, inactive);
+  voisinage.sansMot_.clear();
+  std::merge(partout.begin(), partout.end(), proches.begin(), proches.end(), std::back_inserter(voisinage.sansMot_));
+  return voisinage.sansMot_;
 }
 
 void ChargeReglesCorrection() {
