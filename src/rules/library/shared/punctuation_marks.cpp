@@ -177,6 +177,8 @@ void EnregistreSignesDePonctuation(RegistreFonctionsRegles& registre) {
              AUnJumeau, DeuxVirgulesOuApostrophesPourGuillDouble, GuillemetDouble, GuillemetDoublePasVirgules,
              GuillemetSimple, GuilOuvrant, GuilFermant, EntreGuillemets);
   ENREGISTRE(registre, PonctuationSaufVirgule, Ellipse);
+  registre.Implique("PonctMultiple", u"cat=Punct");
+  registre.Implique("GuilOuvrant", u"case=none");
 }
 
 }  // namespace parlix
