@@ -82,14 +82,16 @@ std::set<ChaineN> DonneClesDesFins(const ElementRegle& element) {
   return cles;
 }
 
-// What a node must have to pass a test: one of these words, lemmas, tags, categories, relations or casings.
+// What a node must have to pass a test: one of these words, lemmas, tags, categories, relations or casings. They may
+// be those of a neighbour: "prev.DT" demands a tag of the node before.
 struct ClesExigees {
-  std::set<ChaineN> mots;
-  std::set<ChaineN> lemmes;
-  std::set<int> tags;
-  std::set<int> categories;
-  std::set<int> relations;
-  std::set<int> casses;
+  std::set<ChaineN> mots{};
+  std::set<ChaineN> lemmes{};
+  std::set<int> tags{};
+  std::set<int> categories{};
+  std::set<int> relations{};
+  std::set<int> casses{};
+  int decalage = 0;  // from the node tested to the one that has them
 
   // How few nodes have them, roughly: words and lemmas are rare, tags, categories and relations common, and a
   // casing is shared by many words.
@@ -107,11 +109,16 @@ struct ClesExigees {
   }
 };
 
-// False when the test demands none of them.
-bool DonneClesExigees(const TestNoeud& test, ClesExigees& cles) {
-  const auto ajoute = [](std::set<ChaineN>& ensemble, const std::vector<ChaineN>& mots) {
+// None when the test demands none of them.
+std::optional<ClesExigees> DonneClesExigees(const TestNoeud& test) {
+  ClesExigees cles;
+  const auto ajoute = [&cles](std::set<ChaineN>& ensemble, const std::vector<ChaineN>& mots) {
     for (const ChaineN& mot : mots) ensemble.insert(DonneCle(mot));
-    return !mots.empty();
+    return mots.empty() ? std::nullopt : std::optional(std::move(cles));
+  };
+  const auto avec = [&cles](std::set<int>& ensemble, std::uint32_t valeur) {
+    ensemble.insert(static_cast<int>(valeur));
+    return std::optional(std::move(cles));
   };
   switch (test.sorte) {
     case Sorte::Mot:
@@ -120,40 +127,44 @@ bool DonneClesExigees(const TestNoeud& test, ClesExigees& cles) {
     case Sorte::Lemme:
       return ajoute(cles.lemmes, test.mots);
     case Sorte::Tag:
-      cles.tags.insert(static_cast<int>(test.valeur));
-      return true;
+      return avec(cles.tags, test.valeur);
     case Sorte::Categorie:
-      cles.categories.insert(static_cast<int>(test.valeur));
-      return true;
+      return avec(cles.categories, test.valeur);
     case Sorte::Relation:
-      cles.relations.insert(static_cast<int>(test.valeur));
-      return true;
+      return avec(cles.relations, test.valeur);
     case Sorte::Casse:
-      cles.casses.insert(static_cast<int>(test.valeur));
-      return true;
+      return avec(cles.casses, test.valeur);
+    case Sorte::Precedent:
+    case Sorte::Suivant: {
+      std::optional<ClesExigees> voisin = DonneClesExigees(test.operandes.front());
+      if (voisin) voisin->decalage += test.sorte == Sorte::Suivant ? 1 : -1;
+      return voisin;
+    }
     case Sorte::Tous: {
       // Any one operand will do.
       std::optional<ClesExigees> choix;
       for (const TestNoeud& operande : test.operandes) {
-        ClesExigees essai;
-        if (!DonneClesExigees(operande, essai)) continue;
-        if (!choix || essai.DonneRarete() > choix->DonneRarete()) choix = std::move(essai);
+        std::optional<ClesExigees> essai = DonneClesExigees(operande);
+        if (essai && (!choix || essai->DonneRarete() > choix->DonneRarete())) choix = std::move(essai);
       }
-      if (!choix) return false;
-      cles.Reunis(std::move(*choix));
-      return true;
+      return choix;
     }
     case Sorte::LUn: {
-      ClesExigees toutes;
+      // Each operand must demand something of the same node.
+      std::optional<ClesExigees> toutes;
       for (const TestNoeud& operande : test.operandes) {
-        if (!DonneClesExigees(operande, toutes)) return false;
+        std::optional<ClesExigees> essai = DonneClesExigees(operande);
+        if (!essai || (toutes && toutes->decalage != essai->decalage)) return std::nullopt;
+        if (toutes) {
+          toutes->Reunis(std::move(*essai));
+        } else {
+          toutes = std::move(essai);
+        }
       }
-      if (test.operandes.empty()) return false;
-      cles.Reunis(std::move(toutes));
-      return true;
+      return toutes;
     }
     default:
-      return false;
+      return std::nullopt;
   }
 }
 
@@ -174,15 +185,15 @@ std::optional<ExigenceRegle> DonneExigence(const RegleCorrection& regle) {
   const auto essaie = [&](int numero, int ecartMin, int ecartMax, Par par) {
     const ElementRegle& element = elements[numero];
     if (element.facultatif) return;
-    ClesExigees cles;
-    if (par != Par::Test) {
-      cles.mots = par == Par::Debuts ? DonneClesDesMots(element) : DonneClesDesFins(element);
-      if (cles.mots.empty()) return;
-    } else if (!DonneClesExigees(element.test, cles)) {
-      return;
+    std::optional<ClesExigees> cles;
+    if (par == Par::Test) {
+      cles = DonneClesExigees(element.test);
+    } else if (std::set<ChaineN> mots = par == Par::Debuts ? DonneClesDesMots(element) : DonneClesDesFins(element);
+               !mots.empty()) {
+      cles = ClesExigees{.mots = std::move(mots)};
     }
-    if (!choix || cles.DonneRarete() > choix->cles.DonneRarete()) {
-      choix = ExigenceRegle{ecartMin, ecartMax, std::move(cles)};
+    if (cles && (!choix || cles->DonneRarete() > choix->cles.DonneRarete())) {
+      choix = ExigenceRegle{ecartMin + cles->decalage, ecartMax + cles->decalage, std::move(*cles)};
     }
   };
   essaie(ancre, 0, 0, Par::Test);

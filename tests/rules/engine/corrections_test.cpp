@@ -60,7 +60,8 @@ TEST(RuleCorrections, KeepTheTextWellSpacedAndCased) {
 }
 
 // An anchor without words is still tried only where its test, or that of an element near it, finds a word, a lemma,
-// a tag, a category, a relation or a casing that it demands, or that its condition implies.
+// a tag, a category, a relation or a casing that it demands, of it or of a node next to it, or that its condition
+// implies.
 TEST(RuleCorrections, WithoutAnAnchorWordAreTriedOnlyNearWhatTheyDemand) {
   const struct {
     const char *match, *text, *expected;
@@ -81,6 +82,8 @@ TEST(RuleCorrections, WithoutAnAnchorWordAreTriedOnlyNearWhatTheyDemand) {
       {"<^[CodeMonetaire]>", "It costs 50 dollars.", "It costs 50 dollars.", false},
       {"[rel=cc] <^any>", "Cats and dogs sleep.", "Cats and went sleep.", true},
       {"[rel=cc] <^any>", "Cats sleep.", "Cats sleep.", false},
+      {"<^[next.next.\"car\"]>", "It is a red car.", "It is went red car.", true},
+      {"<^[next.next.\"car\"]>", "It is a red bus.", "It is a red bus.", false},
   };
   for (const auto& [match, text, expected, tried] : cases) {
     DonneCompteursAppariement() = {};
