@@ -478,6 +478,11 @@ IndexRegles::IndexRegles(FluxEntree regles, FluxEntree index, const RegistreFonc
 
 // A rule stays in the same order among those of its pass, so that the matches come as they did when all were tried.
 void IndexRegles::RangeSansMot(const ListesParPasse& listes) {
+  const auto numerotee = [this](Numerotee sorte, int numero) -> Exigences& {
+    TableNumerotee& table = parNumero_[sorte];
+    if (numero >= static_cast<int>(table.size())) table.resize(numero + 1);
+    return table[numero];
+  };
   for (int passe = 0; passe < kNbPasses; ++passe) {
     for (const RegleCorrection* regle : listes[passe]) {
       const std::optional<ExigenceRegle> exigence =
@@ -486,17 +491,32 @@ void IndexRegles::RangeSansMot(const ListesParPasse& listes) {
         sansMot_[passe].push_back(regle);
         continue;
       }
+      const auto range = [&](Exigences& exigences) {
+        for (int ecart = exigence->ecartMin; ecart <= exigence->ecartMax; ++ecart) {
+          exigences[passe].push_back({ecart, regle});
+        }
+      };
       const ClesExigees& cles = exigence->cles;
-      const Exigence entree{exigence->ecartMin, exigence->ecartMax, regle};
-      for (const ChaineN& mot : cles.mots) exigeMot_[mot][passe].push_back(entree);
-      for (const ChaineN& lemme : cles.lemmes) exigeLemme_[lemme][passe].push_back(entree);
-      for (const int tag : cles.tags) exigeTag_[tag][passe].push_back(entree);
-      for (const int categorie : cles.categories) exigeCategorie_[categorie][passe].push_back(entree);
-      for (const int relation : cles.relations) exigeRelation_[relation][passe].push_back(entree);
-      for (const int casse : cles.casses) exigeCasse_[casse][passe].push_back(entree);
-      ecartMax_ = std::max({ecartMax_, -entree.ecartMin, entree.ecartMax});
+      for (const ChaineN& mot : cles.mots) range(parMot_[mot].exigences);
+      for (const ChaineN& lemme : cles.lemmes) range(parLemme_[lemme].exigences);
+      for (const int tag : cles.tags) range(numerotee(kTag, tag));
+      for (const int categorie : cles.categories) range(numerotee(kCategorie, categorie));
+      for (const int relation : cles.relations) range(numerotee(kRelation, relation));
+      for (const int casse : cles.casses) range(numerotee(kCasse, casse));
+      ecartMax_ = std::max({ecartMax_, -exigence->ecartMin, exigence->ecartMax});
     }
   }
+  // By distance; at each, the rules keep their order.
+  const auto trie = [](Exigences& exigences) {
+    for (std::vector<Exigence>& liste : exigences) {
+      std::stable_sort(liste.begin(), liste.end(),
+                       [](const Exigence& a, const Exigence& b) { return a.ecart < b.ecart; });
+    }
+  };
+  for (Table* table : {&parMot_, &parLemme_}) {
+    for (auto& [cle, entree] : *table) trie(entree.exigences);
+  }
+  for (TableNumerotee& table : parNumero_) std::for_each(table.begin(), table.end(), trie);
 }
 
 void IndexRegles::LisListe(FluxEntree& flux, ListesParPasse& listes) const {
@@ -511,55 +531,52 @@ void IndexRegles::LisListe(FluxEntree& flux, ListesParPasse& listes) const {
 void IndexRegles::LisTable(FluxEntree& flux, Table& table) const {
   for (std::size_t nombre = flux.LisCompte(); nombre > 0; --nombre) {
     const ChaineN cle = LisTexte(flux);
-    LisListe(flux, table[cle]);
+    LisListe(flux, table[cle].regles);
   }
 }
 
-IndexRegles::Liste IndexRegles::Cherche(const Table& table, Vue mot, Passe passe) {
+const IndexRegles::Entree* IndexRegles::Cherche(const Table& table, Vue mot) {
+  if (table.empty()) return nullptr;
   const auto entree = table.find(DonneCle(mot));
-  return entree == table.end() ? Liste() : entree->second[static_cast<int>(passe)];
+  return entree == table.end() ? nullptr : &entree->second;
 }
 
-IndexRegles::Liste IndexRegles::DonneRegles(Vue mot, Passe passe) const { return Cherche(parMot_, mot, passe); }
+IndexRegles::Liste IndexRegles::DonneRegles(Vue mot, Passe passe) const {
+  const Entree* entree = Cherche(parMot_, mot);
+  return entree ? entree->regles[static_cast<int>(passe)] : Liste();
+}
 
 IndexRegles::Liste IndexRegles::DonneReglesDuLemme(const NoeudEN& noeud, Passe passe) const {
-  return parLemme_.empty() ? Liste() : Cherche(parLemme_, noeud.DonneLemme(), passe);
-}
-
-template <class Cle, class Valeur>
-const Valeur* IndexRegles::Cherche(const std::unordered_map<Cle, Valeur>& table, const Cle& cle) {
-  if (table.empty()) return nullptr;
-  const auto entree = table.find(cle);
-  return entree == table.end() ? nullptr : &entree->second;
+  const Entree* entree = Cherche(parLemme_, noeud.DonneLemme());
+  return entree ? entree->regles[static_cast<int>(passe)] : Liste();
 }
 
 const IndexRegles::EntreesDuNoeud& IndexRegles::DonneEntrees(int indice, Voisinage& voisinage) const {
   std::optional<EntreesDuNoeud>& entrees = voisinage.entrees_[indice];
   if (entrees) return *entrees;
   const NoeudEN& noeud = *voisinage.noeuds_[indice];
-  const ChaineN mot = DonneCle(noeud.DonneMot());
-  const ChaineN lemme = parLemme_.empty() && exigeLemme_.empty() ? ChaineN() : DonneCle(noeud.DonneLemme());
-  entrees = EntreesDuNoeud{
-      Cherche(parMot_, mot),
-      Cherche(parLemme_, lemme),
-      {Cherche(exigeMot_, mot), Cherche(exigeLemme_, lemme), Cherche(exigeTag_, static_cast<int>(noeud.DonneNoTag())),
-       Cherche(exigeCategorie_, static_cast<int>(noeud.DonneCateg())),
-       Cherche(exigeRelation_, static_cast<int>(noeud.DonneRelationMere())),
-       Cherche(exigeCasse_, static_cast<int>(noeud.DonneClasseCasse()))}};
+  entrees = EntreesDuNoeud{Cherche(parMot_, noeud.DonneMot()), Cherche(parLemme_, noeud.DonneLemme())};
+  const int numeros[kNbNumerotees] = {static_cast<int>(noeud.DonneNoTag()), static_cast<int>(noeud.DonneCateg()),
+                                      static_cast<int>(noeud.DonneRelationMere()),
+                                      static_cast<int>(noeud.DonneClasseCasse())};
+  for (int sorte = 0; sorte < kNbNumerotees; ++sorte) {
+    const TableNumerotee& table = parNumero_[sorte];
+    if (numeros[sorte] < static_cast<int>(table.size())) entrees->numerotees[sorte] = &table[numeros[sorte]];
+  }
   return *entrees;
 }
 
 std::array<IndexRegles::Liste, 3> IndexRegles::DonneReglesAEssayer(int indice, Voisinage& voisinage) const {
   const EntreesDuNoeud& entrees = DonneEntrees(indice, voisinage);
-  const auto activees = [&voisinage](const ListesParPasse* listes, std::vector<const RegleCorrection*>& tampon) {
+  const auto activees = [&voisinage](const Entree* entree, std::vector<const RegleCorrection*>& tampon) {
     tampon.clear();
-    if (!listes) return Liste();
-    for (const RegleCorrection* regle : (*listes)[static_cast<int>(voisinage.passe_)]) {
+    if (!entree) return Liste();
+    for (const RegleCorrection* regle : entree->regles[static_cast<int>(voisinage.passe_)]) {
       if (regle->EstActivay(voisinage.passe_)) tampon.push_back(regle);
     }
     return Liste(tampon);
   };
-  return {activees(entrees.parMot, voisinage.duMot_), activees(entrees.parLemme, voisinage.duLemme_),
+  return {activees(entrees.mot, voisinage.duMot_), activees(entrees.lemme, voisinage.duLemme_),
           DonneReglesSansMot(indice, voisinage)};
 }
 
@@ -573,16 +590,21 @@ IndexRegles::Liste IndexRegles::DonneReglesSansMot(int indice, Voisinage& voisin
   const Liste partout = *voisinage.partout_;
   std::vector<const RegleCorrection*>& proches = voisinage.proches_;
   proches.clear();
+  const auto ajoute = [&proches, passe](const Exigences* exigences, int ecart) {
+    if (!exigences) return;
+    const std::vector<Exigence>& liste = (*exigences)[static_cast<int>(passe)];
+    auto exigence =
+        std::partition_point(liste.begin(), liste.end(), [ecart](const Exigence& e) { return e.ecart < ecart; });
+    for (; exigence != liste.end() && exigence->ecart == ecart; ++exigence) proches.push_back(exigence->regle);
+  };
   const int debut = std::max(indice - ecartMax_, 0);
   const int fin = std::min(indice + ecartMax_, static_cast<int>(voisinage.noeuds_.size()) - 1);
   for (int voisin = debut; voisin <= fin; ++voisin) {
+    const EntreesDuNoeud& entrees = DonneEntrees(voisin, voisinage);
     const int ecart = voisin - indice;
-    for (const Exigences* exigences : DonneEntrees(voisin, voisinage).exigences) {
-      if (!exigences) continue;
-      for (const Exigence& exigence : (*exigences)[static_cast<int>(passe)]) {
-        if (exigence.ecartMin <= ecart && ecart <= exigence.ecartMax) proches.push_back(exigence.regle);
-      }
-    }
+    ajoute(entrees.mot ? &entrees.mot->exigences : nullptr, ecart);
+    ajoute(entrees.lemme ? &entrees.lemme->exigences : nullptr, ecart);
+    for (const Exigences* exigences : entrees.numerotees) ajoute(exigences, ecart);
   }
   if (proches.empty()) return partout;
   // The rules lie in one array, in their order; a rule may come from two keys, and is never tried at every node too.

@@ -47,27 +47,32 @@ class IndexRegles {
 
  private:
   using ListesParPasse = std::array<std::vector<const RegleCorrection*>, kNbPasses>;
-  using Table = std::unordered_map<ChaineN, ListesParPasse>;
+  // A rule that wants a key of the node this far from its anchor; it comes once for each distance that it allows.
+  struct Exigence {
+    int ecart;
+    const RegleCorrection* regle;
+  };
+  using Exigences = std::array<std::vector<Exigence>, kNbPasses>;  // by distance, then in the rules' order
+  // What the index holds under a word or a lemma.
+  struct Entree {
+    ListesParPasse regles;  // whose anchor wants it
+    Exigences exigences;    // that want it near the anchor
+  };
+  using Table = std::unordered_map<ChaineN, Entree>;
+  // Tags, categories, relations and casings, each by its number.
+  enum Numerotee { kTag, kCategorie, kRelation, kCasse, kNbNumerotees };
+  using TableNumerotee = std::vector<Exigences>;
 
   void LisListe(FluxEntree& flux, ListesParPasse& listes) const;
   void LisTable(FluxEntree& flux, Table& table) const;
-  static Liste Cherche(const Table& table, Vue mot, Passe passe);
-  // A rule that wants this key of a node at [ecartMin, ecartMax] from its anchor.
-  struct Exigence {
-    int ecartMin;
-    int ecartMax;
-    const RegleCorrection* regle;
-  };
-  using Exigences = std::array<std::vector<Exigence>, kNbPasses>;
+  static const Entree* Cherche(const Table& table, Vue mot);
   // What the tables hold for a node, looked up once a reading.
   struct EntreesDuNoeud {
-    const ListesParPasse* parMot = nullptr;
-    const ListesParPasse* parLemme = nullptr;
-    std::array<const Exigences*, 6> exigences{};  // by its word, lemma, tag, category, relation and casing
+    const Entree* mot = nullptr;
+    const Entree* lemme = nullptr;
+    std::array<const Exigences*, kNbNumerotees> numerotees{};
   };
   const EntreesDuNoeud& DonneEntrees(int indice, Voisinage& voisinage) const;
-  template <class Cle, class Valeur>
-  static const Valeur* Cherche(const std::unordered_map<Cle, Valeur>& table, const Cle& cle);
   Liste DonneReglesSansMot(int indice, Voisinage& voisinage) const;
 
   void RangeSansMot(const ListesParPasse& listes);
@@ -76,12 +81,7 @@ class IndexRegles {
   Table parMot_;
   Table parLemme_;
   ListesParPasse sansMot_;  // tried at every node
-  std::unordered_map<ChaineN, Exigences> exigeMot_;
-  std::unordered_map<ChaineN, Exigences> exigeLemme_;
-  std::unordered_map<int, Exigences> exigeTag_;
-  std::unordered_map<int, Exigences> exigeCategorie_;
-  std::unordered_map<int, Exigences> exigeRelation_;
-  std::unordered_map<int, Exigences> exigeCasse_;
+  std::array<TableNumerotee, kNbNumerotees> parNumero_;
   int ecartMax_ = 0;
 };
 
