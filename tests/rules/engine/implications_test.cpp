@@ -40,6 +40,8 @@ constexpr struct {
      "we/PRP/2:nsubj walked/VBD home/RB/2:advmod +,/,/2:punct we/PRP/6:nsubj ate/VBD/2:ccomp soup/NN/6:dobj", ","},
     {"PonctFinaleAvecDeuxSignesDiff", "really/RB +.?/.", ".?"},
     {"Identificateur", "see/VB form/NN XK-42B/NN", "XK-42B"},
+    {"MotAvecDeuxLettresInitMaj", "the/DT THursday/NNP meeting/NN", "THursday"},
+    {"WhichApresNomPropreEnFinDePhrase", "we/PRP visited/VBD Paris/NNP which/WDT is/VBZ big/JJ +././.", "which"},
     {"GuilOuvrant", "he/PRP said/VBD “/`` +go/VB +”/''", "“"},
 };
 

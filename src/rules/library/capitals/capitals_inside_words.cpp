@@ -221,6 +221,7 @@ void EnregistreCapitalesDansLesMots(RegistreFonctionsRegles& registre) {
              CorrigeLaCasseSymboleMesure, MinusculiseSaufPremiereLettre);
   ENREGISTRE(registre, MsgMauvaiseCasse, MsgMauvaiseCasseSymboleMesure, MsgToutEnMajuscules);
   registre.Ajoute(kMessages);
+  registre.Implique("MotAvecDeuxLettresInitMaj", u"case=mixed");
 }
 
 }  // namespace parlix
