@@ -493,7 +493,7 @@ void IndexRegles::RangeSansMot(const ListesParPasse& listes) {
       }
       const auto range = [&](Exigences& exigences) {
         for (int ecart = exigence->ecartMin; ecart <= exigence->ecartMax; ++ecart) {
-          exigences[passe].push_back({ecart, regle});
+          exigences[passe].exigences.push_back({ecart, regle});
         }
       };
       const ClesExigees& cles = exigence->cles;
@@ -507,10 +507,17 @@ void IndexRegles::RangeSansMot(const ListesParPasse& listes) {
     }
   }
   // By distance; at each, the rules keep their order.
-  const auto trie = [](Exigences& exigences) {
-    for (std::vector<Exigence>& liste : exigences) {
-      std::stable_sort(liste.begin(), liste.end(),
+  const auto trie = [this](Exigences& parPasse) {
+    for (ParEcart& liste : parPasse) {
+      std::vector<Exigence>& exigences = liste.exigences;
+      if (exigences.empty()) continue;
+      std::stable_sort(exigences.begin(), exigences.end(),
                        [](const Exigence& a, const Exigence& b) { return a.ecart < b.ecart; });
+      for (int ecart = -ecartMax_; ecart <= ecartMax_ + 1; ++ecart) {
+        const auto debut = std::partition_point(exigences.begin(), exigences.end(),
+                                                [ecart](const Exigence& exigence) { return exigence.ecart < ecart; });
+        liste.debuts.push_back(static_cast<std::uint32_t>(debut - exigences.begin()));
+      }
     }
   };
   for (Table* table : {&parMot_, &parLemme_}) {
@@ -535,19 +542,22 @@ void IndexRegles::LisTable(FluxEntree& flux, Table& table) const {
   }
 }
 
-const IndexRegles::Entree* IndexRegles::Cherche(const Table& table, Vue mot) {
+const IndexRegles::Entree* IndexRegles::Cherche(const Table& table, Vue mot, ChaineN& cle) {
   if (table.empty()) return nullptr;
-  const auto entree = table.find(DonneCle(mot));
+  cle.assign(mot);
+  const auto entree = table.find(cle.Minusculise().NormaliseApostrophe());
   return entree == table.end() ? nullptr : &entree->second;
 }
 
 IndexRegles::Liste IndexRegles::DonneRegles(Vue mot, Passe passe) const {
-  const Entree* entree = Cherche(parMot_, mot);
+  ChaineN cle;
+  const Entree* entree = Cherche(parMot_, mot, cle);
   return entree ? entree->regles[static_cast<int>(passe)] : Liste();
 }
 
 IndexRegles::Liste IndexRegles::DonneReglesDuLemme(const NoeudEN& noeud, Passe passe) const {
-  const Entree* entree = Cherche(parLemme_, noeud.DonneLemme());
+  ChaineN cle;
+  const Entree* entree = Cherche(parLemme_, noeud.DonneLemme(), cle);
   return entree ? entree->regles[static_cast<int>(passe)] : Liste();
 }
 
@@ -555,7 +565,8 @@ const IndexRegles::EntreesDuNoeud& IndexRegles::DonneEntrees(int indice, Voisina
   std::optional<EntreesDuNoeud>& entrees = voisinage.entrees_[indice];
   if (entrees) return *entrees;
   const NoeudEN& noeud = *voisinage.noeuds_[indice];
-  entrees = EntreesDuNoeud{Cherche(parMot_, noeud.DonneMot()), Cherche(parLemme_, noeud.DonneLemme())};
+  entrees = EntreesDuNoeud{Cherche(parMot_, noeud.DonneMot(), voisinage.cle_),
+                           Cherche(parLemme_, noeud.DonneLemme(), voisinage.cle_)};
   const int numeros[kNbNumerotees] = {static_cast<int>(noeud.DonneNoTag()), static_cast<int>(noeud.DonneCateg()),
                                       static_cast<int>(noeud.DonneRelationMere()),
                                       static_cast<int>(noeud.DonneClasseCasse())};
@@ -590,12 +601,14 @@ IndexRegles::Liste IndexRegles::DonneReglesSansMot(int indice, Voisinage& voisin
   const Liste partout = *voisinage.partout_;
   std::vector<const RegleCorrection*>& proches = voisinage.proches_;
   proches.clear();
-  const auto ajoute = [&proches, passe](const Exigences* exigences, int ecart) {
+  const auto ajoute = [this, &proches, passe](const Exigences* exigences, int ecart) {
     if (!exigences) return;
-    const std::vector<Exigence>& liste = (*exigences)[static_cast<int>(passe)];
-    auto exigence =
-        std::partition_point(liste.begin(), liste.end(), [ecart](const Exigence& e) { return e.ecart < ecart; });
-    for (; exigence != liste.end() && exigence->ecart == ecart; ++exigence) proches.push_back(exigence->regle);
+    const ParEcart& liste = (*exigences)[static_cast<int>(passe)];
+    if (liste.exigences.empty()) return;
+    const int rang = ecart + ecartMax_;
+    for (std::uint32_t i = liste.debuts[rang]; i < liste.debuts[rang + 1]; ++i) {
+      proches.push_back(liste.exigences[i].regle);
+    }
   };
   const int debut = std::max(indice - ecartMax_, 0);
   const int fin = std::min(indice + ecartMax_, static_cast<int>(voisinage.noeuds_.size()) - 1);

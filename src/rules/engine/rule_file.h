@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -52,7 +53,12 @@ class IndexRegles {
     int ecart;
     const RegleCorrection* regle;
   };
-  using Exigences = std::array<std::vector<Exigence>, kNbPasses>;  // by distance, then in the rules' order
+  // Those of one key in one pass, by distance, then in the rules' order.
+  struct ParEcart {
+    std::vector<Exigence> exigences;
+    std::vector<std::uint32_t> debuts;  // where each distance from -ecartMax_ starts, and where the last ends
+  };
+  using Exigences = std::array<ParEcart, kNbPasses>;
   // What the index holds under a word or a lemma.
   struct Entree {
     ListesParPasse regles;  // whose anchor wants it
@@ -65,7 +71,8 @@ class IndexRegles {
 
   void LisListe(FluxEntree& flux, ListesParPasse& listes) const;
   void LisTable(FluxEntree& flux, Table& table) const;
-  static const Entree* Cherche(const Table& table, Vue mot);
+  // `cle` is room for the key, that a long word would otherwise allocate.
+  static const Entree* Cherche(const Table& table, Vue mot, ChaineN& cle);
   // What the tables hold for a node, looked up once a reading.
   struct EntreesDuNoeud {
     const Entree* mot = nullptr;
@@ -98,6 +105,7 @@ class IndexRegles::Voisinage {
   std::vector<std::optional<EntreesDuNoeud>> entrees_;
   std::optional<std::vector<const RegleCorrection*>> partout_;  // the enabled rules tried at every node
   std::vector<const RegleCorrection*> duMot_, duLemme_, proches_, sansMot_;
+  ChaineN cle_;
 };
 
 // Reads the two files, once; throws an error that names a missing or damaged one.
