@@ -42,6 +42,10 @@ constexpr struct {
     {"Identificateur", "see/VB form/NN XK-42B/NN", "XK-42B"},
     {"MotAvecDeuxLettresInitMaj", "the/DT THursday/NNP meeting/NN", "THursday"},
     {"WhichApresNomPropreEnFinDePhrase", "we/PRP visited/VBD Paris/NNP which/WDT is/VBZ big/JJ +././.", "which"},
+    {"MotCommencantParOAposMauvaiseCasse", "Mr/NNP o'Neil/NNP left/VBD", "o'Neil"},
+    {"MotCommencantParOAposMauvaiseCasse", "we/PRP met/VBD O'neil/NNP", "O'neil"},
+    {"ComposeAvecRime", "a/DT chit/NN chat/NN", "chit"},
+    {"ComposeAvecRimeEn3Parties", "a/DT bric/NN a/DT brac/NN", "bric"},
     {"GuilOuvrant", "he/PRP said/VBD “/`` +go/VB +”/''", "“"},
 };
 

@@ -222,6 +222,7 @@ void EnregistreCapitalesDansLesMots(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, MsgMauvaiseCasse, MsgMauvaiseCasseSymboleMesure, MsgToutEnMajuscules);
   registre.Ajoute(kMessages);
   registre.Implique("MotAvecDeuxLettresInitMaj", u"case=mixed");
+  registre.Implique("MotCommencantParOAposMauvaiseCasse", u"case=mixed,capital,start,none");
 }
 
 }  // namespace parlix
