@@ -73,6 +73,18 @@ void NoeudEN::AjouteLecture(Lecture lecture) { lectures_.push_back(std::move(lec
 
 ChaineN NoeudEN::DonneTag() const { return DonneNomTag(tag_); }
 bool NoeudEN::EstMot(Vue mot) const { return Egal(mot_, mot, Malgray::CasseEtVariante); }
+
+template <>
+bool Est(const NoeudEN* noeud, std::span<const char16_t* const> mots) {
+  if (!noeud) return false;
+  const Vue mot = noeud->DonneMot();
+  for (const char16_t* autre : mots) {
+    const bool memeDebut =
+        mot.empty() ? autre[0] == 0 : autre[0] != 0 && UniCarEgalOption(mot[0], autre[0], Malgray::CasseEtVariante);
+    if (memeDebut && noeud->EstMot(autre)) return true;
+  }
+  return false;
+}
 bool NoeudEN::FinitParPoint() const { return DernierCar(mot_) == u'.'; }
 
 // ---- Neighbours and tree ----

@@ -703,6 +703,10 @@ bool Est(const NoeudEN* noeud, std::span<const T> liste) {
   return false;
 }
 
+// A word differs from most of the texts at its first character, before their length is counted.
+template <>
+bool Est(const NoeudEN* noeud, std::span<const char16_t* const> mots);
+
 template <class T, std::size_t N>
 requires(!std::is_same_v<T, char16_t>) bool Est(const NoeudEN* noeud, const T (&liste)[N]) {
   return Est(noeud, std::span<const T>(liste, N));

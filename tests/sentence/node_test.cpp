@@ -40,6 +40,23 @@ TEST(NodeSearch, RespectsCountsSidesAndEnds) {
                std::exception);
 }
 
+// Whatever the case, the accents and the shape of the apostrophe; a text equal to the word's first letters is not it.
+TEST(WordLists, MatchTheWholeWord) {
+  const PhraseAnnotee p("Résumé DON’T a cats");
+  const struct {
+    int noeud;
+    std::initializer_list<const char16_t*> mots;
+    bool attendu;
+  } cas[] = {
+      {0, {u"cv", u"resume"}, true}, {1, {u"do", u"don't"}, true}, {1, {u"don", u"dont"}, false},
+      {2, {u"", u"an", u"A"}, true}, {3, {u"cat", u"c"}, false},   {3, {}, false},
+  };
+  for (const auto& [noeud, mots, attendu] : cas) {
+    EXPECT_EQ(Est(p[noeud], std::span<const char16_t* const>(mots.begin(), mots.size())), attendu) << noeud;
+  }
+  EXPECT_FALSE(Est(nullptr, {u"a"}));
+}
+
 TEST(Casing, ClassifiesWordsAloneAndInTheirSentence) {
   using enum ClasseCasse;
   const std::pair<Vue, ClasseCasse> kMots[] = {

@@ -163,7 +163,14 @@ class TestParser {
     if (const Tag tag = DonneIndiceTag(name); tag != Tag::Invalid) {
       return {.sorte = Kind::Tag, .valeur = static_cast<std::uint32_t>(tag)};
     }
-    return {.sorte = Kind::Condition, .rappel = names_.Callback(GenreRappel::Condition, name)};
+    TestNoeud condition{.sorte = Kind::Condition, .rappel = names_.Callback(GenreRappel::Condition, name)};
+    const Vue implication = names_.registry->DonneImplication(condition.rappel.nom);
+    if (implication.empty()) return condition;
+    // What the condition implies is tested first: it is cheaper, and the index can see it.
+    Scanner scanner(implication);
+    std::vector<TestNoeud> tests = TestParser(scanner, names_).All(0);
+    tests.push_back(std::move(condition));
+    return Joined(Kind::Tous, std::move(tests));
   }
 
   Scanner& scanner_;

@@ -16,6 +16,7 @@ struct RegistreFonctionsRegles::Tables {
 
   std::unordered_map<std::string_view, Rappel> parGenre[3];
   std::multimap<std::string_view, Vue> etiquettes;
+  std::map<std::string_view, Vue> implications;
 };
 
 RegistreFonctionsRegles::RegistreFonctionsRegles() : tables_(std::make_unique<Tables>()) {}
@@ -50,6 +51,8 @@ void RegistreFonctionsRegles::ExigeEtiquette(std::string_view nom, Vue etiquette
   tables_->etiquettes.emplace(nom, etiquette);
 }
 
+void RegistreFonctionsRegles::Implique(std::string_view nom, Vue tests) { tables_->implications[nom] = tests; }
+
 void RegistreFonctionsRegles::Insere(std::string_view nom, Rappel rappel) {
   if (!rappel) return;
   const GenreRappel genre = rappel.condition ? GenreRappel::Condition
@@ -77,6 +80,17 @@ std::vector<Vue> RegistreFonctionsRegles::DonneEtiquettesExigees(std::string_vie
     etiquettes.push_back(entree->second);
   }
   return etiquettes;
+}
+
+Vue RegistreFonctionsRegles::DonneImplication(std::string_view nom) const {
+  const auto entree = tables_->implications.find(nom);
+  return entree == tables_->implications.end() ? Vue() : entree->second;
+}
+
+std::vector<std::string_view> RegistreFonctionsRegles::DonneConditionsAvecImplication() const {
+  std::vector<std::string_view> noms;
+  for (const auto& entree : tables_->implications) noms.push_back(entree.first);
+  return noms;
 }
 
 }  // namespace parlix

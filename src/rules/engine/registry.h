@@ -7,6 +7,7 @@
 //     ENREGISTRE(registre, ADevraitEtreAn, AjouteS, MsgAAn);  // any number, any kinds, under their own names
 //     registre.Ajoute("Moment", AdvTemps);                    // an alias, or a lambda without captures
 //     registre.Ajoute(kMessages);                             // messages without slots
+//     registre.Implique("ADevraitEtreAn", u"DT");                // what a condition holds only on
 //   }
 #pragma once
 
@@ -77,9 +78,17 @@ class RegistreFonctionsRegles {
   // uses it without binding that label.
   void ExigeEtiquette(std::string_view nom, Vue etiquette);
 
+  // Declares what every node that passes the condition `nom` has, as tests of a pattern: "cat=Hour", "case=none".
+  // The rule compiler puts them in front of the condition, where they cost less than the call and show the index
+  // where its rules can match. They must follow from the condition, or rules would miss what it finds.
+  void Implique(std::string_view nom, Vue tests);
+
   Rappel Cherche(GenreRappel genre, std::string_view nom) const;
   std::vector<std::string_view> DonneNoms(GenreRappel genre) const;
   std::vector<Vue> DonneEtiquettesExigees(std::string_view nom) const;
+  // Empty when the condition declares nothing.
+  Vue DonneImplication(std::string_view nom) const;
+  std::vector<std::string_view> DonneConditionsAvecImplication() const;
 
  private:
   void Insere(std::string_view nom, Rappel rappel);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -81,28 +82,43 @@ std::set<ChaineN> DonneClesDesFins(const ElementRegle& element) {
   return cles;
 }
 
-// What a node must have to pass a test: one of these words, lemmas, tags or categories.
+// What a node must have to pass a test: one of these words, lemmas, tags, categories, relations or casings. They may
+// be those of a neighbour: "prev.DT" demands a tag of the node before.
 struct ClesExigees {
-  std::set<ChaineN> mots;
-  std::set<ChaineN> lemmes;
-  std::set<int> tags;
-  std::set<int> categories;
+  std::set<ChaineN> mots{};
+  std::set<ChaineN> lemmes{};
+  std::set<int> tags{};
+  std::set<int> categories{};
+  std::set<int> relations{};
+  std::set<int> casses{};
+  int decalage = 0;  // from the node tested to the one that has them
 
-  // Tags and categories are common; words and lemmas rare.
-  bool EstFaible() const { return !tags.empty() || !categories.empty(); }
+  // How few nodes have them, roughly: words and lemmas are rare, tags, categories and relations common, and a
+  // casing is shared by many words.
+  int DonneRarete() const {
+    if (!casses.empty()) return 0;
+    return tags.empty() && categories.empty() && relations.empty() ? 2 : 1;
+  }
   void Reunis(ClesExigees&& autres) {
     mots.merge(autres.mots);
     lemmes.merge(autres.lemmes);
     tags.merge(autres.tags);
     categories.merge(autres.categories);
+    relations.merge(autres.relations);
+    casses.merge(autres.casses);
   }
 };
 
-// False when the test demands none of them.
-bool DonneClesExigees(const TestNoeud& test, ClesExigees& cles) {
-  const auto ajoute = [](std::set<ChaineN>& ensemble, const std::vector<ChaineN>& mots) {
+// None when the test demands none of them.
+std::optional<ClesExigees> DonneClesExigees(const TestNoeud& test) {
+  ClesExigees cles;
+  const auto ajoute = [&cles](std::set<ChaineN>& ensemble, const std::vector<ChaineN>& mots) {
     for (const ChaineN& mot : mots) ensemble.insert(DonneCle(mot));
-    return !mots.empty();
+    return mots.empty() ? std::nullopt : std::optional(std::move(cles));
+  };
+  const auto avec = [&cles](std::set<int>& ensemble, std::uint32_t valeur) {
+    ensemble.insert(static_cast<int>(valeur));
+    return std::optional(std::move(cles));
   };
   switch (test.sorte) {
     case Sorte::Mot:
@@ -111,34 +127,44 @@ bool DonneClesExigees(const TestNoeud& test, ClesExigees& cles) {
     case Sorte::Lemme:
       return ajoute(cles.lemmes, test.mots);
     case Sorte::Tag:
-      cles.tags.insert(static_cast<int>(test.valeur));
-      return true;
+      return avec(cles.tags, test.valeur);
     case Sorte::Categorie:
-      cles.categories.insert(static_cast<int>(test.valeur));
-      return true;
+      return avec(cles.categories, test.valeur);
+    case Sorte::Relation:
+      return avec(cles.relations, test.valeur);
+    case Sorte::Casse:
+      return avec(cles.casses, test.valeur);
+    case Sorte::Precedent:
+    case Sorte::Suivant: {
+      std::optional<ClesExigees> voisin = DonneClesExigees(test.operandes.front());
+      if (voisin) voisin->decalage += test.sorte == Sorte::Suivant ? 1 : -1;
+      return voisin;
+    }
     case Sorte::Tous: {
       // Any one operand will do.
       std::optional<ClesExigees> choix;
       for (const TestNoeud& operande : test.operandes) {
-        ClesExigees essai;
-        if (!DonneClesExigees(operande, essai)) continue;
-        if (!choix || (choix->EstFaible() && !essai.EstFaible())) choix = std::move(essai);
+        std::optional<ClesExigees> essai = DonneClesExigees(operande);
+        if (essai && (!choix || essai->DonneRarete() > choix->DonneRarete())) choix = std::move(essai);
       }
-      if (!choix) return false;
-      cles.Reunis(std::move(*choix));
-      return true;
+      return choix;
     }
     case Sorte::LUn: {
-      ClesExigees toutes;
+      // Each operand must demand something of the same node.
+      std::optional<ClesExigees> toutes;
       for (const TestNoeud& operande : test.operandes) {
-        if (!DonneClesExigees(operande, toutes)) return false;
+        std::optional<ClesExigees> essai = DonneClesExigees(operande);
+        if (!essai || (toutes && toutes->decalage != essai->decalage)) return std::nullopt;
+        if (toutes) {
+          toutes->Reunis(std::move(*essai));
+        } else {
+          toutes = std::move(essai);
+        }
       }
-      if (test.operandes.empty()) return false;
-      cles.Reunis(std::move(toutes));
-      return true;
+      return toutes;
     }
     default:
-      return false;
+      return std::nullopt;
   }
 }
 
@@ -159,15 +185,15 @@ std::optional<ExigenceRegle> DonneExigence(const RegleCorrection& regle) {
   const auto essaie = [&](int numero, int ecartMin, int ecartMax, Par par) {
     const ElementRegle& element = elements[numero];
     if (element.facultatif) return;
-    ClesExigees cles;
-    if (par != Par::Test) {
-      cles.mots = par == Par::Debuts ? DonneClesDesMots(element) : DonneClesDesFins(element);
-      if (cles.mots.empty()) return;
-    } else if (!DonneClesExigees(element.test, cles)) {
-      return;
+    std::optional<ClesExigees> cles;
+    if (par == Par::Test) {
+      cles = DonneClesExigees(element.test);
+    } else if (std::set<ChaineN> mots = par == Par::Debuts ? DonneClesDesMots(element) : DonneClesDesFins(element);
+               !mots.empty()) {
+      cles = ClesExigees{.mots = std::move(mots)};
     }
-    if (!choix || (choix->cles.EstFaible() && !cles.EstFaible())) {
-      choix = ExigenceRegle{ecartMin, ecartMax, std::move(cles)};
+    if (cles && (!choix || cles->DonneRarete() > choix->cles.DonneRarete())) {
+      choix = ExigenceRegle{ecartMin + cles->decalage, ecartMax + cles->decalage, std::move(*cles)};
     }
   };
   essaie(ancre, 0, 0, Par::Test);
@@ -452,6 +478,11 @@ IndexRegles::IndexRegles(FluxEntree regles, FluxEntree index, const RegistreFonc
 
 // A rule stays in the same order among those of its pass, so that the matches come as they did when all were tried.
 void IndexRegles::RangeSansMot(const ListesParPasse& listes) {
+  const auto numerotee = [this](Numerotee sorte, int numero) -> Exigences& {
+    TableNumerotee& table = parNumero_[sorte];
+    if (numero >= static_cast<int>(table.size())) table.resize(numero + 1);
+    return table[numero];
+  };
   for (int passe = 0; passe < kNbPasses; ++passe) {
     for (const RegleCorrection* regle : listes[passe]) {
       const std::optional<ExigenceRegle> exigence =
@@ -460,15 +491,39 @@ void IndexRegles::RangeSansMot(const ListesParPasse& listes) {
         sansMot_[passe].push_back(regle);
         continue;
       }
+      const auto range = [&](Exigences& exigences) {
+        for (int ecart = exigence->ecartMin; ecart <= exigence->ecartMax; ++ecart) {
+          exigences[passe].exigences.push_back({ecart, regle});
+        }
+      };
       const ClesExigees& cles = exigence->cles;
-      const Exigence entree{exigence->ecartMin, exigence->ecartMax, regle};
-      for (const ChaineN& mot : cles.mots) exigeMot_[mot][passe].push_back(entree);
-      for (const ChaineN& lemme : cles.lemmes) exigeLemme_[lemme][passe].push_back(entree);
-      for (const int tag : cles.tags) exigeTag_[tag][passe].push_back(entree);
-      for (const int categorie : cles.categories) exigeCategorie_[categorie][passe].push_back(entree);
-      ecartMax_ = std::max({ecartMax_, -entree.ecartMin, entree.ecartMax});
+      for (const ChaineN& mot : cles.mots) range(parMot_[mot].exigences);
+      for (const ChaineN& lemme : cles.lemmes) range(parLemme_[lemme].exigences);
+      for (const int tag : cles.tags) range(numerotee(kTag, tag));
+      for (const int categorie : cles.categories) range(numerotee(kCategorie, categorie));
+      for (const int relation : cles.relations) range(numerotee(kRelation, relation));
+      for (const int casse : cles.casses) range(numerotee(kCasse, casse));
+      ecartMax_ = std::max({ecartMax_, -exigence->ecartMin, exigence->ecartMax});
     }
   }
+  // By distance; at each, the rules keep their order.
+  const auto trie = [this](Exigences& parPasse) {
+    for (ParEcart& liste : parPasse) {
+      std::vector<Exigence>& exigences = liste.exigences;
+      if (exigences.empty()) continue;
+      std::stable_sort(exigences.begin(), exigences.end(),
+                       [](const Exigence& a, const Exigence& b) { return a.ecart < b.ecart; });
+      for (int ecart = -ecartMax_; ecart <= ecartMax_ + 1; ++ecart) {
+        const auto debut = std::partition_point(exigences.begin(), exigences.end(),
+                                                [ecart](const Exigence& exigence) { return exigence.ecart < ecart; });
+        liste.debuts.push_back(static_cast<std::uint32_t>(debut - exigences.begin()));
+      }
+    }
+  };
+  for (Table* table : {&parMot_, &parLemme_}) {
+    for (auto& [cle, entree] : *table) trie(entree.exigences);
+  }
+  for (TableNumerotee& table : parNumero_) std::for_each(table.begin(), table.end(), trie);
 }
 
 void IndexRegles::LisListe(FluxEntree& flux, ListesParPasse& listes) const {
@@ -483,62 +538,95 @@ void IndexRegles::LisListe(FluxEntree& flux, ListesParPasse& listes) const {
 void IndexRegles::LisTable(FluxEntree& flux, Table& table) const {
   for (std::size_t nombre = flux.LisCompte(); nombre > 0; --nombre) {
     const ChaineN cle = LisTexte(flux);
-    LisListe(flux, table[cle]);
+    LisListe(flux, table[cle].regles);
   }
 }
 
-IndexRegles::Liste IndexRegles::Cherche(const Table& table, Vue mot, Passe passe) {
-  const auto entree = table.find(DonneCle(mot));
-  return entree == table.end() ? Liste() : entree->second[static_cast<int>(passe)];
-}
-
-IndexRegles::Liste IndexRegles::DonneRegles(Vue mot, Passe passe) const { return Cherche(parMot_, mot, passe); }
-
-IndexRegles::Liste IndexRegles::DonneReglesDuLemme(const NoeudEN& noeud, Passe passe) const {
-  return parLemme_.empty() ? Liste() : Cherche(parLemme_, noeud.DonneLemme(), passe);
-}
-
-template <class Cle>
-const IndexRegles::Exigences* IndexRegles::Cherche(const std::unordered_map<Cle, Exigences>& table, const Cle& cle) {
+const IndexRegles::Entree* IndexRegles::Cherche(const Table& table, Vue mot, ChaineN& cle) {
   if (table.empty()) return nullptr;
-  const auto entree = table.find(cle);
+  cle.assign(mot);
+  const auto entree = table.find(cle.Minusculise().NormaliseApostrophe());
   return entree == table.end() ? nullptr : &entree->second;
 }
 
-const IndexRegles::ExigencesDuNoeud& IndexRegles::DonneExigences(int indice, Voisinage& voisinage) const {
-  ExigencesDuNoeud& exigences = voisinage.exigences_[indice];
-  if (voisinage.faits_[indice]) return exigences;
-  voisinage.faits_[indice] = true;
-  const NoeudEN& noeud = *voisinage.noeuds_[indice];
-  exigences = {Cherche(exigeMot_, DonneCle(noeud.DonneMot())),
-               exigeLemme_.empty() ? nullptr : Cherche(exigeLemme_, DonneCle(noeud.DonneLemme())),
-               Cherche(exigeTag_, static_cast<int>(noeud.DonneNoTag())),
-               Cherche(exigeCategorie_, static_cast<int>(noeud.DonneCateg()))};
-  return exigences;
+IndexRegles::Liste IndexRegles::DonneRegles(Vue mot, Passe passe) const {
+  ChaineN cle;
+  const Entree* entree = Cherche(parMot_, mot, cle);
+  return entree ? entree->regles[static_cast<int>(passe)] : Liste();
 }
 
-IndexRegles::Liste IndexRegles::DonneReglesSansMot(int indice, Passe passe, Voisinage& voisinage) const {
-  const Liste toujours = sansMot_[static_cast<int>(passe)];
-  std::vector<const RegleCorrection*>& tampon = voisinage.tampon_;
-  tampon.assign(toujours.begin(), toujours.end());
+IndexRegles::Liste IndexRegles::DonneReglesDuLemme(const NoeudEN& noeud, Passe passe) const {
+  ChaineN cle;
+  const Entree* entree = Cherche(parLemme_, noeud.DonneLemme(), cle);
+  return entree ? entree->regles[static_cast<int>(passe)] : Liste();
+}
+
+const IndexRegles::EntreesDuNoeud& IndexRegles::DonneEntrees(int indice, Voisinage& voisinage) const {
+  std::optional<EntreesDuNoeud>& entrees = voisinage.entrees_[indice];
+  if (entrees) return *entrees;
+  const NoeudEN& noeud = *voisinage.noeuds_[indice];
+  entrees = EntreesDuNoeud{Cherche(parMot_, noeud.DonneMot(), voisinage.cle_),
+                           Cherche(parLemme_, noeud.DonneLemme(), voisinage.cle_)};
+  const int numeros[kNbNumerotees] = {static_cast<int>(noeud.DonneNoTag()), static_cast<int>(noeud.DonneCateg()),
+                                      static_cast<int>(noeud.DonneRelationMere()),
+                                      static_cast<int>(noeud.DonneClasseCasse())};
+  for (int sorte = 0; sorte < kNbNumerotees; ++sorte) {
+    const TableNumerotee& table = parNumero_[sorte];
+    if (numeros[sorte] < static_cast<int>(table.size())) entrees->numerotees[sorte] = &table[numeros[sorte]];
+  }
+  return *entrees;
+}
+
+std::array<IndexRegles::Liste, 3> IndexRegles::DonneReglesAEssayer(int indice, Voisinage& voisinage) const {
+  const EntreesDuNoeud& entrees = DonneEntrees(indice, voisinage);
+  const auto activees = [&voisinage](const Entree* entree, std::vector<const RegleCorrection*>& tampon) {
+    tampon.clear();
+    if (!entree) return Liste();
+    for (const RegleCorrection* regle : entree->regles[static_cast<int>(voisinage.passe_)]) {
+      if (regle->EstActivay(voisinage.passe_)) tampon.push_back(regle);
+    }
+    return Liste(tampon);
+  };
+  return {activees(entrees.mot, voisinage.duMot_), activees(entrees.lemme, voisinage.duLemme_),
+          DonneReglesSansMot(indice, voisinage)};
+}
+
+IndexRegles::Liste IndexRegles::DonneReglesSansMot(int indice, Voisinage& voisinage) const {
+  const Passe passe = voisinage.passe_;
+  const auto inactive = [passe](const RegleCorrection* regle) { return !regle->EstActivay(passe); };
+  if (!voisinage.partout_) {
+    voisinage.partout_ = sansMot_[static_cast<int>(passe)];
+    std::erase_if(*voisinage.partout_, inactive);
+  }
+  const Liste partout = *voisinage.partout_;
+  std::vector<const RegleCorrection*>& proches = voisinage.proches_;
+  proches.clear();
+  const auto ajoute = [this, &proches, passe](const Exigences* exigences, int ecart) {
+    if (!exigences) return;
+    const ParEcart& liste = (*exigences)[static_cast<int>(passe)];
+    if (liste.exigences.empty()) return;
+    const int rang = ecart + ecartMax_;
+    for (std::uint32_t i = liste.debuts[rang]; i < liste.debuts[rang + 1]; ++i) {
+      proches.push_back(liste.exigences[i].regle);
+    }
+  };
   const int debut = std::max(indice - ecartMax_, 0);
   const int fin = std::min(indice + ecartMax_, static_cast<int>(voisinage.noeuds_.size()) - 1);
   for (int voisin = debut; voisin <= fin; ++voisin) {
+    const EntreesDuNoeud& entrees = DonneEntrees(voisin, voisinage);
     const int ecart = voisin - indice;
-    for (const Exigences* exigences : DonneExigences(voisin, voisinage)) {
-      if (!exigences) continue;
-      for (const Exigence& exigence : (*exigences)[static_cast<int>(passe)]) {
-        if (exigence.ecartMin <= ecart && ecart <= exigence.ecartMax) {
-          tampon.push_back(exigence.regle);
-        }
-      }
-    }
+    ajoute(entrees.mot ? &entrees.mot->exigences : nullptr, ecart);
+    ajoute(entrees.lemme ? &entrees.lemme->exigences : nullptr, ecart);
+    for (const Exigences* exigences : entrees.numerotees) ajoute(exigences, ecart);
   }
-  if (tampon.size() == toujours.size()) return toujours;
-  // The rules lie in one array, in their order; a rule may come from two keys.
-  std::sort(tampon.begin(), tampon.end());
-  tampon.erase(std::unique(tampon.begin(), tampon.end()), tampon.end());
-  return tampon;
+  if (proches.empty()) return partout;
+  // The rules lie in one array, in their order; a rule may come from two keys, and is never tried at every node too.
+  std::sort(proches.begin(), proches.end());
+  proches.erase(std::unique(proches.begin(), proches.end()), proches.end());
+  std::erase_if(proches, inactive);
+  voisinage.sansMot_.clear();
+  std::merge(partout.begin(), partout.end(), proches.begin(), proches.end(), std::back_inserter(voisinage.sansMot_));
+  return voisinage.sansMot_;
 }
 
 void ChargeReglesCorrection() {

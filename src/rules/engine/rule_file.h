@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -38,28 +40,47 @@ class IndexRegles {
   // Those that the index cannot key at all, and tries at every node.
   Liste DonneReglesSansMot(Passe passe) const { return sansMot_[static_cast<int>(passe)]; }
   class Voisinage;
-  // Of the rules that want no word in particular, those that may match with their anchor at `noeuds[indice]`: the
-  // anchor, or an element near it, may still demand a word, a lemma, a tag or a category. In their order.
-  Liste DonneReglesSansMot(int indice, Passe passe, Voisinage& voisinage) const;
+  // The enabled rules of the neighbourhood's pass that may match with their anchor at `noeuds[indice]`, in the order
+  // in which they are tried: those of the node's word, those of its lemma, and those that want no word in particular.
+  // Of these last, a rule is given only where its anchor, or an element near it, finds what it demands: a word, a
+  // lemma, a tag, a category, a relation or a casing. Valid until the next call.
+  std::array<Liste, 3> DonneReglesAEssayer(int indice, Voisinage& voisinage) const;
 
  private:
   using ListesParPasse = std::array<std::vector<const RegleCorrection*>, kNbPasses>;
-  using Table = std::unordered_map<ChaineN, ListesParPasse>;
+  // A rule that wants a key of the node this far from its anchor; it comes once for each distance that it allows.
+  struct Exigence {
+    int ecart;
+    const RegleCorrection* regle;
+  };
+  // Those of one key in one pass, by distance, then in the rules' order.
+  struct ParEcart {
+    std::vector<Exigence> exigences;
+    std::vector<std::uint32_t> debuts;  // where each distance from -ecartMax_ starts, and where the last ends
+  };
+  using Exigences = std::array<ParEcart, kNbPasses>;
+  // What the index holds under a word or a lemma.
+  struct Entree {
+    ListesParPasse regles;  // whose anchor wants it
+    Exigences exigences;    // that want it near the anchor
+  };
+  using Table = std::unordered_map<ChaineN, Entree>;
+  // Tags, categories, relations and casings, each by its number.
+  enum Numerotee { kTag, kCategorie, kRelation, kCasse, kNbNumerotees };
+  using TableNumerotee = std::vector<Exigences>;
 
   void LisListe(FluxEntree& flux, ListesParPasse& listes) const;
   void LisTable(FluxEntree& flux, Table& table) const;
-  static Liste Cherche(const Table& table, Vue mot, Passe passe);
-  // A rule that wants this key of a node at [ecartMin, ecartMax] from its anchor.
-  struct Exigence {
-    int ecartMin;
-    int ecartMax;
-    const RegleCorrection* regle;
+  // `cle` is room for the key, that a long word would otherwise allocate.
+  static const Entree* Cherche(const Table& table, Vue mot, ChaineN& cle);
+  // What the tables hold for a node, looked up once a reading.
+  struct EntreesDuNoeud {
+    const Entree* mot = nullptr;
+    const Entree* lemme = nullptr;
+    std::array<const Exigences*, kNbNumerotees> numerotees{};
   };
-  using Exigences = std::array<std::vector<Exigence>, kNbPasses>;
-  using ExigencesDuNoeud = std::array<const Exigences*, 4>;  // by its word, lemma, tag and category
-  const ExigencesDuNoeud& DonneExigences(int indice, Voisinage& voisinage) const;
-  template <class Cle>
-  static const Exigences* Cherche(const std::unordered_map<Cle, Exigences>& table, const Cle& cle);
+  const EntreesDuNoeud& DonneEntrees(int indice, Voisinage& voisinage) const;
+  Liste DonneReglesSansMot(int indice, Voisinage& voisinage) const;
 
   void RangeSansMot(const ListesParPasse& listes);
 
@@ -67,24 +88,24 @@ class IndexRegles {
   Table parMot_;
   Table parLemme_;
   ListesParPasse sansMot_;  // tried at every node
-  std::unordered_map<ChaineN, Exigences> exigeMot_;
-  std::unordered_map<ChaineN, Exigences> exigeLemme_;
-  std::unordered_map<int, Exigences> exigeTag_;
-  std::unordered_map<int, Exigences> exigeCategorie_;
+  std::array<TableNumerotee, kNbNumerotees> parNumero_;
   int ecartMax_ = 0;
 };
 
-// What the index found about the nodes of one reading, and room for the rules that it gives.
+// What the index found about the nodes of one reading in one pass, and room for the rules that it gives. The settings
+// must not change while it lives: it keeps which rules they enable.
 class IndexRegles::Voisinage {
  public:
-  explicit Voisinage(const ListeNoeuds& noeuds) : noeuds_(noeuds), exigences_(noeuds.size()), faits_(noeuds.size()) {}
+  Voisinage(const ListeNoeuds& noeuds, Passe passe) : noeuds_(noeuds), passe_(passe), entrees_(noeuds.size()) {}
 
  private:
   friend class IndexRegles;
   const ListeNoeuds& noeuds_;
-  std::vector<ExigencesDuNoeud> exigences_;
-  std::vector<bool> faits_;
-  std::vector<const RegleCorrection*> tampon_;
+  Passe passe_;
+  std::vector<std::optional<EntreesDuNoeud>> entrees_;
+  std::optional<std::vector<const RegleCorrection*>> partout_;  // the enabled rules tried at every node
+  std::vector<const RegleCorrection*> duMot_, duLemme_, proches_, sansMot_;
+  ChaineN cle_;
 };
 
 // Reads the two files, once; throws an error that names a missing or damaged one.

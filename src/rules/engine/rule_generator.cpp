@@ -15,13 +15,10 @@ void PourChaqueAppariement(const Hypothese& lecture, const ListeNoeuds& noeuds, 
   const IndexRegles& index = DonneIndexRegles();
   Appariement appariement(lecture.DonneNoeuds());
   std::uint64_t& essais = DonneCompteursAppariement().essais;
-  IndexRegles::Voisinage voisinage(lecture.DonneNoeuds());
+  IndexRegles::Voisinage voisinage(lecture.DonneNoeuds(), passe);
   for (const NoeudEN* noeud : noeuds) {
-    for (const IndexRegles::Liste regles :
-         {index.DonneRegles(noeud->DonneMot(), passe), index.DonneReglesDuLemme(*noeud, passe),
-          index.DonneReglesSansMot(noeud->DonneIndice(), passe, voisinage)}) {
+    for (const IndexRegles::Liste regles : index.DonneReglesAEssayer(noeud->DonneIndice(), voisinage)) {
       for (const RegleCorrection* regle : regles) {
-        if (!regle->EstActivay(passe)) continue;
         ++essais;
         if (!regle->Apparie(noeud->DonneIndice(), appariement)) continue;
         if (!traite(*regle, appariement)) return;

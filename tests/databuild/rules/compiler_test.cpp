@@ -86,5 +86,23 @@ rule r
   EXPECT_THAT(compiler.UnusedCallbacks(), testing::ElementsAre("Keep", "MsgVerb"));
 }
 
+// What a condition implies is tested before it, under a negation too, where it changes nothing.
+TEST_F(RuleCompilerTest, PutsWhatAConditionImpliesBeforeIt) {
+  using Sorte = TestNoeud::Sorte;
+  registry_.Implique("Always", u"NN|case=upper");
+  RuleCompiler compiler(registry_);
+  compiler.Compile("t.rules",
+                   "rule r\n  phase final\n  match [Always] !Always\n  delete\n  message Msg\n  fixes a => b\n");
+  ASSERT_EQ(compiler.Rules().size(), 1u);
+  for (const TestNoeud& test :
+       {compiler.Rules()[0].elements.at(0).test, compiler.Rules()[0].elements.at(1).test.operandes.at(0)}) {
+    ASSERT_EQ(test.sorte, Sorte::Tous);
+    ASSERT_EQ(test.operandes.size(), 2u);
+    EXPECT_EQ(test.operandes[0].sorte, Sorte::LUn);
+    EXPECT_EQ(test.operandes[0].operandes.size(), 2u);
+    EXPECT_EQ(test.operandes[1].sorte, Sorte::Condition);
+  }
+}
+
 }  // namespace
 }  // namespace parlix::databuild

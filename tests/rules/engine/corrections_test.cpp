@@ -60,7 +60,8 @@ TEST(RuleCorrections, KeepTheTextWellSpacedAndCased) {
 }
 
 // An anchor without words is still tried only where its test, or that of an element near it, finds a word, a lemma,
-// a tag or a category that it demands.
+// a tag, a category, a relation or a casing that it demands, of it or of a node next to it, or that its condition
+// implies.
 TEST(RuleCorrections, WithoutAnAnchorWordAreTriedOnlyNearWhatTheyDemand) {
   const struct {
     const char *match, *text, *expected;
@@ -77,6 +78,12 @@ TEST(RuleCorrections, WithoutAnAnchorWordAreTriedOnlyNearWhatTheyDemand) {
       {"\"he\" RB? <^VBD>", "He quickly ran home.", "He quickly went home.", true},
       {"\"he\" RB? <^VBD>", "She quickly ran home.", "She quickly ran home.", false},
       {"[lemma=he|cat=Verb] <^VBD>", "They ran home.", "They ran home.", true},
+      {"<^[CodeMonetaire]>", "It costs 50 USD.", "It costs 50 went.", true},
+      {"<^[CodeMonetaire]>", "It costs 50 dollars.", "It costs 50 dollars.", false},
+      {"[rel=cc] <^any>", "Cats and dogs sleep.", "Cats and went sleep.", true},
+      {"[rel=cc] <^any>", "Cats sleep.", "Cats sleep.", false},
+      {"<^[next.next.\"car\"]>", "It is a red car.", "It is went red car.", true},
+      {"<^[next.next.\"car\"]>", "It is a red bus.", "It is a red bus.", false},
   };
   for (const auto& [match, text, expected, tried] : cases) {
     DonneCompteursAppariement() = {};

@@ -221,6 +221,8 @@ void EnregistreCapitalesDansLesMots(RegistreFonctionsRegles& registre) {
              CorrigeLaCasseSymboleMesure, MinusculiseSaufPremiereLettre);
   ENREGISTRE(registre, MsgMauvaiseCasse, MsgMauvaiseCasseSymboleMesure, MsgToutEnMajuscules);
   registre.Ajoute(kMessages);
+  registre.Implique("MotAvecDeuxLettresInitMaj", u"case=mixed");
+  registre.Implique("MotCommencantParOAposMauvaiseCasse", u"case=mixed,capital,start,none");
 }
 
 }  // namespace parlix

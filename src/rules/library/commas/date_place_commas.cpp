@@ -64,6 +64,7 @@ void EnregistreVirgulesDatesEtLieux(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, RegionDevantEtreEntoureeDeVirg, RegionFinDePhraseOuSuivieDePonctOuDeCodePostal, Diplome,
              DiplomeEnFinDePhrase, WhichApresNomPropreEnFinDePhrase);
   registre.Ajoute(kMessagesFixes);
+  registre.Implique("WhichApresNomPropreEnFinDePhrase", u"prev.case=capital");
 }
 
 }  // namespace parlix

@@ -285,6 +285,10 @@ void EnregistreVirgulesDansLesListes(RegistreFonctionsRegles& registre) {
              PasPonctPasMotDebutPhraseNeDoitPasEtreSuiviDeVirg, PasPonctPasPrecedayDeAsNiSo, InsereVirgulesEntreMots);
   registre.Ajoute(kMessagesFixes);
   registre.ExigeEtiquette("MsgVirguleManquanteEntreMotsRepetays", u"rep");
+  registre.Implique("DernierElementListePasPrecedayDeVirgAvecReglageTjrsVirgSerielle", u"rel=cc");
+  registre.Implique("EtcAvecVirguleManquante", u"case=none");
+  registre.Implique("EtcAvecVirguleManquanteDevant", u"case=none");
+  registre.Implique("EtcAvecVirgulesManquantesAutour", u"case=none");
 }
 
 }  // namespace parlix

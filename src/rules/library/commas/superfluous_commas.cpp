@@ -648,6 +648,7 @@ void EnregistreVirgulesSuperflues(RegistreFonctionsRegles& registre) {
   registre.ExigeEtiquette("MsgVirguleSerielle", u"conj");
   registre.ExigeEtiquette("MsgPonctNeDoitPasEtrePrecedeeDeVirgule", u"#");
   registre.ExigeEtiquette("MsgPonctNeDoitPasEtreSuivieDeVirgule", u"#");
+  registre.Implique("JourEntre1Et31", u"case=none");
 }
 
 }  // namespace parlix

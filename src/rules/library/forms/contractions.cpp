@@ -185,6 +185,9 @@ void EnregistreContractions(RegistreFonctionsRegles& registre) {
              SupprimeEspaceAvantApostrophe, MsgContraction, MsgContractionCollee, MsgOrthoPossessivePronoun,
              MsgSuffixeOrdinalInversay, MsgSymbole);
   registre.Ajoute(kMessagesFixes);
+  registre.Implique("OrdinalAvecLettresInversees", u"cat=Identifier");
+  registre.Implique("AmOuPmSansPointFinalDansHeure", u"cat=Hour");
+  registre.Implique("ChiffresAvecLettreO", u"case=none");
 }
 
 }  // namespace parlix

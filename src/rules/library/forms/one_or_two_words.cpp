@@ -340,6 +340,12 @@ void EnregistreUnOuDeuxMots(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, SepareChiffresDuMot, MsgAMPMOneWord, MsgAbrevOneWord, MsgAlerteAnyMore, MsgContientEspace,
              MsgContractionUnSeulMot, MsgSomeTimePasSometime);
   registre.Ajoute(kMessagesFixes);
+  registre.Implique("LettreMajuscule", u"case=capital,start,shouted");
+  registre.Implique("LettreMajusculeDebutAbreviationDeuxLettres", u"case=capital,start,shouted");
+  registre.Implique("LettreMajusculeDebutAbreviationTroisLettres", u"case=capital,start,shouted");
+  registre.Implique("LettreMajusculeDebutAbreviationQuatreLettres", u"case=capital,start,shouted");
+  registre.Implique("SuffixeOrdinalAvecBlanc", u"cat=ArabicNumOrd");
+  registre.Implique("ChiffresCollaysAuMot", u"case=none");
 }
 
 }  // namespace parlix

@@ -241,8 +241,25 @@ bool CorrigeComposeAvecRime(CorrectionCandidate& c) {
   return c.Remplace(compose);
 }
 
+namespace {
+
+// "word=argle,artsy,…": a compound starts with one of its first elements, which are plain lower-case letters.
+template <std::size_t N>
+ChaineN TestDesPremiersElements(const Vue (&composes)[N][2]) {
+  ChaineN test(u"word=");
+  for (const auto& [premier, suite] : composes) test += ChaineN(premier) + u",";
+  test.pop_back();
+  return test;
+}
+
+}  // namespace
+
 void EnregistreComposesEnRime(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, ComposeAvecRime, ComposeAvecRimeEn3Parties, MotAmbiguPrefixe, CorrigeComposeAvecRime);
+  static const ChaineN kEnRime = TestDesPremiersElements(kComposesEnRime);
+  static const ChaineN kEnRimeEn3Parties = TestDesPremiersElements(kComposesEnRimeEn3Parties);
+  registre.Implique("ComposeAvecRime", kEnRime);
+  registre.Implique("ComposeAvecRimeEn3Parties", kEnRimeEn3Parties);
 }
 
 }  // namespace parlix

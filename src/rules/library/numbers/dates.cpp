@@ -480,6 +480,7 @@ void EnregistreDates(RegistreFonctionsRegles& registre) {
   registre.Ajoute(kMessages);
   registre.ExigeEtiquette("DateEstInvalide", u"#");
   registre.ExigeEtiquette("MsgAlerteDateErronay", u"#");
+  registre.Implique("CardinalArabeInferieurA10CommencantParZero", u"case=none");
 }
 
 }  // namespace parlix

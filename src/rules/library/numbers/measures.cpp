@@ -211,6 +211,7 @@ void EnregistreMesures(RegistreFonctionsRegles& registre) {
   registre.ExigeEtiquette("MsgRepetitionSymboleMonetaire", u"monnaie");
   registre.ExigeEtiquette("MsgRepetitionUnite", u"unite");
   registre.ExigeEtiquette("MsgRepetitionUniteDimensions", u"unite");
+  registre.Implique("PositionInvalide", u"cat=Position");
 }
 
 }  // namespace parlix

@@ -764,6 +764,12 @@ void EnregistreChiffres(RegistreFonctionsRegles& registre) {
     registre.ExigeEtiquette(nom, u"#");
   registre.Ajoute(kMessages);
   registre.ExigeEtiquette("MsgNombreRomainPourEvenementSportif", u"#");
+  registre.Implique("NombreOrdinalEnChiffresAvecUnCarSpecialAvantLeSuffixe", u"case=none");
+  registre.Implique("NombreOrdinalEnChiffresMalOrthographie", u"case=none");
+  registre.Implique("NombreEnChiffresDifferentDeNombreEnLettresNonSuiviDeSymboleMonetaire",
+                    u"cat=ArabicNumCard,ArabicNumOrd");
+  registre.Implique("NombreEnChiffresDifferentDeNombreEnLettresSuiviDeSymboleMonetaire",
+                    u"cat=ArabicNumCard,ArabicNumOrd");
 }
 
 }  // namespace parlix

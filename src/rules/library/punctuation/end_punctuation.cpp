@@ -355,6 +355,7 @@ void EnregistreFinDePhrase(RegistreFonctionsRegles& registre) {
       PasPonctPasAdjSuiviDeSNDansSN, DernierMotPhraseSansPointFinal, AvantDernierMotPhraseSansPointFinal,
       DernierMotParagrapheSansPointFinal, InserePointOuPointInterro, RemplaceParPointOuPointInterro, MsgFinPhrasePoint);
   registre.Ajoute(kMessages);
+  registre.Implique("PonctFinaleAvecDeuxSignesDiff", u"cat=Punct");
 }
 
 }  // namespace parlix

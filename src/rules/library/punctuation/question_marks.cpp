@@ -338,6 +338,7 @@ void EnregistrePointsDInterrogation(RegistreFonctionsRegles& registre) {
              PointInterroDansPhraseInterroIndirectePasLeadingQuestion, PointInterroDansLeadingQuestion,
              RemplaceParPointInterroEtAjusteScore, PointInterroDansPhraseDeclarative);
   registre.Ajoute(kMessages);
+  registre.Implique("PointFinalDePhraseInterrogative", u"case=none");
 }
 
 }  // namespace parlix

@@ -281,6 +281,7 @@ void EnregistrePhrasesSoudees(RegistreFonctionsRegles& registre) {
              RangAuMoins10EtSuiviDeVerbe, ToutEnMinusculesOuVirg, ToutEnMinusculesOuVirgOuNomPropre,
              CommenceParMajFormeCanoniqueCommenceParMin, DeplaceVirgDeFinAApresPremierMot, MsgVirguleDebutPasFinExpr);
   registre.Ajoute(kMessages);
+  registre.Implique("VirguleEntrePropositionsIndependantes", u"\",\"");
 }
 
 }  // namespace parlix

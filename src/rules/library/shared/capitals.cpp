@@ -169,6 +169,7 @@ void EnregistreMajuscules(RegistreFonctionsRegles& registre) {
              TraitUnionCollay, LangueNaturelle, Lieu, EstCoordonnayAvecMotToutEnMinDansListe,
              PartieDuNomDUneInstitution, PartieDuNomDUnEvenement, ModeleDeLanguePrefereMinusculeSurPremierMot,
              ModeleDeLanguePrefereMinusculeSurDeuxiemeMot, ModeleDeLanguePrefereMinusculeSurLesDeuxMots);
+  registre.Implique("OrdinalEnChiffresAvecCasseMelangee", u"cat=ArabicNumOrd");
 }
 
 }  // namespace parlix

@@ -212,6 +212,7 @@ void EnregistreDeterminantsEtPronoms(RegistreFonctionsRegles& registre) {
              ThatConjSub);
   ENREGISTRE(registre, PasDet);
   registre.Ajoute("DetPossessif", DeterminantPossessif);
+  registre.Implique("To", u"TO");
 }
 
 }  // namespace parlix

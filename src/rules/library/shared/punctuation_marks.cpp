@@ -185,6 +185,8 @@ void EnregistreSignesDePonctuation(RegistreFonctionsRegles& registre) {
              AUnJumeau, DeuxVirgulesOuApostrophesPourGuillDouble, GuillemetDouble, GuillemetDoublePasVirgules,
              GuillemetSimple, GuilOuvrant, GuilFermant, EntreGuillemets, OuvreQuestionCitee);
   ENREGISTRE(registre, PonctuationSaufVirgule, Ellipse);
+  registre.Implique("PonctMultiple", u"cat=Punct");
+  registre.Implique("GuilOuvrant", u"case=none");
 }
 
 }  // namespace parlix

@@ -117,6 +117,11 @@ void EnregistreQuantites(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, LongueurTemporelleSing, Date, Heure, OClock);
   registre.Ajoute("NombreEnChiffres", CardinalArabe);
   registre.Ajoute("LongueurTemporelle", Duree);
+  registre.Implique("Heure", u"cat=Hour");
+  registre.Implique("OrdinalEnChiffres", u"cat=ArabicNumOrd");
+  registre.Implique("CodeMonetaire", u"case=upper");
+  registre.Implique("AnneeEnChiffresEntre1001Et2100", u"case=none");
+  registre.Implique("Identificateur", u"cat=Identifier");
 }
 
 }  // namespace parlix

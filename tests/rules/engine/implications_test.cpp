@@ -1,0 +1,74 @@
+// What a condition declares that it implies must hold at every node where the condition does, or the rules that use it
+// would miss what it finds.
+#include <gtest/gtest.h>
+
+#include "databuild/rules/pattern.h"
+#include "support/annotated_sentence.h"
+
+namespace parlix {
+namespace {
+
+// Each sentence holds a node that passes the condition.
+constexpr struct {
+  const char* condition;
+  const char* phrase;
+  const char* mot;
+} kCas[] = {
+    {"To", "I/PRP want/VBP to/TO go/VB", "to"},
+    {"Heure", "we/PRP met/VBD at/IN 10:30/CD", "10:30"},
+    {"AmOuPmSansPointFinalDansHeure", "we/PRP met/VBD at/IN 5_p.m/CD", "5 p.m"},
+    {"OrdinalEnChiffres", "the/DT 21st/JJ century/NN", "21st"},
+    {"OrdinalEnChiffresAvecCasseMelangee", "the/DT 21St/JJ century/NN", "21St"},
+    {"CodeMonetaire", "it/PRP costs/VBZ 50/CD USD/NNP", "USD"},
+    {"AnneeEnChiffresEntre1001Et2100", "in/IN 1984/CD", "1984"},
+    {"JourEntre1Et31", "on/IN 12/CD March/NNP", "12"},
+    {"CardinalArabeInferieurA10CommencantParZero", "on/IN March/NNP 05/CD", "05"},
+    {"ChiffresCollaysAuMot", "at/IN 3pm/CD", "3pm"},
+    {"ChiffresAvecLettreO", "in/IN 2o19/CD", "2o19"},
+    {"NombreOrdinalEnChiffresMalOrthographie", "the/DT 21th/JJ century/NN", "21th"},
+    {"NombreOrdinalEnChiffresAvecUnCarSpecialAvantLeSuffixe", "the/DT 21-st/JJ century/NN", "21-st"},
+    {"OrdinalAvecLettresInversees", "the/DT 1ts/JJ day/NN", "1ts"},
+    {"LettreMajuscule", "the/DT U/NNP S/NNP A/NNP", "U"},
+    {"LettreMajusculeDebutAbreviationTroisLettres", "the/DT U/NNP S/NNP A/NNP", "U"},
+    {"PonctMultiple", "really/RB +?!/.", "?!"},
+    {"EtcAvecVirguleManquante", "cats/NNS dogs/NNS etc./FW", "etc."},
+    {"EtcAvecVirguleManquanteDevant", "cats/NNS dogs/NNS etc./FW", "etc."},
+    {"SuffixeOrdinalAvecBlanc", "the/DT 21_st/JJ century/NN", "21 st"},
+    {"NombreEnChiffresDifferentDeNombreEnLettresNonSuiviDeSymboleMonetaire", "five/CD (/( 6/CD )/) cats/NNS", "6"},
+    {"PointFinalDePhraseInterrogative", "why/WRB did/VBD you/PRP go/VB +././.", "."},
+    {"VirguleEntrePropositionsIndependantes",
+     "we/PRP/2:nsubj walked/VBD home/RB/2:advmod +,/,/2:punct we/PRP/6:nsubj ate/VBD/2:ccomp soup/NN/6:dobj", ","},
+    {"PonctFinaleAvecDeuxSignesDiff", "really/RB +.?/.", ".?"},
+    {"Identificateur", "see/VB form/NN XK-42B/NN", "XK-42B"},
+    {"MotAvecDeuxLettresInitMaj", "the/DT THursday/NNP meeting/NN", "THursday"},
+    {"WhichApresNomPropreEnFinDePhrase", "we/PRP visited/VBD Paris/NNP which/WDT is/VBZ big/JJ +././.", "which"},
+    {"MotCommencantParOAposMauvaiseCasse", "Mr/NNP o'Neil/NNP left/VBD", "o'Neil"},
+    {"MotCommencantParOAposMauvaiseCasse", "we/PRP met/VBD O'neil/NNP", "O'neil"},
+    {"ComposeAvecRime", "a/DT chit/NN chat/NN", "chit"},
+    {"ComposeAvecRimeEn3Parties", "a/DT bric/NN a/DT brac/NN", "bric"},
+    {"GuilOuvrant", "he/PRP said/VBD “/`` +go/VB +”/''", "“"},
+};
+
+TEST(ImplicationsDesConditions, TiennentPartoutOuLaConditionTient) {
+  RegistreFonctionsRegles registre;
+  registre.Remplis();
+  const databuild::RuleNames noms{.registry = &registre};
+  for (const auto& [nom, ligne, mot] : kCas) {
+    const FonctionCondition condition = registre.Cherche(GenreRappel::Condition, nom).condition;
+    ASSERT_TRUE(condition) << nom;
+    ASSERT_FALSE(registre.DonneImplication(nom).empty()) << nom;
+    databuild::Scanner lecteur(registre.DonneImplication(nom));
+    const TestNoeud implication = databuild::ParseTests(lecteur, noms);
+    const PhraseAnnotee phrase(ligne);
+    EXPECT_TRUE(condition(phrase[mot])) << nom << ": " << ligne;
+    for (const NoeudEN* noeud : phrase.hypothese().DonneNoeuds()) {
+      EXPECT_TRUE(!condition(noeud) || implication.Accepte(noeud)) << nom << ": " << VersUtf8(noeud->DonneMot());
+    }
+  }
+  for (const std::string_view nom : registre.DonneConditionsAvecImplication()) {
+    EXPECT_TRUE(registre.Cherche(GenreRappel::Condition, nom).condition) << nom;
+  }
+}
+
+}  // namespace
+}  // namespace parlix
