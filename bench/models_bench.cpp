@@ -74,6 +74,28 @@ void Score(benchmark::State& etat, bool cacheChaud) {
 BENCHMARK_CAPTURE(Score, NewText, false);
 BENCHMARK_CAPTURE(Score, KnownNgrams, true);
 
+// A reading scored against the one it derives from, a word of it changed: what the search pays for each reading.
+void ScoreReading(benchmark::State& etat) {
+  const ModeleDeLangueJ1 modele(Chemin(kNomModeleDeLangueAnglais), GenreNgrammes::Mots);
+  CacheNgrams cache;
+  std::vector<std::pair<TexteNote, ChaineN>> lectures;
+  for (Vue phrase : kPhrases) {
+    ChaineN derivee(phrase);
+    derivee.replace(derivee.find(u' '), 1, u" very ");
+    lectures.emplace_back(NoteTexte(modele, cache, phrase, false, kOrdreModeleMots, true, nullptr), derivee);
+  }
+  std::int64_t nbMots = 0;
+  for (auto _ : etat) {
+    cache.clear();
+    for (const auto& [parent, derivee] : lectures) {
+      benchmark::DoNotOptimize(NoteTexte(modele, cache, derivee, false, kOrdreModeleMots, true, &parent));
+      nbMots += std::ssize(parent.mots) + 1;
+    }
+  }
+  etat.SetItemsProcessed(nbMots);
+}
+BENCHMARK(ScoreReading);
+
 // The article classifier's verdict on the features of each word of the sentences, as a place, from the value of its
 // template and the words around it; items are verdicts.
 class TraitsDeBanc : public JeuDeTraits {

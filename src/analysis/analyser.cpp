@@ -28,6 +28,7 @@ struct AnalyseurEN::Modeles {
   std::unique_ptr<ModeleDeLangueJ1> mots;
   std::unique_ptr<ModeleDeLangueJ1> tags;
   CacheNgrams ngrams;
+  std::unordered_map<const Hypothese*, TexteNote> lecturesNotees;  // of the segment
 };
 
 EvaluationHypothese::EvaluationHypothese(const Hypothese& lecture)
@@ -50,6 +51,7 @@ void AnalyseurEN::Reinitialise() {
   indexPositions_.clear();
   jetons_.clear();
   modeles_->ngrams.clear();
+  modeles_->lecturesNotees.clear();
   cacheAnalyses_.Vide();
   connues_.clear();
   faisceau_.clear();
@@ -170,6 +172,14 @@ const ModeleDeLangueJ1* AnalyseurEN::DonneModeleTags() {
 double AnalyseurEN::DonneLogProbTexte(Vue texte, bool normaliseCasse, unsigned ordre, bool majusculeInitiale) {
   return parlix::DonneLogProbTexte(*DonneModeleMots(), modeles_->ngrams, texte, normaliseCasse, ordre,
                                    majusculeInitiale);
+}
+
+double AnalyseurEN::DonneLogProbLecture(const Hypothese& lecture) {
+  const auto parent = modeles_->lecturesNotees.find(lecture.DonneParent());
+  TexteNote& note = modeles_->lecturesNotees[&lecture] =
+      NoteTexte(*DonneModeleMots(), modeles_->ngrams, lecture.DonneTexte(), lecture.EstEnMajuscules(), kOrdreModeleMots,
+                true, parent != modeles_->lecturesNotees.end() ? &parent->second : nullptr);
+  return note.DonneSomme();
 }
 
 void AnalyseurEN::IndexeJetons() {

@@ -66,6 +66,9 @@ class AnalyseurEN final : public AnalyseurAbs {
   const ModeleDeLangueJ1* DonneModeleMots();
   const ModeleDeLangueJ1* DonneModeleTags();
   double DonneLogProbTexte(Vue texte, bool normaliseCasse, unsigned ordre, bool majusculeInitiale);
+  // Of the reading's text, as DonneLogProbTexte gives it with the settings of the search; only where the reading
+  // differs from its parent, when the parent was scored so, is the model asked.
+  double DonneLogProbLecture(const Hypothese& lecture);
 
   // Null unless the word is one of the seven prepositions and the statistical generators exist.
   GenEvalPrepSuperflue* DonneGenEvalPrepSuperflue(Vue preposition) const;
