@@ -2,6 +2,7 @@
 #include "analysis/analyser.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "analysis/evaluation.h"
 #include "analysis/models/chunker.h"
@@ -199,6 +200,23 @@ JetonsNoeud* AnalyseurEN::JetonsALaFin(int position) const {
   return position >= 0 && position < std::ssize(indexPositions_) ? indexPositions_[position].finissant : nullptr;
 }
 
+namespace {
+
+// Held from loading to unloading, so that every analyser made in between finds them open and checked.
+std::mutex gVerrouModelesDeLangue;
+std::unique_ptr<const ModeleDeLangueJ1> gModeleMots;
+std::unique_ptr<const ModeleDeLangueJ1> gModeleTags;
+
+}  // namespace
+
+void OuvreModelesDeLangue() {
+  auto mots = std::make_unique<const ModeleDeLangueJ1>(CheminDonnees(kNomModeleDeLangueAnglais), GenreNgrammes::Mots);
+  auto tags = std::make_unique<const ModeleDeLangueJ1>(CheminDonnees(kNomModeleDeTagsAnglais), GenreNgrammes::Tags);
+  const std::lock_guard garde(gVerrouModelesDeLangue);
+  gModeleMots = std::move(mots);
+  gModeleTags = std::move(tags);
+}
+
 void ChargeDonneesAnalyse() {
   ChargeDonneesTagueur();
   ChargeModeleChunkeur();
@@ -206,6 +224,11 @@ void ChargeDonneesAnalyse() {
 }
 
 void DechargeDonneesAnalyse() {
+  {
+    const std::lock_guard garde(gVerrouModelesDeLangue);
+    gModeleMots.reset();
+    gModeleTags.reset();
+  }
   LibereParseurMalt();
   DechargeReglesCorrection();
   DechargeDonneesGenerateurs();

@@ -142,5 +142,7 @@ class AnalyseurEN final : public AnalyseurAbs {
 // The data that all analysers share. Loading twice loads nothing more; no analyser may outlive the unloading.
 void ChargeDonneesAnalyse();
 void DechargeDonneesAnalyse();
+// Opens the word and tag models, which take long to check, for the analysers to come; may run beside the loading.
+void OuvreModelesDeLangue();
 
 }  // namespace parlix

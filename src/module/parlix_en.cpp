@@ -52,6 +52,7 @@ class ParlixEN final : public ParlixAbs {
   // After an unloading, a host that asked for the parser once gets it back with the rest, not readings without trees.
   void ChargeDonnees() override {
     if (parseurARefaire_.exchange(false)) travaux_.AjouteOperationBloc([] { CreeParseurMalt(); });
+    travaux_.AjouteOperationBloc([] { OuvreModelesDeLangue(); });
     ChargeDonneesAnalyse();
     ChargeReglesCorrection();
     travaux_.AttendreLaFinDesOperations();
