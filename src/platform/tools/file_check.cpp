@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <numeric>
 #include <set>
 #include <sstream>
@@ -132,12 +134,20 @@ bool VerificationGrimoires::EffectueVerifications(Examen examen) {
   std::ranges::stable_sort(ordre, std::greater(), taille);
   std::vector<std::string> fautes(noms.size());
   std::atomic<std::size_t> suivant = 0;
+  std::mutex verrou;
+  std::exception_ptr erreur;
   const auto examine = [&] {
-    for (std::size_t rang; (rang = suivant++) < ordre.size();) {
-      const std::size_t i = ordre[rang];
-      const auto info = manifeste.find(noms[i]);
-      fautes[i] = DecrisFaute(dossier_ + "/" + noms[i], info == manifeste.end() ? nullptr : &info->second,
-                              examen == Examen::Complet);
+    try {
+      for (std::size_t rang; (rang = suivant++) < ordre.size();) {
+        const std::size_t i = ordre[rang];
+        const auto info = manifeste.find(noms[i]);
+        fautes[i] = DecrisFaute(dossier_ + "/" + noms[i], info == manifeste.end() ? nullptr : &info->second,
+                                examen == Examen::Complet);
+      }
+    } catch (...) {
+      const std::lock_guard garde(verrou);
+      if (!erreur) erreur = std::current_exception();
+      suivant = ordre.size();
     }
   };
   {
@@ -145,6 +155,7 @@ bool VerificationGrimoires::EffectueVerifications(Examen examen) {
     for (std::jthread& aide : aides) aide = std::jthread(examine);
     examine();
   }
+  if (erreur) std::rethrow_exception(erreur);
   for (std::string& faute : fautes) {
     if (!faute.empty()) fautes_.push_back(std::move(faute));
   }
