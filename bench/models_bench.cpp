@@ -74,8 +74,9 @@ void Score(benchmark::State& etat, bool cacheChaud) {
 BENCHMARK_CAPTURE(Score, NewText, false);
 BENCHMARK_CAPTURE(Score, KnownNgrams, true);
 
-// A reading scored against the one it derives from, a word of it changed: what the search pays for each reading.
-void ScoreReading(benchmark::State& etat) {
+// A reading that derives from another by a word, the parent's n-grams known: scored whole, or only where it differs
+// from its parent. What the search pays for each reading.
+void ScoreReading(benchmark::State& etat, bool seulementLaDifference) {
   const ModeleDeLangueJ1 modele(Chemin(kNomModeleDeLangueAnglais), GenreNgrammes::Mots);
   CacheNgrams cache;
   std::vector<std::pair<TexteNote, ChaineN>> lectures;
@@ -86,15 +87,21 @@ void ScoreReading(benchmark::State& etat) {
   }
   std::int64_t nbMots = 0;
   for (auto _ : etat) {
+    etat.PauseTiming();
     cache.clear();
+    for (Vue phrase : kPhrases) DonneLogProbTexte(modele, cache, phrase, false, kOrdreModeleMots, true);
+    etat.ResumeTiming();
     for (const auto& [parent, derivee] : lectures) {
-      benchmark::DoNotOptimize(NoteTexte(modele, cache, derivee, false, kOrdreModeleMots, true, &parent));
+      benchmark::DoNotOptimize(
+          seulementLaDifference ? NoteTexte(modele, cache, derivee, false, kOrdreModeleMots, true, &parent).DonneSomme()
+                                : DonneLogProbTexte(modele, cache, derivee, false, kOrdreModeleMots, true));
       nbMots += std::ssize(parent.mots) + 1;
     }
   }
   etat.SetItemsProcessed(nbMots);
 }
-BENCHMARK(ScoreReading);
+BENCHMARK_CAPTURE(ScoreReading, Whole, false);
+BENCHMARK_CAPTURE(ScoreReading, WhereItDiffers, true);
 
 // The article classifier's verdict on the features of each word of the sentences, as a place, from the value of its
 // template and the words around it; items are verdicts.
