@@ -74,6 +74,35 @@ void Score(benchmark::State& etat, bool cacheChaud) {
 BENCHMARK_CAPTURE(Score, NewText, false);
 BENCHMARK_CAPTURE(Score, KnownNgrams, true);
 
+// A reading that derives from another by a word, the parent's n-grams known: scored whole, or only where it differs
+// from its parent. What the search pays for each reading.
+void ScoreReading(benchmark::State& etat, bool seulementLaDifference) {
+  const ModeleDeLangueJ1 modele(Chemin(kNomModeleDeLangueAnglais), GenreNgrammes::Mots);
+  CacheNgrams cache;
+  std::vector<std::pair<TexteNote, ChaineN>> lectures;
+  for (Vue phrase : kPhrases) {
+    ChaineN derivee(phrase);
+    derivee.replace(derivee.find(u' '), 1, u" very ");
+    lectures.emplace_back(NoteTexte(modele, cache, phrase, false, kOrdreModeleMots, true, nullptr), derivee);
+  }
+  std::int64_t nbMots = 0;
+  for (auto _ : etat) {
+    etat.PauseTiming();
+    cache.clear();
+    for (Vue phrase : kPhrases) DonneLogProbTexte(modele, cache, phrase, false, kOrdreModeleMots, true);
+    etat.ResumeTiming();
+    for (const auto& [parent, derivee] : lectures) {
+      benchmark::DoNotOptimize(
+          seulementLaDifference ? NoteTexte(modele, cache, derivee, false, kOrdreModeleMots, true, &parent).DonneSomme()
+                                : DonneLogProbTexte(modele, cache, derivee, false, kOrdreModeleMots, true));
+      nbMots += std::ssize(parent.mots) + 1;
+    }
+  }
+  etat.SetItemsProcessed(nbMots);
+}
+BENCHMARK_CAPTURE(ScoreReading, Whole, false);
+BENCHMARK_CAPTURE(ScoreReading, WhereItDiffers, true);
+
 // The article classifier's verdict on the features of each word of the sentences, as a place, from the value of its
 // template and the words around it; items are verdicts.
 class TraitsDeBanc : public JeuDeTraits {

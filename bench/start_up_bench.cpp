@@ -3,9 +3,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "platform/core/module_interface.h"
 #include "platform/tools/system.h"
 #include "support/folders.h"
+#include "support/program.h"
 
 namespace parlix {
 namespace {
@@ -24,6 +27,18 @@ void LoadAndInitialise(benchmark::State& etat) {
   }
 }
 BENCHMARK(LoadAndInitialise)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// What a user waits for the findings of one line: loading, the check of the data files, the models, one analysis.
+void FirstResultOfOneLine(benchmark::State& etat) {
+  const DossierTemporaire dossier;
+  EcrisFichier(dossier / "line.txt", "She ate a apple.\n");
+  const std::string commande = CommandeParlix("check '" + dossier / "line.txt" + "' >/dev/null");
+  for (auto _ : etat) {
+    const int statut = std::system(commande.c_str());
+    if (!WIFEXITED(statut) || WEXITSTATUS(statut) != 1) return etat.SkipWithError("the line was not checked");
+  }
+}
+BENCHMARK(FirstResultOfOneLine)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace parlix

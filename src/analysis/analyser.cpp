@@ -2,6 +2,7 @@
 #include "analysis/analyser.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "analysis/evaluation.h"
 #include "analysis/models/chunker.h"
@@ -28,6 +29,7 @@ struct AnalyseurEN::Modeles {
   std::unique_ptr<ModeleDeLangueJ1> mots;
   std::unique_ptr<ModeleDeLangueJ1> tags;
   CacheNgrams ngrams;
+  std::unordered_map<const Hypothese*, TexteNote> lecturesNotees;  // of the segment
 };
 
 EvaluationHypothese::EvaluationHypothese(const Hypothese& lecture)
@@ -50,6 +52,7 @@ void AnalyseurEN::Reinitialise() {
   indexPositions_.clear();
   jetons_.clear();
   modeles_->ngrams.clear();
+  modeles_->lecturesNotees.clear();
   cacheAnalyses_.Vide();
   connues_.clear();
   faisceau_.clear();
@@ -172,6 +175,14 @@ double AnalyseurEN::DonneLogProbTexte(Vue texte, bool normaliseCasse, unsigned o
                                    majusculeInitiale);
 }
 
+double AnalyseurEN::DonneLogProbLecture(const Hypothese& lecture) {
+  const auto parent = modeles_->lecturesNotees.find(lecture.DonneParent());
+  TexteNote& note = modeles_->lecturesNotees[&lecture] =
+      NoteTexte(*DonneModeleMots(), modeles_->ngrams, lecture.DonneTexte(), lecture.EstEnMajuscules(), kOrdreModeleMots,
+                true, parent != modeles_->lecturesNotees.end() ? &parent->second : nullptr);
+  return note.DonneSomme();
+}
+
 void AnalyseurEN::IndexeJetons() {
   indexPositions_.assign(initiale_->DonneTexte().size() + 1, {});
   for (const NoeudEN* noeud : initiale_->DonneNoeuds()) {
@@ -189,6 +200,23 @@ JetonsNoeud* AnalyseurEN::JetonsALaFin(int position) const {
   return position >= 0 && position < std::ssize(indexPositions_) ? indexPositions_[position].finissant : nullptr;
 }
 
+namespace {
+
+// Held from loading to unloading, so that every analyser made in between finds them open and checked.
+std::mutex gVerrouModelesDeLangue;
+std::unique_ptr<const ModeleDeLangueJ1> gModeleMots;
+std::unique_ptr<const ModeleDeLangueJ1> gModeleTags;
+
+}  // namespace
+
+void OuvreModelesDeLangue() {
+  auto mots = std::make_unique<const ModeleDeLangueJ1>(CheminDonnees(kNomModeleDeLangueAnglais), GenreNgrammes::Mots);
+  auto tags = std::make_unique<const ModeleDeLangueJ1>(CheminDonnees(kNomModeleDeTagsAnglais), GenreNgrammes::Tags);
+  const std::lock_guard garde(gVerrouModelesDeLangue);
+  gModeleMots = std::move(mots);
+  gModeleTags = std::move(tags);
+}
+
 void ChargeDonneesAnalyse() {
   ChargeDonneesTagueur();
   ChargeModeleChunkeur();
@@ -196,6 +224,11 @@ void ChargeDonneesAnalyse() {
 }
 
 void DechargeDonneesAnalyse() {
+  {
+    const std::lock_guard garde(gVerrouModelesDeLangue);
+    gModeleMots.reset();
+    gModeleTags.reset();
+  }
   LibereParseurMalt();
   DechargeReglesCorrection();
   DechargeDonneesGenerateurs();

@@ -66,6 +66,9 @@ class AnalyseurEN final : public AnalyseurAbs {
   const ModeleDeLangueJ1* DonneModeleMots();
   const ModeleDeLangueJ1* DonneModeleTags();
   double DonneLogProbTexte(Vue texte, bool normaliseCasse, unsigned ordre, bool majusculeInitiale);
+  // Of the reading's text, as DonneLogProbTexte gives it with the settings of the search; only where the reading
+  // differs from its parent, when the parent was scored so, is the model asked.
+  double DonneLogProbLecture(const Hypothese& lecture);
 
   // Null unless the word is one of the seven prepositions and the statistical generators exist.
   GenEvalPrepSuperflue* DonneGenEvalPrepSuperflue(Vue preposition) const;
@@ -139,5 +142,7 @@ class AnalyseurEN final : public AnalyseurAbs {
 // The data that all analysers share. Loading twice loads nothing more; no analyser may outlive the unloading.
 void ChargeDonneesAnalyse();
 void DechargeDonneesAnalyse();
+// Opens the word and tag models, which take long to check, for the analysers to come; may run beside the loading.
+void OuvreModelesDeLangue();
 
 }  // namespace parlix

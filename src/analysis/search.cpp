@@ -126,10 +126,7 @@ void AnalyseurEN::ChercheHypotheses() {
   }
 }
 
-void AnalyseurEN::Score(Hypothese& lecture) {
-  lecture.MetsScoreModeleLangue(
-      DonneLogProbTexte(lecture.DonneTexte(), lecture.EstEnMajuscules(), kOrdreModeleMots, true));
-}
+void AnalyseurEN::Score(Hypothese& lecture) { lecture.MetsScoreModeleLangue(DonneLogProbLecture(lecture)); }
 
 void AnalyseurEN::ParcoursFenetre(const FenetreRecherche& fenetre) {
   for (const Passe passe : {Passe::Mots, Passe::Statistique}) {

@@ -52,6 +52,7 @@ class ParlixEN final : public ParlixAbs {
   // After an unloading, a host that asked for the parser once gets it back with the rest, not readings without trees.
   void ChargeDonnees() override {
     if (parseurARefaire_.exchange(false)) travaux_.AjouteOperationBloc([] { CreeParseurMalt(); });
+    travaux_.AjouteOperationBloc([] { OuvreModelesDeLangue(); });
     ChargeDonneesAnalyse();
     ChargeReglesCorrection();
     travaux_.AttendreLaFinDesOperations();
@@ -71,6 +72,8 @@ class ParlixEN final : public ParlixAbs {
   // fails this too.
   bool VerifieDonnees(std::string* fautes) override {
     std::vector<std::string> trouvees = DonneFautesFichiersDonnees();
+    // Every reader checks its file as if nothing had vouched for it.
+    FichierMMap::OublieLesScelles();
     if (trouvees.empty()) {
       if (std::string faute = OuvreToutesLesDonnees(); !faute.empty()) trouvees.push_back(std::move(faute));
     }

@@ -127,22 +127,65 @@ void NormaliseCasse(std::span<ChaineN> mots, bool majusculeInitiale) {
   }
 }
 
+std::vector<ChaineN> DecoupeEtNormalise(Vue texte, bool normaliseCasse, bool majusculeInitiale) {
+  std::vector<ChaineN> mots;
+  mots.reserve(texte.size() / 4 + 1);
+  DecoupeMotsPourModeleDeLangue(texte, mots);
+  if (normaliseCasse) NormaliseCasse(mots, majusculeInitiale);
+  return mots;
+}
+
+// Of the word before `fin`, after at most `ordre - 1` others.
+double DonneLogProbDuMot(const ModeleDeLangue& modele, CacheNgrams& cache, std::span<const ChaineN> mots,
+                         std::size_t fin, unsigned ordre) {
+  const std::span<const ChaineN> ngram = mots.first(fin).last(std::min<std::size_t>(fin, ordre));
+  return Ngram::DonneNgram(ngram, cache)->DonneLogProb(modele);
+}
+
 }  // namespace
 
 void DecoupeMotsPourModeleDeLangue(Vue texte, std::vector<ChaineN>& mots) { Decoupeur(texte, mots).Decoupe(); }
 
 double DonneLogProbTexte(const ModeleDeLangue& modele, CacheNgrams& cache, Vue texte, bool normaliseCasse,
                          unsigned ordre, bool majusculeInitiale) {
-  std::vector<ChaineN> mots;
-  mots.reserve(texte.size() / 4 + 1);
-  DecoupeMotsPourModeleDeLangue(texte, mots);
-  if (normaliseCasse) NormaliseCasse(mots, majusculeInitiale);
+  const std::vector<ChaineN> mots = DecoupeEtNormalise(texte, normaliseCasse, majusculeInitiale);
   double somme = 0;
-  for (std::size_t fin = 1; fin <= mots.size(); ++fin) {
-    const std::span<const ChaineN> ngram = std::span(mots).first(fin).last(std::min<std::size_t>(fin, ordre));
-    somme += Ngram::DonneNgram(ngram, cache)->DonneLogProb(modele);
-  }
+  for (std::size_t fin = 1; fin <= mots.size(); ++fin) somme += DonneLogProbDuMot(modele, cache, mots, fin, ordre);
   return somme;
+}
+
+double TexteNote::DonneSomme() const {
+  double somme = 0;
+  for (const double logProb : logProbs) somme += logProb;
+  return somme;
+}
+
+TexteNote NoteTexte(const ModeleDeLangue& modele, CacheNgrams& cache, Vue texte, bool normaliseCasse, unsigned ordre,
+                    bool majusculeInitiale, const TexteNote* voisin) {
+  TexteNote note = {DecoupeEtNormalise(texte, normaliseCasse, majusculeInitiale), {}};
+  const std::span<const ChaineN> mots = note.mots;
+  const std::span<const ChaineN> autres = voisin ? std::span(voisin->mots) : std::span<const ChaineN>();
+  const std::size_t debutCommun = std::ranges::mismatch(mots, autres).in1 - mots.begin();
+  std::size_t finCommune = 0;
+  while (finCommune < std::min(mots.size(), autres.size()) &&
+         mots[mots.size() - 1 - finCommune] == autres[autres.size() - 1 - finCommune]) {
+    ++finCommune;
+  }
+  // The words from `depuisLaFin` on read the same as the last ones of `voisin`, and so do the n-grams ending with them
+  // from `depuisLaFin + ordre - 1` on.
+  const std::size_t depuisLaFin = mots.size() - finCommune;
+  const std::ptrdiff_t decalage = std::ssize(autres) - std::ssize(mots);
+  note.logProbs.reserve(mots.size());
+  for (std::size_t fin = 1; fin <= mots.size(); ++fin) {
+    if (fin <= debutCommun) {
+      note.logProbs.push_back(voisin->logProbs[fin - 1]);
+    } else if (fin >= depuisLaFin + ordre) {
+      note.logProbs.push_back(voisin->logProbs[fin - 1 + decalage]);
+    } else {
+      note.logProbs.push_back(DonneLogProbDuMot(modele, cache, mots, fin, ordre));
+    }
+  }
+  return note;
 }
 
 }  // namespace parlix

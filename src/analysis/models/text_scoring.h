@@ -19,4 +19,20 @@ void DecoupeMotsPourModeleDeLangue(Vue texte, std::vector<ChaineN>& mots);
 double DonneLogProbTexte(const ModeleDeLangue& modele, CacheNgrams& cache, Vue texte, bool normaliseCasse,
                          unsigned ordre, bool majusculeInitiale);
 
+// A text as the word model read it: its words, and the log-probability of each after those before it.
+struct TexteNote {
+  std::vector<ChaineN> mots;
+  std::vector<double> logProbs;
+
+  // Added up in the order of the words, as DonneLogProbTexte does.
+  double DonneSomme() const;
+};
+
+// Scores the text as DonneLogProbTexte does, and keeps what it read. A word's score depends only on the `ordre` words
+// that end with it, so a word whose n-gram stands in `voisin` at the same place, counted from the start or from the
+// end, takes its score from there: a reading that differs from another around one correction is asked about only
+// there. `voisin` must have been scored by the same model at the same order.
+TexteNote NoteTexte(const ModeleDeLangue& modele, CacheNgrams& cache, Vue texte, bool normaliseCasse, unsigned ordre,
+                    bool majusculeInitiale, const TexteNote* voisin);
+
 }  // namespace parlix

@@ -98,9 +98,9 @@ void JeuDeTraits::Ajoute(Vue valeur) {
   ++gabarit_;
 }
 
-void JeuDeTraits::Ajoute(const std::vector<ChaineN>& valeurs) {
-  for (const ChaineN& valeur : valeurs) {
-    if (!valeur.EstVide()) traits_.push_back({gabarit_, EnMinuscules(valeur)});
+void JeuDeTraits::Ajoute(std::vector<ChaineN> valeurs) {
+  for (ChaineN& valeur : valeurs) {
+    if (!valeur.EstVide()) traits_.push_back({gabarit_, std::move(valeur.Minusculise())});
   }
   ++gabarit_;
 }

@@ -23,7 +23,7 @@ class JeuDeTraits : public TraitsPourGenerateur {
   explicit JeuDeTraits(std::span<const Vue> noms) : noms_(noms) {}
   // For the next template, in the order of the names. An empty value adds nothing.
   void Ajoute(Vue valeur);
-  void Ajoute(const std::vector<ChaineN>& valeurs);
+  void Ajoute(std::vector<ChaineN> valeurs);
 
  private:
   std::span<const Vue> noms_;

@@ -62,11 +62,18 @@ const Ngram* Ngram::DonneNgram(std::span<const ChaineN> mots, CacheNgrams& cache
 
 void Ngram::DonneNGramsAutourDe(std::span<const ChaineN> mots, std::vector<ChaineN>& ngrams, int position, int ordreMin,
                                 int ordreMax) {
+  // At most `ordreMax` n-grams of each order hold the place.
+  if (ngrams.empty() && ordreMax >= ordreMin) ngrams.reserve((ordreMax - std::max(ordreMin, 1) + 1) * ordreMax);
   for (int ordre = std::max(ordreMin, 1); ordre <= ordreMax; ++ordre) {
     for (int debut = std::max(position - ordre + 1, 0); debut <= position && debut + ordre <= std::ssize(mots);
          ++debut) {
-      ChaineN& ngram = ngrams.emplace_back(mots[debut]);
-      for (const ChaineN& mot : mots.subspan(debut + 1, ordre - 1)) ngram.AjouteFin(u"_").AjouteFin(mot);
+      const std::span<const ChaineN> suite = mots.subspan(debut, ordre);
+      std::size_t longueur = suite.size() - 1;
+      for (const ChaineN& mot : suite) longueur += mot.size();
+      ChaineN& ngram = ngrams.emplace_back();
+      ngram.reserve(longueur);
+      ngram.append(suite.front());
+      for (const ChaineN& mot : suite.subspan(1)) ngram.append(1, u'_').append(mot);
     }
   }
 }

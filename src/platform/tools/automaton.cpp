@@ -136,7 +136,8 @@ AutomateAcycliqueMin::AutomateAcycliqueMin(FluxEntree& flux) {
   racine_ = Cible({}, flux.Lis<Arc>());
   const std::size_t nombreArcs = flux.LisCompte(sizeof(Arc));
   arcs_ = flux.LisOctets(nombreArcs * sizeof(Arc)).data();
-  Verifie(flux, nombreArcs);
+  // Only damaged arcs would fail this walk, which reads them all.
+  if (!flux.EstScelle()) Verifie(flux, nombreArcs);
   static std::atomic<std::uint64_t> dernierLu = 0;
   identite_ = ++dernierLu;
 }

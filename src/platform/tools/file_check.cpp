@@ -3,16 +3,25 @@
 #include <openssl/sha.h>
 #include <xxhash.h>
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <mutex>
+#include <numeric>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "platform/tools/exceptions.h"
 #include "platform/tools/system.h"
 
 namespace sdd {
 namespace {
+
+constexpr std::size_t kNbLecteursMax = 4;
 
 struct InfoVerif {
   std::string empreinte;
@@ -75,7 +84,9 @@ std::string DecrisFaute(const std::string& chemin, const InfoVerif* attendu, boo
     if (fichier.Octets().size() != attendu->taille) return chemin + ": altered (wrong size)";
     const bool intact = avecEmpreinte ? Empreinte(fichier.Octets()) == attendu->empreinte
                                       : SommeDeControle(fichier.Octets()) == attendu->somme;
-    return intact ? "" : chemin + ": altered (wrong fingerprint)";
+    if (!intact) return chemin + ": altered (wrong fingerprint)";
+    fichier.Scelle();
+    return "";
   } catch (const exceptions::ErreurFichier& erreur) {
     return erreur.what();
   }
@@ -110,13 +121,42 @@ bool VerificationGrimoires::EffectueVerifications(Examen examen) {
     fautes_.push_back(erreur.what());
     return false;
   }
-  std::set<std::string> noms(requis_.begin(), requis_.end());
-  for (const auto& [nom, info] : manifeste) noms.insert(nom);
-  for (const std::string& nom : noms) {
-    const auto info = manifeste.find(nom);
-    const std::string chemin = dossier_ + "/" + nom;
-    std::string faute =
-        DecrisFaute(chemin, info == manifeste.end() ? nullptr : &info->second, examen == Examen::Complet);
+  std::set<std::string> ensemble(requis_.begin(), requis_.end());
+  for (const auto& [nom, info] : manifeste) ensemble.insert(nom);
+  const std::vector<std::string> noms(ensemble.begin(), ensemble.end());
+  // Files are read in parallel, the largest first, so that the last to finish is a small one.
+  std::vector<std::size_t> ordre(noms.size());
+  std::iota(ordre.begin(), ordre.end(), 0);
+  const auto taille = [&](std::size_t i) {
+    const auto info = manifeste.find(noms[i]);
+    return info == manifeste.end() ? 0 : info->second.taille;
+  };
+  std::ranges::stable_sort(ordre, std::greater(), taille);
+  std::vector<std::string> fautes(noms.size());
+  std::atomic<std::size_t> suivant = 0;
+  std::mutex verrou;
+  std::exception_ptr erreur;
+  const auto examine = [&] {
+    try {
+      for (std::size_t rang; (rang = suivant++) < ordre.size();) {
+        const std::size_t i = ordre[rang];
+        const auto info = manifeste.find(noms[i]);
+        fautes[i] = DecrisFaute(dossier_ + "/" + noms[i], info == manifeste.end() ? nullptr : &info->second,
+                                examen == Examen::Complet);
+      }
+    } catch (...) {
+      const std::lock_guard garde(verrou);
+      if (!erreur) erreur = std::current_exception();
+      suivant = ordre.size();
+    }
+  };
+  {
+    std::vector<std::jthread> aides(std::clamp<std::size_t>(noms.size(), 1, kNbLecteursMax) - 1);
+    for (std::jthread& aide : aides) aide = std::jthread(examine);
+    examine();
+  }
+  if (erreur) std::rethrow_exception(erreur);
+  for (std::string& faute : fautes) {
     if (!faute.empty()) fautes_.push_back(std::move(faute));
   }
   return fautes_.empty();

@@ -59,6 +59,47 @@ TEST(TextScoring, AsksOnceAboutEachNgramOfTheNormalisedText) {
   EXPECT_THAT(modele.questions, testing::ElementsAre("The", "The|cat", "The|cat|saw", "cat|saw|I", "cat|saw|me"));
 }
 
+// Each n-gram scores as the number of its words, so that the sums tell which n-grams were counted.
+struct ModeleEspion : ModeleDeLangue {
+  double DonneLogProb(std::span<const ChaineN> mots) const override {
+    questions.push_back(Joints(mots));
+    return -static_cast<double>(mots.size()) - 0.1 * static_cast<double>(mots.back().size());
+  }
+  mutable std::vector<std::string> questions;
+};
+
+TEST(TextScoring, ScoresAReadingOnlyWhereItDiffersFromItsNeighbour) {
+  struct Cas {
+    Vue voisin;
+    Vue texte;
+    std::vector<std::string> questions;
+  };
+  const Cas cas[] = {
+      {u"a b c d e", u"a b X d e", {"a|b|X", "b|X|d", "X|d|e"}},
+      {u"a b c d e", u"a b c d e", {}},
+      {u"a b c d e", u"a b c d", {}},
+      {u"a b c d e", u"b c d e", {"b", "b|c"}},
+      {u"a b c d e f", u"a b c d e x f", {"d|e|x", "e|x|f"}},
+      {u"a b c d e f", u"Z a b c d e f", {"Z", "Z|a", "Z|a|b"}},
+      {u"a b c", u"x y z", {"x", "x|y", "x|y|z"}},
+      {u"a a a", u"a a a a", {}},
+      {u"a b", u"a b a b", {"a|b|a", "b|a|b"}},
+      {u"", u"a b", {"a", "a|b"}},
+  };
+  for (const auto& [voisin, texte, questions] : cas) {
+    ModeleEspion modele;
+    CacheNgrams cacheDuVoisin;
+    const TexteNote noteDuVoisin = NoteTexte(modele, cacheDuVoisin, voisin, false, 3, true, nullptr);
+    EXPECT_EQ(noteDuVoisin.DonneSomme(), DonneLogProbTexte(modele, cacheDuVoisin, voisin, false, 3, true));
+    modele.questions.clear();
+    CacheNgrams cache;
+    const TexteNote note = NoteTexte(modele, cache, texte, false, 3, true, &noteDuVoisin);
+    EXPECT_THAT(modele.questions, testing::ElementsAreArray(questions)) << VersUtf8(texte);
+    CacheNgrams cacheNeuf;
+    EXPECT_EQ(note.DonneSomme(), DonneLogProbTexte(modele, cacheNeuf, texte, false, 3, true)) << VersUtf8(texte);
+  }
+}
+
 TEST(Ngram, ListsThoseAroundAPlace) {
   const std::vector<ChaineN> mots = {u"a", u"X", u"b", u"c"};
   std::vector<ChaineN> ngrams;
