@@ -95,6 +95,10 @@ class Parcours {
         budget_(recuperation.DonneBudget() * kCoutParNiveau + (kCoutParNiveau - 1) / 2),
         places_(requete.size() + 1) {
     for (int position = 0; position <= Longueur(requete); ++position) Prepare(recuperation, position);
+    for (int position = Longueur(requete) - 1; position >= 0; --position) {
+      places_[position].moindreCoutJusquAuBout =
+          std::min(places_[position].moindreCoutJusquAuBout, places_[position + 1].moindreCoutJusquAuBout);
+    }
   }
 
   std::vector<FormeRecuperee> Formes() && {
@@ -120,8 +124,10 @@ class Parcours {
   struct Place {
     std::array<std::int16_t, kAlphabet.size()> omission;
     std::array<std::int16_t, kAlphabet.size()> remplacement;
-    RecuperationForme::Transformations transformations;
+    RecuperationForme::Transformations transformations;  // the cheapest first
     int moindreCoutParArc = kImpossible;
+    // Of a slip here or further on: a walk that cannot afford it only reads the rest of the query.
+    int moindreCoutJusquAuBout = kImpossible;
   };
 
   static std::size_t Indice(char16_t c) {
@@ -139,6 +145,11 @@ class Parcours {
       place.moindreCoutParArc = std::min({place.moindreCoutParArc, omission, remplacement});
     }
     if (!auBout) recuperation.Accepte(requete_, position, place.transformations);
+    std::ranges::stable_sort(place.transformations, {}, &RecuperationFormeTransformation::cout);
+    place.moindreCoutJusquAuBout = place.moindreCoutParArc;
+    if (!place.transformations.empty()) {
+      place.moindreCoutJusquAuBout = std::min(place.moindreCoutJusquAuBout, place.transformations.front().cout);
+    }
   }
 
   void Explore(int plafond) {
@@ -147,12 +158,26 @@ class Parcours {
     Descends(automate_.Racine(), 0, 0, Longueur(requete_) >= kLongueurPourTroisFautes ? 3 : 2);
   }
 
+  int Reste(int cout, int fautesPermises) const {
+    return fautesPermises > 0 ? plafond_ - cout : std::min(plafond_ - cout, kCoutNegligeable);
+  }
+
   // Follows the query from `position`, trying at each place the slips that are still affordable.
   void Descends(Etat etat, int position, int cout, int fautesPermises) {
-    const int reste = fautesPermises > 0 ? plafond_ - cout : std::min(plafond_ - cout, kCoutNegligeable);
-    for (;; ++position) {
+    const int reste = Reste(cout, fautesPermises);
+    for (; places_[position].moindreCoutJusquAuBout <= reste; ++position) {
       EssaieFautes(etat, position, cout, fautesPermises, reste);
       if (position == Longueur(requete_)) break;
+      const std::optional<Etat> suite = automate_.Suis(etat, requete_[position]);
+      if (!suite) return;
+      etat = *suite;
+    }
+    Lis(etat, position, cout);
+  }
+
+  // Past the last slip that the walk can afford, only the rest of the query leads to a word.
+  void Lis(Etat etat, int position, int cout) {
+    for (; position < Longueur(requete_); ++position) {
       const std::optional<Etat> suite = automate_.Suis(etat, requete_[position]);
       if (!suite) return;
       etat = *suite;
@@ -163,7 +188,13 @@ class Parcours {
   void EssaieFautes(const Etat& etat, int position, int cout, int fautesPermises, int reste) {
     const Place& place = places_[position];
     const auto essaie = [&](const Etat& cible, int suite, int prix) {
-      if (prix <= reste) Descends(cible, suite, cout + prix, fautesPermises - (prix > kCoutNegligeable));
+      if (prix > reste) return;
+      const int fautes = fautesPermises - (prix > kCoutNegligeable);
+      if (places_[suite].moindreCoutJusquAuBout <= Reste(cout + prix, fautes)) {
+        Descends(cible, suite, cout + prix, fautes);
+      } else {
+        Lis(cible, suite, cout + prix);
+      }
     };
     if (place.moindreCoutParArc <= reste) {
       automate_.PourChaqueArc(etat, [&](char16_t c, const Etat& cible) {
@@ -173,7 +204,7 @@ class Parcours {
       });
     }
     for (const RecuperationFormeTransformation& transformation : place.transformations) {
-      if (transformation.cout > reste) continue;
+      if (transformation.cout > reste) break;
       if (transformation.sousLeBudget && cout + transformation.cout > budget_ - kCoutParNiveau) continue;
       std::optional<Etat> cible = etat;
       for (auto c = transformation.remplacement.begin(); cible && c != transformation.remplacement.end(); ++c) {
