@@ -124,7 +124,8 @@ class Parcours {
   struct Place {
     std::array<std::int16_t, kAlphabet.size()> omission;
     std::array<std::int16_t, kAlphabet.size()> remplacement;
-    RecuperationForme::Transformations transformations;  // the cheapest first
+    std::array<std::int16_t, kAlphabet.size()> moindreCout;  // of the two
+    RecuperationForme::Transformations transformations;      // the cheapest first
     int moindreCoutParArc = kImpossible;
     // Of a slip here or further on: a walk that cannot afford it only reads the rest of the query.
     int moindreCoutJusquAuBout = kImpossible;
@@ -142,6 +143,7 @@ class Parcours {
       const int remplacement = auBout ? kImpossible : recuperation.CoutRemplacement(requete_, position, kAlphabet[i]);
       place.omission[i] = static_cast<std::int16_t>(omission);
       place.remplacement[i] = static_cast<std::int16_t>(remplacement);
+      place.moindreCout[i] = static_cast<std::int16_t>(std::min(omission, remplacement));
       place.moindreCoutParArc = std::min({place.moindreCoutParArc, omission, remplacement});
     }
     if (!auBout) recuperation.Accepte(requete_, position, place.transformations);
@@ -164,11 +166,15 @@ class Parcours {
 
   // Follows the query from `position`, trying at each place the slips that are still affordable.
   void Descends(Etat etat, int position, int cout, int fautesPermises) {
-    const int reste = Reste(cout, fautesPermises);
-    for (; places_[position].moindreCoutJusquAuBout <= reste; ++position) {
-      EssaieFautes(etat, position, cout, fautesPermises, reste);
+    const Essai essai{cout, fautesPermises, Reste(cout, fautesPermises)};
+    for (; places_[position].moindreCoutJusquAuBout <= essai.reste; ++position) {
+      // A walk that reads every arc for the slips meets the query's own letter on the way.
+      const bool arcsLus = places_[position].moindreCoutParArc <= essai.reste;
+      std::optional<Etat> suite;
+      if (arcsLus) suite = EssaieArcs(etat, position, essai);
+      EssaieTransformations(etat, position, essai);
       if (position == Longueur(requete_)) break;
-      const std::optional<Etat> suite = automate_.Suis(etat, requete_[position]);
+      if (!arcsLus) suite = automate_.Suis(etat, requete_[position]);
       if (!suite) return;
       etat = *suite;
     }
@@ -185,32 +191,47 @@ class Parcours {
     if (etat.final) formes_.push_back({etat.no, cout});
   }
 
-  void EssaieFautes(const Etat& etat, int position, int cout, int fautesPermises, int reste) {
-    const Place& place = places_[position];
-    const auto essaie = [&](const Etat& cible, int suite, int prix) {
-      if (prix > reste) return;
-      const int fautes = fautesPermises - (prix > kCoutNegligeable);
-      if (places_[suite].moindreCoutJusquAuBout <= Reste(cout + prix, fautes)) {
-        Descends(cible, suite, cout + prix, fautes);
-      } else {
-        Lis(cible, suite, cout + prix);
-      }
-    };
-    if (place.moindreCoutParArc <= reste) {
-      automate_.PourChaqueArc(etat, [&](char16_t c, const Etat& cible) {
-        const std::size_t indice = Indice(c);
-        essaie(cible, position, place.omission[indice]);
-        if (c != CarA(requete_, position)) essaie(cible, position + 1, place.remplacement[indice]);
-      });
+  // Where the walk stands at a place of the query.
+  struct Essai {
+    int cout;
+    int fautesPermises;
+    int reste;  // what it can still spend on a slip
+  };
+
+  void Essaie(const Essai& essai, const Etat& cible, int suite, int prix) {
+    if (prix > essai.reste) return;
+    const int fautes = essai.fautesPermises - (prix > kCoutNegligeable);
+    if (places_[suite].moindreCoutJusquAuBout <= Reste(essai.cout + prix, fautes)) {
+      Descends(cible, suite, essai.cout + prix, fautes);
+    } else {
+      Lis(cible, suite, essai.cout + prix);
     }
-    for (const RecuperationFormeTransformation& transformation : place.transformations) {
-      if (transformation.cout > reste) break;
-      if (transformation.sousLeBudget && cout + transformation.cout > budget_ - kCoutParNiveau) continue;
+  }
+
+  // Leaves out or replaces a letter; answers the state after the query's own letter at `position`, if any.
+  std::optional<Etat> EssaieArcs(const Etat& etat, int position, const Essai& essai) {
+    const Place& place = places_[position];
+    const char16_t ecrit = CarA(requete_, position);
+    std::optional<Etat> suite;
+    automate_.PourChaqueArc(etat, [&](char16_t c, const Etat& cible) {
+      const std::size_t indice = Indice(c);
+      if (c == ecrit) suite = cible;
+      if (place.moindreCout[indice] > essai.reste) return;
+      Essaie(essai, cible, position, place.omission[indice]);
+      if (c != ecrit) Essaie(essai, cible, position + 1, place.remplacement[indice]);
+    });
+    return suite;
+  }
+
+  void EssaieTransformations(const Etat& etat, int position, const Essai& essai) {
+    for (const RecuperationFormeTransformation& transformation : places_[position].transformations) {
+      if (transformation.cout > essai.reste) break;
+      if (transformation.sousLeBudget && essai.cout + transformation.cout > budget_ - kCoutParNiveau) continue;
       std::optional<Etat> cible = etat;
       for (auto c = transformation.remplacement.begin(); cible && c != transformation.remplacement.end(); ++c) {
         cible = automate_.Suis(*cible, *c);
       }
-      if (cible) essaie(*cible, position + transformation.nbRemplaces, transformation.cout);
+      if (cible) Essaie(essai, *cible, position + transformation.nbRemplaces, transformation.cout);
     }
   }
 
