@@ -53,17 +53,17 @@ class AutomateAcycliqueMin {
   Etat Racine() const { return racine_; }
   // Here, so that the walks that call it in a loop can have it inlined.
   std::optional<Etat> Suis(const Etat& etat, char16_t c) const {
-    for (std::uint32_t debut = etat.premierArc, fin = debut + etat.nombreArcs; debut < fin;) {
-      const std::uint32_t milieu = debut + (fin - debut) / 2;
-      const Arc arc = LisArc(milieu);
-      if (arc.caractere == c) return Cible(etat, arc);
-      if (arc.caractere < c) {
-        debut = milieu + 1;
-      } else {
-        fin = milieu;
-      }
+    if (etat.nombreArcs == 0) return std::nullopt;
+    // Halves the arcs without a branch on the characters, which a processor cannot guess.
+    std::uint32_t premier = etat.premierArc;
+    for (std::uint32_t reste = etat.nombreArcs; reste > 1;) {
+      const std::uint32_t moitie = reste / 2;
+      premier = LisArc(premier + moitie).caractere <= c ? premier + moitie : premier;
+      reste -= moitie;
     }
-    return std::nullopt;
+    const Arc arc = LisArc(premier);
+    if (arc.caractere != c) return std::nullopt;
+    return Cible(etat, arc);
   }
   // Calls visite(character, next state) for each arc, in increasing order of the characters.
   template <class Visite>
