@@ -73,6 +73,34 @@ bool SontTouchesVoisines(char16_t a, char16_t b) {
   return std::abs(rangees) <= 1 && std::abs(2 * colonnes + rangees) <= 2;
 }
 
+// How a writer may put one letter for another.
+enum class Confusion : std::uint8_t { Autre, VoyellesProches, Voyelles, Sons, Touches };
+
+Confusion ClasseConfusion(char16_t ecrit, char16_t c) {
+  if (UniCaractere::EstVoyelle(ecrit) && UniCaractere::EstVoyelle(c)) {
+    return SontVoyellesProches(ecrit, c) ? Confusion::VoyellesProches : Confusion::Voyelles;
+  }
+  if (SonnentPareil(ecrit, c)) return Confusion::Sons;
+  if (SontTouchesVoisines(ecrit, c)) return Confusion::Touches;
+  return Confusion::Autre;
+}
+
+// Each search weighs every letter against each of the query's: for the small letters, worked out once.
+Confusion DonneConfusion(char16_t ecrit, char16_t c) {
+  constexpr int kLettres = 26;
+  static const auto kConfusions = [] {
+    std::array<std::array<Confusion, kLettres>, kLettres> confusions{};
+    for (int i = 0; i < kLettres; ++i) {
+      for (int j = 0; j < kLettres; ++j) {
+        confusions[i][j] = ClasseConfusion(static_cast<char16_t>(u'a' + i), static_cast<char16_t>(u'a' + j));
+      }
+    }
+    return confusions;
+  }();
+  const auto minuscule = [](char16_t lettre) { return lettre >= u'a' && lettre <= u'z'; };
+  return minuscule(ecrit) && minuscule(c) ? kConfusions[ecrit - u'a'][c - u'a'] : ClasseConfusion(ecrit, c);
+}
+
 int SurcoutDePosition(int position) { return position == 0 ? kSurcoutInitiale : 0; }
 
 // A word of three letters has a budget of one cheap slip, which a slip of the finger must fit: "tje", "ofo".
@@ -332,15 +360,19 @@ int RecuperationGraphiqueForme::CoutOmission(Vue requete, int position, char16_t
 int RecuperationGraphiqueForme::CoutRemplacement(Vue requete, int position, char16_t c) const {
   const char16_t ecrit = requete[position];
   if (EstSigne(ecrit) && EstSigne(c) && ecrit != c) return kConfondSignes;
-  int cout = kConfondAutres;
-  if (UniCaractere::EstVoyelle(ecrit) && UniCaractere::EstVoyelle(c)) {
-    cout = SontVoyellesProches(ecrit, c) ? kConfondVoyellesProches : kConfondVoyelles;
-  } else if (SonnentPareil(ecrit, c)) {
-    return CoutFauteDeFrappe(requete, kConfondSons + SurcoutDePosition(position));
-  } else if (SontTouchesVoisines(ecrit, c)) {
-    return CoutFauteDeFrappe(requete, kConfondTouches + SurcoutDePosition(position));
+  switch (DonneConfusion(ecrit, c)) {
+    case Confusion::VoyellesProches:
+      return kConfondVoyellesProches + SurcoutDePosition(position);
+    case Confusion::Voyelles:
+      return kConfondVoyelles + SurcoutDePosition(position);
+    case Confusion::Sons:
+      return CoutFauteDeFrappe(requete, kConfondSons + SurcoutDePosition(position));
+    case Confusion::Touches:
+      return CoutFauteDeFrappe(requete, kConfondTouches + SurcoutDePosition(position));
+    case Confusion::Autre:
+      break;
   }
-  return cout + SurcoutDePosition(position);
+  return kConfondAutres + SurcoutDePosition(position);
 }
 
 }  // namespace parlix
