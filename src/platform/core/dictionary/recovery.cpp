@@ -196,13 +196,10 @@ class Parcours {
   void Descends(Etat etat, int position, int cout, int fautesPermises) {
     const Essai essai{cout, fautesPermises, Reste(cout, fautesPermises)};
     for (; places_[position].moindreCoutJusquAuBout <= essai.reste; ++position) {
-      // A walk that reads every arc for the slips meets the query's own letter on the way.
-      const bool arcsLus = places_[position].moindreCoutParArc <= essai.reste;
-      std::optional<Etat> suite;
-      if (arcsLus) suite = EssaieArcs(etat, position, essai);
+      if (places_[position].moindreCoutParArc <= essai.reste) EssaieArcs(etat, position, essai);
       EssaieTransformations(etat, position, essai);
       if (position == Longueur(requete_)) break;
-      if (!arcsLus) suite = automate_.Suis(etat, requete_[position]);
+      const std::optional<Etat> suite = automate_.Suis(etat, requete_[position]);
       if (!suite) return;
       etat = *suite;
     }
@@ -236,19 +233,16 @@ class Parcours {
     }
   }
 
-  // Leaves out or replaces a letter; answers the state after the query's own letter at `position`, if any.
-  std::optional<Etat> EssaieArcs(const Etat& etat, int position, const Essai& essai) {
+  // Leaves out or replaces a letter.
+  void EssaieArcs(const Etat& etat, int position, const Essai& essai) {
     const Place& place = places_[position];
     const char16_t ecrit = CarA(requete_, position);
-    std::optional<Etat> suite;
     automate_.PourChaqueArc(etat, [&](char16_t c, const Etat& cible) {
       const std::size_t indice = Indice(c);
-      if (c == ecrit) suite = cible;
       if (place.moindreCout[indice] > essai.reste) return;
       Essaie(essai, cible, position, place.omission[indice]);
       if (c != ecrit) Essaie(essai, cible, position + 1, place.remplacement[indice]);
     });
-    return suite;
   }
 
   void EssaieTransformations(const Etat& etat, int position, const Essai& essai) {
