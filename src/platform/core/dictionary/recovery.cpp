@@ -130,7 +130,9 @@ class Parcours {
   }
 
   std::vector<FormeRecuperee> Formes() && {
-    // A quick look at the nearest words tells how far it is worth going.
+    // A quick look at the nearest words tells how far it is worth going. Every way to a word counts, the query's own
+    // reached through slips that undo each other too ("accidentally" with a "c" added and one left out): a walk that
+    // kept only the least cost of each word would look further.
     Explore(std::min(budget_, kCoutDUneFaute));
     int plafond = budget_;
     for (const FormeRecuperee& forme : formes_) {
