@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <span>
+
 #include "dictionary/search/dictionary_search.h"
 #include "dictionary/search/recovery.h"
 #include "platform/core/data_files.h"
@@ -47,17 +49,27 @@ class RecuperationDeBanc : public RecuperationGraphiqueForme {
   RecuperationFormeAnglais anglaise_;
 };
 
-void SpellingRecoveryWalk(benchmark::State& etat) {
+void MarcheDeRecuperation(benchmark::State& etat, std::span<const Vue> mots) {
   const rdico::RechercheDicoGrimoireAnglais dico(DonneDossierDonnees());
   RecuperationDeBanc recuperation;
   std::size_t i = 0;
   for (auto _ : etat) {
-    const Vue mot = kFautes[i++ % std::size(kFautes)];
+    const Vue mot = mots[i++ % mots.size()];
     recuperation.MetsBudget(mot.size() < 4 ? 2 : mot.size() < 15 ? 6 : 10);
     benchmark::DoNotOptimize(recuperation.FormesPour(dico.DonneAutomate(), mot));
   }
 }
+
+void SpellingRecoveryWalk(benchmark::State& etat) { MarcheDeRecuperation(etat, kFautes); }
 BENCHMARK(SpellingRecoveryWalk)->Unit(benchmark::kMicrosecond);
+
+// Most searches are for a rare word that the dictionary knows, when its context looks odd.
+void SpellingRecoveryWalkRareWord(benchmark::State& etat) {
+  constexpr Vue kMotsRares[] = {u"quixotic", u"lugubrious",  u"brusquely",  u"sundry",
+                                u"gossamer", u"perfunctory", u"obsequious", u"wistfully"};
+  MarcheDeRecuperation(etat, kMotsRares);
+}
+BENCHMARK(SpellingRecoveryWalkRareWord)->Unit(benchmark::kMicrosecond);
 
 void DictionarySegmentSentence(benchmark::State& etat) {
   constexpr Vue kPhrase =

@@ -2,6 +2,7 @@
 // It is read in place from a stream's bytes, and any number of threads may walk it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -53,17 +54,16 @@ class AutomateAcycliqueMin {
   Etat Racine() const { return racine_; }
   // Here, so that the walks that call it in a loop can have it inlined.
   std::optional<Etat> Suis(const Etat& etat, char16_t c) const {
-    for (std::uint32_t debut = etat.premierArc, fin = debut + etat.nombreArcs; debut < fin;) {
-      const std::uint32_t milieu = debut + (fin - debut) / 2;
-      const Arc arc = LisArc(milieu);
-      if (arc.caractere == c) return Cible(etat, arc);
-      if (arc.caractere < c) {
-        debut = milieu + 1;
-      } else {
-        fin = milieu;
-      }
+    if (etat.nombreArcs == 0) return std::nullopt;
+    // Halves the arcs without a branch on the characters, which a processor cannot guess.
+    std::uint32_t premier = etat.premierArc;
+    for (std::uint32_t reste = etat.nombreArcs; reste > 1;) {
+      const std::uint32_t moitie = reste / 2;
+      premier = LisCaractere(premier + moitie) <= c ? premier + moitie : premier;
+      reste -= moitie;
     }
-    return std::nullopt;
+    if (LisCaractere(premier) != c) return std::nullopt;
+    return Cible(etat, LisArc(premier));
   }
   // Calls visite(character, next state) for each arc, in increasing order of the characters.
   template <class Visite>
@@ -85,10 +85,20 @@ class AutomateAcycliqueMin {
     std::uint32_t motsAvant;  // the words of this state that come before those through this arc
   };
 
+  // Field by field, which lets the compiler keep each in a register.
   Arc LisArc(std::uint32_t index) const {
+    const char* octets = arcs_ + sizeof(Arc) * index;
     Arc arc;
-    std::memcpy(&arc, arcs_ + sizeof arc * index, sizeof arc);
+    std::memcpy(&arc.caractere, octets + offsetof(Arc, caractere), sizeof arc.caractere);
+    std::memcpy(&arc.arcsEtFinal, octets + offsetof(Arc, arcsEtFinal), sizeof arc.arcsEtFinal);
+    std::memcpy(&arc.premierArc, octets + offsetof(Arc, premierArc), sizeof arc.premierArc);
+    std::memcpy(&arc.motsAvant, octets + offsetof(Arc, motsAvant), sizeof arc.motsAvant);
     return arc;
+  }
+  char16_t LisCaractere(std::uint32_t index) const {
+    char16_t caractere;
+    std::memcpy(&caractere, arcs_ + sizeof(Arc) * index + offsetof(Arc, caractere), sizeof caractere);
+    return caractere;
   }
   static Etat Cible(const Etat& etat, const Arc& arc) {
     return {arc.premierArc, etat.no + arc.motsAvant, static_cast<std::uint16_t>(arc.arcsEtFinal >> 1),

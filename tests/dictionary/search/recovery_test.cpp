@@ -76,5 +76,35 @@ TEST(Recovery, KeepsTheResultsOfEachAutomatonApart) {
   }
 }
 
+// The walk keeps each word at its least cost, and leaves out those much further than the nearest other word: a doubled
+// letter written once, a swap, a letter left out or added, a sign, and what lies beyond the budget.
+TEST(Recovery, KeepsEachWordAtItsLeastCostAndNoFurtherThanTheNearestAllows) {
+  const std::vector<ChaineN> mots = {u"accept",   u"except", u"expect",  u"re-sieve", u"receive",
+                                     u"received", u"recipe", u"relieve", u"sieve",    u"sleeve"};
+  FluxSortie flux;
+  AutomateAcycliqueMin::Ecris(flux, mots);
+  const std::string octets = flux.Octets();
+  FluxEntree entree(octets);
+  const AutomateAcycliqueMin automate(entree);
+  const std::pair<Vue, std::string> kCas[] = {
+      {u"acept", "accept:10 "},  // "except" would cost 48, beyond 30 more than the nearest
+      {u"recieve", "re-sieve:34 receive:16 received:32 relieve:40 "},
+      {u"receve", "receive:19 received:35 "},
+      {u"resieve", "re-sieve:10 receive:40 relieve:40 "},
+      {u"expcet", "except:44 expect:16 "},
+      {u"sieve", "sieve:0 sleeve:34 "},
+      {u"accept", "accept:0 "},
+  };
+  RecuperationGraphiqueForme recuperation;
+  recuperation.MetsBudget(6);
+  for (const auto& [requete, attendu] : kCas) {
+    std::string trouve;
+    for (const FormeRecuperee& forme : recuperation.FormesPour(automate, requete)) {
+      trouve += VersUtf8(automate.FormePourNo(forme.no)) + ":" + std::to_string(forme.cout) + " ";
+    }
+    EXPECT_EQ(trouve, attendu) << VersUtf8(requete);
+  }
+}
+
 }  // namespace
 }  // namespace parlix

@@ -53,6 +53,27 @@ TEST(Automaton, NumbersAndFindsItsWords) {
   EXPECT_EQ(Textes(automate.FormesSelonMotif(u"*?p*s", Malgray::Rien)), "taps=3 tops=5 ");
 }
 
+// A state of any width: each step finds its own arc, and none is found for a character between, before or after.
+TEST(Automaton, StepsFindEachArcOfAStateOfAnyWidth) {
+  for (int largeur = 1; largeur <= 40; ++largeur) {
+    std::vector<ChaineN> mots;
+    for (int i = 0; i < largeur; ++i) mots.push_back(ChaineN(1, static_cast<char16_t>(u'A' + 2 * i)));
+    FluxSortie sortie;
+    AutomateAcycliqueMin::Ecris(sortie, mots);
+    const std::string image = sortie.Octets();
+    FluxEntree flux(image);
+    const AutomateAcycliqueMin automate(flux);
+    for (char16_t c = u'A' - 1; c <= u'A' + 2 * largeur; ++c) {
+      const auto etat = automate.Suis(automate.Racine(), c);
+      const bool attendu = c >= u'A' && (c - u'A') % 2 == 0 && (c - u'A') / 2 < largeur;
+      ASSERT_EQ(etat.has_value(), attendu) << largeur << " " << static_cast<int>(c);
+      if (etat) {
+        EXPECT_EQ(etat->no, static_cast<std::uint32_t>((c - u'A') / 2));
+      }
+    }
+  }
+}
+
 TEST(Automaton, AnyAlteredByteIsRefusedOrLeavesItsWalksSound) {
   const std::string image = ImageAutomate();
   for (std::size_t i = 0; i < image.size() * 8; ++i) {

@@ -73,6 +73,34 @@ bool SontTouchesVoisines(char16_t a, char16_t b) {
   return std::abs(rangees) <= 1 && std::abs(2 * colonnes + rangees) <= 2;
 }
 
+// How a writer may put one letter for another.
+enum class Confusion : std::uint8_t { Autre, VoyellesProches, Voyelles, Sons, Touches };
+
+Confusion ClasseConfusion(char16_t ecrit, char16_t c) {
+  if (UniCaractere::EstVoyelle(ecrit) && UniCaractere::EstVoyelle(c)) {
+    return SontVoyellesProches(ecrit, c) ? Confusion::VoyellesProches : Confusion::Voyelles;
+  }
+  if (SonnentPareil(ecrit, c)) return Confusion::Sons;
+  if (SontTouchesVoisines(ecrit, c)) return Confusion::Touches;
+  return Confusion::Autre;
+}
+
+// Each search weighs every letter against each of the query's: for the small letters, worked out once.
+Confusion DonneConfusion(char16_t ecrit, char16_t c) {
+  constexpr int kLettres = 26;
+  static const auto kConfusions = [] {
+    std::array<std::array<Confusion, kLettres>, kLettres> confusions{};
+    for (int i = 0; i < kLettres; ++i) {
+      for (int j = 0; j < kLettres; ++j) {
+        confusions[i][j] = ClasseConfusion(static_cast<char16_t>(u'a' + i), static_cast<char16_t>(u'a' + j));
+      }
+    }
+    return confusions;
+  }();
+  const auto minuscule = [](char16_t lettre) { return lettre >= u'a' && lettre <= u'z'; };
+  return minuscule(ecrit) && minuscule(c) ? kConfusions[ecrit - u'a'][c - u'a'] : ClasseConfusion(ecrit, c);
+}
+
 int SurcoutDePosition(int position) { return position == 0 ? kSurcoutInitiale : 0; }
 
 // A word of three letters has a budget of one cheap slip, which a slip of the finger must fit: "tje", "ofo".
@@ -95,10 +123,16 @@ class Parcours {
         budget_(recuperation.DonneBudget() * kCoutParNiveau + (kCoutParNiveau - 1) / 2),
         places_(requete.size() + 1) {
     for (int position = 0; position <= Longueur(requete); ++position) Prepare(recuperation, position);
+    for (int position = Longueur(requete) - 1; position >= 0; --position) {
+      places_[position].moindreCoutJusquAuBout =
+          std::min(places_[position].moindreCoutJusquAuBout, places_[position + 1].moindreCoutJusquAuBout);
+    }
   }
 
   std::vector<FormeRecuperee> Formes() && {
-    // A quick look at the nearest words tells how far it is worth going.
+    // A quick look at the nearest words tells how far it is worth going. Every way to a word counts, the query's own
+    // reached through slips that undo each other too ("accidentally" with a "c" added and one left out): a walk that
+    // kept only the least cost of each word would look further.
     Explore(std::min(budget_, kCoutDUneFaute));
     int plafond = budget_;
     for (const FormeRecuperee& forme : formes_) {
@@ -120,8 +154,11 @@ class Parcours {
   struct Place {
     std::array<std::int16_t, kAlphabet.size()> omission;
     std::array<std::int16_t, kAlphabet.size()> remplacement;
-    RecuperationForme::Transformations transformations;
+    std::array<std::int16_t, kAlphabet.size()> moindreCout;  // of the two
+    RecuperationForme::Transformations transformations;      // the cheapest first
     int moindreCoutParArc = kImpossible;
+    // Of a slip here or further on: a walk that cannot afford it only reads the rest of the query.
+    int moindreCoutJusquAuBout = kImpossible;
   };
 
   static std::size_t Indice(char16_t c) {
@@ -136,9 +173,15 @@ class Parcours {
       const int remplacement = auBout ? kImpossible : recuperation.CoutRemplacement(requete_, position, kAlphabet[i]);
       place.omission[i] = static_cast<std::int16_t>(omission);
       place.remplacement[i] = static_cast<std::int16_t>(remplacement);
+      place.moindreCout[i] = static_cast<std::int16_t>(std::min(omission, remplacement));
       place.moindreCoutParArc = std::min({place.moindreCoutParArc, omission, remplacement});
     }
     if (!auBout) recuperation.Accepte(requete_, position, place.transformations);
+    std::ranges::stable_sort(place.transformations, {}, &RecuperationFormeTransformation::cout);
+    place.moindreCoutJusquAuBout = place.moindreCoutParArc;
+    if (!place.transformations.empty()) {
+      place.moindreCoutJusquAuBout = std::min(place.moindreCoutJusquAuBout, place.transformations.front().cout);
+    }
   }
 
   void Explore(int plafond) {
@@ -147,12 +190,27 @@ class Parcours {
     Descends(automate_.Racine(), 0, 0, Longueur(requete_) >= kLongueurPourTroisFautes ? 3 : 2);
   }
 
+  int Reste(int cout, int fautesPermises) const {
+    return fautesPermises > 0 ? plafond_ - cout : std::min(plafond_ - cout, kCoutNegligeable);
+  }
+
   // Follows the query from `position`, trying at each place the slips that are still affordable.
   void Descends(Etat etat, int position, int cout, int fautesPermises) {
-    const int reste = fautesPermises > 0 ? plafond_ - cout : std::min(plafond_ - cout, kCoutNegligeable);
-    for (;; ++position) {
-      EssaieFautes(etat, position, cout, fautesPermises, reste);
+    const Essai essai{cout, fautesPermises, Reste(cout, fautesPermises)};
+    for (; places_[position].moindreCoutJusquAuBout <= essai.reste; ++position) {
+      if (places_[position].moindreCoutParArc <= essai.reste) EssaieArcs(etat, position, essai);
+      EssaieTransformations(etat, position, essai);
       if (position == Longueur(requete_)) break;
+      const std::optional<Etat> suite = automate_.Suis(etat, requete_[position]);
+      if (!suite) return;
+      etat = *suite;
+    }
+    Lis(etat, position, cout);
+  }
+
+  // Past the last slip that the walk can afford, only the rest of the query leads to a word.
+  void Lis(Etat etat, int position, int cout) {
+    for (; position < Longueur(requete_); ++position) {
       const std::optional<Etat> suite = automate_.Suis(etat, requete_[position]);
       if (!suite) return;
       etat = *suite;
@@ -160,26 +218,44 @@ class Parcours {
     if (etat.final) formes_.push_back({etat.no, cout});
   }
 
-  void EssaieFautes(const Etat& etat, int position, int cout, int fautesPermises, int reste) {
-    const Place& place = places_[position];
-    const auto essaie = [&](const Etat& cible, int suite, int prix) {
-      if (prix <= reste) Descends(cible, suite, cout + prix, fautesPermises - (prix > kCoutNegligeable));
-    };
-    if (place.moindreCoutParArc <= reste) {
-      automate_.PourChaqueArc(etat, [&](char16_t c, const Etat& cible) {
-        const std::size_t indice = Indice(c);
-        essaie(cible, position, place.omission[indice]);
-        if (c != CarA(requete_, position)) essaie(cible, position + 1, place.remplacement[indice]);
-      });
+  // Where the walk stands at a place of the query.
+  struct Essai {
+    int cout;
+    int fautesPermises;
+    int reste;  // what it can still spend on a slip
+  };
+
+  void Essaie(const Essai& essai, const Etat& cible, int suite, int prix) {
+    if (prix > essai.reste) return;
+    const int fautes = essai.fautesPermises - (prix > kCoutNegligeable);
+    if (places_[suite].moindreCoutJusquAuBout <= Reste(essai.cout + prix, fautes)) {
+      Descends(cible, suite, essai.cout + prix, fautes);
+    } else {
+      Lis(cible, suite, essai.cout + prix);
     }
-    for (const RecuperationFormeTransformation& transformation : place.transformations) {
-      if (transformation.cout > reste) continue;
-      if (transformation.sousLeBudget && cout + transformation.cout > budget_ - kCoutParNiveau) continue;
+  }
+
+  // Leaves out or replaces a letter.
+  void EssaieArcs(const Etat& etat, int position, const Essai& essai) {
+    const Place& place = places_[position];
+    const char16_t ecrit = CarA(requete_, position);
+    automate_.PourChaqueArc(etat, [&](char16_t c, const Etat& cible) {
+      const std::size_t indice = Indice(c);
+      if (place.moindreCout[indice] > essai.reste) return;
+      Essaie(essai, cible, position, place.omission[indice]);
+      if (c != ecrit) Essaie(essai, cible, position + 1, place.remplacement[indice]);
+    });
+  }
+
+  void EssaieTransformations(const Etat& etat, int position, const Essai& essai) {
+    for (const RecuperationFormeTransformation& transformation : places_[position].transformations) {
+      if (transformation.cout > essai.reste) break;
+      if (transformation.sousLeBudget && essai.cout + transformation.cout > budget_ - kCoutParNiveau) continue;
       std::optional<Etat> cible = etat;
       for (auto c = transformation.remplacement.begin(); cible && c != transformation.remplacement.end(); ++c) {
         cible = automate_.Suis(*cible, *c);
       }
-      if (cible) essaie(*cible, position + transformation.nbRemplaces, transformation.cout);
+      if (cible) Essaie(essai, *cible, position + transformation.nbRemplaces, transformation.cout);
     }
   }
 
@@ -280,15 +356,19 @@ int RecuperationGraphiqueForme::CoutOmission(Vue requete, int position, char16_t
 int RecuperationGraphiqueForme::CoutRemplacement(Vue requete, int position, char16_t c) const {
   const char16_t ecrit = requete[position];
   if (EstSigne(ecrit) && EstSigne(c) && ecrit != c) return kConfondSignes;
-  int cout = kConfondAutres;
-  if (UniCaractere::EstVoyelle(ecrit) && UniCaractere::EstVoyelle(c)) {
-    cout = SontVoyellesProches(ecrit, c) ? kConfondVoyellesProches : kConfondVoyelles;
-  } else if (SonnentPareil(ecrit, c)) {
-    return CoutFauteDeFrappe(requete, kConfondSons + SurcoutDePosition(position));
-  } else if (SontTouchesVoisines(ecrit, c)) {
-    return CoutFauteDeFrappe(requete, kConfondTouches + SurcoutDePosition(position));
+  switch (DonneConfusion(ecrit, c)) {
+    case Confusion::VoyellesProches:
+      return kConfondVoyellesProches + SurcoutDePosition(position);
+    case Confusion::Voyelles:
+      return kConfondVoyelles + SurcoutDePosition(position);
+    case Confusion::Sons:
+      return CoutFauteDeFrappe(requete, kConfondSons + SurcoutDePosition(position));
+    case Confusion::Touches:
+      return CoutFauteDeFrappe(requete, kConfondTouches + SurcoutDePosition(position));
+    case Confusion::Autre:
+      break;
   }
-  return cout + SurcoutDePosition(position);
+  return kConfondAutres + SurcoutDePosition(position);
 }
 
 }  // namespace parlix
