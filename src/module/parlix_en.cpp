@@ -72,8 +72,6 @@ class ParlixEN final : public ParlixAbs {
   // fails this too.
   bool VerifieDonnees(std::string* fautes) override {
     std::vector<std::string> trouvees = DonneFautesFichiersDonnees();
-    // Every reader checks its file as if nothing had vouched for it.
-    FichierMMap::OublieLesScelles();
     if (trouvees.empty()) {
       if (std::string faute = OuvreToutesLesDonnees(); !faute.empty()) trouvees.push_back(std::move(faute));
     }

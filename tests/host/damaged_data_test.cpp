@@ -148,6 +148,29 @@ void Rescelle(const std::string& chemin) {
   sdd::VerificationGrimoires::EcrisManifeste(fs::path(chemin).parent_path(), kNomManifeste);
 }
 
+// A manifest written again over damaged bytes vouches for them: the readers' own walks must still refuse the file
+// before anything reads it in place, or a lookup would follow an arc out of the file.
+TEST(DamagedData, AScrambledAutomatonIsRefusedThoughTheManifestVouchesForIt) {
+  const DossierTemporaire dossier;
+  LieDonnees(dossier.Chemin(), kNomDicoAutomatePropALaFrappeAnglais);
+  const std::string chemin = dossier / kNomDicoAutomatePropALaFrappeAnglais;
+  fs::copy_file(DossierDonneesConstruites() + "/" + kNomDicoAutomatePropALaFrappeAnglais, chemin);
+  {
+    std::fstream fichier(chemin, std::ios::in | std::ios::out | std::ios::binary);
+    const std::uintmax_t taille = fs::file_size(chemin);
+    std::uint64_t alea = 11;
+    for (int i = 0; i < 300; ++i) {
+      alea = alea * 6364136223846793005ULL + 1442695040888963407ULL;
+      fichier.seekp(static_cast<std::streamoff>(64 + (alea >> 16) % (taille - 64))).put(static_cast<char>(alea >> 56));
+    }
+  }
+  Rescelle(chemin);
+  const Execution execution =
+      ExecuteParlix("--data " + dossier.Chemin() + " check -", "She recieved the leter yesterday.\n");
+  EXPECT_EQ(execution.statut, 2) << execution.erreurs;
+  EXPECT_THAT(execution.erreurs, testing::HasSubstr(chemin));
+}
+
 // `verify` and start-up share one check of the files and then of their readers, so they never disagree on a folder.
 TEST(VerifyCommand, JudgesTheDataAsStartUpDoes) {
   const struct {

@@ -36,9 +36,8 @@ DonneesTagueurBrill::DonneesTagueurBrill(FluxEntree flux) : nosMots_{{kNomFronti
   // A file of zeros reads as a model without tags or words, which would tag nothing and pass for sound.
   flux.Exige(!tags_.empty() && automate_.NombreDeFormes() > 0, "it holds no tag or no word");
   flux.Exige(flux.EstALaFin(), "it goes on after its end");
-  // Analysis reads a word's tags in place, and must find them sound: every record is read once here, unless the
-  // bytes are known to be those that were written.
-  for (std::uint32_t no = 0; !flux.EstScelle() && no < automate_.NombreDeFormes(); ++no) {
+  // Analysis reads a word's tags in place, and must find them sound: every record is read once here.
+  for (std::uint32_t no = 0; no < automate_.NombreDeFormes(); ++no) {
     auto [compte, tags] = tagsParNo_.PositionnePourNo(no);
     for (std::size_t i = 0; i < compte; ++i) tags.Exige(tags.LisElias() < tags_.size(), "a word has an unknown tag");
   }

@@ -138,8 +138,6 @@ ModeleGenEval::ModeleGenEval(FluxEntree flux, std::string_view nomFichier, int n
 
   // An empty slot ends every probe.
   flux.Exige(nombreCases > nombreTraits && std::has_single_bit(nombreCases), "its table of features is not hashed");
-  // Only damaged records would fail what follows, which reads them all.
-  if (flux.EstScelle()) return;
   for (std::size_t i = 0; i < nombreCases; ++i) {
     flux.Exige(LisA<std::uint32_t>(cases_, i) <= nombreTraits, "a slot names no feature");
   }

@@ -136,8 +136,7 @@ AutomateAcycliqueMin::AutomateAcycliqueMin(FluxEntree& flux) {
   racine_ = Cible({}, flux.Lis<Arc>());
   const std::size_t nombreArcs = flux.LisCompte(sizeof(Arc));
   arcs_ = flux.LisOctets(nombreArcs * sizeof(Arc)).data();
-  // Only damaged arcs would fail this walk, which reads them all.
-  if (!flux.EstScelle()) Verifie(flux, nombreArcs);
+  Verifie(flux, nombreArcs);
   static std::atomic<std::uint64_t> dernierLu = 0;
   identite_ = ++dernierLu;
 }

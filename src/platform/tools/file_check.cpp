@@ -84,9 +84,7 @@ std::string DecrisFaute(const std::string& chemin, const InfoVerif* attendu, boo
     if (fichier.Octets().size() != attendu->taille) return chemin + ": altered (wrong size)";
     const bool intact = avecEmpreinte ? Empreinte(fichier.Octets()) == attendu->empreinte
                                       : SommeDeControle(fichier.Octets()) == attendu->somme;
-    if (!intact) return chemin + ": altered (wrong fingerprint)";
-    fichier.Scelle();
-    return "";
+    return intact ? "" : chemin + ": altered (wrong fingerprint)";
   } catch (const exceptions::ErreurFichier& erreur) {
     return erreur.what();
   }

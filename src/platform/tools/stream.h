@@ -19,8 +19,7 @@ static_assert(std::endian::native == std::endian::little, "data files are read i
 class FluxEntree {
  public:
   FluxEntree() = default;
-  explicit FluxEntree(std::string_view octets, std::string_view nom = "data", bool scelle = false)
-      : octets_(octets), nom_(nom), scelle_(scelle) {}
+  explicit FluxEntree(std::string_view octets, std::string_view nom = "data") : octets_(octets), nom_(nom) {}
 
   std::size_t Taille() const { return octets_.size(); }
   std::size_t Position() const { return position_; }
@@ -40,10 +39,7 @@ class FluxEntree {
     return {octets_.data() + position_ - nombre, nombre};
   }
   // The next bytes as a stream of their own, under the same name.
-  FluxEntree LisSousFlux(std::uint64_t taille) { return FluxEntree(LisOctets(taille), nom_, scelle_); }
-  // Its bytes were found as their writer wrote them: a reader may leave out the checks of their structure that only
-  // damaged bytes fail, and keep those that tell a file of another kind.
-  bool EstScelle() const { return scelle_; }
+  FluxEntree LisSousFlux(std::uint64_t taille) { return FluxEntree(LisOctets(taille), nom_); }
 
   template <class T>
   T Lis() {
@@ -73,7 +69,6 @@ class FluxEntree {
   std::string_view octets_;
   std::string_view nom_;
   std::size_t position_ = 0;
-  bool scelle_ = false;
 };
 
 class FluxSortie {

@@ -10,8 +10,6 @@
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
-#include <mutex>
-#include <set>
 #include <system_error>
 #include <utility>
 
@@ -71,39 +69,9 @@ std::int64_t LisHorloge(clockid_t horloge, int parSeconde) {
 
 }  // namespace
 
-namespace {
-
-// The time of the last change of the file's status cannot be set back, as that of its bytes can.
-std::int64_t EnNanosecondes(const timespec& temps) { return temps.tv_sec * 1'000'000'000LL + temps.tv_nsec; }
-
-std::mutex gVerrouScelles;
-
-}  // namespace
-
-std::set<FichierMMap::Identite>& FichierMMap::Scelles() {
-  static std::set<Identite> scelles;
-  return scelles;
-}
-
-void FichierMMap::Scelle() const {
-  const std::lock_guard garde(gVerrouScelles);
-  Scelles().insert(identite_);
-}
-
-void FichierMMap::OublieLesScelles() {
-  const std::lock_guard garde(gVerrouScelles);
-  Scelles().clear();
-}
-
 FichierMMap::FichierMMap(UniChemin chemin) : chemin_(std::move(chemin)) {
   struct stat etat;
   const Descripteur fichier = OuvreFichierOrdinaire(chemin_, etat);
-  identite_ = {etat.st_dev, etat.st_ino, static_cast<std::uint64_t>(etat.st_size), EnNanosecondes(etat.st_mtim),
-               EnNanosecondes(etat.st_ctim)};
-  {
-    const std::lock_guard garde(gVerrouScelles);
-    scelle_ = Scelles().contains(identite_);
-  }
   if (etat.st_size == 0) return;
   void* adresse = mmap(nullptr, etat.st_size, PROT_READ, MAP_PRIVATE, fichier.Numero(), 0);
   if (adresse == MAP_FAILED) Echoue("map", chemin_);

@@ -2,10 +2,8 @@
 // Failures on files throw ErreurFichier with the path.
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -25,26 +23,11 @@ class FichierMMap {
 
   const UniChemin& Chemin() const { return chemin_; }
   std::string_view Octets() const { return octets_; }
-  // Sealed when the file is the one that a check sealed, unchanged since.
-  FluxEntree Flux() const { return FluxEntree(octets_, chemin_, scelle_); }
-
-  // For the rest of the process, or until the seals are forgotten: the check of the file's checksum or fingerprint
-  // found its bytes intact.
-  void Scelle() const;
-  static void OublieLesScelles();
+  FluxEntree Flux() const { return FluxEntree(octets_, chemin_); }
 
  private:
-  struct Identite {
-    std::uint64_t appareil, noeud, taille;
-    std::int64_t modification, changement;  // in nanoseconds
-    auto operator<=>(const Identite&) const = default;
-  };
-  static std::set<Identite>& Scelles();
-
   UniChemin chemin_;
   std::string_view octets_;
-  Identite identite_{};
-  bool scelle_ = false;
 };
 
 bool FichierExiste(const UniChemin& chemin);

@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "platform/tools/system.h"
 #include "support/folders.h"
@@ -38,31 +37,6 @@ TEST(Manifest, ANameLeavingTheFolderIsADamagedLine) {
     EXPECT_FALSE(verification.EffectueVerifications()) << nom;
     EXPECT_THAT(verification.DonneFautes(), testing::ElementsAre(testing::HasSubstr(":1: damaged line"))) << nom;
   }
-}
-
-// A reader may trust the bytes of a file that the check found intact, and only those, as long as nothing changed it.
-TEST(Manifest, SealsTheFilesItFindsIntactUntilTheyChange) {
-  const parlix::DossierTemporaire dossier;
-  for (const char* nom : {"a", "b", "c", "d"}) std::ofstream(dossier / nom) << nom;
-  VerificationGrimoires::EcrisManifeste(dossier.Chemin(), "manifest");
-  std::ofstream(dossier / "b") << "x";
-  const auto scelle = [&](const char* nom) { return FichierMMap(dossier / nom).Flux().EstScelle(); };
-  EXPECT_FALSE(scelle("a"));
-  EXPECT_FALSE(
-      VerificationGrimoires(dossier.Chemin(), "manifest").EffectueVerifications(VerificationGrimoires::Examen::Rapide));
-  EXPECT_TRUE(scelle("a"));
-  EXPECT_FALSE(scelle("b"));
-  const FichierMMap c(dossier / "c");
-  FluxEntree flux = c.Flux();
-  EXPECT_TRUE(flux.LisSousFlux(1).EstScelle());
-  // Changed under its old date, it is no longer the file that was checked. File times move on with the clock's tick.
-  const auto date = std::filesystem::last_write_time(dossier / "d");
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  std::ofstream(dossier / "d") << "D";
-  std::filesystem::last_write_time(dossier / "d", date);
-  EXPECT_FALSE(scelle("d"));
-  FichierMMap::OublieLesScelles();
-  EXPECT_FALSE(scelle("a"));
 }
 
 }  // namespace
