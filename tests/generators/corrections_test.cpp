@@ -253,6 +253,51 @@ TEST(Generators, SubjectAndVerb) {
               {"Smoking, poor sleep in old age, and weight loss were associated with falls."},
               {"The dog, the cat and the bird is hungry.", "The dog, the cat and the bird are hungry."},
               {"The dog barks and the cats runs.", "The dog barks and the cats run."}});
+}
+
+// A clause that asks for something, or supposes it, keeps the base form or "were".
+TEST(Generators, SubjectAndVerbInSubjunctives) {
+  VerifieCas({{"He suggested to the head of the school, that he begin a search."},
+              {"Many owners desire that their company become a public firm."},
+              {"It is important that the plan play a role."},
+              {"One of the provisions was that it meet again."},
+              {"They signed it with the provision that it establish trade."},
+              {"Suppose, for example, that our planet were heated."},
+              {"Unless a designer were assumed, the claim fails."},
+              {"Each costs more than if there were only one kind."},
+              {"Consider the case in which a judge were to find him guilty."},
+              {"A central bank need only supply more of its currency."},
+              {"He bought the book that he like.", "He bought the book that he likes."},
+              {"He says that he were late.", "He says that he was late."},
+              {"He need a car.", "He needs a car."}});
+}
+
+// The second verb of a pair, a noun that could be a verb, and the noun after "there" are not taken for a subject and
+// its verb; the same shapes with a real subject are still mended.
+TEST(Generators, SubjectAndVerbOfTheRightWords) {
+  VerifieCas({{"When a siren approaches you and then moves away, the pitch falls."},
+              {"Marco shops at stores for clothes and economizes when possible."},
+              {"An infant stops breathing during sleep and dies."},
+              {"Since that time, its mantle has cooled and become solid."},
+              {"Deep breathing helps lower stress and reduce anxiety."},
+              {"It enables computers to reason and learn to solve problems."},
+              {"If the astronomy course you are taking is hard, rest."},
+              {"QuickBooks is a popular software program that a firm can buy."},
+              {"Whichever search tool you use, nothing is magic."},
+              {"They had been reduced to that condition by force."},
+              {"One of the most articulate critics was a lawyer."},
+              {"There is a lot more to the sky than meets the eye."},
+              {"There is only failure, or obstacles that become lessons."},
+              {"If there are an adequate number of customers, it pays."},
+              {"There are no returns in the long run."},
+              {"The waves do not, of course, have music in them."},
+              {"He walks to school and eat lunch there.", "He walks to school and eats lunch there."},
+              {"The number of cars are high.", "The number of cars is high."},
+              {"There is cats in the yard.", "There are cats in the yard."},
+              {"The dogs barks at night.", "The dogs bark at night."}});
+}
+
+TEST(Generators, SubjectAndVerbMessage) {
   const auto trouvailles = Verifie("The cat and the dog is hungry.");
   ASSERT_EQ(trouvailles.size(), 1u);
   EXPECT_EQ(trouvailles[0].message, "The verb is should agree with cat and… dog.");

@@ -58,9 +58,25 @@ bool PeutEtreNomCompose(const NoeudEN* verbe) {
   const NoeudEN* suivant = ADroite(verbe, UnDe(EstVerbeFini, limite));
   const bool plutotNom =
       verbe->DonneFrequenceMaxCateg(Categorie::Noun) > verbe->DonneFrequenceMaxCateg(Categorie::Verb);
+  // "the astronomy course you are taking", "a software program that a firm can buy": a relative clause follows.
+  const NoeudEN *apres = Suivant(verbe), *apresApres = Suivant(verbe, 2);
+  const bool relativeApres = (PronomPersonnelSujet(apres) && UnDe(EstVerbeFini, Modal)(apresApres)) ||
+                             (Est(apres, u"that") && UnDe(Det, PronomPersonnelSujet)(apresApres));
   const bool devantSonObjet =
-      UnDe(Det, DeterminantPossessif, PronomPersonnelObjet, ToInfinitif, u"that")(Suivant(verbe));
+      UnDe(Det, DeterminantPossessif, PronomPersonnelObjet, ToInfinitif, u"that")(apres) && !relativeApres;
   return EstVerbeFini(suivant) || !PonctFinale(verbe->DonneDernierNoeudPhrase()) || (plutotNom && !devantSonObjet);
+}
+
+// "to that condition by force", "no matter which project they are on", "the most articulate critics": after a
+// determiner or a word of degree, a word that can be a noun or an adjective is one.
+bool EstNomOuAdjectifApresDeterminant(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* avant = Precedent(verbe);
+  if (Est(avant, {u"most", u"more", u"least", u"less", u"very"}) && PeutEtre(verbe, Categorie::Adj)) return true;
+  if (!Est(sujet, {u"that", u"which", u"whichever", u"what", u"whatever"}) || sujet != avant || !Precedent(sujet) ||
+      !PeutEtre(verbe, Categorie::Noun, Flexion::Base) || UnDe(Det, DeterminantPossessif)(Suivant(verbe)))
+    return false;
+  const bool autreSujet = PronomPersonnelSujet(Suivant(verbe)) && EstVerbeFini(Suivant(verbe, 2));
+  return autreSujet || !UnDe(Nom, NomPropre)(Precedent(sujet));
 }
 
 // Another finite verb between the two has no clause of its own: "the details of who owns and has access".
@@ -130,16 +146,46 @@ bool RepeteLaFormeDUnAutreVerbe(const NoeudEN* sujet, const NoeudEN* verbe) {
 
 // ---- The verb need not agree ----
 
+// Verbs, nouns and adjectives whose clause with "that" asks for something to be done: its verb keeps the base form.
+constexpr Vue kMotsDeDemande[] = {
+    u"suggest",   u"recommend", u"insist",     u"demand",         u"require",     u"request",  u"ask",
+    u"propose",   u"desire",    u"urge",       u"order",          u"command",     u"advise",   u"stipulate",
+    u"decree",    u"permit",    u"suggestion", u"recommendation", u"requirement", u"proposal", u"provision",
+    u"condition", u"important", u"essential",  u"necessary",      u"vital",       u"crucial",  u"imperative",
+    u"mandatory", u"advisable", u"desirable",  u"insistence",     u"urgent"};
+
+bool EstMotDeDemande(const NoeudEN* n) {
+  if (!n) return false;
+  return Parmi(n->DonneLemme(), kMotsDeDemande) || Parmi(MotDe(n), kMotsDeDemande);
+}
+
+// "suggested to the director, that he begin", "the provision that it establish", "one term was that it meet": the
+// "that" follows the word of asking, a comma or "be"; after another noun it rather opens a relative clause.
+bool EstBaseApresUneDemande(const NoeudEN* sujet) {
+  constexpr int kPortee = 12;
+  const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
+  const NoeudEN* that = Precedent(debut ? debut : sujet);
+  if (!Est(that, u"that")) return false;
+  const NoeudEN* avant = Precedent(that);
+  if (EstMotDeDemande(avant)) return true;
+  return (Virgule(avant) || VerbeBe(avant) || Adv(avant)) && AGauche(that, EstMotDeDemande, kPortee) &&
+         !Entre(AGauche(that, EstMotDeDemande, kPortee), that, u"that");
+}
+
 // "Will the evidence be", "how does this help", "he suggested she choose", "Anyone have a pen?"
 bool EstUneBaseRegie(const NoeudEN* sujet, const NoeudEN* verbe) {
   if (!PeutEtreVerbeBase(verbe) || !Precede(sujet, verbe)) return false;
   const NoeudEN* regent = AGauche(sujet, UnDe(EstVerbeFini, Modal));
   const bool inversion = (Modal(regent) || Est(regent, {u"do", u"does", u"did"})) &&
                          !PronomPersonnelSujet(Precedent(regent)) && !Entre(regent, sujet, UnDe(Tag::VB, Virgule));
-  const bool ordre =
-      Est(regent, {u"suggested", u"suggests", u"recommended", u"insisted", u"demanded"}) && Suivant(regent) == sujet;
+  const bool ordre = (Est(regent, {u"suggested", u"suggests", u"recommended", u"insisted", u"demanded"}) &&
+                      Suivant(regent) == sujet) ||
+                     EstBaseApresUneDemande(sujet);
   const bool question = Est(sujet, {u"anyone", u"anybody"}) && Est(verbe->DonneDernierNoeudPhrase(), u"?");
-  const bool semiModal = Est(verbe, {u"need", u"dare"}) && Est(Suivant(verbe), Mot::Not);
+  // "need not worry", "need only supply", "need be"
+  const bool apresAdverbe = Est(Suivant(verbe), {u"only", u"hardly", u"never"}) && PeutEtreVerbeBase(Suivant(verbe, 2));
+  const bool semiModal = Est(verbe, {u"need", u"dare"}) &&
+                         (Est(Suivant(verbe), Mot::Not) || apresAdverbe || UnDe(Tag::VB, u"be")(Suivant(verbe)));
   return inversion || ordre || question || semiModal || (Est(verbe, u"be") && !PronomPersonnelSujet(sujet));
 }
 
@@ -235,13 +281,43 @@ bool EstSujetGerondif(const NoeudEN* sujet, const NoeudEN* verbe) {
 // "Which are the most cogent?": the number is that of the answer.
 bool EstPronomInterrogatifSujet(const NoeudEN* sujet) { return Est(sujet, {u"which", u"what"}) && !Precedent(sujet); }
 
-// "as it were", "suppose that this were true": a subjunctive.
+// "as it were", "suppose that this were true", "if there were none", "unless a designer were assumed", "a judge were to
+// find": a subjunctive.
 bool EstWereSubjonctif(const NoeudEN* sujet, const NoeudEN* verbe) {
-  if (!Est(verbe, u"were") || !Precede(sujet, verbe)) return false;
+  constexpr int kPorteeSupposition = 5;
+  if (!Est(verbe, u"were")) return false;
   if (Est(Precedent(sujet), u"as") && Est(sujet, u"it") && Suivant(sujet) == verbe) return true;
-  const NoeudEN* that = Precedent(sujet->DonneDebutGroupeNominal() ? sujet->DonneDebutGroupeNominal() : sujet);
-  const NoeudEN* supposition = Est(that, u"that") ? Precedent(that) : that;
-  return Est(supposition, {u"suppose", u"supposing", u"imagine", u"pretend"});
+  if (Est(Suivant(verbe), u"to") && Est(Suivant(verbe, 2), Tag::VB)) return true;
+  const auto supposition = UnDe(u"suppose", u"supposing", u"imagine", u"pretend", u"wish", u"wished", u"wishes");
+  const NoeudEN* ouvre = AGauche(verbe, UnDe(EstVerbeFini, OuvreUneProposition, supposition));
+  if (Est(ouvre, {u"if", u"unless", u"though"}) || supposition(ouvre)) return true;
+  return Est(ouvre, u"that") && AGauche(ouvre, supposition, kPorteeSupposition) &&
+         !Entre(AGauche(ouvre, supposition, kPorteeSupposition), ouvre, EstVerbeFini);
+}
+
+// "Marco shops for clothes and economizes", "a siren approaches you and then moves away", "helps lower stress and
+// reduce anxiety", "has cooled and become solid": the verb after "and" pairs with an earlier one, whose object, or
+// whose own form read as a plural noun, was taken for its subject.
+bool EstSecondVerbeDUnePaire(const NoeudEN* sujet, const NoeudEN* verbe) {
+  constexpr int kPortee = 8;
+  const NoeudEN* et = Precedent(verbe, Adv(Precedent(verbe)) ? 2 : 1);
+  if (!Est(et, {u"and", u"or"}) || !Precede(sujet, et)) return false;
+  const bool objetAvantEt = Suivant(sujet) == et && !Est(sujet, {u"I", u"he", u"she", u"we", u"they"});
+  const bool verbeLuCommeNom =
+      EstAuSingulier(verbe) && Est(sujet, Tag::NNS) && PeutEtre(sujet, Categorie::Verb, Flexion::TroisiemeSing) &&
+      (UnDe(Nom, NomPropre)(Precedent(sujet)) || PeutEtre(Precedent(sujet), Categorie::Noun)) &&
+      !NomPlur(Precedent(sujet));
+  const auto ouvreUneBase = [](const NoeudEN* n) {
+    return (Est(n, u"to") || Parmi(n->DonneLemme(), {u"help", u"let", u"make"})) && PeutEtreVerbeBase(Suivant(n));
+  };
+  const NoeudEN* base = AGauche(et, ouvreUneBase, kPortee);
+  const bool baseCoordonnee = !EstAuSingulier(verbe) && PeutEtreVerbeBase(verbe) && base &&
+                              !Entre(Suivant(base), et, UnDe(EstVerbeFini, OuvreUneProposition));
+  const auto participeApresHave = [](const NoeudEN* n) { return Est(n, Tag::VBN) && ApresAdvEventuel(n, VerbeHave); };
+  const NoeudEN* participe = AGauche(et, participeApresHave, kPortee);
+  const bool participeCoordonne = PeutEtre(verbe, Categorie::Verb, Flexion::ParticipePasse) && participe &&
+                                  !Entre(participe, et, UnDe(EstVerbeFini, OuvreUneProposition));
+  return objetAvantEt || verbeLuCommeNom || baseCoordonnee || participeCoordonne;
 }
 
 // "neither are most of the moons": the subject follows the verb.
@@ -250,11 +326,37 @@ bool EstInversionApresNeither(const NoeudEN* sujet, const NoeudEN* verbe) {
          UnDe(Det, Nom, NomPropre, Adj, u"most", u"many", u"all")(Suivant(verbe));
 }
 
+// "there is a lot more to it than meets the eye", "there is only failure, or obstacles", "there are an adequate number
+// of customers", "there are something like a million": after "there", the verb agrees with the first noun that follows
+// it, and a number or an estimate counts what it is of.
+bool EstSujetApresThereDouteux(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* there = Precedent(verbe, Adv(Precedent(verbe)) ? 2 : 1);
+  if (!Est(there, u"there") || !Precede(verbe, sujet)) return false;
+  const bool unAutreNomAvant = Entre(verbe, sujet, UnDe(Nom, NomPropre));
+  const bool premierConjoint = EstAuSingulier(verbe) && !sujet->EstNomPluriel() && sujet->DonneSujetCoordonne();
+  const bool nombre = Est(sujet, {u"number", u"lot", u"couple", u"host"}) &&
+                      Est(sujet->TrouveDeterminant(), {u"a", u"an"}) && Est(Suivant(sujet), u"of");
+  const bool estimation = Est(sujet, {u"something", u"anything"}) && Est(Suivant(sujet), u"like");
+  return unAutreNomAvant || premierConjoint || nombre || estimation;
+}
+
+// "do not, of course, have": a base form after "do" or a modal, whatever stands between them.
+bool EstBaseApresDoOuModal(const NoeudEN* verbe) {
+  constexpr int kIncise = 6;
+  if (!PeutEtreVerbeBase(verbe)) return false;
+  const NoeudEN* regent = AGauche(verbe, Non(UnDe(Adv, Virgule, Mot::Not, u"of course")), kIncise);
+  return Est(regent, {u"do", u"does", u"did", u"don't", u"doesn't", u"didn't"}) || Modal(regent);
+}
+
 }  // namespace
 
 bool SujetEstDouteux(const NoeudEN* verbe) {
   const NoeudEN* sujet = verbe->TrouveSujet();
   if (!sujet || (Est(sujet, u"none") && Precede(verbe, sujet))) return true;  // "there were none"
+  // "there are no returns in the long run": a phrase of place or time is no subject.
+  if (UnDe(Categorie::Adv, Categorie::Prep)(sujet) || EstSujetApresThereDouteux(sujet, verbe) ||
+      EstBaseApresDoOuModal(verbe))
+    return true;
   // "Sterling Fibers has": the name of one thing. A capital inside the sentence hides the number of a noun.
   const bool nomAuPluriel =
       Est(sujet, Tag::NNPS) || (Est(sujet, {ClasseCasse::Initiale, ClasseCasse::Majuscules}) && sujet->EstNomPluriel());
@@ -274,7 +376,9 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          EstSecondConjointLaissaySeul(sujet, verbe) || EstNumeroRomainApresUnTitre(sujet) ||
          EstQuestionSurUnAttribut(sujet, verbe) || EstConjointApresIncise(sujet, verbe) ||
          EstEachApresSonPluriel(sujet, verbe) || EstSujetGerondif(sujet, verbe) || EstPronomInterrogatifSujet(sujet) ||
-         EstWereSubjonctif(sujet, verbe) || EstInversionApresNeither(sujet, verbe) || EstDernierDUneListe(sujet, verbe);
+         EstWereSubjonctif(sujet, verbe) || EstInversionApresNeither(sujet, verbe) ||
+         EstDernierDUneListe(sujet, verbe) || EstSecondVerbeDUnePaire(sujet, verbe) ||
+         EstNomOuAdjectifApresDeterminant(sujet, verbe);
 }
 
 }  // namespace parlix
