@@ -212,6 +212,29 @@ TEST(Generators, DeterminerAndNounAfterKindsOf) {
               {"I bought several book.", "I bought several books."}});
 }
 
+// A verb after a determiner and its noun where a clause begins, a number that ranks or spans, and "all" of one whole
+// thing are left; the same determiners before a noun of the wrong number are still mended.
+TEST(Generators, DeterminerAndNounOfVerbsAndLabels) {
+  VerifieCas({{"It is coverage that an individual buys from a firm."},
+              {"Traits influence how an individual deals with conflict."},
+              {"It is a trait an individual shares with a group."},
+              {"When an executive issues an order, it is news."},
+              {"To see why this works, remember the rule."},
+              {"This offers both an opportunity and a challenge."},
+              {"Although the two share some traits, they differ."},
+              {"They asked whether planet systems all lie in one plane."},
+              {"The daily top three approach is simple."},
+              {"The court decided with a 6–3 vote."},
+              {"In general, firms have two time spans."},
+              {"It is not at all the case."},
+              {"Nearly all the planet is covered."},
+              {"I read a good books.", "I read a good book."},
+              {"I like this books very much.", "I like this book very much."},
+              {"I saw the two dog in the park.", "I saw the two dogs in the park."},
+              {"It took 2–3 day.", "It took 2–3 days."},
+              {"All the student are here.", "All the students are here."}});
+}
+
 // A capital letter or a figure that labels the noun before it is no determiner.
 TEST(Generators, DeterminerAndNounAfterALabel) {
   VerifieCas({{"We studied influenza A viruses."},
