@@ -372,6 +372,28 @@ TEST(Generators, Possessives) {
               {"Our school bus was late."}});
 }
 
+// A plural object before what it is given, or before what it is made to do, owns nothing; "the other's", "one's" and an
+// age own; a name of antiquity in -us or -es keeps its lone apostrophe. A possessor of the same shape is still marked.
+TEST(Generators, PossessivesOfObjectsPronounsAndOldNames) {
+  VerifieCas({{"It will provide customers information about their health."},
+              {"How do parents choose when buying their children books?"},
+              {"It would save the customers money."},
+              {"They acted by denying women suffrage."},
+              {"The guide helps readers transition between ideas."},
+              {"We let students choose."},
+              {"Both should understand the other's viewpoint."},
+              {"Our ratio could equal the referent other's."},
+              {"Power is the ability to exercise one's will over others."},
+              {"You may think that a 15-year-old's comments matter."},
+              {"In Copernicus’ time, few people thought so."},
+              {"Suppose Eratosthenes’ results were right."},
+              {"In Jesus’ life it was so."},
+              {"I like the students work.", "I like the student's work."},
+              {"She saw the teachers cars.", "She saw the teachers' cars."},
+              {"It is the others's turn.", "It is the others' turn."},
+              {"We read Jones’ letters.", "We read Jones’s letters."}});
+}
+
 TEST(Generators, DoubledWords) {
   VerifieCas({{"I saw the the cat.", "I saw the cat."},
               {"It is at the end of the of the road.", "It is at the end of the road."},

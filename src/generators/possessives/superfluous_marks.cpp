@@ -67,7 +67,15 @@ bool MotGardeSaMarque(const NoeudEN* mot) {
   const bool signe =
       mot->EstExclu() || (mot->DonneLongueur() == 1 && !Est(mot, Mot::I)) || Est(mot, ClasseCasse::Mixte);
   const bool reciproque = UnDe(u"each other", u"one another")(mot) || (Est(mot, u"other") && Est(avant, u"each"));
-  return signe || reciproque || (!Connu(mot) && EstEnCasseCourante(mot)) || diplome || enTete || parent ||
+  // "the other's viewpoint", "the referent other's.", "one's will", "one's own": pronouns that own.
+  const bool pronomPossesseur =
+      (Est(mot, u"other") && AGauche(mot, u"the", 2) && !UnDe(u"not", u"been", Tag::VBN, Tag::VBG)(apres)) ||
+      (Est(mot, u"one") && (PeutEtre(apres, Categorie::Noun) || Est(apres, u"own")));
+  // "a 15-year-old's comments", "a sixty-five-year-old's life": the age names a person.
+  const bool age = FinitPar(mot, u"year-old") || (Est(mot, u"old") && EstExactement(avant, u"-") &&
+                                                  Est(Precedent(mot, 2), {u"year", u"month", u"week", u"day"}));
+  return signe || reciproque || pronomPossesseur || age || (!Connu(mot) && EstEnCasseCourante(mot)) || diplome ||
+         enTete || parent ||
          UnDe(&NoeudEN::EstPonctuation, Categorie::Symbol, Categorie::AdvInterro, u"let", u"today", u"here",
               u"it")(mot) ||
          Est(apres, Categorie::NumOrd) || (FinPhrase(apres) && !apres->EstPonctuation());
