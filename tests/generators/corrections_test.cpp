@@ -314,6 +314,17 @@ TEST(Generators, SubjectAndVerbOfTheRightWords) {
               {"If there are an adequate number of customers, it pays."},
               {"There are no returns in the long run."},
               {"The waves do not, of course, have music in them."},
+              // an example, a superlative's pick, an inversion, a modifier or a phrase taken for the subject
+              {"Model solar systems like the one we presented have been built."},
+              {"All but one of the hottest years have taken place since 2000."},
+              {"Causes such as environmental awareness are often important."},
+              {"For example, large firms such as Exxon are private."},
+              {"The most interesting of these is Triton."},
+              {"In which layer are almost all clouds formed?"},
+              {"Beneath the flower are emblazoned the words."},
+              {"The distances measured using parallax are the standard."},
+              {"In the intervening years has the mix of crops changed?"},
+              {"The boys in the yard is loud.", "The boys in the yard are loud."},
               {"He walks to school and eat lunch there.", "He walks to school and eats lunch there."},
               {"The number of cars are high.", "The number of cars is high."},
               {"There is cats in the yard.", "There are cats in the yard."},
@@ -392,6 +403,15 @@ TEST(Generators, PossessivesOfObjectsPronounsAndOldNames) {
               {"She saw the teachers cars.", "She saw the teachers' cars."},
               {"It is the others's turn.", "It is the others' turn."},
               {"We read Jones’ letters.", "We read Jones’s letters."}});
+}
+
+// After a linking verb, a plural that the dictionary knows as a noun is one; an adjective given a plural is not.
+TEST(Generators, PluralNounsAfterALinkingVerb) {
+  VerifieCas({{"All women were equals."},
+              {"Organizations are collectives of people."},
+              {"They are often complexes of neurons."},
+              {"They are happys.", "They are happy."},
+              {"The houses are bigs.", "The houses are big."}});
 }
 
 TEST(Generators, DoubledWords) {

@@ -190,10 +190,53 @@ bool EstUneBaseRegie(const NoeudEN* sujet, const NoeudEN* verbe) {
 }
 
 // "Inside the core are the computers": the noun before the verb belongs to the preposition.
+// "Interspersed in the text are features", "Beneath the flower are emblazoned the words", "In which layer are almost
+// all clouds formed?", "In those years has the mix changed?"
 bool EstInversionApresComplement(const NoeudEN* sujet, const NoeudEN* verbe) {
-  return VerbeBe(verbe) && Precede(sujet, verbe) && UnDe(PrepSelonCateg, Tag::VBG)(DonneDebutDeProposition(sujet)) &&
-         !PronomPersonnelSujetPasAmbiguObjet(sujet) && !AGauche(sujet->DonneDebutGroupeNominal(), Nom) &&
-         UnDe(Det, Nom, Adj, Tag::CD)(Suivant(verbe));
+  if (!Precede(sujet, verbe) || PronomPersonnelSujetPasAmbiguObjet(sujet) ||
+      AGauche(sujet->DonneDebutGroupeNominal(), Nom))
+    return false;
+  const NoeudEN *apres = Suivant(verbe), *debut = DonneDebutDeProposition(sujet);
+  const bool question = SuiviDePointInterrogation(verbe) && PrepSelonCateg(sujet->DonnePremierNoeudPhrase()) &&
+                        UnDe(VerbeHave, u"do", u"does", u"did")(verbe) &&
+                        UnDe(Det, DeterminantPossessif, PronomPersonnelSujet)(apres);
+  const bool complement = UnDe(PrepSelonCateg, Tag::VBG, Tag::VBN)(debut) ||
+                          (UnDe(Tag::WDT, Tag::WP)(Precedent(debut)) && PrepSelonCateg(Precedent(debut, 2)));
+  return question || (complement && VerbeBe(verbe) &&
+                      (UnDe(Det, Nom, Adj, Tag::CD, Tag::VBN, u"almost", u"all")(apres) ||
+                       PeutEtre(apres, Categorie::Verb, Flexion::ParticipePasse)));
+}
+
+// "model systems like the one we presented have", "causes such as awareness are", "all but one of the years have": the
+// noun of an example, or the one left out, is not the subject.
+bool EstExempleDUnNomAnterieur(const NoeudEN* sujet, const NoeudEN* verbe) {
+  constexpr int kPortee = 10;
+  if (!Precede(sujet, verbe)) return false;
+  const NoeudEN* debut = sujet->DonneDebutGroupeNominal() ? sujet->DonneDebutGroupeNominal() : sujet;
+  if (Est(Precedent(debut), u"but") && Est(Precedent(debut, 2), u"all")) return !EstAuSingulier(verbe);
+  const NoeudEN* exemple = AGauche(debut, UnDe(u"such as", u"like", u"including", u"as"), kPortee);
+  if (!exemple || Entre(exemple, debut, OuvreUneProposition)) return false;
+  const NoeudEN* tete = Precedent(exemple, Virgule(Precedent(exemple)) ? 2 : 1);
+  if (Est(exemple, u"as")) {
+    if (!Est(tete, u"such")) return false;
+    tete = Precedent(tete);
+  }
+  // "Causes such as …" opens the sentence, where the tagger may take the noun for a verb.
+  const bool pluriel =
+      tete && (tete->EstNomPluriel() || (!Nom(tete) && PeutEtre(tete, Categorie::Noun, Flexion::Pluriel)));
+  return (EstTeteDeGroupe(tete) || PeutEtre(tete, Categorie::Noun)) && pluriel != EstAuSingulier(verbe) &&
+         !Entre(tete, verbe, EstVerbeFini);
+}
+
+// "The most interesting of these is": the verb agrees with the one picked out.
+bool EstChoisiParUnSuperlatif(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* debut = sujet->DonneDebutGroupeNominal() ? sujet->DonneDebutGroupeNominal() : sujet;
+  const NoeudEN* choix = Precedent(debut, 2);
+  const auto superlatif = [](const NoeudEN* n) {
+    return PeutEtre(n, Flexion::Superlatif) || Est(Precedent(n), u"most");
+  };
+  return EstAuSingulier(verbe) &&
+         ((Est(Precedent(debut), u"of") && superlatif(choix)) || (Est(Suivant(sujet), u"of") && superlatif(sujet)));
 }
 
 // "the Navajo are", "the team have": British writers, above all, give a group a plural verb.
@@ -354,6 +397,15 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
   const NoeudEN* sujet = verbe->TrouveSujet();
   if (!sujet || (Est(sujet, u"none") && Precede(verbe, sujet))) return true;  // "there were none"
   // "there are no returns in the long run": a phrase of place or time is no subject.
+  // "For example, firms such as these are": a phrase that can be an adverb or is set off by a comma; "the distances
+  // measured using parallax are": a participle of a reduced clause; "model solar systems like these have": a noun that
+  // qualifies the next.
+  const NoeudEN* nomSuivant = ADroite(sujet, Nom, 3);
+  const bool qualifieLeSuivant =
+      Nom(sujet) && Precede(nomSuivant, verbe) && sujet->DonneHypothese()->SontDansMemeChunk(sujet, nomSuivant);
+  if ((MotContient(sujet, u" ") && (PeutEtre(sujet, Categorie::Adv) || Virgule(Suivant(sujet)))) ||
+      (Est(sujet, Tag::VBG) && UnDe(Tag::VBN, Nom)(Precedent(sujet))) || qualifieLeSuivant)
+    return true;
   if (UnDe(Categorie::Adv, Categorie::Prep)(sujet) || EstSujetApresThereDouteux(sujet, verbe) ||
       EstBaseApresDoOuModal(verbe))
     return true;
@@ -378,7 +430,8 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          EstEachApresSonPluriel(sujet, verbe) || EstSujetGerondif(sujet, verbe) || EstPronomInterrogatifSujet(sujet) ||
          EstWereSubjonctif(sujet, verbe) || EstInversionApresNeither(sujet, verbe) ||
          EstDernierDUneListe(sujet, verbe) || EstSecondVerbeDUnePaire(sujet, verbe) ||
-         EstNomOuAdjectifApresDeterminant(sujet, verbe);
+         EstNomOuAdjectifApresDeterminant(sujet, verbe) || EstExempleDUnNomAnterieur(sujet, verbe) ||
+         EstChoisiParUnSuperlatif(sujet, verbe);
 }
 
 }  // namespace parlix
