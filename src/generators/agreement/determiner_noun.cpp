@@ -57,6 +57,11 @@ bool EstPlurielApresDetSingulier(const NoeudEN* nom) {
       AGauche(nom, ConjonctionPasSuivieDeDetOuCardinal, 2)) {
     return false;
   }
+  // "a company prices goods": the singular noun, its verb read as a noun, and the verb's object.
+  const auto verbeApresSonSujet = [](const NoeudEN* n) {
+    return PeutEtre(n, Categorie::Verb, Flexion::TroisiemeSing) && NomSing(Precedent(n));
+  };
+  if (Entre(det, nom, verbeApresSonSujet)) return false;
   if (Est(nom, u"people") && (AOuAn(det) || !EstAnalyseStatistiqueActive())) return false;
   // "option a offers", "influenza A viruses": a letter that labels the noun before it.
   const bool lettre = Nom(Precedent(det)) && Suivant(det) == nom &&

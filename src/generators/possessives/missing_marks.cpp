@@ -186,11 +186,12 @@ double DonnePoidsMarqueManquante(const NoeudEN* possesseur) {
   return n->EstNomPluriel() && DetSing(det) && !pronomEtVerbe ? 8 : 0;
 }
 
-// "My parents lives in Paris.": with a mark, the sentence would have no verb left.
+// "My parents lives in Paris.", "One in four adults experience a disorder.": with a mark, the sentence would have no
+// verb left.
 bool EstLeSeulVerbePossible(const NoeudEN* n) {
   const auto verbe = [](const NoeudEN* m) { return Verbe(m) || Modal(m); };
-  return PeutEtre(n, Categorie::Verb, Flexion::TroisiemeSing) && PonctFinale(n->DonneDernierNoeudPhrase()) &&
-         !AGauche(n, verbe) && !ADroite(n, verbe);
+  return (PeutEtre(n, Categorie::Verb, Flexion::TroisiemeSing) || PeutEtreVerbeBase(n)) &&
+         PonctFinale(n->DonneDernierNoeudPhrase()) && !AGauche(n, verbe) && !ADroite(n, verbe);
 }
 
 // Verbs whose first object receives the second, and verbs whose object does what the next verb says.
@@ -214,10 +215,18 @@ bool SeLitSansMarque(const NoeudEN* possesseur) {
   const NoeudEN* verbe = Precedent(debut ? debut : possesseur);
   if (Verbe(verbe) && Parmi(verbe->DonneLemme(), kVerbesDeDon) && Nom(n) && !EstDuree(possesseur)) return true;
   if (possesseur->EstNomPluriel() && EstLeSeulVerbePossible(n)) return true;
+  // "a country shifts resources", "this company targets workers": a singular noun, its verb and the verb's object.
+  if (PeutEtre(possesseur, Categorie::Verb, Flexion::TroisiemeSing) && NomSing(Precedent(possesseur)) &&
+      UnDe(Det, DeterminantPossessif)(Precedent(possesseur, 2)))
+    return true;
+  // "What difficulties do their family members face?": the verb that "do" or a modal calls for.
+  if (PeutEtreVerbeBase(n) && UnDe(Modal, u"do", u"does", u"did")(Precedent(debut ? debut : possesseur))) return true;
   if (Est(possesseur, ClasseCasse::Initiale) || !PeutEtre(n, Categorie::Noun)) return !Nom(apres) || Nom(n);
   if (EstDuree(possesseur) || DetSing(Precedent(possesseur)) || !PeutEtre(n, Categorie::Verb, Flexion::Base))
     return false;
-  if (ThatOuvreUneProposition(Precedent(possesseur))) return true;  // "we recommend that patients rest"
+  // "we recommend that patients rest", "dictate that the planets move"
+  if (ThatOuvreUneProposition(Precedent(possesseur)) || (debut != possesseur && Est(Precedent(debut), u"that")))
+    return true;
   // "let students choose", "helps readers transition": the verb's object, and what it is made to do.
   if (Verbe(Precedent(possesseur)) && Parmi(Precedent(possesseur)->DonneLemme(), kVerbesCausatifs)) return true;
   const NoeudEN* avant = Precedent(possesseur->DonneDebutGroupeNominal());
