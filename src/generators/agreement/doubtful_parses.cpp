@@ -182,11 +182,18 @@ bool EstUneBaseRegie(const NoeudEN* sujet, const NoeudEN* verbe) {
                       Suivant(regent) == sujet) ||
                      EstBaseApresUneDemande(sujet);
   const bool question = Est(sujet, {u"anyone", u"anybody"}) && Est(verbe->DonneDernierNoeudPhrase(), u"?");
+  // "heard someone other than a teacher say", "let the children play": the object of a verb of perception or of
+  // causing, and the bare infinitive that it governs.
+  const bool perception =
+      Verbe(regent) &&
+      Parmi(regent->DonneLemme(), {u"hear", u"see", u"watch", u"feel", u"notice", u"let", u"make", u"help"}) &&
+      !Entre(regent, sujet, UnDe(OuvreUneProposition, Virgule));
   // "need not worry", "need only supply", "need be"
   const bool apresAdverbe = Est(Suivant(verbe), {u"only", u"hardly", u"never"}) && PeutEtreVerbeBase(Suivant(verbe, 2));
   const bool semiModal = Est(verbe, {u"need", u"dare"}) &&
                          (Est(Suivant(verbe), Mot::Not) || apresAdverbe || UnDe(Tag::VB, u"be")(Suivant(verbe)));
-  return inversion || ordre || question || semiModal || (Est(verbe, u"be") && !PronomPersonnelSujet(sujet));
+  return inversion || ordre || question || perception || semiModal ||
+         (Est(verbe, u"be") && !PronomPersonnelSujet(sujet));
 }
 
 // "Inside the core are the computers": the noun before the verb belongs to the preposition.
@@ -310,8 +317,13 @@ bool EstDernierDUneListe(const NoeudEN* sujet, const NoeudEN* verbe) {
 }
 
 // "Uranus and Neptune each have", "they each spend": "each" after its plural stands apart from the verb.
+// "Britain, the United States, and Japan—each scuttle": also after a list set off by a dash.
 bool EstEachApresSonPluriel(const NoeudEN* sujet, const NoeudEN* verbe) {
-  return Est(sujet, u"each") && !EstAuSingulier(verbe) && UnDe(Nom, NomPropre, PronomPersonnel)(Precedent(sujet));
+  constexpr int kPorteeDeLaListe = 8;
+  const NoeudEN* avant = Precedent(sujet);
+  const bool apresUnTiret = EstUnDesSignes(avant, u"—–") && AGauche(avant, UnDe(NomPlur, Virgule), kPorteeDeLaListe);
+  return Est(sujet, u"each") && !EstAuSingulier(verbe) &&
+         (UnDe(Nom, NomPropre, PronomPersonnel)(avant) || apresUnTiret);
 }
 
 // "Rating people is rarely easy": a gerund heads the subject, whatever its tag.
@@ -322,7 +334,9 @@ bool EstSujetGerondif(const NoeudEN* sujet, const NoeudEN* verbe) {
 }
 
 // "Which are the most cogent?": the number is that of the answer.
-bool EstPronomInterrogatifSujet(const NoeudEN* sujet) { return Est(sujet, {u"which", u"what"}) && !Precedent(sujet); }
+bool EstPronomInterrogatifSujet(const NoeudEN* sujet) {
+  return Est(sujet, {u"which", u"what", u"who"}) && !Precedent(sujet);
+}
 
 // "as it were", "suppose that this were true", "if there were none", "unless a designer were assumed", "a judge were to
 // find": a subjunctive.
@@ -406,6 +420,18 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
   if ((MotContient(sujet, u" ") && (PeutEtre(sujet, Categorie::Adv) || Virgule(Suivant(sujet)))) ||
       (Est(sujet, Tag::VBG) && UnDe(Tag::VBN, Nom)(Precedent(sujet))) || qualifieLeSuivant)
     return true;
+  // "Johnson & Johnson was", "fifteen thousand Cherokee were": a firm's name; a people counted.
+  const bool nom = Est(Precedent(sujet), u"&") || Est(Suivant(sujet), u"&") ||
+                   (Est(sujet, ClasseCasse::Initiale) && Est(Precedent(sujet), Tag::CD));
+  // "more than half do", "two thirds is made of": a share counts what it is of.
+  const bool part = (Est(sujet, {u"half", u"most", u"majority"}) && !EstAuSingulier(verbe)) ||
+                    (Est(sujet, {u"thirds", u"quarters", u"fifths", u"halves"}) && EstAuSingulier(verbe));
+  // "managers who were present were": the relative pronoun has its verb already.
+  const bool relativeComplete =
+      PronomRelatifSelonGraphie(sujet) && Precede(sujet, verbe) && Entre(sujet, verbe, EstVerbeFini);
+  // "the Umayyads in turn were": a phrase that is no noun.
+  const bool locution = MotContient(sujet, u" ") && !PeutEtre(sujet, Categorie::Noun) && !NomPropre(sujet);
+  if (nom || part || relativeComplete || locution) return true;
   if (UnDe(Categorie::Adv, Categorie::Prep)(sujet) || EstSujetApresThereDouteux(sujet, verbe) ||
       EstBaseApresDoOuModal(verbe))
     return true;
