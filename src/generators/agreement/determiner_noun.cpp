@@ -62,10 +62,19 @@ bool EstPlurielApresDetSingulier(const NoeudEN* nom) {
     return PeutEtre(n, Categorie::Verb, Flexion::TroisiemeSing) && NomSing(Precedent(n));
   };
   if (Entre(det, nom, verbeApresSonSujet)) return false;
+  // "This surprised scientists", "recognized this centuries ago", "all of this works", "demand that laws be clear": the
+  // word is a pronoun or a conjunction, and the noun goes with what follows it.
+  const bool pronom = Entre(det, nom, &NoeudEN::EstVerbeFiniSelonTag) || Est(Suivant(nom), u"ago") ||
+                      (Est(Precedent(det), u"of") && Est(Precedent(det, 2), {u"all", u"some", u"most", u"much"})) ||
+                      (That(det) && UnDe(Tag::VB, Tag::VBP, u"be")(Suivant(nom)));
+  // "a careers page", "an accounts receivable report": a plural that names a kind of the next noun.
+  const bool qualifie = AOuAn(det) && Suivant(det) == nom && NomSing(Suivant(nom)) && !PonctFinale(Suivant(nom));
+  if (pronom || qualifie) return false;
   if (Est(nom, u"people") && (AOuAn(det) || !EstAnalyseStatistiqueActive())) return false;
   // "option a offers", "influenza A viruses": a letter that labels the noun before it.
-  const bool lettre = Nom(Precedent(det)) && Suivant(det) == nom &&
-                      (PeutEtre(nom, Categorie::Verb) || (EstExactement(det, u"A") && !DebutPhraseOuSegment(det)));
+  // "the number of A grades": a capital letter inside the sentence is a grade or a label.
+  const bool lettre = Suivant(det) == nom && ((Nom(Precedent(det)) && PeutEtre(nom, Categorie::Verb)) ||
+                                              (EstExactement(det, u"A") && !DebutPhraseOuSegment(det)));
   if (Est(det, Mot::A) && (lettre || Entre(nom, det, Virgule))) return false;
   if (EstForme(det, Mot::Much, Flexion::Base) && NomComptableAmbiguNonComptableRare(nom))
     return false;  // "many" is meant
@@ -118,6 +127,11 @@ bool EstSingulierApresOneOfThe(const NoeudEN* nom) {
   if (!NomSingPasSuiviDeClitPoss(nom)) return false;
   const NoeudEN *det = nom->TrouveDeterminant(), *suivant = Suivant(nom);
   if (!det || Nom(suivant)) return false;
+  // "one of the reasons science has", "one of the “genius” awards", "one of the extreme (or vice) states", "one of
+  // their number", "one of your choice": the plural comes elsewhere, or the phrase is set.
+  if (Entre(det, nom, NomPlur) || Est(suivant, &NoeudEN::EstGuillemet) || ParentheseOuvrante(suivant) ||
+      (DeterminantPossessif(det) && Est(nom, {u"number", u"choice", u"own"})))
+    return false;
   if (Est(det, {Mot::ALotOf, Mot::LotsOf})) return !NonComptable(nom);
   // "one of the family", "chapter one of the book"
   if ((Precedent(nom) == det && Est(nom, Propriete::Collectif)) || Est(Precedent(det, 3), Propriete::PartieDocument))
@@ -333,7 +347,7 @@ bool AdmetLeSingulier(const NoeudEN* det, const NoeudEN* nom) {
     return Est(Precedent(avant), {u"those", u"number"}) ||
            (CardinalArabe(Precedent(avant)) && Nom(Precedent(avant, 2)));
   }
-  if (AGauche(nom, SymboleMonetaire, 3)) return true;
+  if (AGauche(nom, UnDe(SymboleMonetaire, u"%"), 3)) return true;  // "a $2 billion deal", "a 60% price increase"
   if (!det->EstCardinal()) return false;
   // "the top three approach", "the number two spot": the number ranks the one thing.
   if (Est(Precedent(det), {u"top", u"number"})) return true;
