@@ -15,8 +15,10 @@ namespace parlix {
 namespace {
 
 // Prepositions that never open a clause, and verbs that often do without "that".
-constexpr Vue kPrepositionsPures[] = {u"of",   u"in",   u"on",      u"at",      u"by",    u"to",    u"from",
-                                      u"with", u"into", u"through", u"between", u"among", u"under", u"within"};
+constexpr Vue kPrepositionsPures[] = {
+    u"of",      u"in",      u"on",     u"at",      u"by",      u"to",         u"from",    u"with",    u"into",
+    u"through", u"between", u"among",  u"under",   u"within",  u"near",       u"inside",  u"outside", u"across",
+    u"behind",  u"beyond",  u"toward", u"towards", u"without", u"throughout", u"against", u"upon",    u"beneath"};
 constexpr Vue kVerbesDOpinion[] = {u"think",  u"believe", u"know", u"say",  u"mean",    u"hope",    u"feel",
                                    u"guess",  u"suppose", u"find", u"show", u"suggest", u"realize", u"realise",
                                    u"notice", u"agree",   u"hear", u"bet",  u"ensure",  u"claim",   u"argue"};
@@ -27,9 +29,13 @@ constexpr Vue kPartitifs[] = {u"rest",    u"bulk", u"remainder", u"half",       
 bool EstVerbeFini(const NoeudEN* n) { return Est(n, {Tag::VBZ, Tag::VBP, Tag::VBD, Tag::MD}); }
 
 // "the atoms returned by a star are", "particles that make up a gas are": the supposed subject is an object.
+// "radiation from hot, young stars produces": the adjectives before the noun, and their commas, belong to its group.
 bool EstEnPositionDObjet(const NoeudEN* sujet, const NoeudEN* verbe) {
   const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
   const NoeudEN* avant = Precedent(debut ? debut : sujet);
+  while (UnDe(&NoeudEN::EstTagAdjectif, Virgule)(avant) && Precede(Precedent(avant), sujet)) avant = Precedent(avant);
+  // "the fields inside it accelerate"
+  if (Est(sujet, {u"it", u"you"}) && PrepSelonCateg(Precedent(sujet)) && Precede(sujet, verbe)) return true;
   if (!avant || !Precede(sujet, verbe) || PronomPersonnelSujetPasAmbiguObjet(sujet) || PronomRelatifSelonGraphie(sujet))
     return false;
   return Est(avant, kPrepositionsPures) ||
