@@ -345,6 +345,7 @@ TEST(Generators, SubjectAndVerbOfTheRightWords) {
               {"Just as radiation from hot, young stars produces regions, it glows."},
               {"Gas found near hot stars emits light."},
               {"Most developed countries today have a democratic system."},
+              {"Find a facility that fits your needs that is easy to reach."},
               {"The managers who was present left.", "The managers who were present left."},
               {"The boys in the yard is loud.", "The boys in the yard are loud."},
               {"He walks to school and eat lunch there.", "He walks to school and eats lunch there."},

@@ -136,7 +136,10 @@ bool UnAutreAntecedentSAccorde(const NoeudEN* pronom, const NoeudEN* verbe) {
     return (EstTeteDeGroupe(n) && SAccorde(n, verbe)) || (Est(n, u"one") && EstAuSingulier(verbe));
   };
   const NoeudEN* autre = AGauche(pronom, convient, 10);
-  return autre && !Entre(autre, pronom, EstVerbeFini) && Entre(autre, pronom, PrepSelonCateg);
+  if (autre && !Entre(autre, pronom, EstVerbeFini) && Entre(autre, pronom, PrepSelonCateg)) return true;
+  // "a facility that fits your needs that is close": a second relative clause on the antecedent of the first.
+  const NoeudEN* premier = AGauche(pronom, PronomRelatifSelonGraphie, 10);
+  return premier && EstTeteDeGroupe(Precedent(premier)) && SAccorde(Precedent(premier), verbe);
 }
 
 // "marketing analyzes the needs of those who buy and decides": the verb has the form of one that it may go with.
