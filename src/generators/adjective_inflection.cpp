@@ -30,6 +30,14 @@ bool EstEnPositionDAttribut(const NoeudEN* n) {
          (objet && AGauche(avant, &NoeudEN::EstVerbeAttributifDeLObjet, 2));
 }
 
+// "the galaxies are ellipticals", "all women were equals", "organizations are collectives": after a linking verb, a
+// plural that the dictionary knows as a noun in use is the noun, not an adjective with a stray ending.
+bool EstUnNomAttribut(const NoeudEN* n) {
+  constexpr int kFrequenceDUnNomEnUsage = 12;  // about one in a hundred million words
+  return Connu(n) && n->EstNomPluriel() && !NomSelonCateg(Suivant(n)) &&
+         static_cast<int>(n->DonneFrequenceMaxCateg(Categorie::Noun)) >= kFrequenceDUnNomEnUsage;
+}
+
 // A plural noun may well qualify another ("futures market"); an adjective only copies the plural of its noun.
 bool EstEnPositionDEpithete(const NoeudEN* n) {
   return (!Connu(n) || NomPlur(Suivant(n))) &&
@@ -62,7 +70,7 @@ void GenereFormeSansPluriel(const NoeudEN* n, Derivation& derivation) {
 template <>
 void GenEvalFlexionAdjectif::Examine(const ListeNoeuds& noeuds, Derivation& derivation) const {
   for (const NoeudEN* n : noeuds) {
-    if (RessembleAUnPluriel(n) && (EstEnPositionDAttribut(n) || EstEnPositionDEpithete(n)))
+    if (RessembleAUnPluriel(n) && ((EstEnPositionDAttribut(n) && !EstUnNomAttribut(n)) || EstEnPositionDEpithete(n)))
       GenereFormeSansPluriel(n, derivation);
   }
 }

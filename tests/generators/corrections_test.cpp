@@ -271,6 +271,38 @@ TEST(Generators, DeterminerAndNounAfterKindsOf) {
               {"I bought several book.", "I bought several books."}});
 }
 
+// A verb after a determiner and its noun where a clause begins, a number that ranks or spans, and "all" of one whole
+// thing are left; the same determiners before a noun of the wrong number are still mended.
+TEST(Generators, DeterminerAndNounOfVerbsAndLabels) {
+  VerifieCas({{"It is coverage that an individual buys from a firm."},
+              {"Traits influence how an individual deals with conflict."},
+              {"It is a trait an individual shares with a group."},
+              {"When an executive issues an order, it is news."},
+              {"To see why this works, remember the rule."},
+              {"This offers both an opportunity and a challenge."},
+              {"Although the two share some traits, they differ."},
+              {"They asked whether planet systems all lie in one plane."},
+              {"The daily top three approach is simple."},
+              {"The court decided with a 6–3 vote."},
+              {"In general, firms have two time spans."},
+              {"It is not at all the case."},
+              {"Nearly all the planet is covered."},
+              {"This surprised scientists, who expected it."},
+              {"Humans recognized this centuries ago."},
+              {"You will examine how all of this works in practice."},
+              {"They should demand that existing governments protect rights."},
+              {"A study found that the number of A grades has risen."},
+              {"How did the 60% price increase end up?"},
+              {"This is one of the reasons science has made progress."},
+              {"He tends toward one of the extreme (or vice) states."},
+              {"I read a good books.", "I read a good book."},
+              {"Who knows this people?", "Who knows these people?"},
+              {"I like this books very much.", "I like this book very much."},
+              {"I saw the two dog in the park.", "I saw the two dogs in the park."},
+              {"It took 2–3 day.", "It took 2–3 days."},
+              {"All the student are here.", "All the students are here."}});
+}
+
 // A capital letter or a figure that labels the noun before it is no determiner.
 TEST(Generators, DeterminerAndNounAfterALabel) {
   VerifieCas({{"We studied influenza A viruses."},
@@ -312,6 +344,76 @@ TEST(Generators, SubjectAndVerb) {
               {"Smoking, poor sleep in old age, and weight loss were associated with falls."},
               {"The dog, the cat and the bird is hungry.", "The dog, the cat and the bird are hungry."},
               {"The dog barks and the cats runs.", "The dog barks and the cats run."}});
+}
+
+// A clause that asks for something, or supposes it, keeps the base form or "were".
+TEST(Generators, SubjectAndVerbInSubjunctives) {
+  VerifieCas({{"He suggested to the head of the school, that he begin a search."},
+              {"Many owners desire that their company become a public firm."},
+              {"It is important that the plan play a role."},
+              {"One of the provisions was that it meet again."},
+              {"They signed it with the provision that it establish trade."},
+              {"Suppose, for example, that our planet were heated."},
+              {"Unless a designer were assumed, the claim fails."},
+              {"Each costs more than if there were only one kind."},
+              {"Consider the case in which a judge were to find him guilty."},
+              {"A central bank need only supply more of its currency."},
+              {"He bought the book that he like.", "He bought the book that he likes."},
+              {"He says that he were late.", "He says that he was late."},
+              {"He need a car.", "He needs a car."}});
+}
+
+// The second verb of a pair, a noun that could be a verb, and the noun after "there" are not taken for a subject and
+// its verb; the same shapes with a real subject are still mended.
+TEST(Generators, SubjectAndVerbOfTheRightWords) {
+  VerifieCas({{"When a siren approaches you and then moves away, the pitch falls."},
+              {"Marco shops at stores for clothes and economizes when possible."},
+              {"An infant stops breathing during sleep and dies."},
+              {"Since that time, its mantle has cooled and become solid."},
+              {"Deep breathing helps lower stress and reduce anxiety."},
+              {"It enables computers to reason and learn to solve problems."},
+              {"If the astronomy course you are taking is hard, rest."},
+              {"QuickBooks is a popular software program that a firm can buy."},
+              {"Whichever search tool you use, nothing is magic."},
+              {"They had been reduced to that condition by force."},
+              {"One of the most articulate critics was a lawyer."},
+              {"There is a lot more to the sky than meets the eye."},
+              {"There is only failure, or obstacles that become lessons."},
+              {"If there are an adequate number of customers, it pays."},
+              {"There are no returns in the long run."},
+              {"The waves do not, of course, have music in them."},
+              // an example, a superlative's pick, an inversion, a modifier or a phrase taken for the subject
+              {"Model solar systems like the one we presented have been built."},
+              {"All but one of the hottest years have taken place since 2000."},
+              {"Causes such as environmental awareness are often important."},
+              {"For example, large firms such as Exxon are private."},
+              {"The most interesting of these is Triton."},
+              {"In which layer are almost all clouds formed?"},
+              {"Beneath the flower are emblazoned the words."},
+              {"The distances measured using parallax are the standard."},
+              {"In the intervening years has the mix of crops changed?"},
+              {"I was surprised when I heard someone other than a teacher say that."},
+              {"Britain, the United States, and Japan—each scuttle some ships."},
+              {"Who were the colonizers?"},
+              {"After the merger, Johnson & Johnson was required to sell brands."},
+              {"Some fifteen thousand Cherokee were relocated."},
+              {"Many adults do not vote, but more than half do."},
+              {"Its core is iron; two thirds is made of silicates."},
+              {"Several managers who were present were embarrassed."},
+              {"With each pass, the magnetic fields inside it accelerate the particles."},
+              {"Just as radiation from hot, young stars produces regions, it glows."},
+              {"Gas found near hot stars emits light."},
+              {"Most developed countries today have a democratic system."},
+              {"Find a facility that fits your needs that is easy to reach."},
+              {"The managers who was present left.", "The managers who were present left."},
+              {"The boys in the yard is loud.", "The boys in the yard are loud."},
+              {"He walks to school and eat lunch there.", "He walks to school and eats lunch there."},
+              {"The number of cars are high.", "The number of cars is high."},
+              {"There is cats in the yard.", "There are cats in the yard."},
+              {"The dogs barks at night.", "The dogs bark at night."}});
+}
+
+TEST(Generators, SubjectAndVerbMessage) {
   const auto trouvailles = Verifie("The cat and the dog is hungry.");
   ASSERT_EQ(trouvailles.size(), 1u);
   EXPECT_EQ(trouvailles[0].message, "The verb is should agree with cat and… dog.");
@@ -361,6 +463,47 @@ TEST(Generators, Possessives) {
               {"I slept at my friend house.", "I slept at my friend's house."},
               {"My phone battery is flat."},
               {"Our school bus was late."}});
+}
+
+// A plural object before what it is given, or before what it is made to do, owns nothing; "the other's", "one's" and an
+// age own; a name of antiquity in -us or -es keeps its lone apostrophe. A possessor of the same shape is still marked.
+TEST(Generators, PossessivesOfObjectsPronounsAndOldNames) {
+  VerifieCas({{"It will provide customers information about their health."},
+              {"How do parents choose when buying their children books?"},
+              {"It would save the customers money."},
+              {"They acted by denying women suffrage."},
+              {"The guide helps readers transition between ideas."},
+              {"We let students choose."},
+              {"This company targets workers in the trade."},
+              {"It occurs when a company prices goods so low."},
+              {"What difficulties do their family members face?"},
+              {"The force had to dictate that the planets move as Kepler said."},
+              {"Both should understand the other's viewpoint."},
+              {"Our ratio could equal the referent other's."},
+              {"Power is the ability to exercise one's will over others."},
+              {"You may think that a 15-year-old's comments matter."},
+              {"In Copernicus’ time, few people thought so."},
+              {"Suppose Eratosthenes’ results were right."},
+              {"In Jesus’ life it was so."},
+              {"There was no furniture upon the horse’s back."},
+              {"The area's only two factories had closed."},
+              {"Will it meet the buyer’s (or company’s) needs?"},
+              {"The movements for women’s and African American rights grew."},
+              {"Degrees include master’s, doctoral, and professional degrees."},
+              {"They face the failure's and a lot of trouble.", "They face the failures and a lot of trouble."},
+              {"I like the students work.", "I like the student's work."},
+              {"She saw the teachers cars.", "She saw the teachers' cars."},
+              {"It is the others's turn.", "It is the others' turn."},
+              {"We read Jones’ letters.", "We read Jones’s letters."}});
+}
+
+// After a linking verb, a plural that the dictionary knows as a noun is one; an adjective given a plural is not.
+TEST(Generators, PluralNounsAfterALinkingVerb) {
+  VerifieCas({{"All women were equals."},
+              {"Organizations are collectives of people."},
+              {"They are often complexes of neurons."},
+              {"They are happys.", "They are happy."},
+              {"The houses are bigs.", "The houses are big."}});
 }
 
 TEST(Generators, DoubledWords) {

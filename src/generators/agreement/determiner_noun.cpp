@@ -57,10 +57,24 @@ bool EstPlurielApresDetSingulier(const NoeudEN* nom) {
       AGauche(nom, ConjonctionPasSuivieDeDetOuCardinal, 2)) {
     return false;
   }
+  // "a company prices goods": the singular noun, its verb read as a noun, and the verb's object.
+  const auto verbeApresSonSujet = [](const NoeudEN* n) {
+    return PeutEtre(n, Categorie::Verb, Flexion::TroisiemeSing) && NomSing(Precedent(n));
+  };
+  if (Entre(det, nom, verbeApresSonSujet)) return false;
+  // "This surprised scientists", "recognized this centuries ago", "all of this works", "demand that laws be clear": the
+  // word is a pronoun or a conjunction, and the noun goes with what follows it.
+  const bool pronom = Entre(det, nom, &NoeudEN::EstVerbeFiniSelonTag) || Est(Suivant(nom), u"ago") ||
+                      (Est(Precedent(det), u"of") && Est(Precedent(det, 2), {u"all", u"some", u"most", u"much"})) ||
+                      (That(det) && UnDe(Tag::VB, Tag::VBP, u"be")(Suivant(nom)));
+  // "a careers page", "an accounts receivable report": a plural that names a kind of the next noun.
+  const bool qualifie = AOuAn(det) && Suivant(det) == nom && NomSing(Suivant(nom)) && !PonctFinale(Suivant(nom));
+  if (pronom || qualifie) return false;
   if (Est(nom, u"people") && (AOuAn(det) || !EstAnalyseStatistiqueActive())) return false;
   // "option a offers", "influenza A viruses": a letter that labels the noun before it.
-  const bool lettre = Nom(Precedent(det)) && Suivant(det) == nom &&
-                      (PeutEtre(nom, Categorie::Verb) || (EstExactement(det, u"A") && !DebutPhraseOuSegment(det)));
+  // "the number of A grades": a capital letter inside the sentence is a grade or a label.
+  const bool lettre = Suivant(det) == nom && ((Nom(Precedent(det)) && PeutEtre(nom, Categorie::Verb)) ||
+                                              (EstExactement(det, u"A") && !DebutPhraseOuSegment(det)));
   if (Est(det, Mot::A) && (lettre || Entre(nom, det, Virgule))) return false;
   if (EstForme(det, Mot::Much, Flexion::Base) && NomComptableAmbiguNonComptableRare(nom))
     return false;  // "many" is meant
@@ -113,6 +127,11 @@ bool EstSingulierApresOneOfThe(const NoeudEN* nom) {
   if (!NomSingPasSuiviDeClitPoss(nom)) return false;
   const NoeudEN *det = nom->TrouveDeterminant(), *suivant = Suivant(nom);
   if (!det || Nom(suivant)) return false;
+  // "one of the reasons science has", "one of the “genius” awards", "one of the extreme (or vice) states", "one of
+  // their number", "one of your choice": the plural comes elsewhere, or the phrase is set.
+  if (Entre(det, nom, NomPlur) || Est(suivant, &NoeudEN::EstGuillemet) || ParentheseOuvrante(suivant) ||
+      (DeterminantPossessif(det) && Est(nom, {u"number", u"choice", u"own"})))
+    return false;
   if (Est(det, {Mot::ALotOf, Mot::LotsOf})) return !NonComptable(nom);
   // "one of the family", "chapter one of the book"
   if ((Precedent(nom) == det && Est(nom, Propriete::Collectif)) || Est(Precedent(det, 3), Propriete::PartieDocument))
@@ -139,7 +158,11 @@ bool PlurielAppeleParThe(const NoeudEN* the, const NoeudEN* nom) {
                         !TraitUnion(Suivant(apres)) && !(Est(apres, Mot::Eight) && Suivant(apres) == nom);
   const bool ordinalEtCardinal =  // "the first two day"
       Est(apres, &NoeudEN::EstOrdinal) && Est(Suivant(apres), &NoeudEN::EstCardinal) && !Est(Suivant(apres), Mot::One);
-  const auto all = [](const NoeudEN* n) { return Est(n, u"all") && PasPrecedayDeFirstOfNiAbove(n); };
+  // Not "not at all the case", "all the planet is covered": the whole of one thing.
+  const auto all = [&](const NoeudEN* n) {
+    return Est(n, u"all") && PasPrecedayDeFirstOfNiAbove(n) && !Est(Precedent(n), u"at") &&
+           !Est(Suivant(nom), {u"is", u"was", u"has"});
+  };
   const bool partitif = all(avant) || (Est(avant, u"of") && (all(Precedent(avant)) || Est(Precedent(avant), u"some")));
   return Entre(the, nom, deuxOrdinaux) || cardinal || ordinalEtCardinal || (partitif && AdmetPlurielApresAll(nom));
 }
@@ -202,8 +225,13 @@ bool PeutEtrePronomEtVerbe(const NoeudEN* det, const NoeudEN* nom) {
   // "the two influence each other", "the three run through": the number stands for the people or things counted.
   const bool nombreApresThe = (Est(det, u"the") && Suivant(det, 2) == nom && Suivant(det)->EstCardinal()) ||
                               (det->EstCardinal() && Est(Precedent(det), u"the") && Suivant(det) == nom);
-  if (nombreApresThe && nom->PeutEtreCategEtFlexion(Categorie::Verb, Flexion::Base) &&
-      Est(Suivant(nom), {u"to", u"that", u"out", u"each", u"each other", u"one another", u"through", u"with"}))
+  const auto complementDuNombre = UnDe(u"to", u"that", u"out", u"each", u"each other", u"one another", u"through",
+                                       u"with", Det, DeterminantPossessif, PronomPersonnelObjet);
+  if (nombreApresThe && nom->PeutEtreCategEtFlexion(Categorie::Verb, Flexion::Base) && complementDuNombre(Suivant(nom)))
+    return true;
+  // "planet systems all lie in one plane", "they all agree": "all" after its plural stands apart from the verb.
+  if (Est(det, u"all") && Suivant(det) == nom && UnDe(NomPlur, u"they", u"we", u"you")(Precedent(det)) &&
+      nom->PeutEtreCategEtFlexion(Categorie::Verb, Flexion::Base))
     return true;
   if (Suivant(det) != nom || !nom->PeutEtreCategEtFlexion(Categorie::Verb, Flexion::Base)) return false;
   // "These house is old", "those dog barks" have their verb already; "those present are" holds an adjective.
@@ -277,13 +305,26 @@ double PoidsDuPluriel(const NoeudEN* det, const NoeudEN* nom) {
 
 // ---- Groups that the chunker is known to misread ----
 
-// "one suspects", "a rat scurries", "an individual wishes to": no other verb is left for the clause.
+// The group stands where a clause begins, and so where its subject goes: "how an individual deals", "a trait an
+// individual shares", "why this works".
+bool OuvreUneProposition(const NoeudEN* det) {
+  const NoeudEN* avant = Precedent(det);
+  return !avant || Virgule(avant) || ConjonctionSubordination(avant) || Nom(avant) ||
+         UnDe(Tag::WRB, Tag::WP, Tag::WDT, u"that", u"if", u"when", u"because", u"whether", u"where", u"why")(avant);
+}
+
+// "one suspects", "a rat scurries", "an individual wishes to", "when an executive issues an order", "why this works":
+// no other verb is left for the clause.
 bool EstPlutotLeVerbe(const NoeudEN* nom) {
-  const NoeudEN* avant = Precedent(nom);
-  return PeutEtre(nom, Categorie::Verb, Flexion::TroisiemeSing) && !Est(Suivant(nom), &NoeudEN::EstVerbeFiniSelonTag) &&
-         (UnDe(NomSing, ClasseCasse::Initiale, u"another")(avant) ||
-          (Est(avant, u"one") && !PonctFinale(Suivant(nom))) ||
-          (PeutEtre(avant, Categorie::Noun) && Est(Suivant(nom), {u"to", u"that"})));
+  const NoeudEN *avant = Precedent(nom), *det = nom->TrouveDeterminant();
+  if (!PeutEtre(nom, Categorie::Verb, Flexion::TroisiemeSing) || Est(Suivant(nom), &NoeudEN::EstVerbeFiniSelonTag))
+    return false;
+  const bool sujetEnTete = det && OuvreUneProposition(det) &&
+                           ((avant == det && PronomAmbiguDet(det)) ||
+                            (Precedent(avant) == det && PeutEtre(avant, Categorie::Noun) && !NomPlur(avant)));
+  return UnDe(NomSing, ClasseCasse::Initiale, u"another")(avant) ||
+         (Est(avant, u"one") && !PonctFinale(Suivant(nom))) ||
+         (PeutEtre(avant, Categorie::Noun) && Est(Suivant(nom), {u"to", u"that"})) || sujetEnTete;
 }
 
 // "numerous layout and design options", "a 15 meter high wall", "two of my fabric related hobbies"
@@ -306,8 +347,19 @@ bool AdmetLeSingulier(const NoeudEN* det, const NoeudEN* nom) {
     return Est(Precedent(avant), {u"those", u"number"}) ||
            (CardinalArabe(Precedent(avant)) && Nom(Precedent(avant, 2)));
   }
-  if (AGauche(nom, SymboleMonetaire, 3)) return true;
+  if (AGauche(nom, UnDe(SymboleMonetaire, u"%"), 3)) return true;  // "a $2 billion deal", "a 60% price increase"
   if (!det->EstCardinal()) return false;
+  // "the top three approach", "the number two spot": the number ranks the one thing.
+  if (Est(Precedent(det), {u"top", u"number"})) return true;
+  // "a 6–3 vote", "another 2013–14 case": a score or a span of years.
+  const bool etendue = det->DonneMot().Contient(u'–') || det->DonneMot().Contient(u'-') ||
+                       (EstUnDesSignes(Precedent(det), u"–-") && CardinalArabe(Precedent(det, 2)));
+  if (etendue && AGauche(det, UnDe(AOuAn, u"another", u"the", DeterminantPossessif), 3)) return true;
+  // "two time spans", "three core values": the noun qualifies a plural that the tagger took for a verb.
+  const NoeudEN* suivant = Suivant(nom);
+  if (Est(suivant, Tag::VBZ) && PeutEtre(suivant, Categorie::Noun, Flexion::Pluriel) &&
+      suivant->DonneFrequenceMaxCateg(Categorie::Noun) > suivant->DonneFrequenceMaxCateg(Categorie::Verb))
+    return true;
   // "an ISO 9001 audit", "methyltransferase 3 beta": a figure after a name or a singular noun labels it.
   if (CardinalArabe(det) && (NomPropre(avant) || NomSing(avant) || Est(Suivant(nom), Mot::Old))) return true;
   const NoeudEN* article = AGauche(det, UnDe(AOuAn, u"every"), 2);

@@ -15,8 +15,10 @@ namespace parlix {
 namespace {
 
 // Prepositions that never open a clause, and verbs that often do without "that".
-constexpr Vue kPrepositionsPures[] = {u"of",   u"in",   u"on",      u"at",      u"by",    u"to",    u"from",
-                                      u"with", u"into", u"through", u"between", u"among", u"under", u"within"};
+constexpr Vue kPrepositionsPures[] = {
+    u"of",      u"in",      u"on",     u"at",      u"by",      u"to",         u"from",    u"with",    u"into",
+    u"through", u"between", u"among",  u"under",   u"within",  u"near",       u"inside",  u"outside", u"across",
+    u"behind",  u"beyond",  u"toward", u"towards", u"without", u"throughout", u"against", u"upon",    u"beneath"};
 constexpr Vue kVerbesDOpinion[] = {u"think",  u"believe", u"know", u"say",  u"mean",    u"hope",    u"feel",
                                    u"guess",  u"suppose", u"find", u"show", u"suggest", u"realize", u"realise",
                                    u"notice", u"agree",   u"hear", u"bet",  u"ensure",  u"claim",   u"argue"};
@@ -27,9 +29,13 @@ constexpr Vue kPartitifs[] = {u"rest",    u"bulk", u"remainder", u"half",       
 bool EstVerbeFini(const NoeudEN* n) { return Est(n, {Tag::VBZ, Tag::VBP, Tag::VBD, Tag::MD}); }
 
 // "the atoms returned by a star are", "particles that make up a gas are": the supposed subject is an object.
+// "radiation from hot, young stars produces": the adjectives before the noun, and their commas, belong to its group.
 bool EstEnPositionDObjet(const NoeudEN* sujet, const NoeudEN* verbe) {
   const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
   const NoeudEN* avant = Precedent(debut ? debut : sujet);
+  while (UnDe(&NoeudEN::EstTagAdjectif, Virgule)(avant) && Precede(Precedent(avant), sujet)) avant = Precedent(avant);
+  // "the fields inside it accelerate"
+  if (Est(sujet, {u"it", u"you"}) && PrepSelonCateg(Precedent(sujet)) && Precede(sujet, verbe)) return true;
   if (!avant || !Precede(sujet, verbe) || PronomPersonnelSujetPasAmbiguObjet(sujet) || PronomRelatifSelonGraphie(sujet))
     return false;
   return Est(avant, kPrepositionsPures) ||
@@ -58,9 +64,25 @@ bool PeutEtreNomCompose(const NoeudEN* verbe) {
   const NoeudEN* suivant = ADroite(verbe, UnDe(EstVerbeFini, limite));
   const bool plutotNom =
       verbe->DonneFrequenceMaxCateg(Categorie::Noun) > verbe->DonneFrequenceMaxCateg(Categorie::Verb);
+  // "the astronomy course you are taking", "a software program that a firm can buy": a relative clause follows.
+  const NoeudEN *apres = Suivant(verbe), *apresApres = Suivant(verbe, 2);
+  const bool relativeApres = (PronomPersonnelSujet(apres) && UnDe(EstVerbeFini, Modal)(apresApres)) ||
+                             (Est(apres, u"that") && UnDe(Det, PronomPersonnelSujet)(apresApres));
   const bool devantSonObjet =
-      UnDe(Det, DeterminantPossessif, PronomPersonnelObjet, ToInfinitif, u"that")(Suivant(verbe));
+      UnDe(Det, DeterminantPossessif, PronomPersonnelObjet, ToInfinitif, u"that")(apres) && !relativeApres;
   return EstVerbeFini(suivant) || !PonctFinale(verbe->DonneDernierNoeudPhrase()) || (plutotNom && !devantSonObjet);
+}
+
+// "to that condition by force", "no matter which project they are on", "the most articulate critics": after a
+// determiner or a word of degree, a word that can be a noun or an adjective is one.
+bool EstNomOuAdjectifApresDeterminant(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* avant = Precedent(verbe);
+  if (Est(avant, {u"most", u"more", u"least", u"less", u"very"}) && PeutEtre(verbe, Categorie::Adj)) return true;
+  if (!Est(sujet, {u"that", u"which", u"whichever", u"what", u"whatever"}) || sujet != avant || !Precedent(sujet) ||
+      !PeutEtre(verbe, Categorie::Noun, Flexion::Base) || UnDe(Det, DeterminantPossessif)(Suivant(verbe)))
+    return false;
+  const bool autreSujet = PronomPersonnelSujet(Suivant(verbe)) && EstVerbeFini(Suivant(verbe, 2));
+  return autreSujet || !UnDe(Nom, NomPropre)(Precedent(sujet));
 }
 
 // Another finite verb between the two has no clause of its own: "the details of who owns and has access".
@@ -114,7 +136,10 @@ bool UnAutreAntecedentSAccorde(const NoeudEN* pronom, const NoeudEN* verbe) {
     return (EstTeteDeGroupe(n) && SAccorde(n, verbe)) || (Est(n, u"one") && EstAuSingulier(verbe));
   };
   const NoeudEN* autre = AGauche(pronom, convient, 10);
-  return autre && !Entre(autre, pronom, EstVerbeFini) && Entre(autre, pronom, PrepSelonCateg);
+  if (autre && !Entre(autre, pronom, EstVerbeFini) && Entre(autre, pronom, PrepSelonCateg)) return true;
+  // "a facility that fits your needs that is close": a second relative clause on the antecedent of the first.
+  const NoeudEN* premier = AGauche(pronom, PronomRelatifSelonGraphie, 10);
+  return premier && EstTeteDeGroupe(Precedent(premier)) && SAccorde(Precedent(premier), verbe);
 }
 
 // "marketing analyzes the needs of those who buy and decides": the verb has the form of one that it may go with.
@@ -130,24 +155,104 @@ bool RepeteLaFormeDUnAutreVerbe(const NoeudEN* sujet, const NoeudEN* verbe) {
 
 // ---- The verb need not agree ----
 
+// Verbs, nouns and adjectives whose clause with "that" asks for something to be done: its verb keeps the base form.
+constexpr Vue kMotsDeDemande[] = {
+    u"suggest",   u"recommend", u"insist",     u"demand",         u"require",     u"request",  u"ask",
+    u"propose",   u"desire",    u"urge",       u"order",          u"command",     u"advise",   u"stipulate",
+    u"decree",    u"permit",    u"suggestion", u"recommendation", u"requirement", u"proposal", u"provision",
+    u"condition", u"important", u"essential",  u"necessary",      u"vital",       u"crucial",  u"imperative",
+    u"mandatory", u"advisable", u"desirable",  u"insistence",     u"urgent"};
+
+bool EstMotDeDemande(const NoeudEN* n) {
+  if (!n) return false;
+  return Parmi(n->DonneLemme(), kMotsDeDemande) || Parmi(MotDe(n), kMotsDeDemande);
+}
+
+// "suggested to the director, that he begin", "the provision that it establish", "one term was that it meet": the
+// "that" follows the word of asking, a comma or "be"; after another noun it rather opens a relative clause.
+bool EstBaseApresUneDemande(const NoeudEN* sujet) {
+  constexpr int kPortee = 12;
+  const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
+  const NoeudEN* that = Precedent(debut ? debut : sujet);
+  if (!Est(that, u"that")) return false;
+  const NoeudEN* avant = Precedent(that);
+  if (EstMotDeDemande(avant)) return true;
+  return (Virgule(avant) || VerbeBe(avant) || Adv(avant)) && AGauche(that, EstMotDeDemande, kPortee) &&
+         !Entre(AGauche(that, EstMotDeDemande, kPortee), that, u"that");
+}
+
 // "Will the evidence be", "how does this help", "he suggested she choose", "Anyone have a pen?"
 bool EstUneBaseRegie(const NoeudEN* sujet, const NoeudEN* verbe) {
   if (!PeutEtreVerbeBase(verbe) || !Precede(sujet, verbe)) return false;
   const NoeudEN* regent = AGauche(sujet, UnDe(EstVerbeFini, Modal));
   const bool inversion = (Modal(regent) || Est(regent, {u"do", u"does", u"did"})) &&
                          !PronomPersonnelSujet(Precedent(regent)) && !Entre(regent, sujet, UnDe(Tag::VB, Virgule));
-  const bool ordre =
-      Est(regent, {u"suggested", u"suggests", u"recommended", u"insisted", u"demanded"}) && Suivant(regent) == sujet;
+  const bool ordre = (Est(regent, {u"suggested", u"suggests", u"recommended", u"insisted", u"demanded"}) &&
+                      Suivant(regent) == sujet) ||
+                     EstBaseApresUneDemande(sujet);
   const bool question = Est(sujet, {u"anyone", u"anybody"}) && Est(verbe->DonneDernierNoeudPhrase(), u"?");
-  const bool semiModal = Est(verbe, {u"need", u"dare"}) && Est(Suivant(verbe), Mot::Not);
-  return inversion || ordre || question || semiModal || (Est(verbe, u"be") && !PronomPersonnelSujet(sujet));
+  // "heard someone other than a teacher say", "let the children play": the object of a verb of perception or of
+  // causing, and the bare infinitive that it governs.
+  const bool perception =
+      Verbe(regent) &&
+      Parmi(regent->DonneLemme(), {u"hear", u"see", u"watch", u"feel", u"notice", u"let", u"make", u"help"}) &&
+      !Entre(regent, sujet, UnDe(OuvreUneProposition, Virgule));
+  // "need not worry", "need only supply", "need be"
+  const bool apresAdverbe = Est(Suivant(verbe), {u"only", u"hardly", u"never"}) && PeutEtreVerbeBase(Suivant(verbe, 2));
+  const bool semiModal = Est(verbe, {u"need", u"dare"}) &&
+                         (Est(Suivant(verbe), Mot::Not) || apresAdverbe || UnDe(Tag::VB, u"be")(Suivant(verbe)));
+  return inversion || ordre || question || perception || semiModal ||
+         (Est(verbe, u"be") && !PronomPersonnelSujet(sujet));
 }
 
 // "Inside the core are the computers": the noun before the verb belongs to the preposition.
+// "Interspersed in the text are features", "Beneath the flower are emblazoned the words", "In which layer are almost
+// all clouds formed?", "In those years has the mix changed?"
 bool EstInversionApresComplement(const NoeudEN* sujet, const NoeudEN* verbe) {
-  return VerbeBe(verbe) && Precede(sujet, verbe) && UnDe(PrepSelonCateg, Tag::VBG)(DonneDebutDeProposition(sujet)) &&
-         !PronomPersonnelSujetPasAmbiguObjet(sujet) && !AGauche(sujet->DonneDebutGroupeNominal(), Nom) &&
-         UnDe(Det, Nom, Adj, Tag::CD)(Suivant(verbe));
+  if (!Precede(sujet, verbe) || PronomPersonnelSujetPasAmbiguObjet(sujet) ||
+      AGauche(sujet->DonneDebutGroupeNominal(), Nom))
+    return false;
+  const NoeudEN *apres = Suivant(verbe), *debut = DonneDebutDeProposition(sujet);
+  const bool question = SuiviDePointInterrogation(verbe) && PrepSelonCateg(sujet->DonnePremierNoeudPhrase()) &&
+                        UnDe(VerbeHave, u"do", u"does", u"did")(verbe) &&
+                        UnDe(Det, DeterminantPossessif, PronomPersonnelSujet)(apres);
+  const bool complement = UnDe(PrepSelonCateg, Tag::VBG, Tag::VBN)(debut) ||
+                          (UnDe(Tag::WDT, Tag::WP)(Precedent(debut)) && PrepSelonCateg(Precedent(debut, 2)));
+  return question || (complement && VerbeBe(verbe) &&
+                      (UnDe(Det, Nom, Adj, Tag::CD, Tag::VBN, u"almost", u"all")(apres) ||
+                       PeutEtre(apres, Categorie::Verb, Flexion::ParticipePasse)));
+}
+
+// "model systems like the one we presented have", "causes such as awareness are", "all but one of the years have": the
+// noun of an example, or the one left out, is not the subject.
+bool EstExempleDUnNomAnterieur(const NoeudEN* sujet, const NoeudEN* verbe) {
+  constexpr int kPortee = 10;
+  if (!Precede(sujet, verbe)) return false;
+  const NoeudEN* debut = sujet->DonneDebutGroupeNominal() ? sujet->DonneDebutGroupeNominal() : sujet;
+  if (Est(Precedent(debut), u"but") && Est(Precedent(debut, 2), u"all")) return !EstAuSingulier(verbe);
+  const NoeudEN* exemple = AGauche(debut, UnDe(u"such as", u"like", u"including", u"as"), kPortee);
+  if (!exemple || Entre(exemple, debut, OuvreUneProposition)) return false;
+  const NoeudEN* tete = Precedent(exemple, Virgule(Precedent(exemple)) ? 2 : 1);
+  if (Est(exemple, u"as")) {
+    if (!Est(tete, u"such")) return false;
+    tete = Precedent(tete);
+  }
+  // "Causes such as …" opens the sentence, where the tagger may take the noun for a verb.
+  const bool pluriel =
+      tete && (tete->EstNomPluriel() || (!Nom(tete) && PeutEtre(tete, Categorie::Noun, Flexion::Pluriel)));
+  return (EstTeteDeGroupe(tete) || PeutEtre(tete, Categorie::Noun)) && pluriel != EstAuSingulier(verbe) &&
+         !Entre(tete, verbe, EstVerbeFini);
+}
+
+// "The most interesting of these is": the verb agrees with the one picked out.
+bool EstChoisiParUnSuperlatif(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* debut = sujet->DonneDebutGroupeNominal() ? sujet->DonneDebutGroupeNominal() : sujet;
+  const NoeudEN* choix = Precedent(debut, 2);
+  const auto superlatif = [](const NoeudEN* n) {
+    return PeutEtre(n, Flexion::Superlatif) || Est(Precedent(n), u"most");
+  };
+  return EstAuSingulier(verbe) &&
+         ((Est(Precedent(debut), u"of") && superlatif(choix)) || (Est(Suivant(sujet), u"of") && superlatif(sujet)));
 }
 
 // "the Navajo are", "the team have": British writers, above all, give a group a plural verb.
@@ -221,8 +326,13 @@ bool EstDernierDUneListe(const NoeudEN* sujet, const NoeudEN* verbe) {
 }
 
 // "Uranus and Neptune each have", "they each spend": "each" after its plural stands apart from the verb.
+// "Britain, the United States, and Japan—each scuttle": also after a list set off by a dash.
 bool EstEachApresSonPluriel(const NoeudEN* sujet, const NoeudEN* verbe) {
-  return Est(sujet, u"each") && !EstAuSingulier(verbe) && UnDe(Nom, NomPropre, PronomPersonnel)(Precedent(sujet));
+  constexpr int kPorteeDeLaListe = 8;
+  const NoeudEN* avant = Precedent(sujet);
+  const bool apresUnTiret = EstUnDesSignes(avant, u"—–") && AGauche(avant, UnDe(NomPlur, Virgule), kPorteeDeLaListe);
+  return Est(sujet, u"each") && !EstAuSingulier(verbe) &&
+         (UnDe(Nom, NomPropre, PronomPersonnel)(avant) || apresUnTiret);
 }
 
 // "Rating people is rarely easy": a gerund heads the subject, whatever its tag.
@@ -233,15 +343,47 @@ bool EstSujetGerondif(const NoeudEN* sujet, const NoeudEN* verbe) {
 }
 
 // "Which are the most cogent?": the number is that of the answer.
-bool EstPronomInterrogatifSujet(const NoeudEN* sujet) { return Est(sujet, {u"which", u"what"}) && !Precedent(sujet); }
+bool EstPronomInterrogatifSujet(const NoeudEN* sujet) {
+  return Est(sujet, {u"which", u"what", u"who"}) && !Precedent(sujet);
+}
 
-// "as it were", "suppose that this were true": a subjunctive.
+// "as it were", "suppose that this were true", "if there were none", "unless a designer were assumed", "a judge were to
+// find": a subjunctive.
 bool EstWereSubjonctif(const NoeudEN* sujet, const NoeudEN* verbe) {
-  if (!Est(verbe, u"were") || !Precede(sujet, verbe)) return false;
+  constexpr int kPorteeSupposition = 5;
+  if (!Est(verbe, u"were")) return false;
   if (Est(Precedent(sujet), u"as") && Est(sujet, u"it") && Suivant(sujet) == verbe) return true;
-  const NoeudEN* that = Precedent(sujet->DonneDebutGroupeNominal() ? sujet->DonneDebutGroupeNominal() : sujet);
-  const NoeudEN* supposition = Est(that, u"that") ? Precedent(that) : that;
-  return Est(supposition, {u"suppose", u"supposing", u"imagine", u"pretend"});
+  if (Est(Suivant(verbe), u"to") && Est(Suivant(verbe, 2), Tag::VB)) return true;
+  const auto supposition = UnDe(u"suppose", u"supposing", u"imagine", u"pretend", u"wish", u"wished", u"wishes");
+  const NoeudEN* ouvre = AGauche(verbe, UnDe(EstVerbeFini, OuvreUneProposition, supposition));
+  if (Est(ouvre, {u"if", u"unless", u"though"}) || supposition(ouvre)) return true;
+  return Est(ouvre, u"that") && AGauche(ouvre, supposition, kPorteeSupposition) &&
+         !Entre(AGauche(ouvre, supposition, kPorteeSupposition), ouvre, EstVerbeFini);
+}
+
+// "Marco shops for clothes and economizes", "a siren approaches you and then moves away", "helps lower stress and
+// reduce anxiety", "has cooled and become solid": the verb after "and" pairs with an earlier one, whose object, or
+// whose own form read as a plural noun, was taken for its subject.
+bool EstSecondVerbeDUnePaire(const NoeudEN* sujet, const NoeudEN* verbe) {
+  constexpr int kPortee = 8;
+  const NoeudEN* et = Precedent(verbe, Adv(Precedent(verbe)) ? 2 : 1);
+  if (!Est(et, {u"and", u"or"}) || !Precede(sujet, et)) return false;
+  const bool objetAvantEt = Suivant(sujet) == et && !Est(sujet, {u"I", u"he", u"she", u"we", u"they"});
+  const bool verbeLuCommeNom =
+      EstAuSingulier(verbe) && Est(sujet, Tag::NNS) && PeutEtre(sujet, Categorie::Verb, Flexion::TroisiemeSing) &&
+      (UnDe(Nom, NomPropre)(Precedent(sujet)) || PeutEtre(Precedent(sujet), Categorie::Noun)) &&
+      !NomPlur(Precedent(sujet));
+  const auto ouvreUneBase = [](const NoeudEN* n) {
+    return (Est(n, u"to") || Parmi(n->DonneLemme(), {u"help", u"let", u"make"})) && PeutEtreVerbeBase(Suivant(n));
+  };
+  const NoeudEN* base = AGauche(et, ouvreUneBase, kPortee);
+  const bool baseCoordonnee = !EstAuSingulier(verbe) && PeutEtreVerbeBase(verbe) && base &&
+                              !Entre(Suivant(base), et, UnDe(EstVerbeFini, OuvreUneProposition));
+  const auto participeApresHave = [](const NoeudEN* n) { return Est(n, Tag::VBN) && ApresAdvEventuel(n, VerbeHave); };
+  const NoeudEN* participe = AGauche(et, participeApresHave, kPortee);
+  const bool participeCoordonne = PeutEtre(verbe, Categorie::Verb, Flexion::ParticipePasse) && participe &&
+                                  !Entre(participe, et, UnDe(EstVerbeFini, OuvreUneProposition));
+  return objetAvantEt || verbeLuCommeNom || baseCoordonnee || participeCoordonne;
 }
 
 // "neither are most of the moons": the subject follows the verb.
@@ -250,11 +392,58 @@ bool EstInversionApresNeither(const NoeudEN* sujet, const NoeudEN* verbe) {
          UnDe(Det, Nom, NomPropre, Adj, u"most", u"many", u"all")(Suivant(verbe));
 }
 
+// "there is a lot more to it than meets the eye", "there is only failure, or obstacles", "there are an adequate number
+// of customers", "there are something like a million": after "there", the verb agrees with the first noun that follows
+// it, and a number or an estimate counts what it is of.
+bool EstSujetApresThereDouteux(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* there = Precedent(verbe, Adv(Precedent(verbe)) ? 2 : 1);
+  if (!Est(there, u"there") || !Precede(verbe, sujet)) return false;
+  const bool unAutreNomAvant = Entre(verbe, sujet, UnDe(Nom, NomPropre));
+  const bool premierConjoint = EstAuSingulier(verbe) && !sujet->EstNomPluriel() && sujet->DonneSujetCoordonne();
+  const bool nombre = Est(sujet, {u"number", u"lot", u"couple", u"host"}) &&
+                      Est(sujet->TrouveDeterminant(), {u"a", u"an"}) && Est(Suivant(sujet), u"of");
+  const bool estimation = Est(sujet, {u"something", u"anything"}) && Est(Suivant(sujet), u"like");
+  return unAutreNomAvant || premierConjoint || nombre || estimation;
+}
+
+// "do not, of course, have": a base form after "do" or a modal, whatever stands between them.
+bool EstBaseApresDoOuModal(const NoeudEN* verbe) {
+  constexpr int kIncise = 6;
+  if (!PeutEtreVerbeBase(verbe)) return false;
+  const NoeudEN* regent = AGauche(verbe, Non(UnDe(Adv, Virgule, Mot::Not, u"of course")), kIncise);
+  return Est(regent, {u"do", u"does", u"did", u"don't", u"doesn't", u"didn't"}) || Modal(regent);
+}
+
 }  // namespace
 
 bool SujetEstDouteux(const NoeudEN* verbe) {
   const NoeudEN* sujet = verbe->TrouveSujet();
   if (!sujet || (Est(sujet, u"none") && Precede(verbe, sujet))) return true;  // "there were none"
+  // "there are no returns in the long run": a phrase of place or time is no subject.
+  // "For example, firms such as these are": a phrase that can be an adverb or is set off by a comma; "the distances
+  // measured using parallax are": a participle of a reduced clause; "model solar systems like these have": a noun that
+  // qualifies the next.
+  const NoeudEN* nomSuivant = ADroite(sujet, Nom, 3);
+  const bool qualifieLeSuivant =
+      Nom(sujet) && Precede(nomSuivant, verbe) && sujet->DonneHypothese()->SontDansMemeChunk(sujet, nomSuivant);
+  if ((MotContient(sujet, u" ") && (PeutEtre(sujet, Categorie::Adv) || Virgule(Suivant(sujet)))) ||
+      (Est(sujet, Tag::VBG) && UnDe(Tag::VBN, Nom)(Precedent(sujet))) || qualifieLeSuivant)
+    return true;
+  // "Johnson & Johnson was", "fifteen thousand Cherokee were": a firm's name; a people counted.
+  const bool nom = Est(Precedent(sujet), u"&") || Est(Suivant(sujet), u"&") ||
+                   (Est(sujet, ClasseCasse::Initiale) && Est(Precedent(sujet), Tag::CD));
+  // "more than half do", "two thirds is made of": a share counts what it is of.
+  const bool part = (Est(sujet, {u"half", u"most", u"majority"}) && !EstAuSingulier(verbe)) ||
+                    (Est(sujet, {u"thirds", u"quarters", u"fifths", u"halves"}) && EstAuSingulier(verbe));
+  // "managers who were present were": the relative pronoun has its verb already.
+  const bool relativeComplete =
+      PronomRelatifSelonGraphie(sujet) && Precede(sujet, verbe) && Entre(sujet, verbe, EstVerbeFini);
+  // "the Umayyads in turn were": a phrase that is no noun.
+  const bool locution = MotContient(sujet, u" ") && !PeutEtre(sujet, Categorie::Noun) && !NomPropre(sujet);
+  if (nom || part || relativeComplete || locution) return true;
+  if (UnDe(Categorie::Adv, Categorie::Prep)(sujet) || EstSujetApresThereDouteux(sujet, verbe) ||
+      EstBaseApresDoOuModal(verbe))
+    return true;
   // "Sterling Fibers has": the name of one thing. A capital inside the sentence hides the number of a noun.
   const bool nomAuPluriel =
       Est(sujet, Tag::NNPS) || (Est(sujet, {ClasseCasse::Initiale, ClasseCasse::Majuscules}) && sujet->EstNomPluriel());
@@ -274,7 +463,10 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          EstSecondConjointLaissaySeul(sujet, verbe) || EstNumeroRomainApresUnTitre(sujet) ||
          EstQuestionSurUnAttribut(sujet, verbe) || EstConjointApresIncise(sujet, verbe) ||
          EstEachApresSonPluriel(sujet, verbe) || EstSujetGerondif(sujet, verbe) || EstPronomInterrogatifSujet(sujet) ||
-         EstWereSubjonctif(sujet, verbe) || EstInversionApresNeither(sujet, verbe) || EstDernierDUneListe(sujet, verbe);
+         EstWereSubjonctif(sujet, verbe) || EstInversionApresNeither(sujet, verbe) ||
+         EstDernierDUneListe(sujet, verbe) || EstSecondVerbeDUnePaire(sujet, verbe) ||
+         EstNomOuAdjectifApresDeterminant(sujet, verbe) || EstExempleDUnNomAnterieur(sujet, verbe) ||
+         EstChoisiParUnSuperlatif(sujet, verbe);
 }
 
 }  // namespace parlix

@@ -102,6 +102,23 @@ bool LeTexteDonneLApostropheSeuleAuxNoms(const NoeudEN* marque) {
   return occurrences >= kOccurrences;
 }
 
+// "Copernicus' day", "Eratosthenes' results", "Jesus' life": names of antiquity in -us, and long ones in -es or -is,
+// keep the apostrophe alone by an old usage that every style allows; "Hayes's" and "Jones's" follow the setting.
+bool EstNomAncienEnS(const NoeudEN* nom) {
+  constexpr int kVoyellesAvantLaFin = 2;
+  const Vue mot = nom->DonneMot();
+  if (mot.ends_with(u"us")) return true;
+  if (!mot.ends_with(u"es") && !mot.ends_with(u"is")) return false;
+  int groupes = 0;
+  bool dansUnGroupe = false;
+  for (const char16_t c : mot.substr(0, mot.size() - 2)) {
+    const bool voyelle = Contient(u"aeiouyAEIOUY", c);
+    groupes += voyelle && !dansUnGroupe;
+    dansUnGroupe = voyelle;
+  }
+  return groupes >= kVoyellesAvantLaFin;
+}
+
 // Each chooses the explanation; null when the mark is right.
 FonctionMessage ExpliqueApostropheSeule(const NoeudEN* marque) {
   const NoeudEN* nom = Precedent(marque);
@@ -112,7 +129,7 @@ FonctionMessage ExpliqueApostropheSeule(const NoeudEN* marque) {
   if (!NomsPropresPrennent(FormeClitique::ApostropheS) || !Est(nom, Categorie::NP) || !Connu(nom) ||
       UnDe(Flexion::Pluriel, Propriete::Collectif)(nom) || Est(Precedent(nom), u"the") ||
       Est(nom, u"United States") ||  // "the Philippines'", "the Olsens'"
-      LeTexteDonneLApostropheSeuleAuxNoms(marque))
+      EstNomAncienEnS(nom) || LeTexteDonneLApostropheSeuleAuxNoms(marque))
     return nullptr;
   return MsgClitiqueNPSingChicago;
 }

@@ -186,12 +186,20 @@ double DonnePoidsMarqueManquante(const NoeudEN* possesseur) {
   return n->EstNomPluriel() && DetSing(det) && !pronomEtVerbe ? 8 : 0;
 }
 
-// "My parents lives in Paris.": with a mark, the sentence would have no verb left.
+// "My parents lives in Paris.", "One in four adults experience a disorder.": with a mark, the sentence would have no
+// verb left.
 bool EstLeSeulVerbePossible(const NoeudEN* n) {
   const auto verbe = [](const NoeudEN* m) { return Verbe(m) || Modal(m); };
-  return PeutEtre(n, Categorie::Verb, Flexion::TroisiemeSing) && PonctFinale(n->DonneDernierNoeudPhrase()) &&
-         !AGauche(n, verbe) && !ADroite(n, verbe);
+  return (PeutEtre(n, Categorie::Verb, Flexion::TroisiemeSing) || PeutEtreVerbeBase(n)) &&
+         PonctFinale(n->DonneDernierNoeudPhrase()) && !AGauche(n, verbe) && !ADroite(n, verbe);
 }
+
+// Verbs whose first object receives the second, and verbs whose object does what the next verb says.
+constexpr Vue kVerbesDeDon[] = {u"give",   u"send",   u"show",    u"offer", u"bring",  u"buy",     u"lend",
+                                u"owe",    u"pay",    u"hand",    u"teach", u"sell",   u"promise", u"grant",
+                                u"award",  u"deny",   u"feed",    u"serve", u"save",   u"spare",   u"cost",
+                                u"charge", u"assign", u"provide", u"allow", u"afford", u"refuse",  u"tell"};
+constexpr Vue kVerbesCausatifs[] = {u"let", u"help", u"make", u"have", u"watch", u"see", u"hear"};
 
 // "the workers profit equally", "a set of names bound to values", "they held the guests hostage": a plural and the
 // word after it often have a reading of their own, which the language model cannot weigh.
@@ -201,11 +209,26 @@ bool SeLitSansMarque(const NoeudEN* possesseur) {
   // "they took six tourists hostage": what the object becomes, not what it owns.
   constexpr Vue kAttributsDeLObjet[] = {u"hostage", u"hostages", u"captive", u"captives", u"prisoner", u"prisoners"};
   if (Est(n, kAttributsDeLObjet) && !DansMemeChunk(n, apres)) return true;
+  // "give customers access", "buying their children books", "save the customers money": the one who receives, then
+  // what is given.
+  const NoeudEN* debut = possesseur->DonneDebutGroupeNominal();
+  const NoeudEN* verbe = Precedent(debut ? debut : possesseur);
+  if (Verbe(verbe) && Parmi(verbe->DonneLemme(), kVerbesDeDon) && Nom(n) && !EstDuree(possesseur)) return true;
   if (possesseur->EstNomPluriel() && EstLeSeulVerbePossible(n)) return true;
+  // "a country shifts resources", "this company targets workers": a singular noun, its verb and the verb's object.
+  if (PeutEtre(possesseur, Categorie::Verb, Flexion::TroisiemeSing) && NomSing(Precedent(possesseur)) &&
+      UnDe(Det, DeterminantPossessif)(Precedent(possesseur, 2)))
+    return true;
+  // "What difficulties do their family members face?": the verb that "do" or a modal calls for.
+  if (PeutEtreVerbeBase(n) && UnDe(Modal, u"do", u"does", u"did")(Precedent(debut ? debut : possesseur))) return true;
   if (Est(possesseur, ClasseCasse::Initiale) || !PeutEtre(n, Categorie::Noun)) return !Nom(apres) || Nom(n);
   if (EstDuree(possesseur) || DetSing(Precedent(possesseur)) || !PeutEtre(n, Categorie::Verb, Flexion::Base))
     return false;
-  if (ThatOuvreUneProposition(Precedent(possesseur))) return true;  // "we recommend that patients rest"
+  // "we recommend that patients rest", "dictate that the planets move"
+  if (ThatOuvreUneProposition(Precedent(possesseur)) || (debut != possesseur && Est(Precedent(debut), u"that")))
+    return true;
+  // "let students choose", "helps readers transition": the verb's object, and what it is made to do.
+  if (Verbe(Precedent(possesseur)) && Parmi(Precedent(possesseur)->DonneLemme(), kVerbesCausatifs)) return true;
   const NoeudEN* avant = Precedent(possesseur->DonneDebutGroupeNominal());
   const bool complement = PrepSelonCateg(avant) ? AGauche(avant, Verbe) != nullptr : Verbe(avant);
   return !complement && !Est(apres, &NoeudEN::EstVerbeFiniSelonTag);

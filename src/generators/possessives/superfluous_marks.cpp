@@ -56,7 +56,8 @@ bool EstFauxIs(const NoeudEN* marque) {
 bool MotGardeSaMarque(const NoeudEN* mot) {
   const NoeudEN *avant = Precedent(mot), *apres = Suivant(mot, 2);
   const bool diplome = UnDe(u"master", u"bachelor")(mot) &&
-                       (DebutPhraseOuSegment(mot) || UnDe(Det, Ponctuation, Symbole, ConjonctionCoordination)(avant));
+                       (DebutPhraseOuSegment(mot) || UnDe(Det, Ponctuation, Symbole, ConjonctionCoordination)(avant) ||
+                        UnDe(Virgule, AndOuOr, u"degree", u"degrees")(apres));
   const bool enTete = DebutPhraseOuSegment(mot) &&
                       !UnDe(&NoeudEN::EstNomCommun, &NoeudEN::EstPronomPersonnelOuPossessif, DeterminantPossessif,
                             Categorie::ArabicNumCard)(mot) &&
@@ -67,7 +68,26 @@ bool MotGardeSaMarque(const NoeudEN* mot) {
   const bool signe =
       mot->EstExclu() || (mot->DonneLongueur() == 1 && !Est(mot, Mot::I)) || Est(mot, ClasseCasse::Mixte);
   const bool reciproque = UnDe(u"each other", u"one another")(mot) || (Est(mot, u"other") && Est(avant, u"each"));
-  return signe || reciproque || (!Connu(mot) && EstEnCasseCourante(mot)) || diplome || enTete || parent ||
+  // "the other's viewpoint", "the referent other's.", "one's will", "one's own": pronouns that own.
+  const bool pronomPossesseur =
+      (Est(mot, u"other") && AGauche(mot, u"the", 2) && !UnDe(u"not", u"been", Tag::VBN, Tag::VBG)(apres)) ||
+      (Est(mot, u"one") && (PeutEtre(apres, Categorie::Noun) || Est(apres, u"own")));
+  // "a 15-year-old's comments", "a sixty-five-year-old's life": the age names a person.
+  const bool age = FinitPar(mot, u"year-old") || (Est(mot, u"old") && EstExactement(avant, u"-") &&
+                                                  Est(Precedent(mot, 2), {u"year", u"month", u"week", u"day"}));
+  // "the horse's back", "the area's only two factories", "the platform's live feature": after a determiner, a singular
+  // noun owns what follows when that can be a noun, or a word before one.
+  const NoeudEN* ensuite = Suivant(apres);
+  const bool possedeApresDeterminant =
+      mot->EstNomSingulier() && UnDe(Det, DeterminantPossessif)(avant) && !DetPlur(avant) &&
+      ((PeutEtre(apres, Categorie::Noun) && !apres->EstVerbeFiniSelonTag() && !Auxiliaire(apres)) ||
+       (Est(apres, {u"only", u"own", u"live"}) && UnDe(Nom, Adj, Tag::CD)(ensuite)));
+  // "(or company's) needs", "women's and African American rights", "companies' worth", "NPR's How I Built This"
+  const bool possedeAilleurs =
+      (ParentheseFermante(apres) && Nom(ensuite)) || (AndOuOr(apres) && mot->EstNomPluriel() && !FinitPar(mot, u"s")) ||
+      Est(apres, u"worth") || (Est(mot, ClasseCasse::Majuscules) && Est(apres, ClasseCasse::Initiale));
+  return signe || reciproque || pronomPossesseur || age || possedeApresDeterminant || possedeAilleurs ||
+         (!Connu(mot) && EstEnCasseCourante(mot)) || diplome || enTete || parent ||
          UnDe(&NoeudEN::EstPonctuation, Categorie::Symbol, Categorie::AdvInterro, u"let", u"today", u"here",
               u"it")(mot) ||
          Est(apres, Categorie::NumOrd) || (FinPhrase(apres) && !apres->EstPonctuation());
