@@ -128,5 +128,27 @@ void ClassifyArticle(benchmark::State& etat) {
 }
 BENCHMARK(ClassifyArticle)->Unit(benchmark::kMicrosecond);
 
+// The same verdicts when the rest of the analysis has pushed the model out of the caches, as it mostly has.
+void ClassifyArticleCold(benchmark::State& etat) {
+  constexpr std::size_t kTailleCache = 64 << 20;
+  const ClassifieurGenEval modele = PreteClassifieur(kNomDonneesGenEvalArticlesAnglais, TraitsArticle::kNbGabarits);
+  if (!modele) return etat.SkipWithError("no article model");
+  std::vector<TraitsDeBanc> traits;
+  for (Vue phrase : kPhrases) {
+    const std::vector<Vue> mots = Jetonise(phrase, u' ');
+    for (std::size_t place = 0; place < mots.size(); ++place) traits.emplace_back(mots, place);
+  }
+  std::vector<char> ailleurs(kTailleCache);
+  for (auto _ : etat) {
+    etat.PauseTiming();
+    for (std::size_t i = 0; i < ailleurs.size(); i += 64) ++ailleurs[i];
+    benchmark::ClobberMemory();
+    etat.ResumeTiming();
+    for (const TraitsDeBanc& jeu : traits) benchmark::DoNotOptimize(modele->DonneProbabilitesParClasse(jeu));
+  }
+  etat.SetItemsProcessed(etat.iterations() * std::ssize(traits));
+}
+BENCHMARK(ClassifyArticleCold)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace parlix
