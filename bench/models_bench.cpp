@@ -58,6 +58,30 @@ BENCHMARK_CAPTURE(Analyse, Tags, kTags);
 BENCHMARK_CAPTURE(Analyse, TagsAndChunks, kTagsEtChunks);
 BENCHMARK_CAPTURE(Analyse, TagsChunksAndTree, kTagsChunksEtArbre);
 
+// The chunker alone, on rows already tagged.
+void Chunk(benchmark::State& etat) {
+  const FichierMMap fichierTagueur(Chemin(kNomDonneesTagueurAnglais));
+  const FichierMMap fichierChunkeur(Chemin(kNomModeleChunkeurAnglais));
+  const DonneesTagueurBrill donnees(fichierTagueur.Flux());
+  const ModeleChunkeur modele(fichierChunkeur.Flux());
+  std::vector<std::vector<LigneChunkeur>> phrases;
+  std::int64_t nbMots = 0;
+  for (Vue phrase : kPhrases) {
+    const std::vector<Vue> mots = Jetonise(phrase, u' ');
+    const std::vector<Tag> tags = EtiqueteurMots(donnees).Etiquette(mots);
+    std::vector<LigneChunkeur>& lignes = phrases.emplace_back();
+    for (std::size_t i = 0; i < mots.size(); ++i) lignes.push_back({VersUtf8(mots[i]), VersUtf8(DonneNomTag(tags[i]))});
+    nbMots += std::ssize(mots);
+  }
+  ClassifieurChunks chunkeur;
+  for (auto _ : etat) {
+    for (const std::vector<LigneChunkeur>& lignes : phrases)
+      benchmark::DoNotOptimize(chunkeur.Etiquette(modele, lignes));
+  }
+  etat.SetItemsProcessed(etat.iterations() * nbMots);
+}
+BENCHMARK(Chunk)->Unit(benchmark::kMicrosecond);
+
 void Score(benchmark::State& etat, bool cacheChaud) {
   const ModeleDeLangueJ1 modele(Chemin(kNomModeleDeLangueAnglais), GenreNgrammes::Mots);
   CacheNgrams cache;
@@ -132,6 +156,28 @@ void ClassifyArticle(benchmark::State& etat) {
   etat.SetItemsProcessed(etat.iterations() * std::ssize(traits));
 }
 BENCHMARK(ClassifyArticle)->Unit(benchmark::kMicrosecond);
+
+// The same verdicts when the rest of the analysis has pushed the model out of the caches, as it mostly has.
+void ClassifyArticleCold(benchmark::State& etat) {
+  constexpr std::size_t kTailleCache = 64 << 20;
+  const ClassifieurGenEval modele = PreteClassifieur(kNomDonneesGenEvalArticlesAnglais, TraitsArticle::kNbGabarits);
+  if (!modele) return etat.SkipWithError("no article model");
+  std::vector<TraitsDeBanc> traits;
+  for (Vue phrase : kPhrases) {
+    const std::vector<Vue> mots = Jetonise(phrase, u' ');
+    for (std::size_t place = 0; place < mots.size(); ++place) traits.emplace_back(mots, place);
+  }
+  std::vector<char> ailleurs(kTailleCache);
+  for (auto _ : etat) {
+    etat.PauseTiming();
+    for (std::size_t i = 0; i < ailleurs.size(); i += 64) ++ailleurs[i];
+    benchmark::ClobberMemory();
+    etat.ResumeTiming();
+    for (const TraitsDeBanc& jeu : traits) benchmark::DoNotOptimize(modele->DonneProbabilitesParClasse(jeu));
+  }
+  etat.SetItemsProcessed(etat.iterations() * std::ssize(traits));
+}
+BENCHMARK(ClassifyArticleCold)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace parlix

@@ -34,8 +34,7 @@ void AnalyseurEN::CreeGenerateurs() {
 void AnalyseurEN::CreeGenerateursStatistiques() {
   const auto statistique = [](const auto& generateur) { return generateur->DonneGenre() == GenreGenerateur::Article; };
   if (!EstAnalyseStatistiqueActive() || std::any_of(generateurs_.begin(), generateurs_.end(), statistique)) return;
-  Ajoute<GenEvalArticle, GenEvalPrep>(generateurs_, *this);
-  AjouteParPreposition<GenEvalPrepManquante>(generateurs_, *this);
+  Ajoute<GenEvalArticle, GenEvalPrep, GenEvalPrepManquante>(generateurs_, *this);
   AjouteParPreposition<GenEvalPrepSuperflue>(generateurs_, *this);
 }
 

@@ -51,6 +51,13 @@ TEST(Classifier, ReadsItsWeightsAndRefusesADamagedModel) {
 
   EXPECT_THROW(ModeleGenEval(FluxEntree(image.Octets()), "to.dat", 2), exceptions::TableNonValide);
   EXPECT_THROW(ModeleGenEval(FluxEntree(image.Octets()), "at.dat", 1), exceptions::TableNonValide);
+  // The two slots come before the feature's record, its text and its weight, each list after a byte of count, and the
+  // empty slot is eight zero bytes. Full, the table would never end a probe.
+  std::string plein(image.Octets());
+  const std::size_t finCases = plein.size() - (1 + sizeof(ModeleGenEval::PoidsDeClasse)) - (1 + 6 * sizeof(char16_t)) -
+                               (1 + sizeof(ModeleGenEval::TraitHache));
+  plein[plein.rfind(std::string(8, '\0'), finCases - 8)] = 1;
+  EXPECT_THROW(ModeleGenEval(FluxEntree(plein), "to.dat", 1), exceptions::TableNonValide);
   for (std::size_t taille = 0; taille < image.Taille(); ++taille) {
     EXPECT_THROW(ModeleGenEval(FluxEntree(std::string_view(image.Octets()).substr(0, taille)), "to.dat", 1),
                  exceptions::TableNonValide);

@@ -35,8 +35,6 @@ void PourChaqueMorceau(std::string_view texte, Visite&& visite) {
   if (texte.ends_with(',')) visite(std::string_view());
 }
 
-std::string_view Octets(const std::uint32_t& numero) { return {reinterpret_cast<const char*>(&numero), sizeof numero}; }
-
 bool EstNominal(Tag tag) {
   return (tag >= Tag::NN && tag <= Tag::NNPS) || tag == Tag::CD || tag == Tag::DT || tag == Tag::EX || tag == Tag::PRP;
 }
@@ -157,18 +155,23 @@ void ClassifieurChunks::TrouveNumeros(const ModeleChunkeur& modele, std::span<co
 }
 
 void ClassifieurChunks::AccumuleScores(const ModeleChunkeur& modele) {
-  scores_.clear();
-  for (const ClassifieurDePaire& classifieur : modele.Classifieurs()) scores_.push_back(-classifieur.biais);
-  const DoubleTableau& combinaisons = modele.Combinaisons();
-  const auto ajoute = [&](std::optional<DoubleTableau::Noeud> noeud) {
-    if (const auto debut = combinaisons.Valeur(noeud)) modele.AjouteSuite(*debut, scores_);
-  };
+  using Combinaison = ModeleChunkeur::Combinaison;
+  sommes_.assign(modele.Classifieurs().size(), 0);
+  // Only the features that end some pair are worth pairing with those before them.
+  seuls_.clear();
+  finsDePaire_.clear();
+  for (std::size_t i = 0; i < numeros_.size(); ++i) {
+    seuls_.push_back(modele.Cherche(numeros_[i]));
+    if (seuls_[i] && seuls_[i]->finDePaire) finsDePaire_.push_back(i);
+  }
   for (std::size_t a = 0; a < numeros_.size(); ++a) {
-    const auto seul = combinaisons.Suis(combinaisons.Racine(), Octets(numeros_[a]));
-    if (!seul) continue;
-    ajoute(seul);
-    if (!combinaisons.ADesSuites(*seul)) continue;
-    for (std::size_t b = a + 1; b < numeros_.size(); ++b) ajoute(combinaisons.Suis(*seul, Octets(numeros_[b])));
+    if (!seuls_[a]) continue;
+    modele.AjouteSuite(*seuls_[a], sommes_);
+    if (!seuls_[a]->debutDePaire) continue;
+    for (std::size_t b : finsDePaire_) {
+      if (b <= a) continue;
+      if (const Combinaison* paire = modele.Cherche(numeros_[a], numeros_[b])) modele.AjouteSuite(*paire, sommes_);
+    }
   }
 }
 
@@ -176,7 +179,11 @@ std::size_t ClassifieurChunks::CalculeVotes(const ModeleChunkeur& modele) {
   votes_.assign(modele.Classes().size(), 0);
   const std::span<const ClassifieurDePaire> classifieurs = modele.Classifieurs();
   for (std::size_t i = 0; i < classifieurs.size(); ++i) {
-    ++votes_[scores_[i] >= 0 ? classifieurs[i].classePositive : classifieurs[i].classeNegative];
+    // The weights are whole numbers, whose sum is exact: it meets the bias in one comparison. Either side may win,
+    // and a branch would guess wrong half the time.
+    const bool positif = static_cast<double>(sommes_[i]) >= classifieurs[i].biais;
+    votes_[classifieurs[i].classePositive] += positif;
+    votes_[classifieurs[i].classeNegative] += !positif;
   }
   return std::ranges::max_element(votes_) - votes_.begin();
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <unordered_map>
 
@@ -176,5 +177,49 @@ std::vector<LigneChunkeur> ChunkerRows(const Sentence& sentence) {
 }
 
 std::string TrainChunker(const Corpus& corpus) { return ChunkerTrainer(corpus).Train(); }
+
+std::string UpgradeChunker(std::string model) {
+  constexpr std::string_view kTrieSignature = "CHUNKER 1";
+  if (!model.starts_with(kTrieSignature)) return model;
+  FluxEntree input(model, "the trained chunker");
+  const auto readList = [&](auto& list) {
+    constexpr std::size_t kSize = sizeof(typename std::remove_reference_t<decltype(list)>::value_type);
+    list.resize(input.LisCompte(kSize));
+    if (!list.empty()) std::memcpy(list.data(), input.LisOctets(list.size() * kSize).data(), list.size() * kSize);
+  };
+  input.LisSignature(kTrieSignature);
+  GabaritTraits featureTemplate;
+  readList(featureTemplate.simples);
+  readList(featureTemplate.sacsDeMots);
+  readList(featureTemplate.etiquettes);
+  std::vector<std::string> classes(input.LisCompte());
+  for (std::string& name : classes) readList(name);
+  std::vector<ClassifieurDePaire> classifiers;
+  readList(classifiers);
+  // A run went on while its classifiers increased.
+  std::vector<PoidsDeClassifieur> weights;
+  readList(weights);
+  const DoubleTableau features(input);
+  const DoubleTableau combinations(input);
+  input.Exige(input.EstALaFin(), "it goes on after its end");
+
+  const auto featureKeys = features.DonneCles(features.NombreUnites());
+  const auto combinationKeys = combinations.DonneCles(2 * sizeof(std::uint32_t));
+  input.Exige(featureKeys && combinationKeys, "a trie has a key too long");
+  std::map<std::string, std::int32_t> numbers;
+  for (const auto& [text, number] : *featureKeys) numbers[text] = static_cast<std::int32_t>(number);
+  std::map<std::string, std::vector<PoidsDeClassifieur>> runs;
+  for (const auto& [key, start] : *combinationKeys) {
+    std::vector<PoidsDeClassifieur>& run = runs[key];
+    int previous = -1;
+    for (std::size_t i = start; i < weights.size() && weights[i].classifieur > previous; ++i) {
+      previous = weights[i].classifieur;
+      run.push_back(weights[i]);
+    }
+  }
+  FluxSortie output;
+  ModeleChunkeur::Ecris(output, featureTemplate, classes, classifiers, numbers, runs);
+  return output.Octets();
+}
 
 }  // namespace parlix::databuild

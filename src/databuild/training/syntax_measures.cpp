@@ -37,7 +37,7 @@ class Pipeline {
   Pipeline(const std::string& folder, const WordLists& lists)
       : lists_(lists),
         taggerBytes_(CompileTagger(folder, DonneDossierDonnees())),
-        chunkerBytes_(ReadText(folder + kChunkerFile)),
+        chunkerBytes_(UpgradeChunker(ReadText(folder + kChunkerFile))),
         parserBytes_(ReadText(folder + kParserFile)) {}
 
   Sentence Analyse(Sentence sentence) {

@@ -4,6 +4,7 @@
 #include "databuild/step.h"
 #include "databuild/training/dictionary_tags.h"
 #include "databuild/training/model_files.h"
+#include "databuild/training/trainers.h"
 #include "platform/core/data_files.h"
 #include "platform/tools/system.h"
 
@@ -18,7 +19,7 @@ void BuildTagger(const StepContext& context) {
 
 void BuildSyntaxModels(const StepContext& context) {
   const std::string models = context.Source(kModels);
-  EcrisFichier(context.Output(kNomModeleChunkeurAnglais), ReadText(models + kChunkerFile));
+  EcrisFichier(context.Output(kNomModeleChunkeurAnglais), UpgradeChunker(ReadText(models + kChunkerFile)));
   EcrisFichier(context.Output(kNomModeleParseurAnglais), ReadText(models + kParserFile));
 
   const std::string stored = ReadText(models + kTagCountsFile);
@@ -39,8 +40,10 @@ const Step kTagger({.name = "tagger",
 
 const Step kSyntax({.name = "syntax-models",
                     .inputs = {"data/models/chunker.bin.gz", "data/models/parser.bin.gz",
-                               "data/models/tag-counts.bin.gz", "src/databuild/language_model/ngram_counts.cpp",
-                               "src/platform/core/ngram_table.cpp", "src/platform/core/data_files.h"},
+                               "data/models/tag-counts.bin.gz", "src/databuild/training/chunker_trainer.cpp",
+                               "src/platform/chunker/chunk_model.cpp", "src/platform/chunker/double_array.cpp",
+                               "src/databuild/language_model/ngram_counts.cpp", "src/platform/core/ngram_table.cpp",
+                               "src/platform/core/data_files.h"},
                     .run = BuildSyntaxModels});
 
 }  // namespace

@@ -20,6 +20,9 @@ struct ParserOptions {
 
 std::string TrainParser(const Corpus& corpus, const ParserOptions& options = {});
 std::string TrainChunker(const Corpus& corpus);
+// The bytes of a chunker's model as the module reads them, from those of any trained model: a model trained before its
+// combinations were hashed keeps them in a trie.
+std::string UpgradeChunker(std::string model);
 
 // A sentence as the module hands it to each.
 std::vector<MotParseur> ParserWords(const Sentence& sentence);

@@ -19,7 +19,7 @@ namespace {
 // In LIBLINEAR's numbering. Only its logistic regressions give probabilities.
 enum Solveur : std::int32_t { L2R_LR = 0, L1R_LR = 6, L2R_LR_DUAL = 7 };
 
-constexpr std::string_view kSignature = "CLASSIFIER 1";
+constexpr std::string_view kSignature = "CLASSIFIER 2";
 
 struct ModeleOuvert {
   ModeleOuvert(std::string_view nom, int nombreGabarits)
@@ -39,6 +39,9 @@ std::uint64_t HacheTrait(int gabarit, Vue valeur) {
   for (char16_t c : valeur) melange(c);
   return h ^ (h >> 29);
 }
+
+// The bits of a hash above those that choose a slot in any table that the file can hold.
+std::uint32_t Empreinte(std::uint64_t hache) { return static_cast<std::uint32_t>(hache >> 32); }
 
 template <class T>
 T LisA(std::string_view octets, std::size_t indice) {
@@ -91,11 +94,12 @@ void EcrisModeleGenEval(FluxSortie& flux, std::string_view nomFichier, Descripti
   // At most half full, so that a probe rarely goes further than its slot.
   std::size_t nombreCases = 2;
   while (nombreCases < 2 * traits.size()) nombreCases *= 2;
-  std::vector<std::uint32_t> cases(nombreCases, 0);
+  std::vector<ModeleGenEval::Case> cases(nombreCases, {0, 0});
   for (std::size_t i = 0; i < traits.size(); ++i) {
-    std::size_t place = HacheTrait(modele.traits[i].gabarit, modele.traits[i].valeur) & (nombreCases - 1);
-    while (cases[place] != 0) place = (place + 1) & (nombreCases - 1);
-    cases[place] = static_cast<std::uint32_t>(i + 1);
+    const std::uint64_t hache = HacheTrait(modele.traits[i].gabarit, modele.traits[i].valeur);
+    std::size_t place = hache & (nombreCases - 1);
+    while (cases[place].numero != 0) place = (place + 1) & (nombreCases - 1);
+    cases[place] = {static_cast<std::uint32_t>(i + 1), Empreinte(hache)};
   }
   const auto ecris = [&](const auto& liste) {
     flux.EcrisElias(liste.size());
@@ -126,7 +130,7 @@ ModeleGenEval::ModeleGenEval(FluxEntree flux, std::string_view nomFichier, int n
     const std::size_t nombre = flux.LisCompte(taille);
     return std::pair(nombre, flux.LisOctets(nombre * taille));
   };
-  const auto [nombreCases, cases] = lisListe(sizeof(std::uint32_t));
+  const auto [nombreCases, cases] = lisListe(sizeof(Case));
   const auto [nombreTraits, traits] = lisListe(sizeof(TraitHache));
   const auto [nombreUnites, valeurs] = lisListe(sizeof(char16_t));
   const auto [nombrePoids, poids] = lisListe(sizeof(PoidsDeClasse));
@@ -137,10 +141,13 @@ ModeleGenEval::ModeleGenEval(FluxEntree flux, std::string_view nomFichier, int n
   poids_ = poids;
 
   // An empty slot ends every probe.
-  flux.Exige(nombreCases > nombreTraits && std::has_single_bit(nombreCases), "its table of features is not hashed");
+  std::size_t nombreVides = 0;
   for (std::size_t i = 0; i < nombreCases; ++i) {
-    flux.Exige(LisA<std::uint32_t>(cases_, i) <= nombreTraits, "a slot names no feature");
+    const auto numero = LisA<Case>(cases_, i).numero;
+    flux.Exige(numero <= nombreTraits, "a slot names no feature");
+    nombreVides += numero == 0;
   }
+  flux.Exige(nombreVides > 0 && std::has_single_bit(nombreCases), "its table of features is not hashed");
   for (std::size_t i = 0; i < nombreTraits; ++i) {
     const auto trait = LisA<TraitHache>(traits_, i);
     flux.Exige(trait.gabarit < gabarits && std::size_t{trait.debutValeur} + trait.longueurValeur <= nombreUnites &&
@@ -153,11 +160,12 @@ ModeleGenEval::ModeleGenEval(FluxEntree flux, std::string_view nomFichier, int n
   }
 }
 
-std::optional<ModeleGenEval::TraitHache> ModeleGenEval::Cherche(int gabarit, Vue valeur) const {
-  const std::size_t masque = cases_.size() / sizeof(std::uint32_t) - 1;
-  for (std::size_t place = HacheTrait(gabarit, valeur) & masque;; place = (place + 1) & masque) {
-    const auto numero = LisA<std::uint32_t>(cases_, place);
+std::optional<ModeleGenEval::TraitHache> ModeleGenEval::Cherche(int gabarit, Vue valeur, std::uint64_t hache) const {
+  const std::size_t masque = Masque();
+  for (std::size_t place = hache & masque;; place = (place + 1) & masque) {
+    const auto [numero, empreinte] = LisA<Case>(cases_, place);
     if (numero == 0) return std::nullopt;
+    if (empreinte != Empreinte(hache)) continue;
     const auto trait = LisA<TraitHache>(traits_, numero - 1);
     if (trait.gabarit == gabarit && trait.longueurValeur == valeur.size() &&
         std::memcmp(valeurs_.data() + std::size_t{trait.debutValeur} * sizeof(char16_t), valeur.data(),
@@ -167,15 +175,32 @@ std::optional<ModeleGenEval::TraitHache> ModeleGenEval::Cherche(int gabarit, Vue
   }
 }
 
+std::uint32_t ModeleGenEval::NumeroProbable(std::uint64_t hache) const {
+  const std::size_t masque = Masque();
+  for (std::size_t place = hache & masque;; place = (place + 1) & masque) {
+    const auto [numero, empreinte] = LisA<Case>(cases_, place);
+    if (numero == 0 || empreinte == Empreinte(hache)) return numero;
+  }
+}
+
 std::optional<int> ModeleGenEval::DonneClasse(Vue mot) const {
   const int* etiquette = classes_.Trouve(mot);
   return etiquette ? std::optional(*etiquette) : std::nullopt;
 }
 
 std::vector<float> ModeleGenEval::DonneValeursDecision(const JeuDeTraits& traits) const {
+  const std::vector<JeuDeTraits::Trait>& liste = traits.DonneTraits();
+  // The look-ups take their steps for all the features together, each step asking for what the next one reads, so
+  // that the misses of the caches overlap instead of following one another. The last step is the whole look-up.
+  std::vector<std::uint64_t> haches;
+  haches.reserve(liste.size());
+  for (const auto& [noGabarit, valeur] : liste) {
+    haches.push_back(HacheTrait(noGabarit, valeur));
+    __builtin_prefetch(cases_.data() + (haches.back() & Masque()) * sizeof(Case));
+  }
   std::vector<float> valeurs(NombreDeDecisions());
-  for (const auto& [noGabarit, valeur] : traits.DonneTraits()) {
-    const std::optional<TraitHache> trait = Cherche(noGabarit, valeur);
+  for (std::size_t n = 0; n < liste.size(); ++n) {
+    const std::optional<TraitHache> trait = Cherche(liste[n].gabarit, liste[n].valeur, haches[n]);
     if (!trait) continue;
     for (std::uint32_t i = trait->debutPoids; i < trait->debutPoids + trait->nombrePoids; ++i) {
       const auto [classe, poids] = LisA<PoidsDeClasse>(poids_, i);

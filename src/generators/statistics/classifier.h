@@ -54,6 +54,12 @@ class ModeleGenEval {
     std::uint32_t classe;
     float poids;
   };
+  // A slot of the hashed table: the number of its feature, from 1, and the bits of the feature's hash that do not
+  // choose the slot, which turn most other features away before their record is read.
+  struct Case {
+    std::uint32_t numero;  // 0 for an empty slot
+    std::uint32_t empreinte;
+  };
   // A feature of the hashed table: its template, its value among the texts, and its run of weights.
   struct TraitHache {
     std::uint32_t debutValeur;
@@ -65,14 +71,17 @@ class ModeleGenEval {
 
  private:
   std::vector<float> DonneValeursDecision(const JeuDeTraits& traits) const;
-  // Null for a feature that the model does not know.
-  std::optional<TraitHache> Cherche(int gabarit, Vue valeur) const;
+  // Null for a feature that the model does not know. `hache` is HacheTrait's.
+  std::optional<TraitHache> Cherche(int gabarit, Vue valeur, std::uint64_t hache) const;
+  // The feature of the first slot whose bits agree; 0 for none.
+  std::uint32_t NumeroProbable(std::uint64_t hache) const;
+  std::size_t Masque() const { return cases_.size() / sizeof(Case) - 1; }
   std::size_t NombreDeDecisions() const { return etiquettes_.size() == 2 ? 1 : etiquettes_.size(); }
 
   TableHache<int> classes_;
   std::vector<int> etiquettes_;
   // Read in place: each feature costs one probe, mostly.
-  std::string_view cases_;  // a power of two of numbers of features, from 1; 0 for an empty slot
+  std::string_view cases_;  // a power of two of them
   std::string_view traits_;
   std::string_view valeurs_;  // UTF-16
   std::string_view poids_;

@@ -98,6 +98,11 @@ void JeuDeTraits::Ajoute(Vue valeur) {
   ++gabarit_;
 }
 
+void JeuDeTraits::Ajoute(ChaineN&& valeur) {
+  if (!valeur.EstVide()) traits_.push_back({gabarit_, std::move(valeur.Minusculise())});
+  ++gabarit_;
+}
+
 void JeuDeTraits::Ajoute(std::vector<ChaineN> valeurs) {
   for (ChaineN& valeur : valeurs) {
     if (!valeur.EstVide()) traits_.push_back({gabarit_, std::move(valeur.Minusculise())});
@@ -155,7 +160,7 @@ TraitsArticle::TraitsArticle(const NoeudEN* place, const NoeudEN* nom) : JeuDeTr
   Ajoute(JoinsTraits(preposition, compose));
   for (const ChaineN& valeur : teteQualifiee) Ajoute(JoinsTraits(preposition, valeur));
   for (const ChaineN& valeur : composeQualifie) Ajoute(JoinsTraits(preposition, valeur));
-  Ajoute(nom->EstNomSingulier() ? u"1" : u"0");
+  Ajoute(Vue(nom->EstNomSingulier() ? u"1" : u"0"));
   Ajoute(DonneNGrammesDeMots(avant[0], apres));
   Ajoute(DonneNGrammesDeTags(avant[0], apres));
 }

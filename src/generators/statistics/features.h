@@ -21,8 +21,10 @@ class JeuDeTraits : public TraitsPourGenerateur {
 
  protected:
   explicit JeuDeTraits(std::span<const Vue> noms) : noms_(noms) {}
-  // For the next template, in the order of the names. An empty value adds nothing.
+  // For the next template, in the order of the names. An empty value adds nothing. A value of its own is lower-cased
+  // where it stands.
   void Ajoute(Vue valeur);
+  void Ajoute(ChaineN&& valeur);
   void Ajoute(std::vector<ChaineN> valeurs);
 
  private:

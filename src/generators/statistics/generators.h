@@ -70,7 +70,7 @@ class GenEvalPrep final : public GenEvalStatistique {
   void DebutePhrase() override;
 };
 
-// These two take the rank of their preposition in kPrepositionsStatistiques.
+// It takes the rank of its preposition in kPrepositionsStatistiques.
 class GenEvalPrepSuperflue final : public GenEvalStatistique {
  public:
   GenEvalPrepSuperflue(AnalyseurEN& analyseur, std::size_t rang);
@@ -82,16 +82,21 @@ class GenEvalPrepSuperflue final : public GenEvalStatistique {
   Vue preposition_;
 };
 
-class GenEvalPrepManquante final : public GenEvalStatistique {
+// One for all of kPrepositionsStatistiques, whose models look at the same places with the same features.
+class GenEvalPrepManquante final : public GenEvalHyp {
  public:
   // The first nodes of the noun groups that no preposition governs.
   static ListeNoeuds DonnePlaces(const Hypothese& lecture);
 
-  GenEvalPrepManquante(AnalyseurEN& analyseur, std::size_t rang);
+  explicit GenEvalPrepManquante(AnalyseurEN& analyseur);
   void DebutePhrase() override;
 
  private:
-  Vue preposition_;
+  struct Modele {
+    Vue preposition;
+    ClassifieurGenEval classifieur;
+  };
+  std::vector<Modele> modeles_;  // those that could be read
 };
 
 }  // namespace parlix

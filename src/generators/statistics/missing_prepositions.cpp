@@ -1,5 +1,6 @@
 // Inserts a preposition that was left out before a noun group: "listen the radio".
 #include <algorithm>
+#include <optional>
 
 #include "analysis/analyser.h"
 #include "generators/family.h"
@@ -88,27 +89,36 @@ ListeNoeuds GenEvalPrepManquante::DonnePlaces(const Hypothese& lecture) {
   return places;
 }
 
-GenEvalPrepManquante::GenEvalPrepManquante(AnalyseurEN& analyseur, std::size_t rang)
-    : GenEvalStatistique(analyseur, GenreGenerateur::PrepManquante, kModelesPrepManquante[rang],
-                         TraitsPrepManquante::kNbGabarits),
-      preposition_(kPrepositionsStatistiques[rang]) {}
+GenEvalPrepManquante::GenEvalPrepManquante(AnalyseurEN& analyseur)
+    : GenEvalHyp(analyseur, GenreGenerateur::PrepManquante) {
+  for (std::size_t rang = 0; rang < std::size(kPrepositionsStatistiques); ++rang) {
+    ClassifieurGenEval classifieur = PreteClassifieur(kModelesPrepManquante[rang], TraitsPrepManquante::kNbGabarits);
+    if (classifieur) modeles_.push_back({kPrepositionsStatistiques[rang], std::move(classifieur)});
+  }
+}
 
 void GenEvalPrepManquante::DebutePhrase() {
-  if (!EstActif()) return;
+  if (modeles_.empty() || !EstAnalyseStatistiqueActive()) return;
   Hypothese& initiale = *analyseur_.DonneHypotheseInitiale();
   const ListeNoeuds places = DonnePlaces(initiale);
-  // The seven generators share these entries, which cost nothing until a correction takes one.
+  // The prepositions share these entries, which cost nothing until a correction takes one.
   initiale.DonneListePenalites(genre_).assign(places.size(), {kCleJoker, kCleJoker});
-  for (const NoeudEN* n : places) {
-    if (EstContexteExclu(preposition_, n)) continue;
-    const Verdict verdict(*classifieur_, TraitsPrepManquante(Precedent(n), n));
-    if (verdict.DonneProbabiliteClasse(preposition_) < kProbabiliteNegligeable) continue;
-    const bool entreNomEtEpithete = Est(Precedent(n), &NoeudEN::EstNom) && n->EstModificateurPrenominal();
-    const float poids = kPoidsGenEval.constantePrepManquante.SelonHabilete() +
-                        DonnePoidsPrepManquante(preposition_) * verdict.DonneProbabiliteClasse(preposition_) +
-                        (entreNomEtEpithete ? kPoidsEntreNomEtEpithete : 0);
-    StockeCandidat(CorrectionCandidate(n, n, DonneTexteAInserer(preposition_, n), MsgPrepManquante, genre_, poids,
-                                       {verdict.Ecart(preposition_), verdict.Ecart(kAucunMot)}, true));
+  // Built for the first preposition that a place is not excluded for, and kept for the others.
+  std::vector<std::optional<TraitsPrepManquante>> traits(places.size());
+  for (const auto& [preposition, classifieur] : modeles_) {
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      const NoeudEN* n = places[i];
+      if (EstContexteExclu(preposition, n)) continue;
+      if (!traits[i]) traits[i].emplace(Precedent(n), n);
+      const Verdict verdict(*classifieur, *traits[i]);
+      if (verdict.DonneProbabiliteClasse(preposition) < kProbabiliteNegligeable) continue;
+      const bool entreNomEtEpithete = Est(Precedent(n), &NoeudEN::EstNom) && n->EstModificateurPrenominal();
+      const float poids = kPoidsGenEval.constantePrepManquante.SelonHabilete() +
+                          DonnePoidsPrepManquante(preposition) * verdict.DonneProbabiliteClasse(preposition) +
+                          (entreNomEtEpithete ? kPoidsEntreNomEtEpithete : 0);
+      StockeCandidat(CorrectionCandidate(n, n, DonneTexteAInserer(preposition, n), MsgPrepManquante, genre_, poids,
+                                         {verdict.Ecart(preposition), verdict.Ecart(kAucunMot)}, true));
+    }
   }
 }
 

@@ -1,11 +1,19 @@
 // Writes and reads the chunker's model.
 #include "platform/chunker/chunk_model.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "platform/tools/exceptions.h"
+
 namespace parlix {
 namespace {
 
-constexpr std::string_view kSignature = "CHUNKER 1";
-constexpr PoidsDeClassifieur kFinDeSuite = {-1, 0};
+constexpr std::string_view kSignature = "CHUNKER 2";
+
+// Written as it is in memory: padding would put bytes in the file that no source decides.
+static_assert(sizeof(ModeleChunkeur::Combinaison) == 16);
 
 template <class Liste>
 void EcrisListe(FluxSortie& flux, const Liste& liste) {
@@ -30,14 +38,40 @@ void ModeleChunkeur::Ecris(FluxSortie& flux, const GabaritTraits& gabarit, std::
                            std::span<const ClassifieurDePaire> classifieurs,
                            const std::map<std::string, std::int32_t>& traits,
                            const std::map<std::string, std::vector<PoidsDeClassifieur>>& combinaisons) {
+  constexpr std::size_t kTailleNumero = sizeof(std::uint32_t);
   std::vector<PoidsDeClassifieur> suites;
-  std::map<std::string, std::int32_t> debuts;
+  std::map<std::pair<std::uint32_t, std::uint32_t>, Combinaison> rangees;
+  const auto range = [&](std::uint32_t premier, std::uint32_t second) -> Combinaison& {
+    Combinaison& combinaison = rangees[{premier, second}];
+    combinaison.premier = premier;
+    combinaison.second = second;
+    return combinaison;
+  };
   for (const auto& [cle, suite] : combinaisons) {
-    // A run ends where the classifiers stop increasing, which the next run may not see to by itself.
-    if (!suites.empty() && suite.front().classifieur > suites.back().classifieur) suites.push_back(kFinDeSuite);
-    debuts[cle] = static_cast<std::int32_t>(suites.size());
+    if (cle.size() != kTailleNumero && cle.size() != 2 * kTailleNumero) {
+      throw exceptions::ExceptionFmt("a combination of the chunker is neither one feature nor two");
+    }
+    std::uint32_t numeros[2] = {0, Combinaison::kAucun};
+    std::memcpy(numeros, cle.data(), cle.size());
+    Combinaison& combinaison = range(numeros[0], numeros[1]);
+    combinaison.debut = static_cast<std::uint32_t>(suites.size());
+    combinaison.longueur = static_cast<std::uint16_t>(suite.size());
     suites.insert(suites.end(), suite.begin(), suite.end());
+    if (numeros[1] != Combinaison::kAucun) {
+      range(numeros[0], Combinaison::kAucun).debutDePaire = true;
+      range(numeros[1], Combinaison::kAucun).finDePaire = true;
+    }
   }
+  // At most half full, so that a probe rarely goes further than its slot, and never full, so that every probe ends.
+  std::size_t nombreCases = 2;
+  while (nombreCases < 2 * rangees.size()) nombreCases *= 2;
+  std::vector<Combinaison> table(nombreCases);
+  for (const auto& [cle, combinaison] : rangees) {
+    std::size_t place = Place(combinaison.premier, combinaison.second, nombreCases - 1);
+    while (table[place].premier != Combinaison::kAucun) place = (place + 1) & (nombreCases - 1);
+    table[place] = combinaison;
+  }
+
   flux.EcrisOctets(kSignature);
   EcrisListe(flux, gabarit.simples);
   EcrisListe(flux, gabarit.sacsDeMots);
@@ -47,7 +81,7 @@ void ModeleChunkeur::Ecris(FluxSortie& flux, const GabaritTraits& gabarit, std::
   EcrisListe(flux, classifieurs);
   EcrisListe(flux, suites);
   DoubleTableau::Ecris(flux, traits);
-  DoubleTableau::Ecris(flux, debuts);
+  EcrisListe(flux, table);
 }
 
 ModeleChunkeur::ModeleChunkeur(FluxEntree flux) {
@@ -69,18 +103,19 @@ ModeleChunkeur::ModeleChunkeur(FluxEntree flux) {
   }
   LisListe(flux, suites_);
   for (const PoidsDeClassifieur& poids : suites_) {
-    flux.Exige(poids.classifieur < std::ssize(classifieurs_), "a weight names no classifier");
+    flux.Exige(poids.classifieur >= 0 && poids.classifieur < std::ssize(classifieurs_), "a weight names no classifier");
   }
   traits_ = DoubleTableau(flux);
-  combinaisons_ = DoubleTableau(flux);
+  LisListe(flux, combinaisons_);
   flux.Exige(flux.EstALaFin(), "it goes on after its end");
-}
-
-void ModeleChunkeur::AjouteSuite(std::size_t debut, std::span<double> scores) const {
-  int precedent = -1;
-  for (std::size_t i = debut; i < suites_.size() && suites_[i].classifieur > precedent; ++i) {
-    precedent = suites_[i].classifieur;
-    scores[precedent] += suites_[i].poids;
+  flux.Exige(
+      std::has_single_bit(combinaisons_.size()) &&
+          std::ranges::any_of(
+              combinaisons_, [](const Combinaison& combinaison) { return combinaison.premier == Combinaison::kAucun; }),
+      "its table of combinations is not hashed");
+  for (const Combinaison& combinaison : combinaisons_) {
+    flux.Exige(std::size_t{combinaison.debut} + combinaison.longueur <= suites_.size(),
+               "a combination has its weights outside the model");
   }
 }
 

@@ -75,12 +75,38 @@ void DoubleTableau::Ecris(FluxSortie& flux, const std::map<std::string, std::int
 DoubleTableau::DoubleTableau(FluxEntree& flux) : nbUnites_(flux.LisCompte(sizeof(Unite))) {
   flux.Exige(nbUnites_ > 0, "a trie has no root");
   unites_ = flux.LisOctets(nbUnites_ * sizeof(Unite)).data();
-  // A unit other than the node's own holds a child, whose key has one more byte.
-  aDesSuites_.resize(nbUnites_);
-  for (std::size_t place = 0; place < nbUnites_; ++place) {
-    const std::uint32_t base = LisUnite(place).controle;
-    if (base != place && base < nbUnites_) aDesSuites_[base] = true;
+}
+
+std::optional<std::vector<std::pair<std::string, std::uint32_t>>> DoubleTableau::DonneCles(
+    std::size_t longueurMax) const {
+  // A unit other than the node's own holds a child: the parent of its node and the byte that leads there.
+  struct Parent {
+    Noeud noeud;
+    char octet;
+    bool connu = false;
+  };
+  std::vector<Parent> parents(nbUnites_);
+  for (std::size_t place = 1; place < nbUnites_; ++place) {
+    const Unite unite = LisUnite(place);
+    if (unite.controle == 0 || unite.controle >= place || unite.base < 0) continue;
+    if (static_cast<std::size_t>(unite.base) < nbUnites_) {
+      parents[unite.base] = {unite.controle, static_cast<char>(place - unite.controle - 1), true};
+    }
   }
+  std::vector<std::pair<std::string, std::uint32_t>> cles;
+  const Noeud racine = Racine();
+  for (std::size_t place = 1; place < nbUnites_; ++place) {
+    const std::optional<std::uint32_t> valeur = Valeur(static_cast<Noeud>(place));
+    if (!valeur) continue;
+    std::string cle;
+    for (Noeud noeud = static_cast<Noeud>(place); noeud != racine; noeud = parents[noeud].noeud) {
+      if (cle.size() == longueurMax || noeud >= nbUnites_ || !parents[noeud].connu) return std::nullopt;
+      cle += parents[noeud].octet;
+    }
+    std::ranges::reverse(cle);
+    cles.emplace_back(std::move(cle), *valeur);
+  }
+  return cles;
 }
 
 }  // namespace parlix

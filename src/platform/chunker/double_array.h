@@ -25,6 +25,7 @@ class DoubleTableau {
   explicit DoubleTableau(FluxEntree& flux);
 
   Noeud Racine() const { return static_cast<Noeud>(LisUnite(0).base); }
+  std::size_t NombreUnites() const { return nbUnites_; }
 
   std::optional<Noeud> Suis(Noeud noeud, std::string_view octets) const {
     for (char octet : octets) {
@@ -35,8 +36,9 @@ class DoubleTableau {
     return noeud;
   }
 
-  // Whether a key goes on past the node: false spares the walks that would all fail.
-  bool ADesSuites(Noeud noeud) const { return noeud < aDesSuites_.size() && aDesSuites_[noeud]; }
+  // Every key with its value, in no particular order. None when a key is longer than `longueurMax` bytes or does not
+  // lead back to the root.
+  std::optional<std::vector<std::pair<std::string, std::uint32_t>>> DonneCles(std::size_t longueurMax) const;
 
   std::optional<std::uint32_t> Valeur(std::optional<Noeud> noeud) const {
     if (!noeud || *noeud >= nbUnites_) return std::nullopt;
@@ -61,7 +63,6 @@ class DoubleTableau {
 
   const char* unites_ = nullptr;
   std::size_t nbUnites_ = 0;
-  std::vector<bool> aDesSuites_;  // by base
 };
 
 }  // namespace parlix

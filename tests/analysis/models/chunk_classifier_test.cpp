@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 #include "platform/tools/exceptions.h"
@@ -77,11 +78,33 @@ TEST(Chunker, VotesOnSingleFeaturesAndPairs) {
   EXPECT_THAT(ClassifieurChunks().Etiquette(ModeleChunkeur(FluxEntree(octets)), lignes), ElementsAre(O, B_NP, I_NP, O));
 }
 
-// What labelling would read out of bounds is refused at loading.
+// The hashed table of combinations ends the file: eight slots for the four of the small model.
+template <class Abime>
+std::string AbimeCombinaisons(std::string octets, Abime abime) {
+  constexpr std::size_t kNbCases = 8;
+  for (std::size_t i = 0; i < kNbCases; ++i) {
+    char* place = octets.data() + octets.size() - (kNbCases - i) * sizeof(ModeleChunkeur::Combinaison);
+    ModeleChunkeur::Combinaison combinaison;
+    std::memcpy(&combinaison, place, sizeof combinaison);
+    abime(combinaison);
+    std::memcpy(place, &combinaison, sizeof combinaison);
+  }
+  return octets;
+}
+
+// What labelling would read out of bounds, or a look-up that would never end, is refused at loading.
 TEST(Chunker, RefusesDamagedModelsAtLoading) {
+  using Combinaison = ModeleChunkeur::Combinaison;
   const std::string sain = PetitModele().Octets();
+  EXPECT_NO_THROW(ModeleChunkeur{FluxEntree(AbimeCombinaisons(sain, [](Combinaison&) {}))});
   for (const std::string& octets : {
            PetitModele{.dernierClassifieur = 3}.Octets(),
+           PetitModele{.dernierClassifieur = -1}.Octets(),
+           AbimeCombinaisons(sain, [](Combinaison& combinaison) { combinaison.premier = 7; }),
+           AbimeCombinaisons(sain,
+                             [](Combinaison& combinaison) {
+                               if (combinaison.premier != Combinaison::kAucun) combinaison.longueur = 4;
+                             }),
            PetitModele{.gabarit = {{{0, 2}}, {}, {-1}}}.Octets(),
            PetitModele{.gabarit = {{{0, 1}}, {{1, -1}}, {-1}}}.Octets(),
            PetitModele{.classes = {}, .classifieurs = {}}.Octets(),

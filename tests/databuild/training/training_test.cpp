@@ -76,6 +76,33 @@ TEST(Trainers, ModelsReproduceTheCorpusThatTheyLearnt) {
   }
 }
 
+// A chunker trained when combinations were kept in a trie, whose runs end where their classifiers stop increasing: a
+// determiner begins a noun phrase, and a noun continues one only straight after its beginning.
+TEST(Trainers, UpgradeAChunkerThatKeepsItsCombinationsInATrie) {
+  const auto ecrisListe = [](FluxSortie& flux, const auto& liste) {
+    flux.EcrisElias(liste.size());
+    for (const auto& element : liste) flux.Ecris(element);
+  };
+  const auto cle = [](std::vector<std::uint32_t> traits) { return ModeleChunkeur::CleDeTraits(traits); };
+  FluxSortie flux;
+  flux.EcrisOctets("CHUNKER 1");
+  ecrisListe(flux, std::vector<GabaritTraits::Place>{{0, 1}});
+  ecrisListe(flux, std::vector<GabaritTraits::Place>{});
+  ecrisListe(flux, std::vector<std::int8_t>{-1});
+  flux.EcrisElias(3);
+  for (std::string classe : {"O", "B-NP", "I-NP"}) ecrisListe(flux, classe);
+  ecrisListe(flux, std::vector<ClassifieurDePaire>{{0, 1, -1}, {0, 2, -1}, {1, 2, 0}});
+  ecrisListe(flux, std::vector<PoidsDeClassifieur>{{0, -5}, {-1, 0}, {1, -5}, {2, -5}});
+  DoubleTableau::Ecris(flux, {{"F:+0:1:DT", 0}, {"F:+0:1:NN", 300}, {"T:-1:B-NP", 2}});
+  DoubleTableau::Ecris(flux, {{cle({0}), 0}, {cle({2, 300}), 2}});
+
+  const std::string modele = UpgradeChunker(flux.Octets());
+  const LigneChunkeur lignes[] = {{"cat", "NN"}, {"the", "DT"}, {"cat", "NN"}, {"cat", "NN"}};
+  EXPECT_THAT(ClassifieurChunks().Etiquette(ModeleChunkeur(FluxEntree(modele)), lignes),
+              testing::ElementsAre(Chunk::O, Chunk::B_NP, Chunk::I_NP, Chunk::O));
+  EXPECT_EQ(UpgradeChunker(modele), modele);
+}
+
 TEST(Trainers, LearnTheRuleThatMendsWithoutSpoiling) {
   TaggingSample sample;
   for (const auto& [before, right] : {std::pair(Tag::MD, Tag::VB), {Tag::MD, Tag::VB}, {Tag::DT, Tag::NN}}) {
