@@ -142,14 +142,20 @@ class TraitsDeBanc : public JeuDeTraits {
   static constexpr std::array<Vue, TraitsArticle::kNbGabarits> kNoms = {};
 };
 
-void ClassifyArticle(benchmark::State& etat) {
-  const ClassifieurGenEval modele = PreteClassifieur(kNomDonneesGenEvalArticlesAnglais, TraitsArticle::kNbGabarits);
-  if (!modele) return etat.SkipWithError("no article model");
+// The features of every word of the sentences, as the article check builds them.
+std::vector<TraitsDeBanc> TraitsDesPhrases() {
   std::vector<TraitsDeBanc> traits;
   for (Vue phrase : kPhrases) {
     const std::vector<Vue> mots = Jetonise(phrase, u' ');
     for (std::size_t place = 0; place < mots.size(); ++place) traits.emplace_back(mots, place);
   }
+  return traits;
+}
+
+void ClassifyArticle(benchmark::State& etat) {
+  const ClassifieurGenEval modele = PreteClassifieur(kNomDonneesGenEvalArticlesAnglais, TraitsArticle::kNbGabarits);
+  if (!modele) return etat.SkipWithError("no article model");
+  const std::vector<TraitsDeBanc> traits = TraitsDesPhrases();
   for (auto _ : etat) {
     for (const TraitsDeBanc& jeu : traits) benchmark::DoNotOptimize(modele->DonneProbabilitesParClasse(jeu));
   }
@@ -162,11 +168,7 @@ void ClassifyArticleCold(benchmark::State& etat) {
   constexpr std::size_t kTailleCache = 64 << 20;
   const ClassifieurGenEval modele = PreteClassifieur(kNomDonneesGenEvalArticlesAnglais, TraitsArticle::kNbGabarits);
   if (!modele) return etat.SkipWithError("no article model");
-  std::vector<TraitsDeBanc> traits;
-  for (Vue phrase : kPhrases) {
-    const std::vector<Vue> mots = Jetonise(phrase, u' ');
-    for (std::size_t place = 0; place < mots.size(); ++place) traits.emplace_back(mots, place);
-  }
+  const std::vector<TraitsDeBanc> traits = TraitsDesPhrases();
   std::vector<char> ailleurs(kTailleCache);
   for (auto _ : etat) {
     etat.PauseTiming();
