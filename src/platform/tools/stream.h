@@ -55,8 +55,10 @@ class FluxEntree {
   // An unsigned number stored on 0 to 8 bytes.
   std::uint64_t LisSurNbOctets(int nombreOctets) {
     Exige(nombreOctets >= 0 && nombreOctets <= 8, "a number has an impossible width");
+    // Byte by byte: a copy of a variable length would be a call to the library for at most eight bytes.
+    const std::string_view octets = LisOctets(nombreOctets);
     std::uint64_t valeur = 0;
-    std::memcpy(&valeur, LisOctets(nombreOctets).data(), nombreOctets);
+    for (int i = nombreOctets; i-- > 0;) valeur = valeur << 8 | static_cast<std::uint8_t>(octets[i]);
     return valeur;
   }
   // An unsigned number in the byte-aligned Elias code; one that T cannot hold is refused.
