@@ -14,6 +14,7 @@
 #include "platform/core/preferences.h"
 #include "platform/core/skipped_data.h"
 #include "platform/core/text/string_tests.h"
+#include "platform/tools/concurrency.h"
 #include "platform/tools/system.h"
 #include "rules/engine/rule_file.h"
 #include "sentence/reading.h"
@@ -217,10 +218,18 @@ void OuvreModelesDeLangue() {
   gModeleTags = std::move(tags);
 }
 
+// The tagger's reader walks every record of its file, the longest of these walks: it runs beside the other two.
 void ChargeDonneesAnalyse() {
-  ChargeDonneesTagueur();
-  ChargeModeleChunkeur();
-  ChargeDonneesGenerateurs();
+  GroupeOperations tagueur;
+  tagueur.AjouteOperationBloc([] { ChargeDonneesTagueur(); });
+  try {
+    ChargeModeleChunkeur();
+    ChargeDonneesGenerateurs();
+  } catch (...) {
+    tagueur.AttendreLaFinDesOperations();
+    throw;
+  }
+  tagueur.AttendreLaFinDesOperations();
 }
 
 void DechargeDonneesAnalyse() {

@@ -53,8 +53,16 @@ class ParlixEN final : public ParlixAbs {
   void ChargeDonnees() override {
     if (parseurARefaire_.exchange(false)) travaux_.AjouteOperationBloc([] { CreeParseurMalt(); });
     travaux_.AjouteOperationBloc([] { OuvreModelesDeLangue(); });
-    ChargeDonneesAnalyse();
-    ChargeReglesCorrection();
+    // Every reader walks the whole of its file before anything reads it in place; these need nothing from one
+    // another, so they walk at the same time. The dictionary is the first thing an analysis looks up.
+    travaux_.AjouteOperationBloc([] { ChargeDonneesAnalyse(); });
+    travaux_.AjouteOperationBloc([] { PreteRechercheDicoGrimoire(); });
+    try {
+      ChargeReglesCorrection();
+    } catch (...) {
+      travaux_.AttendreLaFinDesOperations();
+      throw;
+    }
     travaux_.AttendreLaFinDesOperations();
   }
 

@@ -25,14 +25,4 @@ DonneesIndexeesParNo::DonneesIndexeesParNo(FluxEntree& flux)
   donnees_ = flux.LisSousFlux(debuts_.LisSurNbOctets(largeur_));
 }
 
-DonneesIndexeesParNo::Enregistrement DonneesIndexeesParNo::PositionnePourNo(std::uint64_t no) const {
-  debuts_.Exige(no < nombre_, "a record is missing");
-  FluxEntree debuts = debuts_, donnees = donnees_;
-  debuts.Positionne(no * largeur_);
-  donnees.Positionne(debuts.LisSurNbOctets(largeur_));
-  FluxEntree flux = donnees.LisSousFlux(debuts.LisSurNbOctets(largeur_) - donnees.Position());
-  const std::size_t compte = flux.LisCompte();
-  return {compte, flux};
-}
-
 }  // namespace sdd

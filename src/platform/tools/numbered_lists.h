@@ -31,8 +31,16 @@ class DonneesIndexeesParNo {
   explicit DonneesIndexeesParNo(FluxEntree& flux);
 
   std::size_t Nombre() const { return nombre_; }
-  // Refuses the file when it has no such record.
-  Enregistrement PositionnePourNo(std::uint64_t no) const;
+  // Refuses the file when it has no such record. Inline: lookups and the walks of every record call it in a loop.
+  Enregistrement PositionnePourNo(std::uint64_t no) const {
+    debuts_.Exige(no < nombre_, "a record is missing");
+    FluxEntree debuts = debuts_, donnees = donnees_;
+    debuts.Positionne(no * largeur_);
+    donnees.Positionne(debuts.LisSurNbOctets(largeur_));
+    FluxEntree flux = donnees.LisSousFlux(debuts.LisSurNbOctets(largeur_) - donnees.Position());
+    const std::size_t compte = flux.LisCompte();
+    return {compte, flux};
+  }
 
  private:
   std::size_t nombre_ = 0;

@@ -6,35 +6,8 @@
 
 namespace sdd {
 
-void FluxEntree::Positionne(std::uint64_t position) {
-  Exige(position <= Taille(), "an offset lies beyond its end");
-  position_ = position;
-}
-
 void FluxEntree::Refuse(std::string_view raison) const {
   throw exceptions::TableNonValide(std::string(nom_) + " is damaged: " + std::string(raison));
-}
-
-std::uint64_t FluxEntree::LisSurNbOctets(int nombreOctets) {
-  Exige(nombreOctets >= 0 && nombreOctets <= 8, "a number has an impossible width");
-  std::uint64_t valeur = 0;
-  std::copy_n(LisOctets(nombreOctets).data(), nombreOctets, reinterpret_cast<char*>(&valeur));
-  return valeur;
-}
-
-// The leading ones of the first byte count, in unary, the bytes that follow; its other bits are the number's lowest.
-std::uint64_t FluxEntree::LisElias64() {
-  const auto tete = Lis<std::uint8_t>();
-  const int suite = std::countl_one(tete);
-  if (suite == 0) return tete;
-  const int bitsDeTete = std::max(7 - suite, 0);
-  return LisSurNbOctets(suite) << bitsDeTete | (tete & ((1u << bitsDeTete) - 1));
-}
-
-std::size_t FluxEntree::LisCompte(std::size_t octetsMinParElement) {
-  const std::uint64_t compte = LisElias64();
-  Exige(compte <= Reste() / octetsMinParElement, "a count is larger than what follows it");
-  return compte;
 }
 
 ChaineN FluxEntree::LisChaine() { return DepuisUtf8(LisOctets(LisElias64())); }

@@ -1,6 +1,7 @@
 // Binary streams over bytes in memory. Numbers are little-endian; every read is checked against the end.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -25,7 +26,10 @@ class FluxEntree {
   std::size_t Position() const { return position_; }
   std::size_t Reste() const { return octets_.size() - position_; }
   bool EstALaFin() const { return Reste() == 0; }
-  void Positionne(std::uint64_t position);
+  void Positionne(std::uint64_t position) {
+    Exige(position <= Taille(), "an offset lies beyond its end");
+    position_ = position;
+  }
 
   // Throws TableNonValide with the name of the file.
   [[noreturn]] void Refuse(std::string_view raison) const;
@@ -49,7 +53,14 @@ class FluxEntree {
     return valeur;
   }
   // An unsigned number stored on 0 to 8 bytes.
-  std::uint64_t LisSurNbOctets(int nombreOctets);
+  std::uint64_t LisSurNbOctets(int nombreOctets) {
+    Exige(nombreOctets >= 0 && nombreOctets <= 8, "a number has an impossible width");
+    // Byte by byte: a copy of a variable length would be a call to the library for at most eight bytes.
+    const std::string_view octets = LisOctets(nombreOctets);
+    std::uint64_t valeur = 0;
+    for (int i = nombreOctets; i-- > 0;) valeur = valeur << 8 | static_cast<std::uint8_t>(octets[i]);
+    return valeur;
+  }
   // An unsigned number in the byte-aligned Elias code; one that T cannot hold is refused.
   template <class T = std::uint64_t>
   T LisElias() {
@@ -58,13 +69,25 @@ class FluxEntree {
     return static_cast<T>(valeur);
   }
   // An Elias count of the elements that follow, refused when the rest of the stream cannot hold that many.
-  std::size_t LisCompte(std::size_t octetsMinParElement = 1);
+  std::size_t LisCompte(std::size_t octetsMinParElement = 1) {
+    const std::uint64_t compte = LisElias64();
+    Exige(compte <= Reste() / octetsMinParElement, "a count is larger than what follows it");
+    return compte;
+  }
   ChaineN LisChaine();
   // Refuses a stream that does not go on with these bytes.
   void LisSignature(std::string_view signature);
 
  private:
-  std::uint64_t LisElias64();
+  // The leading ones of the first byte count, in unary, the bytes that follow; its other bits are the number's lowest.
+  // Inline, like the reads above: readers walk every record of a file with them at start-up.
+  std::uint64_t LisElias64() {
+    const auto tete = Lis<std::uint8_t>();
+    const int suite = std::countl_one(tete);
+    if (suite == 0) return tete;
+    const int bitsDeTete = std::max(7 - suite, 0);
+    return LisSurNbOctets(suite) << bitsDeTete | (tete & ((1u << bitsDeTete) - 1));
+  }
 
   std::string_view octets_;
   std::string_view nom_;
