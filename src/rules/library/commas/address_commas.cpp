@@ -183,8 +183,9 @@ bool FinApostropheEnDebutDePhrase(const NoeudEN* n) {
       return false;
   }
   const NoeudEN* premier = n->DonnePremierNoeudPhrase();
-  if (!Est(premier, ClasseCasse::InitialePhrase) || !PhraseAdresseeAQuelquUn(n)) return false;
+  if (!Est(premier, ClasseCasse::InitialePhrase)) return false;
   if (PrenomSeul(n) && !NomSansAutreSens(n)) return false;
+  // Whether the sentence is spoken to someone looks at all of it: that is asked last, once a term of address is found.
   for (const NoeudEN* q = premier; q; q = q->Suivant()) {
     if (q != n && !q->EstAvant(n)) return false;
     if (Verbe(q) || PronomPersonnel(q)) return false;
@@ -195,12 +196,13 @@ bool FinApostropheEnDebutDePhrase(const NoeudEN* n) {
     const NoeudEN* pronom = Suivant(apres);
     // "John, are you coming?": an auxiliary and a subject open a question.
     if (apres && pronom && Auxiliaire(apres) && PronomPersonnelSujet(pronom)) {
-      if (!VerbeHave(apres) && !VerbeDo(apres)) return true;
-      if (!PronomPersonnelObjet(pronom) || MotContient(n->DonneDernierNoeudPhrase(), u"?")) return true;
+      if (!VerbeHave(apres) && !VerbeDo(apres)) return PhraseAdresseeAQuelquUn(n);
+      if (!PronomPersonnelObjet(pronom) || MotContient(n->DonneDernierNoeudPhrase(), u"?"))
+        return PhraseAdresseeAQuelquUn(n);
     }
     if (Verbe(apres) || NSubjOuNSubjPass(dernier) || (dernier->EstTagNomPropre() && EstExactement(apres, u"I")))
       return false;
-    return true;
+    return PhraseAdresseeAQuelquUn(n);
   }
   return false;
 }
