@@ -159,14 +159,18 @@ bool TrouveApostrophe(const NoeudEN* t, const NoeudEN*& dernier) {
 }
 
 bool DebutApostropheEnFinDePhrase(const NoeudEN* n) {
-  if (!n || DebutPhraseOuSegment(n) || Ponctuation(Precedent(n)) || AGauche(n, Virgule, 2)) return false;
+  if (!n) return false;
+  // A term of address ends three words after its first at most ("my dear Mrs Smith"), and the closing sign of the
+  // sentence follows it: further from the end, none need be sought.
+  const NoeudEN* fin = n->DonneDernierNoeudPhrase();
+  if (!Ponctuation(fin) || Distance(n, fin) > 4) return false;
+  if (DebutPhraseOuSegment(n) || Ponctuation(Precedent(n)) || AGauche(n, Virgule, 2)) return false;
   // "in State of Missouri v Celia": after a noun or a name, a name is part of the same phrase.
   const NoeudEN* precedent = Precedent(n);
   if (UnDe(Nom, NomPropre, Det, Tag::FW)(precedent) || Longueur(MotDe(precedent)) < 2) return false;
   const NoeudEN* dernier = nullptr;
   if (!TrouveApostrophe(n, dernier) || !dernier) return false;
-  const NoeudEN* fin = n->DonneDernierNoeudPhrase();
-  if (!Ponctuation(fin) || Suivant(dernier) != fin || !PhraseAdresseeAQuelquUn(n)) return false;
+  if (Suivant(dernier) != fin || !PhraseAdresseeAQuelquUn(n)) return false;
   if (AGauche(n, Verbe)) return true;
   return !ReglagesCourants().TolereApostrNonVirgSurInterj();
 }
