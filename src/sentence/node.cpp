@@ -78,10 +78,11 @@ template <>
 bool Est(const NoeudEN* noeud, std::span<const char16_t* const> mots) {
   if (!noeud) return false;
   const Vue mot = noeud->DonneMot();
+  if (mot.empty()) return std::any_of(mots.begin(), mots.end(), [](const char16_t* autre) { return autre[0] == 0; });
+  // The first letter, folded once, turns most of the list away before a whole comparison.
+  const char16_t premier = Replie(mot[0], Malgray::CasseEtVariante);
   for (const char16_t* autre : mots) {
-    const bool memeDebut =
-        mot.empty() ? autre[0] == 0 : autre[0] != 0 && UniCarEgalOption(mot[0], autre[0], Malgray::CasseEtVariante);
-    if (memeDebut && noeud->EstMot(autre)) return true;
+    if (autre[0] != 0 && Replie(autre[0], Malgray::CasseEtVariante) == premier && noeud->EstMot(autre)) return true;
   }
   return false;
 }

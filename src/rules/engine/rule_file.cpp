@@ -82,8 +82,8 @@ std::set<ChaineN> DonneClesDesFins(const ElementRegle& element) {
   return cles;
 }
 
-// What a node must have to pass a test: one of these words, lemmas, tags, categories, relations or casings. They may
-// be those of a neighbour: "prev.DT" demands a tag of the node before.
+// What a node must have to pass a test: one of these words, lemmas, tags, categories, relations, casings or places
+// at an end of the reading. They may be those of a neighbour: "prev.DT" demands a tag of the node before.
 struct ClesExigees {
   std::set<ChaineN> mots{};
   std::set<ChaineN> lemmes{};
@@ -91,13 +91,15 @@ struct ClesExigees {
   std::set<int> categories{};
   std::set<int> relations{};
   std::set<int> casses{};
-  int decalage = 0;  // from the node tested to the one that has them
+  std::set<int> bouts{};  // IndexRegles::Bout
+  int decalage = 0;       // from the node tested to the one that has them
 
-  // How few nodes have them, roughly: words and lemmas are rare, tags, categories and relations common, and a
-  // casing is shared by many words.
+  // How few nodes have them, roughly: words and lemmas are rare, the two ends of a reading a little less, tags,
+  // categories and relations common, and a casing is shared by many words.
   int DonneRarete() const {
     if (!casses.empty()) return 0;
-    return tags.empty() && categories.empty() && relations.empty() ? 2 : 1;
+    if (!tags.empty() || !categories.empty() || !relations.empty()) return 1;
+    return bouts.empty() ? 3 : 2;
   }
   void Reunis(ClesExigees&& autres) {
     mots.merge(autres.mots);
@@ -106,6 +108,7 @@ struct ClesExigees {
     categories.merge(autres.categories);
     relations.merge(autres.relations);
     casses.merge(autres.casses);
+    bouts.merge(autres.bouts);
   }
 };
 
@@ -134,6 +137,14 @@ std::optional<ClesExigees> DonneClesExigees(const TestNoeud& test) {
       return avec(cles.relations, test.valeur);
     case Sorte::Casse:
       return avec(cles.casses, test.valeur);
+    case Sorte::Non: {
+      // "first" and "last": no node before, or none after.
+      const TestNoeud& voisin = test.operandes.front();
+      const bool bout = (voisin.sorte == Sorte::Precedent || voisin.sorte == Sorte::Suivant) &&
+                        voisin.operandes.front().sorte == Sorte::Tous && voisin.operandes.front().operandes.empty();
+      if (!bout) return std::nullopt;
+      return avec(cles.bouts, voisin.sorte == Sorte::Precedent ? IndexRegles::kPremier : IndexRegles::kDernier);
+    }
     case Sorte::Precedent:
     case Sorte::Suivant: {
       std::optional<ClesExigees> voisin = DonneClesExigees(test.operandes.front());
@@ -503,6 +514,12 @@ void IndexRegles::RangeSansMot(const ListesParPasse& listes) {
       for (const int categorie : cles.categories) range(numerotee(kCategorie, categorie));
       for (const int relation : cles.relations) range(numerotee(kRelation, relation));
       for (const int casse : cles.casses) range(numerotee(kCasse, casse));
+      for (const int bout : cles.bouts) {
+        // A node may stand at one end or, in a reading of one node, at both.
+        for (int place = kPremier; place <= (kPremier | kDernier); ++place) {
+          if (place & bout) range(numerotee(kBout, place));
+        }
+      }
       ecartMax_ = std::max({ecartMax_, -exigence->ecartMin, exigence->ecartMax});
     }
   }
@@ -567,9 +584,10 @@ const IndexRegles::EntreesDuNoeud& IndexRegles::DonneEntrees(int indice, Voisina
   const NoeudEN& noeud = *voisinage.noeuds_[indice];
   entrees = EntreesDuNoeud{Cherche(parMot_, noeud.DonneMot(), voisinage.cle_),
                            Cherche(parLemme_, noeud.DonneLemme(), voisinage.cle_)};
+  const int bout = (noeud.Precedent() ? 0 : kPremier) | (noeud.Suivant() ? 0 : kDernier);
   const int numeros[kNbNumerotees] = {static_cast<int>(noeud.DonneNoTag()), static_cast<int>(noeud.DonneCateg()),
                                       static_cast<int>(noeud.DonneRelationMere()),
-                                      static_cast<int>(noeud.DonneClasseCasse())};
+                                      static_cast<int>(noeud.DonneClasseCasse()), bout};
   for (int sorte = 0; sorte < kNbNumerotees; ++sorte) {
     const TableNumerotee& table = parNumero_[sorte];
     if (numeros[sorte] < static_cast<int>(table.size())) entrees->numerotees[sorte] = &table[numeros[sorte]];

@@ -43,8 +43,11 @@ class IndexRegles {
   // The enabled rules of the neighbourhood's pass that may match with their anchor at `noeuds[indice]`, in the order
   // in which they are tried: those of the node's word, those of its lemma, and those that want no word in particular.
   // Of these last, a rule is given only where its anchor, or an element near it, finds what it demands: a word, a
-  // lemma, a tag, a category, a relation or a casing. Valid until the next call.
+  // lemma, a tag, a category, a relation, a casing or an end of the reading. Valid until the next call.
   std::array<Liste, 3> DonneReglesAEssayer(int indice, Voisinage& voisinage) const;
+
+  // Where a node stands in its reading, as bits: "first", "last", or both in a reading of one node.
+  enum Bout { kPremier = 1, kDernier = 2 };
 
  private:
   using ListesParPasse = std::array<std::vector<const RegleCorrection*>, kNbPasses>;
@@ -65,8 +68,8 @@ class IndexRegles {
     Exigences exigences;    // that want it near the anchor
   };
   using Table = std::unordered_map<ChaineN, Entree>;
-  // Tags, categories, relations and casings, each by its number.
-  enum Numerotee { kTag, kCategorie, kRelation, kCasse, kNbNumerotees };
+  // Tags, categories, relations, casings and ends of the reading, each by its number.
+  enum Numerotee { kTag, kCategorie, kRelation, kCasse, kBout, kNbNumerotees };
   using TableNumerotee = std::vector<Exigences>;
 
   void LisListe(FluxEntree& flux, ListesParPasse& listes) const;

@@ -60,8 +60,8 @@ TEST(RuleCorrections, KeepTheTextWellSpacedAndCased) {
 }
 
 // An anchor without words is still tried only where its test, or that of an element near it, finds a word, a lemma,
-// a tag, a category, a relation or a casing that it demands, of it or of a node next to it, or that its condition
-// implies.
+// a tag, a category, a relation, a casing or an end of the reading that it demands, of it or of a node next to it, or
+// that its condition implies.
 TEST(RuleCorrections, WithoutAnAnchorWordAreTriedOnlyNearWhatTheyDemand) {
   const struct {
     const char *match, *text, *expected;
@@ -84,6 +84,11 @@ TEST(RuleCorrections, WithoutAnAnchorWordAreTriedOnlyNearWhatTheyDemand) {
       {"[rel=cc] <^any>", "Cats sleep.", "Cats sleep.", false},
       {"<^[next.next.\"car\"]>", "It is a red car.", "It is went red car.", true},
       {"<^[next.next.\"car\"]>", "It is a red bus.", "It is a red bus.", false},
+      // Every reading has its ends: a rule that demands one is tried there, and both ends are one node in "Home".
+      {"<^first>", "He ran home.", "Went ran home.", true},
+      {"<^any> last", "He ran home.", "He ran went.", true},
+      {"<^first>", "Home", "Went", true},
+      {"<^last>", "Home", "Went", true},
   };
   for (const auto& [match, text, expected, tried] : cases) {
     DonneCompteursAppariement() = {};

@@ -47,6 +47,12 @@ constexpr struct {
     {"ComposeAvecRime", "a/DT chit/NN chat/NN", "chit"},
     {"ComposeAvecRimeEn3Parties", "a/DT bric/NN a/DT brac/NN", "bric"},
     {"GuilOuvrant", "he/PRP said/VBD “/`` +go/VB +”/''", "“"},
+    {"CardinalOuOrdinalA1ChiffreAEcrireEnLettres", "I/PRP have/VBP 3/CD cats/NNS", "3"},
+    {"DernierMotPropositionParticipialeEnDebutPhraseNonSuiviDeVirg",
+     "Having/VBG eaten/VBN/1:xcomp lunch/NN/2:dobj we/PRP/5:nsubj left/VBD", "lunch"},
+    {"MotVarSemantique", "it/PRP was/VBD an/DT Arctic/JJ day/NN in/IN July/NNP", "Arctic"},
+    {"MotDevantEtreEnMajuscules", "the/DT Ceo/NN left/VBD", "Ceo"},
+    {"GentilayEnMinusculesDevantEtreMajusculisay", "she/PRP speaks/VBZ french/JJ well/RB", "french"},
 };
 
 TEST(ImplicationsDesConditions, TiennentPartoutOuLaConditionTient) {

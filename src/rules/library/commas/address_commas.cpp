@@ -159,14 +159,18 @@ bool TrouveApostrophe(const NoeudEN* t, const NoeudEN*& dernier) {
 }
 
 bool DebutApostropheEnFinDePhrase(const NoeudEN* n) {
-  if (!n || DebutPhraseOuSegment(n) || Ponctuation(Precedent(n)) || AGauche(n, Virgule, 2)) return false;
+  if (!n) return false;
+  // A term of address ends three words after its first at most ("my dear Mrs Smith"), and the closing sign of the
+  // sentence follows it: further from the end, none need be sought.
+  const NoeudEN* fin = n->DonneDernierNoeudPhrase();
+  if (!Ponctuation(fin) || Distance(n, fin) > 4) return false;
+  if (DebutPhraseOuSegment(n) || Ponctuation(Precedent(n)) || AGauche(n, Virgule, 2)) return false;
   // "in State of Missouri v Celia": after a noun or a name, a name is part of the same phrase.
   const NoeudEN* precedent = Precedent(n);
   if (UnDe(Nom, NomPropre, Det, Tag::FW)(precedent) || Longueur(MotDe(precedent)) < 2) return false;
   const NoeudEN* dernier = nullptr;
   if (!TrouveApostrophe(n, dernier) || !dernier) return false;
-  const NoeudEN* fin = n->DonneDernierNoeudPhrase();
-  if (!Ponctuation(fin) || Suivant(dernier) != fin || !PhraseAdresseeAQuelquUn(n)) return false;
+  if (Suivant(dernier) != fin || !PhraseAdresseeAQuelquUn(n)) return false;
   if (AGauche(n, Verbe)) return true;
   return !ReglagesCourants().TolereApostrNonVirgSurInterj();
 }
@@ -183,8 +187,9 @@ bool FinApostropheEnDebutDePhrase(const NoeudEN* n) {
       return false;
   }
   const NoeudEN* premier = n->DonnePremierNoeudPhrase();
-  if (!Est(premier, ClasseCasse::InitialePhrase) || !PhraseAdresseeAQuelquUn(n)) return false;
+  if (!Est(premier, ClasseCasse::InitialePhrase)) return false;
   if (PrenomSeul(n) && !NomSansAutreSens(n)) return false;
+  // Whether the sentence is spoken to someone looks at all of it: that is asked last, once a term of address is found.
   for (const NoeudEN* q = premier; q; q = q->Suivant()) {
     if (q != n && !q->EstAvant(n)) return false;
     if (Verbe(q) || PronomPersonnel(q)) return false;
@@ -195,12 +200,13 @@ bool FinApostropheEnDebutDePhrase(const NoeudEN* n) {
     const NoeudEN* pronom = Suivant(apres);
     // "John, are you coming?": an auxiliary and a subject open a question.
     if (apres && pronom && Auxiliaire(apres) && PronomPersonnelSujet(pronom)) {
-      if (!VerbeHave(apres) && !VerbeDo(apres)) return true;
-      if (!PronomPersonnelObjet(pronom) || MotContient(n->DonneDernierNoeudPhrase(), u"?")) return true;
+      if (!VerbeHave(apres) && !VerbeDo(apres)) return PhraseAdresseeAQuelquUn(n);
+      if (!PronomPersonnelObjet(pronom) || MotContient(n->DonneDernierNoeudPhrase(), u"?"))
+        return PhraseAdresseeAQuelquUn(n);
     }
     if (Verbe(apres) || NSubjOuNSubjPass(dernier) || (dernier->EstTagNomPropre() && EstExactement(apres, u"I")))
       return false;
-    return true;
+    return PhraseAdresseeAQuelquUn(n);
   }
   return false;
 }

@@ -7,7 +7,8 @@
 
 namespace parlix {
 
-// A term of address starts at `t`: "Paul", "my dear friend", "Mr Smith"; `dernier` is then its last node.
+// A term of address starts at `t`: "Paul", "my dear friend", "Mr Smith"; `dernier` is then its last node, three
+// nodes after `t` at most ("my dear Mrs Smith").
 bool TrouveApostrophe(const NoeudEN* t, const NoeudEN*& dernier);
 
 bool DebutApostropheEnFinDePhrase(const NoeudEN* n);

@@ -320,6 +320,7 @@ void EnregistreVirgulesIntroductives(RegistreFonctionsRegles& registre) {
              MsgVirguleManquanteApresExpressionEnDebutPhrase);
   ENREGISTRE(registre, DebutIncisePasPonct, PrenomOuNomDeFamilleEnDebutPhrase);
   registre.Ajoute(kMessagesFixes);
+  registre.Implique("DernierMotPropositionParticipialeEnDebutPhraseNonSuiviDeVirg", u"next.rel=nsubj");
   registre.ExigeEtiquette("MsgVirguleManquanteApresAbrev", u"abrev");
   registre.ExigeEtiquette("MsgVirguleManquanteAutourAbrev", u"abrev");
   registre.ExigeEtiquette("MsgVirguleManquanteApresIntroductoryExpression", u"intro");

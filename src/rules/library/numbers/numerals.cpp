@@ -766,6 +766,7 @@ void EnregistreChiffres(RegistreFonctionsRegles& registre) {
   registre.ExigeEtiquette("MsgNombreRomainPourEvenementSportif", u"#");
   registre.Implique("NombreOrdinalEnChiffresAvecUnCarSpecialAvantLeSuffixe", u"case=none");
   registre.Implique("NombreOrdinalEnChiffresMalOrthographie", u"case=none");
+  registre.Implique("CardinalOuOrdinalA1ChiffreAEcrireEnLettres", u"cat=ArabicNumCard,ArabicNumOrd");
   registre.Implique("NombreEnChiffresDifferentDeNombreEnLettresNonSuiviDeSymboleMonetaire",
                     u"cat=ArabicNumCard,ArabicNumOrd");
   registre.Implique("NombreEnChiffresDifferentDeNombreEnLettresSuiviDeSymboleMonetaire",

@@ -108,14 +108,16 @@ static bool BeOuOr(const NoeudEN* n) {
 }
 
 bool ModalOuAuxiliaireSuiviDePronomPersoSujet(const NoeudEN* n) {
-  // "…methods such as How Might We": a title.
-  if (!n || Est(n, ClasseCasse::Initiale) || !OuvreUneQuestion(n)) return false;
-  const NoeudEN* precedent = Precedent(n);
+  if (!n) return false;
+  // A subject pronoun must follow: the cheapest test, and the one that fails most often, so it comes first.
   const NoeudEN* suivant = Suivant(n);
+  if (!PronomPersonnelSujet(suivant)) return false;
+  // "…methods such as How Might We": a title.
+  if (Est(n, ClasseCasse::Initiale) || !OuvreUneQuestion(n)) return false;
+  const NoeudEN* precedent = Precedent(n);
   const bool mayDeSouhait = Est(n, u"may") && !EstExactement(suivant, u"I");
   if ((EstMotDInversionConditionnelle(n) || mayDeSouhait) && ADroite(n, VerbeSelonCateg) && !MotQuestion(precedent))
     return false;
-  if (!PronomPersonnelSujet(suivant)) return false;
   if (NeitherNeverNoNorNotOnly(precedent) || PronomPersonnelSujet(precedent) || HowCanISay(precedent)) return false;
   // "Very rarely in class will you…"; "the objects that can we see" is no question either.
   if (AGauche(n, NeitherNeverNoNorNotOnly)) return false;

@@ -469,6 +469,7 @@ bool MotVarSemantique(const NoeudEN* n) {
 void EnregistreSensSelonLaCasse(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, MotVarSemantique, ModeleDeLanguePrefereLAutreCasse, ModeleDeLanguePrefereNettementLAutreCasse,
              MsgAlerteVarSemantique);
+  registre.Implique("MotVarSemantique", u"case=lower,capital");
 }
 
 }  // namespace parlix
