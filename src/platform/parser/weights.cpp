@@ -22,9 +22,13 @@ PoidsCompacts::PoidsCompacts(FluxEntree& flux) : nbBits_(flux.Lis<std::uint8_t>(
   poids_ = reinterpret_cast<const std::int8_t*>(flux.LisOctets(Taille(nbBits_)).data());
 }
 
+void PoidsCompacts::Annonce(std::span<const Trait> traits) const {
+  for (Trait trait : traits) __builtin_prefetch(poids_ + Place(trait, nbBits_));
+}
+
 void PoidsCompacts::Evalue(std::span<const Trait> traits, std::span<float> scores) const {
   constexpr int kPeuDeClasses = 3;
-  for (Trait trait : traits) __builtin_prefetch(poids_ + Place(trait, nbBits_));
+  Annonce(traits);
   if (scores.size() <= kPeuDeClasses) {
     Somme<kPeuDeClasses>(poids_, 64 - nbBits_, traits, scores);
   } else {
