@@ -88,23 +88,31 @@ std::optional<EntreeTagueur> DonneesTagueurBrill::LisTagsLexique(Vue mot) const 
 }
 
 void DonneesTagueurBrill::AppliqueReglesContextuelles(std::span<EntreeTagueur> phrase) const {
-  std::vector<bool> aEssayer(reglesContextuelles_.size());
-  for (std::uint32_t regle : reglesSansMot_) aEssayer[regle] = true;
   // For each tag, the tags that its words could take instead.
   std::array<EnsembleTags, kNbTags + 1> changements{};
+  // The rules that name a word of the sentence; those that name none are tried on every sentence.
+  std::vector<std::uint32_t> parMot;
   for (const EntreeTagueur& entree : phrase) {
     changements[static_cast<int>(entree.tag)] |= entree.permis;
     if (entree.mot == kMotSansRegle) continue;
-    for (std::uint32_t regle : reglesParMot_[entree.mot]) aEssayer[regle] = true;
+    parMot.insert(parMot.end(), reglesParMot_[entree.mot].begin(), reglesParMot_[entree.mot].end());
   }
-  for (std::size_t no = 0; no < reglesContextuelles_.size(); ++no) {
-    const RegleContextuelle& regle = reglesContextuelles_[no];
-    if (!aEssayer[no] || (changements[static_cast<int>(regle.de)] & Bit(regle.vers)) == 0) continue;
+  std::ranges::sort(parMot);
+  parMot.erase(std::ranges::unique(parMot).begin(), parMot.end());
+  const auto essaie = [&](const RegleContextuelle& regle) {
+    if ((changements[static_cast<int>(regle.de)] & Bit(regle.vers)) == 0) return;
     for (int i = kNbEntreesFrontiere; i < std::ssize(phrase); ++i) {
       if (!regle.SApplique(phrase, i)) continue;
       phrase[i].tag = regle.vers;
       changements[static_cast<int>(regle.vers)] |= phrase[i].permis;
     }
+  };
+  // Both lists are in the order of the rules, which is the order in which they apply.
+  auto sansMot = reglesSansMot_.begin();
+  auto avecMot = parMot.begin();
+  while (sansMot != reglesSansMot_.end() || avecMot != parMot.end()) {
+    const bool prendSansMot = avecMot == parMot.end() || (sansMot != reglesSansMot_.end() && *sansMot < *avecMot);
+    essaie(reglesContextuelles_[prendSansMot ? *sansMot++ : *avecMot++]);
   }
 }
 
