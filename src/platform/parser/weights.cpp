@@ -4,12 +4,14 @@
 namespace parlix {
 namespace {
 
-// A fixed width lets the compiler add a whole row at once.
+// A fixed width lets the compiler add a whole row at once. Unrolled, the loop over the row keeps the sums in registers
+// instead of adding to memory one class after the other.
 template <int largeur>
 void Somme(const std::int8_t* poids, int decalage, std::span<const Trait> traits, std::span<float> scores) {
   int sommes[largeur] = {};
   for (Trait trait : traits) {
     const std::int8_t* ligne = poids + (trait >> decalage);
+#pragma GCC unroll Poids::kNbClassesMax
     for (int classe = 0; classe < largeur; ++classe) sommes[classe] += ligne[classe];
   }
   for (std::size_t classe = 0; classe < scores.size(); ++classe) scores[classe] = static_cast<float>(sommes[classe]);
