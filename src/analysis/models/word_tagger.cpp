@@ -91,11 +91,16 @@ void DonneesTagueurBrill::AppliqueReglesContextuelles(std::span<EntreeTagueur> p
   // For each tag, the tags that its words could take instead.
   std::array<EnsembleTags, kNbTags + 1> changements{};
   // The rules that name a word of the sentence; those that name none are tried on every sentence.
+  const auto reglesDuMot = [this](const EntreeTagueur& entree) {
+    return entree.mot == kMotSansRegle ? std::span<const std::uint32_t>() : reglesParMot_[entree.mot];
+  };
   std::vector<std::uint32_t> parMot;
+  std::size_t nbParMot = 0;
+  for (const EntreeTagueur& entree : phrase) nbParMot += reglesDuMot(entree).size();
+  parMot.reserve(nbParMot);
   for (const EntreeTagueur& entree : phrase) {
     changements[static_cast<int>(entree.tag)] |= entree.permis;
-    if (entree.mot == kMotSansRegle) continue;
-    parMot.insert(parMot.end(), reglesParMot_[entree.mot].begin(), reglesParMot_[entree.mot].end());
+    parMot.insert(parMot.end(), reglesDuMot(entree).begin(), reglesDuMot(entree).end());
   }
   std::ranges::sort(parMot);
   parMot.erase(std::ranges::unique(parMot).begin(), parMot.end());
@@ -132,7 +137,9 @@ EntreeTagueur EtiqueteurMots::EtiquetteEtatInitial(Vue mot) const {
 }
 
 std::vector<Tag> EtiqueteurMots::Etiquette(std::span<const Vue> mots) {
-  std::vector<EntreeTagueur> phrase(kNbEntreesFrontiere, kEntreeFrontiere);
+  std::vector<EntreeTagueur> phrase;
+  phrase.reserve(kNbEntreesFrontiere + mots.size());
+  phrase.assign(kNbEntreesFrontiere, kEntreeFrontiere);
   for (Vue mot : mots) {
     auto connu = cache_.find(mot);
     if (connu == cache_.end()) connu = cache_.emplace(mot, EtiquetteEtatInitial(mot)).first;
@@ -140,6 +147,7 @@ std::vector<Tag> EtiqueteurMots::Etiquette(std::span<const Vue> mots) {
   }
   donnees_.AppliqueReglesContextuelles(phrase);
   std::vector<Tag> tags;
+  tags.reserve(mots.size());
   for (std::size_t i = kNbEntreesFrontiere; i < phrase.size(); ++i) tags.push_back(phrase[i].tag);
   return tags;
 }
