@@ -30,10 +30,16 @@ void PoidsCompacts::Annonce(std::span<const Trait> traits) const {
 
 void PoidsCompacts::Evalue(std::span<const Trait> traits, std::span<float> scores) const {
   constexpr int kPeuDeClasses = 3;
-  Annonce(traits);
   if (scores.size() <= kPeuDeClasses) {
+    Annonce(traits);
     Somme<kPeuDeClasses>(poids_, 64 - nbBits_, traits, scores);
   } else {
+    // A whole row is read, and it mostly lies across two lines of the cache.
+    for (Trait trait : traits) {
+      const std::int8_t* ligne = poids_ + Place(trait, nbBits_);
+      __builtin_prefetch(ligne);
+      __builtin_prefetch(ligne + kNbClassesMax - 1);
+    }
     Somme<kNbClassesMax>(poids_, 64 - nbBits_, traits, scores);
   }
 }
