@@ -128,14 +128,14 @@ void Faisceau::Avance() {
       if (possible) candidats_.push_back({etat.score + scores[static_cast<int>(transition)], i, transition});
     }
   }
-  // The order is total, so the kept candidates are the same as those of a full sort.
-  const auto retenus = candidats_.begin() + std::min<std::ptrdiff_t>(largeur_, std::ssize(candidats_));
-  std::ranges::partial_sort(candidats_, retenus, [](const Candidat& a, const Candidat& b) {
+  // A beam holds few candidates: a full sort, by insertion, costs less than keeping a heap of the best.
+  std::ranges::sort(candidats_, [](const Candidat& a, const Candidat& b) {
     return a.score != b.score ? a.score > b.score : std::tie(a.etat, a.transition) < std::tie(b.etat, b.transition);
   });
   faisceau_.clear();
-  for (auto candidat = candidats_.begin(); candidat != retenus; ++candidat) {
-    faisceau_.push_back(Applique(candidat->etat, candidat->transition, candidat->score));
+  for (const Candidat& candidat : candidats_) {
+    if (std::ssize(faisceau_) == largeur_) break;
+    faisceau_.push_back(Applique(candidat.etat, candidat.transition, candidat.score));
   }
 }
 
