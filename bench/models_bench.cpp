@@ -82,6 +82,40 @@ void Chunk(benchmark::State& etat) {
 }
 BENCHMARK(Chunk)->Unit(benchmark::kMicrosecond);
 
+// The parser alone, on words already tagged; cold, the rest of the analysis has pushed its tables of weights out of
+// the caches before each sentence, as it mostly has.
+void Parse(benchmark::State& etat, bool froid) {
+  constexpr std::size_t kTailleCache = 64 << 20;
+  const FichierMMap fichierTagueur(Chemin(kNomDonneesTagueurAnglais));
+  const DonneesTagueurBrill donnees(fichierTagueur.Flux());
+  const MaltParser parseur(Chemin(kNomModeleParseurAnglais));
+  std::vector<std::vector<MotParseur>> phrases;
+  std::int64_t nbMots = 0;
+  for (Vue phrase : kPhrases) {
+    const std::vector<Vue> mots = Jetonise(phrase, u' ');
+    const std::vector<Tag> tags = EtiqueteurMots(donnees).Etiquette(mots);
+    std::vector<MotParseur>& entree = phrases.emplace_back();
+    for (std::size_t i = 0; i < mots.size(); ++i)
+      entree.emplace_back(VersUtf8(mots[i]), VersUtf8(DonneNomTag(tags[i])));
+    nbMots += std::ssize(mots);
+  }
+  std::vector<char> ailleurs(froid ? kTailleCache : 0);
+  for (auto _ : etat) {
+    for (const std::vector<MotParseur>& entree : phrases) {
+      if (froid) {
+        etat.PauseTiming();
+        for (std::size_t i = 0; i < ailleurs.size(); i += 64) ++ailleurs[i];
+        benchmark::ClobberMemory();
+        etat.ResumeTiming();
+      }
+      benchmark::DoNotOptimize(parseur.Parse(entree));
+    }
+  }
+  etat.SetItemsProcessed(etat.iterations() * nbMots);
+}
+BENCHMARK_CAPTURE(Parse, Warm, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Parse, Cold, true)->Unit(benchmark::kMicrosecond);
+
 void Score(benchmark::State& etat, bool cacheChaud) {
   const ModeleDeLangueJ1 modele(Chemin(kNomModeleDeLangueAnglais), GenreNgrammes::Mots);
   CacheNgrams cache;

@@ -88,23 +88,36 @@ std::optional<EntreeTagueur> DonneesTagueurBrill::LisTagsLexique(Vue mot) const 
 }
 
 void DonneesTagueurBrill::AppliqueReglesContextuelles(std::span<EntreeTagueur> phrase) const {
-  std::vector<bool> aEssayer(reglesContextuelles_.size());
-  for (std::uint32_t regle : reglesSansMot_) aEssayer[regle] = true;
   // For each tag, the tags that its words could take instead.
   std::array<EnsembleTags, kNbTags + 1> changements{};
+  // The rules that name a word of the sentence; those that name none are tried on every sentence.
+  const auto reglesDuMot = [this](const EntreeTagueur& entree) {
+    return entree.mot == kMotSansRegle ? std::span<const std::uint32_t>() : reglesParMot_[entree.mot];
+  };
+  std::vector<std::uint32_t> parMot;
+  std::size_t nbParMot = 0;
+  for (const EntreeTagueur& entree : phrase) nbParMot += reglesDuMot(entree).size();
+  parMot.reserve(nbParMot);
   for (const EntreeTagueur& entree : phrase) {
     changements[static_cast<int>(entree.tag)] |= entree.permis;
-    if (entree.mot == kMotSansRegle) continue;
-    for (std::uint32_t regle : reglesParMot_[entree.mot]) aEssayer[regle] = true;
+    parMot.insert(parMot.end(), reglesDuMot(entree).begin(), reglesDuMot(entree).end());
   }
-  for (std::size_t no = 0; no < reglesContextuelles_.size(); ++no) {
-    const RegleContextuelle& regle = reglesContextuelles_[no];
-    if (!aEssayer[no] || (changements[static_cast<int>(regle.de)] & Bit(regle.vers)) == 0) continue;
+  std::ranges::sort(parMot);
+  parMot.erase(std::ranges::unique(parMot).begin(), parMot.end());
+  const auto essaie = [&](const RegleContextuelle& regle) {
+    if ((changements[static_cast<int>(regle.de)] & Bit(regle.vers)) == 0) return;
     for (int i = kNbEntreesFrontiere; i < std::ssize(phrase); ++i) {
       if (!regle.SApplique(phrase, i)) continue;
       phrase[i].tag = regle.vers;
       changements[static_cast<int>(regle.vers)] |= phrase[i].permis;
     }
+  };
+  // Both lists are in the order of the rules, which is the order in which they apply.
+  auto sansMot = reglesSansMot_.begin();
+  auto avecMot = parMot.begin();
+  while (sansMot != reglesSansMot_.end() || avecMot != parMot.end()) {
+    const bool prendSansMot = avecMot == parMot.end() || (sansMot != reglesSansMot_.end() && *sansMot < *avecMot);
+    essaie(reglesContextuelles_[prendSansMot ? *sansMot++ : *avecMot++]);
   }
 }
 
@@ -124,7 +137,9 @@ EntreeTagueur EtiqueteurMots::EtiquetteEtatInitial(Vue mot) const {
 }
 
 std::vector<Tag> EtiqueteurMots::Etiquette(std::span<const Vue> mots) {
-  std::vector<EntreeTagueur> phrase(kNbEntreesFrontiere, kEntreeFrontiere);
+  std::vector<EntreeTagueur> phrase;
+  phrase.reserve(kNbEntreesFrontiere + mots.size());
+  phrase.assign(kNbEntreesFrontiere, kEntreeFrontiere);
   for (Vue mot : mots) {
     auto connu = cache_.find(mot);
     if (connu == cache_.end()) connu = cache_.emplace(mot, EtiquetteEtatInitial(mot)).first;
@@ -132,6 +147,7 @@ std::vector<Tag> EtiqueteurMots::Etiquette(std::span<const Vue> mots) {
   }
   donnees_.AppliqueReglesContextuelles(phrase);
   std::vector<Tag> tags;
+  tags.reserve(mots.size());
   for (std::size_t i = kNbEntreesFrontiere; i < phrase.size(); ++i) tags.push_back(phrase[i].tag);
   return tags;
 }

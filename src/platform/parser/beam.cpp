@@ -91,6 +91,7 @@ Faisceau::Faisceau(std::span<const MotParseur> mots, const Poids& poids, int lar
     verbesAvant_.push_back(verbesAvant_.back() + mot.estVerbeConjuguay);
   }
   etats_.reserve(static_cast<std::size_t>(NombreDePas()) * (largeur + 1) + 1);
+  traitsFaisceau_.reserve(largeur * kNbTraitsMax);
 }
 
 std::vector<int> Faisceau::DonneTetes() {
@@ -105,16 +106,29 @@ std::vector<int> Faisceau::DonneTetes() {
 }
 
 void Faisceau::Avance() {
+  // The weights of the next state's features are asked for while those of this state are summed, so that the fetches
+  // from the table overlap the work.
+  traitsFaisceau_.resize(faisceau_.size() * kNbTraitsMax);
+  traitsParEtat_.clear();
+  const auto prepare = [this](std::size_t k) {
+    const std::span<Trait, kNbTraitsMax> place(traitsFaisceau_.data() + k * kNbTraitsMax, kNbTraitsMax);
+    traitsParEtat_.push_back(RemplisTraits(faisceau_[k], place));
+    poids_.Annonce(traitsParEtat_.back());
+  };
+  prepare(0);
   candidats_.clear();
-  for (int i : faisceau_) {
+  for (std::size_t k = 0; k < faisceau_.size(); ++k) {
+    if (k + 1 < faisceau_.size()) prepare(k + 1);
+    const int i = faisceau_[k];
     std::array<float, kNbTransitions> scores;
-    poids_.Evalue(DonneTraits(i), scores);
+    poids_.Evalue(traitsParEtat_[k], scores);
     const Etat& etat = etats_[i];
     for (Transition transition : {Transition::Empile, Transition::AttacheGauche, Transition::AttacheDroite}) {
       const bool possible = transition == Transition::Empile ? etat.suivant <= nbMots_ : etat.dessous != 0;
       if (possible) candidats_.push_back({etat.score + scores[static_cast<int>(transition)], i, transition});
     }
   }
+  // A beam holds few candidates: a full sort, by insertion, costs less than keeping a heap of the best.
   std::ranges::sort(candidats_, [](const Candidat& a, const Candidat& b) {
     return a.score != b.score ? a.score > b.score : std::tie(a.etat, a.transition) < std::tie(b.etat, b.transition);
   });
@@ -155,9 +169,11 @@ int Faisceau::Applique(int etat, Transition transition, float score) {
   return static_cast<int>(etats_.size()) - 1;
 }
 
+std::span<const Trait> Faisceau::DonneTraits(int etat) { return RemplisTraits(etat, traits_); }
+
 // s0, s1 and s2 are the heads on the stack from the top down, q0... the words to come; g and d are outermost left and
 // right dependents.
-std::span<const Trait> Faisceau::DonneTraits(int etat) {
+std::span<const Trait> Faisceau::RemplisTraits(int etat, std::span<Trait, kNbTraitsMax> traits) const {
   const Etat& e0 = etats_[etat];
   const Etat& e1 = etats_[e0.dessous];
   const Etat& e2 = etats_[e1.dessous];
@@ -176,7 +192,7 @@ std::span<const Trait> Faisceau::DonneTraits(int etat) {
 
   std::size_t nombre = 0;
   const auto ajoute = [&](auto... valeurs) {
-    traits_[nombre] = CombineTraits(nombre + 1, valeurs...);
+    traits[nombre] = CombineTraits(nombre + 1, valeurs...);
     ++nombre;
   };
   for (const MotParseur* mot : {&s0, &s1, &q0, &q1}) {
@@ -256,7 +272,7 @@ std::span<const Trait> Faisceau::DonneTraits(int etat) {
   ajoute(familles, fin1.forme);
   ajoute(s0.famille, fin0.tag, q0.tag);
   ajoute(familles, mots_[e1.debut].forme);
-  return {traits_.data(), nombre};
+  return traits.first(nombre);
 }
 
 }  // namespace parlix

@@ -66,6 +66,7 @@ class Faisceau {
   std::span<const Trait> DonneTraits(int etat);
 
  private:
+  static constexpr std::size_t kNbTraitsMax = 96;
   struct Candidat {
     float score;
     int etat;
@@ -81,7 +82,12 @@ class Faisceau {
   std::vector<Etat> etats_;
   std::vector<int> faisceau_;  // the best first
   std::vector<Candidat> candidats_;
-  std::array<Trait, 96> traits_;
+  std::array<Trait, kNbTraitsMax> traits_;
+  // The features of each state of the beam, side by side, for one step.
+  std::vector<Trait> traitsFaisceau_;
+  std::vector<std::span<const Trait>> traitsParEtat_;
+
+  std::span<const Trait> RemplisTraits(int etat, std::span<Trait, kNbTraitsMax> traits) const;
 };
 
 }  // namespace parlix

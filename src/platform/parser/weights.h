@@ -29,6 +29,9 @@ class Poids {
   // Sets the score of each class.
   virtual void Evalue(std::span<const Trait> traits, std::span<float> scores) const = 0;
 
+  // Tells the weights which features will be evaluated soon, so that they may start fetching them.
+  virtual void Annonce(std::span<const Trait> /*traits*/) const {}
+
  protected:
   static std::size_t Place(Trait trait, int nbBits) { return trait >> (64 - nbBits); }
   static std::size_t Taille(int nbBits) { return (std::size_t{1} << nbBits) + kNbClassesMax; }
@@ -41,6 +44,7 @@ class PoidsCompacts final : public Poids {
   explicit PoidsCompacts(FluxEntree& flux);
 
   void Evalue(std::span<const Trait> traits, std::span<float> scores) const override;
+  void Annonce(std::span<const Trait> traits) const override;
 
  private:
   int nbBits_ = 0;
