@@ -58,6 +58,22 @@ BENCHMARK_CAPTURE(Analyse, Tags, kTags);
 BENCHMARK_CAPTURE(Analyse, TagsAndChunks, kTagsEtChunks);
 BENCHMARK_CAPTURE(Analyse, TagsChunksAndTree, kTagsChunksEtArbre);
 
+// The sentences cut into words and tagged, for the models that read tagged rows.
+struct PhraseEtiquetee {
+  std::vector<Vue> mots;
+  std::vector<Tag> tags;
+};
+
+std::vector<PhraseEtiquetee> PhrasesEtiquetees(const DonneesTagueurBrill& donnees) {
+  std::vector<PhraseEtiquetee> phrases;
+  for (Vue phrase : kPhrases) {
+    std::vector<Vue> mots = Jetonise(phrase, u' ');
+    std::vector<Tag> tags = EtiqueteurMots(donnees).Etiquette(mots);
+    phrases.push_back({std::move(mots), std::move(tags)});
+  }
+  return phrases;
+}
+
 // The chunker alone, on rows already tagged.
 void Chunk(benchmark::State& etat) {
   const FichierMMap fichierTagueur(Chemin(kNomDonneesTagueurAnglais));
@@ -66,9 +82,7 @@ void Chunk(benchmark::State& etat) {
   const ModeleChunkeur modele(fichierChunkeur.Flux());
   std::vector<std::vector<LigneChunkeur>> phrases;
   std::int64_t nbMots = 0;
-  for (Vue phrase : kPhrases) {
-    const std::vector<Vue> mots = Jetonise(phrase, u' ');
-    const std::vector<Tag> tags = EtiqueteurMots(donnees).Etiquette(mots);
+  for (const auto& [mots, tags] : PhrasesEtiquetees(donnees)) {
     std::vector<LigneChunkeur>& lignes = phrases.emplace_back();
     for (std::size_t i = 0; i < mots.size(); ++i) lignes.push_back({VersUtf8(mots[i]), VersUtf8(DonneNomTag(tags[i]))});
     nbMots += std::ssize(mots);
@@ -91,9 +105,7 @@ void Parse(benchmark::State& etat, bool froid) {
   const MaltParser parseur(Chemin(kNomModeleParseurAnglais));
   std::vector<std::vector<MotParseur>> phrases;
   std::int64_t nbMots = 0;
-  for (Vue phrase : kPhrases) {
-    const std::vector<Vue> mots = Jetonise(phrase, u' ');
-    const std::vector<Tag> tags = EtiqueteurMots(donnees).Etiquette(mots);
+  for (const auto& [mots, tags] : PhrasesEtiquetees(donnees)) {
     std::vector<MotParseur>& entree = phrases.emplace_back();
     for (std::size_t i = 0; i < mots.size(); ++i)
       entree.emplace_back(VersUtf8(mots[i]), VersUtf8(DonneNomTag(tags[i])));
