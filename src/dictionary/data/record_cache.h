@@ -2,7 +2,11 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace parlix {
@@ -29,8 +33,48 @@ class CacheEnregistrements {
     return *connu;
   }
 
+  // Null when it was never decoded.
+  const Enregistrement* Cherche(std::size_t no) const { return cases_.at(no).load(std::memory_order_acquire); }
+
  private:
   mutable std::vector<std::atomic<const Enregistrement*>> cases_;
+};
+
+// Keeps the last records decoded for the occasion. Its users hold a record as long as they need it, so that one that
+// leaves the cache meanwhile lives on. Decoding takes no lock: threads that ask at the same moment may each run it.
+template <class Enregistrement>
+class CacheBorne {
+ public:
+  explicit CacheBorne(std::size_t capacite) : capacite_(capacite) {}
+  CacheBorne(const CacheBorne&) = delete;
+  CacheBorne& operator=(const CacheBorne&) = delete;
+
+  template <class Decode>
+  std::shared_ptr<const Enregistrement> Donne(std::uint32_t no, Decode decode) const {
+    {
+      const std::lock_guard garde(verrou_);
+      if (const auto connu = places_.find(no); connu != places_.end()) return connu->second;
+    }
+    auto nouveau = std::make_shared<Enregistrement>();
+    decode(*nouveau);
+    const std::lock_guard garde(verrou_);
+    const auto [place, ajoute] = places_.try_emplace(no, std::move(nouveau));
+    std::shared_ptr<const Enregistrement> retenu = place->second;
+    if (ajoute) {
+      ordre_.push_back(no);
+      if (ordre_.size() > capacite_) {
+        places_.erase(ordre_.front());
+        ordre_.pop_front();
+      }
+    }
+    return retenu;
+  }
+
+ private:
+  std::size_t capacite_;
+  mutable std::mutex verrou_;
+  mutable std::unordered_map<std::uint32_t, std::shared_ptr<const Enregistrement>> places_;
+  mutable std::deque<std::uint32_t> ordre_;  // the oldest first
 };
 
 // A pointer to a record that outlives all its users: it has no reference count for threads to fight over.

@@ -20,6 +20,8 @@ namespace rdico {
 namespace {
 
 constexpr std::size_t kNbMaxFormesParCle = 255;
+// The keys that the spelling recovery reached lately and that no word of a text led to: a few hundred searches.
+constexpr std::size_t kNbClesPassageres = 1024;
 
 // All the readings filed under one search key.
 struct FormesDUneCle {
@@ -92,6 +94,7 @@ struct RechercheDicoGrimoireAnglais::Structure {
   DonneesIndexeesParNo formes{flux};
   IndexTrieSurDisque mots{flux};
   CacheEnregistrements<FormesDUneCle> cache{formes.Nombre()};
+  CacheBorne<FormesDUneCle> passageres{kNbClesPassageres};
   OperationUnique ouvertureAnagrammes;
   std::optional<FichierAnagrammes> anagrammes;
   OperationUnique ouvertureCriteres;
@@ -115,6 +118,14 @@ const AutomateAcycliqueMin& RechercheDicoGrimoireAnglais::DonneAutomate() const 
 
 std::span<const PtrForme> RechercheDicoGrimoireAnglais::DonneFormesPourNoCle(std::uint32_t noCle) const {
   return structure_->cache.Donne(noCle, [&](FormesDUneCle& lues) { structure_->LisFormes(noCle, lues); }).pointeurs;
+}
+
+RechercheDicoImpl::FormesPassageres RechercheDicoGrimoireAnglais::DonneFormesPassageresPourNoCle(
+    std::uint32_t noCle) const {
+  if (const FormesDUneCle* gardees = structure_->cache.Cherche(noCle)) return {gardees->pointeurs, nullptr};
+  std::shared_ptr<const FormesDUneCle> lues =
+      structure_->passageres.Donne(noCle, [&](FormesDUneCle& nouvelles) { structure_->LisFormes(noCle, nouvelles); });
+  return {lues->pointeurs, lues};
 }
 
 PtrForme RechercheDicoGrimoireAnglais::DonneInfoFormePourNoMot(std::uint32_t noMot) const {

@@ -37,6 +37,7 @@ class RechercheDicoGrimoireAnglais final : public RechercheDicoImpl {
 
   const AutomateAcycliqueMin& DonneAutomate() const override;
   std::span<const PtrForme> DonneFormesPourNoCle(std::uint32_t noCle) const override;
+  FormesPassageres DonneFormesPassageresPourNoCle(std::uint32_t noCle) const override;
   std::vector<std::uint32_t> DonneNosClesPourAnagramme(Vue lettres) const override;
   std::vector<FormeSituee> DonneFormesSpeciales(Vue texte, const std::vector<int>& frontieres) const override;
   std::unique_ptr<RecuperationForme> CreeRecuperationForme() const override;

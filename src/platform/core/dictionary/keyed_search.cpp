@@ -27,6 +27,7 @@ CodeCasse CodeCasseDemande(Vue mot, const OptionsRecherche& options) {
 // The readings of one spelling that the recovery reached.
 struct Suggestion {
   std::span<const PtrForme> formesDeLaCle;
+  std::shared_ptr<const void> garde;  // of the forms
   Vue graphie;
   int cout;
   int rang;  // among the suggestions of one level, the lowest first
@@ -45,7 +46,7 @@ std::vector<Suggestion> DonneSuggestions(const RechercheDicoImpl& dico, Vue mot,
   const OptionsRecherche malgrayCasse = options.Avec(MalgrayCasse | MalgrayVariante);
   std::vector<Suggestion> suggestions;
   for (const FormeRecuperee& cle : recuperation->FormesPour(dico.DonneAutomate(), CleDeRecherche(mot))) {
-    const std::span<const PtrForme> formes = dico.DonneFormesPourNoCle(cle.no);
+    const auto [formes, garde] = dico.DonneFormesPassageresPourNoCle(cle.no);
     const std::size_t premiere = suggestions.size();
     for (const PtrForme& forme : formes) {
       const Vue graphie = forme->DonneForme();
@@ -53,7 +54,7 @@ std::vector<Suggestion> DonneSuggestions(const RechercheDicoImpl& dico, Vue mot,
       if (std::any_of(suggestions.begin() + premiere, suggestions.end(), memeGraphie)) continue;
       const bool autresAccents = cle.cout == 0 && !CorrespondSelonOptions(graphie, mot, malgrayCasse);
       const int cout = autresAccents ? kCoutParNiveau : cle.cout;
-      suggestions.push_back({formes, graphie, cout, RangDeSuggestion(mot, *forme, cout)});
+      suggestions.push_back({formes, garde, graphie, cout, RangDeSuggestion(mot, *forme, cout)});
     }
   }
   std::stable_sort(suggestions.begin(), suggestions.end(), [](const Suggestion& a, const Suggestion& b) {

@@ -19,6 +19,15 @@ class RechercheDicoImpl : public InterfaceRechercheDico {
   virtual const AutomateAcycliqueMin& DonneAutomate() const = 0;
   // The most frequent first.
   virtual std::span<const PtrForme> DonneFormesPourNoCle(std::uint32_t noCle) const = 0;
+  // The same, for a search that copies what it keeps: the forms may have been decoded for the occasion, and then live
+  // as long as `garde`. The spelling recovery reaches far more keys than a text has words.
+  struct FormesPassageres {
+    std::span<const PtrForme> formes;
+    std::shared_ptr<const void> garde;
+  };
+  virtual FormesPassageres DonneFormesPassageresPourNoCle(std::uint32_t noCle) const {
+    return {DonneFormesPourNoCle(noCle), nullptr};
+  }
   // The numbers of the keys made of these sorted letters.
   virtual std::vector<std::uint32_t> DonneNosClesPourAnagramme(Vue lettres) const = 0;
   // The numbers, dates, addresses... of a text whose token boundaries are given.
