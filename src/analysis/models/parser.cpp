@@ -42,6 +42,8 @@ void ParseurMaltCPP::AnalyseHypothese(Hypothese& hypothese) {
   if (!gParseurCreay.load(std::memory_order_acquire)) return;
   std::vector<MotParseur> mots;
   std::vector<NoeudEN*> noeuds;
+  mots.reserve(hypothese.DonneNbNoeuds());
+  noeuds.reserve(hypothese.DonneNbNoeuds());
   for (int i = 0; i < hypothese.DonneNbNoeuds(); ++i) {
     NoeudEN& noeud = hypothese.NoeudModifiable(i);
     if (noeud.EstPrefixeSeul()) {
