@@ -31,7 +31,18 @@ struct AnalyseurEN::Modeles {
   std::unique_ptr<ModeleDeLangueJ1> tags;
   CacheNgrams ngrams;
   std::unordered_map<const Hypothese*, TexteNote> lecturesNotees;  // of the segment
+  // The scores of short texts, with the settings of their scoring last: the same few words come back from one
+  // sentence to the next. Forgotten all at once when full.
+  std::unordered_map<ChaineN, double> scoresTextes;
+  ChaineN cleScore;
 };
+
+namespace {
+
+constexpr std::size_t kLongueurMaxTexteRetenu = 48;
+constexpr std::size_t kNbScoresRetenus = 4096;
+
+}  // namespace
 
 EvaluationHypothese::EvaluationHypothese(const Hypothese& lecture)
     : hypothese(&lecture), espacements(lecture.DonneNoeuds().size()) {}
@@ -172,8 +183,17 @@ const ModeleDeLangueJ1* AnalyseurEN::DonneModeleTags() {
 }
 
 double AnalyseurEN::DonneLogProbTexte(Vue texte, bool normaliseCasse, unsigned ordre, bool majusculeInitiale) {
-  return parlix::DonneLogProbTexte(*DonneModeleMots(), modeles_->ngrams, texte, normaliseCasse, ordre,
-                                   majusculeInitiale);
+  const auto calcule = [&] {
+    return parlix::DonneLogProbTexte(*DonneModeleMots(), modeles_->ngrams, texte, normaliseCasse, ordre,
+                                     majusculeInitiale);
+  };
+  if (texte.size() > kLongueurMaxTexteRetenu) return calcule();
+  ChaineN& cle = modeles_->cleScore;
+  cle.assign(texte);
+  cle += static_cast<char16_t>(ordre << 2 | normaliseCasse << 1 | majusculeInitiale);
+  if (const auto connu = modeles_->scoresTextes.find(cle); connu != modeles_->scoresTextes.end()) return connu->second;
+  if (modeles_->scoresTextes.size() >= kNbScoresRetenus) modeles_->scoresTextes.clear();
+  return modeles_->scoresTextes.emplace(cle, calcule()).first->second;
 }
 
 double AnalyseurEN::DonneLogProbLecture(const Hypothese& lecture) {
