@@ -31,18 +31,7 @@ struct AnalyseurEN::Modeles {
   std::unique_ptr<ModeleDeLangueJ1> tags;
   CacheNgrams ngrams;
   std::unordered_map<const Hypothese*, TexteNote> lecturesNotees;  // of the segment
-  // The scores of short texts, with the settings of their scoring last: the same few words come back from one
-  // sentence to the next. Forgotten all at once when full.
-  std::unordered_map<ChaineN, double> scoresTextes;
-  ChaineN cleScore;
 };
-
-namespace {
-
-constexpr std::size_t kLongueurMaxTexteRetenu = 48;
-constexpr std::size_t kNbScoresRetenus = 4096;
-
-}  // namespace
 
 EvaluationHypothese::EvaluationHypothese(const Hypothese& lecture)
     : hypothese(&lecture), espacements(lecture.DonneNoeuds().size()) {}
@@ -183,17 +172,8 @@ const ModeleDeLangueJ1* AnalyseurEN::DonneModeleTags() {
 }
 
 double AnalyseurEN::DonneLogProbTexte(Vue texte, bool normaliseCasse, unsigned ordre, bool majusculeInitiale) {
-  const auto calcule = [&] {
-    return parlix::DonneLogProbTexte(*DonneModeleMots(), modeles_->ngrams, texte, normaliseCasse, ordre,
-                                     majusculeInitiale);
-  };
-  if (texte.size() > kLongueurMaxTexteRetenu) return calcule();
-  ChaineN& cle = modeles_->cleScore;
-  cle.assign(texte);
-  cle += static_cast<char16_t>(ordre << 2 | normaliseCasse << 1 | majusculeInitiale);
-  if (const auto connu = modeles_->scoresTextes.find(cle); connu != modeles_->scoresTextes.end()) return connu->second;
-  if (modeles_->scoresTextes.size() >= kNbScoresRetenus) modeles_->scoresTextes.clear();
-  return modeles_->scoresTextes.emplace(cle, calcule()).first->second;
+  return parlix::DonneLogProbTexte(*DonneModeleMots(), modeles_->ngrams, texte, normaliseCasse, ordre,
+                                   majusculeInitiale);
 }
 
 double AnalyseurEN::DonneLogProbLecture(const Hypothese& lecture) {
@@ -207,7 +187,7 @@ double AnalyseurEN::DonneLogProbLecture(const Hypothese& lecture) {
 void AnalyseurEN::IndexeJetons() {
   indexPositions_.assign(initiale_->DonneTexte().size() + 1, {});
   for (const NoeudEN* noeud : initiale_->DonneNoeuds()) {
-    JetonsNoeud* jetons = jetons_.emplace_back(std::make_unique<JetonsNoeud>(noeud, cellule_, decalage_)).get();
+    JetonsNoeud* jetons = &jetons_.emplace_back(noeud, cellule_, decalage_);
     indexPositions_.at(noeud->DonneDebut()).debutant = jetons;
     indexPositions_.at(noeud->DonneFin()).finissant = jetons;
   }

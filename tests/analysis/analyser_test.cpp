@@ -8,7 +8,6 @@
 #include <thread>
 #include <vector>
 
-#include "analysis/models/text_scoring.h"
 #include "analysis/search_windows.h"
 #include "databuild/rules/compiler.h"
 #include "module/parlix_en.h"
@@ -207,28 +206,6 @@ TEST(DonneesDAnalyse, AnAnalyserMadeBeforeUnloadingReadsTheDataLoadedAgain) {
   DonneParlixEN()->ChargeDonnees();
   EXPECT_THAT(Codes("She ate a apple."), ElementsAre("EN_A_vs_An"));
   DonneParlixEN()->DechargeDonnees();  // so that the next test makes its analyser again
-}
-
-// The analyser keeps the scores of short texts: asked again, with the same settings or others, a text gets the score
-// that the word model gives it.
-TEST(DonneesDAnalyse, AShortTextScoredAgainGetsItsOwnScore) {
-  AnalyseurEN& analyseur = AnalyseurDeTest();
-  CacheNgrams cache;
-  for (int tour = 0; tour < 2; ++tour) {
-    for (const Vue texte :
-         {u"the dog", u"The dog", u"dog the", u"", u"the dog that the cat chased round the old barn"}) {
-      for (const bool normaliseCasse : {false, true}) {
-        for (const unsigned ordre : {2u, 3u}) {
-          for (const bool majusculeInitiale : {false, true}) {
-            EXPECT_EQ(
-                analyseur.DonneLogProbTexte(texte, normaliseCasse, ordre, majusculeInitiale),
-                DonneLogProbTexte(*analyseur.DonneModeleMots(), cache, texte, normaliseCasse, ordre, majusculeInitiale))
-                << VersUtf8(texte) << normaliseCasse << ordre << majusculeInitiale;
-          }
-        }
-      }
-    }
-  }
 }
 
 TEST(Ruptures, AreAlertsThatFollowTheirSetting) {
