@@ -187,7 +187,7 @@ double AnalyseurEN::DonneLogProbLecture(const Hypothese& lecture) {
 void AnalyseurEN::IndexeJetons() {
   indexPositions_.assign(initiale_->DonneTexte().size() + 1, {});
   for (const NoeudEN* noeud : initiale_->DonneNoeuds()) {
-    JetonsNoeud* jetons = jetons_.emplace_back(std::make_unique<JetonsNoeud>(noeud, cellule_, decalage_)).get();
+    JetonsNoeud* jetons = &jetons_.emplace_back(noeud, cellule_, decalage_);
     indexPositions_.at(noeud->DonneDebut()).debutant = jetons;
     indexPositions_.at(noeud->DonneFin()).finissant = jetons;
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -11,6 +12,7 @@
 #include "platform/core/results/analyser.h"
 #include "platform/tools/string.h"
 #include "sentence/parse_cache.h"
+#include "sentence/token_reference.h"
 
 namespace parlix {
 using namespace sdd;
@@ -22,7 +24,6 @@ class GenEvalPrepSuperflue;
 class ModeleDeLangueJ1;
 class ParseurMaltCPP;
 class TagueurBrill;
-struct JetonsNoeud;
 
 class AnalyseurEN final : public AnalyseurAbs {
  public:
@@ -130,7 +131,7 @@ class AnalyseurEN final : public AnalyseurAbs {
     JetonsNoeud* debutant = nullptr;
     JetonsNoeud* finissant = nullptr;
   };
-  std::vector<std::unique_ptr<JetonsNoeud>> jetons_;
+  std::deque<JetonsNoeud> jetons_;  // which keeps them in place
   std::vector<JetonsAPosition> indexPositions_;
 
   std::int64_t debutAbsolu_ = 0;

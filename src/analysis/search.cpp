@@ -189,13 +189,13 @@ void AnalyseurEN::AppliqueGenerateurs(const FenetreRecherche& fenetre, const Hyp
 
 // A prepared candidate is tried again only while it leads to a reading near the best.
 void AnalyseurEN::ElagueCandidatsNoeuds(const FenetreRecherche& fenetre) {
-  for (const auto& jetons : jetons_) {
-    const int debut = jetons->noeud->DonneDebut();
+  for (JetonsNoeud& jetons : jetons_) {
+    const int debut = jetons.noeud->DonneDebut();
     if (debut < fenetre.debut || debut >= fenetre.fin) continue;
-    std::erase_if(jetons->candidats, [this](const CorrectionCandidate& candidat) {
+    std::erase_if(jetons.candidats, [this](const CorrectionCandidate& candidat) {
       return ParticipeALaPasse(candidat.genre, passe_) && !candidat.prometteur;
     });
-    for (CorrectionCandidate& candidat : jetons->candidats) candidat.prometteur = false;
+    for (CorrectionCandidate& candidat : jetons.candidats) candidat.prometteur = false;
   }
 }
 

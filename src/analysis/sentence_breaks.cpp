@@ -159,7 +159,7 @@ class RupturesEN {
     const NoeudEN* premier = DeuxNoeudsAvant(noeud);
     if (!EstNoeudAdmissible(premier) && !premier->EstConjCoord()) return 0;
     const auto score = [this](const NoeudEN* de, const NoeudEN* a) {
-      return analyseur_.DonneLogProbTexte(lecture_.DonneTexteEntre(de, a), lecture_.EstEnMajuscules(), kOrdreModeleMots,
+      return analyseur_.DonneLogProbTexte(lecture_.DonneVueEntre(de, a), lecture_.EstEnMajuscules(), kOrdreModeleMots,
                                           false);
     };
     const double coupay = score(premier, noeud->Precedent()) + score(noeud, noeud);

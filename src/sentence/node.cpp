@@ -139,9 +139,13 @@ const Lecture& NoeudEN::DonneInfoFormeChoisie() const {
   return retenues_.empty() ? kAucune : retenues_.front();
 }
 
+// The rules ask this of every node they try: the word's number is looked up once, not once for each reading.
 bool NoeudEN::EstMotPredefini(Mot mot) const {
-  if (ADrapeau(DrapeauNoeud::HorsDicoPrincipal)) return false;
-  return UneLecture(retenues_, [=](const auto& forme) { return forme.EstMotPredefini(mot); });
+  if (ADrapeau(DrapeauNoeud::HorsDicoPrincipal) || retenues_.empty()) return false;
+  const std::uint32_t noMot = DonneNoMotPredefini(mot);
+  return UneLecture(retenues_, [=](const InfoFormeDicoAnglais& forme) {
+    return forme.DonneNoMot() == noMot && forme.EstDuDicoPrincipal();
+  });
 }
 
 bool NoeudEN::EstMotPredefiniAvecFlexion(Mot mot, Flexion flexion) const {

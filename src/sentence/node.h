@@ -129,6 +129,7 @@ class NoeudEN {
   void MetsTag(Tag tag) { tag_ = tag; }
   void MetsChunk(Chunk chunk) { chunk_ = chunk; }
   void MetsMere(NoeudEN* mere, Relation relation);  // throws when the node already has a head
+  void PrevoisFilles(int nombre) { filles_.reserve(filles_.size() + nombre); }  // that many more to come
   void AjouteLecture(Lecture lecture);
   void ChoisitLecture();  // keeps the readings that fit the tag and the tree
 

@@ -81,6 +81,7 @@ class Hypothese {
   // ---- Text; empty or false when a node is missing ----
 
   ChaineN DonneTexteEntre(const NoeudEN* premier, const NoeudEN* dernier) const;
+  Vue DonneVueEntre(const NoeudEN* premier, const NoeudEN* dernier) const;  // valid while the reading lives
   ChaineN DonneTexteJusquALaFin(const NoeudEN* noeud) const;
   ChaineN DonneTexteDepuisLeDebut(const NoeudEN* noeud) const;
   bool ContientALaPos(const NoeudEN* noeud, Vue texte, Malgray option) const;

@@ -57,9 +57,13 @@ bool EstPageDeReference(const NoeudEN* noeud) {
 
 }  // namespace
 
-ChaineN Hypothese::DonneTexteEntre(const NoeudEN* premier, const NoeudEN* dernier) const {
+Vue Hypothese::DonneVueEntre(const NoeudEN* premier, const NoeudEN* dernier) const {
   if (!premier || !dernier || dernier->DonneFin() < premier->DonneDebut()) return {};
-  return texte_.SousChaine(premier->DonneDebut(), dernier->DonneFin() - premier->DonneDebut());
+  return SousVue(texte_, premier->DonneDebut(), dernier->DonneFin() - premier->DonneDebut());
+}
+
+ChaineN Hypothese::DonneTexteEntre(const NoeudEN* premier, const NoeudEN* dernier) const {
+  return ChaineN(DonneVueEntre(premier, dernier));
 }
 
 ChaineN Hypothese::DonneTexteJusquALaFin(const NoeudEN* noeud) const {

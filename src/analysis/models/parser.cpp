@@ -42,6 +42,8 @@ void ParseurMaltCPP::AnalyseHypothese(Hypothese& hypothese) {
   if (!gParseurCreay.load(std::memory_order_acquire)) return;
   std::vector<MotParseur> mots;
   std::vector<NoeudEN*> noeuds;
+  mots.reserve(hypothese.DonneNbNoeuds());
+  noeuds.reserve(hypothese.DonneNbNoeuds());
   for (int i = 0; i < hypothese.DonneNbNoeuds(); ++i) {
     NoeudEN& noeud = hypothese.NoeudModifiable(i);
     if (noeud.EstPrefixeSeul()) {
@@ -53,6 +55,13 @@ void ParseurMaltCPP::AnalyseHypothese(Hypothese& hypothese) {
     }
   }
   const std::vector<typHeadRel> arcs = gParseur->Parse(mots);
+  std::vector<int> nbFilles(noeuds.size());
+  for (const typHeadRel& arc : arcs) {
+    if (arc.tete != 0) ++nbFilles[arc.tete - 1];
+  }
+  for (std::size_t i = 0; i < noeuds.size(); ++i) {
+    if (nbFilles[i] > 0) noeuds[i]->PrevoisFilles(nbFilles[i]);
+  }
   for (std::size_t i = 0; i < arcs.size(); ++i) {
     if (arcs[i].tete == 0) {
       hypothese.MetsRacine(noeuds[i]);

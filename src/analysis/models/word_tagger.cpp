@@ -2,6 +2,8 @@
 #include "analysis/models/word_tagger.h"
 
 #include <algorithm>
+#include <bit>
+#include <span>
 
 namespace parlix {
 namespace {
@@ -104,12 +106,24 @@ void DonneesTagueurBrill::AppliqueReglesContextuelles(std::span<EntreeTagueur> p
   }
   std::ranges::sort(parMot);
   parMot.erase(std::ranges::unique(parMot).begin(), parMot.end());
+  // Where each tag stands, a bit for each word: a rule looks only at the words that have its tag. A rule changes only
+  // the word that it looks at, so the others keep the tags that the bits say.
+  const std::size_t nbBlocs = (phrase.size() + 63) / 64;
+  std::vector<std::uint64_t> places((kNbTags + 1) * nbBlocs);
+  const auto placesDu = [&](Tag tag) { return std::span(places).subspan(static_cast<int>(tag) * nbBlocs, nbBlocs); };
+  for (std::size_t i = kNbEntreesFrontiere; i < phrase.size(); ++i) placesDu(phrase[i].tag)[i / 64] |= 1ull << i % 64;
   const auto essaie = [&](const RegleContextuelle& regle) {
     if ((changements[static_cast<int>(regle.de)] & Bit(regle.vers)) == 0) return;
-    for (int i = kNbEntreesFrontiere; i < std::ssize(phrase); ++i) {
-      if (!regle.SApplique(phrase, i)) continue;
-      phrase[i].tag = regle.vers;
-      changements[static_cast<int>(regle.vers)] |= phrase[i].permis;
+    const std::span<std::uint64_t> candidates = placesDu(regle.de);
+    for (std::size_t bloc = 0; bloc < nbBlocs; ++bloc) {
+      for (std::uint64_t bits = candidates[bloc]; bits != 0; bits &= bits - 1) {
+        const int i = static_cast<int>(bloc * 64) + std::countr_zero(bits);
+        if (!regle.SApplique(phrase, i)) continue;
+        candidates[bloc] &= ~(1ull << i % 64);
+        placesDu(regle.vers)[bloc] |= 1ull << i % 64;
+        phrase[i].tag = regle.vers;
+        changements[static_cast<int>(regle.vers)] |= phrase[i].permis;
+      }
     }
   };
   // Both lists are in the order of the rules, which is the order in which they apply.

@@ -2,6 +2,7 @@
 #include "dictionary/special/detector.h"
 
 #include <algorithm>
+#include <bitset>
 
 #include "dictionary/special/number_scanners.h"
 #include "platform/core/text/cursor.h"
@@ -124,10 +125,18 @@ DetecteurFormesSpecialesEN::DetecteurFormesSpecialesEN(Vue texte, std::vector<in
       {ScanSuiteDeSoulignes, kSigne, kPartage, u"_"},
       {ScanSymbole, kSigne, kPartage, kToujours},
   };
-  const bool aDesChiffres = ContientUnCarDe(texte, kChiffres);
+  // One walk over the text tells which signs it holds, rather than one search for each scanner.
+  std::bitset<128> presents;
+  for (char16_t c : texte) {
+    if (c < presents.size()) presents.set(c);
+  }
+  const auto contient = [&](Vue requis) {
+    return std::ranges::any_of(
+        requis, [&](char16_t c) { return c < presents.size() ? presents[c] : texte.find(c) != Vue::npos; });
+  };
+  const bool aDesChiffres = contient(kChiffres);
   for (const auto& etape : kEtapes) {
-    const bool utile =
-        etape.requis == kChiffres ? aDesChiffres : etape.requis.empty() || ContientUnCarDe(texte, etape.requis);
+    const bool utile = etape.requis == kChiffres ? aDesChiffres : etape.requis.empty() || contient(etape.requis);
     if (utile) Parcours(etape.scanner, etape.amorces, etape.reserve);
   }
 }

@@ -82,8 +82,11 @@ MotParseur::MotParseur(std::string_view graphie, std::string_view nomTag) {
 
 Faisceau::Faisceau(std::span<const MotParseur> mots, const Poids& poids, int largeur)
     : mots_(1), nbMots_(static_cast<int>(mots.size())), poids_(poids), largeur_(largeur), etats_(1), faisceau_{0} {
+  mots_.reserve(mots.size() + 1 + kMotsLusEnAvance);
   mots_.insert(mots_.end(), mots.begin(), mots.end());
   mots_.resize(mots_.size() + kMotsLusEnAvance);
+  ponctuationsAvant_.reserve(mots_.size() + 1);
+  verbesAvant_.reserve(mots_.size() + 1);
   ponctuationsAvant_.push_back(0);
   verbesAvant_.push_back(0);
   for (const MotParseur& mot : mots_) {
@@ -92,6 +95,8 @@ Faisceau::Faisceau(std::span<const MotParseur> mots, const Poids& poids, int lar
   }
   etats_.reserve(static_cast<std::size_t>(NombreDePas()) * (largeur + 1) + 1);
   traitsFaisceau_.reserve(largeur * kNbTraitsMax);
+  traitsParEtat_.reserve(largeur);
+  candidats_.reserve(static_cast<std::size_t>(largeur) * kNbTransitions);
 }
 
 std::vector<int> Faisceau::DonneTetes() {

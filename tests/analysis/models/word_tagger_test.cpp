@@ -14,6 +14,7 @@ std::string Compile(std::vector<ChaineN> reglesLexicales, std::vector<ChaineN> r
                                          {u"dogs", {Tag::NNS}},
                                          {u"cat", {Tag::NN}},
                                          {u"bark", {Tag::NN, Tag::VB}},
+                                         {u"run", {Tag::NN, Tag::VB, Tag::VBP}},
                                          {u"happy", {Tag::JJ}}};
   return databuild::TaggerModel{lexique, std::move(reglesLexicales), std::move(reglesContextuelles)}.Compile();
 }
@@ -60,6 +61,21 @@ TEST(WordTagger, CorrectsTagsFromTheirContext) {
   };
   for (const auto& [regles, texte, tags] : cas)
     EXPECT_EQ(Tags(Compile({}, regles), texte), tags) << VersUtf8(regles[0]);
+}
+
+// Rules find their words by tag, sixty-four words at a time: a change near and past that edge is seen further on, by
+// the same rule and by the next.
+TEST(WordTagger, CorrectsTheEndOfALongSentenceAsThatOfAShortOne) {
+  const std::string octets = Compile({}, {u"NN VB tag-1 NNS", u"NN VB tag-1 VB", u"VB VBP tag-1 NNS"});
+  for (int debut : {0, 58, 59, 60, 61, 62, 63, 64, 130}) {
+    ChaineN texte;
+    std::string tags;
+    for (int i = 0; i < debut; ++i) {
+      texte += u"the ";
+      tags += "DT ";
+    }
+    EXPECT_EQ(Tags(octets, texte + u"dogs bark bark bark cat dogs run"), tags + "NNS VB VB VB NN NNS VBP") << debut;
+  }
 }
 
 TEST(WordTagger, APersonalWordKeepsItsTagUntilItIsRemoved) {

@@ -1,6 +1,7 @@
 #include "platform/core/text/cut_text.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/core/text/paragraph.h"
 
@@ -50,6 +51,47 @@ std::vector<Jeton> ExtraisJetons(const Paragraphe& p, int debut, int fin) {
   return jetons;
 }
 
+// What the cutting of a paragraph owes to its own text, and to whether the next paragraph opens with a quotation mark.
+struct Decoupage {
+  bool rempli = false;
+  ChaineN texte;
+  bool suivantOuvreCitation = false;
+  TexteDecoupay::Coupe coupe = TexteDecoupay::Coupe::EnPhrases;
+  Paragraphe paragraphe{Vue()};       // of `texte`, its tokens marked and paired
+  std::vector<DebutDePhrase> debuts;  // of the sentences after the first, then the end of the paragraph
+  bool debuteNomTechnique = false;
+};
+
+// The host hands each line over among three neighbours on either side, so that a thread cuts the same paragraph
+// seven times in a row: it keeps its last cuts.
+class DerniersDecoupages {
+ public:
+  const Decoupage& Donne(Vue texte, bool suivantOuvreCitation, TexteDecoupay::Coupe coupe) {
+    for (const Decoupage& d : decoupages_) {
+      if (d.rempli && d.coupe == coupe && d.suivantOuvreCitation == suivantOuvreCitation && d.texte == texte) return d;
+    }
+    Decoupage& d = decoupages_[suivant_];
+    suivant_ = (suivant_ + 1) % kNombre;
+    d.rempli = true;
+    d.texte.assign(texte);
+    d.suivantOuvreCitation = suivantOuvreCitation;
+    d.coupe = coupe;
+    d.paragraphe = Paragraphe(d.texte);
+    MarqueJetonsExclus(d.paragraphe);
+    JumelleSignes(d.paragraphe, suivantOuvreCitation);
+    d.debuts.clear();
+    if (coupe == TexteDecoupay::Coupe::EnPhrases) d.debuts = TrouveDebutsDePhrase(d.paragraphe);
+    d.debuts.push_back({d.paragraphe.NbJetons(), eDebutPhrase::Paragraphe});
+    d.debuteNomTechnique = DebuteNomTechnique(d.paragraphe, 0);
+    return d;
+  }
+
+ private:
+  static constexpr std::size_t kNombre = 8;
+  std::array<Decoupage, kNombre> decoupages_;
+  std::size_t suivant_ = 0;  // the oldest, once all are taken
+};
+
 // +1 for a quotation mark that opens a quotation, -1 for the one that closes it.
 int VariationDeCitation(const Jeton& jeton) {
   if (jeton.typeJumeau == eTypeJumeau::Aucun || jeton.ouverture == eOuvertureGuillemet::Indetermine) return 0;
@@ -76,31 +118,29 @@ int TexteDecoupay::FrequenceChaineDansNPsPotentiels(Vue mot) const {
 }
 
 void TexteDecoupay::DecoupeParagraphe(int numero, Coupe coupe) {
-  Paragraphe p(paragraphes_[numero]);
-  if (p.jetons.empty()) return;
-
+  const Vue texte = paragraphes_[numero];
   Vue suivant;
   for (int i = numero + 1; i < DonneNbParagraphes() && suivant.empty(); ++i) suivant = SansBlancs(paragraphes_[i]);
-  MarqueJetonsExclus(p);
-  JumelleSignes(p, PremierCar(suivant) == u'"' || PremierCar(suivant) == u'“');
+  thread_local DerniersDecoupages derniers;
+  const Decoupage& decoupage = derniers.Donne(texte, PremierCar(suivant) == u'"' || PremierCar(suivant) == u'“', coupe);
+  // The cells read the text of this paragraph; the tokens are those of the same text, kept.
+  const Paragraphe& p = decoupage.paragraphe;
+  if (p.jetons.empty()) return;
 
-  std::vector<DebutDePhrase> debuts;
   eDebutPhrase type = eDebutPhrase::Paragraphe;
   if (coupe == Coupe::EnPhrases) {
-    debuts = TrouveDebutsDePhrase(p);
-    type = DebuteNomTechnique(p, 0) ? eDebutPhrase::Incertain : DonneDebutDeParagraphe(numero);
+    type = decoupage.debuteNomTechnique ? eDebutPhrase::Incertain : DonneDebutDeParagraphe(numero);
   }
-  debuts.push_back({p.NbJetons(), eDebutPhrase::Paragraphe});
 
   int debut = 0;
   int citationsOuvertes = 0;
-  for (const DebutDePhrase& prochaine : debuts) {
+  for (const DebutDePhrase& prochaine : decoupage.debuts) {
     while (debut < prochaine.jeton) {
       const int fin = DonneFinDeCellule(p, debut, prochaine.jeton);
       const int origine = p.jetons[debut].debut;
-      const int finAvecBlancs = p.Existe(fin) ? p.jetons[fin].debut : Longueur(p.texte);
+      const int finAvecBlancs = p.Existe(fin) ? p.jetons[fin].debut : Longueur(texte);
       std::unique_ptr<CellulePhrase> cellule(
-          new CellulePhrase(*this, p.texte.substr(origine, finAvecBlancs - origine), ExtraisJetons(p, debut, fin)));
+          new CellulePhrase(*this, texte.substr(origine, finAvecBlancs - origine), ExtraisJetons(p, debut, fin)));
       cellule->rang_ = DonneNbCellules();
       cellule->noParagraphe_ = numero;
       cellule->debutPourHote_ = origine;

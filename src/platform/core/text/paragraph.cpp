@@ -141,7 +141,9 @@ bool EstLigneDeProgramme(Vue ligne) {
 }  // namespace
 
 Paragraphe::Paragraphe(Vue texteParagraphe) : texte(texteParagraphe) {
-  for (auto [debut, fin] : DecoupeEnJetons(texte)) {
+  const std::vector<Etendue> etendues = DecoupeEnJetons(texte);
+  jetons.reserve(etendues.size());
+  for (auto [debut, fin] : etendues) {
     // An endless word is cut, so that cells can be bounded, but never between the halves of a code point.
     while (fin - debut > kMaxLongueurJeton) {
       int coupe = debut + kMaxLongueurJeton / 2;

@@ -23,10 +23,8 @@ bool ProlongeSymbole(char16_t precedent, char16_t c) {
          (c == kLiantSansChasse && precedent >= 0x2100);
 }
 
-}  // namespace
-
-std::vector<Etendue> DecoupeEnJetons(Vue texte) {
-  std::vector<Etendue> jetons;
+template <class Action>
+void PourChaqueJeton(Vue texte, Action action) {
   const int longueur = Longueur(texte);
   for (int i = PremierCar(texte) == kMarqueOrdreOctets ? 1 : 0; i < longueur;) {
     const int debut = i++;
@@ -36,20 +34,30 @@ std::vector<Etendue> DecoupeEnJetons(Vue texte) {
     } else {
       while (i < longueur && ProlongeSymbole(texte[i - 1], texte[i])) ++i;
     }
-    jetons.push_back({debut, i});
+    action(debut, i);
   }
+}
+
+// Words are some letters long: reserving a third of the length spares most of the growth, and wastes little.
+std::size_t EstimeNbJetons(Vue texte) { return texte.size() / 3 + 1; }
+
+}  // namespace
+
+std::vector<Etendue> DecoupeEnJetons(Vue texte) {
+  std::vector<Etendue> jetons;
+  jetons.reserve(EstimeNbJetons(texte));
+  PourChaqueJeton(texte, [&](int debut, int fin) { jetons.push_back({debut, fin}); });
   return jetons;
 }
 
 std::vector<int> DonneFrontieresJetons(Vue texte) {
-  const std::vector<Etendue> jetons = DecoupeEnJetons(texte);
   std::vector<int> frontieres;
-  frontieres.reserve(2 * jetons.size() + 2);
+  frontieres.reserve(2 * EstimeNbJetons(texte) + 2);
   frontieres.push_back(0);
-  for (const Etendue& jeton : jetons) {
-    if (jeton.debut != frontieres.back()) frontieres.push_back(jeton.debut);
-    frontieres.push_back(jeton.fin);
-  }
+  PourChaqueJeton(texte, [&](int debut, int fin) {
+    if (debut != frontieres.back()) frontieres.push_back(debut);
+    frontieres.push_back(fin);
+  });
   if (Longueur(texte) != frontieres.back()) frontieres.push_back(Longueur(texte));
   return frontieres;
 }

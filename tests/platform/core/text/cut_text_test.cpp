@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 
 namespace parlix {
 namespace {
@@ -31,6 +32,49 @@ std::string Signes(Vue texte) {
     }
   }
   return signes;
+}
+
+// Each cell with its paragraph, how it starts, and the level, direction and partner of each token that pairs.
+std::string Cellules(const std::vector<ChaineN>& paragraphes, TexteDecoupay::Coupe coupe) {
+  const TexteDecoupay decoupe(paragraphes, coupe);
+  std::string cellules;
+  for (int rang = 0; rang < decoupe.DonneNbCellules(); ++rang) {
+    const CellulePhrase& cellule = *decoupe.DonneCellule(rang);
+    cellules += std::to_string(cellule.DonneNoParagraphe()) + ":" +
+                std::to_string(static_cast<int>(cellule.DonneTypeDebut())) + ":" +
+                VersUtf8(cellule.DonneTexteTexteur(true)) + ":" +
+                std::to_string(cellule.DonneSegment()->DonneIntervallesExclus().size());
+    for (int i = 0; i < cellule.DonneNbJetons(); ++i) {
+      cellules += " " + std::to_string(cellule.DonneNiveauIntron(i)) +
+                  "o-c"[static_cast<int>(cellule.DonneTypeOuverture(i))] +
+                  "!=<>"[static_cast<int>(cellule.DonneTypeJumeau(i))] + std::to_string(cellule.DonneNoJetonJumeau(i));
+    }
+    cellules += "|";
+  }
+  return cellules;
+}
+
+// The host hands each line over among its neighbours, and a thread keeps what it found in the paragraphs that it cut
+// last. A paragraph met again, now before one that opens a quotation, now last, now cut whole, must come out as from
+// a thread that never saw it.
+TEST(CutText, CutsAParagraphAgainAsItCutItFirst) {
+  const std::vector<ChaineN> lignes = {
+      u"He said, \"Go.",    u"Now.\" They went, and `ls -l` helps.",
+      u"“Why?” she asked.", u"",
+      u"Dear Ann,",         u"how are you? It rained. we left.",
+      u"He said, \"Go.",    u"\"Stop (really!) now.",
+      u"You will need:",    u"flour and eggs; see www.example.com/a.b now.",
+  };
+  for (std::size_t debut = 0; debut < lignes.size(); ++debut) {
+    for (std::size_t nombre = 1; nombre <= 4 && debut + nombre <= lignes.size(); ++nombre) {
+      const std::vector<ChaineN> paragraphes(lignes.begin() + debut, lignes.begin() + debut + nombre);
+      for (const auto coupe : {TexteDecoupay::Coupe::EnPhrases, TexteDecoupay::Coupe::UneCelluleParParagraphe}) {
+        std::string nouvelles;
+        std::thread([&] { nouvelles = Cellules(paragraphes, coupe); }).join();
+        EXPECT_EQ(Cellules(paragraphes, coupe), nouvelles) << debut << " " << nombre;
+      }
+    }
+  }
 }
 
 TEST(CutText, CutsSentencesAtTheBars) {
