@@ -49,6 +49,7 @@ class Apparieur {
     if (--pasRestants_ < 0) return false;
     const ElementRegle& element = elements_[noElement];
     const bool existe = indice >= 0 && indice < static_cast<int>(appariement_.noeuds.size());
+    appariement_.compteurs.tests += existe;
     if (const int nombre = existe ? element.Accepte(appariement_.noeuds[indice], direction_) : 0) {
       for (int i = 0; i < nombre; ++i) appariement_.elements[indice + i * direction_] = noElement;
       const int suite = indice + nombre * direction_;
@@ -153,7 +154,6 @@ CompteursAppariement& DonneCompteursAppariement() {
 }
 
 int ElementRegle::Accepte(const NoeudEN* noeud, int direction) const {
-  ++DonneCompteursAppariement().tests;
   int nombre = mots.empty() ? 1 : 0;
   for (const MotRegle& mot : mots) nombre = std::max(nombre, CompteNoeudsDuMot(mot, noeud, direction));
   return nombre > 0 && test.Accepte(direction > 0 ? noeud : Precedent(noeud, nombre - 1)) ? nombre : 0;

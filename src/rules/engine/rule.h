@@ -74,11 +74,12 @@ struct TestNoeud {
   // The lemmas of which a node must have one to pass; null when the test does not say.
   const std::vector<ChaineN>* DonneLemmesExiges() const;
 
+  // What a test reads first lies first: its kind, its operands and its callback.
   Sorte sorte = Sorte::Tous;
   std::uint32_t valeur = 0;
-  std::vector<ChaineN> mots{};
-  RappelNommay rappel{};
   std::vector<TestNoeud> operandes{};
+  RappelNommay rappel{};
+  std::vector<ChaineN> mots{};
 };
 
 // A text that an element looks for. It may cover several nodes: "it's", "a lot of".
@@ -87,14 +88,15 @@ struct MotRegle {
   bool exact = false;  // the case counts
 };
 
-struct ElementRegle {
+// Most attempts stop at the first element that they test: what that reads fits in the first cache line.
+struct alignas(64) ElementRegle {
   // How many nodes the element takes from `noeud` on, going right (+1) or left (-1); 0 when it refuses.
   int Accepte(const NoeudEN* noeud, int direction) const;
 
-  std::vector<MotRegle> mots;  // any one of them; none for no test of the word
-  TestNoeud test;              // on the first node taken
   bool facultatif = false;
   int repetitionMax = 1;
+  std::vector<MotRegle> mots;  // any one of them; none for no test of the word
+  TestNoeud test;              // on the first node taken
   ChaineN etiquette;
 };
 
@@ -161,15 +163,18 @@ enum class Activation : std::uint32_t {
 
 // Where a pattern matched: the nodes [debut, fin), and the element that took each. One serves many matches.
 struct Appariement {
-  explicit Appariement(const ListeNoeuds& liste) : noeuds(liste), elements(liste.size()) {}
+  explicit Appariement(const ListeNoeuds& liste)
+      : noeuds(liste), elements(liste.size()), compteurs(DonneCompteursAppariement()) {}
 
   const ListeNoeuds& noeuds;
   std::vector<int> elements;  // by node index; meaningful inside the match only
   int debut = 0;
   int fin = 0;
+  CompteursAppariement& compteurs;  // of this thread, found once rather than at every test
 };
 
-struct RegleCorrection {
+// What is read at every attempt, whether the rule runs and where its pattern starts, fits in the first cache line.
+struct alignas(64) RegleCorrection {
   bool EstActivay(Passe passe) const;
   // Tries the pattern with its anchor on the node at `indice`. A match holds at least one node.
   bool Apparie(int indice, Appariement& appariement) const;
@@ -180,17 +185,17 @@ struct RegleCorrection {
 
   bool EstInsertion() const { return noElementDebut == noElementFin; }
 
-  std::string nom;  // "topic/name"
+  Passe groupe = Passe::Mots;
   TypeRegle type = TypeRegle::Generale;
-  std::vector<ElementRegle> elements;
+  TestAuteur auteur = TestAuteur::Tous;
+  Drapeaux<Activation> activation;
   int noElementAncre = 0;  // matches the node at which the rule is tried
   int noElementDebut = 0;  // the corrected span is [noElementDebut, noElementFin)
   int noElementFin = 0;
+  std::vector<ElementRegle> elements;
   std::vector<ActionRegle> actions;
   RappelNommay message;
-  TestAuteur auteur = TestAuteur::Tous;
-  Drapeaux<Activation> activation;
-  Passe groupe = Passe::Mots;
+  std::string nom;  // "topic/name"
 };
 
 }  // namespace parlix
