@@ -82,6 +82,24 @@ struct TestNoeud {
   std::vector<ChaineN> mots{};
 };
 
+// A test laid out flat for matching: each one is followed by its operands, so that the test of an element lies in one
+// or two cache lines rather than in one for each level of its tree. It points into the tree for words and callbacks.
+struct InstructionTest {
+  // Longer tests stay trees.
+  static constexpr std::size_t kTailleMax = UINT16_MAX;
+
+  TestNoeud::Sorte sorte = TestNoeud::Sorte::Tous;
+  std::uint16_t taille = 1;  // this one and its operands
+  std::uint32_t valeur = 0;
+  union {
+    const std::vector<ChaineN>* mots = nullptr;
+    FonctionCondition condition;  // for Sorte::Condition
+  };
+};
+
+// Appends the flat form of `test` to `programme`; false, leaving `programme` as it was, when it is too long.
+bool CompileTest(const TestNoeud& test, std::vector<InstructionTest>& programme);
+
 // A text that an element looks for. It may cover several nodes: "it's", "a lot of".
 struct MotRegle {
   ChaineN texte;
@@ -95,8 +113,9 @@ struct alignas(64) ElementRegle {
 
   bool facultatif = false;
   int repetitionMax = 1;
-  std::vector<MotRegle> mots;  // any one of them; none for no test of the word
-  TestNoeud test;              // on the first node taken
+  std::vector<MotRegle> mots;                  // any one of them; none for no test of the word
+  const InstructionTest* programme = nullptr;  // `test` laid out flat, where the index could
+  TestNoeud test;                              // on the first node taken
   ChaineN etiquette;
 };
 
@@ -192,6 +211,9 @@ struct alignas(64) RegleCorrection {
   int noElementAncre = 0;  // matches the node at which the rule is tried
   int noElementDebut = 0;  // the corrected span is [noElementDebut, noElementFin)
   int noElementFin = 0;
+  // The anchor's test, when it decides alone whether the anchor takes the node: the anchor looks for no words and
+  // cannot be skipped. Set by the index, so that most attempts end without reading the elements.
+  const InstructionTest* testAncre = nullptr;
   std::vector<ElementRegle> elements;
   std::vector<ActionRegle> actions;
   RappelNommay message;

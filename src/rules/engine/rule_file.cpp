@@ -485,6 +485,37 @@ IndexRegles::IndexRegles(FluxEntree regles, FluxEntree index, const RegistreFonc
   LisTable(index, parMot_);
   LisTable(index, parLemme_);
   RangeSansMot(sansMot);
+  AplatitTests();
+}
+
+// The anchors' tests come first, in the order of the rules: most attempts read them alone.
+void IndexRegles::AplatitTests() {
+  constexpr std::size_t kAucune = SIZE_MAX;
+  std::vector<std::vector<std::size_t>> places(regles_.size());
+  const auto aplatit = [this](const ElementRegle& element) {
+    const std::size_t place = tests_.size();
+    return CompileTest(element.test, tests_) ? place : kAucune;
+  };
+  for (std::size_t numero = 0; numero < regles_.size(); ++numero) {
+    const RegleCorrection& regle = regles_[numero];
+    places[numero].assign(regle.elements.size(), kAucune);
+    places[numero][regle.noElementAncre] = aplatit(regle.elements[regle.noElementAncre]);
+  }
+  for (std::size_t numero = 0; numero < regles_.size(); ++numero) {
+    const RegleCorrection& regle = regles_[numero];
+    for (std::size_t element = 0; element < regle.elements.size(); ++element) {
+      if (static_cast<int>(element) != regle.noElementAncre) places[numero][element] = aplatit(regle.elements[element]);
+    }
+  }
+  for (std::size_t numero = 0; numero < regles_.size(); ++numero) {
+    RegleCorrection& regle = regles_[numero];
+    for (std::size_t element = 0; element < regle.elements.size(); ++element) {
+      const std::size_t place = places[numero][element];
+      regle.elements[element].programme = place == kAucune ? nullptr : &tests_[place];
+    }
+    const ElementRegle& ancre = regle.elements[regle.noElementAncre];
+    regle.testAncre = ancre.mots.empty() && !ancre.facultatif ? ancre.programme : nullptr;
+  }
 }
 
 // A rule stays in the same order among those of its pass, so that the matches come as they did when all were tried.

@@ -101,8 +101,10 @@ class IndexRegles {
   Liste DonneReglesSansMot(int indice, Voisinage& voisinage) const;
 
   void RangeSansMot(const ListesParPasse& listes);
+  void AplatitTests();
 
   std::vector<RegleCorrection> regles_;
+  std::vector<InstructionTest> tests_;  // the rules point into it
   Table parMot_;
   Table parLemme_;
   Recherche rechercheMot_;  // over parMot_, whose entries stay where they are when the index is moved
