@@ -169,6 +169,11 @@ bool AccepteAplati(const InstructionTest* test, const NoeudEN* noeud) {
       return false;
     case TestNoeud::Sorte::Condition:
       return test->condition(noeud);
+    // Words of another length cannot match: most lists are passed over without reading them.
+    case TestNoeud::Sorte::Mot:
+    case TestNoeud::Sorte::MotExact:
+      return (test->valeur & InstructionTest::BitDeLongueur(noeud->DonneMot().size())) &&
+             AccepteSeul(test->sorte, 0, test->mots, nullptr, noeud);
     default:
       if (EstParVoisin(test->sorte)) {
         return AccepteParVoisin(test->sorte, noeud,
@@ -206,6 +211,10 @@ bool CompileTest(const TestNoeud& test, std::vector<InstructionTest>& programme)
     instruction.condition = test.rappel.condition;
   } else {
     instruction.mots = &test.mots;
+  }
+  if (test.sorte == TestNoeud::Sorte::Mot || test.sorte == TestNoeud::Sorte::MotExact) {
+    instruction.valeur = 0;
+    for (const ChaineN& mot : test.mots) instruction.valeur |= InstructionTest::BitDeLongueur(mot.size());
   }
   programme.push_back(instruction);
   const auto renonce = [&programme, place] {

@@ -18,6 +18,7 @@ constexpr const char* kTests[] = {
     "!(NN|NNS|VBZ) after.(\"the\" !glued) before.IN",
     "head.(VBZ lemma=be)|child.rel=det",
     "case=lower,capital Maj|!next.any",
+    "word=a,cat,garden,housekeeping|exact=The",
 };
 
 TEST(TestsAplatis, AcceptentLesMemesNoeudsQueLeurArbre) {
