@@ -89,12 +89,12 @@ struct InstructionTest {
   // Longer tests stay trees.
   static constexpr std::size_t kTailleMax = UINT16_MAX;
 
-  // Of a test of the whole word or lemma, the bit of each length that its words have; the last for all longer ones.
+  // Of a test of whole words, the bit of each length that its words have; the last stands for all longer ones.
   static std::uint32_t BitDeLongueur(std::size_t longueur) { return 1u << std::min<std::size_t>(longueur, 31); }
 
   TestNoeud::Sorte sorte = TestNoeud::Sorte::Tous;
   std::uint16_t taille = 1;  // this one and its operands
-  std::uint32_t valeur = 0;  // of the tree's test; for a whole word or lemma, the bits of their lengths
+  std::uint32_t valeur = 0;  // of the tree's test; for whole words, the bits of their lengths
   union {
     const std::vector<ChaineN>* mots = nullptr;
     FonctionCondition condition;  // for Sorte::Condition

@@ -594,7 +594,7 @@ void IndexRegles::LisTable(FluxEntree& flux, Table& table) const {
 
 namespace {
 
-// As DonneCle makes it.
+// A character of a word as DonneCle puts it in a key.
 char16_t CarDeCle(char16_t c) {
   const char16_t minuscule = UniCaractere::Minuscule(c);
   return UniCaractere::EstApostrophe(minuscule) ? u'\'' : minuscule;

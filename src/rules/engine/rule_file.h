@@ -69,7 +69,7 @@ class IndexRegles {
   };
   using Table = std::unordered_map<ChaineN, Entree>;
   // The keys of a table with their hashes, open-addressed, so that a word is looked up as it is spelt: it is put in
-  // lower case with its apostrophes alike on the way, neither copied nor hashed by the table.
+  // lower case with its apostrophes alike while it is hashed and compared, not copied first.
   class Recherche {
    public:
     void Remplis(const Table& table);
@@ -115,7 +115,7 @@ class IndexRegles {
 };
 
 // What the index found about the nodes of one reading in one pass, and room for the rules that it gives. The settings
-// must not change while it lives: it keeps which rules they enable.
+// must not change until it starts again: it keeps which rules they enable.
 class IndexRegles::Voisinage {
  public:
   Voisinage() = default;
