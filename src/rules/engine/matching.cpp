@@ -1,5 +1,6 @@
 // Matches the pattern of a rule against the nodes of a reading.
 #include <algorithm>
+#include <utility>
 
 #include "rules/engine/rule.h"
 #include "sentence/reading.h"
@@ -37,8 +38,9 @@ int CompteNoeudsDuMot(const MotRegle& mot, const NoeudEN* noeud, int direction) 
 // A depth-first search over one side of the pattern. The first way to match wins; repetitions are greedy.
 class Apparieur {
  public:
-  Apparieur(const RegleCorrection& regle, Appariement& appariement, int direction)
-      : elements_(regle.elements), appariement_(appariement), direction_(direction) {}
+  // `ancreAcceptee`: the anchor's test has already passed at the first node.
+  Apparieur(const RegleCorrection& regle, Appariement& appariement, int direction, bool ancreAcceptee = false)
+      : elements_(regle.elements), appariement_(appariement), direction_(direction), ancreAcceptee_(ancreAcceptee) {}
 
   bool Avance(int indice, int noElement, int repetitions = 0) {
     if (noElement < 0 || noElement >= static_cast<int>(elements_.size())) {
@@ -49,7 +51,9 @@ class Apparieur {
     if (--pasRestants_ < 0) return false;
     const ElementRegle& element = elements_[noElement];
     const bool existe = indice >= 0 && indice < static_cast<int>(appariement_.noeuds.size());
-    if (const int nombre = existe ? element.Accepte(appariement_.noeuds[indice], direction_) : 0) {
+    const bool dejaAcceptay = std::exchange(ancreAcceptee_, false);
+    appariement_.compteurs.tests += existe && !dejaAcceptay;
+    if (const int nombre = dejaAcceptay ? 1 : existe ? element.Accepte(appariement_.noeuds[indice], direction_) : 0) {
       for (int i = 0; i < nombre; ++i) appariement_.elements[indice + i * direction_] = noElement;
       const int suite = indice + nombre * direction_;
       if (repetitions + 1 < element.repetitionMax && Avance(suite, noElement, repetitions + 1)) return true;
@@ -62,22 +66,15 @@ class Apparieur {
   const std::vector<ElementRegle>& elements_;
   Appariement& appariement_;
   int direction_;
+  bool ancreAcceptee_;
   int pasRestants_ = 5000;  // several repeated elements in a row could backtrack for ever on a long list
 };
 
-}  // namespace
-
-bool TestNoeud::Accepte(const NoeudEN* noeud) const {
-  if (!noeud) return false;
-  const auto passe = [noeud](const TestNoeud& operande) { return operande.Accepte(noeud); };
-  const auto operande = [this](const NoeudEN* autre) { return operandes.front().Accepte(autre); };
-  const auto unMot = [this](auto test) { return std::any_of(mots.begin(), mots.end(), test); };
-  const Vue mot = noeud->DonneMot();
+// Of the tests that look at one related node through their one operand, whether `operande` passes there.
+template <class Operande>
+bool AccepteParVoisin(TestNoeud::Sorte sorte, const NoeudEN* noeud, Operande operande) {
+  using Sorte = TestNoeud::Sorte;
   switch (sorte) {
-    case Sorte::Tous:
-      return std::all_of(operandes.begin(), operandes.end(), passe);
-    case Sorte::LUn:
-      return std::any_of(operandes.begin(), operandes.end(), passe);
     case Sorte::Non:
       return !operande(noeud);
     case Sorte::Precedent:
@@ -96,16 +93,32 @@ bool TestNoeud::Accepte(const NoeudEN* noeud) const {
       return operande(noeud->TrouveSujet());
     case Sorte::Determinant:
       return operande(noeud->TrouveDeterminant());
+    default:
+      return false;
+  }
+}
+
+bool EstParVoisin(TestNoeud::Sorte sorte) {
+  return sorte >= TestNoeud::Sorte::Non && sorte <= TestNoeud::Sorte::Determinant;
+}
+
+// Of the tests without operands.
+bool AccepteSeul(TestNoeud::Sorte sorte, std::uint32_t valeur, const std::vector<ChaineN>* mots,
+                 FonctionCondition condition, const NoeudEN* noeud) {
+  using Sorte = TestNoeud::Sorte;
+  const auto unMot = [mots](auto test) { return std::any_of(mots->begin(), mots->end(), test); };
+  switch (sorte) {
     case Sorte::Mot:
-      return EstParmi(mot, mots);
+      return EstParmi(noeud->DonneMot(), *mots);
     case Sorte::MotExact:
-      return EstParmi(mot, mots, true);
+      return EstParmi(noeud->DonneMot(), *mots, true);
     case Sorte::Lemme:
-      return EstParmi(noeud->DonneLemme(), mots);
+      return EstParmi(noeud->DonneLemme(), *mots);
     case Sorte::Debut:
-      return unMot([mot](Vue debut) { return CommencePar(mot, debut, Malgray::CasseEtVariante); });
+      return unMot(
+          [mot = Vue(noeud->DonneMot())](Vue debut) { return CommencePar(mot, debut, Malgray::CasseEtVariante); });
     case Sorte::Fin:
-      return unMot([mot](Vue fin) { return TerminePar(mot, fin, Malgray::CasseEtVariante); });
+      return unMot([mot = Vue(noeud->DonneMot())](Vue fin) { return TerminePar(mot, fin, Malgray::CasseEtVariante); });
     case Sorte::Tag:
       return Est(noeud, static_cast<Tag>(valeur));
     case Sorte::Chunk:
@@ -133,9 +146,88 @@ bool TestNoeud::Accepte(const NoeudEN* noeud) const {
     case Sorte::Corrigeay:
       return noeud->EstCorrige();
     case Sorte::Condition:
-      return rappel.condition(noeud);
+      return condition(noeud);
+    default:
+      return false;
   }
-  return false;
+}
+
+bool AccepteAplati(const InstructionTest* test, const NoeudEN* noeud) {
+  if (!noeud) return false;
+  const InstructionTest* const premier = test + 1;
+  const InstructionTest* const fin = test + test->taille;
+  switch (test->sorte) {
+    case TestNoeud::Sorte::Tous:
+      for (const InstructionTest* operande = premier; operande < fin; operande += operande->taille) {
+        if (!AccepteAplati(operande, noeud)) return false;
+      }
+      return true;
+    case TestNoeud::Sorte::LUn:
+      for (const InstructionTest* operande = premier; operande < fin; operande += operande->taille) {
+        if (AccepteAplati(operande, noeud)) return true;
+      }
+      return false;
+    case TestNoeud::Sorte::Condition:
+      return test->condition(noeud);
+    // Words of another length cannot match: most lists are passed over without reading them.
+    case TestNoeud::Sorte::Mot:
+    case TestNoeud::Sorte::MotExact:
+      return (test->valeur & InstructionTest::BitDeLongueur(noeud->DonneMot().size())) &&
+             AccepteSeul(test->sorte, 0, test->mots, nullptr, noeud);
+    default:
+      if (EstParVoisin(test->sorte)) {
+        return AccepteParVoisin(test->sorte, noeud,
+                                [premier](const NoeudEN* autre) { return AccepteAplati(premier, autre); });
+      }
+      return AccepteSeul(test->sorte, test->valeur, test->mots, nullptr, noeud);
+  }
+}
+
+}  // namespace
+
+bool TestNoeud::Accepte(const NoeudEN* noeud) const {
+  if (!noeud) return false;
+  const auto passe = [noeud](const TestNoeud& operande) { return operande.Accepte(noeud); };
+  switch (sorte) {
+    case Sorte::Tous:
+      return std::all_of(operandes.begin(), operandes.end(), passe);
+    case Sorte::LUn:
+      return std::any_of(operandes.begin(), operandes.end(), passe);
+    default:
+      if (EstParVoisin(sorte)) {
+        return AccepteParVoisin(sorte, noeud,
+                                [this](const NoeudEN* autre) { return operandes.front().Accepte(autre); });
+      }
+      return AccepteSeul(sorte, valeur, &mots, rappel.condition, noeud);
+  }
+}
+
+bool CompileTest(const TestNoeud& test, std::vector<InstructionTest>& programme) {
+  const std::size_t place = programme.size();
+  InstructionTest instruction;
+  instruction.sorte = test.sorte;
+  instruction.valeur = test.valeur;
+  if (test.sorte == TestNoeud::Sorte::Condition) {
+    instruction.condition = test.rappel.condition;
+  } else {
+    instruction.mots = &test.mots;
+  }
+  if (test.sorte == TestNoeud::Sorte::Mot || test.sorte == TestNoeud::Sorte::MotExact) {
+    instruction.valeur = 0;
+    for (const ChaineN& mot : test.mots) instruction.valeur |= InstructionTest::BitDeLongueur(mot.size());
+  }
+  programme.push_back(instruction);
+  const auto renonce = [&programme, place] {
+    programme.resize(place);
+    return false;
+  };
+  for (const TestNoeud& operande : test.operandes) {
+    if (!CompileTest(operande, programme)) return renonce();
+  }
+  const std::size_t taille = programme.size() - place;
+  if (taille > InstructionTest::kTailleMax) return renonce();
+  programme[place].taille = static_cast<std::uint16_t>(taille);
+  return true;
 }
 
 const std::vector<ChaineN>* TestNoeud::DonneLemmesExiges() const {
@@ -153,14 +245,20 @@ CompteursAppariement& DonneCompteursAppariement() {
 }
 
 int ElementRegle::Accepte(const NoeudEN* noeud, int direction) const {
-  ++DonneCompteursAppariement().tests;
   int nombre = mots.empty() ? 1 : 0;
   for (const MotRegle& mot : mots) nombre = std::max(nombre, CompteNoeudsDuMot(mot, noeud, direction));
-  return nombre > 0 && test.Accepte(direction > 0 ? noeud : Precedent(noeud, nombre - 1)) ? nombre : 0;
+  if (nombre == 0) return 0;
+  const NoeudEN* premier = direction > 0 ? noeud : Precedent(noeud, nombre - 1);
+  return (programme ? AccepteAplati(programme, premier) : test.Accepte(premier)) ? nombre : 0;
 }
 
 bool RegleCorrection::Apparie(int indice, Appariement& appariement) const {
-  return Apparieur(*this, appariement, +1).Avance(indice, noElementAncre) &&
+  const bool parAncre = testAncre && indice >= 0 && indice < static_cast<int>(appariement.noeuds.size());
+  if (parAncre) {
+    ++appariement.compteurs.tests;
+    if (!AccepteAplati(testAncre, appariement.noeuds[indice])) return false;
+  }
+  return Apparieur(*this, appariement, +1, parAncre).Avance(indice, noElementAncre) &&
          Apparieur(*this, appariement, -1).Avance(indice - 1, noElementAncre - 1) &&
          appariement.debut < appariement.fin;
 }

@@ -2,6 +2,7 @@
 // docs/rules.md describes the text that rules are compiled from.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -74,12 +75,34 @@ struct TestNoeud {
   // The lemmas of which a node must have one to pass; null when the test does not say.
   const std::vector<ChaineN>* DonneLemmesExiges() const;
 
+  // What a test reads first lies first: its kind, its operands and its callback.
   Sorte sorte = Sorte::Tous;
   std::uint32_t valeur = 0;
-  std::vector<ChaineN> mots{};
-  RappelNommay rappel{};
   std::vector<TestNoeud> operandes{};
+  RappelNommay rappel{};
+  std::vector<ChaineN> mots{};
 };
+
+// A test laid out flat for matching: each one is followed by its operands, so that the test of an element lies in one
+// or two cache lines rather than in one for each level of its tree. It points into the tree for words and callbacks.
+struct InstructionTest {
+  // Longer tests stay trees.
+  static constexpr std::size_t kTailleMax = UINT16_MAX;
+
+  // Of a test of whole words, the bit of each length that its words have; the last stands for all longer ones.
+  static std::uint32_t BitDeLongueur(std::size_t longueur) { return 1u << std::min<std::size_t>(longueur, 31); }
+
+  TestNoeud::Sorte sorte = TestNoeud::Sorte::Tous;
+  std::uint16_t taille = 1;  // this one and its operands
+  std::uint32_t valeur = 0;  // of the tree's test; for whole words, the bits of their lengths
+  union {
+    const std::vector<ChaineN>* mots = nullptr;
+    FonctionCondition condition;  // for Sorte::Condition
+  };
+};
+
+// Appends the flat form of `test` to `programme`; false, leaving `programme` as it was, when it is too long.
+bool CompileTest(const TestNoeud& test, std::vector<InstructionTest>& programme);
 
 // A text that an element looks for. It may cover several nodes: "it's", "a lot of".
 struct MotRegle {
@@ -87,14 +110,16 @@ struct MotRegle {
   bool exact = false;  // the case counts
 };
 
-struct ElementRegle {
+// Most attempts stop at the first element that they test: what that reads fits in the first cache line.
+struct alignas(64) ElementRegle {
   // How many nodes the element takes from `noeud` on, going right (+1) or left (-1); 0 when it refuses.
   int Accepte(const NoeudEN* noeud, int direction) const;
 
-  std::vector<MotRegle> mots;  // any one of them; none for no test of the word
-  TestNoeud test;              // on the first node taken
   bool facultatif = false;
   int repetitionMax = 1;
+  std::vector<MotRegle> mots;                  // any one of them; none for no test of the word
+  const InstructionTest* programme = nullptr;  // `test` laid out flat, where the index could
+  TestNoeud test;                              // on the first node taken
   ChaineN etiquette;
 };
 
@@ -161,15 +186,18 @@ enum class Activation : std::uint32_t {
 
 // Where a pattern matched: the nodes [debut, fin), and the element that took each. One serves many matches.
 struct Appariement {
-  explicit Appariement(const ListeNoeuds& liste) : noeuds(liste), elements(liste.size()) {}
+  explicit Appariement(const ListeNoeuds& liste)
+      : noeuds(liste), elements(liste.size()), compteurs(DonneCompteursAppariement()) {}
 
   const ListeNoeuds& noeuds;
   std::vector<int> elements;  // by node index; meaningful inside the match only
   int debut = 0;
   int fin = 0;
+  CompteursAppariement& compteurs;  // of this thread, found once rather than at every test
 };
 
-struct RegleCorrection {
+// What is read at every attempt, whether the rule runs and where its pattern starts, fits in the first cache line.
+struct alignas(64) RegleCorrection {
   bool EstActivay(Passe passe) const;
   // Tries the pattern with its anchor on the node at `indice`. A match holds at least one node.
   bool Apparie(int indice, Appariement& appariement) const;
@@ -180,17 +208,20 @@ struct RegleCorrection {
 
   bool EstInsertion() const { return noElementDebut == noElementFin; }
 
-  std::string nom;  // "topic/name"
+  Passe groupe = Passe::Mots;
   TypeRegle type = TypeRegle::Generale;
-  std::vector<ElementRegle> elements;
+  TestAuteur auteur = TestAuteur::Tous;
+  Drapeaux<Activation> activation;
   int noElementAncre = 0;  // matches the node at which the rule is tried
   int noElementDebut = 0;  // the corrected span is [noElementDebut, noElementFin)
   int noElementFin = 0;
+  // The anchor's test, when it decides alone whether the anchor takes the node: the anchor looks for no words and
+  // cannot be skipped. Set by the index, so that most attempts end without reading the elements.
+  const InstructionTest* testAncre = nullptr;
+  std::vector<ElementRegle> elements;
   std::vector<ActionRegle> actions;
   RappelNommay message;
-  TestAuteur auteur = TestAuteur::Tous;
-  Drapeaux<Activation> activation;
-  Passe groupe = Passe::Mots;
+  std::string nom;  // "topic/name"
 };
 
 }  // namespace parlix

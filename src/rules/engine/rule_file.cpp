@@ -485,6 +485,37 @@ IndexRegles::IndexRegles(FluxEntree regles, FluxEntree index, const RegistreFonc
   LisTable(index, parMot_);
   LisTable(index, parLemme_);
   RangeSansMot(sansMot);
+  AplatitTests();
+}
+
+// The anchors' tests come first, in the order of the rules: most attempts read them alone.
+void IndexRegles::AplatitTests() {
+  constexpr std::size_t kAucune = SIZE_MAX;
+  std::vector<std::vector<std::size_t>> places(regles_.size());
+  const auto aplatit = [this](const ElementRegle& element) {
+    const std::size_t place = tests_.size();
+    return CompileTest(element.test, tests_) ? place : kAucune;
+  };
+  for (std::size_t numero = 0; numero < regles_.size(); ++numero) {
+    const RegleCorrection& regle = regles_[numero];
+    places[numero].assign(regle.elements.size(), kAucune);
+    places[numero][regle.noElementAncre] = aplatit(regle.elements[regle.noElementAncre]);
+  }
+  for (std::size_t numero = 0; numero < regles_.size(); ++numero) {
+    const RegleCorrection& regle = regles_[numero];
+    for (std::size_t element = 0; element < regle.elements.size(); ++element) {
+      if (static_cast<int>(element) != regle.noElementAncre) places[numero][element] = aplatit(regle.elements[element]);
+    }
+  }
+  for (std::size_t numero = 0; numero < regles_.size(); ++numero) {
+    RegleCorrection& regle = regles_[numero];
+    for (std::size_t element = 0; element < regle.elements.size(); ++element) {
+      const std::size_t place = places[numero][element];
+      regle.elements[element].programme = place == kAucune ? nullptr : &tests_[place];
+    }
+    const ElementRegle& ancre = regle.elements[regle.noElementAncre];
+    regle.testAncre = ancre.mots.empty() && !ancre.facultatif ? ancre.programme : nullptr;
+  }
 }
 
 // A rule stays in the same order among those of its pass, so that the matches come as they did when all were tried.
@@ -541,6 +572,8 @@ void IndexRegles::RangeSansMot(const ListesParPasse& listes) {
     for (auto& [cle, entree] : *table) trie(entree.exigences);
   }
   for (TableNumerotee& table : parNumero_) std::for_each(table.begin(), table.end(), trie);
+  rechercheMot_.Remplis(parMot_);
+  rechercheLemme_.Remplis(parLemme_);
 }
 
 void IndexRegles::LisListe(FluxEntree& flux, ListesParPasse& listes) const {
@@ -559,38 +592,88 @@ void IndexRegles::LisTable(FluxEntree& flux, Table& table) const {
   }
 }
 
-const IndexRegles::Entree* IndexRegles::Cherche(const Table& table, Vue mot, ChaineN& cle) {
-  if (table.empty()) return nullptr;
-  cle.assign(mot);
-  const auto entree = table.find(cle.Minusculise().NormaliseApostrophe());
-  return entree == table.end() ? nullptr : &entree->second;
+namespace {
+
+// A character of a word as DonneCle puts it in a key.
+char16_t CarDeCle(char16_t c) {
+  const char16_t minuscule = UniCaractere::Minuscule(c);
+  return UniCaractere::EstApostrophe(minuscule) ? u'\'' : minuscule;
+}
+
+template <class Car>
+std::uint64_t HacheCle(Vue texte, Car car) {
+  std::uint64_t h = 0xcbf29ce484222325;  // FNV-1a
+  for (const char16_t c : texte) h = (h ^ car(c)) * 0x100000001b3;
+  return h ^ h >> 32;
+}
+
+}  // namespace
+
+void IndexRegles::Recherche::Remplis(const Table& table) {
+  cases_.clear();
+  if (table.empty()) return;
+  std::size_t taille = 1;
+  while (taille < 2 * table.size()) taille *= 2;
+  cases_.resize(taille);
+  for (const auto& [cle, entree] : table) {
+    const std::uint64_t hache = HacheCle(cle, [](char16_t c) { return c; });
+    std::size_t place = hache & (taille - 1);
+    while (cases_[place].cle) place = (place + 1) & (taille - 1);
+    cases_[place] = {hache, &cle, &entree};
+  }
+}
+
+const IndexRegles::Entree* IndexRegles::Recherche::Cherche(Vue mot) const {
+  if (cases_.empty()) return nullptr;
+  const std::uint64_t hache = HacheCle(mot, [](char16_t c) { return CarDeCle(c); });
+  const std::size_t masque = cases_.size() - 1;
+  for (std::size_t place = hache & masque;; place = (place + 1) & masque) {
+    const Case& occupee = cases_[place];
+    if (!occupee.cle) return nullptr;
+    if (occupee.hache == hache && std::equal(mot.begin(), mot.end(), occupee.cle->begin(), occupee.cle->end(),
+                                             [](char16_t c, char16_t deCle) { return CarDeCle(c) == deCle; })) {
+      return occupee.entree;
+    }
+  }
 }
 
 IndexRegles::Liste IndexRegles::DonneRegles(Vue mot, Passe passe) const {
-  ChaineN cle;
-  const Entree* entree = Cherche(parMot_, mot, cle);
+  const Entree* entree = rechercheMot_.Cherche(mot);
   return entree ? entree->regles[static_cast<int>(passe)] : Liste();
 }
 
 IndexRegles::Liste IndexRegles::DonneReglesDuLemme(const NoeudEN& noeud, Passe passe) const {
-  ChaineN cle;
-  const Entree* entree = Cherche(parLemme_, noeud.DonneLemme(), cle);
+  const Entree* entree = rechercheLemme_.Cherche(noeud.DonneLemme());
   return entree ? entree->regles[static_cast<int>(passe)] : Liste();
+}
+
+void IndexRegles::Voisinage::Recommence(const ListeNoeuds& noeuds, Passe passe) {
+  noeuds_ = &noeuds;
+  passe_ = passe;
+  entrees_.assign(noeuds.size(), std::nullopt);
+  partout_.reset();
 }
 
 const IndexRegles::EntreesDuNoeud& IndexRegles::DonneEntrees(int indice, Voisinage& voisinage) const {
   std::optional<EntreesDuNoeud>& entrees = voisinage.entrees_[indice];
   if (entrees) return *entrees;
-  const NoeudEN& noeud = *voisinage.noeuds_[indice];
-  entrees = EntreesDuNoeud{Cherche(parMot_, noeud.DonneMot(), voisinage.cle_),
-                           Cherche(parLemme_, noeud.DonneLemme(), voisinage.cle_)};
+  const NoeudEN& noeud = *(*voisinage.noeuds_)[indice];
+  entrees = EntreesDuNoeud{rechercheMot_.Cherche(noeud.DonneMot()), rechercheLemme_.Cherche(noeud.DonneLemme())};
+  const int passe = static_cast<int>(voisinage.passe_);
+  const auto garde = [&entrees, passe](const Exigences* exigences) {
+    if (exigences && !(*exigences)[passe].exigences.empty()) {
+      entrees->exigences[entrees->nbExigences++] = &(*exigences)[passe];
+    }
+  };
+  garde(entrees->mot ? &entrees->mot->exigences : nullptr);
+  garde(entrees->lemme ? &entrees->lemme->exigences : nullptr);
   const int bout = (noeud.Precedent() ? 0 : kPremier) | (noeud.Suivant() ? 0 : kDernier);
   const int numeros[kNbNumerotees] = {static_cast<int>(noeud.DonneNoTag()), static_cast<int>(noeud.DonneCateg()),
                                       static_cast<int>(noeud.DonneRelationMere()),
                                       static_cast<int>(noeud.DonneClasseCasse()), bout};
   for (int sorte = 0; sorte < kNbNumerotees; ++sorte) {
     const TableNumerotee& table = parNumero_[sorte];
-    if (numeros[sorte] < static_cast<int>(table.size())) entrees->numerotees[sorte] = &table[numeros[sorte]];
+    if (numeros[sorte] < static_cast<int>(table.size())) garde(&table[numeros[sorte]]);
   }
   return *entrees;
 }
@@ -619,23 +702,17 @@ IndexRegles::Liste IndexRegles::DonneReglesSansMot(int indice, Voisinage& voisin
   const Liste partout = *voisinage.partout_;
   std::vector<const RegleCorrection*>& proches = voisinage.proches_;
   proches.clear();
-  const auto ajoute = [this, &proches, passe](const Exigences* exigences, int ecart) {
-    if (!exigences) return;
-    const ParEcart& liste = (*exigences)[static_cast<int>(passe)];
-    if (liste.exigences.empty()) return;
-    const int rang = ecart + ecartMax_;
-    for (std::uint32_t i = liste.debuts[rang]; i < liste.debuts[rang + 1]; ++i) {
-      proches.push_back(liste.exigences[i].regle);
-    }
-  };
   const int debut = std::max(indice - ecartMax_, 0);
-  const int fin = std::min(indice + ecartMax_, static_cast<int>(voisinage.noeuds_.size()) - 1);
+  const int fin = std::min(indice + ecartMax_, static_cast<int>(voisinage.noeuds_->size()) - 1);
   for (int voisin = debut; voisin <= fin; ++voisin) {
     const EntreesDuNoeud& entrees = DonneEntrees(voisin, voisinage);
-    const int ecart = voisin - indice;
-    ajoute(entrees.mot ? &entrees.mot->exigences : nullptr, ecart);
-    ajoute(entrees.lemme ? &entrees.lemme->exigences : nullptr, ecart);
-    for (const Exigences* exigences : entrees.numerotees) ajoute(exigences, ecart);
+    const int rang = voisin - indice + ecartMax_;
+    for (int k = 0; k < entrees.nbExigences; ++k) {
+      const ParEcart& liste = *entrees.exigences[k];
+      for (std::uint32_t i = liste.debuts[rang]; i < liste.debuts[rang + 1]; ++i) {
+        proches.push_back(liste.exigences[i].regle);
+      }
+    }
   }
   if (proches.empty()) return partout;
   // The rules lie in one array, in their order; a rule may come from two keys, and is never tried at every node too.

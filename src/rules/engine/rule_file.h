@@ -68,47 +68,68 @@ class IndexRegles {
     Exigences exigences;    // that want it near the anchor
   };
   using Table = std::unordered_map<ChaineN, Entree>;
+  // The keys of a table with their hashes, open-addressed, so that a word is looked up as it is spelt: it is put in
+  // lower case with its apostrophes alike while it is hashed and compared, not copied first.
+  class Recherche {
+   public:
+    void Remplis(const Table& table);
+    const Entree* Cherche(Vue mot) const;
+
+   private:
+    struct Case {
+      std::uint64_t hache = 0;
+      const ChaineN* cle = nullptr;  // null for an empty place
+      const Entree* entree = nullptr;
+    };
+    std::vector<Case> cases_;  // a power of two, at most half full
+  };
   // Tags, categories, relations, casings and ends of the reading, each by its number.
   enum Numerotee { kTag, kCategorie, kRelation, kCasse, kBout, kNbNumerotees };
   using TableNumerotee = std::vector<Exigences>;
 
   void LisListe(FluxEntree& flux, ListesParPasse& listes) const;
   void LisTable(FluxEntree& flux, Table& table) const;
-  // `cle` is room for the key, that a long word would otherwise allocate.
-  static const Entree* Cherche(const Table& table, Vue mot, ChaineN& cle);
-  // What the tables hold for a node, looked up once a reading.
+  // What the tables hold for a node, looked up once a reading: the entries of its word and lemma, and of all its keys,
+  // those under which rules of the pass want it near their anchor.
   struct EntreesDuNoeud {
     const Entree* mot = nullptr;
     const Entree* lemme = nullptr;
-    std::array<const Exigences*, kNbNumerotees> numerotees{};
+    std::array<const ParEcart*, 2 + kNbNumerotees> exigences{};
+    int nbExigences = 0;
   };
   const EntreesDuNoeud& DonneEntrees(int indice, Voisinage& voisinage) const;
   Liste DonneReglesSansMot(int indice, Voisinage& voisinage) const;
 
   void RangeSansMot(const ListesParPasse& listes);
+  void AplatitTests();
 
   std::vector<RegleCorrection> regles_;
+  std::vector<InstructionTest> tests_;  // the rules point into it
   Table parMot_;
   Table parLemme_;
+  Recherche rechercheMot_;  // over parMot_, whose entries stay where they are when the index is moved
+  Recherche rechercheLemme_;
   ListesParPasse sansMot_;  // tried at every node
   std::array<TableNumerotee, kNbNumerotees> parNumero_;
   int ecartMax_ = 0;
 };
 
 // What the index found about the nodes of one reading in one pass, and room for the rules that it gives. The settings
-// must not change while it lives: it keeps which rules they enable.
+// must not change until it starts again: it keeps which rules they enable.
 class IndexRegles::Voisinage {
  public:
-  Voisinage(const ListeNoeuds& noeuds, Passe passe) : noeuds_(noeuds), passe_(passe), entrees_(noeuds.size()) {}
+  Voisinage() = default;
+  Voisinage(const ListeNoeuds& noeuds, Passe passe) { Recommence(noeuds, passe); }
+  // For another reading or pass; the room already taken is kept.
+  void Recommence(const ListeNoeuds& noeuds, Passe passe);
 
  private:
   friend class IndexRegles;
-  const ListeNoeuds& noeuds_;
-  Passe passe_;
+  const ListeNoeuds* noeuds_ = nullptr;
+  Passe passe_ = Passe::Mots;
   std::vector<std::optional<EntreesDuNoeud>> entrees_;
   std::optional<std::vector<const RegleCorrection*>> partout_;  // the enabled rules tried at every node
   std::vector<const RegleCorrection*> duMot_, duLemme_, proches_, sansMot_;
-  ChaineN cle_;
 };
 
 // Reads the two files, once; throws an error that names a missing or damaged one.

@@ -11,11 +11,12 @@ namespace {
 
 // Calls `traite` on each match until it answers false.
 template <class Traite>
-void PourChaqueAppariement(const Hypothese& lecture, const ListeNoeuds& noeuds, Passe passe, Traite traite) {
+void PourChaqueAppariement(const Hypothese& lecture, const ListeNoeuds& noeuds, Passe passe,
+                           IndexRegles::Voisinage& voisinage, Traite traite) {
   const IndexRegles& index = DonneIndexRegles();
   Appariement appariement(lecture.DonneNoeuds());
-  std::uint64_t& essais = DonneCompteursAppariement().essais;
-  IndexRegles::Voisinage voisinage(lecture.DonneNoeuds(), passe);
+  std::uint64_t& essais = appariement.compteurs.essais;
+  voisinage.Recommence(lecture.DonneNoeuds(), passe);
   for (const NoeudEN* noeud : noeuds) {
     for (const IndexRegles::Liste regles : index.DonneReglesAEssayer(noeud->DonneIndice(), voisinage)) {
       for (const RegleCorrection* regle : regles) {
@@ -32,7 +33,7 @@ void PourChaqueAppariement(const Hypothese& lecture, const ListeNoeuds& noeuds, 
 GenEvalRegles::GenEvalRegles(AnalyseurEN& analyseur) : GenEvalHyp(analyseur, GenreGenerateur::Regles) {}
 
 void GenEvalRegles::Evalue(EvaluationHypothese& evaluation, const ListeNoeuds& noeuds) {
-  PourChaqueAppariement(*evaluation.hypothese, noeuds, Passe::Evaluation,
+  PourChaqueAppariement(*evaluation.hypothese, noeuds, Passe::Evaluation, voisinage_,
                         [&](const RegleCorrection& regle, const Appariement& appariement) {
                           regle.AjouteDetection(appariement, evaluation);
                           return true;
@@ -41,7 +42,7 @@ void GenEvalRegles::Evalue(EvaluationHypothese& evaluation, const ListeNoeuds& n
 
 void GenEvalRegles::Genere(const Hypothese& lecture, ListeHypotheses& derivees, const FenetreRecherche& fenetre,
                            const ListeNoeuds& noeuds) {
-  PourChaqueAppariement(lecture, noeuds, analyseur_.DonnePasse(),
+  PourChaqueAppariement(lecture, noeuds, analyseur_.DonnePasse(), voisinage_,
                         [&](const RegleCorrection& regle, const Appariement& appariement) {
                           for (const ActionRegle& action : regle.actions) {
                             std::unique_ptr<Hypothese> derivee = regle.AppliqueAction(lecture, appariement, action);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "generators/generator.h"
+#include "rules/engine/rule_file.h"
 
 namespace parlix {
 
@@ -12,6 +13,9 @@ class GenEvalRegles final : public GenEvalHyp {
   void Evalue(EvaluationHypothese& evaluation, const ListeNoeuds& noeuds) override;
   void Genere(const Hypothese& lecture, ListeHypotheses& derivees, const FenetreRecherche& fenetre,
               const ListeNoeuds& noeuds) override;
+
+ private:
+  IndexRegles::Voisinage voisinage_;  // its room serves every reading
 };
 
 }  // namespace parlix
