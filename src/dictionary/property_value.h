@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "dictionary/codes/property.h"
@@ -14,7 +16,8 @@ struct EntreePropriete;
 // In dictionary order; several entries may share a key.
 using ListeProprietes = std::vector<EntreePropriete>;
 
-// A property that is merely present has the integer 0.
+// A property that is merely present has the integer 0. Nearly all values are that or a weight, and every decoded word
+// keeps its values: a text or a list is held apart, so that a value without one costs no more than its integer.
 class ValeurPropriete {
  public:
   enum class Sorte : std::uint8_t { Entier, Texte, EntierEtTexte, Liste };
@@ -26,18 +29,36 @@ class ValeurPropriete {
   // The shape that DonneEntierPropriete reads: a list that holds Propriete::Poids.
   static ValeurPropriete DePoids(int poids);
 
-  bool EstListe() const { return sorte == Sorte::Liste; }
+  ValeurPropriete() = default;
+  ValeurPropriete(const ValeurPropriete& autre);
+  ValeurPropriete(ValeurPropriete&&) noexcept = default;
+  ValeurPropriete& operator=(const ValeurPropriete& autre);
+  ValeurPropriete& operator=(ValeurPropriete&&) noexcept = default;
+  ~ValeurPropriete();
 
-  Sorte sorte = Sorte::Entier;
-  std::uint64_t entier = 0;
-  ChaineN texte;
-  ListeProprietes liste;
+  Sorte DonneSorte() const { return sorte_; }
+  bool EstListe() const { return sorte_ == Sorte::Liste; }
+  // 0 for a text or a list.
+  std::uint64_t DonneEntier() const { return entier_; }
+  // Empty but for a text.
+  const ChaineN& DonneTexte() const;
+  // Empty but for a list.
+  std::span<const EntreePropriete> DonneListe() const;
+
+ private:
+  std::uint64_t entier_ = 0;
+  std::unique_ptr<const ChaineN> texte_;
+  std::unique_ptr<EntreePropriete[]> elements_;
+  std::uint32_t nbElements_ = 0;
+  Sorte sorte_ = Sorte::Entier;
 };
 
 struct EntreePropriete {
   Propriete cle = Propriete::Nulle;
   ValeurPropriete valeur = {};
 };
+
+inline std::span<const EntreePropriete> ValeurPropriete::DonneListe() const { return {elements_.get(), nbElements_}; }
 
 }  // namespace rdico
 

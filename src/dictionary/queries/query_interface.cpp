@@ -268,7 +268,7 @@ VedetteEtCategories InterfaceAnalexEN::DonneVedetteEtCategories(const MotResulta
   VedetteEtCategories tete;
   if (!mot.EstHorsDico()) {
     const ValeurPropriete* avecExposant = forme ? forme->DonneInfoMot().DonnePropriete(Propriete::Exposant) : nullptr;
-    tete.vedette = avecExposant ? avecExposant->texte : mot.FormeCanonique();
+    tete.vedette = avecExposant ? avecExposant->DonneTexte() : mot.FormeCanonique();
   }
   if (tete.vedette.empty()) tete.vedette = mot.ChaineMot();
   if (!mot.EstHorsDico() || (forme && forme->EstFormeSpeciale())) {

@@ -43,7 +43,7 @@ PtrForme CreeInfoFormeSpeciale(Vue texte, const FormeSpeciale& speciale) {
   forme->MetsFormeCanonique(graphie);
   forme->MetsDebut(speciale.debut);
   forme->MetsFin(speciale.Fin());
-  InfoMotDicoAnglais& mot = forme->DonneInfoMot();
+  InfoMotDicoAnglais& mot = forme->ModifieInfoMot();
   mot.MetsVedette(graphie);
   mot.MetsCategorie(CategoriePourFormeSpeciale(speciale.genre));
   mot.MetsIdentDico(kIdentDicoPrincipal);
@@ -67,12 +67,19 @@ struct RechercheDicoGrimoireAnglais::Structure {
     lues.pointeurs.reserve(compte);
     for (InfoFormeDicoAnglais& forme : lues.formes) {
       forme.LisFlux(enregistrement, cle);
-      std::optional<FluxEntree> mot = mots.Cherche(forme.DonneNoMot());
-      flux.Exige(mot && forme.DonneNoMot() >= 1 && forme.DonneNoMot() <= mots.Nombre(), "a form belongs to no word");
-      forme.DonneInfoMot().LisFlux(*mot);
-      forme.MetsIdentDico(kIdentDicoPrincipal);
+      const std::uint32_t noMot = forme.DonneNoMot();
+      flux.Exige(noMot >= 1 && noMot <= mots.Nombre(), "a form belongs to no word");
+      forme.PartageInfoMot(motsLus.Donne(noMot, [&](InfoMotDicoAnglais& lu) { LisMot(noMot, lu); }));
       lues.pointeurs.push_back(PointeurSansCompte(forme));
     }
+  }
+
+  // "walk", "walks" and "walked" share the record of their word.
+  void LisMot(std::uint32_t noMot, InfoMotDicoAnglais& lu) const {
+    std::optional<FluxEntree> mot = mots.Cherche(noMot);
+    flux.Exige(mot.has_value(), "a form belongs to no word");
+    lu.LisFlux(*mot);
+    lu.MetsIdentDico(kIdentDicoPrincipal);
   }
 
   const FichierAnagrammes& Anagrammes() {
@@ -92,6 +99,7 @@ struct RechercheDicoGrimoireAnglais::Structure {
   DonneesIndexeesParNo formes{flux};
   IndexTrieSurDisque mots{flux};
   CacheEnregistrements<FormesDUneCle> cache{formes.Nombre()};
+  CacheEnregistrements<InfoMotDicoAnglais> motsLus{mots.Nombre() + 1};
   OperationUnique ouvertureAnagrammes;
   std::optional<FichierAnagrammes> anagrammes;
   OperationUnique ouvertureCriteres;
