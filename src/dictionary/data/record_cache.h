@@ -17,16 +17,25 @@ class CacheEnregistrements {
     for (auto& enregistrement : cases_) std::default_delete<const Enregistrement>()(enregistrement.load());
   }
 
-  // `decode` fills a new record. Threads that ask at the same moment may each run it; they all get the first result.
-  template <class Decode>
-  const Enregistrement& Donne(std::size_t no, Decode decode) const {
+  // `cree` makes a new record. Threads that ask at the same moment may each run it; they all get the first result.
+  template <class Cree>
+  const Enregistrement& DonneCree(std::size_t no, Cree cree) const {
     std::atomic<const Enregistrement*>& place = cases_.at(no);
     const Enregistrement* connu = place.load(std::memory_order_acquire);
     if (connu) return *connu;
-    auto nouveau = std::make_unique<Enregistrement>();
-    decode(*nouveau);
+    std::unique_ptr<const Enregistrement> nouveau = cree();
     if (place.compare_exchange_strong(connu, nouveau.get(), std::memory_order_acq_rel)) return *nouveau.release();
     return *connu;
+  }
+
+  // `decode` fills a new record, as DonneCree.
+  template <class Decode>
+  const Enregistrement& Donne(std::size_t no, Decode decode) const {
+    return DonneCree(no, [&] {
+      auto nouveau = std::make_unique<Enregistrement>();
+      decode(*nouveau);
+      return nouveau;
+    });
   }
 
  private:
