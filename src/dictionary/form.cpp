@@ -141,10 +141,6 @@ ChaineN InfoFormeDicoAnglais::DonnePremiereFormeFlechie(Flexion flexion, Variete
   return graphies.empty() ? ChaineN() : std::move(graphies.front());
 }
 
-ChaineN InfoFormeDicoAnglais::DonneFormeSansAffixes() const {
-  return SansFin(SousVue(DonneFormeCanonique(), mot_->DonneLongueurPrefixe()), mot_->DonneLongueurSuffixe());
-}
-
 ChaineN InfoFormeDicoAnglais::DonneLibelleCategorieForme() const {
   return DonneLibelleCategorieAvecNombre(DonneCategorie(), FormeLibelle::AbreviationCourte, this);
 }

@@ -38,10 +38,6 @@ class InfoMotDicoAnglais {
   // The word is about the n-th most frequent; 0 when unknown.
   int DonneRang() const;
   void MetsRang(int rang);
-  int DonneLongueurPrefixe() const { return longueurPrefixe_; }
-  void MetsLongueurPrefixe(int longueur) { longueurPrefixe_ = longueur; }
-  int DonneLongueurSuffixe() const { return longueurSuffixe_; }
-  void MetsLongueurSuffixe(int longueur) { longueurSuffixe_ = longueur; }
   std::uint32_t DonneNoMotParent() const { return noMotParent_; }
   void MetsNoMotParent(std::uint32_t noMot) { noMotParent_ = noMot; }
 
@@ -68,12 +64,10 @@ class InfoMotDicoAnglais {
   std::uint8_t identDico_ = 0;
   std::uint8_t noHomographe_ = 0;
   DrapeauMot drapeaux_ = DrapeauMot::Aucun;
-  ListeProprietes proprietes_;
   std::uint16_t frequence_ = 0;
   std::uint8_t noRang_ = 0;
   std::uint32_t noMotParent_ = 0;
-  int longueurPrefixe_ = 0;
-  int longueurSuffixe_ = 0;
+  ListeProprietes proprietes_;
   ChaineN vedette_;
 };
 
@@ -139,7 +133,6 @@ class InfoFormeDicoAnglais final : public InfoFormeDico {
   // A personal word carries its inflections with it.
   void MetsStructureFlexionsVariantes(std::shared_ptr<const StructureFlexionsVariantesAnglais> structure);
 
-  ChaineN DonneFormeSansAffixes() const;
   ChaineN DonneLibelleCategorieForme() const override;
   ChaineN DonneAbreviationCategorie() const override;
   IdentificateurMot DonneIdentificateurMot() const;

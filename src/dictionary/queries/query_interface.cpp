@@ -154,7 +154,7 @@ std::unique_ptr<MotResultatEN> InterfaceAnalexEN::CreeMotResultatEN(const FormeD
   auto mot = std::make_unique<MotResultatEN>();
   ChampsMotResultat& champs = mot->Champs();
   champs.graphie = ChaineN(forme->DonneForme()).NormaliseApostrophe(kApostrophe);
-  champs.formeCanonique = forme->DonneFormeSansAffixes().NormaliseApostrophe(kApostrophe);
+  champs.formeCanonique = ChaineN(forme->DonneFormeCanonique()).NormaliseApostrophe(kApostrophe);
   champs.complement = forme->DonneComplementForme();
   champs.libelleCategorie = forme->DonneLibelleCategorieForme();
   champs.abreviationCategorie = forme->DonneAbreviationCategorie();
