@@ -32,6 +32,7 @@ class FormesDUneCle {
   }
   FormesDUneCle(const FormesDUneCle&) = delete;
   FormesDUneCle& operator=(const FormesDUneCle&) = delete;
+  ~FormesDUneCle() = default;
 
   // What `delete` does: the readings go with their holder.
   void operator delete(FormesDUneCle* lues, std::destroying_delete_t) {
@@ -50,8 +51,6 @@ class FormesDUneCle {
     std::uninitialized_default_construct_n(Premiere(), nombre);
     for (std::size_t i = 0; i < nombre; ++i) ::new (PremierPointeur() + i) PtrForme(PointeurSansCompte(Premiere()[i]));
   }
-  ~FormesDUneCle() = default;
-
   static std::size_t Taille(std::size_t nombre) {
     return sizeof(FormesDUneCle) + nombre * (sizeof(PtrForme) + sizeof(InfoFormeDicoAnglais));
   }
