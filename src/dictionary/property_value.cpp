@@ -1,10 +1,11 @@
 #include "dictionary/property_value.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace parlix::rdico {
 
-ValeurPropriete ValeurPropriete::DeEntier(std::uint64_t entier) {
+ValeurPropriete ValeurPropriete::DeEntier(std::uint32_t entier) {
   ValeurPropriete valeur;
   valeur.entier_ = entier;
   return valeur;
@@ -27,7 +28,8 @@ ValeurPropriete ValeurPropriete::DeMot(std::uint32_t noMot, Vue texte) {
 ValeurPropriete ValeurPropriete::DeListe(ListeProprietes liste) {
   ValeurPropriete valeur;
   valeur.sorte_ = Sorte::Liste;
-  valeur.nbElements_ = static_cast<std::uint32_t>(liste.size());
+  if (liste.size() > kNbMaxElements) throw std::length_error("a list of properties is too long");
+  valeur.nbElements_ = static_cast<std::uint16_t>(liste.size());
   if (!liste.empty()) {
     valeur.elements_ = std::make_unique<EntreePropriete[]>(liste.size());
     std::move(liste.begin(), liste.end(), valeur.elements_.get());

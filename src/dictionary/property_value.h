@@ -22,10 +22,12 @@ class ValeurPropriete {
  public:
   enum class Sorte : std::uint8_t { Entier, Texte, EntierEtTexte, Liste };
 
-  static ValeurPropriete DeEntier(std::uint64_t entier);  // read as a word number where a text is wanted
+  static ValeurPropriete DeEntier(std::uint32_t entier);  // read as a word number where a text is wanted
   static ValeurPropriete DeTexte(Vue texte);
   static ValeurPropriete DeMot(std::uint32_t noMot, Vue texte);
+  // Throws std::length_error beyond kNbMaxElements.
   static ValeurPropriete DeListe(ListeProprietes liste);
+  static constexpr std::size_t kNbMaxElements = 0xFFFF;
   // The shape that DonneEntierPropriete reads: a list that holds Propriete::Poids.
   static ValeurPropriete DePoids(int poids);
 
@@ -39,17 +41,18 @@ class ValeurPropriete {
   Sorte DonneSorte() const { return sorte_; }
   bool EstListe() const { return sorte_ == Sorte::Liste; }
   // 0 for a text or a list.
-  std::uint64_t DonneEntier() const { return entier_; }
+  std::uint32_t DonneEntier() const { return entier_; }
   // Empty but for a text.
   const ChaineN& DonneTexte() const;
   // Empty but for a list.
   std::span<const EntreePropriete> DonneListe() const;
 
  private:
-  std::uint64_t entier_ = 0;
   std::unique_ptr<const ChaineN> texte_;
   std::unique_ptr<EntreePropriete[]> elements_;
-  std::uint32_t nbElements_ = 0;
+  // A word number or a weight.
+  std::uint32_t entier_ = 0;
+  std::uint16_t nbElements_ = 0;
   Sorte sorte_ = Sorte::Entier;
 };
 

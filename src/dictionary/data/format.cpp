@@ -15,7 +15,9 @@ ValeurPropriete LisValeur(FluxEntree& flux, int imbrication);
 
 ListeProprietes LisEntrees(FluxEntree& flux, int imbrication) {
   flux.Exige(imbrication < kImbricationMax, "properties are nested too deeply");
-  ListeProprietes liste(flux.LisCompte(3));
+  const std::size_t nombre = flux.LisCompte(3);
+  flux.Exige(nombre <= ValeurPropriete::kNbMaxElements, "a list of properties is too long");
+  ListeProprietes liste(nombre);
   for (EntreePropriete& entree : liste) {
     entree.cle = static_cast<Propriete>(flux.LisElias<std::uint32_t>());
     entree.valeur = LisValeur(flux, imbrication + 1);
@@ -26,7 +28,7 @@ ListeProprietes LisEntrees(FluxEntree& flux, int imbrication) {
 ValeurPropriete LisValeur(FluxEntree& flux, int imbrication) {
   switch (flux.Lis<SorteStockee>()) {
     case SorteStockee::Entier:
-      return ValeurPropriete::DeEntier(flux.LisElias());
+      return ValeurPropriete::DeEntier(flux.LisElias<std::uint32_t>());
     case SorteStockee::Texte:
       return ValeurPropriete::DeTexte(flux.LisChaine());
     case SorteStockee::EntierEtTexte: {
