@@ -1,6 +1,7 @@
 #include "dictionary/property_value.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 namespace parlix::rdico {
@@ -13,8 +14,8 @@ ValeurPropriete ValeurPropriete::DeEntier(std::uint32_t entier) {
 
 ValeurPropriete ValeurPropriete::DeTexte(Vue texte) {
   ValeurPropriete valeur;
+  std::construct_at(&valeur.contenu_.texte, std::make_unique<const ChaineN>(texte));
   valeur.sorte_ = Sorte::Texte;
-  valeur.texte_ = std::make_unique<const ChaineN>(texte);
   return valeur;
 }
 
@@ -26,13 +27,14 @@ ValeurPropriete ValeurPropriete::DeMot(std::uint32_t noMot, Vue texte) {
 }
 
 ValeurPropriete ValeurPropriete::DeListe(ListeProprietes liste) {
-  ValeurPropriete valeur;
-  valeur.sorte_ = Sorte::Liste;
   if (liste.size() > kNbMaxElements) throw std::length_error("a list of properties is too long");
+  ValeurPropriete valeur;
+  std::construct_at(&valeur.contenu_.elements);
+  valeur.sorte_ = Sorte::Liste;
   valeur.nbElements_ = static_cast<std::uint16_t>(liste.size());
   if (!liste.empty()) {
-    valeur.elements_ = std::make_unique<EntreePropriete[]>(liste.size());
-    std::move(liste.begin(), liste.end(), valeur.elements_.get());
+    valeur.contenu_.elements = std::make_unique<EntreePropriete[]>(liste.size());
+    std::move(liste.begin(), liste.end(), valeur.contenu_.elements.get());
   }
   return valeur;
 }
@@ -43,23 +45,39 @@ ValeurPropriete ValeurPropriete::DePoids(int poids) {
 
 ValeurPropriete::ValeurPropriete(const ValeurPropriete& autre)
     : entier_(autre.entier_), nbElements_(autre.nbElements_), sorte_(autre.sorte_) {
-  if (autre.texte_) texte_ = std::make_unique<const ChaineN>(*autre.texte_);
-  if (autre.elements_) {
-    elements_ = std::make_unique<EntreePropriete[]>(nbElements_);
-    std::copy_n(autre.elements_.get(), nbElements_, elements_.get());
+  if (ATexte()) {
+    std::construct_at(&contenu_.texte,
+                      autre.contenu_.texte ? std::make_unique<const ChaineN>(*autre.contenu_.texte) : nullptr);
+  } else if (EstListe()) {
+    std::construct_at(&contenu_.elements);
+    if (!autre.contenu_.elements) return;
+    contenu_.elements = std::make_unique<EntreePropriete[]>(nbElements_);
+    std::copy_n(autre.contenu_.elements.get(), nbElements_, contenu_.elements.get());
   }
 }
 
-ValeurPropriete& ValeurPropriete::operator=(const ValeurPropriete& autre) {
-  if (this != &autre) *this = ValeurPropriete(autre);
+// The moved value keeps its kind, without a text or elements.
+ValeurPropriete::ValeurPropriete(ValeurPropriete&& autre) noexcept
+    : entier_(autre.entier_), nbElements_(autre.nbElements_), sorte_(autre.sorte_) {
+  if (ATexte()) std::construct_at(&contenu_.texte, std::move(autre.contenu_.texte));
+  if (EstListe()) std::construct_at(&contenu_.elements, std::move(autre.contenu_.elements));
+  autre.nbElements_ = 0;
+}
+
+ValeurPropriete& ValeurPropriete::operator=(ValeurPropriete autre) noexcept {
+  std::destroy_at(this);
+  std::construct_at(this, std::move(autre));
   return *this;
 }
 
-ValeurPropriete::~ValeurPropriete() = default;
+ValeurPropriete::~ValeurPropriete() {
+  if (ATexte()) std::destroy_at(&contenu_.texte);
+  if (EstListe()) std::destroy_at(&contenu_.elements);
+}
 
 const ChaineN& ValeurPropriete::DonneTexte() const {
   static const ChaineN kAucun;
-  return texte_ ? *texte_ : kAucun;
+  return ATexte() && contenu_.texte ? *contenu_.texte : kAucun;
 }
 
 }  // namespace parlix::rdico

@@ -31,11 +31,10 @@ class ValeurPropriete {
   // The shape that DonneEntierPropriete reads: a list that holds Propriete::Poids.
   static ValeurPropriete DePoids(int poids);
 
-  ValeurPropriete() = default;
+  ValeurPropriete() {}
   ValeurPropriete(const ValeurPropriete& autre);
-  ValeurPropriete(ValeurPropriete&&) noexcept = default;
-  ValeurPropriete& operator=(const ValeurPropriete& autre);
-  ValeurPropriete& operator=(ValeurPropriete&&) noexcept = default;
+  ValeurPropriete(ValeurPropriete&& autre) noexcept;
+  ValeurPropriete& operator=(ValeurPropriete autre) noexcept;
   ~ValeurPropriete();
 
   Sorte DonneSorte() const { return sorte_; }
@@ -48,8 +47,17 @@ class ValeurPropriete {
   std::span<const EntreePropriete> DonneListe() const;
 
  private:
-  std::unique_ptr<const ChaineN> texte_;
-  std::unique_ptr<EntreePropriete[]> elements_;
+  // The text of Texte and EntierEtTexte, the elements of Liste: one pointer, whose kind follows from sorte_.
+  union Contenu {
+    Contenu() {}
+    ~Contenu() {}
+    std::unique_ptr<const ChaineN> texte;
+    std::unique_ptr<EntreePropriete[]> elements;
+  };
+
+  bool ATexte() const { return sorte_ == Sorte::Texte || sorte_ == Sorte::EntierEtTexte; }
+
+  Contenu contenu_;
   // A word number or a weight.
   std::uint32_t entier_ = 0;
   std::uint16_t nbElements_ = 0;
@@ -61,7 +69,10 @@ struct EntreePropriete {
   ValeurPropriete valeur = {};
 };
 
-inline std::span<const EntreePropriete> ValeurPropriete::DonneListe() const { return {elements_.get(), nbElements_}; }
+inline std::span<const EntreePropriete> ValeurPropriete::DonneListe() const {
+  if (!EstListe()) return {};
+  return {contenu_.elements.get(), nbElements_};
+}
 
 }  // namespace rdico
 
