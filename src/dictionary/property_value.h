@@ -39,7 +39,7 @@ class ValeurPropriete {
 
   Sorte DonneSorte() const { return sorte_; }
   bool EstListe() const { return sorte_ == Sorte::Liste; }
-  // 0 for a text or a list.
+  // 0 for a text alone or a list.
   std::uint32_t DonneEntier() const { return entier_; }
   // Empty but for a text.
   const ChaineN& DonneTexte() const;
