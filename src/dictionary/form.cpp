@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dictionary/data/format.h"
+#include "dictionary/data/record_cache.h"
 #include "dictionary/inflections.h"
 #include "platform/core/preferences.h"
 #include "settings/settings.h"
@@ -11,11 +12,16 @@ namespace parlix {
 namespace rdico {
 namespace {
 
-const ValeurPropriete* Trouve(const ListeProprietes& proprietes, Propriete cle) {
+const ValeurPropriete* Trouve(std::span<const EntreePropriete> proprietes, Propriete cle) {
   for (const EntreePropriete& entree : proprietes) {
     if (entree.cle == cle) return &entree.valeur;
   }
   return nullptr;
+}
+
+const InfoMotDicoAnglais& MotSansRien() {
+  static const InfoMotDicoAnglais mot;
+  return mot;
 }
 
 bool EstDansRegions(const StructureFlexionAnglais* forme, Varietes regions) {
@@ -39,9 +45,9 @@ ListeProprietes InfoMotDicoAnglais::DonneProprietes(Propriete cle) const {
 
 bool InfoMotDicoAnglais::DonneEntierPropriete(Propriete cle, int* valeur) const {
   const ValeurPropriete* propriete = DonnePropriete(cle);
-  const ValeurPropriete* poids = propriete ? Trouve(propriete->liste, Propriete::Poids) : nullptr;
-  if (!poids || poids->sorte != ValeurPropriete::Sorte::Entier) return false;
-  *valeur = static_cast<int>(poids->entier);
+  const ValeurPropriete* poids = propriete ? Trouve(propriete->DonneListe(), Propriete::Poids) : nullptr;
+  if (!poids || poids->DonneSorte() != ValeurPropriete::Sorte::Entier) return false;
+  *valeur = static_cast<int>(poids->DonneEntier());
   return true;
 }
 
@@ -61,14 +67,22 @@ void InfoMotDicoAnglais::LisFlux(FluxEntree& flux) {
   noHomographe_ = flux.Lis<std::uint8_t>();
   drapeaux_ = static_cast<DrapeauMot>(flux.LisElias<std::uint32_t>());
   noMotParent_ = EstLocution() ? flux.LisElias<std::uint32_t>() : 0;
-  ValeurPropriete proprietes = LisValeurPropriete(flux);
-  flux.Exige(proprietes.EstListe(), "the properties of a word are not a list");
-  proprietes_ = std::move(proprietes.liste);
+  proprietes_ = LisListeProprietes(flux);
 }
+
+InfoFormeDicoAnglais::InfoFormeDicoAnglais() : mot_(PointeurSansCompte(MotSansRien())) {}
 
 std::shared_ptr<InfoFormeDico> InfoFormeDicoAnglais::Copie() const {
   return std::make_shared<InfoFormeDicoAnglais>(*this);
 }
+
+InfoMotDicoAnglais& InfoFormeDicoAnglais::ModifieInfoMot() {
+  // Only a copy made here has a count of one: the dictionary's words have none.
+  if (mot_.use_count() != 1) mot_ = std::make_shared<InfoMotDicoAnglais>(*mot_);
+  return const_cast<InfoMotDicoAnglais&>(*mot_);
+}
+
+void InfoFormeDicoAnglais::PartageInfoMot(const InfoMotDicoAnglais& mot) { mot_ = PointeurSansCompte(mot); }
 
 void InfoFormeDicoAnglais::LisFlux(FluxEntree& flux, Vue cle) {
   MetsNoMot(flux.LisElias<std::uint32_t>());
@@ -127,10 +141,6 @@ ChaineN InfoFormeDicoAnglais::DonnePremiereFormeFlechie(Flexion flexion, Variete
   return graphies.empty() ? ChaineN() : std::move(graphies.front());
 }
 
-ChaineN InfoFormeDicoAnglais::DonneFormeSansAffixes() const {
-  return SansFin(SousVue(DonneFormeCanonique(), mot_.DonneLongueurPrefixe()), mot_.DonneLongueurSuffixe());
-}
-
 ChaineN InfoFormeDicoAnglais::DonneLibelleCategorieForme() const {
   return DonneLibelleCategorieAvecNombre(DonneCategorie(), FormeLibelle::AbreviationCourte, this);
 }
@@ -161,12 +171,12 @@ bool InfoFormeDicoAnglais::EstAcceptablePourTypeDico(eTypeDico type) const {
              ADrapeaux(DrapeauMot::Ordinaire | DrapeauMot::Locution);
     case eTypeDico::Completion:
     case eTypeDico::Pages:
-      return !estMasquee() && !ADrapeaux(DrapeauMot::SansArticle) && !mot_.EstLocution();
+      return !estMasquee() && !ADrapeaux(DrapeauMot::SansArticle) && !mot_->EstLocution();
     case eTypeDico::Suggestions:
-      return !mot_.EstLocution() && !ADrapeaux(DrapeauMot::NonPropose) && !ADrapeaux(DrapeauForme::AvecPatron) &&
+      return !mot_->EstLocution() && !ADrapeaux(DrapeauMot::NonPropose) && !ADrapeaux(DrapeauForme::AvecPatron) &&
              !EstSuffixe() && DonneCategorie() != Categorie::CombFormL;
     case eTypeDico::Propositions:
-      return !estMasquee() && !mot_.EstLocution();
+      return !estMasquee() && !mot_->EstLocution();
   }
   return false;
 }
@@ -178,7 +188,7 @@ bool InfoFormeDicoAnglais::EstAcceptableSelonOptions(eTypeDico type, const Optio
   if (options.A(NePasInclureNomsPropres) && EstNomPropre()) return false;
   if (options.A(NePasInclureLocutions) && DonneCategorie() == Categorie::Expression) return false;
   if (options.A(SlmtFormeCanonique) && !EstFormeCanonique()) return false;
-  return !(options.A(RechercheSansLocution) && mot_.EstLocution());
+  return !(options.A(RechercheSansLocution) && mot_->EstLocution());
 }
 
 // "colour" and "colours" are shown as one completion: "colour", with the complement "s".

@@ -38,10 +38,6 @@ class InfoMotDicoAnglais {
   // The word is about the n-th most frequent; 0 when unknown.
   int DonneRang() const;
   void MetsRang(int rang);
-  int DonneLongueurPrefixe() const { return longueurPrefixe_; }
-  void MetsLongueurPrefixe(int longueur) { longueurPrefixe_ = longueur; }
-  int DonneLongueurSuffixe() const { return longueurSuffixe_; }
-  void MetsLongueurSuffixe(int longueur) { longueurSuffixe_ = longueur; }
   std::uint32_t DonneNoMotParent() const { return noMotParent_; }
   void MetsNoMotParent(std::uint32_t noMot) { noMotParent_ = noMot; }
 
@@ -68,12 +64,10 @@ class InfoMotDicoAnglais {
   std::uint8_t identDico_ = 0;
   std::uint8_t noHomographe_ = 0;
   DrapeauMot drapeaux_ = DrapeauMot::Aucun;
-  ListeProprietes proprietes_;
   std::uint16_t frequence_ = 0;
   std::uint8_t noRang_ = 0;
   std::uint32_t noMotParent_ = 0;
-  int longueurPrefixe_ = 0;
-  int longueurSuffixe_ = 0;
+  ListeProprietes proprietes_;
   ChaineN vedette_;
 };
 
@@ -83,22 +77,27 @@ class InfoFormeDicoAnglais final : public InfoFormeDico {
  public:
   static constexpr int kToutesVariantes = 255;
 
+  // Of a word that has nothing yet.
+  InfoFormeDicoAnglais();
   std::shared_ptr<InfoFormeDico> Copie() const override;
 
-  const InfoMotDicoAnglais& DonneInfoMot() const { return mot_; }
-  InfoMotDicoAnglais& DonneInfoMot() { return mot_; }
-  Categorie DonneCategorie() const { return mot_.DonneCategorie(); }
-  bool APropriete(Propriete cle) const { return mot_.APropriete(cle); }
-  int DonneNoHomographe() const { return mot_.DonneNoHomographe(); }
-  int DonneFrequenceMot() const override { return mot_.DonneFrequence(); }
-  std::uint8_t DonneIdentDico() const override { return mot_.DonneIdentDico(); }
-  void MetsIdentDico(std::uint8_t ident) { mot_.MetsIdentDico(ident); }
+  const InfoMotDicoAnglais& DonneInfoMot() const { return *mot_; }
+  // The word of this form alone, to be changed: a word shared with other forms is copied first.
+  InfoMotDicoAnglais& ModifieInfoMot();
+  // The forms of one word of a dictionary share its record, which outlives them.
+  void PartageInfoMot(const InfoMotDicoAnglais& mot);
+  Categorie DonneCategorie() const { return mot_->DonneCategorie(); }
+  bool APropriete(Propriete cle) const { return mot_->APropriete(cle); }
+  int DonneNoHomographe() const { return mot_->DonneNoHomographe(); }
+  int DonneFrequenceMot() const override { return mot_->DonneFrequence(); }
+  std::uint8_t DonneIdentDico() const override { return mot_->DonneIdentDico(); }
+  void MetsIdentDico(std::uint8_t ident) { ModifieInfoMot().MetsIdentDico(ident); }
   bool EstDuDicoPrincipal() const { return DonneIdentDico() == kIdentDicoPrincipal; }
   eLangue DonneLangue() const override { return eLangue::Anglais; }
 
   // Whether any of the flags is set, on the form or on its word.
   bool ADrapeaux(DrapeauForme drapeaux) const { return OntUnBitCommun(drapeaux_, drapeaux); }
-  bool ADrapeaux(DrapeauMot drapeaux) const { return mot_.ADrapeaux(drapeaux); }
+  bool ADrapeaux(DrapeauMot drapeaux) const { return mot_->ADrapeaux(drapeaux); }
   DrapeauForme DonneDrapeaux() const { return drapeaux_; }
   void MetsDrapeaux(DrapeauForme drapeaux, bool mettre = true) { drapeaux_ = AvecBits(drapeaux_, drapeaux, mettre); }
   bool EstFormeCanonique() const override { return ADrapeaux(DrapeauForme::Canonique); }
@@ -134,7 +133,6 @@ class InfoFormeDicoAnglais final : public InfoFormeDico {
   // A personal word carries its inflections with it.
   void MetsStructureFlexionsVariantes(std::shared_ptr<const StructureFlexionsVariantesAnglais> structure);
 
-  ChaineN DonneFormeSansAffixes() const;
   ChaineN DonneLibelleCategorieForme() const override;
   ChaineN DonneAbreviationCategorie() const override;
   IdentificateurMot DonneIdentificateurMot() const;
@@ -151,7 +149,8 @@ class InfoFormeDicoAnglais final : public InfoFormeDico {
   DrapeauForme drapeaux_ = DrapeauForme::Aucun;
   std::uint8_t noVariante_ = 0;
   Varietes variete_ = Varietes::Toutes;
-  InfoMotDicoAnglais mot_;
+  // Never null; without a count when the dictionary keeps the word.
+  std::shared_ptr<const InfoMotDicoAnglais> mot_;
   std::shared_ptr<const StructureFlexionsVariantesAnglais> structure_;
 };
 

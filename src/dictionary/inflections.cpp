@@ -67,7 +67,8 @@ struct DonneesFlexionsVariantesAnglais::Fichier {
   FichierMMap projection;
   FluxEntree flux = ApresSignature(projection.Flux(), kSignatureFlexions);
   IndexTrieSurDisque mots{flux};
-  CacheEnregistrements<StructureFlexionsVariantesAnglais> structures{mots.Nombre()};
+  // A text asks for the inflections of a few thousand words.
+  CacheEnregistrementsEpars<StructureFlexionsVariantesAnglais> structures{mots.Nombre()};
 };
 
 DonneesFlexionsVariantesAnglais::DonneesFlexionsVariantesAnglais(const std::string& chemin)

@@ -139,7 +139,7 @@ std::shared_ptr<InfoFormeDicoAnglais> CreeInfoFormeDicoAnglaisPourDicoPerso(cons
   forme->MetsDrapeaux(DrapeauForme::Canonique | DrapeauForme::Reference, entree.Forme() == graphie);
   forme->MetsStructureFlexionsVariantes(CreeFlexionsVariantesPourDicoPerso(entree));
 
-  InfoMotDicoAnglais& mot = forme->DonneInfoMot();
+  InfoMotDicoAnglais& mot = forme->ModifieInfoMot();
   mot.MetsVedette(entree.Forme());
   mot.MetsFrequence(kFrequenceMotPersonnel);
   mot.MetsCategorie(DonneNoCategPourCategDicoPerso(entree));

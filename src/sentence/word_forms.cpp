@@ -307,20 +307,23 @@ ChaineN DonneMotSelonIdentite(std::uint32_t noMot) { return noMot == 0 ? ChaineN
 
 ChaineN DonneTexteValeurPropriete(const ValeurPropriete* valeur) {
   if (!valeur || valeur->EstListe()) return {};
-  return valeur->texte.empty() ? DonneMotSelonIdentite(static_cast<std::uint32_t>(valeur->entier)) : valeur->texte;
+  return valeur->DonneTexte().empty() ? DonneMotSelonIdentite(static_cast<std::uint32_t>(valeur->DonneEntier()))
+                                      : valeur->DonneTexte();
 }
 
 std::vector<ChaineN> DonneTextesValeurPropriete(const ValeurPropriete* valeur) {
   if (!valeur) return {};
   if (!valeur->EstListe()) return {DonneTexteValeurPropriete(valeur)};
   std::vector<ChaineN> textes;
-  for (const EntreePropriete& element : valeur->liste) textes.push_back(DonneTexteValeurPropriete(&element.valeur));
+  for (const EntreePropriete& element : valeur->DonneListe())
+    textes.push_back(DonneTexteValeurPropriete(&element.valeur));
   return textes;
 }
 
 ChaineN NoeudEN::DonneTextePropriete(Propriete propriete) const {
   const ValeurPropriete* valeur = DonneValeurPropriete(propriete);
-  return DonneTexteValeurPropriete(valeur && !valeur->liste.empty() ? &valeur->liste.front().valeur : valeur);
+  return DonneTexteValeurPropriete(valeur && !valeur->DonneListe().empty() ? &valeur->DonneListe().front().valeur
+                                                                           : valeur);
 }
 
 bool NoeudEN::AProprieteAvecComplement(Propriete propriete, GenreComplement genre) const {

@@ -11,25 +11,32 @@ enum class SorteStockee : std::uint8_t { Entier = 1, Texte = 2, Liste = 3, Entie
 constexpr int kImbricationMax = 8;
 constexpr double kNosRangParDoublement = 12;
 
+ValeurPropriete LisValeur(FluxEntree& flux, int imbrication);
+
+ListeProprietes LisEntrees(FluxEntree& flux, int imbrication) {
+  flux.Exige(imbrication < kImbricationMax, "properties are nested too deeply");
+  const std::size_t nombre = flux.LisCompte(3);
+  flux.Exige(nombre <= ValeurPropriete::kNbMaxElements, "a list of properties is too long");
+  ListeProprietes liste(nombre);
+  for (EntreePropriete& entree : liste) {
+    entree.cle = static_cast<Propriete>(flux.LisElias<std::uint32_t>());
+    entree.valeur = LisValeur(flux, imbrication + 1);
+  }
+  return liste;
+}
+
 ValeurPropriete LisValeur(FluxEntree& flux, int imbrication) {
   switch (flux.Lis<SorteStockee>()) {
     case SorteStockee::Entier:
-      return ValeurPropriete::DeEntier(flux.LisElias());
+      return ValeurPropriete::DeEntier(flux.LisElias<std::uint32_t>());
     case SorteStockee::Texte:
       return ValeurPropriete::DeTexte(flux.LisChaine());
     case SorteStockee::EntierEtTexte: {
       const auto noMot = flux.LisElias<std::uint32_t>();
       return ValeurPropriete::DeMot(noMot, flux.LisChaine());
     }
-    case SorteStockee::Liste: {
-      flux.Exige(imbrication < kImbricationMax, "properties are nested too deeply");
-      ListeProprietes liste(flux.LisCompte(3));
-      for (EntreePropriete& entree : liste) {
-        entree.cle = static_cast<Propriete>(flux.LisElias<std::uint32_t>());
-        entree.valeur = LisValeur(flux, imbrication + 1);
-      }
-      return ValeurPropriete::DeListe(std::move(liste));
-    }
+    case SorteStockee::Liste:
+      return ValeurPropriete::DeListe(LisEntrees(flux, imbrication));
   }
   flux.Refuse("a property has a value of an unknown kind");
 }
@@ -65,25 +72,30 @@ void EcrisListeMarques(FluxSortie& flux, const std::vector<Marque>& marques) {
 
 ValeurPropriete LisValeurPropriete(FluxEntree& flux) { return LisValeur(flux, 0); }
 
+ListeProprietes LisListeProprietes(FluxEntree& flux) {
+  flux.Exige(flux.Lis<SorteStockee>() == SorteStockee::Liste, "the properties of a word are not a list");
+  return LisEntrees(flux, 0);
+}
+
 void EcrisValeurPropriete(FluxSortie& flux, const ValeurPropriete& valeur) {
-  switch (valeur.sorte) {
+  switch (valeur.DonneSorte()) {
     case ValeurPropriete::Sorte::Entier:
       flux.Ecris(SorteStockee::Entier);
-      flux.EcrisElias(valeur.entier);
+      flux.EcrisElias(valeur.DonneEntier());
       break;
     case ValeurPropriete::Sorte::Texte:
       flux.Ecris(SorteStockee::Texte);
-      flux.EcrisChaine(valeur.texte);
+      flux.EcrisChaine(valeur.DonneTexte());
       break;
     case ValeurPropriete::Sorte::EntierEtTexte:
       flux.Ecris(SorteStockee::EntierEtTexte);
-      flux.EcrisElias(valeur.entier);
-      flux.EcrisChaine(valeur.texte);
+      flux.EcrisElias(valeur.DonneEntier());
+      flux.EcrisChaine(valeur.DonneTexte());
       break;
     case ValeurPropriete::Sorte::Liste:
       flux.Ecris(SorteStockee::Liste);
-      flux.EcrisElias(valeur.liste.size());
-      for (const EntreePropriete& entree : valeur.liste) {
+      flux.EcrisElias(valeur.DonneListe().size());
+      for (const EntreePropriete& entree : valeur.DonneListe()) {
         flux.EcrisElias(static_cast<std::uint32_t>(entree.cle));
         EcrisValeurPropriete(flux, entree.valeur);
       }

@@ -28,6 +28,8 @@ std::vector<Marque> LisListeMarques(FluxEntree& flux);
 void EcrisListeMarques(FluxSortie& flux, const std::vector<Marque>& marques);
 
 ValeurPropriete LisValeurPropriete(FluxEntree& flux);
+// The entries of a value that must be a list, such as the properties of a word.
+ListeProprietes LisListeProprietes(FluxEntree& flux);
 void EcrisValeurPropriete(FluxSortie& flux, const ValeurPropriete& valeur);
 
 // A text as the length of the start that it shares with `modele`, then the rest: "walked" after "walk" costs two

@@ -1,15 +1,41 @@
 // Keeps the decoded records of a file, so that each is decoded once. Reading takes no lock and writes nothing.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
 namespace parlix {
+
+namespace cache {
+
+// The record in `place`, which `cree` makes when it is empty. Threads that ask at the same moment may each run it; they
+// all get the first result.
+template <class Enregistrement, class Cree>
+const Enregistrement& DonneDans(std::atomic<const Enregistrement*>& place, Cree& cree) {
+  const Enregistrement* connu = place.load(std::memory_order_acquire);
+  if (connu) return *connu;
+  std::unique_ptr<const Enregistrement> nouveau = cree();
+  if (place.compare_exchange_strong(connu, nouveau.get(), std::memory_order_acq_rel)) return *nouveau.release();
+  return *connu;
+}
+
+template <class Enregistrement, class Decode>
+auto CreationPar(Decode& decode) {
+  return [&decode] {
+    auto nouveau = std::make_unique<Enregistrement>();
+    decode(*nouveau);
+    return nouveau;
+  };
+}
+
+}  // namespace cache
 
 template <class Enregistrement>
 class CacheEnregistrements {
@@ -21,16 +47,17 @@ class CacheEnregistrements {
     for (auto& enregistrement : cases_) std::default_delete<const Enregistrement>()(enregistrement.load());
   }
 
-  // `decode` fills a new record. Threads that ask at the same moment may each run it; they all get the first result.
+  // `cree` makes a new record, which it returns.
+  template <class Cree>
+  const Enregistrement& DonneCree(std::size_t no, Cree cree) const {
+    return cache::DonneDans(cases_.at(no), cree);
+  }
+
+  // `decode` fills a new record.
   template <class Decode>
   const Enregistrement& Donne(std::size_t no, Decode decode) const {
-    std::atomic<const Enregistrement*>& place = cases_.at(no);
-    const Enregistrement* connu = place.load(std::memory_order_acquire);
-    if (connu) return *connu;
-    auto nouveau = std::make_unique<Enregistrement>();
-    decode(*nouveau);
-    if (place.compare_exchange_strong(connu, nouveau.get(), std::memory_order_acq_rel)) return *nouveau.release();
-    return *connu;
+    auto cree = cache::CreationPar<Enregistrement>(decode);
+    return cache::DonneDans(cases_.at(no), cree);
   }
 
   // Null when it was never decoded.
@@ -38,6 +65,47 @@ class CacheEnregistrements {
 
  private:
   mutable std::vector<std::atomic<const Enregistrement*>> cases_;
+};
+
+// The same for a file of which a text needs few records, here and there: its places are made a page at a time, on
+// first use, where a place for every record would cost more than the records.
+template <class Enregistrement>
+class CacheEnregistrementsEpars {
+ public:
+  explicit CacheEnregistrementsEpars(std::size_t nombre)
+      : nombre_(nombre), pages_((nombre + kParPage - 1) / kParPage) {}
+  CacheEnregistrementsEpars(const CacheEnregistrementsEpars&) = delete;
+  CacheEnregistrementsEpars& operator=(const CacheEnregistrementsEpars&) = delete;
+  ~CacheEnregistrementsEpars() {
+    for (auto& page : pages_) {
+      const std::unique_ptr<Page> cases(page.load());
+      if (!cases) continue;
+      for (auto& enregistrement : cases->cases) std::default_delete<const Enregistrement>()(enregistrement.load());
+    }
+  }
+
+  // `decode` fills a new record.
+  template <class Decode>
+  const Enregistrement& Donne(std::size_t no, Decode decode) const {
+    if (no >= nombre_) throw std::out_of_range("no such record");
+    std::atomic<Page*>& place = pages_[no / kParPage];
+    Page* page = place.load(std::memory_order_acquire);
+    if (!page) {
+      auto nouvelle = std::make_unique<Page>();
+      page = place.compare_exchange_strong(page, nouvelle.get(), std::memory_order_acq_rel) ? nouvelle.release() : page;
+    }
+    auto cree = cache::CreationPar<Enregistrement>(decode);
+    return cache::DonneDans(page->cases[no % kParPage], cree);
+  }
+
+ private:
+  static constexpr std::size_t kParPage = 16;
+  struct Page {
+    std::array<std::atomic<const Enregistrement*>, kParPage> cases{};
+  };
+
+  std::size_t nombre_;
+  mutable std::vector<std::atomic<Page*>> pages_;
 };
 
 // Keeps the last records decoded for the occasion. Its users hold a record as long as they need it, so that one that
@@ -49,14 +117,14 @@ class CacheBorne {
   CacheBorne(const CacheBorne&) = delete;
   CacheBorne& operator=(const CacheBorne&) = delete;
 
-  template <class Decode>
-  std::shared_ptr<const Enregistrement> Donne(std::uint32_t no, Decode decode) const {
+  // `cree` makes a new record, which it returns in a std::unique_ptr.
+  template <class Cree>
+  std::shared_ptr<const Enregistrement> DonneCree(std::uint32_t no, Cree cree) const {
     {
       const std::lock_guard garde(verrou_);
       if (const auto connu = places_.find(no); connu != places_.end()) return connu->second;
     }
-    auto nouveau = std::make_shared<Enregistrement>();
-    decode(*nouveau);
+    std::shared_ptr<const Enregistrement> nouveau = cree();
     const std::lock_guard garde(verrou_);
     const auto [place, ajoute] = places_.try_emplace(no, std::move(nouveau));
     std::shared_ptr<const Enregistrement> retenu = place->second;

@@ -34,7 +34,7 @@ std::vector<ValeurPropriete> DonneValeurs(const InfoFormeDicoAnglais& forme, Pro
   if (!valeur) return {};
   if (!valeur->EstListe()) return {*valeur};
   std::vector<ValeurPropriete> valeurs;
-  for (const EntreePropriete& entree : valeur->liste) valeurs.push_back(entree.valeur);
+  for (const EntreePropriete& entree : valeur->DonneListe()) valeurs.push_back(entree.valeur);
   return valeurs;
 }
 
@@ -167,7 +167,7 @@ void XMLConvertisseurDefinitionsEN::TraiteMotSansDefinitions() {
   if (const ChaineN texte = dico ? dico->DonneDefinition(mot_.NoMot()) : ChaineN(); !texte.empty())
     defs.push_back({texte});
   for (const ValeurPropriete& valeur : DonneValeurs(*forme_, Propriete::AbrevDe)) {
-    if (!valeur.texte.empty()) defs.push_back({Formate(u"short for “%s”", valeur.texte)});
+    if (!valeur.DonneTexte().empty()) defs.push_back({Formate(u"short for “%s”", valeur.DonneTexte())});
   }
   if (!defs.empty()) generateur_->superSens.push_back({{}, {{{}, std::move(defs)}}});
 }
@@ -189,11 +189,12 @@ void XMLConvertisseurDefinitionsEN::AjouteDenombrabilite() {
 
 void XMLConvertisseurDefinitionsEN::TraiteNotes() {
   for (const EntreePropriete& note : forme_->DonneInfoMot().DonneProprietes(Propriete::NoteAuDico)) {
-    const ListeProprietes& textes = note.valeur.liste;
+    const std::span<const EntreePropriete> textes = note.valeur.DonneListe();
     if (textes.size() != 2) continue;
-    generateur_->notes.push_back({Formate(u"<etiquette type=\"attention\">%s:</etiquette>\n%s",
-                                          EchappeXML(textes[0].valeur.texte), EchappeXML(textes[1].valeur.texte)),
-                                  {}});
+    generateur_->notes.push_back(
+        {Formate(u"<etiquette type=\"attention\">%s:</etiquette>\n%s", EchappeXML(textes[0].valeur.DonneTexte()),
+                 EchappeXML(textes[1].valeur.DonneTexte())),
+         {}});
   }
   if (!ReglagesCourants().AOption2()) return;
   if (const auto note = EcrisNoteFauxAmis(*forme_, FormeNoteFauxAmis::Page)) {
@@ -206,10 +207,10 @@ void XMLConvertisseurDefinitionsEN::TraiteAbreviationsEtSymboles() {
   std::set<ChaineN> vus;
   for (const auto& [cle, singulier, pluriel] : kClesAbreviations) {
     for (const ValeurPropriete& valeur : DonneValeurs(*forme_, cle)) {
-      const auto noMot = static_cast<std::uint32_t>(valeur.entier);
+      const auto noMot = static_cast<std::uint32_t>(valeur.DonneEntier());
       const MotResultat autre = noMot != 0 ? analex_.DonneMotResultatPourNoMotSelonVariete(noMot, false)
-                                           : analex_.DonneMotPourChaineEtCategorie(valeur.texte, mot_);
-      const ChaineN texte = valeur.texte.empty() && autre ? autre->ChaineMot() : valeur.texte;
+                                           : analex_.DonneMotPourChaineEtCategorie(valeur.DonneTexte(), mot_);
+      const ChaineN texte = valeur.DonneTexte().empty() && autre ? autre->ChaineMot() : valeur.DonneTexte();
       if (texte.empty() || !vus.insert(texte).second) continue;
       generateur_->abreviationsEtSymboles[{singulier, pluriel}].push_back(
           {autre ? autre->DonneFragmentEncoday() : ChaineN(), texte,
@@ -222,7 +223,8 @@ void XMLConvertisseurDefinitionsEN::TraiteAbreviationsEtSymboles() {
 void XMLConvertisseurDefinitionsEN::AjouteLiensGuides() {
   const ArborescenceGuideEN& guides = *DonneArborescenceGuideEN();
   for (const ValeurPropriete& valeur : DonneValeurs(*forme_, Propriete::RegleU)) {
-    const int noArticle = valeur.texte.empty() ? static_cast<int>(valeur.entier) : guides.TrouveNoArticle(valeur.texte);
+    const int noArticle = valeur.DonneTexte().empty() ? static_cast<int>(valeur.DonneEntier())
+                                                      : guides.TrouveNoArticle(valeur.DonneTexte());
     const NoeudGuideImpl* article = noArticle != 0 ? guides.DonneNoeudGuide(noArticle) : nullptr;
     if (!article) continue;
     (article->marque ? generateur_->liensGuidesPrincipaux : generateur_->liensGuidesSecondaires)

@@ -154,7 +154,7 @@ std::unique_ptr<MotResultatEN> InterfaceAnalexEN::CreeMotResultatEN(const FormeD
   auto mot = std::make_unique<MotResultatEN>();
   ChampsMotResultat& champs = mot->Champs();
   champs.graphie = ChaineN(forme->DonneForme()).NormaliseApostrophe(kApostrophe);
-  champs.formeCanonique = forme->DonneFormeSansAffixes().NormaliseApostrophe(kApostrophe);
+  champs.formeCanonique = ChaineN(forme->DonneFormeCanonique()).NormaliseApostrophe(kApostrophe);
   champs.complement = forme->DonneComplementForme();
   champs.libelleCategorie = forme->DonneLibelleCategorieForme();
   champs.abreviationCategorie = forme->DonneAbreviationCategorie();
@@ -268,7 +268,7 @@ VedetteEtCategories InterfaceAnalexEN::DonneVedetteEtCategories(const MotResulta
   VedetteEtCategories tete;
   if (!mot.EstHorsDico()) {
     const ValeurPropriete* avecExposant = forme ? forme->DonneInfoMot().DonnePropriete(Propriete::Exposant) : nullptr;
-    tete.vedette = avecExposant ? avecExposant->texte : mot.FormeCanonique();
+    tete.vedette = avecExposant ? avecExposant->DonneTexte() : mot.FormeCanonique();
   }
   if (tete.vedette.empty()) tete.vedette = mot.ChaineMot();
   if (!mot.EstHorsDico() || (forme && forme->EstFormeSpeciale())) {

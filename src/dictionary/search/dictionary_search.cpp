@@ -1,5 +1,7 @@
 #include "dictionary/search/dictionary_search.h"
 
+#include <memory>
+#include <new>
 #include <tuple>
 
 #include "dictionary/data/format.h"
@@ -23,11 +25,46 @@ constexpr std::size_t kNbMaxFormesParCle = 255;
 // The keys that the spelling recovery reached lately and that no word of a text led to: a few hundred searches.
 constexpr std::size_t kNbClesPassageres = 1024;
 
-// All the readings filed under one search key.
-struct FormesDUneCle {
-  std::vector<InfoFormeDicoAnglais> formes;
-  Formes pointeurs;
+// All the readings filed under one search key, and the pointers that hand them out, in one block of memory: a key has
+// one or two readings, and two vectors with their holder would cost nearly as much again.
+class FormesDUneCle {
+ public:
+  static std::unique_ptr<FormesDUneCle> Cree(std::size_t nombre) {
+    return std::unique_ptr<FormesDUneCle>(::new (::operator new(Taille(nombre))) FormesDUneCle(nombre));
+  }
+  FormesDUneCle(const FormesDUneCle&) = delete;
+  FormesDUneCle& operator=(const FormesDUneCle&) = delete;
+  ~FormesDUneCle() = default;
+
+  // What `delete` does: the readings go with their holder.
+  void operator delete(FormesDUneCle* lues, std::destroying_delete_t) {
+    const std::size_t nombre = lues->nombre_;
+    std::destroy_n(lues->Premiere(), nombre);
+    std::destroy_n(lues->PremierPointeur(), nombre);
+    lues->~FormesDUneCle();
+    ::operator delete(lues, Taille(nombre));
+  }
+
+  std::span<InfoFormeDicoAnglais> Lues() { return {Premiere(), nombre_}; }
+  std::span<const PtrForme> Pointeurs() const { return {PremierPointeur(), nombre_}; }
+
+ private:
+  explicit FormesDUneCle(std::size_t nombre) : nombre_(nombre) {
+    std::uninitialized_default_construct_n(Premiere(), nombre);
+    for (std::size_t i = 0; i < nombre; ++i) ::new (PremierPointeur() + i) PtrForme(PointeurSansCompte(Premiere()[i]));
+  }
+  static std::size_t Taille(std::size_t nombre) {
+    return sizeof(FormesDUneCle) + nombre * (sizeof(PtrForme) + sizeof(InfoFormeDicoAnglais));
+  }
+  std::byte* Bloc() const { return const_cast<std::byte*>(reinterpret_cast<const std::byte*>(this)); }
+  PtrForme* PremierPointeur() const { return std::launder(reinterpret_cast<PtrForme*>(Bloc() + sizeof(*this))); }
+  InfoFormeDicoAnglais* Premiere() const {
+    return std::launder(reinterpret_cast<InfoFormeDicoAnglais*>(Bloc() + sizeof(*this) + nombre_ * sizeof(PtrForme)));
+  }
+
+  std::size_t nombre_;
 };
+static_assert(sizeof(FormesDUneCle) % alignof(PtrForme) == 0 && sizeof(PtrForme) % alignof(InfoFormeDicoAnglais) == 0);
 
 struct FichierAnagrammes {
   explicit FichierAnagrammes(const std::string& chemin) : projection(chemin) {}
@@ -45,7 +82,7 @@ PtrForme CreeInfoFormeSpeciale(Vue texte, const FormeSpeciale& speciale) {
   forme->MetsFormeCanonique(graphie);
   forme->MetsDebut(speciale.debut);
   forme->MetsFin(speciale.Fin());
-  InfoMotDicoAnglais& mot = forme->DonneInfoMot();
+  InfoMotDicoAnglais& mot = forme->ModifieInfoMot();
   mot.MetsVedette(graphie);
   mot.MetsCategorie(CategoriePourFormeSpeciale(speciale.genre));
   mot.MetsIdentDico(kIdentDicoPrincipal);
@@ -61,20 +98,26 @@ struct RechercheDicoGrimoireAnglais::Structure {
     flux.Exige(formes.Nombre() == automate.NombreDeFormes(), "its keys and its forms do not match");
   }
 
-  void LisFormes(std::uint32_t noCle, FormesDUneCle& lues) const {
+  std::unique_ptr<FormesDUneCle> LisFormes(std::uint32_t noCle) const {
     auto [compte, enregistrement] = formes.PositionnePourNo(noCle);
     flux.Exige(compte <= kNbMaxFormesParCle, "a spelling has too many readings");
     const ChaineN cle = automate.FormePourNo(noCle);
-    lues.formes.resize(compte);
-    lues.pointeurs.reserve(compte);
-    for (InfoFormeDicoAnglais& forme : lues.formes) {
+    std::unique_ptr<FormesDUneCle> lues = FormesDUneCle::Cree(compte);
+    for (InfoFormeDicoAnglais& forme : lues->Lues()) {
       forme.LisFlux(enregistrement, cle);
-      std::optional<FluxEntree> mot = mots.Cherche(forme.DonneNoMot());
-      flux.Exige(mot && forme.DonneNoMot() >= 1 && forme.DonneNoMot() <= mots.Nombre(), "a form belongs to no word");
-      forme.DonneInfoMot().LisFlux(*mot);
-      forme.MetsIdentDico(kIdentDicoPrincipal);
-      lues.pointeurs.push_back(PointeurSansCompte(forme));
+      const std::uint32_t noMot = forme.DonneNoMot();
+      flux.Exige(noMot >= 1 && noMot <= mots.Nombre(), "a form belongs to no word");
+      forme.PartageInfoMot(motsLus.Donne(noMot, [&](InfoMotDicoAnglais& lu) { LisMot(noMot, lu); }));
     }
+    return lues;
+  }
+
+  // "walk", "walks" and "walked" share the record of their word.
+  void LisMot(std::uint32_t noMot, InfoMotDicoAnglais& lu) const {
+    std::optional<FluxEntree> mot = mots.Cherche(noMot);
+    flux.Exige(mot.has_value(), "a form belongs to no word");
+    lu.LisFlux(*mot);
+    lu.MetsIdentDico(kIdentDicoPrincipal);
   }
 
   const FichierAnagrammes& Anagrammes() {
@@ -95,6 +138,7 @@ struct RechercheDicoGrimoireAnglais::Structure {
   IndexTrieSurDisque mots{flux};
   CacheEnregistrements<FormesDUneCle> cache{formes.Nombre()};
   CacheBorne<FormesDUneCle> passageres{kNbClesPassageres};
+  CacheEnregistrements<InfoMotDicoAnglais> motsLus{mots.Nombre() + 1};
   OperationUnique ouvertureAnagrammes;
   std::optional<FichierAnagrammes> anagrammes;
   OperationUnique ouvertureCriteres;
@@ -117,15 +161,15 @@ std::vector<std::uint32_t> RechercheDicoGrimoireAnglais::DonneMotsPourHasard(eTy
 const AutomateAcycliqueMin& RechercheDicoGrimoireAnglais::DonneAutomate() const { return structure_->automate; }
 
 std::span<const PtrForme> RechercheDicoGrimoireAnglais::DonneFormesPourNoCle(std::uint32_t noCle) const {
-  return structure_->cache.Donne(noCle, [&](FormesDUneCle& lues) { structure_->LisFormes(noCle, lues); }).pointeurs;
+  return structure_->cache.DonneCree(noCle, [&] { return structure_->LisFormes(noCle); }).Pointeurs();
 }
 
 RechercheDicoImpl::FormesPassageres RechercheDicoGrimoireAnglais::DonneFormesPassageresPourNoCle(
     std::uint32_t noCle) const {
-  if (const FormesDUneCle* gardees = structure_->cache.Cherche(noCle)) return {gardees->pointeurs, nullptr};
+  if (const FormesDUneCle* gardees = structure_->cache.Cherche(noCle)) return {gardees->Pointeurs(), nullptr};
   std::shared_ptr<const FormesDUneCle> lues =
-      structure_->passageres.Donne(noCle, [&](FormesDUneCle& nouvelles) { structure_->LisFormes(noCle, nouvelles); });
-  return {lues->pointeurs, lues};
+      structure_->passageres.DonneCree(noCle, [&] { return structure_->LisFormes(noCle); });
+  return {lues->Pointeurs(), lues};
 }
 
 PtrForme RechercheDicoGrimoireAnglais::DonneInfoFormePourNoMot(std::uint32_t noMot) const {

@@ -112,11 +112,11 @@ static bool NomDUniteCommenceA(const NoeudEN* n, Vue nom) {
 }
 
 static bool ValeurDesigne(const ValeurPropriete& valeur, const NoeudEN* unite) {
-  for (const EntreePropriete& element : valeur.liste) {
+  for (const EntreePropriete& element : valeur.DonneListe()) {
     if (ValeurDesigne(element.valeur, unite)) return true;
   }
-  return (valeur.entier != 0 && valeur.entier == unite->DonneNoMot()) ||
-         (!valeur.texte.empty() && NomDUniteCommenceA(unite, valeur.texte));
+  return (valeur.DonneEntier() != 0 && valeur.DonneEntier() == unite->DonneNoMot()) ||
+         (!valeur.DonneTexte().empty() && NomDUniteCommenceA(unite, valeur.DonneTexte()));
 }
 
 bool EstSymboleDeMemeUnite(const NoeudEN* a, const NoeudEN* b) {

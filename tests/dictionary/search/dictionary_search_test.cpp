@@ -42,7 +42,7 @@ TEST_F(DictionarySearch, RecordsComeBackAsTheyWereWritten) {
   EXPECT_FALSE(million.DonneEntierPropriete(Propriete::Humain, &valeur));
   EXPECT_TRUE(million.DonneEntierPropriete(Propriete::ValNumerique, &valeur));
   EXPECT_EQ(valeur, 1006);
-  EXPECT_EQ(million.DonnePropriete(Propriete::AbrevDe)->texte, u"walk");
+  EXPECT_EQ(million.DonnePropriete(Propriete::AbrevDe)->DonneTexte(), u"walk");
 
   EXPECT_EQ(recherche.DonneMotPourNoMot(1), u"color");
   EXPECT_EQ(recherche.DonneInfoFormePourNoMot(0), nullptr);
@@ -186,8 +186,8 @@ TEST(DictionarySearchOrder, NearestThenTheQueryThenTheCommonestThenWhatMayBeSugg
     f->MetsForme(canonique);
     f->MetsFormeCanonique(canonique);
     f->MetsDistance(distance);
-    f->DonneInfoMot().MetsFrequence(frequence);
-    f->DonneInfoMot().MetsDrapeaux(DrapeauMot::NonPropose, nonPropose);
+    f->ModifieInfoMot().MetsFrequence(frequence);
+    f->ModifieInfoMot().MetsDrapeaux(DrapeauMot::NonPropose, nonPropose);
     return f;
   };
   const CompareInfoFormeDicoAnglais ordre(u"Polish");

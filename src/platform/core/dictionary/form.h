@@ -29,8 +29,13 @@ class InfoFormeDico {
   const ChaineN& DonneFormeCanonique() const { return formeCanonique_; }
   void MetsFormeCanonique(Vue forme) { formeCanonique_.assign(forme); }
   // What a longer form of the same word adds to this one, in a list of completions.
-  const ChaineN& DonneComplementForme() const { return complement_; }
-  void MetsComplementForme(Vue complement) { complement_.assign(complement); }
+  const ChaineN& DonneComplementForme() const {
+    static const ChaineN kAucun;
+    return complement_ ? *complement_ : kAucun;
+  }
+  void MetsComplementForme(Vue complement) {
+    complement_ = complement.empty() ? nullptr : std::make_shared<const ChaineN>(complement);
+  }
 
   // 0 for a special form.
   std::uint32_t DonneNoMot() const { return noMot_; }
@@ -86,7 +91,8 @@ class InfoFormeDico {
   std::uint8_t noSens_ = 0;
   ChaineN forme_;
   ChaineN formeCanonique_;
-  ChaineN complement_;
+  // Only the merged forms of a completion have one: the dictionary keeps each of its forms decoded.
+  std::shared_ptr<const ChaineN> complement_;
   double score_ = 0;
   int debut_ = 0;
   int fin_ = 0;
