@@ -139,7 +139,7 @@ std::vector<ChaineN> DecoupeEtNormalise(Vue texte, bool normaliseCasse, bool maj
 double DonneLogProbDuMot(const ModeleDeLangue& modele, CacheNgrams& cache, std::span<const ChaineN> mots,
                          std::size_t fin, unsigned ordre) {
   const std::span<const ChaineN> ngram = mots.first(fin).last(std::min<std::size_t>(fin, ordre));
-  return Ngram::DonneNgram(ngram, cache)->DonneLogProb(modele);
+  return cache.DonneLogProb(modele, ngram);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <set>
 
 #include "platform/core/data_files.h"
 #include "support/folders.h"
@@ -44,14 +45,16 @@ TEST(TextScoring, CutsContractionsStopsAndQuotes) {
   }
 }
 
+struct Espion : ModeleDeLangue {
+  double DonneLogProb(std::span<const ChaineN> mots) const override {
+    questions.push_back(Joints(mots));
+    return -1;
+  }
+  mutable std::vector<std::string> questions;
+};
+
 TEST(TextScoring, AsksOnceAboutEachNgramOfTheNormalisedText) {
-  struct Espion : ModeleDeLangue {
-    double DonneLogProb(std::span<const ChaineN> mots) const override {
-      questions.push_back(Joints(mots));
-      return -1;
-    }
-    mutable std::vector<std::string> questions;
-  } modele;
+  Espion modele;
   CacheNgrams cache;
   EXPECT_EQ(DonneLogProbTexte(modele, cache, u"THE CAT SAW I", true, 3, true), -4);
   EXPECT_EQ(DonneLogProbTexte(modele, cache, u"The cat saw me", false, 3, true), -4);
@@ -98,6 +101,31 @@ TEST(TextScoring, ScoresAReadingOnlyWhereItDiffersFromItsNeighbour) {
     CacheNgrams cacheNeuf;
     EXPECT_EQ(note.DonneSomme(), DonneLogProbTexte(modele, cacheNeuf, texte, false, 3, true)) << VersUtf8(texte);
   }
+}
+
+TEST(Ngram, IsScoredOnceUntilTheCacheIsClearedWhateverItHoldsBeside) {
+  // A score of its own for each n-gram, which tells whether the right one was found.
+  struct Compteur : Espion {
+    double DonneLogProb(std::span<const ChaineN> mots) const override {
+      return -(Espion::DonneLogProb(mots) + std::ssize(questions));
+    }
+  } modele;
+  // Words that join the same, and enough n-grams besides to grow the table several times.
+  std::vector<std::vector<ChaineN>> ngrams = {{u"ab", u"c"}, {u"a", u"bc"}, {u"abc"}};
+  for (int i = 0; i < 3000; ++i) ngrams.push_back({u"x", ChaineN::DepuisNombre(i)});
+  CacheNgrams cache;
+  std::vector<double> scores;
+  for (const auto& ngram : ngrams) scores.push_back(cache.DonneLogProb(modele, ngram));
+  for (std::size_t i = 0; i < ngrams.size(); ++i) EXPECT_EQ(cache.DonneLogProb(modele, ngrams[i]), scores[i]);
+  EXPECT_EQ(modele.questions.size(), ngrams.size());
+  EXPECT_EQ(std::set(scores.begin(), scores.end()).size(), ngrams.size());
+
+  cache.clear();
+  EXPECT_NE(cache.DonneLogProb(modele, ngrams[1]), scores[1]);
+  EXPECT_EQ(modele.questions.back(), "a|bc");
+  Espion autre;
+  cache.DonneLogProb(autre, ngrams[1]);
+  EXPECT_THAT(autre.questions, testing::ElementsAre("a|bc"));
 }
 
 TEST(Ngram, ListsThoseAroundAPlace) {
