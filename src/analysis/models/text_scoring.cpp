@@ -11,6 +11,13 @@ using namespace UniCaractere;
 constexpr Vue kSuspension = u"...";
 constexpr Vue kMotsSoudes[] = {u"cannot", u"gimme", u"gonna", u"gotta", u"lemme", u"wanna"};
 constexpr int kLongueurPremierMotSouday = 3;
+constexpr auto kLongueursSoudees = std::ranges::minmax(kMotsSoudes, {}, &Vue::size);
+
+// Their lengths turn nearly every word away before a comparison.
+bool PeutEtreSoude(Vue mot) {
+  return mot.size() >= kLongueursSoudees.min.size() && mot.size() <= kLongueursSoudees.max.size() &&
+         Parmi(mot, kMotsSoudes, Malgray::Casse);
+}
 constexpr int kLongueurNegation = 3;
 
 // "n't" as the end of a word.
@@ -101,10 +108,12 @@ class Decoupeur {
   }
 
   void Ajoute(ChaineN mot) {
-    if (mot == u"“" || mot == u"”") mot = u"\"";
-    if (mot == u"‘") mot = u"'";
+    if (mot.size() == 1) {
+      if (mot[0] == u'“' || mot[0] == u'”') mot[0] = u'"';
+      if (mot[0] == u'‘') mot[0] = u'\'';
+    }
     mot.NormaliseApostrophe();
-    if (Parmi(mot, kMotsSoudes, Malgray::Casse)) {
+    if (PeutEtreSoude(mot)) {
       mots_.push_back(mot.SousChaine(0, kLongueurPremierMotSouday));
       mot.erase(0, kLongueurPremierMotSouday);
     }

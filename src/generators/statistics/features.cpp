@@ -53,17 +53,27 @@ ChaineN DonneNomCompose(const NoeudEN* nom, const NoeudEN* debutGroupe) {
   return compose.EstVide() ? compose : ChaineN(compose + nom->DonneMot());
 }
 
+// FNV-1a over the template and the units of the value, with the high bits folded into the low ones; it gives the
+// hash of each beginning of the value on the way.
+class HacheurTrait {
+ public:
+  explicit HacheurTrait(int gabarit) { Melange(static_cast<std::uint64_t>(gabarit)); }
+  void Melange(std::uint64_t unite) {
+    h_ ^= unite;
+    h_ *= 0x100000001B3ull;
+  }
+  std::uint64_t Valeur() const { return h_ ^ (h_ >> 29); }
+
+ private:
+  std::uint64_t h_ = 0xCBF29CE484222325ull;
+};
+
 }  // namespace
 
 std::uint64_t HacheTrait(int gabarit, Vue valeur) {
-  std::uint64_t h = 0xCBF29CE484222325ull;
-  const auto melange = [&](std::uint64_t unite) {
-    h ^= unite;
-    h *= 0x100000001B3ull;
-  };
-  melange(static_cast<std::uint64_t>(gabarit));
-  for (char16_t c : valeur) melange(c);
-  return h ^ (h >> 29);
+  HacheurTrait hache(gabarit);
+  for (char16_t c : valeur) hache.Melange(c);
+  return hache.Valeur();
 }
 
 JeuDeTraits::JeuDeTraits(std::span<const Vue> noms) : noms_(noms) { traits_.reserve(kNombreTraits); }
@@ -125,18 +135,45 @@ void JeuDeTraits::AjouteValeurRelie(Vue lien, std::initializer_list<Vue> parties
 
 void JeuDeTraits::AjouteNGrammes(std::span<const Vue> mots, int position, int ordreMin, int ordreMax,
                                  bool minusculise) {
-  Ngram::PourLesNGramsAutourDe(static_cast<int>(mots.size()), position, ordreMin, ordreMax, [&](int debut, int ordre) {
-    const std::size_t depart = taille_;
-    for (int i = debut; i < debut + ordre; ++i) {
-      if (i > debut) Ecris(u"_");
+  // The n-grams that start with the same word are beginnings of the longest of them: that one alone is written, and
+  // hashed on the way, and the others are views of its beginnings.
+  struct Debut {
+    std::size_t depart;
+    std::array<std::size_t, kOrdreMaxNGrammes + 1> fins;  // by order
+    std::array<std::uint64_t, kOrdreMaxNGrammes + 1> haches;
+  };
+  std::array<Debut, kOrdreMaxNGrammes> debuts;
+  const int nombre = static_cast<int>(mots.size());
+  const int premier = std::max(position - ordreMax + 1, 0);
+  for (int debut = premier; debut <= position; ++debut) {
+    Debut& ngrammes = debuts[debut - premier];
+    ngrammes.depart = taille_;
+    HacheurTrait hache(gabarit_);
+    for (int i = debut; i < std::min(debut + ordreMax, nombre); ++i) {
+      if (i > debut) {
+        Ecris(u"_");
+        hache.Melange(u'_');
+      }
+      const std::size_t debutMot = taille_;
       Ecris(mots[i]);
+      for (char16_t& c : std::span(texte_.get() + debutMot, taille_ - debutMot)) {
+        if (minusculise) c = UniCaractere::Minuscule(c);
+        hache.Melange(c);
+      }
+      ngrammes.fins[i - debut + 1] = taille_;
+      ngrammes.haches[i - debut + 1] = hache.Valeur();
     }
-    Conclus(depart, minusculise);
+  }
+  Ngram::PourLesNGramsAutourDe(nombre, position, ordreMin, ordreMax, [&](int debut, int ordre) {
+    const Debut& ngrammes = debuts[debut - premier];
+    traits_.push_back({gabarit_, Vue(texte_.get() + ngrammes.depart, ngrammes.fins[ordre] - ngrammes.depart),
+                       ngrammes.haches[ordre]});
   });
 }
 
 void JeuDeTraits::AjouteNGrammesDeMots(const NoeudEN* avant, const NoeudEN* apres) {
   constexpr int kOrdreMax = 5;
+  static_assert(kOrdreMax <= kOrdreMaxNGrammes);
   // Kept from one set to the next, with their room.
   thread_local std::vector<ChaineN> tMots;
   std::vector<ChaineN>& mots = tMots;
@@ -163,6 +200,7 @@ void JeuDeTraits::AjouteNGrammesDeMots(const NoeudEN* avant, const NoeudEN* apre
 
 void JeuDeTraits::AjouteNGrammesDeTags(const NoeudEN* avant, const NoeudEN* apres) {
   constexpr int kOrdreMax = 4;
+  static_assert(kOrdreMax <= kOrdreMaxNGrammes);
   std::array<Vue, 2 * kOrdreMax - 1> tags;
   int nombre = 0;
   for (int i = kOrdreMax - 2; i >= 0; --i) {

@@ -66,7 +66,9 @@ class JeuDeTraits : public TraitsPourGenerateur {
   // Values of the current template.
   void AjouteValeur(Vue valeur);
   void AjouteValeurRelie(Vue lien, std::initializer_list<Vue> parties);
-  // Every n-gram of `ordreMin` to `ordreMax` of the words that holds the one at `position`, its words joined by "_".
+  static constexpr int kOrdreMaxNGrammes = 5;
+  // Every n-gram of `ordreMin` to `ordreMax` (at most kOrdreMaxNGrammes) of the words that holds the one at
+  // `position`, its words joined by "_", in the order of Ngram::PourLesNGramsAutourDe.
   void AjouteNGrammes(std::span<const Vue> mots, int position, int ordreMin, int ordreMax, bool minusculise);
 
   void Ecris(Vue partie);
