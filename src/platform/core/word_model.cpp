@@ -29,6 +29,14 @@ constexpr double kCoutCapitales = 2;
 
 Jeton JetonDe(Vue mot) { return std::ranges::any_of(mot, EstChiffre) ? Hache(NormaliseChiffres(mot)) : Hache(mot); }
 
+// JetonDe(EnMinuscules(mot)), with no copy on the heap but of a very long word.
+Jeton JetonEnMinuscules(Vue mot) {
+  std::array<char16_t, 32> minuscules;
+  if (mot.size() > minuscules.size()) return JetonDe(EnMinuscules(mot));
+  std::ranges::transform(mot, minuscules.begin(), Minuscule);
+  return JetonDe(Vue(minuscules.data(), mot.size()));
+}
+
 bool EstClitique(Vue mot) { return mot.size() > 1 && mot[0] == u'\'' && EstLettre(mot[1]); }
 bool FinitUnePhrase(Vue mot) { return mot == u"." || mot == u"!" || mot == u"?"; }
 
@@ -86,7 +94,7 @@ class Melange {
     }
     const bool aUneMajuscule = std::ranges::any_of(texte, EstMajuscule);
     const Mot mot = {texte, aUneMajuscule, debutePhrase || apresFinDePhrase_,
-                     aUneMajuscule ? JetonDe(EnMinuscules(texte)) : JetonDe(texte)};
+                     aUneMajuscule ? JetonEnMinuscules(texte) : JetonDe(texte)};
     const double part = apresPonctuation_ ? kPartCouranteApresPonctuation : kPartCourante;
     const double partDesMots = evalue ? 1 - ProbPonctuation() : 0;
     const double prose = LisDansProse(mot, evalue);
@@ -114,20 +122,22 @@ class Melange {
   double LisDansProse(const Mot& mot, bool evalue) {
     Jeton jeton = mot.aUneMajuscule ? JetonDe(mot.texte) : mot.minuscules;
     double logPart = 0;
-    if (!table_.Cherche(Composante::Prose, jeton)) std::tie(jeton, logPart) = DonneRemplacant(mot);
+    if (!table_.Cherche(Composante::Prose, jeton)) std::tie(jeton, logPart) = DonneRemplacant(mot, evalue);
     prose_.Ajoute(jeton);
     if (!evalue) return 0;
     return logPart + table_.DonneLogProb(Composante::Prose, prose_.Derniers(TableNgrammes::kOrdreMax))
                          .value_or(kLogPartDesMotsRares);
   }
 
-  // The token that stands for a word outside the prose model's vocabulary, and the word's share of it.
-  std::pair<Jeton, double> DonneRemplacant(const Mot& mot) const {
+  // The token that stands for a word outside the prose model's vocabulary, and the word's share of it, which only a
+  // word that is scored needs.
+  std::pair<Jeton, double> DonneRemplacant(const Mot& mot, bool evalue) const {
     const auto casse = table_.Cherche(Composante::Casse, mot.minuscules);
     const bool peutEtreUnNom = mot.aUneMajuscule && (!casse || casse->repli > kLogProbMajusculeDUnNom);
     if (mot.aUneMajuscule && !peutEtreUnNom && table_.Cherche(Composante::Prose, mot.minuscules)) {
       return {mot.minuscules, mot.debutePhrase ? 0 : -kCoutMajuscule};
     }
+    if (!evalue) return {Hache(peutEtreUnNom ? kNomRare : kMotRare), 0};
     // Codes and signs are no more misspellings than names are.
     double logFrequence = peutEtreUnNom || !EstLettre(PremierCar(mot.texte))
                               ? EstimeLogFrequenceDuNom(mot.texte)
