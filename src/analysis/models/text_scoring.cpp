@@ -77,7 +77,9 @@ class Decoupeur {
 
   // Of a contraction, appends the first half and gives the second.
   ChaineN LisMot() {
-    ChaineN mot = Prends(1);
+    const int debut = position_++;
+    PasseLettresSimples();
+    ChaineN mot(texte_.substr(debut, position_ - debut));
     for (;;) {
       const char16_t c = CarA(texte_, position_);
       const bool apostropheInterne = EstApostrophe(c) && EstAlphanumerique(CarA(texte_, position_ + 1));
@@ -89,9 +91,21 @@ class Decoupeur {
         mot = ChaineN(Prends(clitique)).NormaliseApostrophe();
       } else if (EstAlphanumerique(c) || apostropheInterne || (c == u'.' && PointResteDansLeMot())) {
         mot += texte_[position_++];
+        const int suite = position_;
+        PasseLettresSimples();
+        mot.append(texte_.substr(suite, position_ - suite));
       } else {
         return mot;
       }
+    }
+  }
+
+  // Most letters can neither begin "n't" nor be an apostrophe, and so only go on the word: a run of them is taken at
+  // once.
+  void PasseLettresSimples() {
+    while (position_ < Longueur(texte_) && EstAlphanumerique(texte_[position_]) && !EstApostrophe(texte_[position_]) &&
+           LettreDeBase(texte_[position_]) != u'n') {
+      ++position_;
     }
   }
 
