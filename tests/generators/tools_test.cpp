@@ -65,6 +65,22 @@ TEST(Classifier, ReadsItsWeightsAndRefusesADamagedModel) {
   }
 }
 
+TEST(Classifier, RefusesMoreClassesThanAVerdictHolds) {
+  for (const std::size_t nombre : {ProbabilitesParClasse::kNombreMax, ProbabilitesParClasse::kNombreMax + 1}) {
+    DescriptionModele description = {{}, 1, {}};
+    for (std::size_t i = 0; i < nombre; ++i)
+      description.classes.emplace_back(ChaineN::DepuisNombre(i), static_cast<int>(i));
+    FluxSortie image;
+    EcrisModeleGenEval(image, "to.dat", description);
+    const auto lis = [&] { return ModeleGenEval(FluxEntree(image.Octets()), "to.dat", 1); };
+    if (nombre > ProbabilitesParClasse::kNombreMax) {
+      EXPECT_THROW(lis(), exceptions::TableNonValide);
+    } else {
+      EXPECT_EQ(lis().DonneClasse(u"3"), 3);
+    }
+  }
+}
+
 struct TroisTraits : JeuDeTraits {
   static constexpr Vue kNoms[] = {u"a", u"b", u"c"};
   explicit TroisTraits(std::span<const ChaineN> valeurs) : JeuDeTraits(kNoms) {
