@@ -4,9 +4,13 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <list>
+#include <optional>
 #include <set>
 
 #include "platform/core/data_files.h"
+#include "platform/core/ngram_table.h"
+#include "platform/core/word_model.h"
 #include "support/folders.h"
 
 namespace parlix {
@@ -133,6 +137,33 @@ TEST(Ngram, ListsThoseAroundAPlace) {
   std::vector<ChaineN> ngrams;
   Ngram::DonneNGramsAutourDe(mots, ngrams, 1, 2, 5);
   EXPECT_EQ(Joints(ngrams), "a_X|X_b|a_X_b|X_b_c|a_X_b_c");
+}
+
+TEST(WordModel, TakesTheOddsOfAMarkFromItsOwnTableEvenWhereAnotherStood) {
+  // After "a", a comma is likely in the first and third tables and not in the second, which is read where the first
+  // stood: "b" is left with less or more of the mixture.
+  const auto entrees = [](float logProbVirgule) {
+    const auto cle = [](Composante composante, Vue mot) {
+      const Jeton jeton = Hache(mot);
+      return TableNgrammes::DonneCle(composante, std::span(&jeton, 1));
+    };
+    return std::vector<TableNgrammes::Entree>{{cle(Composante::Prose, u"a"), {-1, 0}},
+                                              {cle(Composante::Prose, u"b"), {-2, 0}},
+                                              {cle(Composante::Prose, u","), {logProbVirgule, 0}},
+                                              {cle(Composante::Courante, u"a"), {-1, 0}},
+                                              {cle(Composante::Courante, u"b"), {-1, 0}}};
+  };
+  const std::vector<ChaineN> mots = {u"a", u"b"};
+  std::list<FluxSortie> images;  // the bytes outlive their table
+  std::optional<TableNgrammes> table;
+  std::vector<double> scores;
+  for (const float logProbVirgule : {-0.5f, -5.0f, -0.5f}) {
+    TableNgrammes::Ecris(images.emplace_back(), TableNgrammes::Genre::Mots, 2, entrees(logProbVirgule));
+    table.emplace(FluxEntree(images.back().Octets()), TableNgrammes::Genre::Mots);
+    scores.push_back(DonneLogProbMot(*table, mots));
+  }
+  EXPECT_LT(scores[0], scores[1]);
+  EXPECT_EQ(scores[0], scores[2]);
 }
 
 TEST(WordModel, PrefersTheRightText) {
