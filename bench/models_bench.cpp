@@ -180,8 +180,8 @@ class TraitsDeBanc : public JeuDeTraits {
   TraitsDeBanc(const std::vector<Vue>& mots, std::size_t place) : JeuDeTraits(kNoms) {
     const auto mot = [&](std::size_t decalage) { return mots[(place + decalage) % mots.size()]; };
     for (std::size_t gabarit = 0; gabarit + 2 < kNoms.size(); ++gabarit) Ajoute(mot(gabarit % 5));
-    Ajoute(std::vector<ChaineN>{Joins({mot(0), u"_X"}), Joins({u"X_", mot(1)}), Joins({mot(0), u"_X_", mot(1)})});
-    Ajoute(std::vector<ChaineN>{u"DT_X", u"X_NN", u"IN_DT_X"});
+    AjouteValeurs({Joins({mot(0), u"_X"}), Joins({u"X_", mot(1)}), Joins({mot(0), u"_X_", mot(1)})});
+    AjouteValeurs({u"DT_X", u"X_NN", u"IN_DT_X"});
   }
 
  private:

@@ -7,6 +7,7 @@
 #include "platform/core/data_files.h"
 #include "platform/core/text/spelling_differences.h"
 #include "platform/tools/exceptions.h"
+#include "sentence/predicates/queries.h"
 #include "support/annotated_sentence.h"
 
 namespace parlix {
@@ -61,6 +62,72 @@ TEST(Classifier, ReadsItsWeightsAndRefusesADamagedModel) {
   for (std::size_t taille = 0; taille < image.Taille(); ++taille) {
     EXPECT_THROW(ModeleGenEval(FluxEntree(std::string_view(image.Octets()).substr(0, taille)), "to.dat", 1),
                  exceptions::TableNonValide);
+  }
+}
+
+TEST(Classifier, RefusesMoreClassesThanAVerdictHolds) {
+  for (const std::size_t nombre : {ProbabilitesParClasse::kNombreMax, ProbabilitesParClasse::kNombreMax + 1}) {
+    DescriptionModele description = {{}, 1, {}};
+    for (std::size_t i = 0; i < nombre; ++i)
+      description.classes.emplace_back(ChaineN::DepuisNombre(i), static_cast<int>(i));
+    FluxSortie image;
+    EcrisModeleGenEval(image, "to.dat", description);
+    const auto lis = [&] { return ModeleGenEval(FluxEntree(image.Octets()), "to.dat", 1); };
+    if (nombre > ProbabilitesParClasse::kNombreMax) {
+      EXPECT_THROW(lis(), exceptions::TableNonValide);
+    } else {
+      EXPECT_EQ(lis().DonneClasse(u"3"), 3);
+    }
+  }
+}
+
+struct TroisTraits : JeuDeTraits {
+  static constexpr Vue kNoms[] = {u"a", u"b", u"c"};
+  explicit TroisTraits(std::span<const ChaineN> valeurs) : JeuDeTraits(kNoms) {
+    for (const ChaineN& valeur : valeurs) Ajoute(valeur);
+  }
+};
+
+TEST(Features, KeepTheirValuesWhenTheirTextGrowsAndWhenTheSetMoves) {
+  // Together far longer than the room that a set starts with.
+  const std::vector<ChaineN> valeurs = {ChaineN(900, u'A'), ChaineN(u"Mot"), ChaineN(2000, u'b')};
+  std::vector<TroisTraits> jeux;
+  for (int i = 0; i < 5; ++i) jeux.emplace_back(valeurs);
+  for (const TroisTraits& jeu : jeux) {
+    ASSERT_EQ(jeu.DonneTraits().size(), valeurs.size());
+    for (int gabarit = 0; gabarit < std::ssize(valeurs); ++gabarit) {
+      const JeuDeTraits::Trait& trait = jeu.DonneTraits()[gabarit];
+      EXPECT_EQ(trait.gabarit, gabarit);
+      EXPECT_EQ(trait.valeur, EnMinuscules(valeurs[gabarit]));
+      EXPECT_EQ(trait.hache, HacheTrait(gabarit, trait.valeur));
+    }
+  }
+}
+
+TEST(Features, OfAMissingPrepositionAreTheWordsTagsAndNgramsAroundTheGap) {
+  const PhraseAnnotee p("We/PRP listen/VBP the/DT Radio/NN 2/CD +././");
+  EXPECT_EQ(VersUtf8(TraitsPrepManquante(p["listen"], p["the"]).DonneChaineTraits()),
+            "MM1:listen\tMM2:we\tMP1:the\tMP2:radio\tMP3:2\t"
+            "NG:listen_x\tNG:x_the\tNG:we_listen_x\tNG:listen_x_the\tNG:x_the_radio\t"
+            "NG:<s>_we_listen_x\tNG:we_listen_x_the\tNG:listen_x_the_radio\tNG:x_the_radio_<num>\t"
+            "NG:<s>_we_listen_x_the\tNG:we_listen_x_the_radio\tNG:listen_x_the_radio_<num>\tNG:x_the_radio_<num>_.\t"
+            "NGP:vbp_x\tNGP:x_dt\tNGP:prp_vbp_x\tNGP:x_dt_nn\t");
+}
+
+TEST(Features, OfASuperfluousPrepositionAreThoseOfItsChoiceButTheWrittenWord) {
+  const std::pair<std::string_view, std::string_view> cas[] = {{"We/PRP listen/VBP to/TO the/DT radio/NN +././", "to"},
+                                                               {"In/IN 1990/CD we/PRP left/VBD", "In"},
+                                                               {"Where/WRB is/VBZ it/PRP from/IN", "from"}};
+  for (const auto& [phrase, mot] : cas) {
+    const PhraseAnnotee p(phrase);
+    const NoeudEN* prep = p[mot];
+    const TraitsPrep choix(EnMinuscules(DepuisUtf8(mot)), Precedent(prep), Suivant(prep));
+    const TraitsPrep derives = TraitsPrep::SansGraphie(choix);
+    const TraitsPrep directs(Precedent(prep), Suivant(prep));
+    EXPECT_EQ(derives.DonneChaineTraits(), directs.DonneChaineTraits()) << phrase;
+    ASSERT_EQ(derives.DonneTraits().size(), directs.DonneTraits().size()) << phrase;
+    for (std::size_t i = 0; i < directs.DonneTraits().size(); ++i)
+      EXPECT_EQ(derives.DonneTraits()[i].hache, directs.DonneTraits()[i].hache) << phrase;
   }
 }
 

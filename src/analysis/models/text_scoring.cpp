@@ -11,6 +11,13 @@ using namespace UniCaractere;
 constexpr Vue kSuspension = u"...";
 constexpr Vue kMotsSoudes[] = {u"cannot", u"gimme", u"gonna", u"gotta", u"lemme", u"wanna"};
 constexpr int kLongueurPremierMotSouday = 3;
+constexpr auto kLongueursSoudees = std::ranges::minmax(kMotsSoudes, {}, &Vue::size);
+
+// Their lengths turn nearly every word away before a comparison.
+bool PeutEtreSoude(Vue mot) {
+  return mot.size() >= kLongueursSoudees.min.size() && mot.size() <= kLongueursSoudees.max.size() &&
+         Parmi(mot, kMotsSoudes, Malgray::Casse);
+}
 constexpr int kLongueurNegation = 3;
 
 // "n't" as the end of a word.
@@ -57,7 +64,12 @@ class Decoupeur {
 
   void Decoupe() {
     while (position_ < Longueur(texte_)) {
-      Ajoute(EstAlphanumerique(texte_[position_]) ? LisMot() : LisSigne());
+      if (EstAlphanumerique(texte_[position_])) {
+        LisMot();
+      } else {
+        LisSigne();
+      }
+      NormaliseDernier();
       while (EstBlanc(CarA(texte_, position_))) ++position_;
     }
   }
@@ -68,23 +80,37 @@ class Decoupeur {
     return texte_.substr(position_ - longueur, longueur);
   }
 
-  // Of a contraction, appends the first half and gives the second.
-  ChaineN LisMot() {
-    ChaineN mot = Prends(1);
+  // Appends the word, or both halves of a contraction. Each is written where it stays.
+  void LisMot() {
+    const int debut = position_++;
+    PasseLettresSimples();
+    mots_.emplace_back(texte_.substr(debut, position_ - debut));
     for (;;) {
       const char16_t c = CarA(texte_, position_);
       const bool apostropheInterne = EstApostrophe(c) && EstAlphanumerique(CarA(texte_, position_ + 1));
       if (EstAlphanumerique(c) && EstNegationContractee(texte_, position_)) {
-        mots_.push_back(RestaureRadicalNegation(mot));
-        mot = DansLaCasseDe(u"not", Prends(kLongueurNegation));
+        mots_.back() = RestaureRadicalNegation(mots_.back());
+        mots_.push_back(DansLaCasseDe(u"not", Prends(kLongueurNegation)));
       } else if (const int clitique = apostropheInterne ? DonneLongueurClitique(texte_, position_) : 0) {
-        mots_.push_back(std::move(mot));
-        mot = ChaineN(Prends(clitique)).NormaliseApostrophe();
+        mots_.push_back(ChaineN(Prends(clitique)).NormaliseApostrophe());
       } else if (EstAlphanumerique(c) || apostropheInterne || (c == u'.' && PointResteDansLeMot())) {
+        ChaineN& mot = mots_.back();
         mot += texte_[position_++];
+        const int suite = position_;
+        PasseLettresSimples();
+        mot.append(texte_.substr(suite, position_ - suite));
       } else {
-        return mot;
+        return;
       }
+    }
+  }
+
+  // Most letters can neither begin "n't" nor be an apostrophe, and so only go on the word: a run of them is taken at
+  // once.
+  void PasseLettresSimples() {
+    while (position_ < Longueur(texte_) && EstAlphanumerique(texte_[position_]) && !EstApostrophe(texte_[position_]) &&
+           LettreDeBase(texte_[position_]) != u'n') {
+      ++position_;
     }
   }
 
@@ -93,22 +119,28 @@ class Decoupeur {
     return position_ < dernierAlphanumerique_ && !ContientALaPos(texte_, kSuspension, position_);
   }
 
-  ChaineN LisSigne() {
+  void LisSigne() {
     if (ContientALaPos(texte_, kSuspension, position_) && CarA(texte_, position_ + Longueur(kSuspension)) != u'.') {
-      return Prends(Longueur(kSuspension));
+      mots_.emplace_back(Prends(Longueur(kSuspension)));
+    } else {
+      mots_.emplace_back(
+          Prends(EstApostrophe(texte_[position_]) && EstApostrophe(CarA(texte_, position_ + 1)) ? 2 : 1));
     }
-    return Prends(EstApostrophe(texte_[position_]) && EstApostrophe(CarA(texte_, position_ + 1)) ? 2 : 1);
   }
 
-  void Ajoute(ChaineN mot) {
-    if (mot == u"“" || mot == u"”") mot = u"\"";
-    if (mot == u"‘") mot = u"'";
-    mot.NormaliseApostrophe();
-    if (Parmi(mot, kMotsSoudes, Malgray::Casse)) {
-      mots_.push_back(mot.SousChaine(0, kLongueurPremierMotSouday));
-      mot.erase(0, kLongueurPremierMotSouday);
+  // The quotes and apostrophes of the last word as the model writes them; a fused word in two.
+  void NormaliseDernier() {
+    ChaineN& mot = mots_.back();
+    if (mot.size() == 1) {
+      if (mot[0] == u'“' || mot[0] == u'”') mot[0] = u'"';
+      if (mot[0] == u'‘') mot[0] = u'\'';
     }
-    mots_.push_back(std::move(mot));
+    mot.NormaliseApostrophe();
+    if (PeutEtreSoude(mot)) {
+      ChaineN reste = mot.SousChaine(kLongueurPremierMotSouday);
+      mot.resize(kLongueurPremierMotSouday);
+      mots_.push_back(std::move(reste));
+    }
   }
 
   Vue texte_;
@@ -139,7 +171,7 @@ std::vector<ChaineN> DecoupeEtNormalise(Vue texte, bool normaliseCasse, bool maj
 double DonneLogProbDuMot(const ModeleDeLangue& modele, CacheNgrams& cache, std::span<const ChaineN> mots,
                          std::size_t fin, unsigned ordre) {
   const std::span<const ChaineN> ngram = mots.first(fin).last(std::min<std::size_t>(fin, ordre));
-  return Ngram::DonneNgram(ngram, cache)->DonneLogProb(modele);
+  return cache.DonneLogProb(modele, ngram);
 }
 
 }  // namespace

@@ -83,10 +83,10 @@ class Examples {
 
   void Add(Vue written, Vue outcome, const JeuDeTraits& traits) {
     Example& example = examples.emplace_back(Example{written, outcome, {}});
-    for (const auto& [slot, value] : traits.DonneTraits()) {
-      if (value.Longueur() > ModeleGenEval::kLongueurMaxValeur || value.Contient(u'\t')) continue;
-      const auto [entry, isNew] =
-          numbers_.try_emplace(fmt::format("{}\t{}", slot, VersUtf8(value)), static_cast<int>(names.size()));
+    for (const JeuDeTraits::Trait& feature : traits.DonneTraits()) {
+      if (feature.valeur.size() > ModeleGenEval::kLongueurMaxValeur || Contient(feature.valeur, u'\t')) continue;
+      const auto [entry, isNew] = numbers_.try_emplace(fmt::format("{}\t{}", feature.gabarit, VersUtf8(feature.valeur)),
+                                                       static_cast<int>(names.size()));
       if (isNew) names.push_back(entry->first);
       example.features.push_back(entry->second);
     }

@@ -29,17 +29,6 @@ struct ModeleOuvert {
   ModeleGenEval modele;
 };
 
-std::uint64_t HacheTrait(int gabarit, Vue valeur) {
-  std::uint64_t h = 0xCBF29CE484222325ull;
-  const auto melange = [&](std::uint64_t unite) {
-    h ^= unite;
-    h *= 0x100000001B3ull;
-  };
-  melange(static_cast<std::uint64_t>(gabarit));
-  for (char16_t c : valeur) melange(c);
-  return h ^ (h >> 29);
-}
-
 // The bits of a hash above those that choose a slot in any table that the file can hold.
 std::uint32_t Empreinte(std::uint64_t hache) { return static_cast<std::uint32_t>(hache >> 32); }
 
@@ -122,6 +111,7 @@ ModeleGenEval::ModeleGenEval(FluxEntree flux, std::string_view nomFichier, int n
   flux.LisOctets(sizeof(std::int32_t) + sizeof(float));  // the number of features and the bias
   etiquettes_.resize(flux.LisCompte(sizeof(std::int32_t)));
   flux.Exige(nombreClasses >= 2 && nombreClasses == etiquettes_.size(), "its classes and its labels differ in number");
+  flux.Exige(nombreClasses <= ProbabilitesParClasse::kNombreMax, "it has too many classes");
   for (int& etiquette : etiquettes_) etiquette = flux.Lis<std::int32_t>();
   const auto gabarits = flux.LisElias<std::uint32_t>();
   flux.Exige(gabarits >= static_cast<std::uint32_t>(nombreGabarits), "it lacks feature templates");
@@ -160,16 +150,16 @@ ModeleGenEval::ModeleGenEval(FluxEntree flux, std::string_view nomFichier, int n
   }
 }
 
-std::optional<ModeleGenEval::TraitHache> ModeleGenEval::Cherche(int gabarit, Vue valeur, std::uint64_t hache) const {
+std::optional<ModeleGenEval::TraitHache> ModeleGenEval::Cherche(const JeuDeTraits::Trait& cherche) const {
   const std::size_t masque = Masque();
-  for (std::size_t place = hache & masque;; place = (place + 1) & masque) {
+  for (std::size_t place = cherche.hache & masque;; place = (place + 1) & masque) {
     const auto [numero, empreinte] = LisA<Case>(cases_, place);
     if (numero == 0) return std::nullopt;
-    if (empreinte != Empreinte(hache)) continue;
+    if (empreinte != Empreinte(cherche.hache)) continue;
     const auto trait = LisA<TraitHache>(traits_, numero - 1);
-    if (trait.gabarit == gabarit && trait.longueurValeur == valeur.size() &&
-        std::memcmp(valeurs_.data() + std::size_t{trait.debutValeur} * sizeof(char16_t), valeur.data(),
-                    valeur.size() * sizeof(char16_t)) == 0) {
+    if (trait.gabarit == cherche.gabarit && trait.longueurValeur == cherche.valeur.size() &&
+        std::memcmp(valeurs_.data() + std::size_t{trait.debutValeur} * sizeof(char16_t), cherche.valeur.data(),
+                    cherche.valeur.size() * sizeof(char16_t)) == 0) {
       return trait;
     }
   }
@@ -188,19 +178,15 @@ std::optional<int> ModeleGenEval::DonneClasse(Vue mot) const {
   return etiquette ? std::optional(*etiquette) : std::nullopt;
 }
 
-std::vector<float> ModeleGenEval::DonneValeursDecision(const JeuDeTraits& traits) const {
-  const std::vector<JeuDeTraits::Trait>& liste = traits.DonneTraits();
-  // The look-ups take their steps for all the features together, each step asking for what the next one reads, so
-  // that the misses of the caches overlap instead of following one another. The last step is the whole look-up.
-  std::vector<std::uint64_t> haches;
-  haches.reserve(liste.size());
-  for (const auto& [noGabarit, valeur] : liste) {
-    haches.push_back(HacheTrait(noGabarit, valeur));
-    __builtin_prefetch(cases_.data() + (haches.back() & Masque()) * sizeof(Case));
-  }
-  std::vector<float> valeurs(NombreDeDecisions());
-  for (std::size_t n = 0; n < liste.size(); ++n) {
-    const std::optional<TraitHache> trait = Cherche(liste[n].gabarit, liste[n].valeur, haches[n]);
+ModeleGenEval::ValeursDecision ModeleGenEval::DonneValeursDecision(const JeuDeTraits& traits) const {
+  const std::span<const JeuDeTraits::Trait> liste = traits.DonneTraits();
+  // The slots of all the features are asked for before the first is read, so that the misses of the caches overlap
+  // instead of following one another.
+  for (const JeuDeTraits::Trait& trait : liste)
+    __builtin_prefetch(cases_.data() + (trait.hache & Masque()) * sizeof(Case));
+  ValeursDecision valeurs{};
+  for (const JeuDeTraits::Trait& cherche : liste) {
+    const std::optional<TraitHache> trait = Cherche(cherche);
     if (!trait) continue;
     for (std::uint32_t i = trait->debutPoids; i < trait->debutPoids + trait->nombrePoids; ++i) {
       const auto [classe, poids] = LisA<PoidsDeClasse>(poids_, i);
@@ -210,14 +196,15 @@ std::vector<float> ModeleGenEval::DonneValeursDecision(const JeuDeTraits& traits
   return valeurs;
 }
 
-std::vector<ClasseProbabilite> ModeleGenEval::DonneProbabilitesParClasse(const JeuDeTraits& traits) const {
+ProbabilitesParClasse ModeleGenEval::DonneProbabilitesParClasse(const JeuDeTraits& traits) const {
   constexpr float kDecisionMax = 30;  // keeps the sum of the probabilities above zero
-  std::vector<float> valeurs = DonneValeursDecision(traits);
-  for (float& valeur : valeurs) valeur = 1 / (1 + std::exp(std::min(-valeur, kDecisionMax)));
-  if (valeurs.size() == 1) valeurs.push_back(1 - valeurs[0]);
-  const float somme = std::accumulate(valeurs.begin(), valeurs.end(), 0.0f);
-  std::vector<ClasseProbabilite> classes;
-  for (std::size_t i = 0; i < valeurs.size(); ++i) classes.push_back({etiquettes_[i], valeurs[i] / somme});
+  ValeursDecision valeurs = DonneValeursDecision(traits);
+  std::size_t nombre = NombreDeDecisions();
+  for (std::size_t i = 0; i < nombre; ++i) valeurs[i] = 1 / (1 + std::exp(std::min(-valeurs[i], kDecisionMax)));
+  if (nombre == 1) valeurs[nombre++] = 1 - valeurs[0];
+  const float somme = std::accumulate(valeurs.begin(), valeurs.begin() + nombre, 0.0f);
+  ProbabilitesParClasse classes;
+  for (std::size_t i = 0; i < nombre; ++i) classes.Ajoute({etiquettes_[i], valeurs[i] / somme});
   return classes;
 }
 

@@ -1,6 +1,7 @@
 // The linear classifiers that tell which article or preposition a context calls for, and their model files.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,21 @@ struct ClasseProbabilite {
   float probabilite;
 };
 
+// One for each class of a model, in the order of its labels; kept in place, as a verdict is asked for at every place.
+class ProbabilitesParClasse {
+ public:
+  // A model file with more classes is refused.
+  static constexpr std::size_t kNombreMax = 16;
+
+  void Ajoute(const ClasseProbabilite& classe) { classes_[nombre_++] = classe; }
+  const ClasseProbabilite* begin() const { return classes_.data(); }
+  const ClasseProbabilite* end() const { return classes_.data() + nombre_; }
+
+ private:
+  std::array<ClasseProbabilite, kNombreMax> classes_;
+  std::size_t nombre_ = 0;
+};
+
 // Reads a model in place. It keeps no read position, so all analysers share it.
 class ModeleGenEval {
  public:
@@ -47,7 +63,7 @@ class ModeleGenEval {
 
   // The label of an outcome word, compared exactly.
   std::optional<int> DonneClasse(Vue mot) const;
-  std::vector<ClasseProbabilite> DonneProbabilitesParClasse(const JeuDeTraits& traits) const;
+  ProbabilitesParClasse DonneProbabilitesParClasse(const JeuDeTraits& traits) const;
 
   // The records of the file.
   struct PoidsDeClasse {
@@ -70,9 +86,11 @@ class ModeleGenEval {
   };
 
  private:
-  std::vector<float> DonneValeursDecision(const JeuDeTraits& traits) const;
-  // Null for a feature that the model does not know. `hache` is HacheTrait's.
-  std::optional<TraitHache> Cherche(int gabarit, Vue valeur, std::uint64_t hache) const;
+  using ValeursDecision = std::array<float, ProbabilitesParClasse::kNombreMax>;
+  // The first NombreDeDecisions() are those of the model.
+  ValeursDecision DonneValeursDecision(const JeuDeTraits& traits) const;
+  // Null for a feature that the model does not know.
+  std::optional<TraitHache> Cherche(const JeuDeTraits::Trait& trait) const;
   // The feature of the first slot whose bits agree; 0 for none.
   std::uint32_t NumeroProbable(std::uint64_t hache) const;
   std::size_t Masque() const { return cases_.size() / sizeof(Case) - 1; }
@@ -101,7 +119,7 @@ class Verdict {
 
  private:
   const ModeleGenEval& modele_;
-  std::vector<ClasseProbabilite> classes_;
+  ProbabilitesParClasse classes_;
 };
 
 // The model of a data file, read once until the generators' data are unloaded. Null when the file is missing or

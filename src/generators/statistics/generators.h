@@ -75,8 +75,8 @@ class GenEvalPrepSuperflue final : public GenEvalStatistique {
  public:
   GenEvalPrepSuperflue(AnalyseurEN& analyseur, std::size_t rang);
   Vue DonnePreposition() const { return preposition_; }
-  // Called by GenEvalPrep for the prepositions that it examines.
-  void ProposeSuppression(const NoeudEN* preposition) const;
+  // Called by GenEvalPrep for the prepositions that it examines, with the features of their choice.
+  void ProposeSuppression(const NoeudEN* preposition, const TraitsPrep& traitsDuChoix) const;
 
  private:
   Vue preposition_;

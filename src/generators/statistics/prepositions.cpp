@@ -88,10 +88,11 @@ void GenEvalPrep::DebutePhrase() {
   for (const NoeudEN* prep : analyseur_.DonneHypotheseInitiale()->DonneNoeuds()) {
     if (prep->EstExclu() || !EstPrepositionConnue(prep) || ChoixEstHorsDeCause(prep)) continue;
     const ChaineN ecrite = EnMinuscules(prep->DonneMot());
-    const Verdict verdict(*classifieur_, TraitsPrep(ecrite, Precedent(prep), Suivant(prep)));
+    const TraitsPrep traits(ecrite, Precedent(prep), Suivant(prep));
+    const Verdict verdict(*classifieur_, traits);
     NoteLeMotEcrit(verdict, ecrite, kPoidsGenEval.multiplicateurPrep);
     if (const GenEvalPrepSuperflue* superflue = analyseur_.DonneGenEvalPrepSuperflue(ecrite))
-      superflue->ProposeSuppression(prep);
+      superflue->ProposeSuppression(prep, traits);
 
     for (Vue autre : Jetonise(DonneAlternatives(prep), u' ')) {
       if (Est(Suivant(prep), autre) || verdict.DonneProbabiliteClasse(autre) < kProbabiliteNegligeable) continue;
@@ -109,9 +110,9 @@ GenEvalPrepSuperflue::GenEvalPrepSuperflue(AnalyseurEN& analyseur, std::size_t r
                          TraitsPrep::kNbGabaritsSansGraphie),
       preposition_(kPrepositionsStatistiques[rang]) {}
 
-void GenEvalPrepSuperflue::ProposeSuppression(const NoeudEN* prep) const {
+void GenEvalPrepSuperflue::ProposeSuppression(const NoeudEN* prep, const TraitsPrep& traitsDuChoix) const {
   if (!EstActif() || SuppressionEstHorsDeCause(prep)) return;
-  const Verdict verdict(*classifieur_, TraitsPrep(Precedent(prep), Suivant(prep)));
+  const Verdict verdict(*classifieur_, TraitsPrep::SansGraphie(traitsDuChoix));
   const float multiplicateur = DonnePoidsPrepSuperflue(preposition_);
   NoteLeMotEcrit(verdict, preposition_, multiplicateur);
   if (verdict.DonneProbabiliteClasse(kAucunMot) < kProbabiliteNegligeable) return;

@@ -1,9 +1,9 @@
 // N-gram language models, and the n-grams that they are asked about. Scores are natural logarithms.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -36,44 +36,48 @@ class ModeleDeLangueJ1 final : public ModeleDeLangue {
   std::shared_ptr<const TableNgrammes> table_;
 };
 
-class Ngram;
-
-// An n-gram that is being looked for.
-struct CleNgram {
-  std::uint64_t empreinte;
-  std::span<const ChaineN> mots;
-};
-
-struct CompareNgrams {
-  using is_transparent = void;
-  bool operator()(const CleNgram& a, const CleNgram& b) const;
-};
-
-// Owns the n-grams asked about; clear() it between texts.
-using CacheNgrams = std::set<Ngram, CompareNgrams>;
-
-// Consecutive words, the one being scored last. It remembers its score, since the readings of a sentence share
-// most of their n-grams.
-class Ngram {
+// The scores of the n-grams asked about, since the readings of a sentence share most of them; clear() it between
+// texts. A table of open addressing over the words of its n-grams, all in one text.
+class CacheNgrams {
  public:
-  explicit Ngram(const CleNgram& cle);
-  operator CleNgram() const { return {empreinte_, mots_}; }
-
-  // The n-gram of these words, added to the cache when it is not there. Valid until the cache is emptied.
-  static const Ngram* DonneNgram(std::span<const ChaineN> mots, CacheNgrams& cache);
-
-  // Appends every n-gram of `ordreMin` to `ordreMax` words that holds the word at `position`, as its words joined
-  // by "_": the shorter first, then from left to right.
-  static void DonneNGramsAutourDe(std::span<const ChaineN> mots, std::vector<ChaineN>& ngrams, int position,
-                                  int ordreMin, int ordreMax);
-
-  double DonneLogProb(const ModeleDeLangue& modele) const;
+  // Of the last word after the others; the model is asked only about an n-gram that it has not scored yet.
+  double DonneLogProb(const ModeleDeLangue& modele, std::span<const ChaineN> mots);
+  void clear();
 
  private:
-  std::uint64_t empreinte_;
-  std::vector<ChaineN> mots_;
-  mutable const ModeleDeLangue* dernierModele_ = nullptr;
-  mutable double dernierScore_ = 0;
+  struct Entree {
+    std::uint64_t empreinte;
+    std::uint32_t debut;   // of its words in `mots_`, each after its length in two units
+    std::uint32_t taille;  // of its words with their lengths
+    const ModeleDeLangue* modele;
+    double score;
+  };
+  static std::uint64_t Empreinte(std::span<const ChaineN> mots);
+  bool EstNgram(const Entree& entree, std::span<const ChaineN> mots) const;
+  void Agrandis();
+
+  std::vector<std::uint32_t> cases_;  // a power of two of them, each 0 or its entry from 1, at most half full
+  std::vector<Entree> entrees_;
+  std::u16string mots_;
 };
+
+namespace Ngram {
+
+// Appends every n-gram of `ordreMin` to `ordreMax` words that holds the word at `position`, as its words joined by
+// "_": the shorter first, then from left to right.
+void DonneNGramsAutourDe(std::span<const ChaineN> mots, std::vector<ChaineN>& ngrams, int position, int ordreMin,
+                         int ordreMax);
+
+// Calls `f(debut, ordre)` for each of those n-grams among `nombre` words, in the same order.
+template <class Fonction>
+void PourLesNGramsAutourDe(int nombre, int position, int ordreMin, int ordreMax, Fonction&& f) {
+  for (int ordre = std::max(ordreMin, 1); ordre <= ordreMax; ++ordre) {
+    for (int debut = std::max(position - ordre + 1, 0); debut <= position && debut + ordre <= nombre; ++debut) {
+      f(debut, ordre);
+    }
+  }
+}
+
+}  // namespace Ngram
 
 }  // namespace parlix

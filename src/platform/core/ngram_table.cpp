@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -59,6 +60,8 @@ void TableNgrammes::Ecris(FluxSortie& flux, Genre genre, int ordre, std::span<co
 }
 
 TableNgrammes::TableNgrammes(FluxEntree flux, Genre attendu) : genre_(attendu) {
+  static std::atomic<std::uint64_t> tables = 0;
+  numero_ = ++tables;
   flux.LisSignature(kSignature);
   const auto genre = flux.Lis<std::uint16_t>();
   flux.Exige(genre == static_cast<int>(attendu),

@@ -49,6 +49,8 @@ class TableNgrammes {
 
   Genre DonneGenre() const { return genre_; }
   int DonneOrdre() const { return ordre_; }
+  // Different for each table ever read, so that what was learnt of one is never taken for another's.
+  std::uint64_t DonneNumero() const { return numero_; }
 
   std::optional<Valeurs> Cherche(Composante composante, Jeton jeton) const;
 
@@ -61,6 +63,7 @@ class TableNgrammes {
 
   Genre genre_;
   int ordre_;
+  std::uint64_t numero_;
   std::size_t nbCases_;
   const char* cases_;
 };

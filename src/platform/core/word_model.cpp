@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <tuple>
+#include <vector>
 
 #include "platform/core/unknown_words.h"
 
@@ -29,6 +31,14 @@ constexpr double kCoutCapitales = 2;
 
 Jeton JetonDe(Vue mot) { return std::ranges::any_of(mot, EstChiffre) ? Hache(NormaliseChiffres(mot)) : Hache(mot); }
 
+// JetonDe(EnMinuscules(mot)), with no copy on the heap but of a very long word.
+Jeton JetonEnMinuscules(Vue mot) {
+  std::array<char16_t, 32> minuscules;
+  if (mot.size() > minuscules.size()) return JetonDe(EnMinuscules(mot));
+  std::ranges::transform(mot, minuscules.begin(), Minuscule);
+  return JetonDe(Vue(minuscules.data(), mot.size()));
+}
+
 bool EstClitique(Vue mot) { return mot.size() > 1 && mot[0] == u'\'' && EstLettre(mot[1]); }
 bool FinitUnePhrase(Vue mot) { return mot == u"." || mot == u"!" || mot == u"?"; }
 
@@ -47,6 +57,44 @@ class PetiteListe {
   // Each word may bring a full stop and the start of a sentence with it.
   std::array<Element, 3 * TableNgrammes::kOrdreMax> elements_{};
   std::size_t taille_ = 0;
+};
+
+// What ProbPonctuation gave after a history of the prose model, since the readings of a sentence and the n-grams
+// around one place share most of theirs: half of the asking, on web text. Each thread keeps the last few thousand,
+// one a slot.
+class MemoPonctuation {
+ public:
+  struct Cle {
+    Cle() = default;
+    Cle(const TableNgrammes& table, std::span<const Jeton> historique)
+        : table(table.DonneNumero()), nombre(historique.size()) {
+      std::ranges::copy(historique, jetons.begin());
+    }
+    bool operator==(const Cle&) const = default;
+
+    std::uint64_t table = 0;  // 0 for an empty slot
+    std::size_t nombre = 0;
+    std::array<Jeton, TableNgrammes::kOrdreMax - 1> jetons{};
+  };
+  struct Case {
+    Cle cle;
+    double prob;
+  };
+
+  static MemoPonctuation& DuFil() {
+    thread_local MemoPonctuation memo;
+    return memo;
+  }
+  // The slot of the key, which holds it or is to be given it.
+  Case& Donne(const Cle& cle) {
+    std::uint64_t h = cle.table;
+    for (std::size_t i = 0; i < cle.nombre; ++i) h = std::rotl(h, 17) ^ cle.jetons[i];
+    return cases_[(h * 0x9E3779B97F4A7C15ull) >> (64 - kBitsCases)];
+  }
+
+ private:
+  static constexpr int kBitsCases = 12;
+  std::vector<Case> cases_ = std::vector<Case>(std::size_t{1} << kBitsCases);
 };
 
 // Reads words one after the other, keeping the history of both components.
@@ -86,7 +134,7 @@ class Melange {
     }
     const bool aUneMajuscule = std::ranges::any_of(texte, EstMajuscule);
     const Mot mot = {texte, aUneMajuscule, debutePhrase || apresFinDePhrase_,
-                     aUneMajuscule ? JetonDe(EnMinuscules(texte)) : JetonDe(texte)};
+                     aUneMajuscule ? JetonEnMinuscules(texte) : JetonDe(texte)};
     const double part = apresPonctuation_ ? kPartCouranteApresPonctuation : kPartCourante;
     const double partDesMots = evalue ? 1 - ProbPonctuation() : 0;
     const double prose = LisDansProse(mot, evalue);
@@ -101,6 +149,9 @@ class Melange {
   // That a mark comes next. The large model must leave room for it, or a missing comma would cost nothing.
   double ProbPonctuation() const {
     static const Jeton kMarques[] = {Hache(u","), Hache(u"."), Hache(u"-")};
+    const MemoPonctuation::Cle cle(table_, prose_.Derniers(TableNgrammes::kOrdreMax - 1));
+    MemoPonctuation::Case& memo = MemoPonctuation::DuFil().Donne(cle);
+    if (memo.cle == cle) return memo.prob;
     double prob = 0;
     for (Jeton marque : kMarques) {
       PetiteListe<Jeton> suite = prose_;
@@ -108,26 +159,29 @@ class Melange {
       const auto logProb = table_.DonneLogProb(Composante::Prose, suite.Derniers(TableNgrammes::kOrdreMax));
       prob += logProb ? std::exp(*logProb) : 0;
     }
-    return std::min(prob, kProbMaxPonctuation);
+    memo = {cle, std::min(prob, kProbMaxPonctuation)};
+    return memo.prob;
   }
 
   double LisDansProse(const Mot& mot, bool evalue) {
     Jeton jeton = mot.aUneMajuscule ? JetonDe(mot.texte) : mot.minuscules;
     double logPart = 0;
-    if (!table_.Cherche(Composante::Prose, jeton)) std::tie(jeton, logPart) = DonneRemplacant(mot);
+    if (!table_.Cherche(Composante::Prose, jeton)) std::tie(jeton, logPart) = DonneRemplacant(mot, evalue);
     prose_.Ajoute(jeton);
     if (!evalue) return 0;
     return logPart + table_.DonneLogProb(Composante::Prose, prose_.Derniers(TableNgrammes::kOrdreMax))
                          .value_or(kLogPartDesMotsRares);
   }
 
-  // The token that stands for a word outside the prose model's vocabulary, and the word's share of it.
-  std::pair<Jeton, double> DonneRemplacant(const Mot& mot) const {
+  // The token that stands for a word outside the prose model's vocabulary, and the word's share of it, which only a
+  // word that is scored needs.
+  std::pair<Jeton, double> DonneRemplacant(const Mot& mot, bool evalue) const {
     const auto casse = table_.Cherche(Composante::Casse, mot.minuscules);
     const bool peutEtreUnNom = mot.aUneMajuscule && (!casse || casse->repli > kLogProbMajusculeDUnNom);
     if (mot.aUneMajuscule && !peutEtreUnNom && table_.Cherche(Composante::Prose, mot.minuscules)) {
       return {mot.minuscules, mot.debutePhrase ? 0 : -kCoutMajuscule};
     }
+    if (!evalue) return {Hache(peutEtreUnNom ? kNomRare : kMotRare), 0};
     // Codes and signs are no more misspellings than names are.
     double logFrequence = peutEtreUnNom || !EstLettre(PremierCar(mot.texte))
                               ? EstimeLogFrequenceDuNom(mot.texte)

@@ -4,8 +4,13 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <list>
+#include <optional>
+#include <set>
 
 #include "platform/core/data_files.h"
+#include "platform/core/ngram_table.h"
+#include "platform/core/word_model.h"
 #include "support/folders.h"
 
 namespace parlix {
@@ -44,14 +49,16 @@ TEST(TextScoring, CutsContractionsStopsAndQuotes) {
   }
 }
 
+struct Espion : ModeleDeLangue {
+  double DonneLogProb(std::span<const ChaineN> mots) const override {
+    questions.push_back(Joints(mots));
+    return -1;
+  }
+  mutable std::vector<std::string> questions;
+};
+
 TEST(TextScoring, AsksOnceAboutEachNgramOfTheNormalisedText) {
-  struct Espion : ModeleDeLangue {
-    double DonneLogProb(std::span<const ChaineN> mots) const override {
-      questions.push_back(Joints(mots));
-      return -1;
-    }
-    mutable std::vector<std::string> questions;
-  } modele;
+  Espion modele;
   CacheNgrams cache;
   EXPECT_EQ(DonneLogProbTexte(modele, cache, u"THE CAT SAW I", true, 3, true), -4);
   EXPECT_EQ(DonneLogProbTexte(modele, cache, u"The cat saw me", false, 3, true), -4);
@@ -100,11 +107,63 @@ TEST(TextScoring, ScoresAReadingOnlyWhereItDiffersFromItsNeighbour) {
   }
 }
 
+TEST(Ngram, IsScoredOnceUntilTheCacheIsClearedWhateverItHoldsBeside) {
+  // A score of its own for each n-gram, which tells whether the right one was found.
+  struct Compteur : Espion {
+    double DonneLogProb(std::span<const ChaineN> mots) const override {
+      return -(Espion::DonneLogProb(mots) + std::ssize(questions));
+    }
+  } modele;
+  // Words that join the same, and enough n-grams besides to grow the table several times.
+  std::vector<std::vector<ChaineN>> ngrams = {{u"ab", u"c"}, {u"a", u"bc"}, {u"abc"}};
+  for (int i = 0; i < 3000; ++i) ngrams.push_back({u"x", ChaineN::DepuisNombre(i)});
+  CacheNgrams cache;
+  std::vector<double> scores;
+  for (const auto& ngram : ngrams) scores.push_back(cache.DonneLogProb(modele, ngram));
+  for (std::size_t i = 0; i < ngrams.size(); ++i) EXPECT_EQ(cache.DonneLogProb(modele, ngrams[i]), scores[i]);
+  EXPECT_EQ(modele.questions.size(), ngrams.size());
+  EXPECT_EQ(std::set(scores.begin(), scores.end()).size(), ngrams.size());
+
+  cache.clear();
+  EXPECT_NE(cache.DonneLogProb(modele, ngrams[1]), scores[1]);
+  EXPECT_EQ(modele.questions.back(), "a|bc");
+  Espion autre;
+  cache.DonneLogProb(autre, ngrams[1]);
+  EXPECT_THAT(autre.questions, testing::ElementsAre("a|bc"));
+}
+
 TEST(Ngram, ListsThoseAroundAPlace) {
   const std::vector<ChaineN> mots = {u"a", u"X", u"b", u"c"};
   std::vector<ChaineN> ngrams;
   Ngram::DonneNGramsAutourDe(mots, ngrams, 1, 2, 5);
   EXPECT_EQ(Joints(ngrams), "a_X|X_b|a_X_b|X_b_c|a_X_b_c");
+}
+
+TEST(WordModel, TakesTheOddsOfAMarkFromItsOwnTableEvenWhereAnotherStood) {
+  // After "a", a comma is likely in the first and third tables and not in the second, which is read where the first
+  // stood: "b" is left with less or more of the mixture.
+  const auto entrees = [](float logProbVirgule) {
+    const auto cle = [](Composante composante, Vue mot) {
+      const Jeton jeton = Hache(mot);
+      return TableNgrammes::DonneCle(composante, std::span(&jeton, 1));
+    };
+    return std::vector<TableNgrammes::Entree>{{cle(Composante::Prose, u"a"), {-1, 0}},
+                                              {cle(Composante::Prose, u"b"), {-2, 0}},
+                                              {cle(Composante::Prose, u","), {logProbVirgule, 0}},
+                                              {cle(Composante::Courante, u"a"), {-1, 0}},
+                                              {cle(Composante::Courante, u"b"), {-1, 0}}};
+  };
+  const std::vector<ChaineN> mots = {u"a", u"b"};
+  std::list<FluxSortie> images;  // the bytes outlive their table
+  std::optional<TableNgrammes> table;
+  std::vector<double> scores;
+  for (const float logProbVirgule : {-0.5f, -5.0f, -0.5f}) {
+    TableNgrammes::Ecris(images.emplace_back(), TableNgrammes::Genre::Mots, 2, entrees(logProbVirgule));
+    table.emplace(FluxEntree(images.back().Octets()), TableNgrammes::Genre::Mots);
+    scores.push_back(DonneLogProbMot(*table, mots));
+  }
+  EXPECT_LT(scores[0], scores[1]);
+  EXPECT_EQ(scores[0], scores[2]);
 }
 
 TEST(WordModel, PrefersTheRightText) {
