@@ -3,6 +3,10 @@
 
 #include <algorithm>
 #include <iostream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 
 #include "analysis/analyser.h"
 #include "analysis/results/result.h"
@@ -39,14 +43,92 @@ void BuildRules(const StepContext& context) {
   const FichiersRegles files = EcrisRegles(rules.compiler.Rules());
   EcrisFichier(context.Output(kNomReglesCorrAnglais), files.regles);
   EcrisFichier(context.Output(kNomIndexReglesCorrAnglais), files.index);
-  fmt::print("  {} rules; {} actions and messages unused (parlix-databuild rules --unused)\n",
+  fmt::print("  {} rules; {} conditions, actions and messages unused (parlix-databuild rules --unused)\n",
              rules.compiler.Rules().size(), rules.compiler.UnusedCallbacks().size());
+}
+
+// Where each identifier of the module's code stands, registrations, declarations and comments aside: a callback that
+// no rule names may still be called there directly.
+class CodeCallers {
+ public:
+  explicit CodeCallers(const std::string& folder) {
+    static const std::regex kDeclaration(R"((^|[^\w:.>])(bool|Message|void|int|double|auto)\s+(\w+)\s*\()");
+    static const std::regex kFixedMessage(R"re(\{\s*"(\w+)",)re");
+    static const std::regex kIdentifier(R"([A-Za-z_]\w*)");
+    for (const std::string& path : ListFiles(folder)) {
+      if (!path.ends_with(".cpp") && !path.ends_with(".h")) continue;
+      const std::string file = path.substr(folder.size() + 1);
+      std::istringstream text(ReadText(path));
+      int registering = 0;  // the depth of brackets of a registration that goes on
+      for (std::string line; std::getline(text, line);) {
+        line = line.substr(0, line.find("//"));
+        if (registering > 0 || line.find("ENREGISTRE(") != std::string::npos ||
+            line.find("registre.Ajoute(") != std::string::npos || line.find("Implique(") != std::string::npos ||
+            line.find("ExigeEtiquette(") != std::string::npos) {
+          registering += static_cast<int>(std::count(line.begin(), line.end(), '(')) -
+                         static_cast<int>(std::count(line.begin(), line.end(), ')'));
+          registering = std::max(registering, 0);
+          continue;
+        }
+        std::set<std::string> declared;
+        for (auto match = std::sregex_iterator(line.begin(), line.end(), kDeclaration); match != std::sregex_iterator();
+             ++match)
+          declared.insert((*match)[3]);
+        for (auto match = std::sregex_iterator(line.begin(), line.end(), kFixedMessage);
+             match != std::sregex_iterator(); ++match)
+          declared.insert((*match)[1]);
+        for (auto match = std::sregex_iterator(line.begin(), line.end(), kIdentifier); match != std::sregex_iterator();
+             ++match) {
+          if (!declared.contains(match->str())) files_[match->str()].insert(file);
+        }
+        if (line.find("void Enregistre") != std::string::npos) {
+          static const std::regex kTopic(R"(void Enregistre(\w+)\s*\(\s*RegistreFonctionsRegles)");
+          if (std::smatch topic; std::regex_search(line, topic, kTopic)) topics_[topic[1]] = file;
+        }
+      }
+    }
+  }
+
+  // The files that use `name`, one after the other; empty when none does.
+  std::string Files(std::string_view name) const {
+    const auto found = files_.find(std::string(name));
+    if (found == files_.end()) return {};
+    std::string files;
+    for (const std::string& file : found->second) files += (files.empty() ? "" : " ") + file;
+    return files;
+  }
+  std::string TopicFile(std::string_view topic) const {
+    const auto found = topics_.find(std::string(topic));
+    return found == topics_.end() ? std::string(topic.empty() ? "(registry)" : topic) : found->second;
+  }
+
+ private:
+  std::map<std::string, std::set<std::string>> files_;
+  std::map<std::string, std::string> topics_;
+};
+
+// One line a callback that no rule names: its kind, its name, the file of its topic, and the code that calls it.
+void ListUnused(const RuleCompiler& compiler) {
+  const CodeCallers callers("src");
+  constexpr std::pair<GenreRappel, std::string_view> kKinds[] = {
+      {GenreRappel::Condition, "condition"}, {GenreRappel::Action, "action"}, {GenreRappel::Message, "message"}};
+  std::size_t uncalled = 0, count = 0;
+  for (const auto& [kind, label] : kKinds) {
+    for (const std::string_view name : compiler.UnusedCallbacks(kind)) {
+      const std::string files = callers.Files(name);
+      ++count;
+      if (files.empty()) ++uncalled;
+      fmt::print("{}\t{}\t{}\t{}\n", label, name, callers.TopicFile(compiler.Registry().DonneSujet(kind, name)),
+                 files.empty() ? "called by nothing" : "called in " + files);
+    }
+  }
+  fmt::print(stderr, "{} callbacks named by no rule, {} of them called by no other code\n", count, uncalled);
 }
 
 int RunExamples(const Command::Arguments& topics) {
   const CompiledRules rules(kRulesFolder);
   if (topics == Command::Arguments{"--unused"}) {
-    for (const std::string_view name : rules.compiler.UnusedCallbacks()) fmt::print("{}\n", name);
+    ListUnused(rules.compiler);
     return 0;
   }
   // A topic is named by its file, whichever family's folder holds it.

@@ -361,17 +361,33 @@ void RuleCompiler::CompileFolder(const std::string& folder) {
   if (!faults.empty()) throw RuleError("the rules do not compile:" + faults);
 }
 
-std::vector<std::string_view> RuleCompiler::UnusedCallbacks() const {
+namespace {
+
+void NameConditions(const TestNoeud& test, std::set<std::string_view>& used) {
+  if (test.sorte == TestNoeud::Sorte::Condition) used.insert(test.rappel.nom);
+  for (const TestNoeud& operand : test.operandes) NameConditions(operand, used);
+}
+
+}  // namespace
+
+std::vector<std::string_view> RuleCompiler::UnusedCallbacks(GenreRappel kind) const {
   std::set<std::string_view> used;
   for (const RegleCorrection& rule : rules_) {
     used.insert(rule.message.nom);
     for (const ActionRegle& action : rule.actions) used.insert({action.action.nom, action.message.nom});
+    for (const ElementRegle& element : rule.elements) NameConditions(element.test, used);
   }
   std::vector<std::string_view> unused;
-  for (const GenreRappel kind : {GenreRappel::Action, GenreRappel::Message}) {
-    for (const std::string_view name : shared_.registry->DonneNoms(kind)) {
-      if (!used.contains(name)) unused.push_back(name);
-    }
+  for (const std::string_view name : shared_.registry->DonneNoms(kind)) {
+    if (!used.contains(name)) unused.push_back(name);
+  }
+  return unused;
+}
+
+std::vector<std::string_view> RuleCompiler::UnusedCallbacks() const {
+  std::vector<std::string_view> unused;
+  for (const GenreRappel kind : {GenreRappel::Condition, GenreRappel::Action, GenreRappel::Message}) {
+    for (const std::string_view name : UnusedCallbacks(kind)) unused.push_back(name);
   }
   return unused;
 }

@@ -32,8 +32,9 @@ class RuleCompiler {
   const RegistreFonctionsRegles& Registry() const { return *shared_.registry; }
   const std::vector<RegleCorrection>& Rules() const { return rules_; }
   const std::vector<RuleExample>& Examples() const { return examples_; }
-  // The registered actions and messages that no rule names.
+  // The registered conditions, actions and messages that no rule names, by kind and then by name.
   std::vector<std::string_view> UnusedCallbacks() const;
+  std::vector<std::string_view> UnusedCallbacks(GenreRappel kind) const;
 
  private:
   RuleNames shared_;

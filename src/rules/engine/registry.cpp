@@ -17,6 +17,8 @@ struct RegistreFonctionsRegles::Tables {
   std::unordered_map<std::string_view, Rappel> parGenre[3];
   std::multimap<std::string_view, Vue> etiquettes;
   std::map<std::string_view, Vue> implications;
+  std::unordered_map<std::string_view, std::string_view> sujets[3];
+  std::string_view sujetCourant;
 };
 
 RegistreFonctionsRegles::RegistreFonctionsRegles() : tables_(std::make_unique<Tables>()) {}
@@ -25,9 +27,12 @@ RegistreFonctionsRegles::~RegistreFonctionsRegles() = default;
 void RegistreFonctionsRegles::Remplis() {
   Ajoute("EstNoeud", [](const NoeudEN* noeud) { return noeud != nullptr; });
   Ajoute("InsereSymboleMesure", [](CorrectionCandidate&) { return true; });
-#define SUJET(nom) Enregistre##nom(*this);
+#define SUJET(nom)              \
+  tables_->sujetCourant = #nom; \
+  Enregistre##nom(*this);
 #include "rules/library/topics.inc"
 #undef SUJET
+  tables_->sujetCourant = {};
 }
 
 void RegistreFonctionsRegles::Vide() { *tables_ = {}; }
@@ -59,6 +64,7 @@ void RegistreFonctionsRegles::Insere(std::string_view nom, Rappel rappel) {
                             : rappel.action  ? GenreRappel::Action
                                              : GenreRappel::Message;
   tables_->De(genre)[nom] = rappel;
+  tables_->sujets[static_cast<int>(genre)][nom] = tables_->sujetCourant;
 }
 
 Rappel RegistreFonctionsRegles::Cherche(GenreRappel genre, std::string_view nom) const {
@@ -91,6 +97,12 @@ std::vector<std::string_view> RegistreFonctionsRegles::DonneConditionsAvecImplic
   std::vector<std::string_view> noms;
   for (const auto& entree : tables_->implications) noms.push_back(entree.first);
   return noms;
+}
+
+std::string_view RegistreFonctionsRegles::DonneSujet(GenreRappel genre, std::string_view nom) const {
+  const auto& sujets = tables_->sujets[static_cast<int>(genre)];
+  const auto entree = sujets.find(nom);
+  return entree == sujets.end() ? std::string_view() : entree->second;
 }
 
 }  // namespace parlix

@@ -89,6 +89,8 @@ class RegistreFonctionsRegles {
   // Empty when the condition declares nothing.
   Vue DonneImplication(std::string_view nom) const;
   std::vector<std::string_view> DonneConditionsAvecImplication() const;
+  // The topic whose `Enregistre…` registered `nom` ("Prepositions"); empty for the registry's own names.
+  std::string_view DonneSujet(GenreRappel genre, std::string_view nom) const;
 
  private:
   void Insere(std::string_view nom, Rappel rappel);

@@ -83,7 +83,7 @@ rule r
   ASSERT_EQ(compiler.Examples().size(), 4u);
   EXPECT_EQ(VersUtf8(compiler.Examples()[2].expected), "cat 4");
   EXPECT_EQ(VersUtf8(compiler.Examples()[3].text), "It costs $5.");
-  EXPECT_THAT(compiler.UnusedCallbacks(), testing::ElementsAre("Keep", "MsgVerb"));
+  EXPECT_THAT(compiler.UnusedCallbacks(), testing::ElementsAre("Always", "Keep", "MsgVerb"));
 }
 
 // What a condition implies is tested before it, under a negation too, where it changes nothing.
