@@ -13,6 +13,7 @@
 #include "host/command.h"
 #include "host/finding_format.h"
 #include "host/line_reader.h"
+#include "host/markdown_reader.h"
 #include "host/start_up.h"
 #include "platform/core/data_files.h"
 #include "platform/core/preferences.h"
@@ -53,7 +54,9 @@ CheckedLine CheckLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
   if (input.line->text.empty() || input.line->isCode) return {input.line};
   try {
     const TexteDecoupay text(std::move(input.paragraphs));
-    return {input.line, RelisParagraphe(analyser, text, input.position, views)};
+    std::vector<Constat> findings = RelisParagraphe(analyser, text, input.position, views);
+    DropFindingsInCode(*input.line, findings);
+    return {input.line, std::move(findings)};
   } catch (const std::exception& error) {
     return {input.line, {}, std::string("the analysis failed: ") + error.what()};
   }
@@ -66,12 +69,11 @@ CheckedLine FixLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
   std::vector<std::shared_ptr<const Line>> versions = {input.line};
   CheckedLine checked = CheckLine(analyser, input, views);
   for (int round = 1; round < kFixRounds && checked.failure.empty() && !checked.findings.empty(); ++round) {
-    Line fixed = *checked.line;
-    fixed.text = AppliqueConstats(fixed.text, checked.findings);
-    if (fixed.text == checked.line->text) break;
-    const auto seen = std::ranges::find_if(versions, [&](const auto& version) { return version->text == fixed.text; });
+    Line fixed = WithCorrections(*checked.line, checked.findings);
+    if (fixed.bytes == checked.line->bytes) break;
+    const auto seen =
+        std::ranges::find_if(versions, [&](const auto& version) { return version->bytes == fixed.bytes; });
     if (seen != versions.end()) return {*seen};
-    fixed.bytes = VersUtf8(fixed.text);
     input.paragraphs[input.position] = fixed.text;
     input.line = std::make_shared<const Line>(std::move(fixed));
     versions.push_back(input.line);
@@ -109,7 +111,7 @@ class Printer {
   std::string Format(const Line& line, const std::vector<Constat>& findings) const {
     if (output_ == Output::kReader) return FormatForReader(file_, line, findings, colour_);
     if (output_ == Output::kJson) return FormatAsJson(file_, line, findings);
-    return line.before + (findings.empty() ? line.bytes : VersUtf8(AppliqueConstats(line.text, findings))) + line.after;
+    return line.before + (findings.empty() ? line.bytes : WithCorrections(line, findings).bytes) + line.after;
   }
 
   bool IsNameSeenBefore(const Line& line, const Constat& finding) {

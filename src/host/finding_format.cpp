@@ -79,10 +79,10 @@ std::string FormatForReader(const std::string& file, const Line& line, const std
   for (const Constat& finding : findings) {
     cursor.MoveTo(finding.etendue.debut);
     const std::string_view style = finding.remplacement ? kRed : kYellow;
-    out += fmt::format("{} {} {} [{}]\n", paint(kBold, fmt::format("{}:{}:{}:", file, line.number, cursor.Column())),
-                       paint(style, fmt::format("{}:", DonneGravite(finding).nom)),
-                       Printable(SansMarquesDEmphase(finding.erreur->DonneTexte())),
-                       finding.erreur->DonneIdentificateur());
+    out += fmt::format(
+        "{} {} {} [{}]\n", paint(kBold, fmt::format("{}:{}:{}:", file, cursor.Number(), cursor.Column())),
+        paint(style, fmt::format("{}:", DonneGravite(finding).nom)),
+        Printable(SansMarquesDEmphase(finding.erreur->DonneTexte())), finding.erreur->DonneIdentificateur());
 
     const ChaineN before = TextBefore(line.text, finding.etendue.debut);
     const Vue span = Span(line, finding);
@@ -108,10 +108,10 @@ std::string FormatAsJson(const std::string& file, const Line& line, const std::v
     const std::string text = VersUtf8(Span(line, finding));
     const Json object = {
         {"file", file},
-        {"line", line.number},
+        {"line", cursor.Number()},
         {"column", cursor.Column()},
         {"start", cursor.Byte()},
-        {"end", cursor.Byte() + text.size()},
+        {"end", cursor.Byte() + cursor.Bytes(finding.etendue.debut, finding.etendue.fin)},
         {"text", text},
         {"replacement", finding.remplacement ? Json(VersUtf8(*finding.remplacement)) : Json()},
         {"replacements", finding.remplacement ? Json::array({VersUtf8(*finding.remplacement)}) : Json::array()},

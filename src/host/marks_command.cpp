@@ -13,10 +13,8 @@ namespace {
 // Line, start and end (bytes in the line), filter and text, with tabs between them.
 void PrintMark(const Line& line, LineCursor& cursor, int start, int end, Vue filter) {
   cursor.MoveTo(start);
-  const long offset = cursor.Byte();
-  cursor.MoveTo(end);
-  PrintLine(fmt::format("{}\t{}\t{}\t{}\t{}", line.number, offset, cursor.Byte(), VersUtf8(filter),
-                        Printable(SousVue(line.text, start, end - start))));
+  PrintLine(fmt::format("{}\t{}\t{}\t{}\t{}", cursor.Number(), cursor.Byte(), cursor.Byte() + cursor.Bytes(start, end),
+                        VersUtf8(filter), Printable(SousVue(line.text, start, end - start))));
 }
 
 void PrintResult(const Line& line, LineCursor& cursor, const ResAnalyseImpl& result) {

@@ -26,10 +26,11 @@ TEST(Check, ReportsAsACompilerDoes) {
   EXPECT_EQ(propre.sortie + propre.erreurs, "");
 }
 
+// Both count from after a byte-order mark, as an editor does.
 TEST(Check, CountsCharactersForColumnsAndBytesForSpans) {
   EXPECT_THAT(
       ExecuteParlix("check --json -", "\xEF\xBB\xBF😀 The café had a old sign.").sortie,
-      testing::StartsWith(R"({"file":"<stdin>","line":1,"column":16,"start":22,"end":23,"text":"a","replacement":"an",)"
+      testing::StartsWith(R"({"file":"<stdin>","line":1,"column":16,"start":19,"end":20,"text":"a","replacement":"an",)"
                           R"("replacements":["an"],"severity":"error","level":2,"view":"language",)"
                           R"("code":"EN_A_vs_An","message":"An should)"));
 }
