@@ -224,6 +224,9 @@ class InlineReader {
 
   std::size_t Keep(std::size_t i, bool isCode) {
     const Unit& unit = units_[i];
+    isCode |= i < nameEnd_ || citedFrom_ >= 0;
+    if (!isCode && unit.character == u'(') ++parentheses_;
+    if (!isCode && unit.character == u')' && parentheses_ > 0) --parentheses_;
     text_ += unit.character;
     prose_.from.push_back(unit.from);
     prose_.to.push_back(unit.to);
@@ -268,7 +271,15 @@ class InlineReader {
     const char16_t after = At(i + length);
     const bool isMarkup = !(IsBlankUnit(before) && IsBlankUnit(after)) &&
                           !(units_[i].character == u'_' && IsWordUnit(before) && IsWordUnit(after));
-    if (isMarkup) return i + length;
+    if (isMarkup) {
+      // What is set in italics between brackets is a word cited, an example more often than a use: "(*teached*)".
+      const bool opens = !IsWordUnit(before) && !IsBlankUnit(after);
+      const bool closes = !IsBlankUnit(before) && !IsWordUnit(after) && !opens;
+      if (opens && parentheses_ > 0 && citedFrom_ < 0) citedFrom_ = emphasis_;
+      if (opens) ++emphasis_;
+      if (closes && emphasis_ > 0 && --emphasis_ <= citedFrom_) citedFrom_ = -1;
+      return i + length;
+    }
     for (std::size_t mark = i; mark < i + length; ++mark) Keep(mark, false);
     return i + length;
   }
@@ -289,6 +300,11 @@ class InlineReader {
       }
     }
     if (close == kNone || close + 1 >= units_.size()) return false;
+    bool isName = true, hasDot = false;  // [data/sources.md](...) names a file
+    for (std::size_t inside = open + 1; inside < close; ++inside) {
+      isName &= !IsBlankUnit(At(inside));
+      hasDot |= At(inside) == u'.' || At(inside) == u'/';
+    }
     const char16_t opener = At(close + 1);
     if (opener != u'(' && opener != u'[') return false;
     const char16_t closer = opener == u'(' ? u')' : u']';
@@ -298,6 +314,7 @@ class InlineReader {
       if (unit == opener) ++depth;
       if (unit == closer && --depth == 0) {
         skips_[close] = i + 1;
+        if (isName && hasDot) nameEnd_ = close;
         return true;
       }
     }
@@ -332,6 +349,10 @@ class InlineReader {
   Prose& prose_;
   ChaineN& text_;
   std::map<std::size_t, std::size_t> skips_;  // from the closing bracket of a link to the end of its address
+  std::size_t nameEnd_ = 0;                   // of the text of a link that is a file's name or an address
+  int parentheses_ = 0;                       // open in the text so far
+  int emphasis_ = 0;                          // open emphasis marks
+  int citedFrom_ = -1;                        // the depth of emphasis where a cited word began
 };
 
 // The lines of a paragraph as one Line, with the map from its text to its bytes.
