@@ -2,11 +2,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <unordered_set>
 
@@ -190,7 +192,15 @@ class Pipeline {
   std::exception_ptr error_;
 };
 
-// The files named, a folder standing for its .txt and .md files, in the order of their names.
+// "notes.txt", "README.MD".
+bool IsText(const std::filesystem::path& path) {
+  std::string extension = path.extension();
+  std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
+  return extension == ".txt" || extension == ".md";
+}
+
+// The files named, a folder standing for the .txt and .md files in it and in its folders, in the order of their
+// names. Hidden folders are skipped, and so are links that lead back into a folder, and what is not a file.
 std::vector<std::string> ListInputs(const std::vector<std::string>& paths) {
   namespace fs = std::filesystem;
   std::vector<std::string> inputs;
@@ -201,9 +211,18 @@ std::vector<std::string> ListInputs(const std::vector<std::string>& paths) {
       continue;
     }
     std::vector<std::string> texts;
-    for (const fs::directory_entry& entry : fs::directory_iterator(path, error)) {
-      const std::string extension = entry.path().extension();
-      if (entry.is_regular_file(error) && (extension == ".txt" || extension == ".md")) texts.push_back(entry.path());
+    std::set<fs::path> seen = {fs::canonical(path, error)};
+    for (auto entry = fs::recursive_directory_iterator(
+             path, fs::directory_options::follow_directory_symlink | fs::directory_options::skip_permission_denied,
+             error);
+         entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+      if (error) break;
+      if (entry->is_directory(error)) {
+        const bool hidden = entry->path().filename().string().starts_with('.');
+        if (hidden || !seen.insert(fs::canonical(entry->path(), error)).second) entry.disable_recursion_pending();
+      } else if (entry->is_regular_file(error) && IsText(entry->path())) {
+        texts.push_back(entry->path());
+      }
     }
     if (texts.empty()) throw std::runtime_error("no .txt or .md file in " + path);
     std::sort(texts.begin(), texts.end());
@@ -232,6 +251,9 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
   const bool colour = UsesColour(arguments.Text("--color", "auto"));
   const std::vector<std::string> paths = ListInputs(arguments.Texts("files"));
   if (std::count(paths.begin(), paths.end(), "-") > 1) throw std::runtime_error("standard input can be read once");
+  // The corrected texts would follow one another on standard output, with nothing to tell them apart.
+  if (output == Output::kFix && paths.size() > 1)
+    throw std::runtime_error("--fix writes one corrected text: give it one file, not " + std::to_string(paths.size()));
 
   gPrefsLing.messagesSansLiens = true;
   gAccedeDonneesDicoEnMultiFil = jobs > 1;
@@ -256,11 +278,11 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
 
 const Command kCheck("check", "Report the errors of a text, or correct them",
                      {Positionals("files",
-                                  "UTF-8 texts, a paragraph a line; a folder for its .txt and .md files; - for "
-                                  "standard input",
+                                  "UTF-8 texts, a paragraph a line (in .md files, up to a blank line); a folder for "
+                                  "the .txt and .md files in it and below; - for standard input",
                                   "FILE"),
                       Flag("--json", "Print one JSON object for each finding"),
-                      Flag("--fix", "Write the corrected text to standard output"),
+                      Flag("--fix", "Write the corrected text of one file to standard output"),
                       Value("--color", "auto (on a terminal, unless NO_COLOR is set), always or never", "WHEN"),
                       Value("--view", "Any of language, typography and style, with commas; the first two by default",
                             "VIEWS"),

@@ -110,21 +110,33 @@ TEST(Check, RefusesBadArguments) {
   }
 }
 
-// Several files, a folder for its texts, and one that cannot be read: named, while the others are still checked.
+// Several files, a folder for the texts in it and below, and one that cannot be read: named, while the others are
+// still checked. Hidden folders, links back up and what is not a text are skipped.
 TEST(Check, TakesSeveralFilesAndFolders) {
   const DossierTemporaire dossier;
-  std::filesystem::create_directory(dossier / "notes");
+  std::filesystem::create_directories(dossier / "notes/deep");
+  std::filesystem::create_directories(dossier / "notes/.hidden");
+  std::filesystem::create_directory_symlink(dossier / "notes", dossier / "notes/deep/up");
   EcrisFichier(dossier / "notes/a.txt", "He go home.\n");
   EcrisFichier(dossier / "notes/b.md", "She ate a apple.\n");
   EcrisFichier(dossier / "notes/c.csv", "He go home.\n");
+  EcrisFichier(dossier / "notes/deep/d.TXT", "They was late.\n");
+  EcrisFichier(dossier / "notes/.hidden/e.md", "He go home.\n");
   const Execution execution =
       ExecuteParlix("check --json " + dossier / "notes" + " " + dossier / "missing.txt" + " -", "It were late.\n");
   EXPECT_EQ(execution.statut, 2);
   EXPECT_THAT(execution.sortie, HasSubstr(R"({"file":")" + dossier / "notes/a.txt" + R"(","line":1,"column":4,)"));
   EXPECT_THAT(execution.sortie, HasSubstr(R"({"file":")" + dossier / "notes/b.md" + R"(","line":1,"column":9,)"));
   EXPECT_THAT(execution.sortie, HasSubstr(R"({"file":"<stdin>","line":1,"column":4,)"));
-  EXPECT_THAT(execution.sortie, testing::Not(HasSubstr("c.csv")));
+  EXPECT_THAT(execution.sortie, HasSubstr(R"({"file":")" + dossier / "notes/deep/d.TXT" + R"(","line":1,)"));
+  EXPECT_EQ(std::count(execution.sortie.begin(), execution.sortie.end(), '\n'), 4) << execution.sortie;
   EXPECT_THAT(execution.erreurs, HasSubstr("missing.txt"));
+
+  // Their corrected texts would run together.
+  const Execution fix = ExecuteParlix("check --fix " + dossier / "notes");
+  EXPECT_EQ(fix.statut, 2);
+  EXPECT_EQ(fix.sortie, "");
+  EXPECT_EQ(fix.erreurs, "parlix-en: --fix writes one corrected text: give it one file, not 3\n");
 }
 
 // Colour follows --color, and NO_COLOR when it is left to the terminal.

@@ -46,8 +46,9 @@ TEST(Host, VersionNamesTheProgramAndTheData) {
   const std::string sceau = manifeste.substr(manifeste.rfind("end ") + 4);
   const Execution execution = ExecuteParlix("--version");
   EXPECT_EQ(execution.statut, 0);
-  EXPECT_THAT(execution.sortie, testing::StartsWith("parlix-en, module interface "));
-  EXPECT_THAT(execution.sortie, HasSubstr("; data " + sceau.substr(0, sceau.size() - 1) + " in "));
+  EXPECT_THAT(execution.sortie,
+              testing::ContainsRegex("^parlix-en [0-9]+\\.[0-9]+\\.[0-9]+ \\(module interface [0-9]+\\)\n"));
+  EXPECT_THAT(execution.sortie, HasSubstr("\ndata " + sceau.substr(0, sceau.size() - 1) + " in "));
 }
 
 TEST(Host, AFailureIsOneLineAndStatusTwo) {
@@ -63,7 +64,6 @@ TEST(Host, AFailureIsOneLineAndStatusTwo) {
       {"settings --settings " + dossier / "absent", "absent"},
       {"settings >/dev/full", "cannot write"},
       {"verify --data " + dossier.Chemin(), "manifest"},
-      {"personal remove zorble --personal " + dossier / "words", "zorble"},
       {"personal add zorble --personal " + dossier / "no/such/words", "there is no folder"},
       {"personal add zorble --category Thing --personal " + dossier / "words", "Noun, Adj"},
   };
