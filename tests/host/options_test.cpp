@@ -76,6 +76,14 @@ TEST(Host, AFailureIsOneLineAndStatusTwo) {
   }
 }
 
+// Each value of a list is explained, the one in force among them, and a sentence has one period.
+TEST(Host, ExplainsEveryValueOfASetting) {
+  const std::string explications = ExecuteParlix("settings --explain").sortie;
+  EXPECT_THAT(explications, HasSubstr("#   0: Accepts the spellings of every variety.\n#   2: Writes color, center"));
+  EXPECT_THAT(explications, HasSubstr("#   0: Uses no space before a.m. and p.m.\n"));
+  EXPECT_THAT(explications, testing::Not(HasSubstr("p.m..")));
+}
+
 TEST(Host, ListsTheGuides) {
   const Execution guides = ExecuteParlix("guides");
   EXPECT_EQ(Lignes(guides.sortie), 490);
