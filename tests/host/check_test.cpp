@@ -16,7 +16,8 @@ TEST(Check, ReportsAsACompilerDoes) {
   const Execution faute = ExecuteParlix("check -", "Good morning.\nShe ate a apple.\n");
   EXPECT_EQ(faute.statut, 1);
   EXPECT_EQ(faute.sortie,
-            "<stdin>:2:9: error: An should be used here, because the word after it, apple, begins with a vowel sound. "
+            "<stdin>:2:9: error: \"An\" should be used here, because the word after it, \"apple\", begins with a vowel "
+            "sound. "
             "[EN_A_vs_An]\n"
             "    She ate a apple.\n"
             "            ^\n"
@@ -26,13 +27,31 @@ TEST(Check, ReportsAsACompilerDoes) {
   EXPECT_EQ(propre.sortie + propre.erreurs, "");
 }
 
+// Messages quote the words that they emphasise, with the quotation marks that the settings ask of the text.
+TEST(Check, QuotesTheWordsOfMessagesAsTheSettingsWant) {
+  const struct {
+    const char* reglages;
+    const char* message;
+  } cas[] = {
+      {"", R"("message":"The word \"the\" seems to be unintentionally repeated.")"},
+      {"--set typographie.guillemetsCourbes=1", R"("message":"The word “the” seems to be unintentionally repeated.")"},
+      {"--set typographie.guillemetsCourbes=1 --set typographie.typeDeGuillemets1erNiv=1",
+       R"("message":"The word ‘the’ seems to be unintentionally repeated.")"},
+  };
+  for (const auto& [reglages, message] : cas) {
+    EXPECT_THAT(ExecuteParlix(std::string("check --json ") + reglages + " -", "He saw the the cat.\n").sortie,
+                HasSubstr(message))
+        << reglages;
+  }
+}
+
 // Both count from after a byte-order mark, as an editor does.
 TEST(Check, CountsCharactersForColumnsAndBytesForSpans) {
   EXPECT_THAT(
       ExecuteParlix("check --json -", "\xEF\xBB\xBF😀 The café had a old sign.").sortie,
       testing::StartsWith(R"({"file":"<stdin>","line":1,"column":16,"start":19,"end":20,"text":"a","replacement":"an",)"
                           R"("replacements":["an"],"severity":"error","level":2,"view":"language",)"
-                          R"("code":"EN_A_vs_An","message":"An should)"));
+                          R"("code":"EN_A_vs_An","message":"\"An\" should)"));
 }
 
 TEST(Check, FixesTheChosenViewsAndKeepsEveryOtherByte) {
@@ -103,8 +122,10 @@ TEST(Check, NamesALineThatIsNotUtf8AndChecksTheOthers) {
 }
 
 TEST(Check, RefusesBadArguments) {
-  for (const char* arguments : {"--view grammar -", "--jobs 0 -", "--json --fix -", "no-such-file", "/"}) {
-    const Execution execution = ExecuteParlix(std::string("check ") + arguments, "Hello.\n");
+  const DossierTemporaire vide;
+  const std::string cas[] = {"--view grammar -", "--jobs 0 -", "--json --fix -", "no-such-file", vide.Chemin()};
+  for (const std::string& arguments : cas) {
+    const Execution execution = ExecuteParlix("check " + arguments, "Hello.\n");
     EXPECT_EQ(execution.statut, 2) << arguments;
     EXPECT_EQ(std::count(execution.erreurs.begin(), execution.erreurs.end(), '\n'), 1) << execution.erreurs;
   }
