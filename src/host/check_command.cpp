@@ -51,6 +51,21 @@ Vues ParseViews(const std::string& list) {
   return views;
 }
 
+// "She dont know.": its spelling and its agreement both make "dont" "doesn't", and one finding says so. Findings are in
+// text order, so those of one span are neighbours.
+void KeepOneOfEachCorrection(std::vector<Constat>& findings) {
+  const auto same = [](const Constat& a, const Constat& b) {
+    return a.etendue == b.etendue && a.remplacement && a.remplacement == b.remplacement;
+  };
+  std::vector<Constat> kept;
+  for (Constat& finding : findings) {
+    const bool known =
+        std::any_of(kept.rbegin(), kept.rend(), [&](const Constat& other) { return same(other, finding); });
+    if (!known) kept.push_back(std::move(finding));
+  }
+  findings = std::move(kept);
+}
+
 CheckedLine CheckLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
   if (!input.line->isUtf8) return {input.line, {}, "not valid UTF-8"};
   if (input.line->text.empty() || input.line->isCode) return {input.line};
@@ -58,6 +73,7 @@ CheckedLine CheckLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
     const TexteDecoupay text(std::move(input.paragraphs));
     std::vector<Constat> findings = RelisParagraphe(analyser, text, input.position, views);
     DropFindingsInCode(*input.line, findings);
+    KeepOneOfEachCorrection(findings);
     return {input.line, std::move(findings)};
   } catch (const std::exception& error) {
     return {input.line, {}, std::string("the analysis failed: ") + error.what()};

@@ -96,6 +96,13 @@ TEST(Check, FixingLeavesALineWhoseCorrectionsUndoEachOther) {
   EXPECT_EQ(ExecuteParlix("check --fix -", texte).sortie, texte);
 }
 
+// Two errors that one replacement mends are one finding.
+TEST(Check, GivesOneFindingForOneReplacement) {
+  const std::string sortie = ExecuteParlix("check --json -", "She dont know.\n").sortie;
+  EXPECT_EQ(std::count(sortie.begin(), sortie.end(), '\n'), 1) << sortie;
+  EXPECT_THAT(sortie, HasSubstr(R"("text":"dont","replacement":"doesn't")"));
+}
+
 TEST(Check, NeverAppliesAnAlert) {
   const std::string texte = "We meet at 25:00 tomorrow.\n";
   EXPECT_THAT(ExecuteParlix("check --json -", texte).sortie,
