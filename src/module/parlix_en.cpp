@@ -79,7 +79,7 @@ class ParlixEN final : public ParlixAbs {
   // The check of start-up, then every reader that a command opens: what this passes starts, and what start-up refuses
   // fails this too.
   bool VerifieDonnees(std::string* fautes) override {
-    std::vector<std::string> trouvees = DonneFautesFichiersDonnees();
+    std::vector<std::string> trouvees = DonneFautesFichiersDonnees(Depuis::Tout);
     if (trouvees.empty()) {
       if (std::string faute = OuvreToutesLesDonnees(); !faute.empty()) trouvees.push_back(std::move(faute));
     }
