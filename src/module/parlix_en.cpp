@@ -4,6 +4,7 @@
 
 #include "analysis/analyser.h"
 #include "analysis/models/parser.h"
+#include "analysis/models/tagger.h"
 #include "analysis/results/result.h"
 #include "dictionary/collocation_data.h"
 #include "dictionary/definitions.h"
@@ -196,6 +197,7 @@ class ParlixEN final : public ParlixAbs {
     if (!VerifieDonneesParseur()) return CheminDonnees(kNomModeleParseurAnglais) + ": missing or damaged";
     try {
       ChargeDonneesAnalyse();
+      VerifieDonneesTagueur();
       ChargeReglesCorrection();
       if (std::string cause = DonneCauseModeleEcartay(); !cause.empty()) return cause;
       const ModeleDeLangueJ1 mots(CheminDonnees(kNomModeleDeLangueAnglais), GenreNgrammes::Mots);
