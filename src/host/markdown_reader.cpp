@@ -248,14 +248,14 @@ class InlineReader {
     return kNone;
   }
 
-  // `code`: the ticks are markup, and the code is read as text only so that the words around it make sense.
+  // `code` stays as it is, ticks and all, for the analysis leaves quoted code out as it does in plain text.
   std::size_t CodeSpan(std::size_t i) {
     const std::size_t ticks = Run(i);
     for (std::size_t close = i + ticks; close < units_.size(); ++close) {
       if (units_[close].character != u'`' || units_[close].isBreak) continue;
       const std::size_t length = Run(close);
       if (length == ticks) {
-        for (std::size_t inside = i + ticks; inside < close; ++inside) Keep(inside, true);
+        for (std::size_t inside = i; inside < close + length; ++inside) Keep(inside, true);
         return close + length;
       }
       close += length - 1;
