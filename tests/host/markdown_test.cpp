@@ -1,6 +1,8 @@
 // parlix-en check on Markdown: a paragraph however it is wrapped, and code and markup left alone.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "platform/tools/system.h"
 #include "support/folders.h"
 #include "support/program.h"
@@ -47,9 +49,14 @@ TEST(Markdown, WrapsOnlyInMarkdown) {
 
 // The project's own pages come out of a second --fix as they came out of the first.
 TEST(Markdown, FixingTheProjectsPagesTwiceChangesNothingMore) {
-  for (const char* page : {"README.md", "docs/architecture.md", "docs/rules.md", "docs/data.md", "docs/models.md"}) {
+  std::vector<std::string> pages = {DossierSource() + "/README.md"};
+  for (const auto& entry : std::filesystem::directory_iterator(DossierSource() + "/docs")) {
+    if (entry.path().extension() == ".md") pages.push_back(entry.path());
+  }
+  ASSERT_GE(pages.size(), 4u);
+  for (const std::string& page : pages) {
     const DossierTemporaire dossier;
-    const std::string once = ExecuteParlix("check --fix " + DossierSource() + "/" + page).sortie;
+    const std::string once = ExecuteParlix("check --fix " + page).sortie;
     ASSERT_THAT(once, HasSubstr("\n\n")) << page;
     EcrisFichier(dossier / "page.md", once);
     EXPECT_EQ(ExecuteParlix("check --fix " + dossier / "page.md").sortie, once) << page;
