@@ -15,6 +15,8 @@ constexpr std::size_t kMostParagraphBytes = 1 << 16;
 constexpr long kCodeIndent = 4;
 constexpr int kMostHeadingLevel = 6;
 constexpr int kMostTagLength = 200;
+// How far inline code, a link or a comment may reach, so that a paragraph of brackets or ticks costs little.
+constexpr std::size_t kMostInlineSpan = 1000;
 constexpr std::string_view kRawHtmlTags[] = {"pre", "script", "style", "textarea"};
 
 bool IsBlank(std::string_view bytes) { return bytes.find_first_not_of(" \t") == std::string_view::npos; }
@@ -242,7 +244,7 @@ class InlineReader {
   }
 
   std::size_t Find(std::size_t from, char16_t wanted) const {
-    for (std::size_t i = from; i < units_.size(); ++i) {
+    for (std::size_t i = from; i < std::min(units_.size(), from + kMostInlineSpan); ++i) {
       if (units_[i].character == wanted && !units_[i].isBreak) return i;
     }
     return kNone;
@@ -251,7 +253,7 @@ class InlineReader {
   // `code` stays as it is, ticks and all, for the analysis leaves quoted code out as it does in plain text.
   std::size_t CodeSpan(std::size_t i) {
     const std::size_t ticks = Run(i);
-    for (std::size_t close = i + ticks; close < units_.size(); ++close) {
+    for (std::size_t close = i + ticks; close < std::min(units_.size(), i + kMostInlineSpan); ++close) {
       if (units_[close].character != u'`' || units_[close].isBreak) continue;
       const std::size_t length = Run(close);
       if (length == ticks) {
@@ -288,7 +290,7 @@ class InlineReader {
   bool Link(std::size_t open) {
     int depth = 0;
     std::size_t close = kNone;
-    for (std::size_t i = open; i < units_.size(); ++i) {
+    for (std::size_t i = open; i < std::min(units_.size(), open + kMostInlineSpan); ++i) {
       const char16_t unit = units_[i].isBreak ? u' ' : units_[i].character;
       if (unit == u'\\') {
         ++i;
@@ -309,7 +311,7 @@ class InlineReader {
     if (opener != u'(' && opener != u'[') return false;
     const char16_t closer = opener == u'(' ? u')' : u']';
     depth = 0;
-    for (std::size_t i = close + 1; i < units_.size(); ++i) {
+    for (std::size_t i = close + 1; i < std::min(units_.size(), close + kMostInlineSpan); ++i) {
       const char16_t unit = At(i);
       if (unit == opener) ++depth;
       if (unit == closer && --depth == 0) {
@@ -338,7 +340,7 @@ class InlineReader {
     }
     if (IsAsciiLetter(first)) return close + 1;
     if (At(i + 1) == u'!' && At(i + 2) == u'-' && At(i + 3) == u'-') {
-      for (std::size_t end = i + 4; end + 2 < units_.size(); ++end) {
+      for (std::size_t end = i + 4; end + 2 < std::min(units_.size(), i + kMostInlineSpan); ++end) {
         if (At(end) == u'-' && At(end + 1) == u'-' && At(end + 2) == u'>') return end + 3;
       }
     }
