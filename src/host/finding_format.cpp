@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/command.h"
+#include "host/markdown_reader.h"
 #include "platform/core/preferences.h"
 
 namespace parlix::host {
@@ -118,11 +119,14 @@ std::string FormatForReader(const std::string& file, const Line& line, const std
                     paint(style, fmt::format("{}:", DonneGravite(finding).nom)),
                     Printable(DepuisUtf8(Message(finding))), finding.erreur->DonneIdentificateur());
 
-    const ChaineN before = TextBefore(line.text, finding.etendue.debut);
-    const Vue span = Span(line, finding);
+    // A paragraph of Markdown shows the line of the file where the span starts, markup and all.
+    const Prose::Shown shown = line.prose ? line.prose->ShownSpan(finding.etendue.debut, finding.etendue.fin)
+                                          : Prose::Shown{line.text, finding.etendue.debut, finding.etendue.fin};
+    const ChaineN before = TextBefore(shown.line, shown.start);
+    const Vue span = SousVue(shown.line, shown.start, shown.end - shown.start);
     const std::string indent(Width(before), ' ');
     out += fmt::format("    {}{}{}\n", Printable(before), paint(style, Printable(span)),
-                       Printable(TextAfter(line.text, finding.etendue.fin)));
+                       Printable(TextAfter(shown.line, shown.end)));
     out += fmt::format("    {}{}\n", indent,
                        paint(style, "^" + std::string(std::max<std::size_t>(Width(span), 1) - 1, '~')));
     if (finding.remplacement) {

@@ -577,6 +577,17 @@ long Prose::SourceBytes(int start, int stop) const {
   return static_cast<long>(VersUtf8(SousVue(source, from[start], to[stop - 1] - from[start])).size());
 }
 
+Prose::Shown Prose::ShownSpan(int start, int stop) const {
+  const int length = static_cast<int>(from.size());
+  const int first = start < length ? from[start] : end;
+  const int last = stop > start ? to[stop - 1] : first;
+  const auto line = std::upper_bound(lineStarts.begin(), lineStarts.end(), first) - 1;
+  int lineEnd = line + 1 == lineStarts.end() ? source.Longueur() : *(line + 1);
+  while (lineEnd > *line && (source[lineEnd - 1] == u'\n' || source[lineEnd - 1] == u'\r')) --lineEnd;
+  const Vue text = SousVue(source, *line, lineEnd - *line);
+  return {text, first - *line, std::min(last, lineEnd) - *line};
+}
+
 Line WithCorrections(const Line& line, const std::vector<Constat>& findings) {
   if (!line.prose) {
     Line fixed = line;

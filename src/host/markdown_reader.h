@@ -32,6 +32,14 @@ struct Prose {
   Place PlaceOf(int position) const;
   // The bytes of the source that a span of the analysed text covers, markup and line breaks included.
   long SourceBytes(int start, int end) const;
+
+  // The line of the source where a span starts, without its line end, and the span in it up to that line's end.
+  struct Shown {
+    Vue line;
+    int start;
+    int end;
+  };
+  Shown ShownSpan(int start, int end) const;
 };
 
 // The line with its findings applied. A correction keeps the markup and the line breaks around and inside it: a break

@@ -35,6 +35,11 @@ TEST(Markdown, PlacesFindingsOnTheirOwnLines) {
   for (const char* code : {"teh", "tilde", "she go", "She go", "recieve --near", "make  test", "teached"}) {
     EXPECT_THAT(findings, Not(HasSubstr(std::string(R"("text":")") + code))) << code;
   }
+  // The reader sees the line of the file, markup and all.
+  EXPECT_THAT(ExecuteParlix("check " + Fixture("notes.md")).sortie,
+              HasSubstr(":10:20: error: The word \"recieve\" seems misspelled. [EN_Spelling]\n"
+                        "    hour for him. Use *recieve* here, and **the new machines works** well.\n"
+                        "                       ^~~~~~~\n"));
 }
 
 // A line is a paragraph in plain text, and a paragraph runs over its lines in Markdown.
