@@ -226,6 +226,10 @@ class InlineReader {
 
   std::size_t Keep(std::size_t i, bool isCode) {
     const Unit& unit = units_[i];
+    if (unit.character == u')' && citedFrom_ >= 0) {  // the brackets close what an unclosed mark would have cited
+      emphasis_ = citedFrom_;
+      citedFrom_ = -1;
+    }
     isCode |= i < nameEnd_ || citedFrom_ >= 0;
     if (!isCode && unit.character == u'(') ++parentheses_;
     if (!isCode && unit.character == u')' && parentheses_ > 0) --parentheses_;
@@ -277,9 +281,11 @@ class InlineReader {
       // What is set in italics between brackets is a word cited, an example more often than a use: "(*teached*)".
       const bool opens = !IsWordUnit(before) && !IsBlankUnit(after);
       const bool closes = !IsBlankUnit(before) && !IsWordUnit(after) && !opens;
+      const int levels = length >= 3 ? static_cast<int>(length + 1) / 2 : 1;  // "***" is "*" and "**"
       if (opens && parentheses_ > 0 && citedFrom_ < 0) citedFrom_ = emphasis_;
-      if (opens) ++emphasis_;
-      if (closes && emphasis_ > 0 && --emphasis_ <= citedFrom_) citedFrom_ = -1;
+      if (opens) emphasis_ += levels;
+      if (closes) emphasis_ = std::max(emphasis_ - levels, 0);
+      if (closes && emphasis_ <= citedFrom_) citedFrom_ = -1;
       return i + length;
     }
     for (std::size_t mark = i; mark < i + length; ++mark) Keep(mark, false);
