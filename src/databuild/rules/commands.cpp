@@ -62,8 +62,12 @@ void ListEverywhere(const RuleCompiler& compiler) {
                                                             {Passe::Statistique, "statistics"},
                                                             {Passe::Finale, "final"},
                                                             {Passe::Evaluation, "alerts"}};
+  // The loaded rules keep their callbacks but not their names.
+  std::map<std::string_view, const RegleCorrection*> compiled;
+  for (const RegleCorrection& rule : compiler.Rules()) compiled.emplace(rule.nom, &rule);
   for (const auto& [passe, label] : kPasses) {
-    for (const RegleCorrection* rule : index.DonneReglesSansMot(passe)) {
+    for (const RegleCorrection* loaded : index.DonneReglesSansMot(passe)) {
+      const RegleCorrection* rule = compiled.at(loaded->nom);
       const ElementRegle& anchor = rule->elements.at(rule->noElementAncre);
       std::set<std::string_view> conditions;
       const auto gather = [&conditions](const TestNoeud& test, const auto& self) -> void {
