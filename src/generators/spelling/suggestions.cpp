@@ -12,6 +12,7 @@
 #include "generators/weights.h"
 #include "platform/core/text/sentence_cell.h"
 #include "platform/core/text/string_tests.h"
+#include "rules/library/shared/capitals.h"
 #include "rules/library/shared/capitals_in_titles.h"
 #include "rules/library/shared/context.h"
 #include "rules/library/shared/form_actions.h"
@@ -313,7 +314,8 @@ class MotExamine {
 
   void Corrige() {
     const bool douteux = statut_.estRare && !AuteurHabile();
-    const bool autreCasse = ASeulementDAutresMajuscules(noeud_, statut_, kAvanceDeLaMajuscule);
+    const bool autreCasse =
+        ASeulementDAutresMajuscules(noeud_, statut_, kAvanceDeLaMajuscule) && !MinusculeGardeeParLeSens(noeud_);
     if ((!statut_.estInconnu && !douteux && !autreCasse) || !EstMotAVerifier(noeud_)) return;
     ListeFormesDico suggestions;
     if (autreCasse) AjouteVariantesDeCasse(noeud_, suggestions);
