@@ -138,6 +138,7 @@ bool EstFormationVoulue(const NoeudEN* n) {
 
 void EssaieCoupure(const NoeudEN* n, ChaineN gauche, ChaineN droite) {
   if (gauche == u"Euro") return;
+  if (EstComposeEcritSoude(EnMinuscules(gauche), droite)) return;
   ProposeAvecTraitDUnion(n, gauche, droite, 0);
   if (!EstDecoupageEnDeuxMotsValide(gauche, droite)) return;
   const bool articleDevantPluriel = gauche.Egal(u"a", Malgray::Casse) && droite.TerminePar(u"s", Malgray::Casse);
