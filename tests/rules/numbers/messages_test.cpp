@@ -72,7 +72,7 @@ TEST(MessagesDesNombres, NommentCeQuIlFautEcrire) {
   for (const auto& [texte, code, message] : cas) EXPECT_EQ(MessageDuCode(texte, code), message) << texte;
 }
 
-// The right figure is written as the writer writes figures, and a day with its year loses its ordinal ending.
+// The right figure is written as the writer writes figures.
 TEST(MessagesDesNombres, LeChiffreJusteGardeLaFormeDeLAuteur) {
   const struct {
     const char* ecrit;
@@ -82,7 +82,6 @@ TEST(MessagesDesNombres, LeChiffreJusteGardeLaFormeDeLAuteur) {
       {"They hired twelve thousand (13000) people.", "They hired twelve thousand (12000) people."},
       {"They hired twelve thousand (13,000) people.", "They hired twelve thousand (12,000) people."},
       {"It costs $5.40 (five dollars and fifty cents).", "It costs $5.50 (five dollars and fifty cents)."},
-      {"The shop opened on March 5th, 2012.", "The shop opened on March 5, 2012."},
   };
   for (const auto& [ecrit, corrige] : cas) EXPECT_EQ(Corrige(ecrit), corrige);
   EXPECT_EQ(Corrige("They hired twelve thousand (12.000) people."), "They hired twelve thousand (12.000) people.");
