@@ -52,9 +52,11 @@ bool EstParticuleDeCompose(Vue mot) {
 
 }  // namespace
 
-bool EstComposeEcritSoude(Vue gauche, Vue droite) {
+bool EstComposeEcritSoude(Vue gauche, Vue droite, Categorie categorie) {
   if (!EstMotPlein(gauche) || !(EstMotPlein(droite) || EstParticuleDeCompose(droite))) return false;
-  return !EstMotDansDico(Joins({gauche, u" ", droite})) || EstMotDansDico(Joins({gauche, u"-", droite}));
+  constexpr bool kAvecLocutions = true;
+  const bool ouvert = EstMotDansDico(Joins({gauche, u" ", droite}), categorie, Flexion::Indefinie, kAvecLocutions);
+  return !ouvert || EstMotDansDico(Joins({gauche, u"-", droite}), Categorie::Nulle, Flexion::Indefinie, kAvecLocutions);
 }
 
 bool EstNomDeVerbeAParticule(Vue mot) {
