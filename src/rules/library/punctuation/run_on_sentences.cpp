@@ -154,7 +154,11 @@ bool HoweverOuMoreoverDansRunOnSentence(const NoeudEN* n) {
   if (!Virgule(virgule) || !PropositionPrincipaleAvant(virgule) || Autour(n, &NoeudEN::EstGuillemet)) return false;
   const NoeudEN* sujet = Virgule(Suivant(n)) ? Suivant(n, 2) : Suivant(n);
   // "…suffragists, however, who had…", "…meant, however, that…": the adverb sits inside one clause.
-  if (ConjSubOuPronomRel(sujet) || That(sujet) || MotQuestion(sujet) || Verbe(Precedent(virgule))) return false;
+  // A verb before the comma may still want its object ("He added, however, the…"); a participle ends its clause:
+  // "The shop was closed, however we…".
+  const NoeudEN* avant = Precedent(virgule);
+  if (ConjSubOuPronomRel(sujet) || That(sujet) || MotQuestion(sujet) || (Verbe(avant) && !Est(avant, Tag::VBN)))
+    return false;
   if (PronomPersonnelSujet(sujet)) return VerbeApresSujet(sujet) && !ADroite(sujet, Virgule);
   // "…, however the roads were empty": a noun phrase and its verb.
   const NoeudEN* verbe = ADroite(n, VerbeConjugueSelonTag, 5);
