@@ -122,8 +122,8 @@ const NoeudEN* VerbeApresGroupeSujet(const NoeudEN* debut) {
 bool PropositionApres(const NoeudEN* mot) {
   const bool minuscule = Est(mot, ClasseCasse::Minuscules) || EstExactement(mot, u"I");
   if (!minuscule) return false;
-  const NoeudEN* verbe = Est(mot, {u"I", u"he", u"she", u"we", u"they", u"it"}) ? VerbeApresSujet(mot)
-                                                                                 : VerbeApresGroupeSujet(mot);
+  const NoeudEN* verbe =
+      Est(mot, {u"I", u"he", u"she", u"we", u"they", u"it"}) ? VerbeApresSujet(mot) : VerbeApresGroupeSujet(mot);
   return verbe && !Incise(verbe);
 }
 
