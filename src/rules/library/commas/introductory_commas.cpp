@@ -76,6 +76,11 @@ bool OuvreLaPrincipale(const NoeudEN* tete, const NoeudEN* suivant) {
     if (tete->DonneDernierDescendant() == Precedent(suivant) &&
         Ascendant(tete, [verbe](const NoeudEN* a) { return a == verbe; }))
       return DernierVerbeFini(verbe);
+    // "If I am lucky I would apply": the main clause hung under the predicate of the opening one, which, being no
+    // verb, cannot take a clause as its complement.
+    if (Mere(verbe) == tete && !Verbe(tete) && !VerbeSelonCateg(tete) && tete->EstAvant(suivant) &&
+        SujetNominatif(suivant) && suivant == sujet)
+      return DernierVerbeFini(verbe);
     return ClauseCommenceA(sujet, suivant);
   }
   return Est(suivant, Tag::VB) && !Mere(suivant) && Mere(tete) == suivant &&
