@@ -317,12 +317,19 @@ class MotExamine {
     if ((!statut_.estInconnu && !douteux && !autreCasse) || !EstMotAVerifier(noeud_)) return;
     ListeFormesDico suggestions;
     if (autreCasse) AjouteVariantesDeCasse(noeud_, suggestions);
-    if (PeutEtreCherche(noeud_) && (statut_.estInconnu || (douteux && EstDeplace())))
+    if (PeutEtreCherche(noeud_) && (statut_.estInconnu || (douteux && EstDeplace())) && !EstTermeVoulu())
       ChercheSuggestions(noeud_, suggestions);
     CreeCandidats(suggestions);
   }
 
  private:
+  // Of an unknown word, what the text shows to be meant, whose spelling the dictionary cannot judge: the finding of the
+  // unknown word is the most it gets: a slip is seldom made in a species after its genus, nor in a name of code.
+  bool EstTermeVoulu() const {
+    return statut_.estInconnu &&
+           (SuitUnGenreAbrege(noeud_) || ALaFormeDUnTermeTechnique(noeud_) || EstDansUnePhraseDeCode(noeud_));
+  }
+
   // Of a rare word.
   bool EstDeplace() {
     if (!DansPhrase(noeud_)) return false;
@@ -352,8 +359,19 @@ class MotExamine {
             noeud_->DonneHypothese()->EstEnCasseDeTitre() || DansTitreOuInstitutionOuEvt(noeud_));
   }
 
+  // "pp pairs" is no slip for "ppt", though "nd" is one for "and": letters typed without a vowel are an abbreviation
+  // unless a vowel makes them a word. A word that the text writes more than once is meant, unless it misses a common
+  // word by a letter or two, as a learner may miss it each time: "encreasing ... encreasing".
+  bool EstSure(const Lecture& forme) const {
+    constexpr int kEcartDUneFaute = kRecuperationLointaine, kFrequenceDUnMotCommun = 45;
+    if (!statut_.estInconnu || forme->DonneDistance() == 0) return true;
+    if (EstSansVoyelle(noeud_->DonneMot()) && EstSansVoyelle(forme->DonneGraphie())) return false;
+    return !repete_ || (forme->DonneDistance() <= kEcartDUneFaute && forme->DonneFrequence() >= kFrequenceDUnMotCommun);
+  }
+
   bool EstRecevable(const Lecture& forme) const {
     const ChaineN& graphie = forme->DonneGraphie();
+    if (!EstSure(forme)) return false;
     if ((graphie.Longueur() < 2 && graphie != u"I") || (noeud_->EstCollayAuSuivant() && graphie.TerminePar(u"-")))
       return false;
     // "Théâtre National": a foreign name keeps its accents.
@@ -400,6 +418,7 @@ class MotExamine {
     Vue precedente;
     int graphies = 0;
     const bool voulu = statut_.estInconnu && !suggestions.empty() && EstRepeteAlentour(noeud_);
+    repete_ = statut_.estInconnu && !suggestions.empty() && EstRepeteDansLeTexte(noeud_);
     const bool derive = statut_.estInconnu && !suggestions.empty() && EstDeriveSavant(noeud_);
     const bool construit = statut_.estInconnu && !suggestions.empty() && Est(noeud_, ClasseCasse::Minuscules) &&
                            EstDeriveDeMotsConnus(noeud_->DonneMot(), false);
@@ -437,6 +456,7 @@ class MotExamine {
   const NoeudEN* noeud_;
   StatutMotOrtho statut_;
   std::vector<Attente> attentes_;
+  mutable bool repete_ = false;
 };
 
 }  // namespace

@@ -69,6 +69,85 @@ bool EstRepeteAlentour(const NoeudEN* n) {
   return occurrences.minuscules + occurrences.majuscules > 0;
 }
 
+bool EstRepeteDansLeTexte(const NoeudEN* n) {
+  const CellulePhrase* cellule = n->DonneHypothese()->DonneCellulePhrase();
+  if (!cellule) return false;
+  while (cellule->DonneCellulePrecedente()) cellule = cellule->DonneCellulePrecedente();
+  int occurrences = 0;
+  for (; cellule; cellule = cellule->DonneCelluleSuivante()) {
+    for (int i = 0; i < cellule->DonneNbJetons(); ++i) {
+      if (EstLeMemeTerme(cellule->DonneTexteDesJetons(i, i), n->DonneMot()) && ++occurrences > 1) return true;
+    }
+  }
+  return false;
+}
+
+bool EstSansVoyelle(Vue mot) {
+  constexpr Vue kVoyelles = u"aeiouyAEIOUY";
+  return chaineling::ContientJusteDesLettres(mot) && mot.find_first_of(kVoyelles) == Vue::npos;
+}
+
+bool SuitUnGenreAbrege(const NoeudEN* n) {
+  const NoeudEN* point = Precedent(n);
+  const NoeudEN* initiale = EstExactement(point, u".") && point->EstCollayAuPrecedent() ? Precedent(point) : point;
+  const Vue texte = MotDe(initiale);
+  const bool abrege = (texte.size() == 1 && initiale != point) || (texte.size() == 2 && texte[1] == u'.');
+  return Est(n, ClasseCasse::Minuscules) && abrege && UniCaractere::EstMajuscule(texte[0]);
+}
+
+bool ALaFormeDUnTermeTechnique(const NoeudEN* n) {
+  const Vue mot = n->DonneMot();
+  const bool chiffresOuSouligne =
+      std::ranges::any_of(mot, [](char16_t c) { return UniCaractere::EstChiffre(c) || c == u'_'; });
+  const NoeudEN *avant = Precedent(n), *apres = Suivant(n);
+  // "cli" is known only as "CLI".
+  const auto inconnu = [](const NoeudEN* m) {
+    return m && UniCaractere::EstLettre(PremierCar(MotDe(m))) &&
+           (!Connu(m) || (Est(m, ClasseCasse::Minuscules) && !CalculeStatutMot(m).aLectureExacteMinuscule));
+  };
+  const bool traitAvant = n->EstCollayAuPrecedent() && EstExactement(avant, u"-") && avant->EstCollayAuPrecedent() &&
+                          inconnu(Precedent(avant));
+  const bool traitApres =
+      n->EstCollayAuSuivant() && EstExactement(apres, u"-") && apres->EstCollayAuSuivant() && inconnu(Suivant(apres));
+  const auto pointEntreLettres = [](const NoeudEN* point, const NoeudEN* autre) {
+    return EstExactement(point, u".") && point->EstCollayAuPrecedent() && point->EstCollayAuSuivant() && autre &&
+           !UniCaractere::EstBlanc(PremierCar(MotDe(autre)));
+  };
+  const bool pointe = (n->EstCollayAuSuivant() && pointEntreLettres(apres, Suivant(apres))) ||
+                      (n->EstCollayAuPrecedent() && pointEntreLettres(avant, Precedent(avant)));
+  return chiffresOuSouligne || traitAvant || traitApres || pointe;
+}
+
+namespace {
+
+// "-p 6379", "--help", "-u worker": a hyphen after a blank, glued to the letters that follow it.
+bool EstOption(const NoeudEN* n) {
+  const NoeudEN* suite = Suivant(n);
+  const bool tiret = EstExactement(n, u"-") || EstExactement(n, u"--");
+  return tiret && Precedent(n) && !Precedent(n)->EstCollayAuSuivant() && n->EstCollayAuSuivant() &&
+         UniCaractere::EstLettre(PremierCar(MotDe(suite))) &&
+         (Est(suite, ClasseCasse::Minuscules) || suite->DonneLongueur() == 1);
+}
+
+// "numpy==1.26.4", "--max-connections=200": an equals sign glued on both sides.
+bool EstAffectation(const NoeudEN* n) {
+  return MotDe(n).find(u'=') != Vue::npos && n->EstCollayAuPrecedent() && n->EstCollayAuSuivant();
+}
+
+// "0 6 * * *": asterisks standing alone, one after the other.
+bool EstMotifDEtoiles(const NoeudEN* n) {
+  return EstExactement(n, u"*") && EstExactement(Suivant(n), u"*") && !n->EstCollayAuSuivant();
+}
+
+}  // namespace
+
+bool EstDansUnePhraseDeCode(const NoeudEN* n) {
+  for (const NoeudEN* m : n->DonneHypothese()->DonneNoeuds()) {
+    if (EstOption(m) || EstAffectation(m) || EstMotifDEtoiles(m)) return true;
+  }
+  return false;
+}
+
 bool EstRepeteAvecSaMajuscule(const NoeudEN* n) {
   const Occurrences occurrences = CompteAlentour(n);
   return occurrences.majuscules > 0 && occurrences.minuscules == 0;
