@@ -359,13 +359,16 @@ class MotExamine {
             noeud_->DonneHypothese()->EstEnCasseDeTitre() || DansTitreOuInstitutionOuEvt(noeud_));
   }
 
-  // "pp pairs" is no slip for "ppt", though "nd" is one for "and": letters typed without a vowel are an abbreviation
-  // unless a vowel makes them a word. A word that the text writes more than once is meant, unless it misses a common
-  // word by a letter or two, as a learner may miss it each time: "encreasing ... encreasing".
+  // "pp pairs" is no slip for "ppt" nor "pop", though "nd" is one for "and": letters typed without a vowel are an
+  // abbreviation unless a vowel makes them one of the commonest words. A word that the text writes more than once is
+  // meant, unless it misses a common word by a letter or two, as a learner may miss it each time: "encreasing ...
+  // encreasing".
   bool EstSure(const Lecture& forme) const {
-    constexpr int kEcartDUneFaute = kRecuperationLointaine, kFrequenceDUnMotCommun = 45;
+    constexpr int kEcartDUneFaute = kRecuperationLointaine, kFrequenceDUnMotCommun = 45, kFrequenceDUnMotOutil = 65;
     if (!statut_.estInconnu || forme->DonneDistance() == 0) return true;
-    if (EstSansVoyelle(noeud_->DonneMot()) && EstSansVoyelle(forme->DonneGraphie())) return false;
+    if (EstSansVoyelle(noeud_->DonneMot()) &&
+        (EstSansVoyelle(forme->DonneGraphie()) || forme->DonneFrequence() < kFrequenceDUnMotOutil))
+      return false;
     return !repete_ || (forme->DonneDistance() <= kEcartDUneFaute && forme->DonneFrequence() >= kFrequenceDUnMotCommun);
   }
 
