@@ -46,6 +46,20 @@ TEST(Generators, SpellingSparesJargonAndNames) {
   EXPECT_EQ(Verifie("We met on saturday.").at(0).message, "This proper noun requires a capital letter.");
 }
 
+// What the text shows to be meant gets the finding of an unknown word at most, never a replacement; slips beside such
+// words, and a slip for a common word that the text repeats, are still mended.
+TEST(Generators, SpellingIsNotSureOfMeantWords) {
+  VerifieCas(
+      {{"They grew E. coli and S. aureus on the plates."},
+       {"We measured pp and pn pairs, then the ratio of pp to pn."},
+       {"Start the client with redis -p 6379 first."},
+       {"Set maxmemory-policy to allkeys-lfu first."},
+       {"Rename parse_cfg2 before the release."},
+       {"The sound in [ar.'ma:.da] is long."},
+       {"The price is encreasing, and it keeps encreasing.", "The price is increasing, and it keeps increasing."},
+       {"She came wth her sister.", "She came with her sister."}});
+}
+
 // Words made of known words by a prefix, an ending or a join are the writer's terms; slips of the same shape are still
 // mended, and the plural of an abbreviation counts as the abbreviation.
 TEST(Generators, DerivedWordsAreNotReportedUnknown) {
@@ -437,6 +451,9 @@ TEST(Generators, Possessives) {
               {"We read Hayes’ letters.", "We read Hayes’s letters."},
               {"Venus’ orbit is odd. We read Hayes’ letters."},
               {"He said that UPS’s drivers are fast."},
+              // A capitalised word inside a name owns nothing.
+              {"She is truly a Worlds Ahead student."},
+              {"See the University of Nebraska–Lincoln website for maps."},
               {"It left Homo erectus’s hands free."},
               {"Wegmans’ turnover is low."},
               {"WLANs’ reach can vary."},
