@@ -209,6 +209,9 @@ TEST(Generators, WordForms) {
               {"It was the goodest day and the baddest night.", "It was the best day and the worst night."},
               {"The bus is stoping.", "The bus is stopping."},
               {"She watchs the wolfs.", "She watches the wolves."},
+              // A known word with a prefix takes verb endings; a wrong prefix is still mended.
+              {"Shortly after the ball was inbounded, he scored."},
+              {"He was very unpolite.", "He was very impolite."},
               // -ity on an adjective in -ive is a field's noun; on another adjective, a slip for -ness
               {"We reduce its folding cooperativity."},
               {"Her kindity was clear.", "Her kindness was clear."},
@@ -244,6 +247,10 @@ TEST(Generators, DeterminerAndNoun) {
               {"I have thre dog.", "I have three dogs."},
               {"I liked the quality of tne food.", "I liked the quality of the food."},
               {"I met one of my friend's brothers."},
+              // "both ... and" joins members that stay singular, however long the first.
+              {"Bring both your local leader or a bishop and the chaplain."},
+              {"Bring both your local leader or a bishop, and the chaplain."},
+              {"She bought several book and a pen.", "She bought several books and a pen."},
               {"One of the teacher's sons is ill."},
               {"These boy's toys are here.", "These boys' toys are here."},
               {"She joined a sales team."},
@@ -461,6 +468,7 @@ TEST(Generators, Possessives) {
               // A capitalised word inside a name owns nothing.
               {"She is truly a Worlds Ahead student."},
               {"See the University of Nebraska–Lincoln website for maps."},
+              {"We saw the DesertArt LAB collaborative's new installation."},
               {"It left Homo erectus’s hands free."},
               {"Wegmans’ turnover is low."},
               {"WLANs’ reach can vary."},

@@ -189,17 +189,23 @@ bool DeterminantAppelleLePluriel(const NoeudEN* det, const NoeudEN* nom) {
          Est(Precedent(nom), &NoeudEN::EstConjCoord) && Est(Precedent(nom, 2), &NoeudEN::EstNomPluriel);
 }
 
-// "both the cat and the dog"
+// "both the cat and the dog", "both their local leader or a bishop and the chaplain": "and" may come after the
+// words that the first member gathers.
 bool EstDansBothAnd(const NoeudEN* det, const NoeudEN* nom) {
+  constexpr int kLongueurDuPremierMembre = 8;
+  const auto etApresUneVirguleOuUnNom = [](const NoeudEN* n) {
+    return Est(n, Mot::And) && (Est(Precedent(n), &NoeudEN::EstNom) || Virgule(Precedent(n)));
+  };
   return (Est(det, u"both") || Est(Precedent(det), u"both")) &&
-         Autour(
-             nom,
-             [](const NoeudEN* n) {
-               return Est(n, Mot::And) &&
-                      (Est(Precedent(n), &NoeudEN::EstNom) ||
-                       (Est(Suivant(n), {Chunk::B_NP, Chunk::I_NP}) && AGauche(n, &NoeudEN::EstNom, 2)));
-             },
-             2);
+         (ADroite(nom, etApresUneVirguleOuUnNom, kLongueurDuPremierMembre) ||
+          Autour(
+              nom,
+              [](const NoeudEN* n) {
+                return Est(n, Mot::And) &&
+                       (Est(Precedent(n), &NoeudEN::EstNom) ||
+                        (Est(Suivant(n), {Chunk::B_NP, Chunk::I_NP}) && AGauche(n, &NoeudEN::EstNom, 2)));
+              },
+              2));
 }
 
 bool SingulierSeJustifie(const NoeudEN* det, const NoeudEN* nom) {
