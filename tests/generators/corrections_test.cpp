@@ -393,6 +393,30 @@ TEST(Generators, SubjectAndVerbInSubjunctives) {
 
 // The second verb of a pair, a noun that could be a verb, and the noun after "there" are not taken for a subject and
 // its verb; the same shapes with a real subject are still mended.
+// The noun that the verb seems to agree with is not its subject: the second member of "both ... and", the nearer of
+// two members joined by "or", a noun in an aside, the subject after "than", a place at the end of a location.
+TEST(Generators, SubjectAndVerbBeyondTheNearestNoun) {
+  VerifieCas({{"Both orange and the shade called neon are easy to see."},
+              {"The functions or purpose of the plan is explained next."},
+              {"The cat or the dogs is outside.", "The cat or the dogs are outside."},
+              {"No one—not even the geniuses—ever makes it alone."},
+              {"The firm is smarter than are its rivals."},
+              {"The University of California, Berkeley, has a big campus."},
+              {"The boys plays outside.", "The boys play outside."}});
+}
+
+// A noun in a fixed use keeps its number: "of more consequence", "another people", "goods markets", and the verb of a
+// series after a semicolon.
+TEST(Generators, NounNumberOfFixedUses) {
+  VerifieCas({{"Decisions of more consequence take longer."},
+              {"They showed that taste aversions could be learned."},
+              {"The Khoikhoi and another people, the San, lived there."},
+              {"In goods markets, buyers are cautious."},
+              {"It begins with the analysis; progresses to recruitment; then ends."},
+              {"I have more informations.", "I have more information."},
+              {"Negatives ways are many.", "Negative ways are many."}});
+}
+
 TEST(Generators, SubjectAndVerbOfTheRightWords) {
   VerifieCas({{"When a siren approaches you and then moves away, the pitch falls."},
               {"Marco shops at stores for clothes and economizes when possible."},
