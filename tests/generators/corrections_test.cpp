@@ -402,6 +402,7 @@ TEST(Generators, SubjectAndVerbBeyondTheNearestNoun) {
               {"No one—not even the geniuses—ever makes it alone."},
               {"The firm is smarter than are its rivals."},
               {"The University of California, Berkeley, has a big campus."},
+              {"“It’s two years since it rain’ like that,” she said."},
               {"The boys plays outside.", "The boys play outside."}});
 }
 

@@ -455,6 +455,12 @@ bool EstFinDUnLieu(const NoeudEN* sujet, const NoeudEN* verbe) {
          (Virgule(Suivant(sujet)) || Suivant(sujet) == verbe);
 }
 
+// "since it rain’ like that", "he jus’ know it": an apostrophe stands for the ending that speech left out.
+bool EstFormeElidee(const NoeudEN* verbe) {
+  const NoeudEN* apres = Suivant(verbe);
+  return verbe->EstCollayAuSuivant() && apres && apres->EstApostrophe() && !apres->EstCollayAuSuivant();
+}
+
 }  // namespace
 
 bool SujetEstDouteux(const NoeudEN* verbe) {
@@ -509,7 +515,7 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          EstNomOuAdjectifApresDeterminant(sujet, verbe) || EstExempleDUnNomAnterieur(sujet, verbe) ||
          EstChoisiParUnSuperlatif(sujet, verbe) || EstSecondMembreDeBothAnd(sujet, verbe) ||
          SAccordeAvecLeMembreLePlusProche(sujet, verbe) || EstDansUneIncise(sujet, verbe) ||
-         EstInversionApresThan(sujet, verbe) || EstFinDUnLieu(sujet, verbe);
+         EstInversionApresThan(sujet, verbe) || EstFinDUnLieu(sujet, verbe) || EstFormeElidee(verbe);
 }
 
 }  // namespace parlix

@@ -168,9 +168,13 @@ bool ASeulementDAutresMajuscules(const NoeudEN* n, const StatutMotOrtho& statut,
   const bool variable = EstUnDesSignes(Suivant(n), u"=<>+") || (Est(Precedent(n), u"for") && Est(Suivant(n), u"in"));
   const bool puce = n->EstCollayAuPrecedent() && n->EstCollayAuSuivant() && EstUnDesSignes(Precedent(n), u"([</") &&
                     EstUnDesSignes(Suivant(n), u")]>");
+  // "the vowels (a, e, i, o, u)": a letter among letters.
+  const auto lettre = [](const NoeudEN* m) { return m && m->DonneLongueur() == 1 && Est(m, ClasseCasse::Minuscules); };
+  const bool parmiDesLettres =
+      (Virgule(Suivant(n)) && lettre(Suivant(n, 2))) || (Virgule(Precedent(n)) && lettre(Precedent(n, 2)));
   return statut.aLectureMajuscule && !statut.aLectureExacteMajuscule &&
          (!statut.aLectureExacteMinuscule || statut.frequenceMajuscule > statut.frequenceMinuscule + avance) &&
-         (n->DonneLongueur() >= 2 || (EstExactement(n, u"i") && !puce && !variable));
+         (n->DonneLongueur() >= 2 || (EstExactement(n, u"i") && !puce && !variable && !parmiDesLettres));
 }
 
 // "us" is not "US", nor "cad" "CAD".
@@ -326,8 +330,8 @@ class MotExamine {
   // Of an unknown word, what the text shows to be meant, whose spelling the dictionary cannot judge: the finding of the
   // unknown word is the most it gets: a slip is seldom made in a species after its genus, nor in a name of code.
   bool EstTermeVoulu() const {
-    return statut_.estInconnu &&
-           (SuitUnGenreAbrege(noeud_) || ALaFormeDUnTermeTechnique(noeud_) || EstDansUnePhraseDeCode(noeud_));
+    return statut_.estInconnu && (SuitUnGenreAbrege(noeud_) || ALaFormeDUnTermeTechnique(noeud_) ||
+                                  EstDansUnePhraseDeCode(noeud_) || EstDevantUnComposeInconnu(noeud_));
   }
 
   // Of a rare word. The search for what it may stand for pays only below about four in ten million words: the slips
@@ -369,6 +373,9 @@ class MotExamine {
   bool EstSure(const Lecture& forme) const {
     constexpr int kEcartDUneFaute = kRecuperationLointaine, kFrequenceDUnMotCommun = 45, kFrequenceDUnMotOutil = 65;
     if (!statut_.estInconnu || forme->DonneDistance() == 0) return true;
+    // "the mobbist" is no slip for "most": a slip seldom adds three letters to a word.
+    constexpr int kLettresAjoutees = 3;
+    if (noeud_->DonneMot().Longueur() >= forme->DonneGraphie().Longueur() + kLettresAjoutees) return false;
     if (EstSansVoyelle(noeud_->DonneMot()) &&
         (EstSansVoyelle(forme->DonneGraphie()) || forme->DonneFrequence() < kFrequenceDUnMotOutil))
       return false;

@@ -141,6 +141,14 @@ bool EstMotifDEtoiles(const NoeudEN* n) {
 
 }  // namespace
 
+bool EstDevantUnComposeInconnu(const NoeudEN* n) {
+  const NoeudEN* premier = Suivant(n);
+  const NoeudEN* trait = Suivant(premier);
+  const NoeudEN* second = Suivant(trait);
+  return Est(n, ClasseCasse::Minuscules) && premier && premier->EstCollayAuSuivant() && EstExactement(trait, u"-") &&
+         trait->EstCollayAuSuivant() && second && Est(second, ClasseCasse::Minuscules) && !Connu(second);
+}
+
 bool EstDansUnePhraseDeCode(const NoeudEN* n) {
   for (const NoeudEN* m : n->DonneHypothese()->DonneNoeuds()) {
     if (EstOption(m) || EstAffectation(m) || EstMotifDEtoiles(m)) return true;
@@ -227,9 +235,17 @@ bool EstTermeEtranger(const NoeudEN* n) {
   const bool commeTerme =
       Est(verbe, u"as") && (Est(Precedent(verbe), {u"known", u"referred", u"described"}) ||
                             (Est(Precedent(verbe), u"to") && Est(Precedent(verbe, 2), u"referred")));
-  const bool introduit =
-      Est(n, ClasseCasse::Minuscules) && (Est(verbe, {u"called", u"termed", u"named", u"dubbed"}) || commeTerme ||
-                                          (Est(avant, {u"term", u"word"}) && Est(Precedent(avant), u"the")));
+  // "the concept of teotl", "the notion of anatman": the name of an idea that the text sets out.
+  const bool idee = Est(avant, u"of") &&
+                    Est(Precedent(avant), {u"concept", u"notion", u"idea", u"doctrine", u"principle", u"ideal"}) &&
+                    Est(Precedent(avant, 2), {u"the", u"a", u"an", u"this", u"his", u"her", u"their", u"its"});
+  // "a gestor is someone who intervenes": the term that a definition explains.
+  const NoeudEN* apres = Suivant(n);
+  const bool defini = Est(apres, {u"is", u"was"}) && Est(Suivant(n, 2), {u"someone", u"somebody", u"one"}) &&
+                      Est(Suivant(n, 3), u"who");
+  const bool introduit = Est(n, ClasseCasse::Minuscules) &&
+                         (Est(verbe, {u"called", u"termed", u"named", u"dubbed"}) || commeTerme ||
+                          (Est(avant, {u"term", u"word"}) && Est(Precedent(avant), u"the")) || idee || defini);
   // "Chick-fil-A", "de-planet-ation", "bias(es)": a piece of a longer word.
   const bool morceau =
       n->EstCollayAuPrecedent() && n->EstCollayAuSuivant() && Suivant(n) &&
@@ -254,9 +270,8 @@ bool EstMotCiteOuGlose(const NoeudEN* n) {
 
 namespace {
 
-bool EstInconnuEnMinuscules(const NoeudEN* n) {
-  constexpr int kLongueurMin = 4;
-  return Est(n, ClasseCasse::Minuscules) && n->DonneLongueur() >= kLongueurMin && CalculeStatutMot(n).estInconnu;
+bool EstInconnuEnMinuscules(const NoeudEN* n, int longueurMin = 4) {
+  return Est(n, ClasseCasse::Minuscules) && n->DonneLongueur() >= longueurMin && CalculeStatutMot(n).estInconnu;
 }
 
 bool Fermante(const NoeudEN* n) { return EstExactement(n, u")"); }
@@ -295,7 +310,10 @@ bool EstDansUnePhraseEtrangere(const NoeudEN* n) {
   const auto etranger = [](const NoeudEN* mot) {
     return Est(mot, ClasseCasse::Minuscules) && AUneLettreAccentuee(mot) && !Connu(mot);
   };
-  return EstInconnuEnMinuscules(Precedent(n)) || EstInconnuEnMinuscules(Suivant(n)) || Autour(n, etranger, kVoisinage);
+  // "wu wei": two short unknown words side by side are one term too.
+  const int longueur = EstInconnuEnMinuscules(n, 2) ? 2 : 4;
+  return EstInconnuEnMinuscules(Precedent(n), longueur) || EstInconnuEnMinuscules(Suivant(n), longueur) ||
+         Autour(n, etranger, kVoisinage);
 }
 
 // "thro’ vast immensity", "altho’", "judg’d": the apostrophe stands for letters that old verse and speech leave out.

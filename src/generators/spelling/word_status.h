@@ -56,6 +56,9 @@ bool SuitUnGenreAbrege(const NoeudEN* noeud);
 // another unknown piece, or one that a period joins to more letters: a name of code, a unit or a notation.
 bool ALaFormeDUnTermeTechnique(const NoeudEN* noeud);
 
+// "ahl al-kitab": before a compound with an unknown piece, the word belongs to a phrase of another language.
+bool EstDevantUnComposeInconnu(const NoeudEN* noeud);
+
 // "Run redis-cli -p 6379", "set it with --max-connections=200", "the entry 0 6 * * *": the sentence holds an option of
 // a command, an assignment or a pattern of code, and its unknown words are names of programs and keys.
 bool EstDansUnePhraseDeCode(const NoeudEN* noeud);
