@@ -80,10 +80,13 @@ bool EstAuxiliaireOuModal(const NoeudEN* noeud) {
 }
 
 // "Not until years later would we see", "Only then did she", "Never have they": a negative or restrictive opening puts
-// the auxiliary before the subject. "more quickly than could enslaved workers": so may "than" and "as".
+// the auxiliary before the subject. "more quickly than could enslaved workers": so may "than" and "as"; and "Do the
+// numbers back up its claim?": so does a question.
 bool EstDansUneInversion(const NoeudEN* noeud) {
   constexpr int kPortee = 2;
   const NoeudEN* premier = noeud->DonnePremierNoeudPhrase();
+  const NoeudEN* dernier = noeud->DonneHypothese()->DonneDernierNoeud();
+  if (EstAuxiliaireOuModal(premier) && EstExactement(dernier, u"?")) return true;
   const bool ouvertureNegative =
       Est(premier, {u"not", u"only", u"never", u"rarely", u"seldom", u"hardly", u"scarcely", u"nor", u"neither"});
   for (int pas = -kPortee; pas <= kPortee; ++pas) {

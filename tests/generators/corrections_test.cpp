@@ -64,7 +64,12 @@ TEST(Generators, SpellingIsNotSureOfMeantWords) {
        {"Rename parse_cfg2 before the release."},
        {"The sound in [ar.'ma:.da] is long."},
        {"The price is encreasing, and it keeps encreasing.", "The price is increasing, and it keeps increasing."},
-       {"She came wth her sister.", "She came with her sister."}});
+       {"She came wth her sister.", "She came with her sister."},
+       // a letter among letters, a word before a foreign compound, a word three letters longer than the guess
+       {"It adds the vowels (a, e, i, o, u)."},
+       {"They called them ahl al-kitab then."},
+       {"I knew that the mobbist cared nothing."},
+       {"Yesterday i went home.", "Yesterday I went home."}});
 }
 
 // Words made of known words by a prefix, an ending or a join are the writer's terms; slips of the same shape are still
@@ -152,7 +157,11 @@ TEST(Generators, CitedAndGlossedWordsStayAsWritten) {
         "Six darshanas, or schools of thought, emerged.", "The purpose, or ergon, of a tree is growth.",
         "The second form, modus ponens, uses a conditional.", "The probanzas de méritos were reports.",
         "Shi‘ites place faith in it.", "Fa’afafines are respected there.", "The species afarensis died out.",
-        "He, who thro’ vast immensity can pierce, sees it.", "Ground lapis lazuli and the dos and don’ts of trade."}) {
+        "He, who thro’ vast immensity can pierce, sees it.", "Ground lapis lazuli and the dos and don’ts of trade.",
+        // the name of an idea that the text sets out, a term that it defines or lists the members of, two short
+        // foreign words together
+        "It was captured by the concept of teotl, a force.", "A gestor is someone who intervenes.",
+        "An account of wu wei is hard to give.", "It included many dhimmis: Christians, Jews, and others."}) {
     EXPECT_THAT(Codes(texte), ::testing::IsEmpty()) << texte;
   }
   EXPECT_THAT(Codes("He was called Jonh."), ElementsAre("EN_UnknownNP"));

@@ -175,10 +175,12 @@ bool EstEpitheteLatine(const NoeudEN* n) {
 }
 
 // The gloss that follows a term: "wuwei (or “nonaction”)", "sitzkrieg (“sitting war”)", "yeni cheri, or “new
-// soldier”".
+// soldier”", or the members of a class after a colon.
 bool EstSuiviDUneGlose(const NoeudEN* n) {
   constexpr int kLongueurGlose = 8;
   const NoeudEN* apres = Suivant(n);
+  // "many dhimmis: Christians, Jews, and others": the members that a colon lists after the term.
+  if (EstExactement(apres, u":") && Virgule(Suivant(n, 3)) && Est(Suivant(n, 2), ClasseCasse::Initiale)) return true;
   if (Virgule(apres) && Est(Suivant(n, 2), u"or")) return Suivant(n, 3) && Suivant(n, 3)->EstGuillemet();
   if (!EstExactement(apres, u"(")) return false;
   const NoeudEN* premier = Suivant(apres);
