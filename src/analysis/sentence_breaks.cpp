@@ -151,7 +151,7 @@ bool EstDansUneTournureRare(const NoeudEN* noeud) {
 }
 
 bool EstVoisinAdmissible(const NoeudEN* noeud) {
-  return !Est(noeud, {u"all", u"most", u"later"}) && !Est(noeud, DrapeauNoeud::Exclu);
+  return !Est(noeud, {u"all", u"most", u"later", u"earlier"}) && !Est(noeud, DrapeauNoeud::Exclu);
 }
 
 bool PeutPorterUneRuptureDeTags(const NoeudEN* noeud) {
@@ -162,7 +162,7 @@ bool PeutPorterUneRuptureDeTags(const NoeudEN* noeud) {
   // "Walking dogs is fun"
   const bool aUnSujetPropositionnel = Est(noeud, {Flexion::TroisiemeSing, Flexion::BeWas}) &&
                                       Est(precedent, &NoeudEN::EstNomPluriel) && Fille(noeud, Relation::csubj);
-  return !Est(noeud, {u"her", u"later", u"all", u"how much", u"most", u"there", u"a lot"}) &&
+  return !Est(noeud, {u"her", u"later", u"earlier", u"all", u"how much", u"most", u"there", u"a lot"}) &&
          !EstNominaliseParUnArticle(noeud) && !EstQuestionNominalisee(noeud) && !EstAdverbeDeTempsQualifiant(noeud) &&
          !EstDansUneInversion(noeud) && !EstMotMalEtiquete(noeud) && !interroge(noeud, noeud->Suivant()) &&
          !interroge(precedent, noeud) && !aUnSujetPropositionnel && EstVoisinAdmissible(precedent) &&
