@@ -161,7 +161,8 @@ TEST(Generators, CitedAndGlossedWordsStayAsWritten) {
         // the name of an idea that the text sets out, a term that it defines or lists the members of, two short
         // foreign words together
         "It was captured by the concept of teotl, a force.", "A gestor is someone who intervenes.",
-        "An account of wu wei is hard to give.", "It included many dhimmis: Christians, Jews, and others."}) {
+        "An account of wu wei is hard to give.", "It included many dhimmis: Christians, Jews, and others.",
+        "They called them ahl al-kitab then."}) {
     EXPECT_THAT(Codes(texte), ::testing::IsEmpty()) << texte;
   }
   EXPECT_THAT(Codes("He was called Jonh."), ElementsAre("EN_UnknownNP"));

@@ -315,7 +315,7 @@ bool EstDansUnePhraseEtrangere(const NoeudEN* n) {
   // "wu wei": two short unknown words side by side are one term too.
   const int longueur = EstInconnuEnMinuscules(n, 2) ? 2 : 4;
   return EstInconnuEnMinuscules(Precedent(n), longueur) || EstInconnuEnMinuscules(Suivant(n), longueur) ||
-         Autour(n, etranger, kVoisinage);
+         Autour(n, etranger, kVoisinage) || EstDevantUnComposeInconnu(n);
 }
 
 // "thro’ vast immensity", "altho’", "judg’d": the apostrophe stands for letters that old verse and speech leave out.
