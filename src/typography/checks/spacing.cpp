@@ -141,10 +141,11 @@ bool ManqueUneEspace(const NoeudEN* n) {
   if (EstFermant(n) && (EstUnDesSignes(Precedent(n, 2), u"([") || suivant->DonneLongueur() == 1) &&
       Est(suivant, ClasseCasse::Minuscules))
     return false;
-  // "notes.txt", "node.js"
+  // "notes.txt", "node.js", "cache.internal", "README.md": a period between letters, with no space on either side and
+  // a small letter after it, joins the parts of a file, a host or a module path; a new sentence takes a capital.
   if (EstExactement(n, u".")) {
     return !EstPointInitial(n) && !Est(suivant, Propriete::FileFormat) && Connu(suivant) &&
-           suivant->DonneLongueur() > 1 && (Connu(precedent) || !Est(suivant, ClasseCasse::Minuscules)) &&
+           suivant->DonneLongueur() > 1 && !(n->EstCollayAuPrecedent() && Est(suivant, ClasseCasse::Minuscules)) &&
            !(suivant->EstCollayAuSuivant() && EstUnDesSignes(Suivant(suivant), u"/(.") &&
              CollayADroite(Suivant(suivant))) &&
            !(EstExactement(Precedent(n, 2), u".") && precedent->EstCollayAuPrecedent());
