@@ -16,7 +16,7 @@ struct RegistreFonctionsRegles::Tables {
 
   std::unordered_map<std::string_view, Rappel> parGenre[3];
   std::multimap<std::string_view, Vue> etiquettes;
-  std::map<std::string_view, Vue> implications;
+  std::map<std::string_view, ChaineN> implications;
   std::unordered_map<std::string_view, std::string_view> sujets[3];
   std::string_view sujetCourant;
 };
@@ -56,7 +56,12 @@ void RegistreFonctionsRegles::ExigeEtiquette(std::string_view nom, Vue etiquette
   tables_->etiquettes.emplace(nom, etiquette);
 }
 
-void RegistreFonctionsRegles::Implique(std::string_view nom, Vue tests) { tables_->implications[nom] = tests; }
+// A topic may add to what another declared: the tests add up.
+void RegistreFonctionsRegles::Implique(std::string_view nom, Vue tests) {
+  ChaineN& toutes = tables_->implications[nom];
+  if (!toutes.empty()) toutes += u" ";
+  toutes += tests;
+}
 
 void RegistreFonctionsRegles::Insere(std::string_view nom, Rappel rappel) {
   if (!rappel) return;
@@ -90,7 +95,7 @@ std::vector<Vue> RegistreFonctionsRegles::DonneEtiquettesExigees(std::string_vie
 
 Vue RegistreFonctionsRegles::DonneImplication(std::string_view nom) const {
   const auto entree = tables_->implications.find(nom);
-  return entree == tables_->implications.end() ? Vue() : entree->second;
+  return entree == tables_->implications.end() ? Vue() : Vue(entree->second);
 }
 
 std::vector<std::string_view> RegistreFonctionsRegles::DonneConditionsAvecImplication() const {

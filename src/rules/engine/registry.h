@@ -80,7 +80,8 @@ class RegistreFonctionsRegles {
 
   // Declares what every node that passes the condition `nom` has, as tests of a pattern: "cat=Hour", "case=none".
   // The rule compiler puts them in front of the condition, where they cost less than the call and show the index
-  // where its rules can match. They must follow from the condition, or rules would miss what it finds.
+  // where its rules can match. They must follow from the condition, or rules would miss what it finds. Declared again
+  // for the same condition, they add to those already declared.
   void Implique(std::string_view nom, Vue tests);
 
   Rappel Cherche(GenreRappel genre, std::string_view nom) const;

@@ -8,11 +8,14 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "platform/core/data_files.h"
 #include "platform/tools/system.h"
 #include "rules/engine/rule_code.h"
+#include "sentence/casing.h"
 #include "sentence/node.h"
+#include "sentence/syntax_codes.h"
 
 namespace parlix {
 namespace {
@@ -94,12 +97,33 @@ struct ClesExigees {
   std::set<int> bouts{};  // IndexRegles::Bout
   int decalage = 0;       // from the node tested to the one that has them
 
-  // How few nodes have them, roughly: words and lemmas are rare, the two ends of a reading a little less, tags,
-  // categories and relations common, and a casing is shared by many words.
-  int DonneRarete() const {
-    if (!casses.empty()) return 0;
-    if (!tags.empty() || !categories.empty() || !relations.empty()) return 1;
-    return bouts.empty() ? 3 : 2;
+  // The share of the nodes of a text that have them, roughly, in thousandths, so that the index keys a rule by the
+  // rarest: a word or a lemma is rare, an end of the reading comes once in some twenty nodes, and tags and casings
+  // differ widely (an "NN" is one node in eight, a "POS" one in two hundred; most words are in lower case, few are
+  // in capitals). A choice among several adds them up.
+  int DonnePart() const {
+    constexpr int kParMot = 4, kParBout = 50, kParTagRare = 5, kParCategorie = 50, kParRelation = 50;
+    constexpr std::pair<Tag, int> kTagsCourants[] = {
+        {Tag::NN, 130},     {Tag::IN, 110},   {Tag::DT, 90},  {Tag::NNP, 80}, {Tag::JJ, 60},  {Tag::NNS, 60},
+        {Tag::Virgule, 50}, {Tag::Point, 45}, {Tag::RB, 40},  {Tag::VB, 30},  {Tag::VBD, 30}, {Tag::PRP, 30},
+        {Tag::CC, 30},      {Tag::VBZ, 25},   {Tag::VBP, 20}, {Tag::VBN, 20}, {Tag::VBG, 20}, {Tag::TO, 20},
+        {Tag::CD, 20},      {Tag::MD, 10},    {Tag::PRPS, 10}};
+    constexpr std::pair<ClasseCasse, int> kCasses[] = {
+        {ClasseCasse::Minuscules, 650}, {ClasseCasse::SansLettre, 150},
+        {ClasseCasse::Initiale, 90},    {ClasseCasse::InitialePhrase, 40},
+        {ClasseCasse::Majuscules, 15},  {ClasseCasse::MajusculesPhrase, 10},
+        {ClasseCasse::Mixte, 5}};
+    const auto partDe = [](const auto& table, int valeur, int autrement) {
+      for (const auto& [cle, part] : table) {
+        if (static_cast<int>(cle) == valeur) return part;
+      }
+      return autrement;
+    };
+    int part = kParMot * static_cast<int>(mots.size() + lemmes.size()) + kParBout * static_cast<int>(bouts.size()) +
+               kParCategorie * static_cast<int>(categories.size()) + kParRelation * static_cast<int>(relations.size());
+    for (const int tag : tags) part += partDe(kTagsCourants, tag, kParTagRare);
+    for (const int casse : casses) part += partDe(kCasses, casse, kParTagRare);
+    return part;
   }
   void Reunis(ClesExigees&& autres) {
     mots.merge(autres.mots);
@@ -112,16 +136,25 @@ struct ClesExigees {
   }
 };
 
-// None when the test demands none of them.
-std::optional<ClesExigees> DonneClesExigees(const TestNoeud& test) {
+// For each node that the test demands keys of, by its distance from the node tested, the rarest of those keys; empty
+// when it demands none.
+using ClesParDecalage = std::map<int, ClesExigees>;
+
+void GardeLaPlusRare(ClesParDecalage& choix, ClesExigees&& cles) {
+  const auto [place, nouvelle] = choix.try_emplace(cles.decalage, cles);
+  if (!nouvelle && cles.DonnePart() < place->second.DonnePart()) place->second = std::move(cles);
+}
+
+ClesParDecalage DonneClesExigees(const TestNoeud& test) {
   ClesExigees cles;
-  const auto ajoute = [&cles](std::set<ChaineN>& ensemble, const std::vector<ChaineN>& mots) {
+  const auto seules = [&cles]() { return ClesParDecalage{{0, std::move(cles)}}; };
+  const auto ajoute = [&](std::set<ChaineN>& ensemble, const std::vector<ChaineN>& mots) {
     for (const ChaineN& mot : mots) ensemble.insert(DonneCle(mot));
-    return mots.empty() ? std::nullopt : std::optional(std::move(cles));
+    return mots.empty() ? ClesParDecalage() : seules();
   };
-  const auto avec = [&cles](std::set<int>& ensemble, std::uint32_t valeur) {
+  const auto avec = [&](std::set<int>& ensemble, std::uint32_t valeur) {
     ensemble.insert(static_cast<int>(valeur));
-    return std::optional(std::move(cles));
+    return seules();
   };
   switch (test.sorte) {
     case Sorte::Mot:
@@ -142,45 +175,56 @@ std::optional<ClesExigees> DonneClesExigees(const TestNoeud& test) {
       const TestNoeud& voisin = test.operandes.front();
       const bool bout = (voisin.sorte == Sorte::Precedent || voisin.sorte == Sorte::Suivant) &&
                         voisin.operandes.front().sorte == Sorte::Tous && voisin.operandes.front().operandes.empty();
-      if (!bout) return std::nullopt;
+      if (!bout) return {};
       return avec(cles.bouts, voisin.sorte == Sorte::Precedent ? IndexRegles::kPremier : IndexRegles::kDernier);
     }
     case Sorte::Precedent:
     case Sorte::Suivant: {
-      std::optional<ClesExigees> voisin = DonneClesExigees(test.operandes.front());
-      if (voisin) voisin->decalage += test.sorte == Sorte::Suivant ? 1 : -1;
-      return voisin;
+      ClesParDecalage decalees;
+      for (auto& [decalage, voisin] : DonneClesExigees(test.operandes.front())) {
+        voisin.decalage += test.sorte == Sorte::Suivant ? 1 : -1;
+        decalees.emplace(voisin.decalage, std::move(voisin));
+      }
+      return decalees;
     }
     case Sorte::Tous: {
       // Any one operand will do.
-      std::optional<ClesExigees> choix;
+      ClesParDecalage choix;
       for (const TestNoeud& operande : test.operandes) {
-        std::optional<ClesExigees> essai = DonneClesExigees(operande);
-        if (essai && (!choix || essai->DonneRarete() > choix->DonneRarete())) choix = std::move(essai);
+        for (auto& [decalage, essai] : DonneClesExigees(operande)) GardeLaPlusRare(choix, std::move(essai));
       }
       return choix;
     }
     case Sorte::LUn: {
       // Each operand must demand something of the same node.
-      std::optional<ClesExigees> toutes;
-      for (const TestNoeud& operande : test.operandes) {
-        std::optional<ClesExigees> essai = DonneClesExigees(operande);
-        if (!essai || (toutes && toutes->decalage != essai->decalage)) return std::nullopt;
-        if (toutes) {
-          toutes->Reunis(std::move(*essai));
-        } else {
+      ClesParDecalage toutes;
+      for (std::size_t numero = 0; numero < test.operandes.size(); ++numero) {
+        ClesParDecalage essai = DonneClesExigees(test.operandes[numero]);
+        if (numero == 0) {
           toutes = std::move(essai);
+          continue;
+        }
+        for (auto place = toutes.begin(); place != toutes.end();) {
+          const auto autre = essai.find(place->first);
+          if (autre == essai.end()) {
+            place = toutes.erase(place);
+          } else {
+            place->second.Reunis(std::move(autre->second));
+            ++place;
+          }
         }
       }
       return toutes;
     }
     default:
-      return std::nullopt;
+      return {};
   }
 }
 
 // The keys that a node within some distance of the anchor must have in every match, the rarest that can be found.
 struct ExigenceRegle {
+  int DonnePart() const { return cles.DonnePart() * (ecartMax - ecartMin + 1); }
+
   int ecartMin;
   int ecartMax;
   ClesExigees cles;
@@ -196,15 +240,18 @@ std::optional<ExigenceRegle> DonneExigence(const RegleCorrection& regle) {
   const auto essaie = [&](int numero, int ecartMin, int ecartMax, Par par) {
     const ElementRegle& element = elements[numero];
     if (element.facultatif) return;
-    std::optional<ClesExigees> cles;
+    ClesParDecalage options;
     if (par == Par::Test) {
-      cles = DonneClesExigees(element.test);
+      options = DonneClesExigees(element.test);
     } else if (std::set<ChaineN> mots = par == Par::Debuts ? DonneClesDesMots(element) : DonneClesDesFins(element);
                !mots.empty()) {
-      cles = ClesExigees{.mots = std::move(mots)};
+      options.emplace(0, ClesExigees{.mots = std::move(mots)});
     }
-    if (cles && (!choix || cles->DonneRarete() > choix->cles.DonneRarete())) {
-      choix = ExigenceRegle{ecartMin + cles->decalage, ecartMax + cles->decalage, std::move(*cles)};
+    // A key looked for at several distances is found as many times more often.
+    for (auto& [decalage, cles] : options) {
+      if (!choix || cles.DonnePart() * (ecartMax - ecartMin + 1) < choix->DonnePart()) {
+        choix = ExigenceRegle{ecartMin + decalage, ecartMax + decalage, std::move(cles)};
+      }
     }
   };
   essaie(ancre, 0, 0, Par::Test);

@@ -84,6 +84,12 @@ TEST(RuleCorrections, WithoutAnAnchorWordAreTriedOnlyNearWhatTheyDemand) {
       {"[rel=cc] <^any>", "Cats sleep.", "Cats sleep.", false},
       {"<^[next.next.\"car\"]>", "It is a red car.", "It is went red car.", true},
       {"<^[next.next.\"car\"]>", "It is a red bus.", "It is a red bus.", false},
+      // A choice keys the node that both of its sides demand something of, whichever side names it first.
+      {"<^[next.(MD|(next.MD RB))]>", "We really can go.", "Went went can go.", true},
+      {"<^[next.(MD|(next.MD RB))]>", "He ran to the shop.", "He ran to the shop.", false},
+      // The rarer key is chosen: few words are in mixed capitals, most in lower case.
+      {"<^[case=lower]> [case=mixed]", "I love iPhone apps.", "I went iPhone apps.", true},
+      {"<^[case=lower]> [case=mixed]", "I love phone apps.", "I love phone apps.", false},
       // Every reading has its ends: a rule that demands one is tried there, and both ends are one node in "Home".
       {"<^first>", "He ran home.", "Went ran home.", true},
       {"<^any> last", "He ran home.", "He ran went.", true},
