@@ -53,6 +53,19 @@ constexpr struct {
     {"MotVarSemantique", "it/PRP was/VBD an/DT Arctic/JJ day/NN in/IN July/NNP", "Arctic"},
     {"MotDevantEtreEnMajuscules", "the/DT Ceo/NN left/VBD", "Ceo"},
     {"GentilayEnMinusculesDevantEtreMajusculisay", "she/PRP speaks/VBZ french/JJ well/RB", "french"},
+    {"PronomReflechi", "he/PRP hurt/VBD himself/PRP +././.", "himself"},
+    {"PrefixeSepareDeSonMot", "an/DT anti/JJ war/NN song/NN", "anti"},
+    {"PrefixeAvecTDU", "an/DT anti-/JJ war/NN song/NN", "anti-"},
+    {"PrefixeAvecTDUSuiviDUneEspace", "an/DT anti-/JJ war/NN song/NN", "anti-"},
+    {"MotInconnuCasseMelangeeADisjoindre", "we/PRP flew/VBD to/TO NewYork/NNP", "NewYork"},
+    {"NomRepeteParAcronyme", "use/VB the/DT ATM/NNP machine/NN", "machine"},
+    {"UKPasSuiviDeNomNiTDU", "we/PRP live/VBP in/IN the/DT UK/NNP +././.", "UK"},
+    {"USAPasSuiviDeNomNiTDU", "we/PRP live/VBP in/IN the/DT US/NNP +././.", "US"},
+    {"EUPasSuiviDeNomNiTDU", "they/PRP left/VBD the/DT EU/NNP +././.", "EU"},
+    {"UKPasSuiviDeNomNiTDUDebutPhrase", "UK/NNP is/VBZ rainy/JJ +././.", "UK"},
+    {"GuilFermantEtPonctDansMauvaisOrdre", "he/PRP said/VBD “/`` +Stop/VB +now/RB +”/'' +,/, and/CC left/VBD", "”"},
+    {"MultiplicateurIncoherent", "it/PRP cost/VBD $/$ +5k/CD (/( five/CD million/CD dollars/NNS +)/)", "5k"},
+    {"DernierMotIncisePasSujetIt", "she/PRP/2:nsubj said/VBD “/`` +Stop/VB/2:ccomp now/RB +././. +”/''", "said"},
 };
 
 TEST(ImplicationsDesConditions, TiennentPartoutOuLaConditionTient) {

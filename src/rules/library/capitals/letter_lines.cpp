@@ -168,6 +168,12 @@ void EnregistreLignesDeLettre(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, MsgAlerteDeuxPointsDansAppelDeLettreFormelle,
              MsgAlerteVirguleOuDeuxPointsManquantsDansAppelDeLettre, MsgTitreDeFonctionDansAppelDeLettre);
   registre.Ajoute(kMessages);
+  registre.Implique("DernierMotAppelDeLettreSansPonctFinale", u"last");
+  registre.Implique("DernierMotSalutationSansPonctFinale", u"last");
+  registre.Implique("PonctFinaleDansAppelDeLettre", u"last");
+  registre.Implique("PonctFinaleDansSalutation", u"last");
+  registre.Implique("PonctSaufDeuxPointsEtVirguleDansAppelDeLettre", u"last");
+  registre.Implique("VirguleEnFinDAppelDeLettreFormelle", u"\",\" last");
 }
 
 }  // namespace parlix

@@ -330,6 +330,8 @@ void EnregistreVirgulesIntroductives(RegistreFonctionsRegles& registre) {
   registre.ExigeEtiquette("MsgVirguleManquanteAutourAbrev", u"abrev");
   registre.ExigeEtiquette("MsgVirguleManquanteApresIntroductoryExpression", u"intro");
   registre.ExigeEtiquette("MsgVirguleManquanteApresExpressionEnDebutPhrase", u"intro");
+  registre.Implique("DernierMotIncisePasSujetIt",
+                    uR"t(next.("“"|"‘"|"\u0022"|"'"|"＂"|"‚"|"`"|","|"«"|"„"|"『"|"《"|"「"|"‹"))t");
 }
 
 }  // namespace parlix

@@ -263,6 +263,15 @@ void EnregistreTraitsUnionEnTrop(RegistreFonctionsRegles& registre) {
              CommenceParLettreOuChiffrePasConjCoord, FinCompose, TiretEntreDeuxMotsDUnComposay);
   ENREGISTRE(registre, AdvDeriveEnLy, AdvNeDevantPasEtreSuiviDeTDU, PrefixeAvecTDU, PrefixeAvecTDUSuiviDUneEspace,
              PrefixeSepareDeSonMot, ParticuleIntransitive, SoudePrefixeAuMotSuivant);
+  static const ChaineN kPrefixesSepares = [] {
+    ChaineN test(u"word=");
+    for (const Vue prefixe : kPrefixesSansMotPropre) test += ChaineN(prefixe) + u",";
+    test.pop_back();
+    return test;
+  }();
+  registre.Implique("PrefixeSepareDeSonMot", kPrefixesSepares);
+  registre.Implique("PrefixeAvecTDU", u"cat=Prefix,CombFormL");
+  registre.Implique("PrefixeAvecTDUSuiviDUneEspace", u"cat=Prefix,CombFormL");
 }
 
 }  // namespace parlix

@@ -346,6 +346,7 @@ void EnregistreUnOuDeuxMots(RegistreFonctionsRegles& registre) {
   registre.Implique("LettreMajusculeDebutAbreviationQuatreLettres", u"case=capital,start,shouted");
   registre.Implique("SuffixeOrdinalAvecBlanc", u"cat=ArabicNumOrd");
   registre.Implique("ChiffresCollaysAuMot", u"case=none");
+  registre.Implique("MotInconnuCasseMelangeeADisjoindre", u"case=mixed");
 }
 
 }  // namespace parlix

@@ -496,6 +496,7 @@ void EnregistreDates(RegistreFonctionsRegles& registre) {
   registre.ExigeEtiquette("DateEstInvalide", u"#");
   registre.ExigeEtiquette("MsgAlerteDateErronay", u"#");
   registre.Implique("CardinalArabeInferieurA10CommencantParZero", u"case=none");
+  registre.Implique("CardinalArabeInferieurA10CommencantParZero", u"cat=ArabicNumCard");
 }
 
 }  // namespace parlix

@@ -769,6 +769,7 @@ void EnregistreChiffres(RegistreFonctionsRegles& registre) {
                     u"cat=ArabicNumCard,ArabicNumOrd");
   registre.Implique("NombreEnChiffresDifferentDeNombreEnLettresSuiviDeSymboleMonetaire",
                     u"cat=ArabicNumCard,ArabicNumOrd");
+  registre.Implique("MultiplicateurIncoherent", uR"t(next.("("|")"))t");
 }
 
 }  // namespace parlix

@@ -646,6 +646,7 @@ void EnregistrePleonasmes(RegistreFonctionsRegles& registre) {
   registre.Ajoute(kMessages);
   registre.ExigeEtiquette("MsgAlertePleonasmesVerbeAdv", u"#");
   registre.ExigeEtiquette("MsgAlertePleonasmesVerbeAdvMineurs", u"#");
+  registre.Implique("NomRepeteParAcronyme", u"prev.case=upper");
 }
 
 }  // namespace parlix

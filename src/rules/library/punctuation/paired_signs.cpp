@@ -394,6 +394,8 @@ void EnregistreSignesJumelays(RegistreFonctionsRegles& registre) {
              DernierMotPhraseSansPointFinalPasGuilFermantOuParentFermanteDevantEtrePrecedayDePoint,
              GuillemetDoubleColleAGaucheEtADroite);
   registre.Ajoute(kMessages);
+  registre.Implique("GuilFermantEtPonctDansMauvaisOrdre",
+                    uR"t(next.("”"|"»"|"’"|"』"|"》"|"」"|"›"|"´"|"\u0022"|"'"|"＂"|","|"."|"?"|"!"))t");
 }
 
 }  // namespace parlix

@@ -168,6 +168,8 @@ void EnregistreMajusculesDansLesLettres(RegistreFonctionsRegles& registre) {
              PremierMotAppelDeLettreEnMin, NomEnMinDansAppelDeLettre, MotEnMajDansAppelDeLettreDevantEtreMin,
              ExpressionSalutationAvecThank, ExpressionSalutationSaufThank, DebutExpressionSalutationAvecThank,
              DebutExpressionSalutationSaufThank, MotDansSalutationEnMajDevantEtreMin, PremierMotSalutationEnMin);
+  registre.Implique("MotDansSalutationEnMajDevantEtreMin", u"case=capital");
+  registre.Implique("PremierMotSalutationEnMin", u"case=lower");
 }
 
 }  // namespace parlix

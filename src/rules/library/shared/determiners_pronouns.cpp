@@ -213,6 +213,7 @@ void EnregistreDeterminantsEtPronoms(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, PasDet);
   registre.Ajoute("DetPossessif", DeterminantPossessif);
   registre.Implique("To", u"TO");
+  registre.Implique("PronomReflechi", u"cat=PronReflex");
 }
 
 }  // namespace parlix

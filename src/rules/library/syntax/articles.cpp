@@ -393,6 +393,14 @@ void EnregistreArticles(RegistreFonctionsRegles& registre) {
              MsgDetManquant, PrepSuiviDUnNomSingSansDeterminant, VerbeSuiviDUnNomSingSansDeterminant,
              DansPhraseAvecVerbe);
   registre.Ajoute(kMessagesFixes);
+  registre.Implique("UK", u"=\"UK\"");
+  registre.Implique("USA", u"=\"USA\"|=\"US\"");
+  registre.Implique("UKPasSuiviDeNomNiTDU", u"=\"UK\"");
+  registre.Implique("USAPasSuiviDeNomNiTDU", u"=\"USA\"|=\"US\"");
+  registre.Implique("EUPasSuiviDeNomNiTDU", u"=\"EU\"");
+  registre.Implique("UKPasSuiviDeNomNiTDUDebutPhrase", u"=\"UK\"");
+  registre.Implique("USAPasSuiviDeNomNiTDUDebutPhrase", u"=\"USA\"|=\"US\"");
+  registre.Implique("EUPasSuiviDeNomNiTDUDebutPhrase", u"=\"EU\"");
 }
 
 }  // namespace parlix
