@@ -96,6 +96,7 @@ struct ClesExigees {
   std::set<int> casses{};
   std::set<int> bouts{};  // IndexRegles::Bout
   int decalage = 0;       // from the node tested to the one that has them
+  int etendue = 0;        // or to one of the nodes that many places further on, for a choice among several
 
   // The share of the nodes of a text that have them, roughly, in thousandths, so that the index keys a rule by the
   // rarest: a word or a lemma is rare, an end of the reading comes once in some twenty nodes, and tags and casings
@@ -125,7 +126,12 @@ struct ClesExigees {
     for (const int casse : casses) part += partDe(kCasses, casse, kParTagRare);
     return part;
   }
+  // For each place where they may be.
+  int DonnePartEtendue() const { return DonnePart() * (etendue + 1); }
   void Reunis(ClesExigees&& autres) {
+    const int fin = std::max(decalage + etendue, autres.decalage + autres.etendue);
+    decalage = std::min(decalage, autres.decalage);
+    etendue = fin - decalage;
     mots.merge(autres.mots);
     lemmes.merge(autres.lemmes);
     tags.merge(autres.tags);
@@ -142,7 +148,7 @@ using ClesParDecalage = std::map<int, ClesExigees>;
 
 void GardeLaPlusRare(ClesParDecalage& choix, ClesExigees&& cles) {
   const auto [place, nouvelle] = choix.try_emplace(cles.decalage, cles);
-  if (!nouvelle && cles.DonnePart() < place->second.DonnePart()) place->second = std::move(cles);
+  if (!nouvelle && cles.DonnePartEtendue() < place->second.DonnePartEtendue()) place->second = std::move(cles);
 }
 
 ClesParDecalage DonneClesExigees(const TestNoeud& test) {
@@ -196,10 +202,27 @@ ClesParDecalage DonneClesExigees(const TestNoeud& test) {
       return choix;
     }
     case Sorte::LUn: {
-      // Each operand must demand something of the same node.
+      // Each operand must demand something of the same node; or else, when they demand nothing but an end of the
+      // reading, of one of the nodes that they name ("last|next.last"): a reading has only two ends, and a node many
+      // nodes that can be near one.
       ClesParDecalage toutes;
+      std::optional<ClesExigees> etendues = ClesExigees{};
       for (std::size_t numero = 0; numero < test.operandes.size(); ++numero) {
         ClesParDecalage essai = DonneClesExigees(test.operandes[numero]);
+        const auto plusRare = std::min_element(essai.begin(), essai.end(), [](const auto& a, const auto& b) {
+          return a.second.DonnePartEtendue() < b.second.DonnePartEtendue();
+        });
+        const auto justeUnBout = [](const ClesExigees& cles) {
+          return cles.mots.empty() && cles.lemmes.empty() && cles.tags.empty() && cles.categories.empty() &&
+                 cles.relations.empty() && cles.casses.empty();
+        };
+        if (plusRare == essai.end() || !justeUnBout(plusRare->second)) {
+          etendues.reset();
+        } else if (etendues && numero == 0) {
+          etendues = plusRare->second;
+        } else if (etendues) {
+          etendues->Reunis(ClesExigees(plusRare->second));
+        }
         if (numero == 0) {
           toutes = std::move(essai);
           continue;
@@ -214,6 +237,7 @@ ClesParDecalage DonneClesExigees(const TestNoeud& test) {
           }
         }
       }
+      if (etendues && !test.operandes.empty()) GardeLaPlusRare(toutes, std::move(*etendues));
       return toutes;
     }
     default:
@@ -249,9 +273,8 @@ std::optional<ExigenceRegle> DonneExigence(const RegleCorrection& regle) {
     }
     // A key looked for at several distances is found as many times more often.
     for (auto& [decalage, cles] : options) {
-      if (!choix || cles.DonnePart() * (ecartMax - ecartMin + 1) < choix->DonnePart()) {
-        choix = ExigenceRegle{ecartMin + decalage, ecartMax + decalage, std::move(cles)};
-      }
+      ExigenceRegle essai{ecartMin + decalage, ecartMax + decalage + cles.etendue, std::move(cles)};
+      if (!choix || essai.DonnePart() < choix->DonnePart()) choix = std::move(essai);
     }
   };
   essaie(ancre, 0, 0, Par::Test);

@@ -104,6 +104,17 @@ TEST(RuleCorrections, WithoutAnAnchorWordAreTriedOnlyNearWhatTheyDemand) {
   }
 }
 
+// A choice of nodes near an end of the reading is tried at those nodes alone: a few times in all, over the readings
+// that the two corrections make, where it would be tried ten times in each.
+TEST(RuleCorrections, NearAnEndAreTriedOnlyThere) {
+  DonneCompteursAppariement() = {};
+  EXPECT_EQ(VersUtf8(Apply({"match <^[next.last|next.next.last]>\n  replace \"went\""},
+                           "We walked home to see our old friends today.")
+                         .corrected),
+            "We walked home to see our old went went.");
+  EXPECT_LT(DonneCompteursAppariement().essais, 10);
+}
+
 TEST(RuleCorrections, TwoRulesThatLengthenTheTextInTurnComeToAnEnd) {
   const ChaineN corrected =
       Apply({"match \"red\" <> \"car\"\n  insert \"and blue\"", "match \"blue\" <> \"car\"\n  insert \"and red\""},

@@ -231,6 +231,9 @@ void EnregistreVirgulesApostrophe(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, DebutApostropheEnFinDePhrase, FinApostropheEnDebutDePhrase, MsgVirguleManquanteDevantApostrophe);
   registre.Ajoute(kMessagesFixes);
   registre.ExigeEtiquette("MsgVirguleManquanteDevantApostrophe", u"nom");
+  // The sentence's closing sign comes at most four nodes after the term of address starts.
+  registre.Implique("DebutApostropheEnFinDePhrase",
+                    u"last|next.last|next.next.last|next.next.next.last|next.next.next.next.last");
 }
 
 }  // namespace parlix
