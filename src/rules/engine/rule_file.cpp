@@ -58,6 +58,11 @@ ChaineN LisTexte(FluxEntree& flux) { return DonneCodeHuffmanRegles().DecodeLeFlu
 
 ChaineN DonneCle(Vue mot) { return EnMinuscules(mot).NormaliseApostrophe(); }
 
+// Where a node stands in its reading, as IndexRegles::Bout.
+int DonneBout(const NoeudEN& noeud) {
+  return (noeud.Precedent() ? 0 : IndexRegles::kPremier) | (noeud.Suivant() ? 0 : IndexRegles::kDernier);
+}
+
 // The first node of "it's" may be "it", "it'" or "it's": the dictionary decides, and it may change.
 std::set<ChaineN> DonneClesDesMots(const ElementRegle& ancre) {
   std::set<ChaineN> cles;
@@ -555,6 +560,9 @@ IndexRegles::IndexRegles(FluxEntree regles, FluxEntree index, const RegistreFonc
   LisTable(index, parMot_);
   LisTable(index, parLemme_);
   RangeSansMot(sansMot);
+  FiltreParVoisins();
+  rechercheMot_.Remplis(parMot_);
+  rechercheLemme_.Remplis(parLemme_);
   AplatitTests();
 }
 
@@ -642,8 +650,63 @@ void IndexRegles::RangeSansMot(const ListesParPasse& listes) {
     for (auto& [cle, entree] : *table) trie(entree.exigences);
   }
   for (TableNumerotee& table : parNumero_) std::for_each(table.begin(), table.end(), trie);
-  rechercheMot_.Remplis(parMot_);
-  rechercheLemme_.Remplis(parLemme_);
+}
+
+// A rule found by its word is given only where what it demands near its anchor is there too, when that is rare enough
+// to be worth looking at: "the" comes at every tenth node, "the" before a superlative at few.
+void IndexRegles::FiltreParVoisins() {
+  constexpr int kPartMax = 250;
+  filtres_.resize(regles_.size());
+  std::vector<bool> vues(regles_.size());
+  for (Table* table : {&parMot_, &parLemme_}) {
+    for (auto& [cle, entree] : *table) {
+      for (const std::vector<const RegleCorrection*>& liste : entree.regles) {
+        for (const RegleCorrection* regle : liste) {
+          const std::size_t numero = regle - regles_.data();
+          if (vues[numero]) continue;
+          vues[numero] = true;
+          const std::optional<ExigenceRegle> exigence = DonneExigence(*regle);
+          if (!exigence || exigence->DonnePart() > kPartMax) continue;
+          ecartMax_ = std::max({ecartMax_, -exigence->ecartMin, exigence->ecartMax});
+          filtres_[numero] = FiltreVoisins{exigence->ecartMin, exigence->ecartMax, {}, {}, {}};
+          FiltreVoisins& filtre = *filtres_[numero];
+          // The entries stay where they are while the tables grow.
+          for (const ChaineN& mot : exigence->cles.mots) filtre.mots.push_back(&parMot_[mot]);
+          for (const ChaineN& lemme : exigence->cles.lemmes) filtre.lemmes.push_back(&parLemme_[lemme]);
+          const ClesExigees& cles = exigence->cles;
+          const std::set<int>* parSorte[kNbNumerotees] = {&cles.tags, &cles.categories, &cles.relations, &cles.casses,
+                                                          &cles.bouts};
+          for (int sorte = 0; sorte < kNbNumerotees; ++sorte) {
+            filtre.numeros[sorte].assign(parSorte[sorte]->begin(), parSorte[sorte]->end());
+          }
+        }
+      }
+    }
+  }
+}
+
+bool IndexRegles::VoisinsPermettent(const RegleCorrection& regle, int indice, Voisinage& voisinage) const {
+  const std::optional<FiltreVoisins>& filtre = filtres_[&regle - regles_.data()];
+  if (!filtre) return true;
+  const int fin = std::min(indice + filtre->ecartMax, static_cast<int>(voisinage.noeuds_->size()) - 1);
+  for (int voisin = std::max(indice + filtre->ecartMin, 0); voisin <= fin; ++voisin) {
+    const EntreesDuNoeud& entrees = DonneEntrees(voisin, voisinage);
+    const NoeudEN& noeud = *(*voisinage.noeuds_)[voisin];
+    const auto parmi = [](const auto& liste, auto valeur) {
+      return std::find(liste.begin(), liste.end(), valeur) != liste.end();
+    };
+    if (parmi(filtre->mots, entrees.mot) || parmi(filtre->lemmes, entrees.lemme)) return true;
+    const int numeros[kNbNumerotees] = {static_cast<int>(noeud.DonneNoTag()), static_cast<int>(noeud.DonneCateg()),
+                                        static_cast<int>(noeud.DonneRelationMere()),
+                                        static_cast<int>(noeud.DonneClasseCasse()), DonneBout(noeud)};
+    for (int sorte = 0; sorte < kNbNumerotees; ++sorte) {
+      for (const int numero : filtre->numeros[sorte]) {
+        // A node of a reading of one node is at both ends.
+        if (sorte == kBout ? (numero & numeros[sorte]) != 0 : numero == numeros[sorte]) return true;
+      }
+    }
+  }
+  return false;
 }
 
 void IndexRegles::LisListe(FluxEntree& flux, ListesParPasse& listes) const {
@@ -737,7 +800,7 @@ const IndexRegles::EntreesDuNoeud& IndexRegles::DonneEntrees(int indice, Voisina
   };
   garde(entrees->mot ? &entrees->mot->exigences : nullptr);
   garde(entrees->lemme ? &entrees->lemme->exigences : nullptr);
-  const int bout = (noeud.Precedent() ? 0 : kPremier) | (noeud.Suivant() ? 0 : kDernier);
+  const int bout = DonneBout(noeud);
   const int numeros[kNbNumerotees] = {static_cast<int>(noeud.DonneNoTag()), static_cast<int>(noeud.DonneCateg()),
                                       static_cast<int>(noeud.DonneRelationMere()),
                                       static_cast<int>(noeud.DonneClasseCasse()), bout};
@@ -750,11 +813,11 @@ const IndexRegles::EntreesDuNoeud& IndexRegles::DonneEntrees(int indice, Voisina
 
 std::array<IndexRegles::Liste, 3> IndexRegles::DonneReglesAEssayer(int indice, Voisinage& voisinage) const {
   const EntreesDuNoeud& entrees = DonneEntrees(indice, voisinage);
-  const auto activees = [&voisinage](const Entree* entree, std::vector<const RegleCorrection*>& tampon) {
+  const auto activees = [&](const Entree* entree, std::vector<const RegleCorrection*>& tampon) {
     tampon.clear();
     if (!entree) return Liste();
     for (const RegleCorrection* regle : entree->regles[static_cast<int>(voisinage.passe_)]) {
-      if (regle->EstActivay(voisinage.passe_)) tampon.push_back(regle);
+      if (regle->EstActivay(voisinage.passe_) && VoisinsPermettent(*regle, indice, voisinage)) tampon.push_back(regle);
     }
     return Liste(tampon);
   };

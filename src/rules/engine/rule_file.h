@@ -101,7 +101,10 @@ class IndexRegles {
   Liste DonneReglesSansMot(int indice, Voisinage& voisinage) const;
 
   void RangeSansMot(const ListesParPasse& listes);
+  void FiltreParVoisins();
   void AplatitTests();
+  // Whether the keys that a rule found by its word or lemma demands near its anchor are there.
+  bool VoisinsPermettent(const RegleCorrection& regle, int indice, Voisinage& voisinage) const;
 
   std::vector<RegleCorrection> regles_;
   std::vector<InstructionTest> tests_;  // the rules point into it
@@ -112,6 +115,14 @@ class IndexRegles {
   ListesParPasse sansMot_;  // tried at every node
   std::array<TableNumerotee, kNbNumerotees> parNumero_;
   int ecartMax_ = 0;
+  // For a rule found by its anchor's word or lemma, what a node near the anchor must have, when few nodes have it.
+  struct FiltreVoisins {
+    int ecartMin;
+    int ecartMax;
+    std::vector<const Entree*> mots, lemmes;
+    std::array<std::vector<int>, kNbNumerotees> numeros;
+  };
+  std::vector<std::optional<FiltreVoisins>> filtres_;  // by rule number
 };
 
 // What the index found about the nodes of one reading in one pass, and room for the rules that it gives. The settings

@@ -61,7 +61,7 @@ TEST(RuleCorrections, KeepTheTextWellSpacedAndCased) {
 
 // An anchor without words is still tried only where its test, or that of an element near it, finds a word, a lemma,
 // a tag, a category, a relation, a casing or an end of the reading that it demands, of it or of a node next to it, or
-// that its condition implies.
+// that its condition implies. A rule found by its anchor's word is likewise given only where that is there too.
 TEST(RuleCorrections, WithoutAnAnchorWordAreTriedOnlyNearWhatTheyDemand) {
   const struct {
     const char *match, *text, *expected;
@@ -90,6 +90,10 @@ TEST(RuleCorrections, WithoutAnAnchorWordAreTriedOnlyNearWhatTheyDemand) {
       // The rarer key is chosen: few words are in mixed capitals, most in lower case.
       {"<^[case=lower]> [case=mixed]", "I love iPhone apps.", "I went iPhone apps.", true},
       {"<^[case=lower]> [case=mixed]", "I love phone apps.", "I love phone apps.", false},
+      // A rule found by its word is tried only where what it demands near the word is there too.
+      {"<^[\"the\" next.JJS]>", "It is the best day.", "It is went best day.", true},
+      {"<^[\"the\" next.JJS]>", "It is the day.", "It is the day.", false},
+      {"[lemma=he] <^\"ran\">", "She ran home.", "She ran home.", false},
       // Every reading has its ends: a rule that demands one is tried there, and both ends are one node in "Home".
       {"<^first>", "He ran home.", "Went ran home.", true},
       {"<^any> last", "He ran home.", "He ran went.", true},
