@@ -3,6 +3,7 @@
 #include "rules/engine/rule_file.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <iterator>
 #include <map>
@@ -107,8 +108,9 @@ struct ClesExigees {
   // rarest: a word or a lemma is rare, an end of the reading comes once in some twenty nodes, and tags and casings
   // differ widely (an "NN" is one node in eight, a "POS" one in two hundred; most words are in lower case, few are
   // in capitals). A choice among several adds them up.
+  static constexpr int kParMot = 4;
   int DonnePart() const {
-    constexpr int kParMot = 4, kParBout = 50, kParTagRare = 5, kParCategorie = 50, kParRelation = 50;
+    constexpr int kParBout = 50, kParTagRare = 5, kParCategorie = 50, kParRelation = 50;
     constexpr std::pair<Tag, int> kTagsCourants[] = {
         {Tag::NN, 130},     {Tag::IN, 110},   {Tag::DT, 90},  {Tag::NNP, 80}, {Tag::JJ, 60},  {Tag::NNS, 60},
         {Tag::Virgule, 50}, {Tag::Point, 45}, {Tag::RB, 40},  {Tag::VB, 30},  {Tag::VBD, 30}, {Tag::PRP, 30},
@@ -152,16 +154,19 @@ struct ClesExigees {
 using ClesParDecalage = std::map<int, ClesExigees>;
 
 void GardeLaPlusRare(ClesParDecalage& choix, ClesExigees&& cles) {
-  const auto [place, nouvelle] = choix.try_emplace(cles.decalage, cles);
+  const int decalage = cles.decalage;
+  const auto [place, nouvelle] = choix.try_emplace(decalage, std::move(cles));  // leaves `cles` when it is there
   if (!nouvelle && cles.DonnePartEtendue() < place->second.DonnePartEtendue()) place->second = std::move(cles);
 }
 
-ClesParDecalage DonneClesExigees(const TestNoeud& test) {
+// Words beyond `partMax` are not worth a key.
+ClesParDecalage DonneClesExigees(const TestNoeud& test, int partMax) {
   ClesExigees cles;
   const auto seules = [&cles]() { return ClesParDecalage{{0, std::move(cles)}}; };
   const auto ajoute = [&](std::set<ChaineN>& ensemble, const std::vector<ChaineN>& mots) {
+    if (mots.empty() || static_cast<int>(mots.size()) > partMax / ClesExigees::kParMot) return ClesParDecalage();
     for (const ChaineN& mot : mots) ensemble.insert(DonneCle(mot));
-    return mots.empty() ? ClesParDecalage() : seules();
+    return seules();
   };
   const auto avec = [&](std::set<int>& ensemble, std::uint32_t valeur) {
     ensemble.insert(static_cast<int>(valeur));
@@ -192,7 +197,7 @@ ClesParDecalage DonneClesExigees(const TestNoeud& test) {
     case Sorte::Precedent:
     case Sorte::Suivant: {
       ClesParDecalage decalees;
-      for (auto& [decalage, voisin] : DonneClesExigees(test.operandes.front())) {
+      for (auto& [decalage, voisin] : DonneClesExigees(test.operandes.front(), partMax)) {
         voisin.decalage += test.sorte == Sorte::Suivant ? 1 : -1;
         decalees.emplace(voisin.decalage, std::move(voisin));
       }
@@ -202,7 +207,7 @@ ClesParDecalage DonneClesExigees(const TestNoeud& test) {
       // Any one operand will do.
       ClesParDecalage choix;
       for (const TestNoeud& operande : test.operandes) {
-        for (auto& [decalage, essai] : DonneClesExigees(operande)) GardeLaPlusRare(choix, std::move(essai));
+        for (auto& [decalage, essai] : DonneClesExigees(operande, partMax)) GardeLaPlusRare(choix, std::move(essai));
       }
       return choix;
     }
@@ -213,7 +218,7 @@ ClesParDecalage DonneClesExigees(const TestNoeud& test) {
       ClesParDecalage toutes;
       std::optional<ClesExigees> etendues = ClesExigees{};
       for (std::size_t numero = 0; numero < test.operandes.size(); ++numero) {
-        ClesParDecalage essai = DonneClesExigees(test.operandes[numero]);
+        ClesParDecalage essai = DonneClesExigees(test.operandes[numero], partMax);
         const auto plusRare = std::min_element(essai.begin(), essai.end(), [](const auto& a, const auto& b) {
           return a.second.DonnePartEtendue() < b.second.DonnePartEtendue();
         });
@@ -261,7 +266,8 @@ struct ExigenceRegle {
 
 constexpr int kEcartMax = 3;
 
-std::optional<ExigenceRegle> DonneExigence(const RegleCorrection& regle) {
+// Keys of more than `partMax` are left out.
+std::optional<ExigenceRegle> DonneExigence(const RegleCorrection& regle, int partMax = INT_MAX) {
   const std::vector<ElementRegle>& elements = regle.elements;
   const int ancre = regle.noElementAncre;
   std::optional<ExigenceRegle> choix;
@@ -271,10 +277,10 @@ std::optional<ExigenceRegle> DonneExigence(const RegleCorrection& regle) {
     if (element.facultatif) return;
     ClesParDecalage options;
     if (par == Par::Test) {
-      options = DonneClesExigees(element.test);
-    } else if (std::set<ChaineN> mots = par == Par::Debuts ? DonneClesDesMots(element) : DonneClesDesFins(element);
-               !mots.empty()) {
-      options.emplace(0, ClesExigees{.mots = std::move(mots)});
+      options = DonneClesExigees(element.test, partMax);
+    } else if (static_cast<int>(element.mots.size()) <= partMax / ClesExigees::kParMot) {
+      std::set<ChaineN> mots = par == Par::Debuts ? DonneClesDesMots(element) : DonneClesDesFins(element);
+      if (!mots.empty()) options.emplace(0, ClesExigees{.mots = std::move(mots)});
     }
     // A key looked for at several distances is found as many times more often.
     for (auto& [decalage, cles] : options) {
@@ -665,7 +671,7 @@ void IndexRegles::FiltreParVoisins() {
           const std::size_t numero = regle - regles_.data();
           if (vues[numero]) continue;
           vues[numero] = true;
-          const std::optional<ExigenceRegle> exigence = DonneExigence(*regle);
+          const std::optional<ExigenceRegle> exigence = DonneExigence(*regle, kPartMax);
           if (!exigence || exigence->DonnePart() > kPartMax) continue;
           ecartMax_ = std::max({ecartMax_, -exigence->ecartMin, exigence->ecartMax});
           filtres_[numero] = FiltreVoisins{exigence->ecartMin, exigence->ecartMax, {}, {}, {}};
