@@ -396,6 +396,8 @@ void EnregistreSignesJumelays(RegistreFonctionsRegles& registre) {
   registre.Ajoute(kMessages);
   registre.Implique("GuilFermantEtPonctDansMauvaisOrdre",
                     uR"t(next.("”"|"»"|"’"|"』"|"》"|"」"|"›"|"´"|"\u0022"|"'"|"＂"|","|"."|"?"|"!"))t");
+  registre.Implique("SigneNonJumelay",
+                    uR"t("{"|"}"|"["|"]"|"("|")"|"\u0022"|"”"|"“"|"«"|"»"|"„"|"』"|"『"|"》"|"《"|"＂"|","|"'")t");
 }
 
 }  // namespace parlix
