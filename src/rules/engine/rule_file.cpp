@@ -24,7 +24,7 @@ namespace {
 using Sorte = TestNoeud::Sorte;
 
 constexpr std::string_view kSignatureRegles = "RULES1";
-constexpr std::string_view kSignatureIndex = "RULEINDEX1";
+constexpr std::string_view kSignatureIndex = "RULEINDEX2";
 constexpr GenreRappel kGenres[] = {GenreRappel::Action, GenreRappel::Condition, GenreRappel::Message};
 constexpr std::size_t kNbElementsMax = 255;
 constexpr int kRepetitionMax = 255;
@@ -133,6 +133,9 @@ struct ClesExigees {
     for (const int casse : casses) part += partDe(kCasses, casse, kParTagRare);
     return part;
   }
+  // In the order of IndexRegles::Numerotee.
+  std::array<const std::set<int>*, 5> DonneNumeros() const { return {&tags, &categories, &relations, &casses, &bouts}; }
+  std::array<std::set<int>*, 5> DonneNumeros() { return {&tags, &categories, &relations, &casses, &bouts}; }
   // For each place where they may be.
   int DonnePartEtendue() const { return DonnePart() * (etendue + 1); }
   void Reunis(ClesExigees&& autres) {
@@ -265,6 +268,10 @@ struct ExigenceRegle {
 };
 
 constexpr int kEcartMax = 3;
+// A filter on the rules found by a word is worth its cost below this share of the nodes.
+constexpr int kPartMaxDUnFiltre = 250;
+// Distances are written from this, which none reaches below zero.
+constexpr int kEcartEcrit = 64;
 
 // Keys of more than `partMax` are left out.
 std::optional<ExigenceRegle> DonneExigence(const RegleCorrection& regle, int partMax = INT_MAX) {
@@ -347,6 +354,35 @@ std::string EcrisIndex(const std::vector<RegleCorrection>& regles) {
     for (const auto& [cle, numeros] : *table) {
       EcrisTexte(flux, cle);
       ecrisListe(numeros);
+    }
+  }
+  // What each rule demands near its anchor, worked out here once and not at each start: for a rule without a word, the
+  // rarest key of all; for one found by its word, a key that few nodes have, if there is one.
+  std::vector<std::pair<std::size_t, ExigenceRegle>> exigences;
+  std::vector<bool> estSansMot(regles.size());
+  for (const std::size_t numero : sansMot) estSansMot[numero] = true;
+  for (std::size_t numero = 0; numero < regles.size(); ++numero) {
+    const RegleCorrection& regle = regles[numero];
+    if (regle.elements[regle.noElementAncre].facultatif) continue;
+    std::optional<ExigenceRegle> exigence =
+        estSansMot[numero] ? DonneExigence(regle) : DonneExigence(regle, kPartMaxDUnFiltre);
+    if (exigence && (estSansMot[numero] || exigence->DonnePart() <= kPartMaxDUnFiltre)) {
+      exigences.emplace_back(numero, std::move(*exigence));
+    }
+  }
+  flux.EcrisElias(exigences.size());
+  for (const auto& [numero, exigence] : exigences) {
+    flux.EcrisElias(numero);
+    flux.EcrisElias(exigence.ecartMin + kEcartEcrit);
+    flux.EcrisElias(exigence.ecartMax + kEcartEcrit);
+    const ClesExigees& cles = exigence.cles;
+    for (const std::set<ChaineN>* textes : {&cles.mots, &cles.lemmes}) {
+      flux.EcrisElias(textes->size());
+      for (const ChaineN& texte : *textes) EcrisTexte(flux, texte);
+    }
+    for (const std::set<int>* numeros : cles.DonneNumeros()) {
+      flux.EcrisElias(numeros->size());
+      for (const int valeur : *numeros) flux.EcrisElias(valeur);
     }
   }
   return flux.Octets();
@@ -565,8 +601,10 @@ IndexRegles::IndexRegles(FluxEntree regles, FluxEntree index, const RegistreFonc
   LisListe(index, sansMot);
   LisTable(index, parMot_);
   LisTable(index, parLemme_);
-  RangeSansMot(sansMot);
-  FiltreParVoisins();
+  const ExigencesLues exigences = LisExigences(index);
+  index.Exige(index.EstALaFin(), "it goes on after its last rule");
+  RangeSansMot(sansMot, exigences);
+  FiltreParVoisins(exigences);
   rechercheMot_.Remplis(parMot_);
   rechercheLemme_.Remplis(parLemme_);
   AplatitTests();
@@ -603,7 +641,35 @@ void IndexRegles::AplatitTests() {
 }
 
 // A rule stays in the same order among those of its pass, so that the matches come as they did when all were tried.
-void IndexRegles::RangeSansMot(const ListesParPasse& listes) {
+struct IndexRegles::ExigenceLue {
+  ExigenceRegle exigence;
+};
+
+IndexRegles::ExigencesLues IndexRegles::LisExigences(FluxEntree& flux) const {
+  ExigencesLues exigences(regles_.size());
+  const auto lisEcart = [&flux] {
+    const std::uint64_t ecrit = flux.LisElias();
+    flux.Exige(ecrit <= 2 * kEcartEcrit, "a distance is out of range");
+    return static_cast<int>(ecrit) - kEcartEcrit;
+  };
+  for (std::size_t nombre = flux.LisCompte(); nombre > 0; --nombre) {
+    const std::uint64_t numero = flux.LisElias();
+    flux.Exige(numero < regles_.size() && !exigences[numero], "it names a rule that does not exist");
+    ExigenceRegle exigence{.ecartMin = lisEcart(), .ecartMax = lisEcart(), .cles = {}};
+    flux.Exige(exigence.ecartMin <= exigence.ecartMax, "a distance is out of range");
+    for (std::set<ChaineN>* textes : {&exigence.cles.mots, &exigence.cles.lemmes}) {
+      for (std::size_t n = flux.LisCompte(); n > 0; --n) textes->insert(textes->end(), LisTexte(flux));
+    }
+    for (std::set<int>* numeros : exigence.cles.DonneNumeros()) {
+      for (std::size_t n = flux.LisCompte(); n > 0; --n)
+        numeros->insert(numeros->end(), flux.LisElias<std::uint16_t>());
+    }
+    exigences[numero] = ExigenceLue{std::move(exigence)};
+  }
+  return exigences;
+}
+
+void IndexRegles::RangeSansMot(const ListesParPasse& listes, const ExigencesLues& exigences) {
   const auto numerotee = [this](Numerotee sorte, int numero) -> Exigences& {
     TableNumerotee& table = parNumero_[sorte];
     if (numero >= static_cast<int>(table.size())) table.resize(numero + 1);
@@ -611,8 +677,8 @@ void IndexRegles::RangeSansMot(const ListesParPasse& listes) {
   };
   for (int passe = 0; passe < kNbPasses; ++passe) {
     for (const RegleCorrection* regle : listes[passe]) {
-      const std::optional<ExigenceRegle> exigence =
-          regle->elements[regle->noElementAncre].facultatif ? std::nullopt : DonneExigence(*regle);
+      const std::optional<ExigenceLue>& lue = exigences[regle - regles_.data()];
+      const ExigenceRegle* exigence = lue ? &lue->exigence : nullptr;
       if (!exigence) {
         sansMot_[passe].push_back(regle);
         continue;
@@ -660,8 +726,7 @@ void IndexRegles::RangeSansMot(const ListesParPasse& listes) {
 
 // A rule found by its word is given only where what it demands near its anchor is there too, when that is rare enough
 // to be worth looking at: "the" comes at every tenth node, "the" before a superlative at few.
-void IndexRegles::FiltreParVoisins() {
-  constexpr int kPartMax = 250;
+void IndexRegles::FiltreParVoisins(const ExigencesLues& exigences) {
   filtres_.resize(regles_.size());
   std::vector<bool> vues(regles_.size());
   for (Table* table : {&parMot_, &parLemme_}) {
@@ -671,8 +736,9 @@ void IndexRegles::FiltreParVoisins() {
           const std::size_t numero = regle - regles_.data();
           if (vues[numero]) continue;
           vues[numero] = true;
-          const std::optional<ExigenceRegle> exigence = DonneExigence(*regle, kPartMax);
-          if (!exigence || exigence->DonnePart() > kPartMax) continue;
+          const std::optional<ExigenceLue>& lue = exigences[numero];
+          if (!lue) continue;
+          const ExigenceRegle* exigence = &lue->exigence;
           ecartMax_ = std::max({ecartMax_, -exigence->ecartMin, exigence->ecartMax});
           filtres_[numero] = FiltreVoisins{exigence->ecartMin, exigence->ecartMax, {}, {}, {}};
           FiltreVoisins& filtre = *filtres_[numero];
@@ -680,10 +746,9 @@ void IndexRegles::FiltreParVoisins() {
           for (const ChaineN& mot : exigence->cles.mots) filtre.mots.push_back(&parMot_[mot]);
           for (const ChaineN& lemme : exigence->cles.lemmes) filtre.lemmes.push_back(&parLemme_[lemme]);
           const ClesExigees& cles = exigence->cles;
-          const std::set<int>* parSorte[kNbNumerotees] = {&cles.tags, &cles.categories, &cles.relations, &cles.casses,
-                                                          &cles.bouts};
           for (int sorte = 0; sorte < kNbNumerotees; ++sorte) {
-            filtre.numeros[sorte].assign(parSorte[sorte]->begin(), parSorte[sorte]->end());
+            const std::set<int>& numeros = *cles.DonneNumeros()[sorte];
+            filtre.numeros[sorte].assign(numeros.begin(), numeros.end());
           }
         }
       }

@@ -100,8 +100,12 @@ class IndexRegles {
   const EntreesDuNoeud& DonneEntrees(int indice, Voisinage& voisinage) const;
   Liste DonneReglesSansMot(int indice, Voisinage& voisinage) const;
 
-  void RangeSansMot(const ListesParPasse& listes);
-  void FiltreParVoisins();
+  // What the index file gives for a rule: the keys that a node near its anchor must have.
+  struct ExigenceLue;
+  using ExigencesLues = std::vector<std::optional<ExigenceLue>>;  // by rule number
+  ExigencesLues LisExigences(FluxEntree& flux) const;
+  void RangeSansMot(const ListesParPasse& listes, const ExigencesLues& exigences);
+  void FiltreParVoisins(const ExigencesLues& exigences);
   void AplatitTests();
   // Whether the keys that a rule found by its word or lemma demands near its anchor are there.
   bool VoisinsPermettent(const RegleCorrection& regle, int indice, Voisinage& voisinage) const;
