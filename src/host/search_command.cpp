@@ -27,14 +27,26 @@ constexpr int kAnySense = rdico::PaireNoFormeNoMot::kTousLesSens;
 struct ListOption {
   Option option;
   ListeMotsResultat (InterfaceAnalexImpl::*list)(Vue, int) const;
+  bool isCounted;  // all the words are found, so that a shortened list can say how many there are
 };
 
 constexpr ListOption kLists[] = {
-    {Value("--complete", "Words that begin with this text"), &InterfaceAnalexImpl::DonnePropositions},
-    {Value("--near", "Words that this may be a misspelling of"), &InterfaceAnalexImpl::DonneListeMotsProches},
-    {Value("--anagram", "Words made of these letters"), &InterfaceAnalexImpl::DonneListeAnagrammes},
-    {Value("--pattern", "Words that fit: ? is one character, * any number"), &InterfaceAnalexImpl::DonneListeJokers},
+    {Value("--complete", "Words that begin with this text"), &InterfaceAnalexImpl::DonnePropositions, false},
+    {Value("--near", "Words that this may be a misspelling of"), &InterfaceAnalexImpl::DonneListeMotsProches, false},
+    {Value("--anagram", "Words made of these letters"), &InterfaceAnalexImpl::DonneListeAnagrammes, true},
+    {Value("--pattern", "Words that fit: ? is one character, * any number"), &InterfaceAnalexImpl::DonneListeJokers,
+     true},
 };
+
+// How far a rhyme may be shortened: by default only words that rhyme on the whole last stressed syllable.
+struct RhymeSettings {
+  int leastSounds = dicophono::kRimeParfaite;
+  int mostForms = 0;
+};
+
+constexpr Option kRhymeSounds =
+    Value("--rhyme-sounds", "With --rhyme: shorten the rhyme down to this many sounds once some are found", "N");
+constexpr Option kRhymeForms = Value("--rhyme-forms", "With --rhyme: stop shortening it when a step adds more", "N");
 
 struct CriterionOption {
   Option option;
@@ -93,8 +105,8 @@ void CheckValue(const CriterionOption& option, Vue value, const rdico::Interface
 
 // "!noun", "<=5"
 CritereRechercheAvancee ParseTerm(const CriterionOption& option, Vue text,
-                                  const rdico::InterfaceRechercheDico& dictionary) {
-  rdico::CritereSimpleRechercheAvancee term{option.criterion, option.plain, text, dicophono::kRimeParfaite};
+                                  const rdico::InterfaceRechercheDico& dictionary, const RhymeSettings& rhyme) {
+  rdico::CritereSimpleRechercheAvancee term{option.criterion, option.plain, text, rhyme.leastSounds, rhyme.mostForms};
   constexpr std::pair<Vue, Operateur> kSigns[] = {{u"<=", Operateur::AuPlus},
                                                   {u">=", Operateur::AuMoins},
                                                   {u"<", Operateur::Inferieur},
@@ -123,12 +135,19 @@ CritereRechercheAvancee ParseTerm(const CriterionOption& option, Vue text,
 // All the options must hold; a comma separates the alternatives of one.
 std::vector<CritereRechercheAvancee> ParseCriteria(const Arguments& arguments,
                                                    const rdico::InterfaceRechercheDico& dictionary) {
+  constexpr int kMostRhymeSetting = 1000;
+  const RhymeSettings rhyme{
+      arguments.Has(kRhymeSounds.name) ? arguments.Number(kRhymeSounds.name, 0, 1, kMostRhymeSetting)
+                                       : dicophono::kRimeParfaite,
+      arguments.Number(kRhymeForms.name, 0, 0, kMostRhymeSetting)};
+  if ((arguments.Has(kRhymeSounds.name) || arguments.Has(kRhymeForms.name)) && !arguments.Has("--rhyme"))
+    throw std::runtime_error("--rhyme-sounds and --rhyme-forms go with --rhyme");
   std::vector<CritereRechercheAvancee> criteria;
   for (const CriterionOption& option : kCriteria) {
     for (const std::string& given : arguments.Texts(option.option.name)) {
       const ChaineN text = DepuisUtf8(given);
       std::vector<CritereRechercheAvancee> alternatives;
-      for (Vue term : Jetonise(text, u',')) alternatives.push_back(ParseTerm(option, SansBlancs(term), dictionary));
+      for (Vue term : Jetonise(text, u',')) alternatives.push_back(ParseTerm(option, SansBlancs(term), dictionary, rhyme));
       criteria.emplace_back(CritereRechercheAvancee::Sorte::Ou, std::move(alternatives));
     }
   }
@@ -163,6 +182,10 @@ auto Rank(const rdico::MotRechercheAvancee& word) {
   return std::tuple(isLaterSense, -form.DonneFrequence(), ~form.DonnePertinence());
 }
 
+void SayIfShortened(std::size_t shown, std::size_t found) {
+  if (found > shown) PrintError(fmt::format("{} of {} words; --limit N shows more, --limit 0 all", shown, found));
+}
+
 std::vector<ChaineN> SearchByCriteria(const InterfaceAnalexImpl& queries, const CritereRechercheAvancee& request,
                                       int limit, bool withSummaries) {
   rdico::ResultatsRechercheAvancee words = queries.DonneRechercheDico().ExecuteRechercheAvancee(request, {}, {});
@@ -177,9 +200,7 @@ std::vector<ChaineN> SearchByCriteria(const InterfaceAnalexImpl& queries, const 
     lines.push_back(Joins({form->DonneForme(), u"\t", category, Details(*word)}));
     if (withSummaries) lines.back() += Summary(queries, *queries.CreeMotResultatPourForme(form), form->DonneNoSens());
   }
-  if (std::ssize(shown) > std::ssize(lines)) {
-    PrintError(fmt::format("{} of {} words; --limit N shows more, --limit 0 all", lines.size(), shown.size()));
-  }
+  SayIfShortened(lines.size(), shown.size());
   return lines;
 }
 
@@ -195,11 +216,14 @@ std::vector<ChaineN> Search(const InterfaceAnalexImpl& queries, const Arguments&
     return SearchByCriteria(queries, {CritereRechercheAvancee::Sorte::Et, std::move(criteria)}, limit, withSummaries);
 
   const ListOption& list = *std::find_if(std::begin(kLists), std::end(kLists), isGiven);
+  const ListeMotsResultat words = (queries.*list.list)(arguments.Word(list.option.name), list.isCounted ? 0 : limit);
   std::vector<ChaineN> lines;
-  for (const MotResultat& word : (queries.*list.list)(arguments.Word(list.option.name), limit)) {
+  for (const MotResultat& word : words) {
+    if (limit > 0 && std::ssize(lines) >= limit) break;
     lines.push_back(Joins({word->ChaineMot(), u"\t", word->ChaineCateg()}));
     if (withSummaries) lines.back() += Summary(queries, *word);
   }
+  SayIfShortened(lines.size(), words.size());
   return lines;
 }
 
@@ -216,6 +240,8 @@ std::vector<Option> Options() {
   std::vector<Option> options;
   for (const ListOption& list : kLists) options.push_back(list.option);
   for (const CriterionOption& criterion : kCriteria) options.push_back(criterion.option);
+  options.push_back(kRhymeSounds);
+  options.push_back(kRhymeForms);
   options.push_back(Flag("--summaries", "Add a short definition to each word"));
   options.push_back(Value("--limit", "Show at most this many words (30; 0 for all)", "N"));
   return options;

@@ -26,6 +26,8 @@ TEST(PageCommands, ShowAWordOrSayWhyNot) {
       {"collocations want", 0, {"To-infinitive complement: want to know, "}},
       {"collocations decision", 0, {"Direct object: make ", "With noun adjunct: court decision, "}},
       {"define recieve", 1, {"near spellings: receive"}},
+      {"define recieve --xml", 1, {"<pages>\n<page ", "<entete ident=\"mot_inconnu\"", "<vedette id=\"\" categorie=\"\" nom_categorie=\"\">recieve</"}},
+      {"pronounce 'AT&T' --xml", 1, {"<pronunciations>\n</pronunciations>\n"}},
       {"conjugate happy", 1, {"'happy' has no conjugation"}},
       {"synonyms '<b>' --xml", 1, {"<pages>\n</pages>\n"}},
       {"pronounce xqzzy", 1, {"no pronunciation is known for 'xqzzy'"}},
