@@ -38,15 +38,16 @@ constexpr ListOption kLists[] = {
      true},
 };
 
-// How far a rhyme may be shortened: by default only words that rhyme on the whole last stressed syllable.
+// How far a rhyme may be shortened, sound by sound from its start, once some words rhyme; by default as far as it goes.
 struct RhymeSettings {
   int leastSounds = dicophono::kRimeParfaite;
   int mostForms = 0;
 };
 
 constexpr Option kRhymeSounds =
-    Value("--rhyme-sounds", "With --rhyme: shorten the rhyme down to this many sounds once some are found", "N");
-constexpr Option kRhymeForms = Value("--rhyme-forms", "With --rhyme: stop shortening it when a step adds more", "N");
+    Value("--rhyme-sounds", "With --rhyme: once words are found, keep at least this many sounds of the rhyme", "N");
+constexpr Option kRhymeForms =
+    Value("--rhyme-forms", "With --rhyme: leave out the words of a step that adds more than this many", "N");
 
 struct CriterionOption {
   Option option;
@@ -136,10 +137,10 @@ CritereRechercheAvancee ParseTerm(const CriterionOption& option, Vue text,
 std::vector<CritereRechercheAvancee> ParseCriteria(const Arguments& arguments,
                                                    const rdico::InterfaceRechercheDico& dictionary) {
   constexpr int kMostRhymeSetting = 1000;
-  const RhymeSettings rhyme{
-      arguments.Has(kRhymeSounds.name) ? arguments.Number(kRhymeSounds.name, 0, 1, kMostRhymeSetting)
-                                       : dicophono::kRimeParfaite,
-      arguments.Number(kRhymeForms.name, 0, 0, kMostRhymeSetting)};
+  const RhymeSettings rhyme{arguments.Has(kRhymeSounds.name)
+                                ? arguments.Number(kRhymeSounds.name, 0, 1, kMostRhymeSetting)
+                                : dicophono::kRimeParfaite,
+                            arguments.Number(kRhymeForms.name, 0, 0, kMostRhymeSetting)};
   if ((arguments.Has(kRhymeSounds.name) || arguments.Has(kRhymeForms.name)) && !arguments.Has("--rhyme"))
     throw std::runtime_error("--rhyme-sounds and --rhyme-forms go with --rhyme");
   std::vector<CritereRechercheAvancee> criteria;
@@ -147,7 +148,8 @@ std::vector<CritereRechercheAvancee> ParseCriteria(const Arguments& arguments,
     for (const std::string& given : arguments.Texts(option.option.name)) {
       const ChaineN text = DepuisUtf8(given);
       std::vector<CritereRechercheAvancee> alternatives;
-      for (Vue term : Jetonise(text, u',')) alternatives.push_back(ParseTerm(option, SansBlancs(term), dictionary, rhyme));
+      for (Vue term : Jetonise(text, u','))
+        alternatives.push_back(ParseTerm(option, SansBlancs(term), dictionary, rhyme));
       criteria.emplace_back(CritereRechercheAvancee::Sorte::Ou, std::move(alternatives));
     }
   }
@@ -161,13 +163,16 @@ ChaineN Summary(const InterfaceAnalexImpl& queries, const MotResultatImpl& word,
          queries.DonneResumePourMotEtOuvrage(word, eTypeDictionnaire::Definitions, static_cast<std::uint8_t>(sense));
 }
 
-// What made the word match, beyond its spelling and its category.
+// What made the word match, beyond its spelling and its category. A value that several senses or categories matched
+// ("kick" in a definition of the noun and of the verb "football") is given once.
 ChaineN Details(const rdico::MotRechercheAvancee& word) {
   using enum rdico::eTypeIdentValDynamique;
   ChaineN details;
+  std::set<ChaineN> given;
   for (const auto& value : word.DonneValeursRechercheAvancee()) {
-    details += u"\t" + value.texte;
-    if (!value.rime.empty()) details += u"\t-" + value.rime;  // which rhyme it was found by
+    ChaineN detail = u"\t" + value.texte;
+    if (!value.rime.empty()) detail += u"\t-" + value.rime;  // which rhyme it was found by
+    if (given.insert(detail).second) details += detail;
   }
   for (const auto kind : {Domaines, NiveauxDeLangue}) {
     for (const auto& value : word.DonneValeurDynamique(kind)) details += u"\t" + value.second;
