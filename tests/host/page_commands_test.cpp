@@ -17,6 +17,7 @@ TEST(PageCommands, ShowAWordOrSayWhyNot) {
   } cas[] = {
       {"define bank", 0, {"bank, noun (countable)\n", "2. a financial institution", "Origin: ", "\nbank, verb\n"}},
       {"define 'kick the bucket'", 0, {"1. pass from physical life"}},
+      {"define 'carry the can'", 0, {"1. accept the unpleasant consequences"}},
       {"define go --compact", 0, {"go /ˈgoʊ/; 3rd p. sg. goes /ˈgoʊz/; past went /ˈwɛnt/; past part. gone"}},
       {"define R\\&D --xml", 0, {"<pages>\n<page ", ">R&amp;D</vedette>"}},
       {"synonyms happy", 0, {"cheerful", "Antonyms: unhappy"}},

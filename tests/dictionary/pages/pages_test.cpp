@@ -129,6 +129,11 @@ TEST(DefinitionsPage, IsSpeltInTheNationalVariety) {
   const ReglageTemporaire britannique(Cle::Variete, VarieteNationale::Britannique);
   EXPECT_THAT(Textes(Definitions(u"dye", Verb), "//sens"), Contains("colour with dye"));
   EXPECT_THAT(Textes(Definitions(u"dye", Verb, {.graphieDOrigine = true}), "//sens"), Contains("color with dye"));
+  // So are its phrases, each once.
+  const std::vector<std::string> locutions = Textes(Definitions(u"colour", Noun), "//locution/forme");
+  EXPECT_EQ(std::ranges::count(locutions, "basic colour"), 1);
+  EXPECT_THAT(locutions, Contains("colour of law"));
+  EXPECT_THAT(locutions, Not(Contains(HasSubstr("color"))));
   EXPECT_EQ(VersUtf8(ChoisisGraphiesRegionales(u"a <graphie_region><usa>b</usa></graphie_region>< c<graphie_region>d",
                                                u"uk")),
             "a < c");
