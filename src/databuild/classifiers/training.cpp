@@ -33,15 +33,20 @@ constexpr std::size_t kHeldOutOneIn = 20;
 
 // Mistakes are planted as often as learners of English make them, in shares of the places where each can be made.
 // About 13% of their noun groups have a wrong article: two thirds lack one, a quarter have one too many and a tenth
-// have the other one; a little over a third of the places of an article have one. About a tenth of their prepositions
-// are wrong: mostly another one stands there, a fifth are left out, and as many again stand where none should, each
-// preposition as often as it is written.
+// have the other one; a little over a third of the places of an article have one. About one preposition in seven is
+// wrong: mostly another one stands there, and some are left out. More often, one stands where none should before a
+// noun group, each preposition as often as it is written, and most often between a verb and its object ("discuss
+// about the plan", "give to students the chance"); that rate is higher than learners', or the models would not remove
+// such a preposition.
 constexpr unsigned kArticleOmittedPerMille = 230;  // of the articles
 constexpr unsigned kArticleChangedPerMille = 40;
-constexpr unsigned kArticleAddedPerMille = 50;  // of the places without an article
-constexpr unsigned kPrepositionChangedPerMille = 60;  // of the prepositions
-constexpr unsigned kPrepositionOmittedPerMille = 20;
-constexpr unsigned kPrepositionAddedPerMille = 20;  // of the noun groups that no preposition governs
+constexpr unsigned kArticleAddedPerMille = 50;         // of the places without an article
+constexpr unsigned kPrepositionChangedPerMille = 100;  // of the prepositions
+constexpr unsigned kPrepositionOmittedPerMille = 30;
+// Of the noun groups that no preposition governs, right after a verb and elsewhere.
+constexpr unsigned kPrepositionAddedAfterVerbPerMille = 300;
+constexpr unsigned kPrepositionAddedPerMille = 80;
+
 constexpr Vue kPrepositions[] = {u"about", u"at", u"by", u"for", u"from", u"in", u"of", u"on", u"to", u"with"};
 
 struct Task {
@@ -164,7 +169,9 @@ class Spoiled {
         } else if (draw < kPrepositionChangedPerMille + kPrepositionOmittedPerMille) {
           Plant(prepositions, node, written, kAucunMot);
         }
-      } else if (std::count(groups.begin(), groups.end(), node) != 0 && chance(kPrepositionAddedPerMille)) {
+      } else if (std::count(groups.begin(), groups.end(), node) != 0 &&
+                 chance(Est(Precedent(node), &NoeudEN::EstVerbe) ? kPrepositionAddedAfterVerbPerMille
+                                                                 : kPrepositionAddedPerMille)) {
         Plant(prepositions, node, kAucunMot, counts.Draw(random));
       }
     }
