@@ -13,6 +13,8 @@
 #include "host/command.h"
 #include "host/finding_format.h"
 #include "host/line_reader.h"
+#include "host/output_guard.h"
+#include "host/shown_names.h"
 #include "host/start_up.h"
 #include "platform/core/data_files.h"
 #include "platform/core/preferences.h"
@@ -86,7 +88,7 @@ CheckedLine FixLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
 class Printer {
  public:
   Printer(const std::string& path, Output output, bool colour)
-      : file_(path == "-" ? "<stdin>" : path), output_(output), colour_(colour) {}
+      : file_(ShownName(path)), output_(output), colour_(colour) {}
 
   void Print(CheckedLine checked) {
     const Line& line = *checked.line;
@@ -239,6 +241,7 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
   int status = kExitSuccess;
   for (const std::string& path : paths) {
     try {
+      RefuseOutputIntoInput(path);
       LineReader reader(path);
       Printer printer(path, output, colour);
       Pipeline(module, reader, printer, views, jobs, output == Output::kFix).Run();

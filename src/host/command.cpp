@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "host/shown_names.h"
 #include "platform/tools/system.h"
 
 namespace parlix::host {
@@ -70,11 +71,8 @@ std::string Printable(Vue text) {
 }
 
 void PrintError(std::string_view message) {
-  // A message may quote the user's input, whose control characters must not reach the terminal.
-  std::string line(message);
-  std::replace_if(
-      line.begin(), line.end(), [](unsigned char c) { return c < ' '; }, ' ');
-  std::fprintf(stderr, "parlix-en: %s\n", line.c_str());
+  // A message may quote the user's input or a file's name, whose control characters must not reach the terminal.
+  std::fprintf(stderr, "parlix-en: %s\n", Escaped(message).c_str());
 }
 
 }  // namespace parlix::host
