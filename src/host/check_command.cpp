@@ -26,7 +26,7 @@ namespace {
 constexpr int kMaxJobs = 256;
 constexpr long kLinesAheadPerJob = 64;  // how far threads may run ahead of a slow line
 constexpr std::size_t kNamesRemembered = 50000;
-constexpr int kFixRounds = 3;
+constexpr int kFixRounds = 6;
 
 enum class Output { kReader, kJson, kFix };
 
@@ -64,13 +64,17 @@ CheckedLine CheckLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
 // A correction can bring another within reach (a respelt word then shows its agreement): the line is checked again
 // until nothing changes, so that fixing the corrected text changes nothing more. Corrections that would undo one
 // another ("Wegmans’" and "Wegmans’s" in turn) are not to be trusted: the line keeps the text where the cycle began.
+// Nor are those that still change it after kFixRounds, nor one that leads to a text whose analysis fails: the line
+// keeps the last text that gave no reason for doubt, its own if need be. Each of these is a text that a second fix
+// leaves as it is.
 CheckedLine FixLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
   std::vector<std::shared_ptr<const Line>> versions = {input.line};
   CheckedLine checked = CheckLine(analyser, input, views);
-  for (int round = 1; round < kFixRounds && checked.failure.empty() && !checked.findings.empty(); ++round) {
+  for (int round = 1; checked.failure.empty() && !checked.findings.empty(); ++round) {
     Line fixed = *checked.line;
     fixed.text = AppliqueConstats(fixed.text, checked.findings);
     if (fixed.text == checked.line->text) break;
+    if (round == kFixRounds) return {versions.front()};
     const auto seen = std::ranges::find_if(versions, [&](const auto& version) { return version->text == fixed.text; });
     if (seen != versions.end()) return {*seen};
     fixed.bytes = VersUtf8(fixed.text);
@@ -78,7 +82,7 @@ CheckedLine FixLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
     input.line = std::make_shared<const Line>(std::move(fixed));
     versions.push_back(input.line);
     CheckedLine again = CheckLine(analyser, input, views);
-    if (!again.failure.empty()) break;
+    if (!again.failure.empty()) return {checked.line};
     checked = std::move(again);
   }
   return checked;
