@@ -18,6 +18,7 @@
 #include "host/start_up.h"
 #include "platform/core/data_files.h"
 #include "platform/core/preferences.h"
+#include "platform/core/results/invisible_characters.h"
 #include "platform/core/text/cut_text.h"
 
 namespace parlix::host {
@@ -54,8 +55,8 @@ CheckedLine CheckLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
   if (!input.line->isUtf8) return {input.line, {}, "not valid UTF-8"};
   if (input.line->text.empty() || input.line->isCode) return {input.line};
   try {
-    const TexteDecoupay text(std::move(input.paragraphs));
-    return {input.line, RelisParagraphe(analyser, text, input.position, views)};
+    return {input.line,
+            RelisParagrapheSansCaracteresSansChasse(analyser, std::move(input.paragraphs), input.position, views)};
   } catch (const std::exception& error) {
     return {input.line, {}, std::string("the analysis failed: ") + error.what()};
   }
