@@ -20,7 +20,7 @@ const Cas kCas[] = {
     {"She\u00AD don't like coffee.\n", "She\u00AD doesn't like coffee.\n", "EN_AgreementSubjVerb", R"("column":6,)"},
     {"She ate a ap\u200Bple.\n", "She ate an ap\u200Bple.\n", "EN_A_vs_An", R"("column":9,"start":8,"end":9,)"},
     {"We must acomo\u00ADdate them.\n", "We must accommo\u00ADdate them.\n", "EN_Spelling",
-     R"("column":9,"start":8,"end":19,"text":"acomo\u00ADdate")"},
+     "\"column\":9,\"start\":8,\"end\":19,\"text\":\"acomo\u00ADdate\""},
     {"He go\u2060 home.\n", "He goes\u2060 home.\n", "EN_AgreementSubjVerb", R"("column":4,"start":3,"end":5,)"},
 };
 
