@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -128,6 +129,8 @@ void RetireCopiesAbandonnees(const UniChemin& chemin) {
 }
 
 UniChemin CheminExecutable() { return std::filesystem::read_symlink("/proc/self/exe"); }
+
+void RendMemoireLibre() { malloc_trim(0); }
 
 VerrouFichier::VerrouFichier(const UniChemin& chemin) {
   Descripteur fichier(chemin, O_RDWR | O_CREAT);

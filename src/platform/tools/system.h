@@ -38,6 +38,9 @@ void EcrisFichier(const UniChemin& chemin, std::string_view octets);
 // writer, by a lock, may call it.
 void RetireCopiesAbandonnees(const UniChemin& chemin);
 UniChemin CheminExecutable();
+// Gives the memory that the process has freed back to the system, after a large structure that was only needed for a
+// moment: what the process holds then counts no more than what it uses.
+void RendMemoireLibre();
 
 // Excludes other processes and threads that lock the same path, which is created when missing.
 class VerrouFichier {
