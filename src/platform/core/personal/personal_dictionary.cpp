@@ -1,5 +1,8 @@
 #include "platform/core/personal/personal_dictionary.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -94,6 +97,18 @@ Formes DonneFormes(ParlixAbs& module, InfoFormeCanoniqueDicoPerso& entree, std::
   return formes;
 }
 
+// The file that a path names at the end of its symbolic links, made absolute.
+std::filesystem::path CibleDesLiens(const std::string& chemin) {
+  namespace fs = std::filesystem;
+  constexpr int kMaxLiens = 40;  // as the system allows
+  fs::path cible = fs::absolute(chemin);
+  for (int lien = 0; fs::is_symlink(cible); ++lien) {
+    if (lien == kMaxLiens) throw exceptions::ErreurFichier("cannot write " + chemin + ": too many symbolic links");
+    cible = cible.parent_path() / fs::read_symlink(cible);
+  }
+  return fs::weakly_canonical(cible);
+}
+
 }  // namespace
 
 // The lines of the entries, one after the other, and for each key the entries that have a form under it.
@@ -169,9 +184,13 @@ DicoPerso DicoPerso::Charge(ParlixAbs& module, const std::string& chemin) {
 
 void DicoPerso::Modifie(ParlixAbs& module, const std::string& chemin, const std::function<void(DicoPerso&)>& edition) {
   namespace fs = std::filesystem;
-  // Through a symbolic link, it is the target that is locked and replaced.
-  const fs::path cible = fs::weakly_canonical(fs::absolute(chemin));
+  // Through a symbolic link, it is the target that is locked and replaced, even one that does not exist yet.
+  const fs::path cible = CibleDesLiens(chemin);
   fs::create_directories(cible.parent_path());
+  // Replacing a file by renaming another onto it needs no right on the file: its own rights must be asked.
+  if (struct stat etat{};
+      stat(cible.c_str(), &etat) == 0 && (access(cible.c_str(), W_OK) != 0 || !(etat.st_mode & 0222)))
+    throw exceptions::ErreurFichier("cannot write " + chemin + ": the file is read-only");
   const VerrouFichier verrou(cible.native() + ".lock");
   RetireCopiesAbandonnees(cible);
   DicoPerso dico = Charge(module, chemin);
@@ -281,6 +300,16 @@ int DicoPerso::Retire(Vue forme, CategPerso categ) {
     if (!ligne.faute.empty()) return MotDeLaLigne(ligne.texte) == forme;
     return ligne.entree && ligne.entree->Forme() == forme &&
            (categ == CategPerso::Aucune || ligne.entree->Categ() == categ);
+  }));
+}
+
+int DicoPerso::RetireLignesFautives(std::string_view mot) {
+  return static_cast<int>(std::erase_if(lignes_, [&](const Ligne& ligne) {
+    if (ligne.faute.empty()) return false;
+    std::string_view premier = std::string_view(ligne.texte).substr(0, ligne.texte.find('\t'));
+    if (premier.starts_with("\xEF\xBB\xBF")) premier.remove_prefix(3);
+    const std::size_t debut = premier.find_first_not_of(" \r"), fin = premier.find_last_not_of(" \r");
+    return debut != std::string_view::npos && premier.substr(debut, fin + 1 - debut) == mot;
   }));
 }
 

@@ -43,6 +43,8 @@ class DicoPerso {
   // The entries of a word in one category or, with Aucune, in all, and with them the lines of that word that make no
   // entry. Gives how many there were.
   int Retire(Vue forme, CategPerso categ = CategPerso::Aucune);
+  // The lines that make no entry whose word is these bytes, which need not be UTF-8. Gives how many there were.
+  int RetireLignesFautives(std::string_view mot);
   // The lines that were not changed come back as they were read.
   std::string Texte() const;
 
