@@ -65,7 +65,7 @@ void PrintLine(Vue text) { PrintLine(VersUtf8(text)); }
 std::string Printable(Vue text) {
   ChaineN shown = text;
   for (char16_t& unit : shown) {
-    if (unit < u' ' || (unit >= 0x7F && unit < 0xA0)) unit = u' ';
+    if (unit < u' ' || (unit >= 0x7F && unit < 0xA0) || ReordersText(unit)) unit = u' ';
   }
   return VersUtf8(shown);
 }

@@ -25,12 +25,11 @@ char32_t CodePoint(std::string_view sequence) {
 
 bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 
-// The marks and overrides of bidirectional text, which make "gpj.exe" read as "exe.jpg".
+}  // namespace
+
 bool ReordersText(char32_t c) {
   return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
-
-}  // namespace
 
 std::string Escaped(std::string_view bytes) {
   std::string shown;

@@ -10,6 +10,9 @@ namespace parlix::host {
 // are not UTF-8 are written as escapes: "a\x1b[2J.txt", "caf\xe9.txt", "\u202etxt.exe".
 std::string Escaped(std::string_view bytes);
 
+// The marks and overrides of bidirectional text, which make "gpj.exe" read as "exe.jpg".
+bool ReordersText(char32_t c);
+
 // A file name as check shows it: "-" is "<stdin>".
 std::string ShownName(const std::string& path);
 
