@@ -7,6 +7,7 @@
 #include "module/parlix_en.h"
 #include "personal/entry.h"
 #include "personal/inflection.h"
+#include "platform/core/dictionary/memory_search.h"
 #include "platform/core/personal/personal_dictionary.h"
 #include "platform/tools/exceptions.h"
 #include "platform/tools/system.h"
@@ -90,18 +91,31 @@ TEST(Personal, ComparesVersionsOfAnEntry) {
   EXPECT_EQ(Entree("Acme\tPN\tCompany")->CreeInfoFormeDicoPerso(1)->ChaineCateg(), u"trade name");
 }
 
+// Both ways to publish: all the forms at once, or each key's forms when a search first reaches it.
+void PublieTout(std::string_view texte) { Lis(texte).Publie(); }
+void PublieAuBesoin(std::string_view texte) {
+  EXPECT_TRUE(DicoPerso::PublieTexte(*DonneParlixEN(), texte, "words").empty());
+}
+
 TEST(Personal, PublishedWordsAreFoundLikeAnyOther) {
-  Lis("zorble\tVerb\nV.Z.P.\tAcronym\tProfession\nQuillonby\tPN\tTown\n").Publie();
-  const ListeFormesDico formes = ChercheFormes(u"zorbled");
-  ASSERT_EQ(formes.size(), 1u);
-  EXPECT_EQ(formes[0]->DonneNosFlexions(), (ListeNosFlexions{Flexion::Passe, Flexion::ParticipePasse}));
-  EXPECT_EQ(formes[0]->DonneInfoMot().DonneVedette(), u"zorble");
-  EXPECT_EQ(formes[0]->DonnePremiereFormeFlechie(Flexion::ParticipePresent), u"zorbling");
-  EXPECT_EQ(formes[0]->DonneIdentDico(), DicoPerso::kIdentParDefaut);
-  EXPECT_TRUE(ChercheFormesPersonnelles(u"V.Z.P.").at(0)->APropriete(Propriete::TitreBesoinCompl));
-  EXPECT_TRUE(ChercheFormes(u"Quillonby").at(0)->APropriete(Propriete::Cite));
-  Lis("").Publie();
-  EXPECT_TRUE(ChercheFormes(u"zorbled").empty());
+  for (const auto publie : {PublieTout, PublieAuBesoin}) {
+    publie("zorble\tVerb\tdefinition=to hum\nV.Z.P.\tAcronym\tProfession\nQuillonby\tPN\tTown\n");
+    const ListeFormesDico formes = ChercheFormes(u"zorbled");
+    ASSERT_EQ(formes.size(), 1u);
+    EXPECT_EQ(formes[0]->DonneNosFlexions(), (ListeNosFlexions{Flexion::Passe, Flexion::ParticipePasse}));
+    EXPECT_EQ(formes[0]->DonneInfoMot().DonneVedette(), u"zorble");
+    EXPECT_EQ(formes[0]->DonnePremiereFormeFlechie(Flexion::ParticipePresent), u"zorbling");
+    EXPECT_EQ(formes[0]->DonneIdentDico(), DicoPerso::kIdentParDefaut);
+    const auto dico =
+        std::dynamic_pointer_cast<const RechercheDicoEnMemoire>(ProxyRechercheDicoIdent(DicoPerso::kIdentParDefaut));
+    ASSERT_TRUE(dico);
+    EXPECT_EQ(dico->DonneDefinition(formes[0]->DonneNoMot()), u"to hum");
+    EXPECT_EQ(dico->DonneInfoFormePourNoMot(formes[0]->DonneNoMot())->DonneForme(), u"zorble");
+    EXPECT_TRUE(ChercheFormesPersonnelles(u"V.Z.P.").at(0)->APropriete(Propriete::TitreBesoinCompl));
+    EXPECT_TRUE(ChercheFormes(u"Quillonby").at(0)->APropriete(Propriete::Cite));
+    publie("");
+    EXPECT_TRUE(ChercheFormes(u"zorbled").empty());
+  }
 }
 
 TEST(PersonalFile, KeepsWhatTheUserWroteAndReadsBackWhatItWrites) {

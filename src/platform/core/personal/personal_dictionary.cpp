@@ -342,8 +342,11 @@ std::vector<std::string> DicoPerso::PublieFichier(ParlixAbs& module, const std::
                                                   std::uint8_t identDico) {
   std::error_code erreur;
   const bool absent = std::filesystem::status(chemin, erreur).type() == std::filesystem::file_type::not_found;
-  const std::string fichier = absent ? std::string() : LisFichier(chemin);
+  return PublieTexte(module, absent ? std::string() : LisFichier(chemin), chemin, identDico);
+}
 
+std::vector<std::string> DicoPerso::PublieTexte(ParlixAbs& module, std::string_view fichier, const std::string& nom,
+                                                std::uint8_t identDico) {
   auto source = std::make_unique<FormesDifferees>(module, identDico);
   std::vector<std::string> fautes;
   std::vector<std::pair<ChaineN, std::uint32_t>> clesEtEntrees;
@@ -363,7 +366,7 @@ std::vector<std::string> DicoPerso::PublieFichier(ParlixAbs& module, const std::
         clesEtEntrees.emplace_back(CleDeRecherche(forme->DonneForme()), no);
       source->AjouteEntree(ligne);
     } catch (const exceptions::TableNonValide& faute) {
-      fautes.push_back(DecritFaute(chemin, noLigne, faute.what()));
+      fautes.push_back(DecritFaute(nom, noLigne, faute.what()));
     }
   }
 

@@ -54,6 +54,9 @@ class DicoPerso {
   // search first reaches it: a file of any size costs little more than its size. Gives what DonneFautes would.
   static std::vector<std::string> PublieFichier(ParlixAbs& module, const std::string& chemin,
                                                 std::uint8_t identDico = kIdentParDefaut);
+  // The same for the text of a file, which `nom` names in the faults.
+  static std::vector<std::string> PublieTexte(ParlixAbs& module, std::string_view texte, const std::string& nom,
+                                              std::uint8_t identDico = kIdentParDefaut);
 
   static constexpr std::uint8_t kIdentParDefaut = 1;
   // Far more than a word with its forms, traits and definition needs.
