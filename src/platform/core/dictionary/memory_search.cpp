@@ -48,6 +48,17 @@ std::span<const PtrForme> RechercheDicoEnMemoire::DonneFormesPourNoCle(std::uint
   return place->second;
 }
 
+RechercheDicoImpl::FormesPassageres RechercheDicoEnMemoire::DonneFormesPassageresPourNoCle(std::uint32_t noCle) const {
+  if (!source_) return {formes_.at(noCle), nullptr};
+  if (noCle >= automate_.NombreDeFormes()) throw std::out_of_range("no such key");
+  {
+    const std::lock_guard verrou(mutexDifferees_);
+    if (const auto gardees = differees_.find(noCle); gardees != differees_.end()) return {gardees->second, nullptr};
+  }
+  const auto lues = std::make_shared<const Formes>(source_->CreeFormes(noCle, automate_.FormePourNo(noCle)));
+  return {*lues, lues};
+}
+
 ChaineN RechercheDicoEnMemoire::DonneDefinition(std::uint32_t noMot) const {
   if (source_) return source_->DonneDefinition(noMot);
   return definitions_.contains(noMot) ? definitions_.at(noMot) : ChaineN();

@@ -57,6 +57,8 @@ class RechercheDicoEnMemoire final : public RechercheDicoImpl {
 
   const AutomateAcycliqueMin& DonneAutomate() const override { return automate_; }
   std::span<const PtrForme> DonneFormesPourNoCle(std::uint32_t noCle) const override;
+  // Of a source, made for the occasion unless a search has already kept them.
+  FormesPassageres DonneFormesPassageresPourNoCle(std::uint32_t noCle) const override;
   std::vector<std::uint32_t> DonneNosClesPourAnagramme(Vue lettres) const override;
   std::unique_ptr<RecuperationForme> CreeRecuperationForme() const override;
 
