@@ -9,8 +9,8 @@
 namespace parlix {
 namespace {
 
-std::string Corrige(const std::string& texte) {
-  return ExecuteParlix("check --fix --view language,typography,style -", texte).sortie;
+std::string Corrige(const std::string& texte, const std::string& reglages = "") {
+  return ExecuteParlix(reglages + "check --fix --view language,typography,style -", texte).sortie;
 }
 
 TEST(FixSettles, OnRunsOfPunctuation) {
@@ -43,12 +43,15 @@ TEST(FixSettles, OnRandomText) {
       suite += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(hasard)];
     texte += suite + "\n\n\n\n\n";
   }
-  const std::string une = Corrige(texte), deux = Corrige(une);
-  std::istringstream premiere(une), seconde(deux);
-  std::string a, b;
-  for (int numero = 1; std::getline(premiere, a) && std::getline(seconde, b); ++numero)
-    ASSERT_EQ(b, a) << "line " << numero;
-  EXPECT_EQ(deux, une);
+  // Plain text, and curly marks, which corrections then bring.
+  for (const char* reglages : {"", "--set typographie.guillemetsCourbes=1 --set typographie.apostrophe=1 "}) {
+    const std::string une = Corrige(texte, reglages), deux = Corrige(une, reglages);
+    std::istringstream premiere(une), seconde(deux);
+    std::string a, b;
+    for (int numero = 1; std::getline(premiere, a) && std::getline(seconde, b); ++numero)
+      ASSERT_EQ(b, a) << reglages << "line " << numero;
+    EXPECT_EQ(deux, une);
+  }
 }
 
 }  // namespace
