@@ -334,10 +334,6 @@ void DicoPerso::Publie(std::uint8_t identDico) const {
   gestionnaire.AjouteDicoPerso(dico);
 }
 
-}  // namespace parlix::rdico
-
-namespace parlix::rdico {
-
 std::vector<std::string> DicoPerso::PublieFichier(ParlixAbs& module, const std::string& chemin,
                                                   std::uint8_t identDico) {
   std::error_code erreur;
