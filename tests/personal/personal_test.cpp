@@ -7,6 +7,7 @@
 #include "module/parlix_en.h"
 #include "personal/entry.h"
 #include "personal/inflection.h"
+#include "personal/structures.h"
 #include "platform/core/dictionary/memory_search.h"
 #include "platform/core/personal/personal_dictionary.h"
 #include "platform/core/personal/structures.h"
@@ -59,6 +60,7 @@ TEST(Personal, GuessesForms) {
 
 // An export names each inflected form by an element that the language registered for it.
 TEST(Personal, ExportsTheFormsUnderTheRegisteredElements) {
+  RemplisStructuresDicosPersoEN(StructuresDicosPerso::Partage());
   const std::vector<ChaineN>& balises = StructuresDicosPerso::Partage().DonneBalisesXML(u"flexions");
   ASSERT_EQ(balises.size(), 11u);
   EXPECT_EQ(balises.front(), u"sing");

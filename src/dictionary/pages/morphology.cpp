@@ -48,9 +48,7 @@ void MetsLibelles(Morphologie& ligne, Flexion flexion, Categorie categorie, bool
     ligne.libelleCourt = ligne.libelleLong = DonneNomAbregFlexionEN(flexion);
     return;
   }
-  ligne.nomFlexion = categorie == Categorie::Verb   ? u"infinitive"
-                     : categorie == Categorie::Noun ? u"singular"
-                                                    : u" ";
+  ligne.nomFlexion = categorie == Categorie::Verb ? u"infinitive" : categorie == Categorie::Noun ? u"singular" : u" ";
   ligne.libelleCourt = ligne.libelleLong = ligne.nomFlexion;
   if (categorie == Categorie::Noun) ligne.libelleCourt = u"sing.";
   if (blanc) {
