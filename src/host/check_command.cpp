@@ -2,20 +2,26 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <unordered_set>
 
 #include "host/command.h"
 #include "host/finding_format.h"
 #include "host/line_reader.h"
+#include "host/markdown_reader.h"
+#include "host/output_guard.h"
+#include "host/shown_names.h"
 #include "host/start_up.h"
 #include "platform/core/data_files.h"
 #include "platform/core/preferences.h"
+#include "platform/core/results/invisible_characters.h"
 #include "platform/core/text/cut_text.h"
 
 namespace parlix::host {
@@ -24,7 +30,7 @@ namespace {
 constexpr int kMaxJobs = 256;
 constexpr long kLinesAheadPerJob = 64;  // how far threads may run ahead of a slow line
 constexpr std::size_t kNamesRemembered = 50000;
-constexpr int kFixRounds = 3;
+constexpr int kFixRounds = 6;
 
 enum class Output { kReader, kJson, kFix };
 
@@ -48,12 +54,30 @@ Vues ParseViews(const std::string& list) {
   return views;
 }
 
+// "She dont know.": its spelling and its agreement both make "dont" "doesn't", and one finding says so. Findings are in
+// text order, so those of one span are neighbours.
+void KeepOneOfEachCorrection(std::vector<Constat>& findings) {
+  const auto same = [](const Constat& a, const Constat& b) {
+    return a.etendue == b.etendue && a.remplacement && a.remplacement == b.remplacement;
+  };
+  std::vector<Constat> kept;
+  for (Constat& finding : findings) {
+    const bool known =
+        std::any_of(kept.rbegin(), kept.rend(), [&](const Constat& other) { return same(other, finding); });
+    if (!known) kept.push_back(std::move(finding));
+  }
+  findings = std::move(kept);
+}
+
 CheckedLine CheckLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
   if (!input.line->isUtf8) return {input.line, {}, "not valid UTF-8"};
   if (input.line->text.empty() || input.line->isCode) return {input.line};
   try {
-    const TexteDecoupay text(std::move(input.paragraphs));
-    return {input.line, RelisParagraphe(analyser, text, input.position, views)};
+    std::vector<Constat> findings =
+        RelisParagrapheSansCaracteresSansChasse(analyser, std::move(input.paragraphs), input.position, views);
+    DropFindingsInCode(*input.line, findings);
+    KeepOneOfEachCorrection(findings);
+    return {input.line, std::move(findings)};
   } catch (const std::exception& error) {
     return {input.line, {}, std::string("the analysis failed: ") + error.what()};
   }
@@ -62,21 +86,24 @@ CheckedLine CheckLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
 // A correction can bring another within reach (a respelt word then shows its agreement): the line is checked again
 // until nothing changes, so that fixing the corrected text changes nothing more. Corrections that would undo one
 // another ("Wegmans’" and "Wegmans’s" in turn) are not to be trusted: the line keeps the text where the cycle began.
+// Nor are those that still change it after kFixRounds, nor one that leads to a text whose analysis fails: the line
+// keeps the last text that gave no reason for doubt, its own if need be. Each of these is a text that a second fix
+// leaves as it is.
 CheckedLine FixLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
   std::vector<std::shared_ptr<const Line>> versions = {input.line};
   CheckedLine checked = CheckLine(analyser, input, views);
-  for (int round = 1; round < kFixRounds && checked.failure.empty() && !checked.findings.empty(); ++round) {
-    Line fixed = *checked.line;
-    fixed.text = AppliqueConstats(fixed.text, checked.findings);
-    if (fixed.text == checked.line->text) break;
-    const auto seen = std::ranges::find_if(versions, [&](const auto& version) { return version->text == fixed.text; });
+  for (int round = 1; checked.failure.empty() && !checked.findings.empty(); ++round) {
+    Line fixed = WithCorrections(*checked.line, checked.findings);
+    if (fixed.bytes == checked.line->bytes) break;
+    if (round == kFixRounds) return {versions.front()};
+    const auto seen =
+        std::ranges::find_if(versions, [&](const auto& version) { return version->bytes == fixed.bytes; });
     if (seen != versions.end()) return {*seen};
-    fixed.bytes = VersUtf8(fixed.text);
     input.paragraphs[input.position] = fixed.text;
     input.line = std::make_shared<const Line>(std::move(fixed));
     versions.push_back(input.line);
     CheckedLine again = CheckLine(analyser, input, views);
-    if (!again.failure.empty()) break;
+    if (!again.failure.empty()) return {checked.line};
     checked = std::move(again);
   }
   return checked;
@@ -86,7 +113,7 @@ CheckedLine FixLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
 class Printer {
  public:
   Printer(const std::string& path, Output output, bool colour)
-      : file_(path == "-" ? "<stdin>" : path), output_(output), colour_(colour) {}
+      : file_(ShownName(path)), output_(output), colour_(colour) {}
 
   void Print(CheckedLine checked) {
     const Line& line = *checked.line;
@@ -109,7 +136,7 @@ class Printer {
   std::string Format(const Line& line, const std::vector<Constat>& findings) const {
     if (output_ == Output::kReader) return FormatForReader(file_, line, findings, colour_);
     if (output_ == Output::kJson) return FormatAsJson(file_, line, findings);
-    return line.before + (findings.empty() ? line.bytes : VersUtf8(AppliqueConstats(line.text, findings))) + line.after;
+    return line.before + (findings.empty() ? line.bytes : WithCorrections(line, findings).bytes) + line.after;
   }
 
   bool IsNameSeenBefore(const Line& line, const Constat& finding) {
@@ -188,7 +215,15 @@ class Pipeline {
   std::exception_ptr error_;
 };
 
-// The files named, a folder standing for its .txt and .md files, in the order of their names.
+// "notes.txt", "README.MD".
+bool IsText(const std::filesystem::path& path) {
+  std::string extension = path.extension();
+  std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
+  return extension == ".txt" || extension == ".md";
+}
+
+// The files named, a folder standing for the .txt and .md files in it and in its folders, in the order of their
+// names. Hidden folders are skipped, and so are links that lead back into a folder, and what is not a file.
 std::vector<std::string> ListInputs(const std::vector<std::string>& paths) {
   namespace fs = std::filesystem;
   std::vector<std::string> inputs;
@@ -199,9 +234,18 @@ std::vector<std::string> ListInputs(const std::vector<std::string>& paths) {
       continue;
     }
     std::vector<std::string> texts;
-    for (const fs::directory_entry& entry : fs::directory_iterator(path, error)) {
-      const std::string extension = entry.path().extension();
-      if (entry.is_regular_file(error) && (extension == ".txt" || extension == ".md")) texts.push_back(entry.path());
+    std::set<fs::path> seen = {fs::canonical(path, error)};
+    for (auto entry = fs::recursive_directory_iterator(
+             path, fs::directory_options::follow_directory_symlink | fs::directory_options::skip_permission_denied,
+             error);
+         entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+      if (error) break;
+      if (entry->is_directory(error)) {
+        const bool hidden = entry->path().filename().string().starts_with('.');
+        if (hidden || !seen.insert(fs::canonical(entry->path(), error)).second) entry.disable_recursion_pending();
+      } else if (entry->is_regular_file(error) && IsText(entry->path())) {
+        texts.push_back(entry->path());
+      }
     }
     if (texts.empty()) throw std::runtime_error("no .txt or .md file in " + path);
     std::sort(texts.begin(), texts.end());
@@ -230,6 +274,9 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
   const bool colour = UsesColour(arguments.Text("--color", "auto"));
   const std::vector<std::string> paths = ListInputs(arguments.Texts("files"));
   if (std::count(paths.begin(), paths.end(), "-") > 1) throw std::runtime_error("standard input can be read once");
+  // The corrected texts would follow one another on standard output, with nothing to tell them apart.
+  if (output == Output::kFix && paths.size() > 1)
+    throw std::runtime_error("--fix writes one corrected text: give it one file, not " + std::to_string(paths.size()));
 
   gPrefsLing.messagesSansLiens = true;
   gAccedeDonneesDicoEnMultiFil = jobs > 1;
@@ -239,6 +286,7 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
   int status = kExitSuccess;
   for (const std::string& path : paths) {
     try {
+      RefuseOutputIntoInput(path);
       LineReader reader(path);
       Printer printer(path, output, colour);
       Pipeline(module, reader, printer, views, jobs, output == Output::kFix).Run();
@@ -254,11 +302,11 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
 
 const Command kCheck("check", "Report the errors of a text, or correct them",
                      {Positionals("files",
-                                  "UTF-8 texts, a paragraph a line; a folder for its .txt and .md files; - for "
-                                  "standard input",
+                                  "UTF-8 texts, a paragraph a line (in .md files, up to a blank line); a folder for "
+                                  "the .txt and .md files in it and below; - for standard input",
                                   "FILE"),
                       Flag("--json", "Print one JSON object for each finding"),
-                      Flag("--fix", "Write the corrected text to standard output"),
+                      Flag("--fix", "Write the corrected text of one file to standard output"),
                       Value("--color", "auto (on a terminal, unless NO_COLOR is set), always or never", "WHEN"),
                       Value("--view", "Any of language, typography and style, with commas; the first two by default",
                             "VIEWS"),
