@@ -162,9 +162,10 @@ bool DernierMotSyntagmeAdverbialEnDebutPhraseNonSuiviDeVirg(const NoeudEN* n) {
   if (UnDe(Tag::NN, Tag::NNS)(n) && UnDe(Tag::NN, Tag::NNS)(suivant)) return false;
   // A clause, not a mere phrase: "After promotion to Captain in 1994 he was" may go without its comma.
   // "After a while we left": a short phrase still ends at a subject that can only start the clause.
-  constexpr int kPhraseCourte = 5;
+  // "After promotion to Captain in 1994 he was" names a date, and goes without its comma.
+  constexpr int kPhraseCourte = 4;
   const bool phraseDeTemps = (Est(premier, Mot::After) || Est(premier, Mot::Before)) && SujetNominatif(suivant) &&
-                             Distance(premier, n) <= kPhraseCourte;
+                             Distance(premier, n) <= kPhraseCourte && !Entre(premier, suivant, CardinalArabe);
   if (!phraseDeTemps && !ADroite(premier, UnDe(VerbeConjuguay, Tag::VBG), Distance(premier, n))) return false;
   // "After that today we": an adverb of time still belongs to the opening phrase.
   if (premier->EstPrepSelonCateg() && Adv(suivant) && Est(suivant, Propriete::Quand)) return false;
