@@ -4,6 +4,7 @@
 
 #include "analysis/analyser.h"
 #include "analysis/models/parser.h"
+#include "analysis/models/tagger.h"
 #include "analysis/results/result.h"
 #include "dictionary/collocation_data.h"
 #include "dictionary/definitions.h"
@@ -79,7 +80,7 @@ class ParlixEN final : public ParlixAbs {
   // The check of start-up, then every reader that a command opens: what this passes starts, and what start-up refuses
   // fails this too.
   bool VerifieDonnees(std::string* fautes) override {
-    std::vector<std::string> trouvees = DonneFautesFichiersDonnees();
+    std::vector<std::string> trouvees = DonneFautesFichiersDonnees(Depuis::Tout);
     if (trouvees.empty()) {
       if (std::string faute = OuvreToutesLesDonnees(); !faute.empty()) trouvees.push_back(std::move(faute));
     }
@@ -196,6 +197,7 @@ class ParlixEN final : public ParlixAbs {
     if (!VerifieDonneesParseur()) return CheminDonnees(kNomModeleParseurAnglais) + ": missing or damaged";
     try {
       ChargeDonneesAnalyse();
+      VerifieDonneesTagueur();
       ChargeReglesCorrection();
       if (std::string cause = DonneCauseModeleEcartay(); !cause.empty()) return cause;
       const ModeleDeLangueJ1 mots(CheminDonnees(kNomModeleDeLangueAnglais), GenreNgrammes::Mots);

@@ -31,6 +31,13 @@ TEST(Generators, Spelling) {
   EXPECT_THAT(Codes("We saw a qzxwvk there."), ElementsAre("EN_UnknownNoun"));
 }
 
+// A rare word that the sentence does not want may be a slip for a common one; an ordinary word is left as written.
+TEST(Generators, SpellingOfRareWordsInContext) {
+  VerifieCas({{"We are loosing too much time.", "We are losing too much time."},
+              {"The rest, namely the chairs, stayed."},
+              {"The plan was widely criticized at first."}});
+}
+
 TEST(Generators, SpellingSparesJargonAndNames) {
   VerifieCas({{"Pass a dict to the webserver."},
               {"Katya asks a question."},

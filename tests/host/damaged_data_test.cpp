@@ -68,6 +68,33 @@ INSTANTIATE_TEST_SUITE_P(Host, DamagedData, testing::ValuesIn(FichiersDeDonnees(
   return nom;
 });
 
+// A start remembers a folder that it found sound and sums it no more, until one of its files changes in any way.
+TEST(RememberedData, AFileChangedAfterASoundStartIsNamed) {
+  const DossierTemporaire dossier, cache;
+  const std::string nom = kNomsCombiAnglais[0];
+  const std::string chemin = dossier / nom;
+  LieDonnees(dossier.Chemin(), nom);
+  fs::copy_file(DossierDonneesConstruites() + "/" + nom, chemin);
+  const auto check = [&] {
+    return ExecuteCommande(
+        "XDG_CACHE_HOME='" + cache.Chemin() + "' " + CommandeParlix("--data " + dossier.Chemin() + " check -"),
+        "She ate a apple.\n");
+  };
+  ASSERT_EQ(check().statut, 1);
+  ASSERT_TRUE(fs::exists(cache / "parlix-en/checked-data"));
+  ASSERT_EQ(check().statut, 1);
+  const auto date = fs::last_write_time(chemin);
+  {
+    std::fstream fichier(chemin, std::ios::in | std::ios::out | std::ios::binary);
+    const int octet = fichier.seekg(100).get();
+    fichier.seekp(100).put(static_cast<char>(octet ^ 1));
+  }
+  fs::last_write_time(chemin, date);  // the time of the last status change still moves
+  const Execution execution = check();
+  EXPECT_EQ(execution.statut, 2);
+  EXPECT_THAT(execution.erreurs, testing::HasSubstr(chemin));
+}
+
 // The module itself would go on without these, and a report made so would look clean.
 TEST(ForeignData, AnUnreadableModelIsNamedThoughTheManifestVouchesForIt) {
   for (const char* nom : {kNomModeleParseurAnglais, kNomModeleChunkeurAnglais, kNomDonneesGenEvalArticlesAnglais}) {

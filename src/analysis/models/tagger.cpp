@@ -91,6 +91,11 @@ void ChargeDonneesTagueur() {
 
 void DechargeDonneesTagueur() { gDonnees.reset(); }
 
+void VerifieDonneesTagueur() {
+  ChargeDonneesTagueur();
+  gDonnees->donnees.VerifieChaqueMot();
+}
+
 Tag DonneTagPourCategorie(Categorie categorie, Flexion flexion) {
   switch (categorie) {
     case Categorie::Interj:

@@ -18,6 +18,8 @@ class EtiqueteurMots;
 // missing or damaged.
 void ChargeDonneesTagueur();
 void DechargeDonneesTagueur();
+// Reads every word's tags, as a full check of the data does; throws, naming the file, on a damaged one.
+void VerifieDonneesTagueur();
 
 class Tagueur {
  public:

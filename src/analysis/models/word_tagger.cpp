@@ -38,7 +38,10 @@ DonneesTagueurBrill::DonneesTagueurBrill(FluxEntree flux) : nosMots_{{kNomFronti
   // A file of zeros reads as a model without tags or words, which would tag nothing and pass for sound.
   flux.Exige(!tags_.empty() && automate_.NombreDeFormes() > 0, "it holds no tag or no word");
   flux.Exige(flux.EstALaFin(), "it goes on after its end");
-  // Analysis reads a word's tags in place, and must find them sound: every record is read once here.
+}
+
+// Analysis checks the tags of each word that it reads; reading all half a million here was a third of a start's work.
+void DonneesTagueurBrill::VerifieChaqueMot() const {
   for (std::uint32_t no = 0; no < automate_.NombreDeFormes(); ++no) {
     auto [compte, tags] = tagsParNo_.PositionnePourNo(no);
     for (std::size_t i = 0; i < compte; ++i) tags.Exige(tags.LisElias() < tags_.size(), "a word has an unknown tag");
@@ -82,7 +85,8 @@ std::optional<EntreeTagueur> DonneesTagueurBrill::LisTagsLexique(Vue mot) const 
   if (compte == 0) return std::nullopt;
   EntreeTagueur entree = {DonneNoMot(mot), Tag::Invalid, 0};
   for (std::size_t i = 0; i < compte; ++i) {
-    const std::uint64_t position = flux.LisElias();  // checked at loading
+    const std::uint64_t position = flux.LisElias();
+    flux.Exige(position < tags_.size(), "a word has an unknown tag");
     if (i == 0) entree.tag = tags_[position];
     entree.permis |= Bit(tags_[position]);
   }

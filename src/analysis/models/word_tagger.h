@@ -25,6 +25,8 @@ class DonneesTagueurBrill {
 
   // The word with its likeliest tag, and all that it may have; nothing for an unknown word.
   std::optional<EntreeTagueur> LisTagsLexique(Vue mot) const;
+  // What LisTagsLexique checks of one word, for all: throws at the first that is damaged.
+  void VerifieChaqueMot() const;
   std::int32_t DonneNoMot(Vue mot) const;
   std::span<const RegleLexicale> ReglesLexicales() const { return reglesLexicales_; }
 

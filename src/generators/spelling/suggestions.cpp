@@ -325,9 +325,12 @@ class MotExamine {
   }
 
  private:
-  // Of a rare word.
+  // Of a rare word. The search for what it may stand for pays only below about four in ten million words: the slips
+  // that make a word ("cheep", "breeches", "loosing") land on words that rare, while above it lie the ordinary words
+  // of careful prose ("namely", "criticized", "disappointment"), for which no suggestion ever won.
   bool EstDeplace() {
-    if (!DansPhrase(noeud_)) return false;
+    constexpr int kFrequenceDUneMepriseProbable = 33;
+    if (statut_.frequenceMinuscule >= kFrequenceDUneMepriseProbable || !DansPhrase(noeud_)) return false;
     attentes_ = DonneAttentesDuContexte(noeud_);
     return (statut_.estSuspect || !attentes_.empty()) && !noeud_->EstDansCollocation();
   }

@@ -1,9 +1,15 @@
 #include "platform/core/data_files.h"
 
+#include <xxhash.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <sstream>
 
 #include "platform/tools/file_check.h"
+#include "platform/tools/system.h"
 
 namespace parlix {
 namespace {
@@ -18,6 +24,73 @@ std::string DossierParDefaut() {
   const fs::path voisin = programme / "data";
   const fs::path installay = programme.parent_path() / "share" / "parlix-en";
   return !fs::is_directory(voisin, erreur) && fs::is_directory(installay, erreur) ? installay : voisin;
+}
+
+// The data folders last found sound, most recent first: a line each, the sum of the folder's path and the sum of
+// the state of all its files.
+constexpr std::size_t kDossiersRetenus = 16;
+
+std::string FichierDesExamens() {
+  const std::string nom = "/parlix-en/checked-data";
+  if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache) return cache + nom;
+  if (const char* home = std::getenv("HOME"); home && *home) return home + ("/.cache" + nom);
+  return {};
+}
+
+std::uint64_t Somme(std::string_view texte) { return XXH3_64bits(texte.data(), texte.size()); }
+
+// Every file of the folder with its state, in order: a file added, removed, rewritten or touched changes it.
+std::string EtatDuDossier(const std::string& dossier) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> lignes;
+  std::error_code erreur;
+  for (fs::recursive_directory_iterator entree(dossier, erreur), fin; !erreur && entree != fin;
+       entree.increment(erreur)) {
+    const std::string chemin = entree->path();
+    lignes.push_back(chemin + '\t' + DonneEtatFichier(chemin));
+  }
+  if (erreur) return {};
+  std::sort(lignes.begin(), lignes.end());
+  std::string etat = dossier;
+  for (const std::string& ligne : lignes) etat += '\n' + ligne;
+  return etat;
+}
+
+std::string LigneDExamen(const std::string& dossier, const std::string& etat) {
+  return std::to_string(Somme(dossier)) + ' ' + std::to_string(Somme(etat));
+}
+
+bool DejaTrouvaySain(const std::string& fichier, const std::string& ligne) {
+  if (fichier.empty() || !FichierExiste(fichier)) return false;
+  try {
+    std::istringstream lignes(LisFichier(fichier));
+    for (std::string lue; std::getline(lignes, lue);) {
+      if (lue == ligne) return true;
+    }
+  } catch (const std::exception&) {
+  }
+  return false;
+}
+
+// What cannot be written only costs the sums at the next start.
+void RetiensSain(const std::string& fichier, const std::string& dossier, const std::string& ligne) {
+  if (fichier.empty()) return;
+  try {
+    std::filesystem::create_directories(std::filesystem::path(fichier).parent_path());
+    const std::string prefixe = std::to_string(Somme(dossier)) + ' ';
+    std::string texte = ligne + '\n';
+    std::size_t retenus = 1;
+    if (FichierExiste(fichier)) {
+      std::istringstream lignes(LisFichier(fichier));
+      for (std::string lue; retenus < kDossiersRetenus && std::getline(lignes, lue);) {
+        if (lue.starts_with(prefixe) || lue.empty()) continue;
+        texte += lue + '\n';
+        ++retenus;
+      }
+    }
+    EcrisFichier(fichier, texte);
+  } catch (const std::exception&) {
+  }
 }
 
 }  // namespace
@@ -84,11 +157,21 @@ const std::vector<std::string>& DonneFichiersRequis() {
   return noms;
 }
 
-// The checksum reads every byte some twenty times faster than the fingerprint: fast enough for every start.
-std::vector<std::string> DonneFautesFichiersDonnees() {
-  sdd::VerificationGrimoires verification(DonneDossierDonnees(), kNomManifeste);
+// The checksum reads every byte some twenty times faster than the fingerprint; still, at 188 MB it was a third of a
+// short run's work, so a start sums only a folder whose files changed since they were last found sound.
+std::vector<std::string> DonneFautesFichiersDonnees(Depuis depuis) {
+  const std::string dossier = DonneDossierDonnees();
+  const std::string examens = FichierDesExamens();
+  const std::string etat = EtatDuDossier(dossier);
+  const std::string ligne = LigneDExamen(dossier, etat);
+  if (depuis == Depuis::DernierExamen && !etat.empty() && DejaTrouvaySain(examens, ligne)) return {};
+  sdd::VerificationGrimoires verification(dossier, kNomManifeste);
   for (const std::string& nom : DonneFichiersRequis()) verification.Ajoute(nom);
   verification.EffectueVerifications(sdd::VerificationGrimoires::Examen::Rapide);
+  // The state is taken again, so that a file replaced during the sums is not vouched for.
+  if (verification.DonneFautes().empty() && !etat.empty() && EtatDuDossier(dossier) == etat) {
+    RetiensSain(examens, dossier, ligne);
+  }
   return verification.DonneFautes();
 }
 

@@ -75,6 +75,9 @@ const std::vector<std::string>& DonneFichiersRequis();
 
 // The check of the data folder against its manifest that start-up and `verify` share, so that both judge the same
 // bytes the same way: each required or listed file is there, of its size and checksum. A line for each fault.
-std::vector<std::string> DonneFautesFichiersDonnees();
+// A folder found sound is remembered in the user's cache with the state of its files (inodes, sizes, times of
+// change): while none of them changes, `Depuis::DernierExamen` sums no byte again; `verify` asks `Tout`.
+enum class Depuis { DernierExamen, Tout };
+std::vector<std::string> DonneFautesFichiersDonnees(Depuis depuis = Depuis::DernierExamen);
 
 }  // namespace parlix

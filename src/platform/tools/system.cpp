@@ -129,6 +129,14 @@ void RetireCopiesAbandonnees(const UniChemin& chemin) {
 
 UniChemin CheminExecutable() { return std::filesystem::read_symlink("/proc/self/exe"); }
 
+std::string DonneEtatFichier(const UniChemin& chemin) {
+  struct stat etat;
+  if (stat(chemin.c_str(), &etat) != 0) return {};
+  return std::to_string(etat.st_dev) + ' ' + std::to_string(etat.st_ino) + ' ' + std::to_string(etat.st_size) + ' ' +
+         std::to_string(etat.st_mtim.tv_sec) + '.' + std::to_string(etat.st_mtim.tv_nsec) + ' ' +
+         std::to_string(etat.st_ctim.tv_sec) + '.' + std::to_string(etat.st_ctim.tv_nsec);
+}
+
 VerrouFichier::VerrouFichier(const UniChemin& chemin) {
   Descripteur fichier(chemin, O_RDWR | O_CREAT);
   while (flock(fichier.Numero(), LOCK_EX) != 0) {

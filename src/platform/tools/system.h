@@ -38,6 +38,9 @@ void EcrisFichier(const UniChemin& chemin, std::string_view octets);
 // writer, by a lock, may call it.
 void RetireCopiesAbandonnees(const UniChemin& chemin);
 UniChemin CheminExecutable();
+// What changes whenever the file's bytes are written, renamed over or touched: its device, inode, size and times of
+// modification and of status change. Empty when the file cannot be reached.
+std::string DonneEtatFichier(const UniChemin& chemin);
 
 // Excludes other processes and threads that lock the same path, which is created when missing.
 class VerrouFichier {

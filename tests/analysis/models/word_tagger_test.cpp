@@ -89,17 +89,22 @@ TEST(WordTagger, APersonalWordKeepsItsTagUntilItIsRemoved) {
   EXPECT_EQ(Tags(etiqueteur, u"dogs bark"), "NNS VB");
 }
 
-TEST(WordTagger, RefusesMalformedRulesAndTagsAtLoading) {
+TEST(WordTagger, RefusesMalformedRulesAtLoadingAndUnknownTagsWhenRead) {
   const std::string sain = Compile({}, {});
-  // The file ends with the tags of its last word, "the": one byte, the place of DT among the names of tags.
-  std::string tagInconnu = sain;
-  tagInconnu.back() = '\x7f';
   for (const std::string& octets :
        {Compile({u"ly hassuf"}, {}), Compile({u"ly hassuf 2 XX x"}, {}), Compile({u"XX ly fhassuf 2 RB x"}, {}),
-        Compile({}, {u"NN XX tag-1 DT"}), Compile({}, {u"NN VB tag-1,tag+1 DT"}), sain.substr(0, sain.size() - 1),
-        tagInconnu}) {
+        Compile({}, {u"NN XX tag-1 DT"}), Compile({}, {u"NN VB tag-1,tag+1 DT"}), sain.substr(0, sain.size() - 1)}) {
     EXPECT_THROW(DonneesTagueurBrill{FluxEntree(octets)}, exceptions::TableNonValide);
   }
+  // The file ends with the tags of its last word, "the": one byte, the place of DT among the names of tags. The
+  // other words are still read, and the full check finds the damaged one.
+  std::string tagInconnu = sain;
+  tagInconnu.back() = '\x7f';
+  const DonneesTagueurBrill donnees{FluxEntree(tagInconnu)};
+  EXPECT_TRUE(donnees.LisTagsLexique(u"cat").has_value());
+  EXPECT_THROW(donnees.LisTagsLexique(u"the"), exceptions::TableNonValide);
+  EXPECT_THROW(donnees.VerifieChaqueMot(), exceptions::TableNonValide);
+  EXPECT_NO_THROW(DonneesTagueurBrill{FluxEntree(sain)}.VerifieChaqueMot());
 }
 
 }  // namespace
