@@ -61,6 +61,7 @@ TEST(Generators, SpellingIsNotSureOfMeantWords) {
        {"The kk and kp channels differ, and kk decays first."},
        {"Start the client with redis -p 6379 first."},
        {"Set maxmemory-policy to allkeys-lfu first."},
+       {"Run redis-cli to see the keys."},
        {"Rename parse_cfg2 before the release."},
        {"The stress in [ba.'na:.na] falls late."},
        {"The price is encreasing, and it keeps encreasing.", "The price is increasing, and it keeps increasing."},
@@ -416,14 +417,15 @@ TEST(Generators, SubjectAndVerbBeyondTheNearestNoun) {
               {"The boys plays outside.", "The boys play outside."}});
 }
 
-// A noun in a fixed use keeps its number: "of more consequence", "another people", "goods markets", and the verb of a
-// series after a semicolon.
+// A noun in a fixed use keeps its number: "of more consequence", "another people", "goods markets"; a plural before
+// its verb, Latin ones too, and the verb of a series after a semicolon are no nouns to count.
 TEST(Generators, NounNumberOfFixedUses) {
   VerifieCas({{"Questions of more importance come first."},
               {"We found that smell preferences could be changed."},
               {"The Norse and another people, the Sami, traded furs."},
               {"Goods trains run at night."},
               {"The course opens with theory; progresses to practice; then closes with a test."},
+              {"All data lie in one folder, and these criteria apply."},
               {"I have more informations.", "I have more information."},
               {"Negatives ways are many.", "Negative ways are many."}});
 }
