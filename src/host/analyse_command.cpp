@@ -19,8 +19,10 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
   return PrintEachSentence(module, arguments.Text("file"), {.sansCorrection = true}, PrintNodes);
 }
 
-const Command kAnalyse("analyse", "Show the words of a text: number, word, tag, chunk, head and relation",
-                       {Positional("file", "UTF-8 text, a paragraph a line; - for standard input")}, Run);
+const Command kAnalyse(
+    "analyse", "Show the words of a text: number, word, tag, chunk, head and relation",
+    {Positional("file", "UTF-8 text, a paragraph a line (in .md files, up to a blank line); - for standard input")},
+    Run);
 
 }  // namespace
 }  // namespace parlix::host

@@ -2,17 +2,20 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <unordered_set>
 
 #include "host/command.h"
 #include "host/finding_format.h"
 #include "host/line_reader.h"
+#include "host/markdown_reader.h"
 #include "host/start_up.h"
 #include "platform/core/data_files.h"
 #include "platform/core/preferences.h"
@@ -48,12 +51,30 @@ Vues ParseViews(const std::string& list) {
   return views;
 }
 
+// "She dont know.": its spelling and its agreement both make "dont" "doesn't", and one finding says so. Findings are in
+// text order, so those of one span are neighbours.
+void KeepOneOfEachCorrection(std::vector<Constat>& findings) {
+  const auto same = [](const Constat& a, const Constat& b) {
+    return a.etendue == b.etendue && a.remplacement && a.remplacement == b.remplacement;
+  };
+  std::vector<Constat> kept;
+  for (Constat& finding : findings) {
+    const bool known =
+        std::any_of(kept.rbegin(), kept.rend(), [&](const Constat& other) { return same(other, finding); });
+    if (!known) kept.push_back(std::move(finding));
+  }
+  findings = std::move(kept);
+}
+
 CheckedLine CheckLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
   if (!input.line->isUtf8) return {input.line, {}, "not valid UTF-8"};
   if (input.line->text.empty() || input.line->isCode) return {input.line};
   try {
     const TexteDecoupay text(std::move(input.paragraphs));
-    return {input.line, RelisParagraphe(analyser, text, input.position, views)};
+    std::vector<Constat> findings = RelisParagraphe(analyser, text, input.position, views);
+    DropFindingsInCode(*input.line, findings);
+    KeepOneOfEachCorrection(findings);
+    return {input.line, std::move(findings)};
   } catch (const std::exception& error) {
     return {input.line, {}, std::string("the analysis failed: ") + error.what()};
   }
@@ -66,12 +87,11 @@ CheckedLine FixLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
   std::vector<std::shared_ptr<const Line>> versions = {input.line};
   CheckedLine checked = CheckLine(analyser, input, views);
   for (int round = 1; round < kFixRounds && checked.failure.empty() && !checked.findings.empty(); ++round) {
-    Line fixed = *checked.line;
-    fixed.text = AppliqueConstats(fixed.text, checked.findings);
-    if (fixed.text == checked.line->text) break;
-    const auto seen = std::ranges::find_if(versions, [&](const auto& version) { return version->text == fixed.text; });
+    Line fixed = WithCorrections(*checked.line, checked.findings);
+    if (fixed.bytes == checked.line->bytes) break;
+    const auto seen =
+        std::ranges::find_if(versions, [&](const auto& version) { return version->bytes == fixed.bytes; });
     if (seen != versions.end()) return {*seen};
-    fixed.bytes = VersUtf8(fixed.text);
     input.paragraphs[input.position] = fixed.text;
     input.line = std::make_shared<const Line>(std::move(fixed));
     versions.push_back(input.line);
@@ -109,7 +129,7 @@ class Printer {
   std::string Format(const Line& line, const std::vector<Constat>& findings) const {
     if (output_ == Output::kReader) return FormatForReader(file_, line, findings, colour_);
     if (output_ == Output::kJson) return FormatAsJson(file_, line, findings);
-    return line.before + (findings.empty() ? line.bytes : VersUtf8(AppliqueConstats(line.text, findings))) + line.after;
+    return line.before + (findings.empty() ? line.bytes : WithCorrections(line, findings).bytes) + line.after;
   }
 
   bool IsNameSeenBefore(const Line& line, const Constat& finding) {
@@ -188,7 +208,15 @@ class Pipeline {
   std::exception_ptr error_;
 };
 
-// The files named, a folder standing for its .txt and .md files, in the order of their names.
+// "notes.txt", "README.MD".
+bool IsText(const std::filesystem::path& path) {
+  std::string extension = path.extension();
+  std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
+  return extension == ".txt" || extension == ".md";
+}
+
+// The files named, a folder standing for the .txt and .md files in it and in its folders, in the order of their
+// names. Hidden folders are skipped, and so are links that lead back into a folder, and what is not a file.
 std::vector<std::string> ListInputs(const std::vector<std::string>& paths) {
   namespace fs = std::filesystem;
   std::vector<std::string> inputs;
@@ -199,9 +227,18 @@ std::vector<std::string> ListInputs(const std::vector<std::string>& paths) {
       continue;
     }
     std::vector<std::string> texts;
-    for (const fs::directory_entry& entry : fs::directory_iterator(path, error)) {
-      const std::string extension = entry.path().extension();
-      if (entry.is_regular_file(error) && (extension == ".txt" || extension == ".md")) texts.push_back(entry.path());
+    std::set<fs::path> seen = {fs::canonical(path, error)};
+    for (auto entry = fs::recursive_directory_iterator(
+             path, fs::directory_options::follow_directory_symlink | fs::directory_options::skip_permission_denied,
+             error);
+         entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+      if (error) break;
+      if (entry->is_directory(error)) {
+        const bool hidden = entry->path().filename().string().starts_with('.');
+        if (hidden || !seen.insert(fs::canonical(entry->path(), error)).second) entry.disable_recursion_pending();
+      } else if (entry->is_regular_file(error) && IsText(entry->path())) {
+        texts.push_back(entry->path());
+      }
     }
     if (texts.empty()) throw std::runtime_error("no .txt or .md file in " + path);
     std::sort(texts.begin(), texts.end());
@@ -230,6 +267,9 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
   const bool colour = UsesColour(arguments.Text("--color", "auto"));
   const std::vector<std::string> paths = ListInputs(arguments.Texts("files"));
   if (std::count(paths.begin(), paths.end(), "-") > 1) throw std::runtime_error("standard input can be read once");
+  // The corrected texts would follow one another on standard output, with nothing to tell them apart.
+  if (output == Output::kFix && paths.size() > 1)
+    throw std::runtime_error("--fix writes one corrected text: give it one file, not " + std::to_string(paths.size()));
 
   gPrefsLing.messagesSansLiens = true;
   gAccedeDonneesDicoEnMultiFil = jobs > 1;
@@ -254,11 +294,11 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
 
 const Command kCheck("check", "Report the errors of a text, or correct them",
                      {Positionals("files",
-                                  "UTF-8 texts, a paragraph a line; a folder for its .txt and .md files; - for "
-                                  "standard input",
+                                  "UTF-8 texts, a paragraph a line (in .md files, up to a blank line); a folder for "
+                                  "the .txt and .md files in it and below; - for standard input",
                                   "FILE"),
                       Flag("--json", "Print one JSON object for each finding"),
-                      Flag("--fix", "Write the corrected text to standard output"),
+                      Flag("--fix", "Write the corrected text of one file to standard output"),
                       Value("--color", "auto (on a terminal, unless NO_COLOR is set), always or never", "WHEN"),
                       Value("--view", "Any of language, typography and style, with commas; the first two by default",
                             "VIEWS"),

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "host/command.h"
+#include "host/markdown_reader.h"
+#include "platform/core/preferences.h"
 
 namespace parlix::host {
 namespace {
@@ -67,6 +69,39 @@ std::string_view DonneVue(const Constat& finding) {
   return "language";
 }
 
+int SettingOf(std::string_view key) {
+  const Reglage* setting = gReglagesLing.anglais->Trouve(key);
+  return setting ? setting->ValeurEntier() : 0;
+}
+
+// The message with the words it emphasises in quotation marks, curly or straight, double or single, as the settings
+// want them in the user's text: The word “the” seems to be unintentionally repeated.
+std::string Message(const Constat& finding) {
+  static const std::pair<ChaineN, ChaineN> quotes = [] {
+    const bool curly = SettingOf("reglagesEN.typographie.guillemetsCourbes") != 0;
+    const bool single = SettingOf("reglagesEN.typographie.typeDeGuillemets1erNiv") != 0;
+    if (single) return curly ? std::pair<ChaineN, ChaineN>(u"‘", u"’") : std::pair<ChaineN, ChaineN>(u"'", u"'");
+    return curly ? std::pair<ChaineN, ChaineN>(u"“", u"”") : std::pair<ChaineN, ChaineN>(u"\"", u"\"");
+  }();
+  const ChaineN message = finding.erreur->DonneTexte();
+  ChaineN text;
+  int depth = 0;
+  for (std::size_t i = 0; i < message.size(); ++i) {
+    if (message[i] != u'\v') {
+      text += message[i];
+      continue;
+    }
+    if (++i == message.size()) break;
+    const char16_t mark = message[i];
+    if (mark != u'G' && mark != u'g' && mark != u'I' && mark != u'i') continue;  // a link's, which goes
+    const bool opens = mark == u'G' || mark == u'I';
+    if (opens && depth++ == 0) text += quotes.first;
+    if (!opens && depth > 0 && --depth == 0) text += quotes.second;
+  }
+  if (depth > 0) text += quotes.second;
+  return VersUtf8(text);
+}
+
 }  // namespace
 
 std::string FormatForReader(const std::string& file, const Line& line, const std::vector<Constat>& findings,
@@ -79,16 +114,19 @@ std::string FormatForReader(const std::string& file, const Line& line, const std
   for (const Constat& finding : findings) {
     cursor.MoveTo(finding.etendue.debut);
     const std::string_view style = finding.remplacement ? kRed : kYellow;
-    out += fmt::format("{} {} {} [{}]\n", paint(kBold, fmt::format("{}:{}:{}:", file, line.number, cursor.Column())),
-                       paint(style, fmt::format("{}:", DonneGravite(finding).nom)),
-                       Printable(SansMarquesDEmphase(finding.erreur->DonneTexte())),
-                       finding.erreur->DonneIdentificateur());
+    out +=
+        fmt::format("{} {} {} [{}]\n", paint(kBold, fmt::format("{}:{}:{}:", file, cursor.Number(), cursor.Column())),
+                    paint(style, fmt::format("{}:", DonneGravite(finding).nom)),
+                    Printable(DepuisUtf8(Message(finding))), finding.erreur->DonneIdentificateur());
 
-    const ChaineN before = TextBefore(line.text, finding.etendue.debut);
-    const Vue span = Span(line, finding);
+    // A paragraph of Markdown shows the line of the file where the span starts, markup and all.
+    const Prose::Shown shown = line.prose ? line.prose->ShownSpan(finding.etendue.debut, finding.etendue.fin)
+                                          : Prose::Shown{line.text, finding.etendue.debut, finding.etendue.fin};
+    const ChaineN before = TextBefore(shown.line, shown.start);
+    const Vue span = SousVue(shown.line, shown.start, shown.end - shown.start);
     const std::string indent(Width(before), ' ');
     out += fmt::format("    {}{}{}\n", Printable(before), paint(style, Printable(span)),
-                       Printable(TextAfter(line.text, finding.etendue.fin)));
+                       Printable(TextAfter(shown.line, shown.end)));
     out += fmt::format("    {}{}\n", indent,
                        paint(style, "^" + std::string(std::max<std::size_t>(Width(span), 1) - 1, '~')));
     if (finding.remplacement) {
@@ -108,10 +146,10 @@ std::string FormatAsJson(const std::string& file, const Line& line, const std::v
     const std::string text = VersUtf8(Span(line, finding));
     const Json object = {
         {"file", file},
-        {"line", line.number},
+        {"line", cursor.Number()},
         {"column", cursor.Column()},
         {"start", cursor.Byte()},
-        {"end", cursor.Byte() + text.size()},
+        {"end", cursor.Byte() + cursor.Bytes(finding.etendue.debut, finding.etendue.fin)},
         {"text", text},
         {"replacement", finding.remplacement ? Json(VersUtf8(*finding.remplacement)) : Json()},
         {"replacements", finding.remplacement ? Json::array({VersUtf8(*finding.remplacement)}) : Json::array()},
@@ -119,7 +157,7 @@ std::string FormatAsJson(const std::string& file, const Line& line, const std::v
         {"level", DonneGravite(finding).niveau},
         {"view", DonneVue(finding)},
         {"code", finding.erreur->DonneIdentificateur()},
-        {"message", VersUtf8(SansMarquesDEmphase(finding.erreur->DonneTexte()))}};
+        {"message", Message(finding)}};
     out += object.dump() + '\n';
   }
   return out;

@@ -2,11 +2,14 @@
 #include "host/line_reader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
+
+#include "host/markdown_reader.h"
 
 namespace parlix::host {
 namespace {
@@ -52,9 +55,38 @@ void MoveListBulletBefore(Line& line) {
   line.bytes.erase(0, text);
 }
 
+// "notes.md", "README.MD".
+bool IsMarkdown(const std::string& path) {
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos || path.size() - dot != 3) return false;
+  return std::tolower(static_cast<unsigned char>(path[dot + 1])) == 'm' &&
+         std::tolower(static_cast<unsigned char>(path[dot + 2])) == 'd';
+}
+
 }  // namespace
 
+LineCursor::LineCursor(const Line& line)
+    : line_(line),
+      text_(line.text),
+      number_(line.number),
+      byte_(line.startByte + std::ssize(line.before) -
+            (line.before.starts_with(kByteOrderMark) ? std::ssize(kByteOrderMark) : 0)),
+      column_(line.startColumn) {
+  if (line.prose) MoveTo(0);
+}
+
+long LineCursor::Bytes(int start, int end) const {
+  return line_.prose ? line_.prose->SourceBytes(start, end) : std::ssize(VersUtf8(SousVue(text_, start, end - start)));
+}
+
 void LineCursor::MoveTo(int position) {
+  if (line_.prose) {
+    const Prose::Place place = line_.prose->PlaceOf(position);
+    number_ = place.line;
+    column_ = place.column;
+    byte_ = place.byte;
+    return;
+  }
   const int direction = position < position_ ? -1 : 1;
   const Vue passed = SousVue(text_, std::min(position, position_), std::abs(position - position_));
   byte_ += direction * std::ssize(VersUtf8(passed));
@@ -63,12 +95,46 @@ void LineCursor::MoveTo(int position) {
 }
 
 LineReader::LineReader(const std::string& path) : path_(path), file_(stdin, LeaveOpen) {
+  if (IsMarkdown(path)) markdown_ = std::make_shared<MarkdownBlocks>();
   if (path == "-") return;
   file_ = {std::fopen(path.c_str(), "rb"), std::fclose};
   if (!file_) throw std::runtime_error("cannot open " + path + ": " + std::strerror(errno));
 }
 
 bool LineReader::ReadLine() {
+  if (markdown_) {
+    std::optional<Line> block;
+    while (!(block = markdown_->Take())) {
+      const bool whole = !continues_;
+      std::optional<Line> line = ReadPiece();
+      if (!line) {
+        if (std::exchange(finished_, true)) return false;
+        markdown_->Finish();
+        continue;
+      }
+      markdown_->Add(std::move(*line), whole && !continues_);
+    }
+    block->piece = ++pieces_;
+    lines_.push_back(std::make_shared<const Line>(std::move(*block)));
+    return true;
+  }
+  std::optional<Line> read = ReadPiece();
+  if (!read) return false;
+  Line& line = *read;
+  if (line.startByte == 0 && !line.bytes.empty()) {
+    MoveListBulletBefore(line);
+    if (line.isUtf8) line.text = DepuisUtf8(line.bytes);
+  }
+  const Vue trimmed = SansBlancs(line.text);
+  if (trimmed.starts_with(u"```") && trimmed.find(u'`', trimmed.find_first_not_of(u'`')) == Vue::npos)
+    inCodeBlock_ = !inCodeBlock_;
+  line.isCode = inCodeBlock_;
+  line.piece = ++pieces_;
+  lines_.push_back(std::make_shared<const Line>(std::move(line)));
+  return true;
+}
+
+std::optional<Line> LineReader::ReadPiece() {
   Line line;
   const bool continued = std::exchange(continues_, false);
   line.bytes = std::exchange(rest_, {});
@@ -76,10 +142,9 @@ bool LineReader::ReadLine() {
     (byte == '\n' ? line.after : line.bytes) += static_cast<char>(byte);
   }
   if (std::ferror(file_.get())) throw std::runtime_error("cannot read " + path_ + ": " + std::strerror(errno));
-  if (line.bytes.empty() && line.after.empty()) return false;
+  if (line.bytes.empty() && line.after.empty()) return std::nullopt;
 
   line.number = continued ? count_ : ++count_;
-  line.piece = ++pieces_;
   if (continued) {
     line.startByte = restByte_;
     line.startColumn = restColumn_;
@@ -98,19 +163,14 @@ bool LineReader::ReadLine() {
     line.bytes.pop_back();
     line.after.insert(0, "\r");
   }
-  if (!continued) MoveListBulletBefore(line);
   line.isUtf8 = EstUtf8Valide(line.bytes);
   if (line.isUtf8) line.text = DepuisUtf8(line.bytes);
-  const Vue trimmed = SansBlancs(line.text);
-  if (trimmed.starts_with(u"```") && trimmed.find(u'`', trimmed.find_first_not_of(u'`')) == Vue::npos)
-    inCodeBlock_ = !inCodeBlock_;
-  line.isCode = inCodeBlock_;
-  lines_.push_back(std::make_shared<const Line>(std::move(line)));
-  return true;
+  return line;
 }
 
 std::optional<LineInContext> LineReader::Next() {
-  while (lines_.size() <= current_ + kNeighbours && (continues_ || !std::feof(file_.get())) && ReadLine()) {
+  while (lines_.size() <= current_ + kNeighbours && (continues_ || markdown_ || !std::feof(file_.get())) &&
+         ReadLine()) {
   }
   if (current_ >= lines_.size()) return std::nullopt;
 

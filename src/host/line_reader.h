@@ -12,6 +12,9 @@
 
 namespace parlix::host {
 
+struct Prose;
+class MarkdownBlocks;
+
 // `before`, `bytes` and `after` together are the line's bytes.
 struct Line {
   long number = 0;  // from 1
@@ -25,23 +28,30 @@ struct Line {
   bool isUtf8 = true;
   bool isCode = false;  // between the fences of a Markdown block
   ChaineN text;         // empty unless it is UTF-8
+  // Of a paragraph of Markdown: `text` is what the analysis reads of `bytes`, which may hold several lines.
+  std::shared_ptr<const Prose> prose;
 };
 
 inline bool IsLowSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xDC00; }
 
-// Turns positions in a line's text into bytes and columns. A move costs only its own length, however long the line.
+// Turns positions in a line's text into lines, bytes and columns. A move costs only its own length, however long the
+// line. Bytes, like columns, count from after a byte-order mark.
 class LineCursor {
  public:
-  explicit LineCursor(const Line& line)
-      : text_(line.text), byte_(line.startByte + std::ssize(line.before)), column_(line.startColumn) {}
+  explicit LineCursor(const Line& line);
 
   void MoveTo(int position);
+  long Number() const { return number_; }
   long Byte() const { return byte_; }
   long Column() const { return column_; }
+  // The bytes that the text from `start` to `end` takes in the file.
+  long Bytes(int start, int end) const;
 
  private:
+  const Line& line_;
   Vue text_;
   int position_ = 0;
+  long number_;
   long byte_;
   long column_;
 };
@@ -61,6 +71,7 @@ class LineReader {
 
  private:
   bool ReadLine();
+  std::optional<Line> ReadPiece();
 
   std::string path_;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
@@ -72,6 +83,8 @@ class LineReader {
   std::string rest_;  // of a line cut into pieces: the bytes that follow the last piece
   long restByte_ = 0, restColumn_ = 1;
   bool continues_ = false;
+  bool finished_ = false;
+  std::shared_ptr<MarkdownBlocks> markdown_;  // for a .md file, whose paragraphs run over several lines
 };
 
 }  // namespace parlix::host

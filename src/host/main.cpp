@@ -33,7 +33,7 @@ void Collect(const CLI::App& app, const std::vector<Option>& options, Arguments&
   }
 }
 
-// The program's version, and the data's: the seal that ends the manifest changes with every byte of the data.
+// The program's release, and the data's: the seal that ends the manifest changes with every byte of the data.
 std::string Version() {
   std::string data = "no data in " + DonneDossierDonnees();
   try {
@@ -45,7 +45,8 @@ std::string Version() {
     }
   } catch (const std::exception&) {
   }
-  return "parlix-en, module interface " + std::to_string(kVersionParlix) + "; " + data;
+  return std::string("parlix-en ") + PARLIX_RELEASE + " (module interface " + std::to_string(kVersionParlix) + ")\n" +
+         data;
 }
 
 int Run(int argc, char** argv) {

@@ -5,6 +5,7 @@
 
 #include "host/command.h"
 #include "host/page_text.h"
+#include "host/phrase_pages.h"
 #include "host/start_up.h"
 #include "platform/core/dictionary/query_interface.h"
 #include "platform/core/pages/collocations_page.h"
@@ -26,7 +27,7 @@ class LookUp {
  public:
   LookUp(ParlixAbs& module, const Arguments& arguments)
       : queries_(module.CreeInterfaceAnalex()),
-        text_(arguments.Word("word").NettoieBlancs()),
+        text_(OneSpaceApart(arguments.Word("word"))),
         asXml_(arguments.Has("--xml")) {
     RequireSoundData();
   }
@@ -104,6 +105,9 @@ int Define(ParlixAbs& module, const Arguments& arguments) {
   if (lookUp.Text().Contient(u' ')) {
     const auto page = queries.DonneGenerateurDefLocution(lookUp.Text(), nullptr);
     if (page->DonneNbDef() > 0) lookUp.Add({page->DonneHTMLDef()});
+    if (!lookUp.FoundAny()) {
+      if (const std::optional<ChaineN> phrase = PhraseDefinitions(queries, lookUp.Text())) lookUp.Add({*phrase});
+    }
   }
   return lookUp.Print("definition");
 }
@@ -127,6 +131,10 @@ int Conjugate(ParlixAbs& module, const Arguments& arguments) {
     if (lookUp.Queries().DonneNbFormesConjuguees(word) == 0 && !word.EstVerbe()) return Pages();
     return Pages{lookUp.Queries().DonneGenerateurConjugaisons(word, options)->DonneHTMLConjugaisons()};
   });
+  if (!lookUp.FoundAny() && lookUp.Text().Contient(u' ')) {
+    if (const std::optional<ChaineN> phrase = PhraseConjugation(lookUp.Queries(), lookUp.Text(), options))
+      lookUp.Add({*phrase});
+  }
   return lookUp.Print("conjugation");
 }
 

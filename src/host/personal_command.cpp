@@ -28,15 +28,17 @@ void Add(DicoPerso& dictionary, const Arguments& arguments, std::vector<ChaineN>
   }
 }
 
-void Remove(DicoPerso& dictionary, const Arguments& arguments) {
+// Gives the words that were not there.
+std::vector<std::string> Remove(DicoPerso& dictionary, const Arguments& arguments) {
+  std::vector<std::string> absent;
   for (const std::string& text : arguments.Texts("words")) {
     const ChaineN word = Decode(text);
     const rdico::CategPerso category = arguments.Has("--category")
                                            ? dictionary.CreeEntree({word, arguments.Word("--category")})->Categ()
                                            : rdico::CategPerso::Aucune;
-    if (dictionary.Retire(word, category) == 0)
-      throw std::runtime_error("'" + text + "' is not in the personal dictionary");
+    if (dictionary.Retire(word, category) == 0) absent.push_back(text);
   }
+  return absent;
 }
 
 int Run(ParlixAbs& module, const Arguments& arguments) {
@@ -50,6 +52,7 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
 
   // Printed only once the file is safely written.
   std::vector<ChaineN> report;
+  std::vector<std::string> absent;
   if (action == "list") {
     for (const DicoPerso::Entree& entry : DicoPerso::Charge(module, path).DonneEntrees())
       report.push_back(DicoPerso::Decris(*entry));
@@ -59,11 +62,18 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
     if (arguments.Has("--personal") && !std::filesystem::is_directory(folder))
       throw std::runtime_error("cannot write " + path + ": there is no folder " + folder.string());
     DicoPerso::Modifie(module, path, [&](DicoPerso& dictionary) {
-      action == "add" ? Add(dictionary, arguments, report) : Remove(dictionary, arguments);
+      if (action == "add") {
+        Add(dictionary, arguments, report);
+      } else {
+        absent = Remove(dictionary, arguments);
+      }
     });
   }
   for (const ChaineN& line : report) PrintLine(line);
-  return kExitSuccess;
+  // As a look-up that finds nothing: the others are removed all the same.
+  for (const std::string& word : absent)
+    PrintError("'" + Printable(Decode(word)) + "' is not in the personal dictionary");
+  return absent.empty() ? kExitSuccess : kExitFindings;
 }
 
 const Command kPersonal("personal", "Add, list or remove your own words",

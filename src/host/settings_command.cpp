@@ -10,7 +10,10 @@ namespace parlix::host {
 namespace {
 
 void PrintComment(ChaineN text) {
-  if (!text.empty()) PrintLine(u"# " + text.RemplaceTout(u"<i>", u"").RemplaceTout(u"</i>", u""));
+  text = text.RemplaceTout(u"<i>", u"").RemplaceTout(u"</i>", u"");
+  // "before a.m. and p.m." ends the sentence with its own period.
+  if (text.ends_with(u"..") && !text.ends_with(u"...")) text.pop_back();
+  if (!text.empty()) PrintLine(u"# " + text);
 }
 
 void Explain(const Reglage& setting) {

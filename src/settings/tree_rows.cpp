@@ -99,6 +99,7 @@ constexpr Choix kChoixHabilete[] = {
     {HabileteAuteur::Elevee, "Max.", "Ne signale que les erreurs les plus sûres."},
 };
 constexpr Choix kChoixVariete[] = {
+    {VarieteNationale::Indeterminee, "aucune en particulier", "Accepte l’orthographe de chacune des variétés."},
     {VarieteNationale::Americaine, "anglais américain", "Écrit <i>color</i>, <i>center</i> et <i>organize</i>."},
     {VarieteNationale::Britannique, "anglais britannique (<i>-ise</i>)",
      "Écrit <i>colour</i>, <i>centre</i> et <i>organise</i>."},

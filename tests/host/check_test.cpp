@@ -16,7 +16,8 @@ TEST(Check, ReportsAsACompilerDoes) {
   const Execution faute = ExecuteParlix("check -", "Good morning.\nShe ate a apple.\n");
   EXPECT_EQ(faute.statut, 1);
   EXPECT_EQ(faute.sortie,
-            "<stdin>:2:9: error: An should be used here, because the word after it, apple, begins with a vowel sound. "
+            "<stdin>:2:9: error: \"An\" should be used here, because the word after it, \"apple\", begins with a vowel "
+            "sound. "
             "[EN_A_vs_An]\n"
             "    She ate a apple.\n"
             "            ^\n"
@@ -26,12 +27,31 @@ TEST(Check, ReportsAsACompilerDoes) {
   EXPECT_EQ(propre.sortie + propre.erreurs, "");
 }
 
+// Messages quote the words that they emphasise, with the quotation marks that the settings ask of the text.
+TEST(Check, QuotesTheWordsOfMessagesAsTheSettingsWant) {
+  const struct {
+    const char* reglages;
+    const char* message;
+  } cas[] = {
+      {"", R"("message":"The word \"the\" seems to be unintentionally repeated.")"},
+      {"--set typographie.guillemetsCourbes=1", R"("message":"The word “the” seems to be unintentionally repeated.")"},
+      {"--set typographie.guillemetsCourbes=1 --set typographie.typeDeGuillemets1erNiv=1",
+       R"("message":"The word ‘the’ seems to be unintentionally repeated.")"},
+  };
+  for (const auto& [reglages, message] : cas) {
+    EXPECT_THAT(ExecuteParlix(std::string("check --json ") + reglages + " -", "He saw the the cat.\n").sortie,
+                HasSubstr(message))
+        << reglages;
+  }
+}
+
+// Both count from after a byte-order mark, as an editor does.
 TEST(Check, CountsCharactersForColumnsAndBytesForSpans) {
   EXPECT_THAT(
       ExecuteParlix("check --json -", "\xEF\xBB\xBF😀 The café had a old sign.").sortie,
-      testing::StartsWith(R"({"file":"<stdin>","line":1,"column":16,"start":22,"end":23,"text":"a","replacement":"an",)"
+      testing::StartsWith(R"({"file":"<stdin>","line":1,"column":16,"start":19,"end":20,"text":"a","replacement":"an",)"
                           R"("replacements":["an"],"severity":"error","level":2,"view":"language",)"
-                          R"("code":"EN_A_vs_An","message":"An should)"));
+                          R"("code":"EN_A_vs_An","message":"\"An\" should)"));
 }
 
 TEST(Check, FixesTheChosenViewsAndKeepsEveryOtherByte) {
@@ -76,6 +96,13 @@ TEST(Check, FixingLeavesALineWhoseCorrectionsUndoEachOther) {
   EXPECT_EQ(ExecuteParlix("check --fix -", texte).sortie, texte);
 }
 
+// Two errors that one replacement mends are one finding.
+TEST(Check, GivesOneFindingForOneReplacement) {
+  const std::string sortie = ExecuteParlix("check --json -", "She dont know.\n").sortie;
+  EXPECT_EQ(std::count(sortie.begin(), sortie.end(), '\n'), 1) << sortie;
+  EXPECT_THAT(sortie, HasSubstr(R"("text":"dont","replacement":"doesn't")"));
+}
+
 TEST(Check, NeverAppliesAnAlert) {
   const std::string texte = "We meet at 25:00 tomorrow.\n";
   EXPECT_THAT(ExecuteParlix("check --json -", texte).sortie,
@@ -102,28 +129,42 @@ TEST(Check, NamesALineThatIsNotUtf8AndChecksTheOthers) {
 }
 
 TEST(Check, RefusesBadArguments) {
-  for (const char* arguments : {"--view grammar -", "--jobs 0 -", "--json --fix -", "no-such-file", "/"}) {
-    const Execution execution = ExecuteParlix(std::string("check ") + arguments, "Hello.\n");
+  const DossierTemporaire vide;
+  const std::string cas[] = {"--view grammar -", "--jobs 0 -", "--json --fix -", "no-such-file", vide.Chemin()};
+  for (const std::string& arguments : cas) {
+    const Execution execution = ExecuteParlix("check " + arguments, "Hello.\n");
     EXPECT_EQ(execution.statut, 2) << arguments;
     EXPECT_EQ(std::count(execution.erreurs.begin(), execution.erreurs.end(), '\n'), 1) << execution.erreurs;
   }
 }
 
-// Several files, a folder for its texts, and one that cannot be read: named, while the others are still checked.
+// Several files, a folder for the texts in it and below, and one that cannot be read: named, while the others are
+// still checked. Hidden folders, links back up and what is not a text are skipped.
 TEST(Check, TakesSeveralFilesAndFolders) {
   const DossierTemporaire dossier;
-  std::filesystem::create_directory(dossier / "notes");
+  std::filesystem::create_directories(dossier / "notes/deep");
+  std::filesystem::create_directories(dossier / "notes/.hidden");
+  std::filesystem::create_directory_symlink(dossier / "notes", dossier / "notes/deep/up");
   EcrisFichier(dossier / "notes/a.txt", "He go home.\n");
   EcrisFichier(dossier / "notes/b.md", "She ate a apple.\n");
   EcrisFichier(dossier / "notes/c.csv", "He go home.\n");
+  EcrisFichier(dossier / "notes/deep/d.TXT", "They was late.\n");
+  EcrisFichier(dossier / "notes/.hidden/e.md", "He go home.\n");
   const Execution execution =
       ExecuteParlix("check --json " + dossier / "notes" + " " + dossier / "missing.txt" + " -", "It were late.\n");
   EXPECT_EQ(execution.statut, 2);
   EXPECT_THAT(execution.sortie, HasSubstr(R"({"file":")" + dossier / "notes/a.txt" + R"(","line":1,"column":4,)"));
   EXPECT_THAT(execution.sortie, HasSubstr(R"({"file":")" + dossier / "notes/b.md" + R"(","line":1,"column":9,)"));
   EXPECT_THAT(execution.sortie, HasSubstr(R"({"file":"<stdin>","line":1,"column":4,)"));
-  EXPECT_THAT(execution.sortie, testing::Not(HasSubstr("c.csv")));
+  EXPECT_THAT(execution.sortie, HasSubstr(R"({"file":")" + dossier / "notes/deep/d.TXT" + R"(","line":1,)"));
+  EXPECT_EQ(std::count(execution.sortie.begin(), execution.sortie.end(), '\n'), 4) << execution.sortie;
   EXPECT_THAT(execution.erreurs, HasSubstr("missing.txt"));
+
+  // Their corrected texts would run together.
+  const Execution fix = ExecuteParlix("check --fix " + dossier / "notes");
+  EXPECT_EQ(fix.statut, 2);
+  EXPECT_EQ(fix.sortie, "");
+  EXPECT_EQ(fix.erreurs, "parlix-en: --fix writes one corrected text: give it one file, not 3\n");
 }
 
 // Colour follows --color, and NO_COLOR when it is left to the terminal.

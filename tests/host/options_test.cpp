@@ -46,8 +46,9 @@ TEST(Host, VersionNamesTheProgramAndTheData) {
   const std::string sceau = manifeste.substr(manifeste.rfind("end ") + 4);
   const Execution execution = ExecuteParlix("--version");
   EXPECT_EQ(execution.statut, 0);
-  EXPECT_THAT(execution.sortie, testing::StartsWith("parlix-en, module interface "));
-  EXPECT_THAT(execution.sortie, HasSubstr("; data " + sceau.substr(0, sceau.size() - 1) + " in "));
+  EXPECT_THAT(execution.sortie,
+              testing::ContainsRegex("^parlix-en [0-9]+\\.[0-9]+\\.[0-9]+ \\(module interface [0-9]+\\)\n"));
+  EXPECT_THAT(execution.sortie, HasSubstr("\ndata " + sceau.substr(0, sceau.size() - 1) + " in "));
 }
 
 TEST(Host, AFailureIsOneLineAndStatusTwo) {
@@ -63,7 +64,6 @@ TEST(Host, AFailureIsOneLineAndStatusTwo) {
       {"settings --settings " + dossier / "absent", "absent"},
       {"settings >/dev/full", "cannot write"},
       {"verify --data " + dossier.Chemin(), "manifest"},
-      {"personal remove zorble --personal " + dossier / "words", "zorble"},
       {"personal add zorble --personal " + dossier / "no/such/words", "there is no folder"},
       {"personal add zorble --category Thing --personal " + dossier / "words", "Noun, Adj"},
   };
@@ -74,6 +74,14 @@ TEST(Host, AFailureIsOneLineAndStatusTwo) {
     EXPECT_EQ(Lignes(execution.erreurs), 1) << execution.erreurs;
     EXPECT_THAT(execution.erreurs, HasSubstr(message));
   }
+}
+
+// Each value of a list is explained, the one in force among them, and a sentence has one period.
+TEST(Host, ExplainsEveryValueOfASetting) {
+  const std::string explications = ExecuteParlix("settings --explain").sortie;
+  EXPECT_THAT(explications, HasSubstr("#   0: Accepts the spellings of every variety.\n#   2: Writes color, center"));
+  EXPECT_THAT(explications, HasSubstr("#   0: Uses no space before a.m. and p.m.\n"));
+  EXPECT_THAT(explications, testing::Not(HasSubstr("p.m..")));
 }
 
 TEST(Host, ListsTheGuides) {

@@ -17,6 +17,12 @@ TEST(PageCommands, ShowAWordOrSayWhyNot) {
   } cas[] = {
       {"define bank", 0, {"bank, noun (countable)\n", "2. a financial institution", "Origin: ", "\nbank, verb\n"}},
       {"define 'kick the bucket'", 0, {"1. pass from physical life"}},
+      // A phrase that its first word's page lists, in any spacing, any form of that word, or with a word after it.
+      {"define 'kick  the bucket'", 0, {"1. pass from physical life"}},
+      {"define 'kicked the bucket'", 0, {"kick the bucket, phrase\n", "1. pass from physical life"}},
+      {"define 'look forward to'", 0, {"look forward, phrase\n   1. expect or hope for\n"}},
+      {"conjugate 'look up'", 0, {"look up, verb\n", "Past: looked up\n", "have/has looked up"}},
+      {"define 'zorble the bucket'", 1, {"'zorble the bucket' is not in the dictionary"}},
       {"define go --compact", 0, {"go /ˈgoʊ/; 3rd p. sg. goes /ˈgoʊz/; past went /ˈwɛnt/; past part. gone"}},
       {"define R\\&D --xml", 0, {"<pages>\n<page ", ">R&amp;D</vedette>"}},
       {"synonyms happy", 0, {"cheerful", "Antonyms: unhappy"}},

@@ -179,6 +179,13 @@ TEST(PersonalCommand, TheCheckerAcceptsAWordOnlyWhileItIsListed) {
   EXPECT_THAT(ExecuteParlix("conjugate zorble" + dico).sortie, HasSubstr("zorbling"));
   ASSERT_EQ(ExecuteParlix("personal remove zorble" + dico).statut, 0);
   EXPECT_EQ(verifie(), 1);
+
+  // A word that is not there is named, as a look-up names what it did not find, and the others are removed.
+  ASSERT_EQ(ExecuteParlix("personal add wug blick" + dico).statut, 0);
+  const Execution absent = ExecuteParlix("personal remove zorble wug" + dico);
+  EXPECT_EQ(absent.statut, 1);
+  EXPECT_EQ(absent.erreurs, "parlix-en: 'zorble' is not in the personal dictionary\n");
+  EXPECT_THAT(ExecuteParlix("personal list" + dico).sortie, testing::Not(HasSubstr("wug")));
 }
 
 }  // namespace

@@ -19,12 +19,12 @@ TEST(Settings, TreeHasItsShapeAndEveryChoiceIsExplained) {
     for (int item = 0; item < tailles.back(); ++item)
       explications.insert(reglages.DonneReglage(panneau, item).DonneExplication());
   }
-  EXPECT_EQ(tailles, (std::vector{11, 31, 37, 12, 7, 17, 72, 94, 53, 11, 19, 19}));
-  EXPECT_EQ(explications.size(), 251u + 1);  // and the empty one
+  EXPECT_EQ(tailles, (std::vector{11, 32, 37, 12, 7, 17, 72, 94, 53, 12, 19, 19}));
+  EXPECT_EQ(explications.size(), 252u + 1);  // and the empty one
   EXPECT_EQ(reglages.DonneReglagesAvecCle().size(), 108u);
   EXPECT_EQ(&reglages.DonneReglage(8, 41), &reglages.Noeud(Cle::SeparateurNoUnitay));
   EXPECT_EQ(reglages.DonneReglage(8, 25).DonneParent(), &reglages.DonneReglage(8, 13));
-  EXPECT_EQ(VersUtf8(reglages.DonneReglage(1, 16).DonneExplication()),
+  EXPECT_EQ(VersUtf8(reglages.DonneReglage(1, 17).DonneExplication()),
             "Avoid flagging Canadianisms (expressions specific to Canada such as <i>washroom</i> for “toilet”).");
   EXPECT_EQ(reglages.DonneRacinePanneau(SortePanneau::General), &reglages.DonneReglage(0, 0));
   EXPECT_EQ(reglages.DonneRacinePanneau(SortePanneau::Aucun), nullptr);

@@ -43,8 +43,43 @@ void BuildRules(const StepContext& context) {
   const FichiersRegles files = EcrisRegles(rules.compiler.Rules());
   EcrisFichier(context.Output(kNomReglesCorrAnglais), files.regles);
   EcrisFichier(context.Output(kNomIndexReglesCorrAnglais), files.index);
-  fmt::print("  {} rules; {} conditions, actions and messages unused (parlix-databuild rules --unused)\n",
-             rules.compiler.Rules().size(), rules.compiler.UnusedCallbacks().size());
+  const IndexRegles index(FluxEntree(files.regles), FluxEntree(files.index), rules.compiler.Registry());
+  fmt::print(
+      "  {} rules; {} conditions, actions and messages unused (parlix-databuild rules --unused); {} tried at "
+      "every node (--everywhere)\n",
+      rules.compiler.Rules().size(), rules.compiler.UnusedCallbacks().size(),
+      index.DonneReglesSansMot(Passe::Finale).size() + index.DonneReglesSansMot(Passe::Mots).size() +
+          index.DonneReglesSansMot(Passe::Statistique).size() + index.DonneReglesSansMot(Passe::Evaluation).size());
+}
+
+// The rules that the index finds by nothing, and tries at every node of every reading of their pass: the anchor
+// wants no word or lemma, and no node near it wants a tag, a category, a relation or a casing that the index knows.
+// A condition among them can say what it implies (`Implique`), and its rules are then found by it.
+void ListEverywhere(const RuleCompiler& compiler) {
+  const FichiersRegles files = EcrisRegles(compiler.Rules());
+  const IndexRegles index(FluxEntree(files.regles), FluxEntree(files.index), compiler.Registry());
+  constexpr std::pair<Passe, std::string_view> kPasses[] = {{Passe::Mots, "words"},
+                                                            {Passe::Statistique, "statistics"},
+                                                            {Passe::Finale, "final"},
+                                                            {Passe::Evaluation, "alerts"}};
+  // The loaded rules keep their callbacks but not their names.
+  std::map<std::string_view, const RegleCorrection*> compiled;
+  for (const RegleCorrection& rule : compiler.Rules()) compiled.emplace(rule.nom, &rule);
+  for (const auto& [passe, label] : kPasses) {
+    for (const RegleCorrection* loaded : index.DonneReglesSansMot(passe)) {
+      const RegleCorrection* rule = compiled.at(loaded->nom);
+      const ElementRegle& anchor = rule->elements.at(rule->noElementAncre);
+      std::set<std::string_view> conditions;
+      const auto gather = [&conditions](const TestNoeud& test, const auto& self) -> void {
+        if (test.sorte == TestNoeud::Sorte::Condition) conditions.insert(test.rappel.nom);
+        for (const TestNoeud& operand : test.operandes) self(operand, self);
+      };
+      gather(anchor.test, gather);
+      std::string names;
+      for (const std::string_view name : conditions) names += (names.empty() ? "" : " ") + std::string(name);
+      fmt::print("{}\t{}\t{}\n", label, rule->nom, names);
+    }
+  }
 }
 
 // Where each identifier of the module's code stands, registrations, declarations and comments aside: a callback that
@@ -129,6 +164,10 @@ int RunExamples(const Command::Arguments& topics) {
   const CompiledRules rules(kRulesFolder);
   if (topics == Command::Arguments{"--unused"}) {
     ListUnused(rules.compiler);
+    return 0;
+  }
+  if (topics == Command::Arguments{"--everywhere"}) {
+    ListEverywhere(rules.compiler);
     return 0;
   }
   // A topic is named by its file, whichever family's folder holds it.
@@ -237,7 +276,7 @@ const Step kStep({.name = "rules",
                   .inputs = {kRulesFolder, "src/databuild/rules", "src/rules", "src/dictionary/codes",
                              "src/sentence/syntax_codes.h"},
                   .run = BuildRules});
-const Command kRules("rules", "[TOPIC...] | --unused", RunExamples);
+const Command kRules("rules", "[TOPIC...] | --unused | --everywhere", RunExamples);
 const Command kExplain("explain", "[--set=KEY=VALUE]... [--all-views] TEXT... | -", Explain);
 
 }  // namespace

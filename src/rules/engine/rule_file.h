@@ -37,7 +37,7 @@ class IndexRegles {
   // The enabled rules of a pass whose anchor wants this word, this lemma, or no word in particular.
   Liste DonneRegles(Vue mot, Passe passe) const;
   Liste DonneReglesDuLemme(const NoeudEN& noeud, Passe passe) const;
-  // Those that the index cannot key at all, and tries at every node.
+  // Those that the index cannot key at all, and tries at every node, enabled or not.
   Liste DonneReglesSansMot(Passe passe) const { return sansMot_[static_cast<int>(passe)]; }
   class Voisinage;
   // The enabled rules of the neighbourhood's pass that may match with their anchor at `noeuds[indice]`, in the order
