@@ -70,7 +70,10 @@ TEST(Generators, SpellingIsNotSureOfMeantWords) {
        {"It adds the vowels (a, e, i, o, u)."},
        {"Locals call it dar al-funun now."},
        {"The wintergloom came early."},
-       {"Yesterday i went home.", "Yesterday I went home."}});
+       {"Yesterday i went home.", "Yesterday I went home."},
+       // a name inside the sentence is not taken for another name; a slip in a well-known one is mended
+       {"They met Laci Peterson there."},
+       {"It snowed in Febuary.", "It snowed in February."}});
 }
 
 // Words made of known words by a prefix, an ending or a join are the writer's terms; slips of the same shape are still

@@ -387,6 +387,15 @@ class MotExamine {
     if (EstSansVoyelle(noeud_->DonneMot()) &&
         (EstSansVoyelle(forme->DonneGraphie()) || forme->DonneFrequence() < kFrequenceDUnMotOutil))
       return false;
+    // "Laci" is no slip for "Lacy": inside a sentence, a capital marks a name, which the dictionary may well lack; only
+    // a slip in a well-known one ("Febuary") is mended.
+    constexpr int kLongueurDUnNomConnu = 5;
+    if (Est(noeud_, ClasseCasse::Initiale) && forme->DonneDistance() > 0 &&
+        !Egal(noeud_->DonneMot(), forme->DonneGraphie(), Malgray::CasseEtVariante) &&
+        !(noeud_->DonneLongueur() >= kLongueurDUnNomConnu && forme->DonneDistance() <= kEcartDUneFaute &&
+          forme->DonneFrequence() >= kFrequenceDUnMotCommun && !forme->APropriete(Propriete::Prenom) &&
+          !forme->APropriete(Propriete::NomDeFamille)))
+      return false;
     return !repete_ || (forme->DonneDistance() <= kEcartDUneFaute && forme->DonneFrequence() >= kFrequenceDUnMotCommun);
   }
 
