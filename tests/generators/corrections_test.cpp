@@ -505,6 +505,8 @@ TEST(Generators, Possessives) {
               {"We read Hayes’ letters.", "We read Hayes’s letters."},
               {"Venus’ orbit is odd. We read Hayes’ letters."},
               {"He said that UPS’s drivers are fast."},
+              // After an article, a number and its noun qualify the next noun.
+              {"She ran in a 30 woman race."},
               // A capitalised word inside a name owns nothing.
               {"He won a Nations Cup medal."},
               {"Ask the Texas–Austin office for forms."},
