@@ -1,6 +1,7 @@
 #include "sentence/word_split.h"
 
 #include "platform/core/text/string_tests.h"
+#include "platform/tools/character.h"
 #include "sentence/casing.h"
 #include "sentence/lookup.h"
 
@@ -30,7 +31,47 @@ bool EstDerive(Vue gauche, Vue droite) {
                                                   EstMotDansDico(droite, Categorie::Verb, Flexion::ParticipePresent));
 }
 
+// A word of the open classes, which compounds are made of: "back", "paw", "time".
+bool EstMotPlein(Vue mot) {
+  constexpr Categorie kMotsOutils[] = {
+      Categorie::Prep,     Categorie::ConjCoord, Categorie::ConjSubord, Categorie::Deter,   Categorie::DeterPoss,
+      Categorie::PronPers, Categorie::PronDem,   Categorie::PronIndef,  Categorie::PronRel, Categorie::PronInterro};
+  if (mot.empty() || !UniCaractere::EstMinuscule(mot.front())) return false;
+  for (Categorie categorie : kMotsOutils) {
+    if (EstMotDansDico(mot, categorie)) return false;
+  }
+  return EstMotDansDico(mot, Categorie::Noun) || EstMotDansDico(mot, Categorie::Adj) ||
+         EstMotDansDico(mot, Categorie::Verb);
+}
+
+// The particles that make nouns of phrasal verbs: "backoff", "pushback", "signup", "teardown".
+bool EstParticuleDeCompose(Vue mot) {
+  constexpr Vue kParticules[] = {u"off", u"up", u"out", u"down", u"over", u"back", u"in", u"on", u"away", u"by"};
+  return Parmi(mot, kParticules, Malgray::Rien);
+}
+
 }  // namespace
+
+bool EstComposeEcritSoude(Vue gauche, Vue droite, Categorie categorie) {
+  if (!EstMotPlein(gauche) || !(EstMotPlein(droite) || EstParticuleDeCompose(droite))) return false;
+  constexpr bool kAvecLocutions = true;
+  const ChaineN ouverte = Joins({gauche, u" ", droite});
+  // "back off" is a verb: the noun "backoff" is none of its forms. A phrase of another kind is.
+  const bool ouvert = EstMotDansDico(ouverte, categorie, Flexion::Indefinie, kAvecLocutions) ||
+                      (EstMotDansDico(ouverte, Categorie::Nulle, Flexion::Indefinie, kAvecLocutions) &&
+                       !EstMotDansDico(ouverte, Categorie::Verb, Flexion::Indefinie, kAvecLocutions));
+  return !ouvert || EstMotDansDico(Joins({gauche, u"-", droite}), Categorie::Nulle, Flexion::Indefinie, kAvecLocutions);
+}
+
+bool EstNomDeVerbeAParticule(Vue mot) {
+  for (std::size_t i = 2; i + 2 <= mot.size(); ++i) {
+    const Vue verbe = mot.substr(0, i), particule = mot.substr(i);
+    if (EstParticuleDeCompose(particule) && EstMotDansDico(verbe, Categorie::Verb) && EstMotPlein(verbe) &&
+        !EstMotDansDico(Joins({verbe, u" ", particule})))
+      return true;
+  }
+  return false;
+}
 
 bool EstMotDeDeuxLettresEnS(Vue mot) {
   return mot.size() == 2 && mot[1] == u's' && !Parmi(mot, {u"as", u"is", u"us"}, Malgray::Casse);

@@ -119,6 +119,20 @@ TEST(Generators, WordsWithRegularEndingsAreNotReportedUnknown) {
   VerifieCas({{"He teached us.", "He taught us."}, {"It was measureable.", "It was measurable."}});
 }
 
+// A word made of two that compounds are made of, written solid, is the writer's: it is neither split nor respelt. Words
+// run together that no compound makes, and a compound that the dictionary writes open only, are still parted, and a
+// half of a compound written apart keeps its small letter.
+TEST(Generators, SolidCompoundsStayAsWritten) {
+  VerifieCas({{"The client retries with exponential backoff."},
+              {"The failover took a minute."},
+              {"I saw the pawprints in the snow."},
+              {"It was wonderfull.", "It was wonderful."},
+              {"I went to highschool in Boston.", "I went to high school in Boston."},
+              {"We met at a placeacross the river.", "We met at a place across the river."},
+              {"There are sheetsand towels.", "There are sheets and towels."},
+              {"It was a real hodge podge of ideas.", "It was a real hodgepodge of ideas."}});
+}
+
 // The singular and the plural of a term are one term; a capital that only the start of a sentence explains counts for
 // nothing, and a word capitalised wherever it stands is taken for a name.
 TEST(Generators, RepeatedTermsAndNames) {

@@ -154,8 +154,17 @@ bool EstFormationVoulue(const NoeudEN* n) {
   return sansG || marque || EstSuffixeErOuNombre(mot);
 }
 
+// The category that a word tagged so has: a noun, an adjective, a verb, or any.
+Categorie DonneCategorieDuTag(const NoeudEN* n) {
+  if (Est(n, {Tag::NN, Tag::NNS})) return Categorie::Noun;
+  if (Est(n, {Tag::JJ, Tag::JJR, Tag::JJS})) return Categorie::Adj;
+  if (Est(n, {Tag::VB, Tag::VBD, Tag::VBG, Tag::VBN, Tag::VBP, Tag::VBZ})) return Categorie::Verb;
+  return Categorie::Nulle;
+}
+
 void EssaieCoupure(const NoeudEN* n, ChaineN gauche, ChaineN droite) {
   if (gauche == u"Euro") return;
+  if (EstComposeEcritSoude(EnMinuscules(gauche), droite, DonneCategorieDuTag(n))) return;
   ProposeAvecTraitDUnion(n, gauche, droite, 0);
   if (!EstDecoupageEnDeuxMotsValide(gauche, droite)) return;
   const bool articleDevantPluriel = gauche.Egal(u"a", Malgray::Casse) && droite.TerminePar(u"s", Malgray::Casse);

@@ -20,6 +20,7 @@
 #include "rules/library/shared/punctuation_marks.h"
 #include "sentence/lookup.h"
 #include "sentence/predicates/queries.h"
+#include "sentence/word_split.h"
 #include "settings/settings.h"
 
 namespace parlix {
@@ -116,6 +117,21 @@ bool EstParticuleDeNom(const NoeudEN* n) {
   return Est(apres, ClasseCasse::Initiale) || particule(avant) || Est(avant, ClasseCasse::Initiale);
 }
 
+// "hodge podge", "news paper": a lower-case word that makes a dictionary word with its neighbour is a compound written
+// apart, which the joining of the two mends; a capital would make a name of its first half.
+bool EstMoitieDeCompose(const NoeudEN* n) {
+  constexpr int kLongueurMinimale = 3;
+  const auto soude = [](const NoeudEN* a, const NoeudEN* b) {
+    return a && b && a->DonneLongueur() >= kLongueurMinimale && b->DonneLongueur() >= kLongueurMinimale &&
+           Est(b, ClasseCasse::Minuscules) && EstMotDansDico(a->DonneMot() + b->DonneMot());
+  };
+  const auto apresTrait = [](const NoeudEN* a) {
+    return a && a->EstCollayAuSuivant() && Est(Suivant(a), u"-") ? Suivant(a, 2) : nullptr;
+  };
+  return Est(n, ClasseCasse::Minuscules) &&
+         (soude(n, Suivant(n)) || soude(Precedent(n), n) || soude(n, apresTrait(n)));  // "hodge-podge"
+}
+
 bool EstMotAVerifier(const NoeudEN* n) {
   const ChaineN& mot = n->DonneMot();
   if (EstFragment(n) || EstEntreDeuxSymboles(n) || EstMotCiteOuGlose(n) || EstParticuleDeNom(n) ||
@@ -126,6 +142,8 @@ bool EstMotAVerifier(const NoeudEN* n) {
       (mot == u"olds" && n->EstCollayAuPrecedent() && Est(Precedent(n), u"-")))
     return false;
   if (Est(n, ClasseCasse::Minuscules) && PeutEtre(n, Propriete::MinOK)) return false;
+  if (Est(n, ClasseCasse::Minuscules) && !Connu(n) && EstNomDeVerbeAParticule(mot)) return false;  // "backoff"
+  if (EstMoitieDeCompose(n)) return false;
   return !EstElisionDeG(n) && !ContientTremaSurLettreDoublee(mot) && !EstSigleCourt(n) && !EstNomPropreRepete(n) &&
          !EstMotALettreRepetee(mot) && (!Connu(n) || DansPhrase(n));
 }

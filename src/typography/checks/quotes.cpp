@@ -39,7 +39,8 @@ bool EstGuillemetDoubleAuNiveau(eNiveauIntron niveau) {
 char16_t DonneGuillemetDoubleAdequat(const NoeudEN* n) {
   const NoeudEN* autre = AGauche(n, GuillemetDouble);
   if (!autre) autre = ADroite(Suivant(n), GuillemetDouble);
-  if (!ReglagesCourants().GuillemetsCourbes() && EstExactement(autre, u"\"")) return u'"';
+  // Plain text keeps straight marks: a pair of commas turns curly only beside a curly partner.
+  if (!ReglagesCourants().GuillemetsCourbes() && !EstUnDesSignes(autre, u"“”")) return u'"';
   // The mark's own spacing says more than its neighbours when a sentence holds several quotations.
   const bool collayAGauche = n->EstCollayAuPrecedent() && !EstOuvrant(Precedent(n));
   if (collayAGauche != Suivant(n)->EstCollayAuSuivant()) return collayAGauche ? u'”' : u'“';

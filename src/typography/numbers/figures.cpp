@@ -1,6 +1,9 @@
 #include "typography/numbers/figures.h"
 
+#include <algorithm>
+
 #include "platform/core/preferences.h"
+#include "platform/core/text/number_format.h"
 #include "sentence/node.h"
 #include "sentence/number_words.h"
 #include "sentence/predicates/queries.h"
@@ -41,11 +44,39 @@ ChaineN DonneNombreSelonMultiplicateur(Vue entier, int rang) {
   return Joins({entiers, decimales.empty() ? u"" : u".", decimales});
 }
 
-// Leaves the right figures in the node when they are not those that it holds.
+// "twelve thousand (13.000)": a lone mark before three figures groups thousands when the words count thousands
+// without decimals, whichever mark the settings prefer for decimals.
+char16_t DonneSeparateurDeMilliersSeul(Vue ecrit, Vue nombre) {
+  constexpr std::size_t kChiffresDUnGroupe = 3;
+  constexpr Vue kMillier = u"1000";
+  if (nombre.find(u'.') != Vue::npos || nombre.size() < kMillier.size()) return 0;
+  const auto marque = ecrit.find_first_of(u".,");
+  if (marque == Vue::npos || marque == 0 || ecrit.find_first_of(u".,", marque + 1) != Vue::npos) return 0;
+  const Vue avant = ecrit.substr(0, marque), apres = ecrit.substr(marque + 1);
+  const bool chiffres =
+      std::ranges::all_of(avant, UniCaractere::EstChiffre) && std::ranges::all_of(apres, UniCaractere::EstChiffre);
+  return chiffres && apres.size() == kChiffresDUnGroupe && avant.size() <= kChiffresDUnGroupe ? ecrit[marque] : 0;
+}
+
+// The right number in the form that the figure has: its separator of thousands, if any, and its decimal mark.
+ChaineN DansLaFormeDe(const NoeudEN* figure, Vue nombre, char16_t separateur) {
+  const Vue ecrit = figure->DonneMot();
+  const FormatNombre format = DetermineSeparateursNombre(ecrit);
+  if (!separateur) separateur = format.separateur;
+  return FormateNombre(ecrit, DonneChiffresAvantCaractere(nombre, u'.'), DonneChiffresApresCaractere(nombre, u'.'),
+                       separateur, DonneMarquePour(figure), separateur != 0, false);
+}
+
+// Leaves the right figures in the node, as the writer writes figures, when they are not those that it holds.
 bool RetiensSiDifferent(const NoeudEN* figure, ChaineN nombre) {
-  nombre = AjusteDecimalesSelonNombre(std::move(nombre), figure);
-  if (nombre == NormaliseNombre(figure->DonneMot())) return false;
-  figure->MetsTextePrepare(nombre.Remplace(u'.', DonneMarquePour(figure)));
+  const char16_t milliers = DonneSeparateurDeMilliersSeul(figure->DonneMot(), nombre);
+  if (milliers) {
+    if (nombre == CopieChiffres(figure->DonneMot())) return false;
+  } else {
+    nombre = AjusteDecimalesSelonNombre(std::move(nombre), figure);
+    if (nombre == NormaliseNombre(figure->DonneMot())) return false;
+  }
+  figure->MetsTextePrepare(DansLaFormeDe(figure, nombre, milliers));
   return true;
 }
 

@@ -73,7 +73,10 @@ TEST(ActionsDesFormes, EcriventLeRemplacement) {
       {"SupprimeMoreEtMetAdjectifAuComparatif", "more/RBR big/JJ", "more", "bigger"},
       {"SepareChiffresDuMot", "3pm/NN", "3pm", "3 pm"},
       {"CorrigeComposeAvecRime", "chit/NN chat/NN", "chit", "chit-chat"},
-      {"CorrigeComposeAvecRime", "zig/NN zag/NN", "zig", nullptr},
+      // Closed when the dictionary writes it only so; two words of their own may be meant apart.
+      {"CorrigeComposeAvecRime", "zig/NN zag/NN", "zig", "zigzag"},
+      {"CorrigeComposeAvecRime", "hodge/NN podge/NN", "hodge", "hodgepodge"},
+      {"CorrigeComposeAvecRime", "black/JJ jack/NN", "black", nullptr},
       {"SupprimeEspaceAvantApostrophe", "John/NNP 's/POS", "John", "John's"},
       {"SupprimeEst", "bestest/JJS", "bestest", "best"},
       {"SupprimeR", "worser/JJR", "worser", "worse"},

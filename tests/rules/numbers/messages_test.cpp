@@ -25,7 +25,12 @@ TEST(MessagesDesNombres, NommentCeQuIlFautEcrire) {
       {"It lasted five (6) days.", "EN_Number", "The value corresponding to the spelled-out number is 5, not 6."},
       {"They raised $5M (five thousand dollars).", "EN_Number",
        "The value corresponding to the spelled-out number is 5k, not 5M."},
+      {"They hired twelve thousand (13.000) people.", "EN_Number",
+       "The value corresponding to the spelled-out number is 12.000, not 13.000."},
+      {"It costs five dollars and fifty cents ($6.50).", "EN_Number",
+       "The value corresponding to the spelled-out number is 5.50, not 6.50."},
       {"It was April 31.", "EN_Date", "This date is invalid. The month April has only 30 days."},
+      {"It was March 1000001, 2012.", "EN_Date", "This date is invalid. The month March has only 31 days."},
       {"It was February 29, 2023.", "EN_Date", "This date is invalid. The month February has only 28 days in 2023."},
       {"It was February 30.", "EN_Date", "This date is invalid. The month February cannot have more than 29 days."},
       {"It was Feb. 30, 2024.", "EN_Date", "This date is invalid. The month Feb. has only 29 days in 2024."},
@@ -65,6 +70,21 @@ TEST(MessagesDesNombres, NommentCeQuIlFautEcrire) {
        "sentence."},
   };
   for (const auto& [texte, code, message] : cas) EXPECT_EQ(MessageDuCode(texte, code), message) << texte;
+}
+
+// The right figure is written as the writer writes figures.
+TEST(MessagesDesNombres, LeChiffreJusteGardeLaFormeDeLAuteur) {
+  const struct {
+    const char* ecrit;
+    const char* corrige;
+  } cas[] = {
+      {"They hired twelve thousand (13.000) people.", "They hired twelve thousand (12.000) people."},
+      {"They hired twelve thousand (13000) people.", "They hired twelve thousand (12000) people."},
+      {"They hired twelve thousand (13,000) people.", "They hired twelve thousand (12,000) people."},
+      {"It costs $5.40 (five dollars and fifty cents).", "It costs $5.50 (five dollars and fifty cents)."},
+  };
+  for (const auto& [ecrit, corrige] : cas) EXPECT_EQ(Corrige(ecrit), corrige);
+  EXPECT_EQ(Corrige("They hired twelve thousand (12.000) people."), "They hired twelve thousand (12.000) people.");
 }
 
 TEST(MessagesDesNombres, LesChiffresEcritsCommeLesMotsNeSontPasRepris) {

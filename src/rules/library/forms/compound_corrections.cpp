@@ -165,6 +165,10 @@ Message MsgTraitsUnionEx(const CorrectionCandidate& c) {
 }
 
 Message MsgTraitsUnionRime(const CorrectionCandidate& c) {
+  if (!c.remplacement.Contient(u'-'))  // "hodgepodge"
+    return Soudure(
+        Formate(u"The rhyming-base compound \vG%s\vg is written as one word.", TexteUtilisateur(c.remplacement)),
+        CodeErreur::EN_OneWord, Guide::Punct_HyphensInCompounds);
   return Soudure(Formate(u"The rhyming-base compound \vG%s\vg should be hyphenated.", TexteUtilisateur(c.remplacement)),
                  CodeErreur::EN_MissingHyphen, Guide::Punct_HyphensInCompounds);
 }

@@ -230,15 +230,18 @@ ChaineN DonneComposeAvecRime(const NoeudEN* n) {
   return compose;
 }
 
-// The compound as the text spells its parts, with hyphens, when the dictionary writes it so: not "zigzag" and
-// "blackjack", which it closes. A name stays as its owner writes it ("Humpty Dumpty"), and a doubled word may be
-// something else than the compound: "ha ha" laughs, and a "ha-ha" is a ditch.
+// The compound as the text spells its parts, with hyphens when the dictionary writes it so, or closed when it writes
+// it only closed: "hodgepodge". Two parts that are words of their own may be meant apart ("a black jack"), and give
+// up when the dictionary closes their pair. A name stays as its owner writes it ("Humpty Dumpty"), and a doubled word
+// may be something else than the compound: "ha ha" laughs, and a "ha-ha" is a ditch.
 bool CorrigeComposeAvecRime(CorrectionCandidate& c) {
   const ChaineN compose = DonneComposeAvecRime(c.premier);
   const NoeudEN* second = c.DonneDeuxiemeNoeud();
-  if (compose.empty() || !EstMotDansDico(compose) || MemeMot(c.premier, second)) return false;
-  if (CommenceParMajuscule(MotDe(second))) return false;
-  return c.Remplace(compose);
+  if (compose.empty() || MemeMot(c.premier, second) || CommenceParMajuscule(MotDe(second))) return false;
+  if (EstMotDansDico(compose)) return c.Remplace(compose);
+  const ChaineN ferme = ChaineN(compose).RemplaceTout(u"-", u"");
+  const bool partiesConnues = EstMotDansDico(MotDe(c.premier)) && EstMotDansDico(MotDe(second));
+  return !partiesConnues && EstMotDansDico(ferme) && c.Remplace(ferme);
 }
 
 namespace {

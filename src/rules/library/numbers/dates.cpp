@@ -1,5 +1,6 @@
 #include "rules/library/numbers/dates.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -86,9 +87,12 @@ int DonneNoJourSemaine(const NoeudEN* n) {
   return lundiDAbord >= 1 && lundiDAbord <= 7 ? lundiDAbord % 7 + 1 : DonneRangSelonDebut(n, kJours);
 }
 
+// A day far beyond any month's stays beyond it: "March 1000001" is no day 0.
 int DonneValeur(const NoeudEN* n) {
+  constexpr std::int64_t kPlafond = 1000000;
   const std::int64_t valeur = n ? n->DonneValeurEntiere() : 0;
-  return valeur < 0 || valeur > 1000000 ? 0 : static_cast<int>(valeur);
+  if (valeur < 0) return 0;
+  return static_cast<int>(std::min(valeur, kPlafond + 1));
 }
 
 bool EstNumeroDeJour(const NoeudEN* n) {
@@ -160,18 +164,20 @@ DateEnMots DonneDateApresJourSemaine(const NoeudEN* jourSemaine) {
   return {mois, jour};
 }
 
-// The year of a date written without one, when the text says which: "last March" is this year's or last year's,
-// "this coming June" this year's or next year's, as the month stands before or after today's. Nothing otherwise: the
-// nearest date is what a letter means, but in a text of another year (old news read today) that guess is wrong more
-// often than right.
-std::optional<int> DonneAnneeParDefaut(int noMois, const NoeudEN* mois) {
+// The year of a date written without one: with "last" before it, this year's or last year's, and with "coming" or
+// "next", this year's or next year's, as the month stands before or after today's; otherwise the date nearest to
+// today, within six months. The message then says which year it assumed.
+int DonneAnneeParDefaut(int noMois, const NoeudEN* mois) {
   constexpr int kDistanceDuMot = 4;
+  constexpr int kSixMois = 6;
   const sdd::Date aujourdhui = sdd::DonneDate();
   const int ecart = noMois - aujourdhui.mois;
   if (AGauche(mois, u"last", kDistanceDuMot)) return ecart <= 0 ? aujourdhui.annee : aujourdhui.annee - 1;
   if (AGauche(mois, UnDe(u"coming", u"next"), kDistanceDuMot))
     return ecart >= 0 ? aujourdhui.annee : aujourdhui.annee + 1;
-  return std::nullopt;
+  if (ecart < -kSixMois) return aujourdhui.annee + 1;
+  if (ecart > kSixMois) return aujourdhui.annee - 1;
+  return aujourdhui.annee;
 }
 
 // 0 when the weekday cannot be told. The year that is assumed for a date without one is noted on the weekday's node,
@@ -182,9 +188,8 @@ int DonneJourSemaineDeLaDate(const DateEnMots& date, const NoeudEN* jourSemaine)
   const NoeudEN* annee = ChercheAnnee(FinDuNombre(date.jour), kDistanceAnnee);
   int valeurAnnee = ValeurAnnee(annee);
   if (!annee) {
-    const std::optional<int> supposee = DonneAnneeParDefaut(mois, date.mois);
-    if (!supposee || jour < 1 || jour > kMaxJourSansAnnee) return 0;
-    valeurAnnee = *supposee;
+    if (jour < 1 || jour > kMaxJourSansAnnee) return 0;
+    valeurAnnee = DonneAnneeParDefaut(mois, date.mois);
     if (jourSemaine) jourSemaine->MetsAnneeSupposee(valeurAnnee);
   }
   const bool sansLe29Fevrier = !annee && mois == kFevrier && jour == 29 && !sdd::EstUneAnneeBissextile(valeurAnnee);
@@ -268,6 +273,12 @@ bool MauvaisJourDeLaSemaine(const NoeudEN* n) {
   return ecrit != 0 && calcule != 0 && ecrit != calcule;
 }
 
+// The date after the weekday gives its year: "Tuesday, March 5, 2012", not "Tuesday, March 5".
+bool JourDeLaSemaineAvecAnnee(const NoeudEN* n) {
+  const DateEnMots date = JourDeLaSemaine(n) ? DonneDateApresJourSemaine(n) : DateEnMots{};
+  return date.jour && ChercheAnnee(FinDuNombre(date.jour), kDistanceAnnee);
+}
+
 // ---- Actions ----
 
 bool CorrigeJourDeLaSemaine(CorrectionCandidate& c) {
@@ -285,8 +296,7 @@ bool DateEstInvalide(CorrectionCandidate& c) {
   } else if (CardinalArabe(jour) && DonneValeur(jour) > kMaxJourSansAnnee) {
     return false;  // "in May 45 people came"
   }
-  if (CardinalArabe(jour) && DonneValeur(jour) > kMaxJourSansAnnee && Longueur(MotDe(jour)) > 2)
-    return false;  // "from December 2007 to June 2009"
+  if (AnneeEnChiffresEntre1001Et2100(jour)) return false;  // "from December 2007 to June 2009"
   if (EstDecimal(jour)) return true;
   const int valeur = DonneValeur(jour), noMois = DonneNoMois(mois);
   if (EstJourSaute(valeur, noMois, ValeurAnnee(annee))) return true;
@@ -459,12 +469,16 @@ Message MsgMauvaisFormatDate(const CorrectionCandidate& c) {
           Niveau::Certain, CodeErreur::EN_Date, Guide::Typo_Date, Regroupement::SyntaxeDivers};
 }
 
+// With a year that the text does not give, the weekday may be the right one of another year: the other weekday is
+// proposed, not applied.
 Message MsgJourSemaineErronay(const CorrectionCandidate& c) {
   const int annee = c.premier ? c.premier->DonneAnneeSupposee() : 0;
-  ChaineN texte = annee == 0 ? Formate(u"The day of the week of this date is a \vG%s\vg.", c.remplacement)
-                             : Formate(u"If the year is really %s, the day of the week of this date is a \vG%s\vg.",
-                                       DepuisUtf8(std::to_string(annee)), c.remplacement);
-  return {std::move(texte), Niveau::Certain, CodeErreur::EN_Weekday, Guide{}, Regroupement::Confusions};
+  if (annee == 0)
+    return {Formate(u"The day of the week of this date is a \vG%s\vg.", c.remplacement), Niveau::Certain,
+            CodeErreur::EN_Weekday, Guide{}, Regroupement::Confusions};
+  return {Formate(u"If the year is really %s, the day of the week of this date is a \vG%s\vg.",
+                  DepuisUtf8(std::to_string(annee)), c.remplacement),
+          Niveau::Possible, CodeErreur::EN_Weekday, Guide{}, Regroupement::Confusions};
 }
 
 void EnregistreDates(RegistreFonctionsRegles& registre) {
@@ -472,6 +486,7 @@ void EnregistreDates(RegistreFonctionsRegles& registre) {
              MoisAvecJourValideAGauche, MauvaisJourDeLaSemaine, CorrigeJourDeLaSemaine, DateEstInvalide,
              SupprimeLesZerosInitiaux, RemplaceNombreArabeOrdinalParNombreArabeCardinalCorrespondant, Soustrais12,
              MsgAlerteDateErronay, MsgAlerteFormatQuantieme, MsgOrdinalErroneDansDate, MsgJourSemaineErronay);
+  ENREGISTRE(registre, JourDeLaSemaineAvecAnnee);
   ENREGISTRE(registre, MoisDe30Jours, MoisDe31Jours, MoisNonSuiviDeAnneeAvecJourValideAGauche, MoisNonSuiviDeDate,
              InsereTheEtMetsCardinalEnOrdinal, PlaceAnneeALaFin, SupprimePremierNoeudEtInverseJourEtMois,
              AjouteLesMinutes, MsgAlerteFormatDateNonRecommande, MsgCardinalErroneDansDate,

@@ -20,7 +20,8 @@ bool MoisDe30Jours(const NoeudEN* n);
 bool MoisDe31Jours(const NoeudEN* n);
 bool MoisNonSuiviDeAnneeAvecJourValideAGauche(const NoeudEN* n);  // "5 March", with no year after it
 bool MoisNonSuiviDeDate(const NoeudEN* n);
-bool MauvaisJourDeLaSemaine(const NoeudEN* n);  // of a date with its year
+bool MauvaisJourDeLaSemaine(const NoeudEN* n);    // of its date, in the year that it gives or that is assumed
+bool JourDeLaSemaineAvecAnnee(const NoeudEN* n);  // its date gives the year
 
 // ---- Actions ----
 

@@ -583,13 +583,11 @@ bool RemplaceRomainParNombreArabeOrdinalCorrespondant(CorrectionCandidate& c) {
   return c.Remplace(DonneOrdinalEnChiffres(ChaineN::DepuisNombre(valeur)));
 }
 
+// The figure keeps the form that the writer gave it, which the comparison has written: "12000" for "13000", "12.000"
+// for "13.000", "12,000" for "13,000".
 bool CorrigeNombreDifferent(CorrectionCandidate& c) {
   if (!c.premier || c.premier->DonneTextePrepare().empty()) return false;
-  const ChaineN& chiffres = c.premier->DonneTextePrepare();
-  // Figures written plainly stay plain: "1000" for "1000".
-  if (chaineling::ContientJusteDesChiffres(MotDe(c.premier)) && chaineling::ContientJusteDesChiffres(chiffres))
-    return c.Remplace(chiffres);
-  return c.Remplace(FormateNombreSelonReglages(ChaineN(chiffres).Remplace(DonneMarqueDecimale(), u'.')));
+  return c.Remplace(c.premier->DonneTextePrepare());
 }
 
 bool CorrigeNombreDifferentEtMetsSymboleMonetaireAvant(CorrectionCandidate& c) {
