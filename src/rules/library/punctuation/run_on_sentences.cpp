@@ -130,7 +130,13 @@ bool PropositionApres(const NoeudEN* mot) {
 // Fiction runs clauses together on purpose in dialogue and in series: "I came, I saw, I conquered."
 bool DansDialogueOuSerie(const NoeudEN* virgule) {
   if (Autour(virgule, &NoeudEN::EstGuillemet)) return true;
-  const auto autreVirgule = [](const NoeudEN* mot) { return Virgule(mot) && PropositionApres(Suivant(mot)); };
+  // "A firm can hire workers, it can buy carts, or it can buy robots": the last clause of a series comes after "and"
+  // or "or".
+  const auto autreVirgule = [](const NoeudEN* mot) {
+    const NoeudEN* apres = Suivant(mot);
+    return Virgule(mot) &&
+           (PropositionApres(apres) || (Est(apres, {u"and", u"or"}) && PropositionApres(Suivant(apres))));
+  };
   return Autour(virgule, autreVirgule) != nullptr;
 }
 
