@@ -16,9 +16,12 @@
 #include "host/finding_format.h"
 #include "host/line_reader.h"
 #include "host/markdown_reader.h"
+#include "host/output_guard.h"
+#include "host/shown_names.h"
 #include "host/start_up.h"
 #include "platform/core/data_files.h"
 #include "platform/core/preferences.h"
+#include "platform/core/results/invisible_characters.h"
 #include "platform/core/text/cut_text.h"
 
 namespace parlix::host {
@@ -27,7 +30,7 @@ namespace {
 constexpr int kMaxJobs = 256;
 constexpr long kLinesAheadPerJob = 64;  // how far threads may run ahead of a slow line
 constexpr std::size_t kNamesRemembered = 50000;
-constexpr int kFixRounds = 3;
+constexpr int kFixRounds = 6;
 
 enum class Output { kReader, kJson, kFix };
 
@@ -70,8 +73,8 @@ CheckedLine CheckLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
   if (!input.line->isUtf8) return {input.line, {}, "not valid UTF-8"};
   if (input.line->text.empty() || input.line->isCode) return {input.line};
   try {
-    const TexteDecoupay text(std::move(input.paragraphs));
-    std::vector<Constat> findings = RelisParagraphe(analyser, text, input.position, views);
+    std::vector<Constat> findings =
+        RelisParagrapheSansCaracteresSansChasse(analyser, std::move(input.paragraphs), input.position, views);
     DropFindingsInCode(*input.line, findings);
     KeepOneOfEachCorrection(findings);
     return {input.line, std::move(findings)};
@@ -83,12 +86,16 @@ CheckedLine CheckLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
 // A correction can bring another within reach (a respelt word then shows its agreement): the line is checked again
 // until nothing changes, so that fixing the corrected text changes nothing more. Corrections that would undo one
 // another ("Wegmans’" and "Wegmans’s" in turn) are not to be trusted: the line keeps the text where the cycle began.
+// Nor are those that still change it after kFixRounds, nor one that leads to a text whose analysis fails: the line
+// keeps the last text that gave no reason for doubt, its own if need be. Each of these is a text that a second fix
+// leaves as it is.
 CheckedLine FixLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
   std::vector<std::shared_ptr<const Line>> versions = {input.line};
   CheckedLine checked = CheckLine(analyser, input, views);
-  for (int round = 1; round < kFixRounds && checked.failure.empty() && !checked.findings.empty(); ++round) {
+  for (int round = 1; checked.failure.empty() && !checked.findings.empty(); ++round) {
     Line fixed = WithCorrections(*checked.line, checked.findings);
     if (fixed.bytes == checked.line->bytes) break;
+    if (round == kFixRounds) return {versions.front()};
     const auto seen =
         std::ranges::find_if(versions, [&](const auto& version) { return version->bytes == fixed.bytes; });
     if (seen != versions.end()) return {*seen};
@@ -96,7 +103,7 @@ CheckedLine FixLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
     input.line = std::make_shared<const Line>(std::move(fixed));
     versions.push_back(input.line);
     CheckedLine again = CheckLine(analyser, input, views);
-    if (!again.failure.empty()) break;
+    if (!again.failure.empty()) return {checked.line};
     checked = std::move(again);
   }
   return checked;
@@ -106,7 +113,7 @@ CheckedLine FixLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
 class Printer {
  public:
   Printer(const std::string& path, Output output, bool colour)
-      : file_(path == "-" ? "<stdin>" : path), output_(output), colour_(colour) {}
+      : file_(ShownName(path)), output_(output), colour_(colour) {}
 
   void Print(CheckedLine checked) {
     const Line& line = *checked.line;
@@ -279,6 +286,7 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
   int status = kExitSuccess;
   for (const std::string& path : paths) {
     try {
+      RefuseOutputIntoInput(path);
       LineReader reader(path);
       Printer printer(path, output, colour);
       Pipeline(module, reader, printer, views, jobs, output == Output::kFix).Run();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "host/shown_names.h"
 #include "platform/tools/system.h"
 
 namespace parlix::host {
@@ -64,17 +65,14 @@ void PrintLine(Vue text) { PrintLine(VersUtf8(text)); }
 std::string Printable(Vue text) {
   ChaineN shown = text;
   for (char16_t& unit : shown) {
-    if (unit < u' ' || (unit >= 0x7F && unit < 0xA0)) unit = u' ';
+    if (unit < u' ' || (unit >= 0x7F && unit < 0xA0) || ReordersText(unit)) unit = u' ';
   }
   return VersUtf8(shown);
 }
 
 void PrintError(std::string_view message) {
-  // A message may quote the user's input, whose control characters must not reach the terminal.
-  std::string line(message);
-  std::replace_if(
-      line.begin(), line.end(), [](unsigned char c) { return c < ' '; }, ' ');
-  std::fprintf(stderr, "parlix-en: %s\n", line.c_str());
+  // A message may quote the user's input or a file's name, whose control characters must not reach the terminal.
+  std::fprintf(stderr, "parlix-en: %s\n", Escaped(message).c_str());
 }
 
 }  // namespace parlix::host

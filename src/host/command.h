@@ -73,7 +73,8 @@ struct Command {
 // Throws on text that is not UTF-8.
 ChaineN Decode(const std::string& argument);
 
-// The user's text as it may reach a terminal: every control character, C1 ones included, becomes a space.
+// The user's text as it may reach a terminal: every control character, C1 ones included, and every mark that reorders
+// bidirectional text becomes a space.
 std::string Printable(Vue text);
 
 // Writes a line to standard output.

@@ -8,6 +8,7 @@
 #include "host/command.h"
 #include "host/markdown_reader.h"
 #include "platform/core/preferences.h"
+#include "platform/core/results/invisible_characters.h"
 
 namespace parlix::host {
 namespace {
@@ -24,12 +25,12 @@ Vue Span(const Line& line, const Constat& finding) {
   return SousVue(line.text, finding.etendue.debut, finding.etendue.Longueur());
 }
 
-// In terminal cells: emoji and East Asian scripts take two, combining marks none.
+// In terminal cells: emoji and East Asian scripts take two, combining marks and zero-width characters none.
 std::size_t Width(Vue text) {
   std::size_t width = 0;
   for (const char16_t unit : text) {
     const bool wide = (unit >= 0x2E80 && unit < 0xD7A4) || (unit >= 0xFF01 && unit <= 0xFF60);
-    width += wide ? 2 : !UniCaractere::EstDiacritique(unit);
+    width += wide ? 2 : !UniCaractere::EstDiacritique(unit) && !EstCaractereSansChasse(unit);
   }
   return width;
 }

@@ -32,6 +32,12 @@ void Add(DicoPerso& dictionary, const Arguments& arguments, std::vector<ChaineN>
 std::vector<std::string> Remove(DicoPerso& dictionary, const Arguments& arguments) {
   std::vector<std::string> absent;
   for (const std::string& text : arguments.Texts("words")) {
+    // Only a damaged line can hold a word that is not UTF-8: it is found by its bytes.
+    if (!EstUtf8Valide(text)) {
+      if (dictionary.RetireLignesFautives(text) == 0)
+        throw std::runtime_error("no line of the personal dictionary has this word");
+      continue;
+    }
     const ChaineN word = Decode(text);
     const rdico::CategPerso category = arguments.Has("--category")
                                            ? dictionary.CreeEntree({word, arguments.Word("--category")})->Categ()

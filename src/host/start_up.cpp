@@ -130,9 +130,8 @@ ParlixAbs& StartModule(const Arguments& arguments) {
   ParlixAbs& module = LoadModule();
   module.Initialise();
   ApplySettings(arguments, *gReglagesLing.anglais);
-  const rdico::DicoPerso personal = rdico::DicoPerso::Charge(module, PersonalDictionaryPath(arguments));
-  for (const std::string& fault : personal.DonneFautes()) PrintError(fault + "; the line is skipped");
-  personal.Publie();
+  for (const std::string& fault : rdico::DicoPerso::PublieFichier(module, PersonalDictionaryPath(arguments)))
+    PrintError(fault + "; the line is skipped");
   return module;
 }
 

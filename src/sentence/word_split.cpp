@@ -55,7 +55,11 @@ bool EstParticuleDeCompose(Vue mot) {
 bool EstComposeEcritSoude(Vue gauche, Vue droite, Categorie categorie) {
   if (!EstMotPlein(gauche) || !(EstMotPlein(droite) || EstParticuleDeCompose(droite))) return false;
   constexpr bool kAvecLocutions = true;
-  const bool ouvert = EstMotDansDico(Joins({gauche, u" ", droite}), categorie, Flexion::Indefinie, kAvecLocutions);
+  const ChaineN ouverte = Joins({gauche, u" ", droite});
+  // "back off" is a verb: the noun "backoff" is none of its forms. A phrase of another kind is.
+  const bool ouvert = EstMotDansDico(ouverte, categorie, Flexion::Indefinie, kAvecLocutions) ||
+                      (EstMotDansDico(ouverte, Categorie::Nulle, Flexion::Indefinie, kAvecLocutions) &&
+                       !EstMotDansDico(ouverte, Categorie::Verb, Flexion::Indefinie, kAvecLocutions));
   return !ouvert || EstMotDansDico(Joins({gauche, u"-", droite}), Categorie::Nulle, Flexion::Indefinie, kAvecLocutions);
 }
 

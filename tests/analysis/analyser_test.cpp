@@ -237,10 +237,9 @@ TEST(Ruptures, SpareRareButSoundTurns) {
 // qualifies, a nominalised "who", a noun that the tagger read as a verb before a modal, and "say hello" are sound.
 TEST(Ruptures, SpareInversionsAndMisreadWords) {
   for (const char* texte :
-       {"Not until years after the flare began would we see the peak.",
-        "They cleaned seeds more quickly than could workers by hand.", "The now classic film was shown.",
-        "The list is a who’s who of the trade.", "It seemed odd when pay could not keep up with prices.",
-        "They bow before they even say hello to each other."}) {
+       {"Not until the rain stopped did they leave the hut.", "Machines wove cloth faster than could any weaver.",
+        "The then mayor opened the bridge.", "The guest book reads like a who’s who of jazz.",
+        "Strikes spread when rent could not be paid.", "The twins laughed before they could even say goodbye."}) {
     EXPECT_THAT(Codes(texte), testing::Not(testing::Contains("EN_InvalideBref"))) << texte;
   }
   EXPECT_THAT(Codes("It is possible to can make some observations."), testing::Contains("EN_InvalideBref"));

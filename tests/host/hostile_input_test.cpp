@@ -138,12 +138,16 @@ TEST(HostileStreams, AnEndlessLineIsReadInPieces) {
 TEST(HostileStreams, NoControlCharacterReachesTheTerminal) {
   const std::string texte =
       "She \x1b[2Jsaid \xC2\x9B"
-      "31m it was \x1b]0;title\x07 good.\n";
+      "31m it was \x1b]0;title\x07 good \xE2\x80\xAE indeed.\n";
   for (const char* arguments : {"check -", "check --json -", "analyse -", "marks -"}) {
     const Execution execution = ExecuteParlix(arguments, texte);
     for (const std::string& sortie : {execution.sortie, execution.erreurs}) {
       EXPECT_EQ(sortie.find_first_of("\x1b\x07"), std::string::npos) << arguments << ": " << sortie;
       EXPECT_EQ(sortie.find("\xC2\x9B"), std::string::npos) << arguments << ": " << sortie;
+      // JSON keeps the text as it is, and escapes what it must.
+      if (arguments != std::string("check --json -")) {
+        EXPECT_EQ(sortie.find("\xE2\x80\xAE"), std::string::npos) << arguments << ": " << sortie;
+      }
     }
   }
   const Execution define = ExecuteParlix("define 'zq\x1b[2Jzq'");

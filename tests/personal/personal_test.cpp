@@ -7,7 +7,10 @@
 #include "module/parlix_en.h"
 #include "personal/entry.h"
 #include "personal/inflection.h"
+#include "personal/structures.h"
+#include "platform/core/dictionary/memory_search.h"
 #include "platform/core/personal/personal_dictionary.h"
+#include "platform/core/personal/structures.h"
 #include "platform/tools/exceptions.h"
 #include "platform/tools/system.h"
 #include "support/folders.h"
@@ -55,6 +58,19 @@ TEST(Personal, GuessesForms) {
   for (const auto& [ligne, formes] : cas) EXPECT_EQ(Formes(Entree(ligne)), formes);
 }
 
+// An export names each inflected form by an element that the language registered for it.
+TEST(Personal, ExportsTheFormsUnderTheRegisteredElements) {
+  RemplisStructuresDicosPersoEN(StructuresDicosPerso::Partage());
+  const std::vector<ChaineN>& balises = StructuresDicosPerso::Partage().DonneBalisesXML(u"flexions");
+  ASSERT_EQ(balises.size(), 11u);
+  EXPECT_EQ(balises.front(), u"sing");
+  EXPECT_EQ(balises.back(), u"fem");
+  for (const char* ligne : {"box", "happy\tAdj", "try\tVerb", "Nadia\tPN"}) {
+    for (const FlexionExportee& flexion : Entree(ligne)->ExporteFlexionsXML())
+      EXPECT_THAT(balises, testing::Contains(ChaineN(flexion.balise))) << ligne;
+  }
+}
+
 TEST(Personal, GuessesCategories) {
   using enum CategPerso;
   const std::pair<Vue, CategPerso> cas[] = {{u"", Nom},           {u"gadget", Nom},        {u"Paris", NomPropre},
@@ -90,18 +106,31 @@ TEST(Personal, ComparesVersionsOfAnEntry) {
   EXPECT_EQ(Entree("Acme\tPN\tCompany")->CreeInfoFormeDicoPerso(1)->ChaineCateg(), u"trade name");
 }
 
+// Both ways to publish: all the forms at once, or each key's forms when a search first reaches it.
+void PublieTout(std::string_view texte) { Lis(texte).Publie(); }
+void PublieAuBesoin(std::string_view texte) {
+  EXPECT_TRUE(DicoPerso::PublieTexte(*DonneParlixEN(), texte, "words").empty());
+}
+
 TEST(Personal, PublishedWordsAreFoundLikeAnyOther) {
-  Lis("zorble\tVerb\nV.Z.P.\tAcronym\tProfession\nQuillonby\tPN\tTown\n").Publie();
-  const ListeFormesDico formes = ChercheFormes(u"zorbled");
-  ASSERT_EQ(formes.size(), 1u);
-  EXPECT_EQ(formes[0]->DonneNosFlexions(), (ListeNosFlexions{Flexion::Passe, Flexion::ParticipePasse}));
-  EXPECT_EQ(formes[0]->DonneInfoMot().DonneVedette(), u"zorble");
-  EXPECT_EQ(formes[0]->DonnePremiereFormeFlechie(Flexion::ParticipePresent), u"zorbling");
-  EXPECT_EQ(formes[0]->DonneIdentDico(), DicoPerso::kIdentParDefaut);
-  EXPECT_TRUE(ChercheFormesPersonnelles(u"V.Z.P.").at(0)->APropriete(Propriete::TitreBesoinCompl));
-  EXPECT_TRUE(ChercheFormes(u"Quillonby").at(0)->APropriete(Propriete::Cite));
-  Lis("").Publie();
-  EXPECT_TRUE(ChercheFormes(u"zorbled").empty());
+  for (const auto publie : {PublieTout, PublieAuBesoin}) {
+    publie("zorble\tVerb\tdefinition=to hum\nV.Z.P.\tAcronym\tProfession\nQuillonby\tPN\tTown\n");
+    const ListeFormesDico formes = ChercheFormes(u"zorbled");
+    ASSERT_EQ(formes.size(), 1u);
+    EXPECT_EQ(formes[0]->DonneNosFlexions(), (ListeNosFlexions{Flexion::Passe, Flexion::ParticipePasse}));
+    EXPECT_EQ(formes[0]->DonneInfoMot().DonneVedette(), u"zorble");
+    EXPECT_EQ(formes[0]->DonnePremiereFormeFlechie(Flexion::ParticipePresent), u"zorbling");
+    EXPECT_EQ(formes[0]->DonneIdentDico(), DicoPerso::kIdentParDefaut);
+    const auto dico =
+        std::dynamic_pointer_cast<const RechercheDicoEnMemoire>(ProxyRechercheDicoIdent(DicoPerso::kIdentParDefaut));
+    ASSERT_TRUE(dico);
+    EXPECT_EQ(dico->DonneDefinition(formes[0]->DonneNoMot()), u"to hum");
+    EXPECT_EQ(dico->DonneInfoFormePourNoMot(formes[0]->DonneNoMot())->DonneForme(), u"zorble");
+    EXPECT_TRUE(ChercheFormesPersonnelles(u"V.Z.P.").at(0)->APropriete(Propriete::TitreBesoinCompl));
+    EXPECT_TRUE(ChercheFormes(u"Quillonby").at(0)->APropriete(Propriete::Cite));
+    publie("");
+    EXPECT_TRUE(ChercheFormes(u"zorbled").empty());
+  }
 }
 
 TEST(PersonalFile, KeepsWhatTheUserWroteAndReadsBackWhatItWrites) {
@@ -186,6 +215,119 @@ TEST(PersonalCommand, TheCheckerAcceptsAWordOnlyWhileItIsListed) {
   EXPECT_EQ(absent.statut, 1);
   EXPECT_EQ(absent.erreurs, "parlix-en: 'zorble' is not in the personal dictionary\n");
   EXPECT_THAT(ExecuteParlix("personal list" + dico).sortie, testing::Not(HasSubstr("wug")));
+}
+
+}  // namespace
+}  // namespace parlix::rdico
+
+namespace parlix::rdico {
+namespace {
+
+using testing::HasSubstr;
+
+std::string Dico(const DossierTemporaire& dossier, const std::string& nom = "words") {
+  return " --personal '" + dossier / nom + "' ";
+}
+
+// A line that is not UTF-8 is named and skipped by check, blocks every edit, and goes by its word's bytes.
+TEST(PersonalFile, ALineThatIsNotUtf8CanBeRemoved) {
+  const DossierTemporaire dossier;
+  EcrisFichier(dossier / "words", "# mine\nzorble\tVerb\ncaf\xE9\tNoun\n");
+  const Execution check = ExecuteParlix("check -" + Dico(dossier), "They zorble.\n");
+  EXPECT_EQ(check.statut, 0);
+  EXPECT_THAT(check.erreurs, HasSubstr("words:3: the line is not UTF-8; the line is skipped"));
+  EXPECT_EQ(ExecuteParlix("personal add blick" + Dico(dossier)).statut, 2);
+  EXPECT_EQ(ExecuteParlix("personal remove \"$(printf 'caf\\351z')\"" + Dico(dossier)).statut, 2);
+  EXPECT_EQ(ExecuteParlix("personal remove \"$(printf 'caf\\351')\"" + Dico(dossier)).statut, 0);
+  EXPECT_EQ(ExecuteParlix("personal add blick" + Dico(dossier)).statut, 0);
+  EXPECT_EQ(LisFichier(dossier / "words"), "# mine\nzorble\tVerb\nblick\tNoun\tThing\tsing=blick\tplur=blicks\n");
+}
+
+// A line may hold so much: a longer one is named and skipped, and none is written.
+TEST(PersonalFile, ALineHasABound) {
+  const DossierTemporaire dossier;
+  const std::string longue = "wug\tNoun\tdefinition=" + std::string(DicoPerso::kLongueurMaxLigne, 'x');
+  EcrisFichier(dossier / "words", "zorble\tVerb\n" + longue + "\n");
+  const Execution check = ExecuteParlix("check -" + Dico(dossier), "They zorble.\n");
+  EXPECT_EQ(check.statut, 0);
+  EXPECT_THAT(check.erreurs, HasSubstr("words:2: the line is longer than 4096 bytes"));
+
+  EcrisFichier(dossier / "words", "");
+  const Execution ajout =
+      ExecuteParlix("personal add wug --definition " + std::string(DicoPerso::kLongueurMaxLigne, 'x') + Dico(dossier));
+  EXPECT_EQ(ajout.statut, 2);
+  EXPECT_THAT(ajout.erreurs, HasSubstr("the line of 'wug' would be longer than 4096 bytes"));
+  EXPECT_EQ(LisFichier(dossier / "words"), "");
+}
+
+// Renaming a new file onto the old one needs no right on it: the file's own rights must be asked for.
+TEST(PersonalFile, AReadOnlyFileIsNeverRewritten) {
+  const DossierTemporaire dossier;
+  EcrisFichier(dossier / "words", "zorble\tVerb\n");
+  std::filesystem::permissions(dossier / "words", std::filesystem::perms::owner_read |
+                                                      std::filesystem::perms::group_read |
+                                                      std::filesystem::perms::others_read);
+  const Execution ajout = ExecuteParlix("personal add wug" + Dico(dossier));
+  EXPECT_EQ(ajout.statut, 2);
+  EXPECT_THAT(ajout.erreurs, HasSubstr("cannot write " + dossier / "words" + ": the file is read-only"));
+  EXPECT_EQ(LisFichier(dossier / "words"), "zorble\tVerb\n");
+}
+
+// Through a symbolic link, even one whose target is still to be made, the target is written and the link stays.
+TEST(PersonalFile, ALinkHasItsTargetWritten) {
+  const DossierTemporaire dossier;
+  std::filesystem::create_directory(dossier / "real");
+  std::filesystem::create_symlink("real/words", dossier / "link");
+  std::filesystem::create_symlink(dossier / "link", dossier / "link2");
+  ASSERT_EQ(ExecuteParlix("personal add wug" + Dico(dossier, "link2")).statut, 0);
+  ASSERT_EQ(ExecuteParlix("personal add blick" + Dico(dossier, "link")).statut, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(dossier / "link"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dossier / "link2"));
+  EXPECT_EQ(LisFichier(dossier / "real/words"),
+            "wug\tNoun\tThing\tsing=wug\tplur=wugs\nblick\tNoun\tThing\tsing=blick\tplur=blicks\n");
+}
+
+// After a power cut the file holds its old or its new words: the new file reaches the disk before it takes the old
+// one's name, and the folder after.
+TEST(PersonalFile, IsWrittenToTheDiskBeforeItIsRenamed) {
+  if (ExecuteCommande("strace -V").statut != 0) GTEST_SKIP() << "strace is not installed";
+  const DossierTemporaire dossier;
+  const Execution trace = ExecuteCommande("strace -f -e trace=fsync,rename,renameat,renameat2 env " +
+                                          CommandeParlix("personal add wug" + Dico(dossier)) + " 2>&1 >/dev/null");
+  const std::size_t fichier = trace.sortie.find("fsync("), nom = trace.sortie.find("rename"),
+                    dossierSurDisque = trace.sortie.find("fsync(", nom);
+  EXPECT_NE(fichier, std::string::npos) << trace.sortie;
+  EXPECT_LT(fichier, nom) << trace.sortie;
+  EXPECT_NE(dossierSurDisque, std::string::npos) << trace.sortie;
+}
+
+// The largest resident size of a command, in megabytes, from the shell's own account.
+long PicDeMemoire(const std::string& commande) {
+  const Execution execution = ExecuteCommande("/usr/bin/time -f '%M' env " + commande + " 2>&1 >/dev/null | tail -1");
+  return std::atol(execution.sortie.c_str()) / 1024;
+}
+
+// The forms of a word are made when a search reaches it: a large file costs little more than its size.
+TEST(PersonalFile, ALargeFileCostsLittleMoreThanItsSize) {
+#ifdef PARLIX_SANITIZED
+  GTEST_SKIP() << "the sanitizers keep memory of their own";
+#endif
+  if (ExecuteCommande("test -x /usr/bin/time").statut != 0) GTEST_SKIP() << "/usr/bin/time is not installed";
+  const DossierTemporaire dossier;
+  std::string texte;
+  const char* categories[] = {"", "\tVerb", "\tAdj", "", "\tNoun"};
+  for (int i = 0; i < 200'000; ++i) {
+    std::string mot = "zq";
+    for (int n = i; n > 0; n /= 26) mot += static_cast<char>('a' + n % 26);
+    texte += mot + "ble" + categories[i % 5] + "\n";
+  }
+  EcrisFichier(dossier / "words", texte);
+  EcrisFichier(dossier / "text", "They zqbble the zqdbles.\n");
+  const std::string check = CommandeParlix("check -" + Dico(dossier)) + " <'" + dossier / "text" + "'";
+  EXPECT_EQ(ExecuteCommande(check).statut, 0);
+  const long pic = PicDeMemoire(check);
+  EXPECT_GT(pic, 0);
+  EXPECT_LT(pic, 200);
 }
 
 }  // namespace

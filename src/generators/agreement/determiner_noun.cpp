@@ -386,6 +386,12 @@ std::optional<MiseAuPluriel> DoitEtrePluriel(const NoeudEN* nom) {
   if (!EstSingulierApresDetPluriel(nom)) return std::nullopt;
   const NoeudEN* det = nom->TrouveDeterminant();
   if (QualifieUnNomPlusLoin(nom) || AdmetLeSingulier(det, nom)) return std::nullopt;
+  // "All data lie in one folder", "these criteria apply": a plural, Latin or Greek ones too, stands before the word,
+  // which is its verb.
+  const NoeudEN* avant = Precedent(nom);
+  if (avant != det && Precede(det, avant) && (NomPlur(avant) || PeutEtre(avant, Categorie::Noun, Flexion::Pluriel)) &&
+      PeutEtreVerbeBase(nom))
+    return std::nullopt;
   const bool avecClitique = NomSingDontPlurFinitParSSuiviDeClitPossAposS(nom) &&
                             !(Est(det, u"the") && ADroite(Suivant(nom), Propriete::NonComptable, 2));
   return MiseAuPluriel{PoidsDuPluriel(det, nom), avecClitique};

@@ -322,8 +322,12 @@ bool PeutPrendreMarqueSingulier(const NoeudEN* nom) {
 void GenereMarqueManquanteSingulier(const NoeudEN* nom, Derivation& derivation) {
   if (!PeutPrendreMarqueSingulier(nom)) return;
   const NoeudEN *avant = Precedent(nom), *n = Suivant(nom);
-  if (Est(avant, Tag::CD) && !UnDe(u"1", Mot::One)(avant))
+  // "two weeks' holiday"; but "a 25 man field", "a 10 dollar bill": after an article, the number and its noun qualify
+  // the next noun, and take a hyphen rather than a mark.
+  if (Est(avant, Tag::CD) && !UnDe(u"1", Mot::One)(avant)) {
+    if (AOuAn(Precedent(avant))) return;
     return AjouteMarqueManquante(nom, nom->DonnePluriel(), 0, derivation);
+  }
   const bool personne = (nom->EstNomDeFamilleAvecMajuscule() || nom->EstPrenomAvecMajuscule()) &&
                         (!nom->EstCorrige() || nom->EstCorrigePar(GenreGenerateur::CasseDebutPhrase));
   // "Hodge index theory", "Smith lab members": a name before a compound more often names it than owns it. After "at"

@@ -396,8 +396,25 @@ class MotExamine {
     // "the mobbist" is no slip for "most": a slip seldom adds three letters to a word.
     constexpr int kLettresAjoutees = 3;
     if (noeud_->DonneMot().Longueur() >= forme->DonneGraphie().Longueur() + kLettresAjoutees) return false;
+    // "main, dev and release" is no slip for "dew", though "teh" is one for "the" and "gol" for "goal": in three
+    // letters or fewer, another letter in the place of one makes an abbreviation more often than a slip, unless the
+    // word is one of the commonest.
+    constexpr int kLongueurDUnMotCourt = 3;
+    const Vue mot = noeud_->DonneMot(), graphie = forme->DonneGraphie();
+    if (mot.size() <= kLongueurDUnMotCourt && Est(noeud_, ClasseCasse::Minuscules) && graphie.size() == mot.size() &&
+        !std::ranges::is_permutation(mot, graphie) && forme->DonneFrequence() < kFrequenceDUnMotOutil)
+      return false;
     if (EstSansVoyelle(noeud_->DonneMot()) &&
         (EstSansVoyelle(forme->DonneGraphie()) || forme->DonneFrequence() < kFrequenceDUnMotOutil))
+      return false;
+    // "Laci" is no slip for "Lacy": inside a sentence, a capital marks a name, which the dictionary may well lack; only
+    // a slip in a well-known one ("Febuary") is mended.
+    constexpr int kLongueurDUnNomConnu = 5;
+    if (Est(noeud_, ClasseCasse::Initiale) && forme->DonneDistance() > 0 &&
+        !Egal(noeud_->DonneMot(), forme->DonneGraphie(), Malgray::CasseEtVariante) &&
+        !(noeud_->DonneLongueur() >= kLongueurDUnNomConnu && forme->DonneDistance() <= kEcartDUneFaute &&
+          forme->DonneFrequence() >= kFrequenceDUnMotCommun && !forme->APropriete(Propriete::Prenom) &&
+          !forme->APropriete(Propriete::NomDeFamille)))
       return false;
     return !repete_ || (forme->DonneDistance() <= kEcartDUneFaute && forme->DonneFrequence() >= kFrequenceDUnMotCommun);
   }

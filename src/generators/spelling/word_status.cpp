@@ -100,10 +100,10 @@ bool ALaFormeDUnTermeTechnique(const NoeudEN* n) {
   const bool chiffresOuSouligne =
       std::ranges::any_of(mot, [](char16_t c) { return UniCaractere::EstChiffre(c) || c == u'_'; });
   const NoeudEN *avant = Precedent(n), *apres = Suivant(n);
-  // "cli" is known only as "CLI".
+  // "cli" is known only as "CLI" and as a Roman numeral, which no hyphen joins to a word.
   const auto inconnu = [](const NoeudEN* m) {
-    return m && UniCaractere::EstLettre(PremierCar(MotDe(m))) &&
-           (!Connu(m) || (Est(m, ClasseCasse::Minuscules) && !CalculeStatutMot(m).aLectureExacteMinuscule));
+    const bool commeMot = Connu(m) && (!Est(m, ClasseCasse::Minuscules) || CalculeStatutMot(m).aLectureExacteMinuscule);
+    return m && UniCaractere::EstLettre(PremierCar(MotDe(m))) && (!commeMot || Tous(Categorie::RomanNumCard)(m));
   };
   const bool traitAvant = n->EstCollayAuPrecedent() && EstExactement(avant, u"-") && avant->EstCollayAuPrecedent() &&
                           inconnu(Precedent(avant));

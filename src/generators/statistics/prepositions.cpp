@@ -95,12 +95,15 @@ void GenEvalPrep::DebutePhrase() {
       superflue->ProposeSuppression(prep, traits);
 
     for (Vue autre : Jetonise(DonneAlternatives(prep), u' ')) {
-      if (Est(Suivant(prep), autre) || verdict.DonneProbabiliteClasse(autre) < kProbabiliteNegligeable) continue;
+      if (Est(Suivant(prep), autre)) continue;
       const float poids = kPoidsGenEval.multiplicateurPrep *
                               (verdict.DonneProbabiliteClasse(autre) - verdict.DonneProbabiliteClasse(ecrite)) +
                           kPoidsGenEval.constantePrep.SelonHabilete();
-      StockeCandidat(CorrectionCandidate(prep, prep, AppliqueClasseCasse(autre, prep->DonneClasseCasse()), MsgPrep,
-                                         genre_, poids, {verdict.Ecart(autre), verdict.Ecart(ecrite)}));
+      CorrectionCandidate candidat(prep, prep, AppliqueClasseCasse(autre, prep->DonneClasseCasse()), MsgPrep, genre_,
+                                   poids, {verdict.Ecart(autre), verdict.Ecart(ecrite)});
+      // Once the preposition is replaced, no other correction of it is reported.
+      candidat.MetsDrapeau(DrapeauCandidat::Recouvrante);
+      StockeCandidat(std::move(candidat));
     }
   }
 }
@@ -115,7 +118,6 @@ void GenEvalPrepSuperflue::ProposeSuppression(const NoeudEN* prep, const TraitsP
   const Verdict verdict(*classifieur_, TraitsPrep::SansGraphie(traitsDuChoix));
   const float multiplicateur = DonnePoidsPrepSuperflue(preposition_);
   NoteLeMotEcrit(verdict, preposition_, multiplicateur);
-  if (verdict.DonneProbabiliteClasse(kAucunMot) < kProbabiliteNegligeable) return;
   const float poids =
       multiplicateur * (verdict.DonneProbabiliteClasse(kAucunMot) - verdict.DonneProbabiliteClasse(preposition_)) +
       kPoidsGenEval.constantePrepSuperflue.SelonHabilete();

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -136,6 +137,8 @@ std::string DonneEtatFichier(const UniChemin& chemin) {
          std::to_string(etat.st_mtim.tv_sec) + '.' + std::to_string(etat.st_mtim.tv_nsec) + ' ' +
          std::to_string(etat.st_ctim.tv_sec) + '.' + std::to_string(etat.st_ctim.tv_nsec);
 }
+
+void RendMemoireLibre() { malloc_trim(0); }
 
 VerrouFichier::VerrouFichier(const UniChemin& chemin) {
   Descripteur fichier(chemin, O_RDWR | O_CREAT);

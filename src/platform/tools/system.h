@@ -41,6 +41,9 @@ UniChemin CheminExecutable();
 // What changes whenever the file's bytes are written, renamed over or touched: its device, inode, size and times of
 // modification and of status change. Empty when the file cannot be reached.
 std::string DonneEtatFichier(const UniChemin& chemin);
+// Gives the memory that the process has freed back to the system, after a large structure that was only needed for a
+// moment: what the process holds then counts no more than what it uses.
+void RendMemoireLibre();
 
 // Excludes other processes and threads that lock the same path, which is created when missing.
 class VerrouFichier {

@@ -39,7 +39,8 @@ bool EstGuillemetDoubleAuNiveau(eNiveauIntron niveau) {
 char16_t DonneGuillemetDoubleAdequat(const NoeudEN* n) {
   const NoeudEN* autre = AGauche(n, GuillemetDouble);
   if (!autre) autre = ADroite(Suivant(n), GuillemetDouble);
-  if (!ReglagesCourants().GuillemetsCourbes() && EstExactement(autre, u"\"")) return u'"';
+  // Plain text keeps straight marks: a pair of commas turns curly only beside a curly partner.
+  if (!ReglagesCourants().GuillemetsCourbes() && !EstUnDesSignes(autre, u"“”")) return u'"';
   // The mark's own spacing says more than its neighbours when a sentence holds several quotations.
   const bool collayAGauche = n->EstCollayAuPrecedent() && !EstOuvrant(Precedent(n));
   if (collayAGauche != Suivant(n)->EstCollayAuSuivant()) return collayAGauche ? u'”' : u'“';
@@ -109,7 +110,9 @@ void VerifieApostropheTypographique(EvaluationHypothese& evaluation, const Noeud
 void VerifieAccentAigu(EvaluationHypothese& evaluation, const NoeudEN* n) {
   const Vue mot = n->DonneMot();
   if (!Contient(mot, u'´') || ReglagesCourants().CorrigerApostrophe() || EstDansPairePourGuillemet(n)) return;
-  if (AUnJumeau(n) || (mot[0] == u'´' && !n->EstCollayAuPrecedent())) return;
+  // "´tis" after a space opens a quotation; "rock´n´roll", "´n´" and "dogs´" hold apostrophes.
+  const bool finit = mot.size() >= 2 && mot.back() == u'´';
+  if (AUnJumeau(n) || (mot[0] == u'´' && !n->EstCollayAuPrecedent() && !finit)) return;
   AjouteCorrectionTypo(
       evaluation, n, n, u"´", u"’",
       Erreur(u"The apostrophe should be represented by the character \vG’\vg instead of the acute accent \vG´\vg.",

@@ -61,8 +61,16 @@ bool EstPointInitial(const NoeudEN* n) {
           Satisfait(Suivant(n), UnDe(ClasseCasse::Majuscules, Propriete::FileFormat, CardinalArabe, u"com", u"net")));
 }
 
+// "Type :wq to quit", "run :set number": a colon glued to letters that are no word, after a blank, names a command.
+bool EstCommande(const NoeudEN* signe) {
+  const NoeudEN* suite = Suivant(signe);
+  return EstExactement(signe, u":") && signe->EstCollayAuSuivant() && suite &&
+         EstLettre(PremierCar(suite->DonneMot())) && (!Connu(suite) || Est(Suivant(suite), Categorie::Symbol));
+}
+
 std::optional<CodeErreur> EstContexteSansEspaceAvantSuivant(const NoeudEN* n) {
   const NoeudEN* suivant = Suivant(n);
+  if (EstCommande(suivant)) return {};
   if (Virgule(suivant) ? !DeuxVirgulesOuApostrophesPourGuillDouble(suivant)
                        : EstPonctFinaleOuPause(suivant) && !EstPointInitial(suivant)) {
     return CodeErreur::EN_PunctUnnecessarySpace;
@@ -116,6 +124,7 @@ bool EstMarquePluriel(const NoeudEN* n) {
 // Whether the node and the next one, which are glued, are two words of the sentence.
 bool ManqueUneEspace(const NoeudEN* n) {
   const NoeudEN *precedent = Precedent(n), *suivant = Suivant(n);
+  if (EstCommande(n) && !n->EstCollayAuPrecedent()) return false;
   const bool estMot =
       UniCaractere::EstAlphanumerique(DernierCar(n->DonneMot())) || (n->FinitParPoint() && !n->EstPonctuation());
   const bool demandeEspace =

@@ -1,6 +1,7 @@
 #include "platform/core/dictionary/memory_search.h"
 
 #include <map>
+#include <stdexcept>
 
 #include "platform/core/dictionary/spelling.h"
 
@@ -21,6 +22,48 @@ RechercheDicoEnMemoire::RechercheDicoEnMemoire(std::uint8_t ident, Vue uuid, Vue
   automate_ = AutomateAcycliqueMin(flux);
 }
 
+RechercheDicoEnMemoire::RechercheDicoEnMemoire(std::uint8_t ident, Vue uuid, Vue nom, const std::vector<ChaineN>& cles,
+                                               std::unique_ptr<const Source> source,
+                                               std::shared_ptr<const RechercheDicoGlossairePourLangue> langue)
+    : ident_(ident), uuid_(uuid), nom_(nom), langue_(std::move(langue)), source_(std::move(source)) {
+  AutomateAcycliqueMin::Ecris(image_, cles);
+  FluxEntree flux(image_.Octets());
+  automate_ = AutomateAcycliqueMin(flux);
+}
+
+std::span<const PtrForme> RechercheDicoEnMemoire::DonneFormesPourNoCle(std::uint32_t noCle) const {
+  if (!source_) return formes_.at(noCle);
+  if (noCle >= automate_.NombreDeFormes()) throw std::out_of_range("no such key");
+  // The forms of a key never move once made, and live as long as the dictionary.
+  const std::lock_guard verrou(mutexDifferees_);
+  const auto [place, nouvelle] = differees_.try_emplace(noCle);
+  if (nouvelle) {
+    try {
+      place->second = source_->CreeFormes(noCle, automate_.FormePourNo(noCle));
+    } catch (...) {
+      differees_.erase(place);
+      throw;
+    }
+  }
+  return place->second;
+}
+
+RechercheDicoImpl::FormesPassageres RechercheDicoEnMemoire::DonneFormesPassageresPourNoCle(std::uint32_t noCle) const {
+  if (!source_) return {formes_.at(noCle), nullptr};
+  if (noCle >= automate_.NombreDeFormes()) throw std::out_of_range("no such key");
+  {
+    const std::lock_guard verrou(mutexDifferees_);
+    if (const auto gardees = differees_.find(noCle); gardees != differees_.end()) return {gardees->second, nullptr};
+  }
+  const auto lues = std::make_shared<const Formes>(source_->CreeFormes(noCle, automate_.FormePourNo(noCle)));
+  return {*lues, lues};
+}
+
+ChaineN RechercheDicoEnMemoire::DonneDefinition(std::uint32_t noMot) const {
+  if (source_) return source_->DonneDefinition(noMot);
+  return definitions_.contains(noMot) ? definitions_.at(noMot) : ChaineN();
+}
+
 ResultatsRechercheAvancee RechercheDicoEnMemoire::ExecuteRechercheAvancee(const CritereRechercheAvancee&,
                                                                           const OptionsRecherche&,
                                                                           const DelegueInterruptionRecherche&) const {
@@ -28,6 +71,15 @@ ResultatsRechercheAvancee RechercheDicoEnMemoire::ExecuteRechercheAvancee(const 
 }
 
 PtrForme RechercheDicoEnMemoire::DonneInfoFormePourNoMot(std::uint32_t noMot) const {
+  if (source_) {
+    const std::optional<ChaineN> cle = source_->DonneCleDuMot(noMot);
+    const std::optional<std::uint32_t> noCle = cle ? automate_.NoPour(*cle) : std::nullopt;
+    if (!noCle) return nullptr;
+    for (const PtrForme& forme : DonneFormesPourNoCle(*noCle)) {
+      if (forme->DonneNoMot() == noMot && forme->EstFormeCanonique()) return forme;
+    }
+    return nullptr;
+  }
   for (const Formes& groupe : formes_) {
     for (const PtrForme& forme : groupe) {
       if (forme->DonneNoMot() == noMot && forme->EstFormeCanonique()) return forme;
@@ -38,8 +90,9 @@ PtrForme RechercheDicoEnMemoire::DonneInfoFormePourNoMot(std::uint32_t noMot) co
 
 std::vector<std::uint32_t> RechercheDicoEnMemoire::DonneNosClesPourAnagramme(Vue lettres) const {
   std::vector<std::uint32_t> nos;
-  for (std::uint32_t no = 0; no < formes_.size(); ++no) {
-    if (TrierLaChainePourAnagrammes(formes_[no].front()->DonneForme()) == lettres) nos.push_back(no);
+  for (std::uint32_t no = 0; no < automate_.NombreDeFormes(); ++no) {
+    const std::span<const PtrForme> formes = DonneFormesPourNoCle(no);
+    if (!formes.empty() && TrierLaChainePourAnagrammes(formes.front()->DonneForme()) == lettres) nos.push_back(no);
   }
   return nos;
 }

@@ -1,9 +1,14 @@
 #include "platform/core/personal/personal_dictionary.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/core/dictionary/memory_search.h"
 #include "platform/core/dictionary/presumed_forms.h"
+#include "platform/core/dictionary/spelling.h"
 #include "platform/tools/exceptions.h"
 #include "platform/tools/system.h"
 
@@ -70,7 +75,105 @@ ChaineN MotDeLaLigne(const std::string& texte) {
   return fin < 0 ? contenu : contenu.SousChaine(0, fin);
 }
 
+std::string DecritFaute(const std::string& nom, std::size_t noLigne, const char* raison) {
+  return nom + ":" + std::to_string(noLigne) + ": " + raison;
+}
+
+// "more zorbly" is two words of the text, not a form to find in it.
+std::set<ChaineN> DonneGraphies(const InfoFormeCanoniqueDicoPerso& entree) {
+  std::set<ChaineN> graphies = {entree.Forme()};
+  for (const InfoFormeFlechieDicoPerso& flechie : entree.FormesFlechies()) {
+    if (flechie.forme.Contient(u' ') == entree.Forme().Contient(u' ')) graphies.insert(flechie.forme);
+  }
+  return graphies;
+}
+
+Formes DonneFormes(ParlixAbs& module, InfoFormeCanoniqueDicoPerso& entree, std::uint8_t identDico,
+                   std::uint32_t noMot) {
+  entree.MetsIdentite(identDico, noMot);
+  Formes formes;
+  for (const ChaineN& graphie : DonneGraphies(entree))
+    formes.push_back(module.CreeInfoFormeDicoPourDicoPerso(entree, graphie));
+  return formes;
+}
+
+// The file that a path names at the end of its symbolic links, made absolute.
+std::filesystem::path CibleDesLiens(const std::string& chemin) {
+  namespace fs = std::filesystem;
+  constexpr int kMaxLiens = 40;  // as the system allows
+  fs::path cible = fs::absolute(chemin);
+  for (int lien = 0; fs::is_symlink(cible); ++lien) {
+    if (lien == kMaxLiens) throw exceptions::ErreurFichier("cannot write " + chemin + ": too many symbolic links");
+    cible = cible.parent_path() / fs::read_symlink(cible);
+  }
+  return fs::weakly_canonical(cible);
+}
+
 }  // namespace
+
+// The lines of the entries, one after the other, and for each key the entries that have a form under it.
+class DicoPerso::FormesDifferees final : public RechercheDicoEnMemoire::Source {
+ public:
+  FormesDifferees(ParlixAbs& module, std::uint8_t identDico) : lecteur_(module, "", {}), identDico_(identDico) {}
+
+  const DicoPerso& Lecteur() const { return lecteur_; }
+  std::uint32_t NombreDEntrees() const { return static_cast<std::uint32_t>(debuts_.size()); }
+  // Spares the copies that growing would leave behind.
+  void Reserve(std::size_t lignes, std::size_t octets) {
+    debuts_.reserve(lignes);
+    lignes_.reserve(octets);
+  }
+  void AjouteEntree(std::string_view ligne) {
+    debuts_.push_back(static_cast<std::uint32_t>(lignes_.size()));
+    lignes_ += ligne;
+  }
+  // For each key in order, from debutsCles[key] to debutsCles[key + 1] in entreesCles.
+  void MetsEntreesParCle(std::vector<std::uint32_t> debutsCles, std::vector<std::uint32_t> entreesCles) {
+    debutsCles_ = std::move(debutsCles);
+    entreesCles_ = std::move(entreesCles);
+    lignes_.shrink_to_fit();
+    debuts_.shrink_to_fit();
+  }
+
+  // Its line gives the entry again.
+  Entree DonneEntree(std::uint32_t no) const {
+    const std::size_t fin = no + 1 < debuts_.size() ? debuts_[no + 1] : lignes_.size();
+    return lecteur_.LisLigne(std::string_view(lignes_).substr(debuts_[no], fin - debuts_[no]), false);
+  }
+  Formes DonneFormesDe(std::uint32_t no) const {
+    return DonneFormes(lecteur_.module_, *DonneEntree(no), identDico_, kPremierNoMot + no);
+  }
+
+  Formes CreeFormes(std::uint32_t noCle, Vue cle) const override {
+    Formes formes;
+    for (std::uint32_t i = debutsCles_.at(noCle); i < debutsCles_.at(noCle + 1); ++i) {
+      for (PtrForme& forme : DonneFormesDe(entreesCles_[i])) {
+        if (CleDeRecherche(forme->DonneForme()) == cle) formes.push_back(std::move(forme));
+      }
+    }
+    return formes;
+  }
+
+  std::optional<ChaineN> DonneCleDuMot(std::uint32_t noMot) const override {
+    if (noMot < kPremierNoMot || noMot - kPremierNoMot >= NombreDEntrees()) return std::nullopt;
+    for (const PtrForme& forme : DonneFormesDe(noMot - kPremierNoMot)) {
+      if (forme->EstFormeCanonique()) return CleDeRecherche(forme->DonneForme());
+    }
+    return std::nullopt;
+  }
+
+  ChaineN DonneDefinition(std::uint32_t noMot) const override {
+    if (noMot < kPremierNoMot || noMot - kPremierNoMot >= NombreDEntrees()) return {};
+    return DonneEntree(noMot - kPremierNoMot)->DonneDefinition();
+  }
+
+ private:
+  DicoPerso lecteur_;  // empty: it only reads lines
+  std::uint8_t identDico_;
+  std::string lignes_;
+  std::vector<std::uint32_t> debuts_;
+  std::vector<std::uint32_t> debutsCles_, entreesCles_;
+};
 
 DicoPerso DicoPerso::Charge(ParlixAbs& module, const std::string& chemin) {
   // Only a file known to be absent is empty: one that cannot be read must not be replaced.
@@ -81,9 +184,13 @@ DicoPerso DicoPerso::Charge(ParlixAbs& module, const std::string& chemin) {
 
 void DicoPerso::Modifie(ParlixAbs& module, const std::string& chemin, const std::function<void(DicoPerso&)>& edition) {
   namespace fs = std::filesystem;
-  // Through a symbolic link, it is the target that is locked and replaced.
-  const fs::path cible = fs::weakly_canonical(fs::absolute(chemin));
+  // Through a symbolic link, it is the target that is locked and replaced, even one that does not exist yet.
+  const fs::path cible = CibleDesLiens(chemin);
   fs::create_directories(cible.parent_path());
+  // Replacing a file by renaming another onto it needs no right on the file: its own rights must be asked.
+  if (struct stat etat{};
+      stat(cible.c_str(), &etat) == 0 && (access(cible.c_str(), W_OK) != 0 || !(etat.st_mode & 0222)))
+    throw exceptions::ErreurFichier("cannot write " + chemin + ": the file is read-only");
   const VerrouFichier verrou(cible.native() + ".lock");
   RetireCopiesAbandonnees(cible);
   DicoPerso dico = Charge(module, chemin);
@@ -99,16 +206,22 @@ DicoPerso::DicoPerso(ParlixAbs& module, std::string_view texte, const std::strin
     Ligne& ligne = lignes_.emplace_back(Ligne{std::string(texte.substr(0, texte.find('\n'))), nullptr, {}});
     texte.remove_prefix(std::min(texte.size(), ligne.texte.size() + 1));
     try {
-      if (!EstUtf8Valide(ligne.texte)) Refuse(u"the line is not UTF-8");
-      ChaineN contenu = DepuisUtf8(ligne.texte);
-      if (lignes_.size() == 1 && PremierCar(contenu) == kMarqueDOrdre) contenu.erase(0, 1);
-      contenu = ChaineN(SansBlancs(contenu));
-      if (!contenu.empty() && contenu[0] != kCommentaire)
-        ligne.entree = CreeEntree(Jetonise(contenu, kSeparateur, false));
+      ligne.entree = LisLigne(ligne.texte, lignes_.size() == 1);
     } catch (const exceptions::TableNonValide& erreur) {
-      ligne.faute = nom + ":" + std::to_string(lignes_.size()) + ": " + erreur.what();
+      ligne.faute = DecritFaute(nom, lignes_.size(), erreur.what());
     }
   }
+}
+
+DicoPerso::Entree DicoPerso::LisLigne(std::string_view texte, bool premiere) const {
+  if (texte.size() > kLongueurMaxLigne)
+    Refuse(Formate(u"the line is longer than %d bytes", static_cast<int>(kLongueurMaxLigne)));
+  if (!EstUtf8Valide(texte)) Refuse(u"the line is not UTF-8");
+  ChaineN contenu = DepuisUtf8(texte);
+  if (premiere && PremierCar(contenu) == kMarqueDOrdre) contenu.erase(0, 1);
+  contenu = ChaineN(SansBlancs(contenu));
+  if (contenu.empty() || contenu[0] == kCommentaire) return nullptr;
+  return CreeEntree(Jetonise(contenu, kSeparateur, false));
 }
 
 DicoPerso::Entree DicoPerso::CreeEntree(const std::vector<Vue>& champs) const {
@@ -173,8 +286,13 @@ std::vector<DicoPerso::Entree> DicoPerso::DonneEntrees() const {
 }
 
 void DicoPerso::Ajoute(Entree entree) {
+  std::string ligne = VersUtf8(Decris(*entree));
+  if (ligne.size() > kLongueurMaxLigne) {
+    Refuse(Formate(u"the line of '%s' would be longer than %d bytes", SousVue(entree->Forme(), 0, 40),
+                   static_cast<int>(kLongueurMaxLigne)));
+  }
   Retire(entree->Forme(), entree->Categ());
-  lignes_.push_back({VersUtf8(Decris(*entree)), std::move(entree), {}});
+  lignes_.push_back({std::move(ligne), std::move(entree), {}});
 }
 
 int DicoPerso::Retire(Vue forme, CategPerso categ) {
@@ -182,6 +300,16 @@ int DicoPerso::Retire(Vue forme, CategPerso categ) {
     if (!ligne.faute.empty()) return MotDeLaLigne(ligne.texte) == forme;
     return ligne.entree && ligne.entree->Forme() == forme &&
            (categ == CategPerso::Aucune || ligne.entree->Categ() == categ);
+  }));
+}
+
+int DicoPerso::RetireLignesFautives(std::string_view mot) {
+  return static_cast<int>(std::erase_if(lignes_, [&](const Ligne& ligne) {
+    if (ligne.faute.empty()) return false;
+    std::string_view premier = std::string_view(ligne.texte).substr(0, ligne.texte.find('\t'));
+    if (premier.starts_with("\xEF\xBB\xBF")) premier.remove_prefix(3);
+    const std::size_t debut = premier.find_first_not_of(" \r"), fin = premier.find_last_not_of(" \r");
+    return debut != std::string_view::npos && premier.substr(debut, fin + 1 - debut) == mot;
   }));
 }
 
@@ -195,13 +323,7 @@ void DicoPerso::Publie(std::uint8_t identDico) const {
   Formes formes;
   std::uint32_t noMot = kPremierNoMot;
   for (const Entree& entree : DonneEntrees()) {
-    entree->MetsIdentite(identDico, noMot++);
-    std::set<ChaineN> graphies = {entree->Forme()};
-    for (const InfoFormeFlechieDicoPerso& flechie : entree->FormesFlechies()) {
-      // "more zorbly" is two words of the text, not a form to find in it.
-      if (flechie.forme.Contient(u' ') == entree->Forme().Contient(u' ')) graphies.insert(flechie.forme);
-    }
-    for (const ChaineN& graphie : graphies) formes.push_back(module_.CreeInfoFormeDicoPourDicoPerso(*entree, graphie));
+    for (PtrForme& forme : DonneFormes(module_, *entree, identDico, noMot++)) formes.push_back(std::move(forme));
   }
   GestionnaireRechercheDico& gestionnaire = GestionnaireRechercheDico::Global();
   if (formes.empty()) return gestionnaire.RetireDicoPerso(identDico);
@@ -210,6 +332,70 @@ void DicoPerso::Publie(std::uint8_t identDico) const {
                                                              u"Personal dictionary", formes, langue);
   for (const Entree& entree : DonneEntrees()) dico->MetsDefinition(entree->Identificateur(), entree->DonneDefinition());
   gestionnaire.AjouteDicoPerso(dico);
+}
+
+std::vector<std::string> DicoPerso::PublieFichier(ParlixAbs& module, const std::string& chemin,
+                                                  std::uint8_t identDico) {
+  std::error_code erreur;
+  const bool absent = std::filesystem::status(chemin, erreur).type() == std::filesystem::file_type::not_found;
+  return PublieTexte(module, absent ? std::string() : LisFichier(chemin), chemin, identDico);
+}
+
+std::vector<std::string> DicoPerso::PublieTexte(ParlixAbs& module, std::string_view fichier, const std::string& nom,
+                                                std::uint8_t identDico) {
+  auto source = std::make_unique<FormesDifferees>(module, identDico);
+  std::vector<std::string> fautes;
+  std::vector<std::pair<ChaineN, std::uint32_t>> clesEtEntrees;
+  const std::size_t nbLignes = std::count(fichier.begin(), fichier.end(), '\n') + 1;
+  source->Reserve(nbLignes, fichier.size());
+  clesEtEntrees.reserve(2 * nbLignes);  // a noun has two spellings
+  std::string_view texte = fichier;
+  for (std::size_t noLigne = 1; !texte.empty(); ++noLigne) {
+    std::string_view ligne = texte.substr(0, texte.find('\n'));
+    texte.remove_prefix(std::min(texte.size(), ligne.size() + 1));
+    try {
+      const Entree entree = source->Lecteur().LisLigne(ligne, noLigne == 1);
+      if (!entree) continue;
+      if (noLigne == 1 && ligne.starts_with("\xEF\xBB\xBF")) ligne.remove_prefix(3);
+      const std::uint32_t no = source->NombreDEntrees();
+      for (const PtrForme& forme : DonneFormes(module, *entree, identDico, kPremierNoMot + no))
+        clesEtEntrees.emplace_back(CleDeRecherche(forme->DonneForme()), no);
+      source->AjouteEntree(ligne);
+    } catch (const exceptions::TableNonValide& faute) {
+      fautes.push_back(DecritFaute(nom, noLigne, faute.what()));
+    }
+  }
+
+  GestionnaireRechercheDico& gestionnaire = GestionnaireRechercheDico::Global();
+  if (clesEtEntrees.empty()) {
+    gestionnaire.RetireDicoPerso(identDico);
+    return fautes;
+  }
+  std::sort(clesEtEntrees.begin(), clesEtEntrees.end());
+  clesEtEntrees.erase(std::unique(clesEtEntrees.begin(), clesEtEntrees.end()), clesEtEntrees.end());
+  std::vector<ChaineN> cles;
+  std::vector<std::uint32_t> debutsCles, entreesCles;
+  cles.reserve(clesEtEntrees.size());
+  debutsCles.reserve(clesEtEntrees.size() + 1);
+  entreesCles.reserve(clesEtEntrees.size());
+  for (auto& [cle, no] : clesEtEntrees) {
+    if (cles.empty() || cles.back() != cle) {
+      debutsCles.push_back(static_cast<std::uint32_t>(entreesCles.size()));
+      cles.push_back(std::move(cle));
+    }
+    entreesCles.push_back(no);
+  }
+  debutsCles.push_back(static_cast<std::uint32_t>(entreesCles.size()));
+  clesEtEntrees = {};
+  source->MetsEntreesParCle(std::move(debutsCles), std::move(entreesCles));
+
+  const std::shared_ptr<const RechercheDicoGlossairePourLangue> langue(module.CreeRechercheDicoGlossaire());
+  gestionnaire.AjouteDicoPerso(std::make_shared<RechercheDicoEnMemoire>(
+      identDico, Formate(u"personal-%d", identDico), u"Personal dictionary", cles, std::move(source), langue));
+  cles = {};
+  // The keys and the automaton's making took several times what is kept.
+  RendMemoireLibre();
+  return fautes;
 }
 
 }  // namespace parlix::rdico

@@ -4,7 +4,7 @@
 //   Quillon	PN	Town
 //
 // The word comes first. The category, the traits and the forms follow; what is left out is guessed. Blank lines and
-// lines that begin with "#" are comments.
+// lines that begin with "#" are comments. A line holds kLongueurMaxLigne bytes at most.
 #pragma once
 
 #include <functional>
@@ -43,13 +43,24 @@ class DicoPerso {
   // The entries of a word in one category or, with Aucune, in all, and with them the lines of that word that make no
   // entry. Gives how many there were.
   int Retire(Vue forme, CategPerso categ = CategPerso::Aucune);
+  // The lines that make no entry whose word is these bytes, which need not be UTF-8. Gives how many there were.
+  int RetireLignesFautives(std::string_view mot);
   // The lines that were not changed come back as they were read.
   std::string Texte() const;
 
   // Makes every search find these words beside those of the main dictionary, in place of any published before.
   void Publie(std::uint8_t identDico = kIdentParDefaut) const;
+  // The same for the words of a file, which keeps only its lines in memory, and makes the forms of a word when a
+  // search first reaches it: a file of any size costs little more than its size. Gives what DonneFautes would.
+  static std::vector<std::string> PublieFichier(ParlixAbs& module, const std::string& chemin,
+                                                std::uint8_t identDico = kIdentParDefaut);
+  // The same for the text of a file, which `nom` names in the faults.
+  static std::vector<std::string> PublieTexte(ParlixAbs& module, std::string_view texte, const std::string& nom,
+                                              std::uint8_t identDico = kIdentParDefaut);
 
   static constexpr std::uint8_t kIdentParDefaut = 1;
+  // Far more than a word with its forms, traits and definition needs.
+  static constexpr std::size_t kLongueurMaxLigne = 4096;
 
  private:
   struct Ligne {
@@ -57,6 +68,11 @@ class DicoPerso {
     Entree entree;      // null for a comment or a fault
     std::string faute;  // why the line makes no entry
   };
+
+  class FormesDifferees;
+
+  // The entry of a line, null for a blank line or a comment; throws TableNonValide when it makes none.
+  Entree LisLigne(std::string_view texte, bool premiere) const;
 
   ParlixAbs& module_;
   std::vector<Ligne> lignes_;

@@ -120,6 +120,11 @@ bool AUnJumeau(const NoeudEN* n) {
 
 bool DeuxVirgulesOuApostrophesPourGuillDouble(const NoeudEN* n) {
   if (!CollayADroite(n) || n->DonneMot() != Suivant(n)->DonneMot()) return false;
+  // Only a pair stands for a mark: in a longer run (",,,," or "''''") each pair would turn into one, fix after fix.
+  const Vue signe = n->DonneMot();
+  if ((CollayAGauche(n) && EstExactement(Precedent(n), signe)) ||
+      (CollayADroite(Suivant(n)) && EstExactement(Suivant(n, 2), signe)))
+    return false;
   return Virgule(n) || (Apostrophe(n) && !Satisfait(Suivant(n, 2), &NoeudEN::EstSuffixeContractionCollay));
 }
 

@@ -1,0 +1,58 @@
+// Fixing the corrected text changes nothing more: --fix settles at once, on odd text and on random text.
+#include <gmock/gmock.h>
+
+#include <random>
+#include <sstream>
+
+#include "support/program.h"
+
+namespace parlix {
+namespace {
+
+std::string Corrige(const std::string& texte, const std::string& reglages = "") {
+  return ExecuteParlix(reglages + "check --fix --view language,typography,style -", texte).sortie;
+}
+
+TEST(FixSettles, OnRunsOfPunctuation) {
+  const char* textes[] = {",,,,,,,,,,,,\n", "''''''''''\n", "Wait,,, what?\n", "He said ,,hello'' to me.\n",
+                          "She wrote ''''yes'''' twice.\n"};
+  for (const char* texte : textes) {
+    const std::string une = Corrige(texte);
+    EXPECT_EQ(Corrige(une), une) << texte;
+    // Plain text keeps straight marks.
+    EXPECT_THAT(une, testing::Not(testing::HasSubstr("“"))) << texte;
+    EXPECT_THAT(une, testing::Not(testing::HasSubstr("”"))) << texte;
+  }
+}
+
+// Random lines of words, signs and odd characters. Four blank lines part them, so that no line sees another: a line
+// settles whatever its neighbours, but those of the second pass are corrected ones.
+TEST(FixSettles, OnRandomText) {
+  const std::vector<std::string> pieces = {
+      "a",      "e",      "s",      "t",     "Q",       " ",       " ",      ",",     ".",   ";",    ":",
+      "!",      "?",      "'",      "'",     "\"",      "\"",      "-",      "(",     ")",   "[",    "{",
+      "“",      "”",      "‘",      "’",     "…",       "—",       "é",      "ß",     "0",   "7",    "\u200B",
+      "\u00AD", "\u202E", "\uFEFF", "😀",     "中",      "\u0301",  "\u00A0", " the ", " a ", " an ", " apple ",
+      " she ",  " go ",   " dont ", " its ", " their ", " there ", " hour "};
+  std::mt19937 hasard(41);
+  std::vector<std::string> lignes;
+  std::string texte;
+  for (int ligne = 0; ligne < 400; ++ligne) {
+    std::string suite;
+    for (int n = std::uniform_int_distribution(1, 40)(hasard); n > 0; --n)
+      suite += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(hasard)];
+    texte += suite + "\n\n\n\n\n";
+  }
+  // Plain text, and curly marks, which corrections then bring.
+  for (const char* reglages : {"", "--set typographie.guillemetsCourbes=1 --set typographie.apostrophe=1 "}) {
+    const std::string une = Corrige(texte, reglages), deux = Corrige(une, reglages);
+    std::istringstream premiere(une), seconde(deux);
+    std::string a, b;
+    for (int numero = 1; std::getline(premiere, a) && std::getline(seconde, b); ++numero)
+      ASSERT_EQ(b, a) << reglages << "line " << numero;
+    EXPECT_EQ(deux, une);
+  }
+}
+
+}  // namespace
+}  // namespace parlix
