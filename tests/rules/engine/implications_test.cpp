@@ -65,6 +65,7 @@ constexpr struct {
     {"UKPasSuiviDeNomNiTDUDebutPhrase", "UK/NNP is/VBZ rainy/JJ +././.", "UK"},
     {"GuilFermantEtPonctDansMauvaisOrdre", "he/PRP said/VBD “/`` +Stop/VB +now/RB +”/'' +,/, and/CC left/VBD", "”"},
     {"MultiplicateurIncoherent", "it/PRP cost/VBD $/$ +5k/CD (/( five/CD million/CD dollars/NNS +)/)", "5k"},
+    {"TraitUnionCollay", "a/DT well/RB +-/: +known/JJ fact/NN", "-"},
     {"DebutApostropheEnFinDePhrase", "I/PRP/2:nsubj love/VBP you/PRP/2:dobj John/NNP +././.", "John"},
     {"DernierMotIncisePasSujetIt", "she/PRP/2:nsubj said/VBD “/`` +Stop/VB/2:ccomp now/RB +././. +”/''", "said"},
 };

@@ -177,6 +177,7 @@ void EnregistreMajuscules(RegistreFonctionsRegles& registre) {
              PartieDuNomDUneInstitution, PartieDuNomDUnEvenement, ModeleDeLanguePrefereMinusculeSurPremierMot,
              ModeleDeLanguePrefereMinusculeSurDeuxiemeMot, ModeleDeLanguePrefereMinusculeSurLesDeuxMots);
   registre.Implique("OrdinalEnChiffresAvecCasseMelangee", u"cat=ArabicNumOrd");
+  registre.Implique("TraitUnionCollay", u"\"-\"");
 }
 
 }  // namespace parlix

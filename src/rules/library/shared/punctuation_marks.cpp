@@ -192,6 +192,7 @@ void EnregistreSignesDePonctuation(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, PonctuationSaufVirgule, Ellipse);
   registre.Implique("PonctMultiple", u"cat=Punct");
   registre.Implique("GuilOuvrant", u"case=none");
+  registre.Implique("TraitUnion", u"\"-\"");
 }
 
 }  // namespace parlix
