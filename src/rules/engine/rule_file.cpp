@@ -647,6 +647,11 @@ struct IndexRegles::ExigenceLue {
 
 IndexRegles::ExigencesLues IndexRegles::LisExigences(FluxEntree& flux) const {
   ExigencesLues exigences(regles_.size());
+  const auto lisJusquA = [&flux](int maximum) {
+    const std::uint64_t valeur = flux.LisElias();
+    flux.Exige(valeur <= static_cast<std::uint64_t>(maximum), "a key is out of range");
+    return static_cast<int>(valeur);
+  };
   const auto lisEcart = [&flux] {
     const std::uint64_t ecrit = flux.LisElias();
     flux.Exige(ecrit <= 2 * kEcartEcrit, "a distance is out of range");
@@ -660,9 +665,12 @@ IndexRegles::ExigencesLues IndexRegles::LisExigences(FluxEntree& flux) const {
     for (std::set<ChaineN>* textes : {&exigence.cles.mots, &exigence.cles.lemmes}) {
       for (std::size_t n = flux.LisCompte(); n > 0; --n) textes->insert(textes->end(), LisTexte(flux));
     }
-    for (std::set<int>* numeros : exigence.cles.DonneNumeros()) {
-      for (std::size_t n = flux.LisCompte(); n > 0; --n)
-        numeros->insert(numeros->end(), flux.LisElias<std::uint16_t>());
+    // A number beyond those of its kind would make the tables that hold it grow for nothing.
+    constexpr int kNumeroMax[kNbNumerotees] = {UINT8_MAX, UINT16_MAX, UINT8_MAX,
+                                               static_cast<int>(ClasseCasse::SansLettre), kPremier | kDernier};
+    for (int sorte = 0; sorte < kNbNumerotees; ++sorte) {
+      std::set<int>& numeros = *exigence.cles.DonneNumeros()[sorte];
+      for (std::size_t n = flux.LisCompte(); n > 0; --n) numeros.insert(numeros.end(), lisJusquA(kNumeroMax[sorte]));
     }
     exigences[numero] = ExigenceLue{std::move(exigence)};
   }
