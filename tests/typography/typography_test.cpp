@@ -63,7 +63,8 @@ TEST(Typography, MendsNumbersTimesAndAddresses) {
       {"It costs $5 to 500.", "It costs $5 to $500."},
       {"It went from €5 to 500, then fell.", "It went from €5 to €500, then fell."},
       {"We sold 1234567 of them at 12,5 percent.", "We sold 1,234,567 of them at 12.5 percent."},
-      {"We meet at 14:30, 09:00, 00:30 or 24:00.", "We meet at 2:30~pm, 9~am, 12:30~am or 12~am."},
+      {"We meet at 14:30, 09:00, 00:30 or 24:00, not at 5~pm.",
+       "We meet at 2:30~pm, 9~am, 12:30~am or 12~am, not at 5~pm."},
       {"We meet at 14h30 or at 10.30am.", "We meet at 2:30~pm or at 10:30~am."},
       {"We work from 9~a.m. until 17:15.", "We work from 9~a.m. until 5:15~p.m."},
       {"We meet at 14:30 pm today.", "We meet at 2:30~pm today."},
@@ -80,6 +81,8 @@ TEST(Typography, LeavesRightTextAlone) {
            "In 2019: 20 cases were found, and x > 5.",
            "In 1929, Wall Street crashed.",
            "Watch the video (22:02).",
+           // A text that writes every time on the 24-hour clock keeps it.
+           "The backup runs at 06:00~UTC, and the report at 14:30.",
            "My extension is 35620.",
            "Pi is about 3.141, and it sold at 2.25 times its cost.",
            "Both pre- and postwar cost–benefit studies say so.",

@@ -25,6 +25,8 @@ TEST(ConditionsDeSyntaxe, DistinguentLesCasVoisins) {
       {"AtFautif", "at", "at/IN Monday/NNP", "at/IN 10:30/CD"},
       {"PrepPasAt", "from", "from/IN London/NNP", "at/IN home/NN", "at"},
       {"PrepPasWith", "from", "from/IN London/NNP", "with/IN John/NNP", "with"},
+      {"PrepPasAboutNiAt", "with", "nervous/JJ with/IN them/PRP", "nervous/JJ at/IN them/PRP", "at"},
+      {"PrepPasBy", "from", "shocked/JJ from/IN it/PRP", "shocked/JJ by/IN it/PRP", "by"},
       {"DansPhraseAuPassay", "in", "he/PRP went/VBD in/IN", "he/PRP had/VBD gone/VBN in/IN"},
       // Word order: a frequency adverb after a modal, a question word inside a statement.
       {"AdvFrequenceNonPrecedayDeModalNiAuxiliaire", "always", "she/PRP always/RB is/VBZ",

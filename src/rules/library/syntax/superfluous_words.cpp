@@ -138,7 +138,7 @@ Message MsgDetPossSuperflu(const CorrectionCandidate& c) {
   return {Formate(u"The possessive determiner \vG%s\vg is not necessary after the relative or interrogative pronoun "
                   u"\vGwhose\vg.",
                   c.DonneMotPremierNoeud()),
-          Niveau::Certain, CodeErreur::EN_UnnecessaryPossessiveDeterminer, Guide::Gram_DeterminerIntro,
+          Niveau::Certain, CodeErreur::EN_UnnecessaryPossessiveDeterminer, Guide::Lex_WhoWhomWhose,
           Regroupement::Pronom};
 }
 
