@@ -57,7 +57,7 @@ bool EstNominaliseParUnArticle(const NoeudEN* noeud) {
 
 // "the how of events", "knowing your why", "an if–then statement": a determiner makes a noun of a question word.
 bool EstQuestionNominalisee(const NoeudEN* noeud) {
-  return Est(noeud, {u"how", u"why", u"what", u"when", u"where", u"if"}) &&
+  return Est(noeud, {u"how", u"why", u"what", u"when", u"where", u"if", u"who"}) &&
          (Est(noeud->Precedent(), {u"the", u"a", u"an"}) || Est(noeud->Precedent(), Tag::PRPS));
 }
 
@@ -65,6 +65,53 @@ bool EstQuestionNominalisee(const NoeudEN* noeud) {
 bool EstLieuDevantSonSujet(const NoeudEN* noeud) {
   return !Precedent(noeud, 2) && Est(noeud->Precedent(), u"there") && Est(noeud, {Tag::PRPS, Tag::DT}) &&
          !Est(noeud, {u"a", u"an", u"no"});
+}
+
+// "the now classic film", "the then president", "a once great city": an adverb of time between a determiner and what
+// it qualifies.
+bool EstAdverbeDeTempsQualifiant(const NoeudEN* noeud) {
+  return Est(noeud, {u"now", u"then", u"once"}) && Est(noeud->Precedent(), {Tag::DT, Tag::PRPS}) &&
+         Est(noeud->Suivant(), {Tag::JJ, Tag::VBN, Tag::NN});
+}
+
+bool EstAuxiliaireOuModal(const NoeudEN* noeud) {
+  return Est(noeud, Tag::MD) ||
+         Est(noeud, {u"do", u"does", u"did", u"is", u"are", u"was", u"were", u"has", u"have", u"had"});
+}
+
+// "Not until years later would we see", "Only then did she", "Never have they": a negative or restrictive opening puts
+// the auxiliary before the subject. "more quickly than could enslaved workers": so may "than" and "as"; and "Do the
+// numbers back up its claim?": so does a question.
+bool EstDansUneInversion(const NoeudEN* noeud) {
+  constexpr int kPortee = 2;
+  const NoeudEN* premier = noeud->DonnePremierNoeudPhrase();
+  const NoeudEN* dernier = noeud->DonneHypothese()->DonneDernierNoeud();
+  if (EstAuxiliaireOuModal(premier) && EstExactement(dernier, u"?")) return true;
+  const bool ouvertureNegative =
+      Est(premier, {u"not", u"only", u"never", u"rarely", u"seldom", u"hardly", u"scarcely", u"nor", u"neither"});
+  for (int pas = -kPortee; pas <= kPortee; ++pas) {
+    const NoeudEN* n = pas < 0 ? Precedent(noeud, -pas) : Suivant(noeud, pas);
+    if (!EstAuxiliaireOuModal(n)) continue;
+    if (Est(n->Precedent(), {u"than", u"as"})) return true;
+    if (ouvertureNegative && Est(n->Suivant(), {Tag::PRP, Tag::DT, Tag::NNP, Tag::NNS, Tag::NN})) return true;
+  }
+  return false;
+}
+
+// "when pay could not keep up", "before they even say hello": a noun that the tagger read as a verb before a modal, or
+// a greeting that is the object of "say".
+bool EstMotMalEtiquete(const NoeudEN* noeud) {
+  constexpr int kPortee = 2;
+  for (int pas = -kPortee; pas <= kPortee; ++pas) {
+    const NoeudEN* n = pas < 0 ? Precedent(noeud, -pas) : Suivant(noeud, pas);
+    if (!n) continue;
+    const bool nomDevantModal = Est(n, Tag::VB) && n->PeutEtreCateg(Categorie::Noun) && Est(n->Suivant(), Tag::MD) &&
+                                !Est(n->Precedent(), {Tag::MD, Tag::TO});
+    const bool salutation =
+        Est(n, {u"hello", u"goodbye", u"hi", u"bye"}) && Est(n->Precedent(), {u"say", u"says", u"said", u"saying"});
+    if (nomDevantModal || salutation) return true;
+  }
+  return false;
 }
 
 // Good English that the models take for a break.
@@ -80,7 +127,9 @@ bool EstDansUneTournureRare(const NoeudEN* noeud) {
     return true;
   }
   if (Est(noeud, Mot::For) && Est(suivant, {Mot::Example, Mot::Instance})) return true;
-  if (EstNominaliseParUnArticle(noeud) || EstQuestionNominalisee(noeud) || EstLieuDevantSonSujet(noeud)) return true;
+  if (EstNominaliseParUnArticle(noeud) || EstQuestionNominalisee(noeud) || EstLieuDevantSonSujet(noeud) ||
+      EstAdverbeDeTempsQualifiant(noeud))
+    return true;
   // "As had happened before", "As on Europa, this is", "If on the one hand"
   if (Est(precedent, u"as") && Est(noeud, {u"had", u"has"}) && Est(suivant, Tag::VBN)) return true;
   // "In people with OCD, the cortex": a preposition that opens the sentence before its noun.
@@ -102,7 +151,7 @@ bool EstDansUneTournureRare(const NoeudEN* noeud) {
 }
 
 bool EstVoisinAdmissible(const NoeudEN* noeud) {
-  return !Est(noeud, {u"all", u"most", u"later"}) && !Est(noeud, DrapeauNoeud::Exclu);
+  return !Est(noeud, {u"all", u"most", u"later", u"earlier"}) && !Est(noeud, DrapeauNoeud::Exclu);
 }
 
 bool PeutPorterUneRuptureDeTags(const NoeudEN* noeud) {
@@ -113,8 +162,9 @@ bool PeutPorterUneRuptureDeTags(const NoeudEN* noeud) {
   // "Walking dogs is fun"
   const bool aUnSujetPropositionnel = Est(noeud, {Flexion::TroisiemeSing, Flexion::BeWas}) &&
                                       Est(precedent, &NoeudEN::EstNomPluriel) && Fille(noeud, Relation::csubj);
-  return !Est(noeud, {u"her", u"later", u"all", u"how much", u"most", u"there", u"a lot"}) &&
-         !EstNominaliseParUnArticle(noeud) && !EstQuestionNominalisee(noeud) && !interroge(noeud, noeud->Suivant()) &&
+  return !Est(noeud, {u"her", u"later", u"earlier", u"all", u"how much", u"most", u"there", u"a lot"}) &&
+         !EstNominaliseParUnArticle(noeud) && !EstQuestionNominalisee(noeud) && !EstAdverbeDeTempsQualifiant(noeud) &&
+         !EstDansUneInversion(noeud) && !EstMotMalEtiquete(noeud) && !interroge(noeud, noeud->Suivant()) &&
          !interroge(precedent, noeud) && !aUnSujetPropositionnel && EstVoisinAdmissible(precedent) &&
          EstVoisinAdmissible(noeud->Suivant()) && EstVoisinAdmissible(Suivant(noeud, 2));
 }

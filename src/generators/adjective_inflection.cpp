@@ -6,6 +6,7 @@
 #include "generators/family.h"
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/word_formation.h"
+#include "sentence/lookup.h"
 #include "sentence/predicates/queries.h"
 
 namespace parlix {
@@ -38,9 +39,11 @@ bool EstUnNomAttribut(const NoeudEN* n) {
          static_cast<int>(n->DonneFrequenceMaxCateg(Categorie::Noun)) >= kFrequenceDUnNomEnUsage;
 }
 
-// A plural noun may well qualify another ("futures market"); an adjective only copies the plural of its noun.
+// A plural noun may well qualify another ("futures market", "goods markets"); an adjective only copies the plural of
+// its noun. A noun that has no singular is that noun.
 bool EstEnPositionDEpithete(const NoeudEN* n) {
-  return (!Connu(n) || NomPlur(Suivant(n))) &&
+  const bool toujoursPluriel = Connu(n) && EstNomToujoursPluriel(DonneMotSansCasseDePosition(n));
+  return (!Connu(n) || NomPlur(Suivant(n))) && !toujoursPluriel &&
          UnDe(Tous(&NoeudEN::EstNomCommun, Chunk::I_NP), Mot::One, Mot::OnePron)(Suivant(n));
 }
 

@@ -56,10 +56,23 @@ std::pair<std::string, std::string> ParseAssignment(const std::string& text) {
 }
 
 // In a plain-text file, straight apostrophes and quotation marks are the writer's choice, as they are in an editor that
-// types them: the program accepts them unless the user asks for the curly ones. The module's own defaults stay.
+// types them: the program accepts them unless the user asks for the curly ones. So are ordinary spaces where a
+// typesetter would put a non-breaking one ("macOS 14.2", "Dr. Khan", "40 ms"): in a terminal such a fix shows as
+// nothing. "James' book" and "James's book" are both standard, and a file keeps the one its writer chose. The
+// module's own defaults stay.
 constexpr std::pair<const char*, const char*> kPlainTextDefaults[] = {
     {"reglagesEN.typographie.apostrophe", "0"},
     {"reglagesEN.typographie.guillemetsCourbes", "0"},
+    {"reglagesEN.espacements.espaceAvantUnitesDeMesure", "4"},
+    {"reglagesEN.espacements.espaceAvantDegreCelsius", "4"},
+    {"reglagesEN.espacements.espaceAvantNomNumeral", "4"},
+    {"reglagesEN.espacements.espaceApposNum", "4"},
+    {"reglagesEN.espacements.espaceApposIdent", "4"},
+    {"reglagesEN.espacements.espaceNPChiffreRomain", "4"},
+    {"reglagesEN.espacements.espaceMmeNP", "4"},
+    {"reglagesEN.espacements.espaceAnneeEre", "4"},
+    {"reglagesEN.typographie.espHeures", "4"},
+    {"reglagesEN.possessif.corrigerPossessifNPSing", "0"},
 };
 
 void ApplySettings(const Arguments& arguments, ReglagesMonolingues& settings) {

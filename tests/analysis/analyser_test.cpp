@@ -233,5 +233,17 @@ TEST(Ruptures, SpareRareButSoundTurns) {
   }
 }
 
+// An auxiliary before its subject after a negative opening or after "than", an adverb of time before what it
+// qualifies, a nominalised "who", a noun that the tagger read as a verb before a modal, and "say hello" are sound.
+TEST(Ruptures, SpareInversionsAndMisreadWords) {
+  for (const char* texte :
+       {"Not until the rain stopped did they leave the hut.", "Machines wove cloth faster than could any weaver.",
+        "The then mayor opened the bridge.", "The guest book reads like a who’s who of jazz.",
+        "Strikes spread when rent could not be paid.", "The twins laughed before they could even say goodbye."}) {
+    EXPECT_THAT(Codes(texte), testing::Not(testing::Contains("EN_InvalideBref"))) << texte;
+  }
+  EXPECT_THAT(Codes("It is possible to can make some observations."), testing::Contains("EN_InvalideBref"));
+}
+
 }  // namespace
 }  // namespace parlix

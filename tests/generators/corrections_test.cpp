@@ -53,6 +53,29 @@ TEST(Generators, SpellingSparesJargonAndNames) {
   EXPECT_EQ(Verifie("We met on saturday.").at(0).message, "This proper noun requires a capital letter.");
 }
 
+// What the text shows to be meant gets the finding of an unknown word at most, never a replacement; slips beside such
+// words, and a slip for a common word that the text repeats, are still mended.
+TEST(Generators, SpellingIsNotSureOfMeantWords) {
+  VerifieCas(
+      {{"They grew E. coli and S. aureus on the plates."},
+       {"The kk and kp channels differ, and kk decays first."},
+       {"Start the client with redis -p 6379 first."},
+       {"Set maxmemory-policy to allkeys-lfu first."},
+       {"Run redis-cli to see the keys."},
+       {"Rename parse_cfg2 before the release."},
+       {"The stress in [ba.'na:.na] falls late."},
+       {"The price is encreasing, and it keeps encreasing.", "The price is increasing, and it keeps increasing."},
+       {"She came wth her sister.", "She came with her sister."},
+       // a letter among letters, a word before a foreign compound, a word three letters longer than the guess
+       {"It adds the vowels (a, e, i, o, u)."},
+       {"Locals call it dar al-funun now."},
+       {"The wintergloom came early."},
+       {"Yesterday i went home.", "Yesterday I went home."},
+       // a name inside the sentence is not taken for another name; a slip in a well-known one is mended
+       {"They met Laci Peterson there."},
+       {"It snowed in Febuary.", "It snowed in February."}});
+}
+
 // Words made of known words by a prefix, an ending or a join are the writer's terms; slips of the same shape are still
 // mended, and the plural of an abbreviation counts as the abbreviation.
 TEST(Generators, DerivedWordsAreNotReportedUnknown) {
@@ -152,7 +175,12 @@ TEST(Generators, CitedAndGlossedWordsStayAsWritten) {
         "Six darshanas, or schools of thought, emerged.", "The purpose, or ergon, of a tree is growth.",
         "The second form, modus ponens, uses a conditional.", "The probanzas de méritos were reports.",
         "Shi‘ites place faith in it.", "Fa’afafines are respected there.", "The species afarensis died out.",
-        "He, who thro’ vast immensity can pierce, sees it.", "Ground lapis lazuli and the dos and don’ts of trade."}) {
+        "He, who thro’ vast immensity can pierce, sees it.", "Ground lapis lazuli and the dos and don’ts of trade.",
+        // the name of an idea that the text sets out, a term that it defines or lists the members of, two short
+        // foreign words together
+        "She wrote on the notion of ubuntu, a shared humanity.", "A griot is someone who keeps the stories.",
+        "Few can explain xu zhi in a word.", "The guild had many zunftlers: Smiths, Masons, and others.",
+        "Locals call it dar al-funun now."}) {
     EXPECT_THAT(Codes(texte), ::testing::IsEmpty()) << texte;
   }
   EXPECT_THAT(Codes("He was called Jonh."), ElementsAre("EN_UnknownNP"));
@@ -209,6 +237,9 @@ TEST(Generators, WordForms) {
               {"It was the goodest day and the baddest night.", "It was the best day and the worst night."},
               {"The bus is stoping.", "The bus is stopping."},
               {"She watchs the wolfs.", "She watches the wolves."},
+              // A known word with a prefix takes verb endings; a wrong prefix is still mended.
+              {"The memo was inboxed at noon."},
+              {"He was very unpolite.", "He was very impolite."},
               // -ity on an adjective in -ive is a field's noun; on another adjective, a slip for -ness
               {"We reduce its folding cooperativity."},
               {"Her kindity was clear.", "Her kindness was clear."},
@@ -244,6 +275,10 @@ TEST(Generators, DeterminerAndNoun) {
               {"I have thre dog.", "I have three dogs."},
               {"I liked the quality of tne food.", "I liked the quality of the food."},
               {"I met one of my friend's brothers."},
+              // "both ... and" joins members that stay singular, however long the first.
+              {"Bring both your local leader or a bishop and the chaplain."},
+              {"Invite both your team coach or a parent, and the principal."},
+              {"She bought several book and a pen.", "She bought several books and a pen."},
               {"One of the teacher's sons is ill."},
               {"These boy's toys are here.", "These boys' toys are here."},
               {"She joined a sales team."},
@@ -386,6 +421,32 @@ TEST(Generators, SubjectAndVerbInSubjunctives) {
 
 // The second verb of a pair, a noun that could be a verb, and the noun after "there" are not taken for a subject and
 // its verb; the same shapes with a real subject are still mended.
+// The noun that the verb seems to agree with is not its subject: the second member of "both ... and", the nearer of
+// two members joined by "or", a noun in an aside, the subject after "than", a place at the end of a location.
+TEST(Generators, SubjectAndVerbBeyondTheNearestNoun) {
+  VerifieCas({{"Both red and the pale tone called rose are popular."},
+              {"The aims or scope of the survey is set out below."},
+              {"The cat or the dogs is outside.", "The cat or the dogs are outside."},
+              {"Nobody—not even the richest players—wins every game."},
+              {"The bakery sells more than do its rivals."},
+              {"The college in Oxford, Ohio, has a fine library."},
+              {"“He jus’ know it,” she said."},
+              {"The boys plays outside.", "The boys play outside."}});
+}
+
+// A noun in a fixed use keeps its number: "of more consequence", "another people", "goods markets"; a plural before
+// its verb, Latin ones too, and the verb of a series after a semicolon are no nouns to count.
+TEST(Generators, NounNumberOfFixedUses) {
+  VerifieCas({{"Questions of more importance come first."},
+              {"We found that smell preferences could be changed."},
+              {"The Norse and another people, the Sami, traded furs."},
+              {"Goods trains run at night."},
+              {"The course opens with theory; progresses to practice; then closes with a test."},
+              {"All data lie in one folder, and these criteria apply."},
+              {"I have more informations.", "I have more information."},
+              {"Negatives ways are many.", "Negative ways are many."}});
+}
+
 TEST(Generators, SubjectAndVerbOfTheRightWords) {
   VerifieCas({{"When a siren approaches you and then moves away, the pitch falls."},
               {"Marco shops at stores for clothes and economizes when possible."},
@@ -458,6 +519,12 @@ TEST(Generators, Possessives) {
               {"We read Hayes’ letters.", "We read Hayes’s letters."},
               {"Venus’ orbit is odd. We read Hayes’ letters."},
               {"He said that UPS’s drivers are fast."},
+              // After an article, a number and its noun qualify the next noun.
+              {"She ran in a 30 woman race."},
+              // A capitalised word inside a name owns nothing.
+              {"He won a Nations Cup medal."},
+              {"Ask the Texas–Austin office for forms."},
+              {"We toured the RiverWorks ART cooperative's new studio."},
               {"It left Homo erectus’s hands free."},
               {"Wegmans’ turnover is low."},
               {"WLANs’ reach can vary."},
@@ -571,7 +638,13 @@ TEST(Generators, Capitals) {
               {"along with their rate and anticipated cost."},
               {"to use for college expenses at the end of your term."},
               {"instead of an asterisk, type a question mark."},
-              {"the rate was high.", "The rate was high."}});
+              {"the rate was high.", "The rate was high."},
+              // A whole sentence in brackets starts its sentence; a bracket that opens a sentence's first words
+              // does not.
+              {"(the cat sleeps on the sofa.)", "(The cat sleeps on the sofa.)"},
+              {"(see above) is a note."},
+              // The full stop of an abbreviation leaves its word in lower case.
+              {"mr. Smith is here.", "Mr. Smith is here."}});
 }
 
 TEST(Generators, ArticlesAndPrepositionsHelpAWeakWriterOnly) {
@@ -585,6 +658,20 @@ TEST(Generators, ArticlesAndPrepositionsHelpAWeakWriterOnly) {
   }
   const ReglageTemporaire elevee(Cle::Habilete, HabileteAuteur::Elevee);
   EXPECT_EQ(Corrige(cas[0].ecrit), cas[0].ecrit);
+}
+
+// In capitals inside a sentence, a preposition's spelling is a label's: "the ON state".
+TEST(Generators, PrepositionsInCapitalsAreLabels) {
+  const ReglageTemporaire faible(Cle::Habilete, HabileteAuteur::Faible);
+  for (const char* texte : {"We built phase-locked ON cells for the trial.", "Switch the lamp to its OFF position."})
+    EXPECT_EQ(Corrige(texte), texte);
+}
+
+// A preposition that the classifier replaces is not reported again by the rule that mends the same word.
+TEST(Generators, AReplacedPrepositionIsReportedOnce) {
+  const ReglageTemporaire faible(Cle::Habilete, HabileteAuteur::Faible);
+  EXPECT_THAT(Codes("It depends of the weather."), ::testing::SizeIs(1));
+  EXPECT_EQ(Corrige("It depends of the weather."), "It depends on the weather.");
 }
 
 TEST(Generators, UsageLabelsAreAlerts) {

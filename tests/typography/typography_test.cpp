@@ -45,6 +45,8 @@ TEST(Typography, MendsQuotesDashesAndBrackets) {
       {"They call it « home » or ''base''.", "They call it “home” or “base”."},
       {"It lasted 1990—2000, or 1990-2000, or 1990 - 2000.", "It lasted 1990–2000, or 1990–2000, or 1990–2000."},
       {"The plan - a bad one -- failed.", "The plan—a bad one—failed."},
+      // Between two compass points a hyphen stands for a break, not for a range, which needs two numbers.
+      {"The road runs north-south here.", "The road runs north—south here."},
       {"It failed – again.", "It failed—again."},
       {"I wonder...", "I wonder…"},
       {"It is big (see the map (on the wall)).", "It is big (see the map [on the wall])."},
@@ -63,7 +65,8 @@ TEST(Typography, MendsNumbersTimesAndAddresses) {
       {"It costs $5 to 500.", "It costs $5 to $500."},
       {"It went from €5 to 500, then fell.", "It went from €5 to €500, then fell."},
       {"We sold 1234567 of them at 12,5 percent.", "We sold 1,234,567 of them at 12.5 percent."},
-      {"We meet at 14:30, 09:00, 00:30 or 24:00.", "We meet at 2:30~pm, 9~am, 12:30~am or 12~am."},
+      {"We meet at 14:30, 09:00, 00:30 or 24:00, not at 5~pm.",
+       "We meet at 2:30~pm, 9~am, 12:30~am or 12~am, not at 5~pm."},
       {"We meet at 14h30 or at 10.30am.", "We meet at 2:30~pm or at 10:30~am."},
       {"We work from 9~a.m. until 17:15.", "We work from 9~a.m. until 5:15~p.m."},
       {"We meet at 14:30 pm today.", "We meet at 2:30~pm today."},
@@ -80,6 +83,8 @@ TEST(Typography, LeavesRightTextAlone) {
            "In 2019: 20 cases were found, and x > 5.",
            "In 1929, Wall Street crashed.",
            "Watch the video (22:02).",
+           // A text that writes every time on the 24-hour clock keeps it.
+           "The backup runs at 06:00~UTC, and the report at 14:30.",
            "My extension is 35620.",
            "Pi is about 3.141, and it sold at 2.25 times its cost.",
            "Both pre- and postwar cost–benefit studies say so.",
@@ -107,6 +112,23 @@ TEST(Typography, LeavesRightTextAlone) {
        }) {
     EXPECT_THAT(Verifie(AvecInsecables(texte), kVueTypographie), testing::IsEmpty()) << texte;
   }
+}
+
+TEST(Typography, NamesTheSettingThatDepartsFromTheNorm) {
+  {
+    const ReglageTemporaire cadratin(Cle::TiretIntervalle, TypeTiret::Cadratin);
+    const auto trouvailles = Verifie("It lasted 1990–2000.", kVueTypographie);
+    ASSERT_EQ(trouvailles.size(), 1u);
+    EXPECT_EQ(trouvailles[0].code, "EN_EmDashNeededSpan");
+    EXPECT_EQ(trouvailles[0].message,
+              "According to your settings, an em dash should be used instead of an en dash in ranges or spans. " +
+                  std::string(34, '\t') + "Note\u00A0: the typographical norm instead recommends an en dash.");
+  }
+  // With straight apostrophes asked, an acute accent that ends a word is still an apostrophe: "rock ´n´ roll".
+  const ReglageTemporaire droites(Cle::CorrigerApostrophe, false);
+  const auto trouvailles = Verifie("We love rock ´n´ roll.", kVueTypographie);
+  ASSERT_EQ(trouvailles.size(), 1u);
+  EXPECT_EQ(trouvailles[0].code, "EN_CurlyApostrophe");
 }
 
 TEST(Typography, ReportsImpossibleTimesWithoutCorrecting) {

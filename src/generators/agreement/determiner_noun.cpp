@@ -66,11 +66,12 @@ bool EstPlurielApresDetSingulier(const NoeudEN* nom) {
   // word is a pronoun or a conjunction, and the noun goes with what follows it.
   const bool pronom = Entre(det, nom, &NoeudEN::EstVerbeFiniSelonTag) || Est(Suivant(nom), u"ago") ||
                       (Est(Precedent(det), u"of") && Est(Precedent(det, 2), {u"all", u"some", u"most", u"much"})) ||
-                      (That(det) && UnDe(Tag::VB, Tag::VBP, u"be")(Suivant(nom)));
+                      (That(det) && UnDe(Tag::VB, Tag::VBP, Tag::VBD, Tag::MD, u"be")(Suivant(nom)));
   // "a careers page", "an accounts receivable report": a plural that names a kind of the next noun.
   const bool qualifie = AOuAn(det) && Suivant(det) == nom && NomSing(Suivant(nom)) && !PonctFinale(Suivant(nom));
   if (pronom || qualifie) return false;
-  if (Est(nom, u"people") && (AOuAn(det) || !EstAnalyseStatistiqueActive())) return false;
+  // "a people", "another people, the San": a nation.
+  if (Est(nom, u"people") && (AOuAn(det) || Est(det, u"another") || !EstAnalyseStatistiqueActive())) return false;
   // "option a offers", "influenza A viruses": a letter that labels the noun before it.
   // "the number of A grades": a capital letter inside the sentence is a grade or a label.
   const bool lettre = Suivant(det) == nom && ((Nom(Precedent(det)) && PeutEtre(nom, Categorie::Verb)) ||
@@ -189,17 +190,23 @@ bool DeterminantAppelleLePluriel(const NoeudEN* det, const NoeudEN* nom) {
          Est(Precedent(nom), &NoeudEN::EstConjCoord) && Est(Precedent(nom, 2), &NoeudEN::EstNomPluriel);
 }
 
-// "both the cat and the dog"
+// "both the cat and the dog", "both their local leader or a bishop and the chaplain": "and" may come after the
+// words that the first member gathers.
 bool EstDansBothAnd(const NoeudEN* det, const NoeudEN* nom) {
+  constexpr int kLongueurDuPremierMembre = 8;
+  const auto etApresUneVirguleOuUnNom = [](const NoeudEN* n) {
+    return Est(n, Mot::And) && (Est(Precedent(n), &NoeudEN::EstNom) || Virgule(Precedent(n)));
+  };
   return (Est(det, u"both") || Est(Precedent(det), u"both")) &&
-         Autour(
-             nom,
-             [](const NoeudEN* n) {
-               return Est(n, Mot::And) &&
-                      (Est(Precedent(n), &NoeudEN::EstNom) ||
-                       (Est(Suivant(n), {Chunk::B_NP, Chunk::I_NP}) && AGauche(n, &NoeudEN::EstNom, 2)));
-             },
-             2);
+         (ADroite(nom, etApresUneVirguleOuUnNom, kLongueurDuPremierMembre) ||
+          Autour(
+              nom,
+              [](const NoeudEN* n) {
+                return Est(n, Mot::And) &&
+                       (Est(Precedent(n), &NoeudEN::EstNom) ||
+                        (Est(Suivant(n), {Chunk::B_NP, Chunk::I_NP}) && AGauche(n, &NoeudEN::EstNom, 2)));
+              },
+              2));
 }
 
 bool SingulierSeJustifie(const NoeudEN* det, const NoeudEN* nom) {
@@ -339,8 +346,10 @@ bool QualifieUnNomPlusLoin(const NoeudEN* nom) {
 bool AdmetLeSingulier(const NoeudEN* det, const NoeudEN* nom) {
   if (Est(det, u"most"))
     return Suivant(det) != nom && AGauche(det, UnDe(u"the", DeterminantPossessif, ClitiquePoss, AOuAn), 3);
+  // "decisions of more consequence", "of more use": "of" and a degree give a quality, not a count.
   if (Est(det, {u"other", u"different", u"more"}))
-    return PeutEtreNonComptable(nom) || ClitiquePoss(Precedent(det)) || UnDe(Virgule, Mot::Or)(Precedent(det));
+    return PeutEtreNonComptable(nom) || ClitiquePoss(Precedent(det)) || UnDe(Virgule, Mot::Or)(Precedent(det)) ||
+           (Est(det, u"more") && Est(Precedent(det), u"of"));
   const NoeudEN* avant = Precedent(det);
   if (TraitUnion(avant) && !DansNombreEnLettres(Precedent(avant))) return true;  // "the number-three player"
   if (Est(avant, u"of")) {  // "those of the winner", "line 4 of the poem"
@@ -377,6 +386,12 @@ std::optional<MiseAuPluriel> DoitEtrePluriel(const NoeudEN* nom) {
   if (!EstSingulierApresDetPluriel(nom)) return std::nullopt;
   const NoeudEN* det = nom->TrouveDeterminant();
   if (QualifieUnNomPlusLoin(nom) || AdmetLeSingulier(det, nom)) return std::nullopt;
+  // "All data lie in one folder", "these criteria apply": a plural, Latin or Greek ones too, stands before the word,
+  // which is its verb.
+  const NoeudEN* avant = Precedent(nom);
+  if (avant != det && Precede(det, avant) && (NomPlur(avant) || PeutEtre(avant, Categorie::Noun, Flexion::Pluriel)) &&
+      PeutEtreVerbeBase(nom))
+    return std::nullopt;
   const bool avecClitique = NomSingDontPlurFinitParSSuiviDeClitPossAposS(nom) &&
                             !(Est(det, u"the") && ADroite(Suivant(nom), Propriete::NonComptable, 2));
   return MiseAuPluriel{PoidsDuPluriel(det, nom), avecClitique};

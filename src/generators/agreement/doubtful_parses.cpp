@@ -414,6 +414,53 @@ bool EstBaseApresDoOuModal(const NoeudEN* verbe) {
   return Est(regent, {u"do", u"does", u"did", u"don't", u"doesn't", u"didn't"}) || Modal(regent);
 }
 
+// "Both orange and the bright shade of green are": the second member of "both ... and", which the parser may cut from
+// the first, shares its plural.
+bool EstSecondMembreDeBothAnd(const NoeudEN* sujet, const NoeudEN* verbe) {
+  constexpr int kPortee = 10;
+  if (EstAuSingulier(verbe) || !Precede(sujet, verbe)) return false;
+  const NoeudEN* et = AGauche(sujet, UnDe(Mot::And, EstVerbeFini), kPortee);
+  return Est(et, Mot::And) && Est(AGauche(et, UnDe(u"both", EstVerbeFini), kPortee), u"both");
+}
+
+// "The functions or purpose of logistics is explored", "The cat or the dogs are outside": members joined by "or" or
+// "nor" leave the verb to agree with the nearer one, which the writer may have done.
+bool SAccordeAvecLeMembreLePlusProche(const NoeudEN* sujet, const NoeudEN* verbe) {
+  if (!Precede(sujet, verbe)) return false;
+  const NoeudEN* ou = ADroite(sujet, UnDe(OrOuNor, EstVerbeFini));
+  if (!OrOuNor(ou) || !Precede(ou, verbe)) return false;
+  const NoeudEN* proche = ADroite(ou, UnDe(EstTeteDeGroupe, EstVerbeFini));
+  return proche && Precede(proche, verbe) && !EstVerbeFini(proche) && SAccorde(proche, verbe);
+}
+
+// "no one—not rock stars, and not even geniuses—ever makes it": the noun inside an aside between dashes or brackets
+// is not the subject of the verb after it.
+bool EstDansUneIncise(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const auto tiret = [](const NoeudEN* n) { return EstUnDesSignes(n, u"—–()"); };
+  const NoeudEN* fin = ADroite(sujet, UnDe(tiret, EstVerbeFini));
+  return Precede(sujet, verbe) && tiret(fin) && Precede(fin, verbe) && AGauche(sujet, tiret) && !Entre(fin, verbe, Nom);
+}
+
+// "smarter than are its rivals", "faster than could the workers": after "than" or "as", the subject follows the verb.
+bool EstInversionApresThan(const NoeudEN* sujet, const NoeudEN* verbe) {
+  return Est(Precedent(verbe), {u"than", u"as"}) && Precede(sujet, verbe);
+}
+
+// "The University of California, Berkeley, has", "a hospital in Toronto, Ontario, is": the place or the campus at the
+// end of a location names where, and the verb agrees with what stands first.
+bool EstFinDUnLieu(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* virgule = Precedent(sujet);
+  return Precede(sujet, verbe) && Est(sujet, ClasseCasse::Initiale) && Virgule(virgule) &&
+         Est(Precedent(virgule), {ClasseCasse::Initiale, ClasseCasse::Majuscules}) &&
+         (Virgule(Suivant(sujet)) || Suivant(sujet) == verbe);
+}
+
+// "since it rain’ like that", "he jus’ know it": an apostrophe stands for the ending that speech left out.
+bool EstFormeElidee(const NoeudEN* verbe) {
+  const NoeudEN* apres = Suivant(verbe);
+  return verbe->EstCollayAuSuivant() && apres && apres->EstApostrophe() && !apres->EstCollayAuSuivant();
+}
+
 }  // namespace
 
 bool SujetEstDouteux(const NoeudEN* verbe) {
@@ -466,7 +513,9 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          EstWereSubjonctif(sujet, verbe) || EstInversionApresNeither(sujet, verbe) ||
          EstDernierDUneListe(sujet, verbe) || EstSecondVerbeDUnePaire(sujet, verbe) ||
          EstNomOuAdjectifApresDeterminant(sujet, verbe) || EstExempleDUnNomAnterieur(sujet, verbe) ||
-         EstChoisiParUnSuperlatif(sujet, verbe);
+         EstChoisiParUnSuperlatif(sujet, verbe) || EstSecondMembreDeBothAnd(sujet, verbe) ||
+         SAccordeAvecLeMembreLePlusProche(sujet, verbe) || EstDansUneIncise(sujet, verbe) ||
+         EstInversionApresThan(sujet, verbe) || EstFinDUnLieu(sujet, verbe) || EstFormeElidee(verbe);
 }
 
 }  // namespace parlix

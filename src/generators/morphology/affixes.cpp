@@ -46,9 +46,22 @@ bool EssaieAutresPrefixes(const NoeudEN* n, std::span<const Vue> prefixes, Fonct
   return propose;
 }
 
+// "the ball was inbounded", "outsourcing": an ending on a word that the dictionary has, prefix and all, makes a verb of
+// it, which no other prefix mends.
+bool EstFlexionDUnMotPrefixe(const NoeudEN* n) {
+  const Vue mot = MotDe(n);
+  for (const Vue fin : {u"ed", u"ing", u"s"}) {
+    if (mot.size() <= fin.size() + 3 || !FinitPar(n, fin)) continue;
+    const Vue radical = SansFin(mot, Longueur(fin));
+    if (EstMotDansDico(radical) || (fin != u"s" && EstMotDansDico(Joins({radical, u"e"})))) return true;
+  }
+  return false;
+}
+
 void VerifiePrefixesAntonymes(const NoeudEN* n) {
   // "non-" goes with any word, and "un-" with any participle.
   if (CommencePar(MotDe(n), u"non", Malgray::Casse) || (CommencePar(MotDe(n), u"un") && FinitPar(n, u"ed"))) return;
+  if (!Connu(n) && EstFlexionDUnMotPrefixe(n)) return;
   // "invaluable" and "inflammable" are no antonyms.
   if (!FinitPar(n, u"valuable") && !FinitPar(n, u"flammable"))
     EssaieAutresPrefixes(n, kPrefixesAntonymes, MsgFormationAntonyme);

@@ -53,10 +53,28 @@ bool ProposeAvecTraitDUnion(const NoeudEN* n, Vue gauche, Vue droite, double poi
   return true;
 }
 
+bool EstPChiffres(const NoeudEN* n) {
+  const Vue mot = MotDe(n);
+  return mot.size() > 2 && mot.starts_with(u'p') && ContientSeulementDesChiffres(mot.substr(1));
+}
+
+// "the p99 latency", "p50 and p95": a page number takes no determiner, qualifies no noun and has no fellows of its
+// shape beside it; such a token names a measure, a size or a part.
+bool EstIdentifiantPChiffres(const NoeudEN* n) {
+  const NoeudEN *avant = Precedent(n), *apres = Suivant(n);
+  const auto coordonne = [&](const NoeudEN* conjonction, int pas) {
+    return Est(conjonction, {u"and", u"or", u"to"}) &&
+           EstPChiffres(pas < 0 ? Precedent(conjonction) : Suivant(conjonction));
+  };
+  return Satisfait(avant, UnDe(&NoeudEN::EstDeterminantLexical, Tag::DT, Tag::PRPS)) ||
+         Satisfait(apres, UnDe(Tag::NN, Tag::NNS)) || coordonne(avant, -1) || coordonne(apres, 1) ||
+         (Virgule(avant) && EstPChiffres(Precedent(avant))) || (Virgule(apres) && EstPChiffres(Suivant(apres)));
+}
+
 // "p12"
 bool VerifiePageChiffres(const NoeudEN* n) {
   const Vue mot = n->DonneMot();
-  return mot.size() > 2 && mot.starts_with(u'p') && ContientSeulementDesChiffres(mot.substr(1)) &&
+  return EstPChiffres(n) && !EstIdentifiantPChiffres(n) &&
          ProposeDeuxMots(n, u"p.", mot.substr(1), kPoidsChiffresColles);
 }
 

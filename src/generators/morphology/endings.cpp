@@ -2,6 +2,7 @@
 #include "generators/messages.h"
 #include "generators/morphology/checks.h"
 #include "generators/spelling/word_status.h"
+#include "platform/core/text/sentence_cell.h"
 #include "rules/library/shared/context.h"
 #include "rules/library/shared/countability.h"
 #include "rules/library/shared/determiners_pronouns.h"
@@ -14,6 +15,7 @@
 #include "sentence/candidate.h"
 #include "sentence/lookup.h"
 #include "sentence/predicates/queries.h"
+#include "sentence/reading.h"
 #include "sentence/word_forms.h"
 #include "settings/settings.h"
 
@@ -201,6 +203,12 @@ double DonnePoidsNomLuCommeVerbe(const NoeudEN* n) {
 // "many researches": the dictionary has the form only as a verb.
 void VerifieVerbeNonComptable(const NoeudEN* n) {
   if (!Connu(n) || !Est(n, Categorie::Verb) || !FinitPar(n, u"s") || Est(n, {Mot::Come, Mot::Have, Mot::Do})) return;
+  // "begins with the analysis; progresses to recruitment": after a break in a series of verb phrases, and before its
+  // complement, the word is the verb.
+  const CellulePhrase* cellule = n->DonneHypothese()->DonneCellulePhrase();
+  const bool apresPointVirgule =
+      EstUnDesSignes(Precedent(n), u";") || (!Precedent(n) && cellule && cellule->DonneSeparateur() == u';');
+  if (apresPointVirgule && UnDe(PrepSelonCateg, Det)(Suivant(n))) return;
   const ChaineN singulier = DonneSingulier(DonneMotSansCasseDePosition(n));
   if (!singulier.EstVide() && EstNomSansPluriel(singulier) && !DansContexteDeVerbe3eSing(n)) {
     Propose(n, singulier, MsgNonComptable, DonnePoidsNomLuCommeVerbe(n));

@@ -140,8 +140,18 @@ bool ChunkSuggereUnPossessif(const NoeudEN* possesseur) {
   return AdjAmbiguNomPlusFrequentCommeNom(n) && !Nom(apres);
 }
 
+// "a Worlds Ahead student", "the Nebraska–Lincoln website": inside a sentence, a capitalised word before another, or
+// one that a dash joins to a name, belongs to a name, which owns nothing.
+bool EstDansUnNomCompose(const NoeudEN* nom) {
+  const NoeudEN *avant = Precedent(nom), *apres = Suivant(nom);
+  const bool joint = nom->EstCollayAuPrecedent() && EstExactement(avant, {u"-", u"–"}) &&
+                     avant->EstCollayAuPrecedent() &&
+                     Est(Precedent(avant), {ClasseCasse::Initiale, ClasseCasse::InitialePhrase});
+  return Est(nom, ClasseCasse::Initiale) && (joint || Est(apres, ClasseCasse::Initiale));
+}
+
 bool EstPossesseurSansMarque(const NoeudEN* possesseur) {
-  if (!RessembleAUnPluriel(possesseur)) return false;
+  if (!RessembleAUnPluriel(possesseur) || EstDansUnNomCompose(possesseur)) return false;
   const NoeudEN *n = Suivant(possesseur), *apres = Suivant(n);
   if (!Connu(possesseur)) {
     const NoeudEN* groupe = DonneDebutGroupeAvantOf(possesseur);
@@ -302,7 +312,7 @@ bool AEteEcritAvecS(const NoeudEN* nom) {
 }
 
 bool PeutPrendreMarqueSingulier(const NoeudEN* nom) {
-  if (!nom->EstNomSingulier() || Suivant(nom)->EstMarquePossessive()) return false;
+  if (!nom->EstNomSingulier() || Suivant(nom)->EstMarquePossessive() || EstDansUnNomCompose(nom)) return false;
   if (!EstAnalyseStatistiqueActive() && !AEteEcritAvecS(nom)) return false;  // good writers do not leave out the s
   if (EstDuree(nom)) return EstDureeDevantNom(nom);
   return nom->EstTagNomPropre() ? EstNomPropreDevantNomCommun(nom)
@@ -312,8 +322,12 @@ bool PeutPrendreMarqueSingulier(const NoeudEN* nom) {
 void GenereMarqueManquanteSingulier(const NoeudEN* nom, Derivation& derivation) {
   if (!PeutPrendreMarqueSingulier(nom)) return;
   const NoeudEN *avant = Precedent(nom), *n = Suivant(nom);
-  if (Est(avant, Tag::CD) && !UnDe(u"1", Mot::One)(avant))
+  // "two weeks' holiday"; but "a 25 man field", "a 10 dollar bill": after an article, the number and its noun qualify
+  // the next noun, and take a hyphen rather than a mark.
+  if (Est(avant, Tag::CD) && !UnDe(u"1", Mot::One)(avant)) {
+    if (AOuAn(Precedent(avant))) return;
     return AjouteMarqueManquante(nom, nom->DonnePluriel(), 0, derivation);
+  }
   const bool personne = (nom->EstNomDeFamilleAvecMajuscule() || nom->EstPrenomAvecMajuscule()) &&
                         (!nom->EstCorrige() || nom->EstCorrigePar(GenreGenerateur::CasseDebutPhrase));
   // "Hodge index theory", "Smith lab members": a name before a compound more often names it than owns it. After "at"

@@ -109,8 +109,15 @@ bool ApostropheSeuleSeJustifie(const NoeudEN* marque) {
 
 // ---- Marks that are superfluous ----
 
+// "the DesertArt LAB collaborative's installation": after a name, a noun or an adjective heads it, as a noun.
+bool EstNomApresUnNom(const NoeudEN* mot) {
+  return UnDe(Categorie::Noun, Categorie::Adj)(mot) && DansMemeChunk(Precedent(mot), mot) &&
+         Est(Precedent(mot), {ClasseCasse::Initiale, ClasseCasse::Majuscules, ClasseCasse::Mixte});
+}
+
 bool PeutPrendreUnPossessif(const NoeudEN* mot) {
-  return UnDe(&NoeudEN::EstNom, Mot::Else, Mot::EtAl, Mot::Let, Categorie::PronIndef, u"one", u"another")(mot) ||
+  return EstNomApresUnNom(mot) ||
+         UnDe(&NoeudEN::EstNom, Mot::Else, Mot::EtAl, Mot::Let, Categorie::PronIndef, u"one", u"another")(mot) ||
          (Precedent(mot) && mot->DonneMot().CommenceParMajuscule()) || (Est(mot, Tag::RB) && EstMoisOuMoment(mot)) ||
          Ambigu(mot, Categorie::Noun, Categorie::PronIndef) ||
          Tous(Categorie::NumCard, Propriete::MultipleDeDix)(mot) || (CardinalArabe(mot) && Nom(Suivant(mot)));

@@ -12,6 +12,7 @@
 #include "generators/weights.h"
 #include "platform/core/text/sentence_cell.h"
 #include "platform/core/text/string_tests.h"
+#include "rules/library/shared/capitals.h"
 #include "rules/library/shared/capitals_in_titles.h"
 #include "rules/library/shared/context.h"
 #include "rules/library/shared/form_actions.h"
@@ -186,9 +187,13 @@ bool ASeulementDAutresMajuscules(const NoeudEN* n, const StatutMotOrtho& statut,
   const bool variable = EstUnDesSignes(Suivant(n), u"=<>+") || (Est(Precedent(n), u"for") && Est(Suivant(n), u"in"));
   const bool puce = n->EstCollayAuPrecedent() && n->EstCollayAuSuivant() && EstUnDesSignes(Precedent(n), u"([</") &&
                     EstUnDesSignes(Suivant(n), u")]>");
+  // "the vowels (a, e, i, o, u)": a letter among letters.
+  const auto lettre = [](const NoeudEN* m) { return m && m->DonneLongueur() == 1 && Est(m, ClasseCasse::Minuscules); };
+  const bool parmiDesLettres =
+      (Virgule(Suivant(n)) && lettre(Suivant(n, 2))) || (Virgule(Precedent(n)) && lettre(Precedent(n, 2)));
   return statut.aLectureMajuscule && !statut.aLectureExacteMajuscule &&
          (!statut.aLectureExacteMinuscule || statut.frequenceMajuscule > statut.frequenceMinuscule + avance) &&
-         (n->DonneLongueur() >= 2 || (EstExactement(n, u"i") && !puce && !variable));
+         (n->DonneLongueur() >= 2 || (EstExactement(n, u"i") && !puce && !variable && !parmiDesLettres));
 }
 
 // "us" is not "US", nor "cad" "CAD".
@@ -331,16 +336,24 @@ class MotExamine {
 
   void Corrige() {
     const bool douteux = statut_.estRare && !AuteurHabile();
-    const bool autreCasse = ASeulementDAutresMajuscules(noeud_, statut_, kAvanceDeLaMajuscule);
+    const bool autreCasse =
+        ASeulementDAutresMajuscules(noeud_, statut_, kAvanceDeLaMajuscule) && !MinusculeGardeeParLeSens(noeud_);
     if ((!statut_.estInconnu && !douteux && !autreCasse) || !EstMotAVerifier(noeud_)) return;
     ListeFormesDico suggestions;
     if (autreCasse) AjouteVariantesDeCasse(noeud_, suggestions);
-    if (PeutEtreCherche(noeud_) && (statut_.estInconnu || (douteux && EstDeplace())))
+    if (PeutEtreCherche(noeud_) && (statut_.estInconnu || (douteux && EstDeplace())) && !EstTermeVoulu())
       ChercheSuggestions(noeud_, suggestions);
     CreeCandidats(suggestions);
   }
 
  private:
+  // Of an unknown word, what the text shows to be meant, whose spelling the dictionary cannot judge: the finding of the
+  // unknown word is the most it gets: a slip is seldom made in a species after its genus, nor in a name of code.
+  bool EstTermeVoulu() const {
+    return statut_.estInconnu && (SuitUnGenreAbrege(noeud_) || ALaFormeDUnTermeTechnique(noeud_) ||
+                                  EstDansUnePhraseDeCode(noeud_) || EstDevantUnComposeInconnu(noeud_));
+  }
+
   // Of a rare word. The search for what it may stand for pays only below about four in ten million words: the slips
   // that make a word ("cheep", "breeches", "loosing") land on words that rare, while above it lie the ordinary words
   // of careful prose ("namely", "criticized", "disappointment"), for which no suggestion ever won.
@@ -373,8 +386,42 @@ class MotExamine {
             noeud_->DonneHypothese()->EstEnCasseDeTitre() || DansTitreOuInstitutionOuEvt(noeud_));
   }
 
+  // "pp pairs" is no slip for "ppt" nor "pop", though "nd" is one for "and": letters typed without a vowel are an
+  // abbreviation unless a vowel makes them one of the commonest words. A word that the text writes more than once is
+  // meant, unless it misses a common word by a letter or two, as a learner may miss it each time: "encreasing ...
+  // encreasing".
+  bool EstSure(const Lecture& forme) const {
+    constexpr int kEcartDUneFaute = kRecuperationLointaine, kFrequenceDUnMotCommun = 45, kFrequenceDUnMotOutil = 65;
+    if (!statut_.estInconnu || forme->DonneDistance() == 0) return true;
+    // "the mobbist" is no slip for "most": a slip seldom adds three letters to a word.
+    constexpr int kLettresAjoutees = 3;
+    if (noeud_->DonneMot().Longueur() >= forme->DonneGraphie().Longueur() + kLettresAjoutees) return false;
+    // "main, dev and release" is no slip for "dew", though "teh" is one for "the" and "gol" for "goal": in three
+    // letters or fewer, another letter in the place of one makes an abbreviation more often than a slip, unless the
+    // word is one of the commonest.
+    constexpr int kLongueurDUnMotCourt = 3;
+    const Vue mot = noeud_->DonneMot(), graphie = forme->DonneGraphie();
+    if (mot.size() <= kLongueurDUnMotCourt && Est(noeud_, ClasseCasse::Minuscules) && graphie.size() == mot.size() &&
+        !std::ranges::is_permutation(mot, graphie) && forme->DonneFrequence() < kFrequenceDUnMotOutil)
+      return false;
+    if (EstSansVoyelle(noeud_->DonneMot()) &&
+        (EstSansVoyelle(forme->DonneGraphie()) || forme->DonneFrequence() < kFrequenceDUnMotOutil))
+      return false;
+    // "Laci" is no slip for "Lacy": inside a sentence, a capital marks a name, which the dictionary may well lack; only
+    // a slip in a well-known one ("Febuary") is mended.
+    constexpr int kLongueurDUnNomConnu = 5;
+    if (Est(noeud_, ClasseCasse::Initiale) && forme->DonneDistance() > 0 &&
+        !Egal(noeud_->DonneMot(), forme->DonneGraphie(), Malgray::CasseEtVariante) &&
+        !(noeud_->DonneLongueur() >= kLongueurDUnNomConnu && forme->DonneDistance() <= kEcartDUneFaute &&
+          forme->DonneFrequence() >= kFrequenceDUnMotCommun && !forme->APropriete(Propriete::Prenom) &&
+          !forme->APropriete(Propriete::NomDeFamille)))
+      return false;
+    return !repete_ || (forme->DonneDistance() <= kEcartDUneFaute && forme->DonneFrequence() >= kFrequenceDUnMotCommun);
+  }
+
   bool EstRecevable(const Lecture& forme) const {
     const ChaineN& graphie = forme->DonneGraphie();
+    if (!EstSure(forme)) return false;
     if ((graphie.Longueur() < 2 && graphie != u"I") || (noeud_->EstCollayAuSuivant() && graphie.TerminePar(u"-")))
       return false;
     // "Théâtre National": a foreign name keeps its accents.
@@ -421,6 +468,7 @@ class MotExamine {
     Vue precedente;
     int graphies = 0;
     const bool voulu = statut_.estInconnu && !suggestions.empty() && EstRepeteAlentour(noeud_);
+    repete_ = statut_.estInconnu && !suggestions.empty() && EstRepeteDansLeTexte(noeud_);
     const bool derive = statut_.estInconnu && !suggestions.empty() && EstDeriveSavant(noeud_);
     const bool construit = statut_.estInconnu && !suggestions.empty() && Est(noeud_, ClasseCasse::Minuscules) &&
                            EstDeriveDeMotsConnus(noeud_->DonneMot(), false);
@@ -458,6 +506,7 @@ class MotExamine {
   const NoeudEN* noeud_;
   StatutMotOrtho statut_;
   std::vector<Attente> attentes_;
+  mutable bool repete_ = false;
 };
 
 }  // namespace

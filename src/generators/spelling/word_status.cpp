@@ -69,6 +69,93 @@ bool EstRepeteAlentour(const NoeudEN* n) {
   return occurrences.minuscules + occurrences.majuscules > 0;
 }
 
+bool EstRepeteDansLeTexte(const NoeudEN* n) {
+  const CellulePhrase* cellule = n->DonneHypothese()->DonneCellulePhrase();
+  if (!cellule) return false;
+  while (cellule->DonneCellulePrecedente()) cellule = cellule->DonneCellulePrecedente();
+  int occurrences = 0;
+  for (; cellule; cellule = cellule->DonneCelluleSuivante()) {
+    for (int i = 0; i < cellule->DonneNbJetons(); ++i) {
+      if (EstLeMemeTerme(cellule->DonneTexteDesJetons(i, i), n->DonneMot()) && ++occurrences > 1) return true;
+    }
+  }
+  return false;
+}
+
+bool EstSansVoyelle(Vue mot) {
+  constexpr Vue kVoyelles = u"aeiouyAEIOUY";
+  return chaineling::ContientJusteDesLettres(mot) && mot.find_first_of(kVoyelles) == Vue::npos;
+}
+
+bool SuitUnGenreAbrege(const NoeudEN* n) {
+  const NoeudEN* point = Precedent(n);
+  const NoeudEN* initiale = EstExactement(point, u".") && point->EstCollayAuPrecedent() ? Precedent(point) : point;
+  const Vue texte = MotDe(initiale);
+  const bool abrege = (texte.size() == 1 && initiale != point) || (texte.size() == 2 && texte[1] == u'.');
+  return Est(n, ClasseCasse::Minuscules) && abrege && UniCaractere::EstMajuscule(texte[0]);
+}
+
+bool ALaFormeDUnTermeTechnique(const NoeudEN* n) {
+  const Vue mot = n->DonneMot();
+  const bool chiffresOuSouligne =
+      std::ranges::any_of(mot, [](char16_t c) { return UniCaractere::EstChiffre(c) || c == u'_'; });
+  const NoeudEN *avant = Precedent(n), *apres = Suivant(n);
+  // "cli" is known only as "CLI" and as a Roman numeral, which no hyphen joins to a word.
+  const auto inconnu = [](const NoeudEN* m) {
+    const bool commeMot = Connu(m) && (!Est(m, ClasseCasse::Minuscules) || CalculeStatutMot(m).aLectureExacteMinuscule);
+    return m && UniCaractere::EstLettre(PremierCar(MotDe(m))) && (!commeMot || Tous(Categorie::RomanNumCard)(m));
+  };
+  const bool traitAvant = n->EstCollayAuPrecedent() && EstExactement(avant, u"-") && avant->EstCollayAuPrecedent() &&
+                          inconnu(Precedent(avant));
+  const bool traitApres =
+      n->EstCollayAuSuivant() && EstExactement(apres, u"-") && apres->EstCollayAuSuivant() && inconnu(Suivant(apres));
+  const auto pointEntreLettres = [](const NoeudEN* point, const NoeudEN* autre) {
+    return EstExactement(point, u".") && point->EstCollayAuPrecedent() && point->EstCollayAuSuivant() && autre &&
+           !UniCaractere::EstBlanc(PremierCar(MotDe(autre)));
+  };
+  const bool pointe = (n->EstCollayAuSuivant() && pointEntreLettres(apres, Suivant(apres))) ||
+                      (n->EstCollayAuPrecedent() && pointEntreLettres(avant, Precedent(avant)));
+  return chiffresOuSouligne || traitAvant || traitApres || pointe;
+}
+
+namespace {
+
+// "-p 6379", "--help", "-u worker": a hyphen after a blank, glued to the letters that follow it.
+bool EstOption(const NoeudEN* n) {
+  const NoeudEN* suite = Suivant(n);
+  const bool tiret = EstExactement(n, u"-") || EstExactement(n, u"--");
+  return tiret && Precedent(n) && !Precedent(n)->EstCollayAuSuivant() && n->EstCollayAuSuivant() &&
+         UniCaractere::EstLettre(PremierCar(MotDe(suite))) &&
+         (Est(suite, ClasseCasse::Minuscules) || suite->DonneLongueur() == 1);
+}
+
+// "numpy==1.26.4", "--max-connections=200": an equals sign glued on both sides.
+bool EstAffectation(const NoeudEN* n) {
+  return MotDe(n).find(u'=') != Vue::npos && n->EstCollayAuPrecedent() && n->EstCollayAuSuivant();
+}
+
+// "0 6 * * *": asterisks standing alone, one after the other.
+bool EstMotifDEtoiles(const NoeudEN* n) {
+  return EstExactement(n, u"*") && EstExactement(Suivant(n), u"*") && !n->EstCollayAuSuivant();
+}
+
+}  // namespace
+
+bool EstDevantUnComposeInconnu(const NoeudEN* n) {
+  const NoeudEN* premier = Suivant(n);
+  const NoeudEN* trait = Suivant(premier);
+  const NoeudEN* second = Suivant(trait);
+  return Est(n, ClasseCasse::Minuscules) && premier && premier->EstCollayAuSuivant() && EstExactement(trait, u"-") &&
+         trait->EstCollayAuSuivant() && second && Est(second, ClasseCasse::Minuscules) && !Connu(second);
+}
+
+bool EstDansUnePhraseDeCode(const NoeudEN* n) {
+  for (const NoeudEN* m : n->DonneHypothese()->DonneNoeuds()) {
+    if (EstOption(m) || EstAffectation(m) || EstMotifDEtoiles(m)) return true;
+  }
+  return false;
+}
+
 bool EstRepeteAvecSaMajuscule(const NoeudEN* n) {
   const Occurrences occurrences = CompteAlentour(n);
   return occurrences.majuscules > 0 && occurrences.minuscules == 0;
@@ -88,10 +175,12 @@ bool EstEpitheteLatine(const NoeudEN* n) {
 }
 
 // The gloss that follows a term: "wuwei (or “nonaction”)", "sitzkrieg (“sitting war”)", "yeni cheri, or “new
-// soldier”".
+// soldier”", or the members of a class after a colon.
 bool EstSuiviDUneGlose(const NoeudEN* n) {
   constexpr int kLongueurGlose = 8;
   const NoeudEN* apres = Suivant(n);
+  // "many dhimmis: Christians, Jews, and others": the members that a colon lists after the term.
+  if (EstExactement(apres, u":") && Virgule(Suivant(n, 3)) && Est(Suivant(n, 2), ClasseCasse::Initiale)) return true;
   if (Virgule(apres) && Est(Suivant(n, 2), u"or")) return Suivant(n, 3) && Suivant(n, 3)->EstGuillemet();
   if (!EstExactement(apres, u"(")) return false;
   const NoeudEN* premier = Suivant(apres);
@@ -148,9 +237,17 @@ bool EstTermeEtranger(const NoeudEN* n) {
   const bool commeTerme =
       Est(verbe, u"as") && (Est(Precedent(verbe), {u"known", u"referred", u"described"}) ||
                             (Est(Precedent(verbe), u"to") && Est(Precedent(verbe, 2), u"referred")));
-  const bool introduit =
-      Est(n, ClasseCasse::Minuscules) && (Est(verbe, {u"called", u"termed", u"named", u"dubbed"}) || commeTerme ||
-                                          (Est(avant, {u"term", u"word"}) && Est(Precedent(avant), u"the")));
+  // "the concept of teotl", "the notion of anatman": the name of an idea that the text sets out.
+  const bool idee = Est(avant, u"of") &&
+                    Est(Precedent(avant), {u"concept", u"notion", u"idea", u"doctrine", u"principle", u"ideal"}) &&
+                    Est(Precedent(avant, 2), {u"the", u"a", u"an", u"this", u"his", u"her", u"their", u"its"});
+  // "a gestor is someone who intervenes": the term that a definition explains.
+  const NoeudEN* apres = Suivant(n);
+  const bool defini = Est(apres, {u"is", u"was"}) && Est(Suivant(n, 2), {u"someone", u"somebody", u"one"}) &&
+                      Est(Suivant(n, 3), u"who");
+  const bool introduit = Est(n, ClasseCasse::Minuscules) &&
+                         (Est(verbe, {u"called", u"termed", u"named", u"dubbed"}) || commeTerme ||
+                          (Est(avant, {u"term", u"word"}) && Est(Precedent(avant), u"the")) || idee || defini);
   // "Chick-fil-A", "de-planet-ation", "bias(es)": a piece of a longer word.
   const bool morceau =
       n->EstCollayAuPrecedent() && n->EstCollayAuSuivant() && Suivant(n) &&
@@ -175,9 +272,8 @@ bool EstMotCiteOuGlose(const NoeudEN* n) {
 
 namespace {
 
-bool EstInconnuEnMinuscules(const NoeudEN* n) {
-  constexpr int kLongueurMin = 4;
-  return Est(n, ClasseCasse::Minuscules) && n->DonneLongueur() >= kLongueurMin && CalculeStatutMot(n).estInconnu;
+bool EstInconnuEnMinuscules(const NoeudEN* n, int longueurMin = 4) {
+  return Est(n, ClasseCasse::Minuscules) && n->DonneLongueur() >= longueurMin && CalculeStatutMot(n).estInconnu;
 }
 
 bool Fermante(const NoeudEN* n) { return EstExactement(n, u")"); }
@@ -216,7 +312,10 @@ bool EstDansUnePhraseEtrangere(const NoeudEN* n) {
   const auto etranger = [](const NoeudEN* mot) {
     return Est(mot, ClasseCasse::Minuscules) && AUneLettreAccentuee(mot) && !Connu(mot);
   };
-  return EstInconnuEnMinuscules(Precedent(n)) || EstInconnuEnMinuscules(Suivant(n)) || Autour(n, etranger, kVoisinage);
+  // "wu wei": two short unknown words side by side are one term too.
+  const int longueur = EstInconnuEnMinuscules(n, 2) ? 2 : 4;
+  return EstInconnuEnMinuscules(Precedent(n), longueur) || EstInconnuEnMinuscules(Suivant(n), longueur) ||
+         Autour(n, etranger, kVoisinage) || EstDevantUnComposeInconnu(n);
 }
 
 // "thro’ vast immensity", "altho’", "judg’d": the apostrophe stands for letters that old verse and speech leave out.

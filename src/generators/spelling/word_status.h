@@ -43,6 +43,26 @@ bool EstRepeteAlentour(const NoeudEN* noeud);
 // Written again there, with a capital each time: "Mohists believed it. ... Mohists held it."
 bool EstRepeteAvecSaMajuscule(const NoeudEN* noeud);
 
+// Written again anywhere in the text at hand, in the singular or the plural: "pp pairs ... the ratio of pp".
+bool EstRepeteDansLeTexte(const NoeudEN* noeud);
+
+// "pp", "pn", "nd": letters without a vowel.
+bool EstSansVoyelle(Vue mot);
+
+// "E. coli", "S. aureus": the word after a genus cut to its initial.
+bool SuitUnGenreAbrege(const NoeudEN* noeud);
+
+// "p99", "x86_64", "redis-cli", "allkeys-lfu", "[ar.'ma:.da]": digits, underscores, a piece that a hyphen joins to
+// another unknown piece, or one that a period joins to more letters: a name of code, a unit or a notation.
+bool ALaFormeDUnTermeTechnique(const NoeudEN* noeud);
+
+// "ahl al-kitab": before a compound with an unknown piece, the word belongs to a phrase of another language.
+bool EstDevantUnComposeInconnu(const NoeudEN* noeud);
+
+// "Run redis-cli -p 6379", "set it with --max-connections=200", "the entry 0 6 * * *": the sentence holds an option of
+// a command, an assignment or a pattern of code, and its unknown words are names of programs and keys.
+bool EstDansUnePhraseDeCode(const NoeudEN* noeud);
+
 // "Smit, L. Copernicus.", "Flam, F.": a surname before its initials, as a list of references writes it.
 bool EstNomAvantSesInitiales(const NoeudEN* noeud);
 

@@ -61,8 +61,16 @@ bool EstPointInitial(const NoeudEN* n) {
           Satisfait(Suivant(n), UnDe(ClasseCasse::Majuscules, Propriete::FileFormat, CardinalArabe, u"com", u"net")));
 }
 
+// "Type :wq to quit", "run :set number": a colon glued to letters that are no word, after a blank, names a command.
+bool EstCommande(const NoeudEN* signe) {
+  const NoeudEN* suite = Suivant(signe);
+  return EstExactement(signe, u":") && signe->EstCollayAuSuivant() && suite &&
+         EstLettre(PremierCar(suite->DonneMot())) && (!Connu(suite) || Est(Suivant(suite), Categorie::Symbol));
+}
+
 std::optional<CodeErreur> EstContexteSansEspaceAvantSuivant(const NoeudEN* n) {
   const NoeudEN* suivant = Suivant(n);
+  if (EstCommande(suivant)) return {};
   if (Virgule(suivant) ? !DeuxVirgulesOuApostrophesPourGuillDouble(suivant)
                        : EstPonctFinaleOuPause(suivant) && !EstPointInitial(suivant)) {
     return CodeErreur::EN_PunctUnnecessarySpace;
@@ -116,6 +124,7 @@ bool EstMarquePluriel(const NoeudEN* n) {
 // Whether the node and the next one, which are glued, are two words of the sentence.
 bool ManqueUneEspace(const NoeudEN* n) {
   const NoeudEN *precedent = Precedent(n), *suivant = Suivant(n);
+  if (EstCommande(n) && !n->EstCollayAuPrecedent()) return false;
   const bool estMot =
       UniCaractere::EstAlphanumerique(DernierCar(n->DonneMot())) || (n->FinitParPoint() && !n->EstPonctuation());
   const bool demandeEspace =
@@ -141,10 +150,11 @@ bool ManqueUneEspace(const NoeudEN* n) {
   if (EstFermant(n) && (EstUnDesSignes(Precedent(n, 2), u"([") || suivant->DonneLongueur() == 1) &&
       Est(suivant, ClasseCasse::Minuscules))
     return false;
-  // "notes.txt", "node.js"
+  // "notes.txt", "node.js", "cache.internal", "README.md": a period between letters, with no space on either side and
+  // a small letter after it, joins the parts of a file, a host or a module path; a new sentence takes a capital.
   if (EstExactement(n, u".")) {
     return !EstPointInitial(n) && !Est(suivant, Propriete::FileFormat) && Connu(suivant) &&
-           suivant->DonneLongueur() > 1 && (Connu(precedent) || !Est(suivant, ClasseCasse::Minuscules)) &&
+           suivant->DonneLongueur() > 1 && !(n->EstCollayAuPrecedent() && Est(suivant, ClasseCasse::Minuscules)) &&
            !(suivant->EstCollayAuSuivant() && EstUnDesSignes(Suivant(suivant), u"/(.") &&
              CollayADroite(Suivant(suivant))) &&
            !(EstExactement(Precedent(n, 2), u".") && precedent->EstCollayAuPrecedent());

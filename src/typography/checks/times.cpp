@@ -1,7 +1,9 @@
 // Times of day: impossible ones, the 12-hour form, the separator, and the space before "am" and "pm".
+#include "platform/core/text/sentence_cell.h"
 #include "platform/core/text/string_tests.h"
 #include "rules/library/shared/quantities.h"
 #include "sentence/predicates/queries.h"
+#include "sentence/reading.h"
 #include "typography/checks/checks.h"
 
 namespace parlix::typo {
@@ -105,6 +107,35 @@ ChaineN DonneIndicateurPeriode(const NoeudEN* n, bool matin) {
   return AvecPeriode(indicateur, matin);
 }
 
+// "at 5 pm", "9.30 a.m.": the text writes times of day with the period of the day.
+bool EcritUneHeureSur12Heures(Vue texte) {
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    if (!UniCaractere::EstChiffre(texte[i])) continue;
+    std::size_t j = i + 1;
+    while (j < texte.size() && (UniCaractere::EstChiffre(texte[j]) || texte[j] == u':' || texte[j] == u'.')) ++j;
+    while (j < texte.size() && UniCaractere::EstBlanc(texte[j])) ++j;
+    const Vue reste = texte.substr(j);
+    for (const Vue indicateur : {u"a.m", u"p.m", u"am", u"pm"}) {
+      if (!CommencePar(reste, indicateur, Malgray::Casse)) continue;
+      if (reste.size() == indicateur.size() || !UniCaractere::EstLettre(reste[indicateur.size()])) return true;
+    }
+    i = j;
+  }
+  return false;
+}
+
+// "The backup runs at 06:00 UTC.", "Disk usage peaked at 14:30.": a text that writes its times on the 24-hour clock
+// and none with "am" or "pm" keeps its own convention; only one that mixes the two is brought to the 12-hour form.
+bool TexteEcritSur12Heures(const NoeudEN* n) {
+  const CellulePhrase* cellule = n->DonneHypothese()->DonneCellulePhrase();
+  if (!cellule) return true;
+  while (cellule->DonneCellulePrecedente()) cellule = cellule->DonneCellulePrecedente();
+  for (; cellule; cellule = cellule->DonneCelluleSuivante()) {
+    if (EcritUneHeureSur12Heures(cellule->DonneTexteOrigAnalyse())) return true;
+  }
+  return false;
+}
+
 class VerificateurHeure {
  public:
   VerificateurHeure(EvaluationHypothese& evaluation, const NoeudEN* n)
@@ -168,7 +199,7 @@ class VerificateurHeure {
 
   bool VerifieFormat12Heures() {
     if (ReglagesCourants().Heures24() || h_.separateur == u'h' || !h_.indicateur.empty()) return false;
-    if (h_.chiffres.size() != 2 || !h_.EstSur24Heures()) return false;
+    if (h_.chiffres.size() != 2 || !h_.EstSur24Heures() || !TexteEcritSur12Heures(n_)) return false;
     return Corrige(Sur12Heures(), u"According to your settings, the time should be expressed in the 12-hour format.");
   }
 

@@ -106,7 +106,7 @@ bool GentilayEnMinusculesDevantEtreMajusculisay(const NoeudEN* n) {
   if (Est(n, {Mot::Alpine, Mot::Maritime, Mot::Sherpa, Mot::Afghan, Mot::Bolognese, Mot::Dalmatian, Mot::BohemianNoun,
               Mot::Bohemian, Mot::Spartan}))
     return false;
-  if (Est(n, u"roman") && Est(Suivant(n), u"type")) return false;
+  if (MinusculeGardeeParLeSens(n)) return false;
   return !(n->PeutAvoirPropriete(Propriete::MinOK) || n->PeutAvoirPropriete(Propriete::MajOK)) || DansPhrase(n);
 }
 

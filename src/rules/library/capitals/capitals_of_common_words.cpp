@@ -350,8 +350,14 @@ bool EstDansUnTitreDOeuvre(const NoeudEN* n) {
 
 }  // namespace
 
+// "Sooner football", "Seldom Records": an adverb qualifies no noun; with its capital, before one, it is a name.
+bool EstAdverbeDevantUnNom(const NoeudEN* n) {
+  return Est(n, {Tag::RB, Tag::RBR, Tag::RBS}) && Est(Suivant(n), {Tag::NN, Tag::NNS});
+}
+
 bool MotAvecMajInitDevantEtreMin(const NoeudEN* n) {
-  if (!Est(n, ClasseCasse::Initiale) || !Connu(n) || n->EstCorrige() || n->DonneHypothese()->EstEnMajuscules())
+  if (!Est(n, ClasseCasse::Initiale) || !Connu(n) || n->EstCorrige() || n->DonneHypothese()->EstEnMajuscules() ||
+      EstAdverbeDevantUnNom(n))
     return false;
   return !MotAdmetLaMajuscule(n) && !PeutCommencerUnEnonce(n) && !EstUneLettre(n) && !EstDansUnNomDePersonne(n) &&
          !EstDansUneReference(n) && !EstDansUnTitreDOeuvre(n) && !AUnVoisinDansLeMemeNom(n) &&
@@ -362,7 +368,7 @@ bool SeuleMajusculeInattendue(const NoeudEN* n) {
   const auto inattendue = [](const NoeudEN* mot) {
     return Est(mot, ClasseCasse::Initiale) && !LemmeCommenceParMaj(mot) && !Est(mot, Categorie::NP) && !Est(mot, u"I");
   };
-  if (!n || Autour(n, inattendue)) return false;
+  if (!n || Autour(n, inattendue) || EstAdverbeDevantUnNom(n)) return false;
   const CellulePhrase* cellule = n->DonneHypothese()->DonneCellulePhrase();
   return !Nom(n) || !cellule || cellule->FrequenceChaineDansNPsPotentiels(MotDe(n)) < 2;
 }

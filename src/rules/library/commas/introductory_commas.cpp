@@ -76,6 +76,11 @@ bool OuvreLaPrincipale(const NoeudEN* tete, const NoeudEN* suivant) {
     if (tete->DonneDernierDescendant() == Precedent(suivant) &&
         Ascendant(tete, [verbe](const NoeudEN* a) { return a == verbe; }))
       return DernierVerbeFini(verbe);
+    // "If I am lucky I would apply": the main clause hung under the predicate of the opening one, which, being no
+    // verb, cannot take a clause as its complement.
+    if (Mere(verbe) == tete && !Verbe(tete) && !VerbeSelonCateg(tete) && tete->EstAvant(suivant) &&
+        SujetNominatif(suivant) && suivant == sujet)
+      return DernierVerbeFini(verbe);
     return ClauseCommenceA(sujet, suivant);
   }
   return Est(suivant, Tag::VB) && !Mere(suivant) && Mere(tete) == suivant &&
@@ -156,7 +161,12 @@ bool DernierMotSyntagmeAdverbialEnDebutPhraseNonSuiviDeVirg(const NoeudEN* n) {
   // "When the marketing sales representative calls": two nouns in a row may be a compound that the parser cut.
   if (UnDe(Tag::NN, Tag::NNS)(n) && UnDe(Tag::NN, Tag::NNS)(suivant)) return false;
   // A clause, not a mere phrase: "After promotion to Captain in 1994 he was" may go without its comma.
-  if (!ADroite(premier, UnDe(VerbeConjuguay, Tag::VBG), Distance(premier, n))) return false;
+  // "After a while we left": a short phrase still ends at a subject that can only start the clause.
+  // "After promotion to Captain in 1994 he was" names a date, and goes without its comma.
+  constexpr int kPhraseCourte = 4;
+  const bool phraseDeTemps = (Est(premier, Mot::After) || Est(premier, Mot::Before)) && SujetNominatif(suivant) &&
+                             Distance(premier, n) <= kPhraseCourte && !Entre(premier, suivant, CardinalArabe);
+  if (!phraseDeTemps && !ADroite(premier, UnDe(VerbeConjuguay, Tag::VBG), Distance(premier, n))) return false;
   // "After that today we": an adverb of time still belongs to the opening phrase.
   if (premier->EstPrepSelonCateg() && Adv(suivant) && Est(suivant, Propriete::Quand)) return false;
   if (AsYouKnow(premier) || Est(Precedent(n), Mot::Tell)) return false;

@@ -76,7 +76,18 @@ bool TrouveFuturOuShallDansPropositionPrincipale(const NoeudEN* n) {
   for (const NoeudEN* a = Mere(n); a; a = a->DonneMere()) {
     if (AuxFuturOuShallPasDansClauseIfWhenUnless(a) || Soeur(a, AuxFuturOuShallPasDansClauseIfWhenUnless)) return true;
   }
-  return false;
+  // "Even if the bus will be late, we will go.": the parser may hang the main clause, after its comma, under the
+  // predicate of the conditional one.
+  const NoeudEN* tete = Mere(n);
+  const NoeudEN* principale =
+      tete ? Descendant(tete,
+                        [n, tete](const NoeudEN* d) {
+                          return Mere(d) == tete && Est(d, Relation::parataxis) && Entre(n, d, &NoeudEN::EstVirgule);
+                        })
+           : nullptr;
+  return principale && Descendant(principale, [principale](const NoeudEN* d) {
+           return Mere(d) == principale && AuxFuturOuShallPasDansClauseIfWhenUnless(d);
+         });
 }
 
 bool VerbeDEtatNonAmbiguGerondif(const NoeudEN* n) { return Est(n, Propriete::VerbeDEtatNonAmbigu) && Gerondif(n); }

@@ -69,10 +69,19 @@ bool DansPhraseCommencantParParenthese(const NoeudEN* n) {
 // The word before may be an abbreviation the dictionary does not know: short, in small letters, ending with a
 // consonant ("approx", "dept").
 // consonant ("approx", "dept"), or a short one with a capital ("Va", "Jan"). A figure may be written so too: "6.".
+// "Springfield, Ill.,", "Salem, Mass.,": after a place and its comma, a capitalised word is the abbreviation of a
+// state, whatever common word it spells.
+bool EstEtatAbrege(const NoeudEN* mot) {
+  const NoeudEN* virgule = Precedent(mot);
+  return Est(mot, ClasseCasse::Initiale) && Longueur(MotDe(mot)) <= 5 && Virgule(virgule) &&
+         Est(Precedent(virgule), {ClasseCasse::Initiale, ClasseCasse::InitialePhrase});
+}
+
 bool PasAbreviatif(const NoeudEN* n) {
   if (!n) return false;
   const NoeudEN* precedent = Precedent(n);
   if (!precedent || CardinalArabe(precedent)) return !precedent;
+  if (EstEtatAbrege(precedent)) return false;
   if (Connu(precedent)) return true;
   const int longueur = Longueur(MotDe(precedent));
   if (CommenceParMaj(precedent)) return longueur > 3;

@@ -84,18 +84,59 @@ bool PropositionPrincipaleAvant(const NoeudEN* virgule) {
           PronomPersonnelSujet(premier));
 }
 
+// "…, the roads were empty.", "…, this is a big city.", "…, there are many parks.": a noun phrase that opens with
+// its determiner, and the tensed verb whose subject it is.
+const NoeudEN* VerbeApresGroupeSujet(const NoeudEN* debut) {
+  constexpr int kLongueurMaximale = 4;
+  if (!Est(debut, ClasseCasse::Minuscules)) return nullptr;
+  // "…to farm, there were few materials, and harsh weather…": the last clause of a series takes the conjunction.
+  if (ADroite(debut, [](const NoeudEN* mot) { return Virgule(mot) && ConjonctionCoordination(Suivant(mot)); }))
+    return nullptr;
+  if (Est(debut, {u"this", u"there"})) {
+    const NoeudEN* verbe = Suivant(debut);
+    return Est(verbe, {u"is", u"was", u"are", u"were"}) ? verbe : nullptr;
+  }
+  if (!Est(debut, {u"the", u"my", u"our", u"his", u"her", u"their", u"your", u"its"})) return nullptr;
+  // Edited prose sets noun-phrase clauses side by side in series and comparisons ("the light represents the Sun,
+  // and…"); only a short first clause opened by a subject pronoun is surely a sentence of its own.
+  constexpr int kPremiereCourte = 6;
+  const NoeudEN* virgule = Precedent(debut);
+  if (!PronomPersonnelSujet(virgule->DonnePremierNoeudPhrase()) || virgule->DonneIndice() > kPremiereCourte)
+    return nullptr;
+  // "We knew then, the court was…": what follows is the object of a verb of thought.
+  if (AGauche(virgule, UnDe(Mot::Know, Mot::Think, u"knew", u"thought", u"believe", u"believed", u"realized",
+                            u"realised", u"felt", u"feel")))
+    return nullptr;
+  const NoeudEN* verbe = ADroite(debut, VerbeConjugueSelonTag, kLongueurMaximale);
+  if (!verbe) return nullptr;
+  const NoeudEN* nom = Precedent(verbe);
+  // "…, the more we read" compares; "…, the man who called is" puts a clause inside the subject.
+  if (nom == debut || !UnDe(Tag::NN, Tag::NNS, Tag::NNP)(nom) || !Est(nom, {Relation::nsubj, Relation::nsubjpass}) ||
+      !(Mere(nom) == verbe || (Est(verbe, {Relation::cop, Relation::aux}) && Mere(nom) == Mere(verbe))) ||
+      !TousEntre(debut, verbe, DansSN) || Entre(debut, verbe, Ponctuation))
+    return nullptr;
+  return verbe;
+}
+
 // A subject pronoun, and its verb, right after the comma: "…, we went home."
 bool PropositionApres(const NoeudEN* mot) {
   const bool minuscule = Est(mot, ClasseCasse::Minuscules) || EstExactement(mot, u"I");
-  if (!Est(mot, {u"I", u"he", u"she", u"we", u"they", u"it"}) || !minuscule) return false;
-  const NoeudEN* verbe = VerbeApresSujet(mot);
+  if (!minuscule) return false;
+  const NoeudEN* verbe =
+      Est(mot, {u"I", u"he", u"she", u"we", u"they", u"it"}) ? VerbeApresSujet(mot) : VerbeApresGroupeSujet(mot);
   return verbe && !Incise(verbe);
 }
 
 // Fiction runs clauses together on purpose in dialogue and in series: "I came, I saw, I conquered."
 bool DansDialogueOuSerie(const NoeudEN* virgule) {
   if (Autour(virgule, &NoeudEN::EstGuillemet)) return true;
-  const auto autreVirgule = [](const NoeudEN* mot) { return Virgule(mot) && PropositionApres(Suivant(mot)); };
+  // "A firm can hire workers, it can buy carts, or it can buy robots": the last clause of a series comes after "and"
+  // or "or".
+  const auto autreVirgule = [](const NoeudEN* mot) {
+    const NoeudEN* apres = Suivant(mot);
+    return Virgule(mot) &&
+           (PropositionApres(apres) || (Est(apres, {u"and", u"or"}) && PropositionApres(Suivant(apres))));
+  };
   return Autour(virgule, autreVirgule) != nullptr;
 }
 
@@ -119,7 +160,11 @@ bool HoweverOuMoreoverDansRunOnSentence(const NoeudEN* n) {
   if (!Virgule(virgule) || !PropositionPrincipaleAvant(virgule) || Autour(n, &NoeudEN::EstGuillemet)) return false;
   const NoeudEN* sujet = Virgule(Suivant(n)) ? Suivant(n, 2) : Suivant(n);
   // "…suffragists, however, who had…", "…meant, however, that…": the adverb sits inside one clause.
-  if (ConjSubOuPronomRel(sujet) || That(sujet) || MotQuestion(sujet) || Verbe(Precedent(virgule))) return false;
+  // A verb before the comma may still want its object ("He added, however, the…"); a participle ends its clause:
+  // "The shop was closed, however we…".
+  const NoeudEN* avant = Precedent(virgule);
+  if (ConjSubOuPronomRel(sujet) || That(sujet) || MotQuestion(sujet) || (Verbe(avant) && !Est(avant, Tag::VBN)))
+    return false;
   if (PronomPersonnelSujet(sujet)) return VerbeApresSujet(sujet) && !ADroite(sujet, Virgule);
   // "…, however the roads were empty": a noun phrase and its verb.
   const NoeudEN* verbe = ADroite(n, VerbeConjugueSelonTag, 5);

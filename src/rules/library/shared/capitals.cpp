@@ -160,6 +160,13 @@ bool ModeleDeLanguePrefereTeteDevant(const NoeudEN* tete, const NoeudEN* mot) {
                        Joins({AvecMajusculeInitiale(MotDe(mot)), u" ", MotDe(tete)}), kMargeOrdre);
 }
 
+bool MinusculeGardeeParLeSens(const NoeudEN* n) {
+  if (!n || n->DonneClasseCasse() != ClasseCasse::Minuscules) return false;
+  if (Est(n, u"roman")) return Est(Suivant(n), u"type");
+  // "delphic" (cryptic) and "nazi" (authoritarian): the word alerts name both senses.
+  return Est(n, {u"delphic", u"nazi", u"nazis"});
+}
+
 void EnregistreMajuscules(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, AbrevPPEnMaj, CommenceParMajPasDebPhr, NomOuAdjCommenceParMaj, LemmeCommenceParMaj,
              MotAvecMajSurFormeCanonique, MotEnMajDevantEtreMinusculeApresTraitUnion, PrefixeEnMajusculeAMinusculiser,

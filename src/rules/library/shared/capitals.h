@@ -50,4 +50,11 @@ bool ModeleDeLanguePrefereMinusculeSurDeuxiemeMot(const NoeudEN* n);
 bool ModeleDeLanguePrefereMinusculeSurLesDeuxMots(const NoeudEN* n);
 bool ModeleDeLanguePrefereTeteDevant(const NoeudEN* tete, const NoeudEN* mot);
 
+// ---- Lower case kept by the sense ----
+
+// "Set it in roman type", "a delphic answer": a lower-case word that one of its senses keeps in lower case, where its
+// capitalised homograph is a name. The spelling suggestions ask it before proposing the capital: the capital rules
+// and the word alerts decide.
+bool MinusculeGardeeParLeSens(const NoeudEN* n);
+
 }  // namespace parlix
