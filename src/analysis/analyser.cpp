@@ -116,14 +116,10 @@ void AnalyseurEN::DebuteSegment(CtrlCorr* controle, const Segment* segment) {
   initiale_ = lectures_.emplace_back(std::make_unique<Hypothese>(this, segment->DonneTexteIncluantFilles())).get();
 }
 
-// The sentence starts with its first letter, which may lie in a passage in brackets.
+// The sentence starts with its first letter: no letter of the cell stands before the segment. A segment is read with
+// the passages in brackets that it holds, so "(the cat sleeps.)" starts its sentence too.
 bool AnalyseurEN::ContientLeDebutDePhrase() const {
-  const auto lettreAvant = [this](int position) {
-    return chaineling::ContientUneLettre(SousVue(cellule_->DonneTexteOrigAnalyse(), 0, position));
-  };
-  if (decalage_ > 0) return !lettreAvant(decalage_);
-  const Segment* fille = segment_->PretePremiereFille();
-  return !fille || lettreAvant(cellule_->DebutJetonDansTexteOrigAnalyse(fille->DonnePremierJeton()));
+  return !chaineling::ContientUneLettre(SousVue(cellule_->DonneTexteOrigAnalyse(), 0, decalage_));
 }
 
 bool AnalyseurEN::TrouveFauteDOrthographe() {

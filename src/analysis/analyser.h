@@ -104,6 +104,7 @@ class AnalyseurEN final : public AnalyseurAbs {
   // final_pass.cpp
   void AppliquePasseFinale();
   Hypothese* AppliqueUneCorrectionFinale(const Hypothese& lecture, std::unordered_set<Vue>& textes);
+  Hypothese* AttribueAUneRegle(Hypothese* lecture);
   Evaluations CreeEvaluations();
   void EvalueHypotheses(Evaluations& evaluations);
   void VerifieTypographieResultats(Evaluations& evaluations, std::unique_ptr<EvaluationHypothese>& initiale);

@@ -13,6 +13,11 @@ namespace {
 // Two rules may lengthen the text in turn for ever. No sentence needs more sure corrections than this and its words.
 constexpr int kNbCorrectionsFinalesEnPlus = 4;
 
+bool EstStatistique(GenreGenerateur genre) {
+  return genre == GenreGenerateur::Article || genre == GenreGenerateur::Prep ||
+         genre == GenreGenerateur::PrepSuperflue || genre == GenreGenerateur::PrepManquante;
+}
+
 void VerifieTypographieEvaluation(EvaluationHypothese& evaluation) {
   VerifieTypographie(evaluation, *evaluation.hypothese);
   VerifieEspacement(evaluation, *evaluation.hypothese);
@@ -25,6 +30,7 @@ void AnalyseurEN::AppliquePasseFinale() {
   passe_ = Passe::Finale;
   std::vector<Hypothese*> corrigees;
   for (Hypothese* lecture : faisceau_) {
+    lecture = AttribueAUneRegle(lecture);
     std::unordered_set<Vue> textes = {lecture->DonneTexte()};
     for (int reste = initiale_->DonneNbNoeuds() + kNbCorrectionsFinalesEnPlus; reste > 0 && gAnalyseurEnMarche;
          --reste) {
@@ -57,6 +63,27 @@ Hypothese* AnalyseurEN::AppliqueUneCorrectionFinale(const Hypothese& lecture, st
     }
   }
   return nullptr;
+}
+
+// A rule that makes the change that a classifier made says better why: "consists on" becomes "consists of" by the
+// rule of "consist of", not as the likelier preposition. Its reading takes the place and the score of the other.
+Hypothese* AnalyseurEN::AttribueAUneRegle(Hypothese* lecture) {
+  const Hypothese* parent = lecture->DonneParent();
+  if (!parent || !EstStatistique(lecture->DonneCorrection().genre)) return lecture;
+  const FenetreRecherche fenetre{0, initiale_->DonneTexte().Longueur(), true};
+  const ListeNoeuds noeuds = parent->DonneNoeudsNonExclus();
+  for (const auto& generateur : generateurs_) {
+    if (!ParticipeALaPasse(generateur->DonneGenre(), passe_)) continue;
+    ListeHypotheses derivees;
+    generateur->Genere(*parent, derivees, fenetre, noeuds);
+    for (auto& nouvelle : derivees) {
+      if (nouvelle->DonneTexte() != lecture->DonneTexte()) continue;
+      Hypothese* derivee = lectures_.emplace_back(std::move(nouvelle)).get();
+      derivee->MetsScore(lecture->DonneScore());
+      return derivee;
+    }
+  }
+  return lecture;
 }
 
 AnalyseurEN::Evaluations AnalyseurEN::CreeEvaluations() {

@@ -49,10 +49,17 @@ bool EstDansParentheseOuvrante(const NoeudEN* n) {
          jetons->DonneDebutJumeau() < n->DonneHypothese()->DonneHypotheseInitiale()->DonneTexte().Longueur() - 1;
 }
 
+// "mr." is in lower case: the full stop of an abbreviation does not count.
+bool EstEnMinuscules(const NoeudEN* n) {
+  const Vue mot = n->DonneMot();
+  if (!mot.ends_with(u'.') || mot.size() < 2) return Est(n, ClasseCasse::Minuscules);
+  return DonneClasseCasseMot(mot.substr(0, mot.size() - 1)) == ClasseCasse::Minuscules;
+}
+
 bool DoitPrendreMajuscule(const NoeudEN* n) {
   const char16_t initiale = PremierCar(MotDe(n));
   const bool latine = UniCaractere::EstVoyelle(initiale) || UniCaractere::EstConsonne(initiale);
-  if (!Est(n, ClasseCasse::Minuscules) || !latine || EstExactement(n, u"i")) return false;
+  if (!EstEnMinuscules(n) || !latine || EstExactement(n, u"i")) return false;
   if (!Connu(n)) return false;  // a command or a variable keeps its case
   const bool numeroDeListe = (n->DonneLongueur() == 1 || CardinalRomain(n)) && !Suivant(n, 2);  // "iv."
   const bool mesure = Est(Precedent(n), &NoeudEN::EstTraitDUnion) && Est(Precedent(n, 2), Categorie::Number) &&

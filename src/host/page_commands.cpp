@@ -51,6 +51,9 @@ class LookUp {
   }
 
   bool FoundAny() const { return !entries_.empty(); }
+  bool IsKnown() const { return isKnown_; }
+  // Shown as XML only, and still reported as a word that the dictionary lacks.
+  void SetUnknownWordPage(ChaineN page) { unknownWordPage_ = std::move(page); }
 
   // `missing` names what a known word lacks.
   int Print(const std::string& missing) const {
@@ -59,6 +62,7 @@ class LookUp {
       for (const Pages& pages : entries_) {
         for (const ChaineN& page : pages) std::cout << VersUtf8(page);
       }
+      if (!FoundAny()) std::cout << VersUtf8(unknownWordPage_);
       std::cout << "</pages>\n";
     } else {
       for (const Pages& pages : entries_) {
@@ -88,6 +92,7 @@ class LookUp {
   bool asXml_;
   bool isKnown_ = false;
   std::vector<Pages> entries_;
+  ChaineN unknownWordPage_;
 };
 
 int Define(ParlixAbs& module, const Arguments& arguments) {
@@ -108,6 +113,10 @@ int Define(ParlixAbs& module, const Arguments& arguments) {
     if (!lookUp.FoundAny()) {
       if (const std::optional<ChaineN> phrase = PhraseDefinitions(queries, lookUp.Text())) lookUp.Add({*phrase});
     }
+  }
+  if (!lookUp.FoundAny() && !lookUp.IsKnown()) {
+    const MotResultat unknown = queries.CreeMotResultatPourChaineEtCategorie(lookUp.Text(), 0);
+    lookUp.SetUnknownWordPage(queries.CreeGenerateurDef(*unknown, {}, {})->DonneHTMLDef());
   }
   return lookUp.Print("definition");
 }

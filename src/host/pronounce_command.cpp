@@ -197,14 +197,15 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
   if (sounds.empty())
     sounds = Find(module, word, rdico::MalgrayVariante | rdico::MalgrayCasse | rdico::MalgrayAccent, withRhymes);
   if (sounds.empty()) sounds = Derive(module, word);
-  if (sounds.empty()) {
-    PrintError("no pronunciation is known for '" + arguments.Text("word") + "'");
-    return kExitFindings;
-  }
+  // A reader of the XML gets a document whether or not anything was found.
   const bool xml = arguments.Has("--xml");
   if (xml) PrintLine("<pronunciations>");
   for (const Pronunciation& sound : sounds) xml ? PrintAsXml(sound) : PrintAsText(sound);
   if (xml) PrintLine("</pronunciations>");
+  if (sounds.empty()) {
+    PrintError("no pronunciation is known for '" + arguments.Text("word") + "'");
+    return kExitFindings;
+  }
   return kExitSuccess;
 }
 

@@ -27,14 +27,27 @@ constexpr int kAnySense = rdico::PaireNoFormeNoMot::kTousLesSens;
 struct ListOption {
   Option option;
   ListeMotsResultat (InterfaceAnalexImpl::*list)(Vue, int) const;
+  bool isCounted;  // all the words are found, so that a shortened list can say how many there are
 };
 
 constexpr ListOption kLists[] = {
-    {Value("--complete", "Words that begin with this text"), &InterfaceAnalexImpl::DonnePropositions},
-    {Value("--near", "Words that this may be a misspelling of"), &InterfaceAnalexImpl::DonneListeMotsProches},
-    {Value("--anagram", "Words made of these letters"), &InterfaceAnalexImpl::DonneListeAnagrammes},
-    {Value("--pattern", "Words that fit: ? is one character, * any number"), &InterfaceAnalexImpl::DonneListeJokers},
+    {Value("--complete", "Words that begin with this text"), &InterfaceAnalexImpl::DonnePropositions, false},
+    {Value("--near", "Words that this may be a misspelling of"), &InterfaceAnalexImpl::DonneListeMotsProches, false},
+    {Value("--anagram", "Words made of these letters"), &InterfaceAnalexImpl::DonneListeAnagrammes, true},
+    {Value("--pattern", "Words that fit: ? is one character, * any number"), &InterfaceAnalexImpl::DonneListeJokers,
+     true},
 };
+
+// How far a rhyme may be shortened, sound by sound from its start, once some words rhyme; by default as far as it goes.
+struct RhymeSettings {
+  int leastSounds = dicophono::kRimeParfaite;
+  int mostForms = 0;
+};
+
+constexpr Option kRhymeSounds =
+    Value("--rhyme-sounds", "With --rhyme: once words are found, keep at least this many sounds of the rhyme", "N");
+constexpr Option kRhymeForms =
+    Value("--rhyme-forms", "With --rhyme: leave out the words of a step that adds more than this many", "N");
 
 struct CriterionOption {
   Option option;
@@ -93,8 +106,8 @@ void CheckValue(const CriterionOption& option, Vue value, const rdico::Interface
 
 // "!noun", "<=5"
 CritereRechercheAvancee ParseTerm(const CriterionOption& option, Vue text,
-                                  const rdico::InterfaceRechercheDico& dictionary) {
-  rdico::CritereSimpleRechercheAvancee term{option.criterion, option.plain, text, dicophono::kRimeParfaite};
+                                  const rdico::InterfaceRechercheDico& dictionary, const RhymeSettings& rhyme) {
+  rdico::CritereSimpleRechercheAvancee term{option.criterion, option.plain, text, rhyme.leastSounds, rhyme.mostForms};
   constexpr std::pair<Vue, Operateur> kSigns[] = {{u"<=", Operateur::AuPlus},
                                                   {u">=", Operateur::AuMoins},
                                                   {u"<", Operateur::Inferieur},
@@ -123,12 +136,20 @@ CritereRechercheAvancee ParseTerm(const CriterionOption& option, Vue text,
 // All the options must hold; a comma separates the alternatives of one.
 std::vector<CritereRechercheAvancee> ParseCriteria(const Arguments& arguments,
                                                    const rdico::InterfaceRechercheDico& dictionary) {
+  constexpr int kMostRhymeSetting = 1000;
+  const RhymeSettings rhyme{arguments.Has(kRhymeSounds.name)
+                                ? arguments.Number(kRhymeSounds.name, 0, 1, kMostRhymeSetting)
+                                : dicophono::kRimeParfaite,
+                            arguments.Number(kRhymeForms.name, 0, 0, kMostRhymeSetting)};
+  if ((arguments.Has(kRhymeSounds.name) || arguments.Has(kRhymeForms.name)) && !arguments.Has("--rhyme"))
+    throw std::runtime_error("--rhyme-sounds and --rhyme-forms go with --rhyme");
   std::vector<CritereRechercheAvancee> criteria;
   for (const CriterionOption& option : kCriteria) {
     for (const std::string& given : arguments.Texts(option.option.name)) {
       const ChaineN text = DepuisUtf8(given);
       std::vector<CritereRechercheAvancee> alternatives;
-      for (Vue term : Jetonise(text, u',')) alternatives.push_back(ParseTerm(option, SansBlancs(term), dictionary));
+      for (Vue term : Jetonise(text, u','))
+        alternatives.push_back(ParseTerm(option, SansBlancs(term), dictionary, rhyme));
       criteria.emplace_back(CritereRechercheAvancee::Sorte::Ou, std::move(alternatives));
     }
   }
@@ -142,13 +163,16 @@ ChaineN Summary(const InterfaceAnalexImpl& queries, const MotResultatImpl& word,
          queries.DonneResumePourMotEtOuvrage(word, eTypeDictionnaire::Definitions, static_cast<std::uint8_t>(sense));
 }
 
-// What made the word match, beyond its spelling and its category.
+// What made the word match, beyond its spelling and its category. A value that several senses or categories matched
+// ("kick" in a definition of the noun and of the verb "football") is given once.
 ChaineN Details(const rdico::MotRechercheAvancee& word) {
   using enum rdico::eTypeIdentValDynamique;
   ChaineN details;
+  std::set<ChaineN> given;
   for (const auto& value : word.DonneValeursRechercheAvancee()) {
-    details += u"\t" + value.texte;
-    if (!value.rime.empty()) details += u"\t-" + value.rime;  // which rhyme it was found by
+    ChaineN detail = u"\t" + value.texte;
+    if (!value.rime.empty()) detail += u"\t-" + value.rime;  // which rhyme it was found by
+    if (given.insert(detail).second) details += detail;
   }
   for (const auto kind : {Domaines, NiveauxDeLangue}) {
     for (const auto& value : word.DonneValeurDynamique(kind)) details += u"\t" + value.second;
@@ -161,6 +185,10 @@ auto Rank(const rdico::MotRechercheAvancee& word) {
   const rdico::InfoFormeDico& form = *word.DonneForme();
   const bool isLaterSense = form.DonneNoSens() != 0 && form.DonneNoSens() != kAnySense;
   return std::tuple(isLaterSense, -form.DonneFrequence(), ~form.DonnePertinence());
+}
+
+void SayIfShortened(std::size_t shown, std::size_t found) {
+  if (found > shown) PrintError(fmt::format("{} of {} words; --limit N shows more, --limit 0 all", shown, found));
 }
 
 std::vector<ChaineN> SearchByCriteria(const InterfaceAnalexImpl& queries, const CritereRechercheAvancee& request,
@@ -177,9 +205,7 @@ std::vector<ChaineN> SearchByCriteria(const InterfaceAnalexImpl& queries, const 
     lines.push_back(Joins({form->DonneForme(), u"\t", category, Details(*word)}));
     if (withSummaries) lines.back() += Summary(queries, *queries.CreeMotResultatPourForme(form), form->DonneNoSens());
   }
-  if (std::ssize(shown) > std::ssize(lines)) {
-    PrintError(fmt::format("{} of {} words; --limit N shows more, --limit 0 all", lines.size(), shown.size()));
-  }
+  SayIfShortened(lines.size(), shown.size());
   return lines;
 }
 
@@ -195,11 +221,14 @@ std::vector<ChaineN> Search(const InterfaceAnalexImpl& queries, const Arguments&
     return SearchByCriteria(queries, {CritereRechercheAvancee::Sorte::Et, std::move(criteria)}, limit, withSummaries);
 
   const ListOption& list = *std::find_if(std::begin(kLists), std::end(kLists), isGiven);
+  const ListeMotsResultat words = (queries.*list.list)(arguments.Word(list.option.name), list.isCounted ? 0 : limit);
   std::vector<ChaineN> lines;
-  for (const MotResultat& word : (queries.*list.list)(arguments.Word(list.option.name), limit)) {
+  for (const MotResultat& word : words) {
+    if (limit > 0 && std::ssize(lines) >= limit) break;
     lines.push_back(Joins({word->ChaineMot(), u"\t", word->ChaineCateg()}));
     if (withSummaries) lines.back() += Summary(queries, *word);
   }
+  SayIfShortened(lines.size(), words.size());
   return lines;
 }
 
@@ -216,6 +245,8 @@ std::vector<Option> Options() {
   std::vector<Option> options;
   for (const ListOption& list : kLists) options.push_back(list.option);
   for (const CriterionOption& criterion : kCriteria) options.push_back(criterion.option);
+  options.push_back(kRhymeSounds);
+  options.push_back(kRhymeForms);
   options.push_back(Flag("--summaries", "Add a short definition to each word"));
   options.push_back(Value("--limit", "Show at most this many words (30; 0 for all)", "N"));
   return options;

@@ -159,6 +159,11 @@ void RemplisStructuresDicosPersoEN(StructuresDicosPerso& structures) {
   structures.AjoutLangue(LanguePerso::Anglais, Traduis("Anglais", "Langue possible au dico perso"));
   AjouteAttributs(structures);
   AjoutePanneauxEtCategories(structures);
+  // The elements of the inflected forms in an export and an import.
+  for (const Vue balise : {u"sing", u"plur", u"comparative", u"superlative", u"infinitive", u"third_person",
+                           u"past_participle", u"past_tense", u"progressive", u"masc", u"fem"}) {
+    structures.AjoutBaliseXML(u"flexions", ChaineN(balise));
+  }
 }
 
 int DonnePanneauGenre() { return gNoPanneauGenreEN; }

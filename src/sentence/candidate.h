@@ -41,6 +41,7 @@ enum class DrapeauCandidat : std::uint32_t {
   AvecRemplacement = 0x10,  // a typographic finding whose replacement is shown to the host
   SousChaine = 0x20,        // replaces only texteARemplacer inside the span
   SurTexteInitial = 0x40,   // a typographic finding on the text before any correction
+  Recouvrante = 0x80,       // once applied, the corrections inside its span are no longer reported
   Suppression = 0x100,
   Insertion = 0x200,
   EspacementFusionne = 0x400,  // a spacing correction merged over a group of nodes

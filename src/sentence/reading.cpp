@@ -241,7 +241,7 @@ void Hypothese::AjouteCorrections(std::vector<CorrectionCandidate>& liste) const
       const bool debutDedans = debut <= ancienne.debut && ancienne.debut < fin;
       const bool finDedans = debut < ancienne.fin && ancienne.fin <= fin;
       if (debutDedans && finDedans && ancienne.genre < GenreGenerateur::Typographie &&
-          correction_.remplacement.empty()) {
+          (correction_.remplacement.empty() || correction_.ADrapeau(DrapeauCandidat::Recouvrante))) {
         ancienne.MetsDrapeau(DrapeauCandidat::NonSignale);
       }
       if (debutDedans) {

@@ -638,7 +638,13 @@ TEST(Generators, Capitals) {
               {"along with their rate and anticipated cost."},
               {"to use for college expenses at the end of your term."},
               {"instead of an asterisk, type a question mark."},
-              {"the rate was high.", "The rate was high."}});
+              {"the rate was high.", "The rate was high."},
+              // A whole sentence in brackets starts its sentence; a bracket that opens a sentence's first words
+              // does not.
+              {"(the cat sleeps on the sofa.)", "(The cat sleeps on the sofa.)"},
+              {"(see above) is a note."},
+              // The full stop of an abbreviation leaves its word in lower case.
+              {"mr. Smith is here.", "Mr. Smith is here."}});
 }
 
 TEST(Generators, ArticlesAndPrepositionsHelpAWeakWriterOnly) {
@@ -652,6 +658,20 @@ TEST(Generators, ArticlesAndPrepositionsHelpAWeakWriterOnly) {
   }
   const ReglageTemporaire elevee(Cle::Habilete, HabileteAuteur::Elevee);
   EXPECT_EQ(Corrige(cas[0].ecrit), cas[0].ecrit);
+}
+
+// In capitals inside a sentence, a preposition's spelling is a label's: "the ON state".
+TEST(Generators, PrepositionsInCapitalsAreLabels) {
+  const ReglageTemporaire faible(Cle::Habilete, HabileteAuteur::Faible);
+  for (const char* texte : {"We built phase-locked ON cells for the trial.", "Switch the lamp to its OFF position."})
+    EXPECT_EQ(Corrige(texte), texte);
+}
+
+// A preposition that the classifier replaces is not reported again by the rule that mends the same word.
+TEST(Generators, AReplacedPrepositionIsReportedOnce) {
+  const ReglageTemporaire faible(Cle::Habilete, HabileteAuteur::Faible);
+  EXPECT_THAT(Codes("It depends of the weather."), ::testing::SizeIs(1));
+  EXPECT_EQ(Corrige("It depends of the weather."), "It depends on the weather.");
 }
 
 TEST(Generators, UsageLabelsAreAlerts) {

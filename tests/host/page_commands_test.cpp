@@ -17,6 +17,7 @@ TEST(PageCommands, ShowAWordOrSayWhyNot) {
   } cas[] = {
       {"define bank", 0, {"bank, noun (countable)\n", "2. a financial institution", "Origin: ", "\nbank, verb\n"}},
       {"define 'kick the bucket'", 0, {"1. pass from physical life"}},
+      {"define 'carry the can'", 0, {"1. accept the unpleasant consequences"}},
       // A phrase that its first word's page lists, in any spacing, any form of that word, or with a word after it.
       {"define 'kick  the bucket'", 0, {"1. pass from physical life"}},
       {"define 'kicked the bucket'", 0, {"kick the bucket, phrase\n", "1. pass from physical life"}},
@@ -29,9 +30,14 @@ TEST(PageCommands, ShowAWordOrSayWhyNot) {
       {"conjugate was", 0, {"Present: am, are, is\n", "Past: was, were\n"}},
       {"conjugate go --full", 0, {"he/she/it has gone"}},
       {"conjugate can", 0, {"can, verb\n  No conjugation: the same form for every person\n", "Past: canned\n"}},
-      {"collocations want", 0, {"To-infinitive complement: want to know, "}},
+      {"collocations want", 0, {"Adjective modifier (to-infinitive): want to know, "}},
       {"collocations decision", 0, {"Direct object: make ", "With noun adjunct: court decision, "}},
       {"define recieve", 1, {"near spellings: receive"}},
+      {"define recieve --xml",
+       1,
+       {"<pages>\n<page ", "<entete ident=\"mot_inconnu\"",
+        "<vedette id=\"\" categorie=\"\" nom_categorie=\"\">recieve</"}},
+      {"pronounce 'AT&T' --xml", 1, {"<pronunciations>\n</pronunciations>\n"}},
       {"conjugate happy", 1, {"'happy' has no conjugation"}},
       {"synonyms '<b>' --xml", 1, {"<pages>\n</pages>\n"}},
       {"pronounce xqzzy", 1, {"no pronunciation is known for 'xqzzy'"}},

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "support/program.h"
 
 namespace parlix {
@@ -29,6 +31,7 @@ TEST(SearchCommand, RefusesUnknownValuesAndSaysWhenItCutTheList) {
       {"--category spaceship", "it takes noun, adjective, adverb, verb,"},
       {"--category '!verbb'", "does not know \"verbb\""},
       {"--region mars", "it takes canada, us, uk, oxford, all"},
+      {"--rhyme-sounds 2", "--rhyme-sounds and --rhyme-forms go with --rhyme"},
   };
   for (const auto& [arguments, erreur] : cas) {
     const auto resultat = ExecuteParlix("search " + arguments);
@@ -40,6 +43,24 @@ TEST(SearchCommand, RefusesUnknownValuesAndSaysWhenItCutTheList) {
   EXPECT_THAT(coupee.erreurs, ::testing::MatchesRegex(".*1 of [0-9]+ words; --limit N shows more.*"));
   EXPECT_THAT(ExecuteParlix("search --category noun --starts rhy --limit 0").erreurs,
               ::testing::Not(::testing::HasSubstr("of")));
+  EXPECT_THAT(ExecuteParlix("search --pattern 'c?t*' --limit 3").erreurs,
+              ::testing::MatchesRegex(".*3 of [0-9]+ words; --limit N shows more.*"));
+}
+
+TEST(SearchCommand, GivesEachMatchOnceAndRhymesAsFarAsAsked) {
+  // "football" is defined by "kick" as a noun and as a verb.
+  EXPECT_THAT(ExecuteParlix("search --defined-by kick --limit 0").sortie, ::testing::HasSubstr("football\tn.\tkick\n"));
+  const auto nombre = [](const std::string& arguments) {
+    const std::string sortie = ExecuteParlix("search --limit 0 --rhyme cat " + arguments).sortie;
+    return std::count(sortie.begin(), sortie.end(), '\n');
+  };
+  // By default the rhyme is shortened as far as it goes; it stops at a number of sounds once some words are found, or
+  // before a step that adds too many.
+  const auto toutes = nombre("");
+  EXPECT_GT(nombre("--rhyme-sounds 2"), 0);
+  EXPECT_LT(nombre("--rhyme-sounds 2"), toutes);
+  EXPECT_LT(nombre("--rhyme-forms 50"), toutes);
+  EXPECT_EQ(nombre("--rhyme-forms 5"), 0);
 }
 
 }  // namespace

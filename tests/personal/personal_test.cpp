@@ -7,8 +7,10 @@
 #include "module/parlix_en.h"
 #include "personal/entry.h"
 #include "personal/inflection.h"
+#include "personal/structures.h"
 #include "platform/core/dictionary/memory_search.h"
 #include "platform/core/personal/personal_dictionary.h"
+#include "platform/core/personal/structures.h"
 #include "platform/tools/exceptions.h"
 #include "platform/tools/system.h"
 #include "support/folders.h"
@@ -54,6 +56,19 @@ TEST(Personal, GuessesForms) {
       {"fix\tVerb\tpast_tense=fox", "fix fixes fox fixed fixing"},
   };
   for (const auto& [ligne, formes] : cas) EXPECT_EQ(Formes(Entree(ligne)), formes);
+}
+
+// An export names each inflected form by an element that the language registered for it.
+TEST(Personal, ExportsTheFormsUnderTheRegisteredElements) {
+  RemplisStructuresDicosPersoEN(StructuresDicosPerso::Partage());
+  const std::vector<ChaineN>& balises = StructuresDicosPerso::Partage().DonneBalisesXML(u"flexions");
+  ASSERT_EQ(balises.size(), 11u);
+  EXPECT_EQ(balises.front(), u"sing");
+  EXPECT_EQ(balises.back(), u"fem");
+  for (const char* ligne : {"box", "happy\tAdj", "try\tVerb", "Nadia\tPN"}) {
+    for (const FlexionExportee& flexion : Entree(ligne)->ExporteFlexionsXML())
+      EXPECT_THAT(balises, testing::Contains(ChaineN(flexion.balise))) << ligne;
+  }
 }
 
 TEST(Personal, GuessesCategories) {

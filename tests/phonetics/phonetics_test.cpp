@@ -26,15 +26,21 @@ class Phonetics : public testing::Test {
     return graphies;
   }
 
-  // The usual transcription in the compiled data.
-  static std::string Transcription(Vue mot, Categorie categorie) {
+  // The transcriptions shown in the compiled data, the usual one first.
+  static std::vector<std::string> Transcriptions(Vue mot, Categorie categorie) {
+    std::vector<std::string> transcriptions;
     for (const FormeDico& forme : ChercheFormes(mot)) {
       if (forme->DonneCategorie() != categorie) continue;
       for (const InfoPhonetisation& info : DonneIndexPhonetiqueEN().DonneInfosPhonetisation(forme->DonneNoMot(), mot)) {
-        if (DonneUtilitairePhonetiqueEN()->EstPhonetisationAAfficher(info)) return VersUtf8(info.phonetique);
+        if (DonneUtilitairePhonetiqueEN()->EstPhonetisationAAfficher(info))
+          transcriptions.push_back(VersUtf8(info.phonetique));
       }
     }
-    return {};
+    return transcriptions;
+  }
+  static std::string Transcription(Vue mot, Categorie categorie) {
+    const std::vector<std::string> transcriptions = Transcriptions(mot, categorie);
+    return transcriptions.empty() ? std::string() : transcriptions.front();
   }
 
   const ConvertisseurPhonetique& convertisseur = *DonneConvertisseurPhonetiqueAPA();
@@ -142,6 +148,26 @@ TEST_F(Phonetics, CompiledDataCoverTheDictionary) {
   PasseAuRoyaumeUni();
   EXPECT_EQ(Transcription(u"dancing", Categorie::Verb), "ˈdãn.sɪG");
   EXPECT_EQ(Transcription(u"tomatoes", Categorie::Noun), "təˈmã.toz");
+}
+
+// The source also lists weak forms, names spelt like common words and readings of other words; the data keep the
+// word's own.
+TEST_F(Phonetics, CompiledDataLeaveOutReadingsThatAreNotTheWords) {
+  const struct {
+    Vue mot;
+    Categorie categorie;
+    std::vector<std::string> attendues;
+  } cas[] = {
+      {u"good", Categorie::Adj, {"ˈgʊd"}},             // not its weak form /gɪd/
+      {u"fried", Categorie::Verb, {"ˈfrád"}},          // not the name /friːd/
+      {u"fried", Categorie::Adj, {"ˈfrád"}},           // spelt like the past of "fry"
+      {u"houses", Categorie::Noun, {"ˈhU.zɪz"}},       // the plural voices its s
+      {u"convicts", Categorie::Noun, {"ˈkɒn.vɪkts"}},  // each category keeps its stress
+      {u"convicts", Categorie::Verb, {"kənˈvɪkts"}},
+      {u"Freda", Categorie::NP, {}},  // the source gives it the sound of "Fred"
+  };
+  for (const auto& [mot, categorie, attendues] : cas)
+    EXPECT_EQ(Transcriptions(mot, categorie), attendues) << VersUtf8(mot);
 }
 
 TEST_F(Phonetics, PronounceCommand) {

@@ -45,6 +45,8 @@ TEST(Typography, MendsQuotesDashesAndBrackets) {
       {"They call it « home » or ''base''.", "They call it “home” or “base”."},
       {"It lasted 1990—2000, or 1990-2000, or 1990 - 2000.", "It lasted 1990–2000, or 1990–2000, or 1990–2000."},
       {"The plan - a bad one -- failed.", "The plan—a bad one—failed."},
+      // Between two compass points a hyphen stands for a break, not for a range, which needs two numbers.
+      {"The road runs north-south here.", "The road runs north—south here."},
       {"It failed – again.", "It failed—again."},
       {"I wonder...", "I wonder…"},
       {"It is big (see the map (on the wall)).", "It is big (see the map [on the wall])."},
@@ -110,6 +112,23 @@ TEST(Typography, LeavesRightTextAlone) {
        }) {
     EXPECT_THAT(Verifie(AvecInsecables(texte), kVueTypographie), testing::IsEmpty()) << texte;
   }
+}
+
+TEST(Typography, NamesTheSettingThatDepartsFromTheNorm) {
+  {
+    const ReglageTemporaire cadratin(Cle::TiretIntervalle, TypeTiret::Cadratin);
+    const auto trouvailles = Verifie("It lasted 1990–2000.", kVueTypographie);
+    ASSERT_EQ(trouvailles.size(), 1u);
+    EXPECT_EQ(trouvailles[0].code, "EN_EmDashNeededSpan");
+    EXPECT_EQ(trouvailles[0].message,
+              "According to your settings, an em dash should be used instead of an en dash in ranges or spans. " +
+                  std::string(34, '\t') + "Note\u00A0: the typographical norm instead recommends an en dash.");
+  }
+  // With straight apostrophes asked, an acute accent that ends a word is still an apostrophe: "rock ´n´ roll".
+  const ReglageTemporaire droites(Cle::CorrigerApostrophe, false);
+  const auto trouvailles = Verifie("We love rock ´n´ roll.", kVueTypographie);
+  ASSERT_EQ(trouvailles.size(), 1u);
+  EXPECT_EQ(trouvailles[0].code, "EN_CurlyApostrophe");
 }
 
 TEST(Typography, ReportsImpossibleTimesWithoutCorrecting) {

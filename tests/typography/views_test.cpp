@@ -58,6 +58,10 @@ TEST(Views, MarkEachVerbGroupWithItsTense) {
           {u"They don't know.", Present, "don't know"},
           {u"I suggest that he be there.", SubjonctifPresent, "be"},
           {u"It was written by him.", ParticipePasse, "written"},
+          // A participle that is also a base form gets no mark of its own.
+          {u"He has run ten miles.", ParticipePasse, ""},
+          {u"He has run ten miles.", Parfait, "has run"},
+          {u"You had better go now.", Present, "go"},
       });
 }
 
@@ -70,13 +74,17 @@ TEST(Views, MarkFunctionsAndGroups) {
                                         {u"The car is very old.", typFiltreFonction::Attributs, "very old"},
                                     });
   AttendsMarques<typFiltreGroupe>(
-      DonneFiltreGroupeEN, {
-                               {kPhrase, typFiltreGroupe::Relatives, "who lives here"},
-                               {kPhrase, typFiltreGroupe::Parentheses, "(in May)"},
-                               {u"We slept in the house.", typFiltreGroupe::Prepositionnels, "in the house"},
-                               {u"We have decided to buy a car.", typFiltreGroupe::VerbesPrincipaux, "have decided"},
-                               {u"We have decided to buy a car.", typFiltreGroupe::Infinitives, "to buy a car"},
-                           });
+      DonneFiltreGroupeEN,
+      {
+          {kPhrase, typFiltreGroupe::Relatives, "who lives here"},
+          {kPhrase, typFiltreGroupe::Parentheses, "(in May)"},
+          {u"We slept in the house.", typFiltreGroupe::Prepositionnels, "in the house"},
+          {u"We have decided to buy a car.", typFiltreGroupe::VerbesPrincipaux, "have decided"},
+          {u"We have decided to buy a car.", typFiltreGroupe::Infinitives, "to buy a car"},
+          // A copula is no main verb.
+          {u"She is happy.", typFiltreGroupe::VerbesPrincipaux, ""},
+          {u"My aunt, who rarely travels, stayed.", typFiltreGroupe::Relatives, "who rarely travels"},
+      });
 }
 
 TEST(Views, MarkStyle) {
@@ -134,6 +142,8 @@ TEST(Views, MarkWhoHowMuchWhenAndWhere) {
           {u"It rose by 20 per cent.", Pourcentages, "20 per cent"},
           {u"Hundreds of thousands of people saw a few birds.", Quantites, "Hundreds of thousands|a few"},
           {u"We need between 5 and 10 chairs.", Nombres, "between 5 and 10"},
+          {u"It happened about 1990 in Paris.", Dates, "about 1990"},
+          {u"It happened about 1990 in Paris.", Quantites, "about 1990"},
           {u"We met Dr. Mary Johnson and Peter in Paris.", Personnes, "Dr. Mary Johnson|Peter"},
           {u"We met Peter in Paris.", NomsDeLieu, "Paris"},
           {u"John, come here with us.", Interlocuteurs, "John|us"},

@@ -4,6 +4,7 @@
 #include <linear.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -29,10 +30,23 @@ constexpr int kLeastCount = 4;  // rarer features are left out
 constexpr double kLeastWeight = 0.02;
 constexpr double kCost = 1;  // of LIBLINEAR: the lower, the fewer features keep a weight
 constexpr std::size_t kHeldOutOneIn = 20;
-constexpr unsigned kSpoiledPercent = 20;
-constexpr unsigned kInsertedPercent = 5;  // of the nouns without an article
 
-constexpr Vue kArticles[] = {u"the", u"the", u"a"};
+// Mistakes are planted as often as learners of English make them, in shares of the places where each can be made.
+// About 13% of their noun groups have a wrong article: two thirds lack one, a quarter have one too many and a tenth
+// have the other one; a little over a third of the places of an article have one. About one preposition in seven is
+// wrong: mostly another one stands there, and some are left out. More often, one stands where none should before a
+// noun group, each preposition as often as it is written, and most often between a verb and its object ("discuss
+// about the plan", "give to students the chance"); that rate is higher than learners', or the models would not remove
+// such a preposition.
+constexpr unsigned kArticleOmittedPerMille = 230;  // of the articles
+constexpr unsigned kArticleChangedPerMille = 40;
+constexpr unsigned kArticleAddedPerMille = 50;         // of the places without an article
+constexpr unsigned kPrepositionChangedPerMille = 100;  // of the prepositions
+constexpr unsigned kPrepositionOmittedPerMille = 30;
+// Of the noun groups that no preposition governs, right after a verb and elsewhere.
+constexpr unsigned kPrepositionAddedAfterVerbPerMille = 300;
+constexpr unsigned kPrepositionAddedPerMille = 80;
+
 constexpr Vue kPrepositions[] = {u"about", u"at", u"by", u"for", u"from", u"in", u"of", u"on", u"to", u"with"};
 
 struct Task {
@@ -99,37 +113,69 @@ class Examples {
   std::unordered_map<std::string, int> numbers_;
 };
 
-// A sentence in which some articles and prepositions were hidden, inserted or changed. It is analysed anew, so that
-// the classifiers learn from the tags that such errors really get.
+// How often each of kPrepositionsStatistiques is written in the prose read so far, so that each is planted where none
+// should stand in the same share of its uses.
+class PrepositionCounts {
+ public:
+  PrepositionCounts() { counts_.fill(1); }
+
+  void Count(const Hypothese& reading) {
+    for (const NoeudEN* node : reading.DonneNoeuds()) {
+      for (std::size_t i = 0; i < counts_.size(); ++i) {
+        if (node->EstPrepOuParticule() && Est(node, kPrepositionsStatistiques[i])) ++counts_[i];
+      }
+    }
+  }
+
+  Vue Draw(std::minstd_rand& random) const {
+    std::discrete_distribution<std::size_t> choice(counts_.begin(), counts_.end());
+    return kPrepositionsStatistiques[choice(random)];
+  }
+
+ private:
+  std::array<double, std::size(kPrepositionsStatistiques)> counts_;
+};
+
+// A sentence in which some articles and prepositions were left out, added or changed, at any word of it. It is
+// analysed anew, so that the classifiers learn from the tags that such errors really get.
 class Spoiled {
  public:
-  Spoiled(const Hypothese& reading, std::minstd_rand& random) {
-    const auto chance = [&](unsigned percent) { return random() % 100 < percent; };
-    const auto anyOf = [&](std::span<const Vue> words) { return words[random() % words.size()]; };
+  Spoiled(const Hypothese& reading, const PrepositionCounts& counts, std::minstd_rand& random) : reading_(reading) {
+    const auto chance = [&](unsigned perMille) { return random() % 1000 < perMille; };
     const auto articlePlaces = GenEvalArticle::DonnePlaces(reading);
     const ListeNoeuds groups = GenEvalPrepManquante::DonnePlaces(reading);
-    int copied = 0;
     for (const NoeudEN* node : reading.DonneNoeuds()) {
-      if (!Precedent(node) || !Suivant(node) || node->EstCollayAuPrecedent() || node->EstCollayAuSuivant()) continue;
-      if (node->DonneDebut() < copied + 2) continue;  // one error at a place
-      const auto spoil = [&](Meant& meant, Vue right, Vue wrong) {
-        text += SousVue(reading.DonneTexte(), copied, node->DonneDebut() - copied);
-        meant[text.Longueur()] = right;
-        if (!wrong.empty()) text += Joins({wrong, u" "});
-        copied = (right.empty() ? node : Suivant(node))->DonneDebut();
-      };
+      if (node->EstCollayAuPrecedent() || node->EstCollayAuSuivant()) continue;
+      if (node->DonneDebut() < free_) continue;  // one error at a place
       const bool articlePlace =
           std::any_of(articlePlaces.begin(), articlePlaces.end(), [&](auto place) { return place.noeud == node; });
       const Vue article = GenEvalArticle::DonneClasseEcrite(node);
-      if (articlePlace && chance(article.empty() ? kInsertedPercent : kSpoiledPercent)) {
-        spoil(articles, article, article.empty() || chance(25) ? anyOf(kArticles) : kAucunMot);
-      } else if (GenEvalPrep::EstPrepositionConnue(node) && chance(kSpoiledPercent)) {
-        spoil(prepositions, EnMinuscules(node->DonneMot()), chance(50) ? anyOf(kPrepositions) : kAucunMot);
-      } else if (std::count(groups.begin(), groups.end(), node) != 0 && chance(kSpoiledPercent)) {
-        spoil(prepositions, kAucunMot, anyOf(kPrepositionsStatistiques));
+      const ChaineN written = EnMinuscules(node->DonneMot());
+      if (articlePlace && !article.empty()) {
+        const unsigned draw = random() % 1000;
+        if (draw < kArticleOmittedPerMille) {
+          Plant(articles, node, article, kAucunMot);
+        } else if (draw < kArticleOmittedPerMille + kArticleChangedPerMille) {
+          Plant(articles, node, article, article == u"the" ? Vue(u"a") : Vue(u"the"));
+        }
+      } else if (articlePlace && chance(kArticleAddedPerMille)) {
+        Plant(articles, node, kAucunMot, chance(500) ? Vue(u"the") : Vue(u"a"));
+      } else if (GenEvalPrep::EstPrepositionConnue(node)) {
+        const unsigned draw = random() % 1000;
+        if (draw < kPrepositionChangedPerMille) {
+          Vue other = written;
+          while (other == Vue(written)) other = kPrepositions[random() % std::size(kPrepositions)];
+          Plant(prepositions, node, written, other);
+        } else if (draw < kPrepositionChangedPerMille + kPrepositionOmittedPerMille) {
+          Plant(prepositions, node, written, kAucunMot);
+        }
+      } else if (std::count(groups.begin(), groups.end(), node) != 0 &&
+                 chance(Est(Precedent(node), &NoeudEN::EstVerbe) ? kPrepositionAddedAfterVerbPerMille
+                                                                 : kPrepositionAddedPerMille)) {
+        Plant(prepositions, node, kAucunMot, counts.Draw(random));
       }
     }
-    text += SousVue(reading.DonneTexte(), copied);
+    text += SousVue(reading.DonneTexte(), copied_);
   }
 
   // The right word, by position in the spoiled text.
@@ -142,6 +188,30 @@ class Spoiled {
   ChaineN text;
   Meant articles;
   Meant prepositions;
+
+ private:
+  // Puts `wrong` where `right` should stand, at `node` when `right` is written there and before it otherwise. At the
+  // start of a sentence the capital goes with the first word: "Dog barks.", "The Paris is", "A dogs bark".
+  void Plant(Meant& meant, const NoeudEN* node, Vue right, Vue wrong) {
+    const Vue original = reading_.DonneTexte();
+    text += SousVue(original, copied_, node->DonneDebut() - copied_);
+    meant[text.Longueur()] = right;
+    const bool first = !Precedent(node);
+    const NoeudEN* next = right.empty() ? node : Suivant(node);
+    copied_ = next ? next->DonneDebut() : static_cast<int>(original.size());
+    free_ = copied_ + 2;
+    if (wrong == u"a" && next) wrong = next->DonneArticleAOuAn() == u"an" ? Vue(u"an") : Vue(u"a");
+    if (!wrong.empty()) text += Joins({first ? AvecMajusculeInitiale(wrong) : ChaineN(wrong), u" "});
+    if (!first || !next || next->EstTagNomPropre() || EstExactement(next, u"I")) return;
+    const char16_t initial = CarA(original, copied_);
+    if (!UniCaractere::EstLettre(initial)) return;
+    text += wrong.empty() ? AvecMajusculeInitiale(ChaineN(1, initial)) : EnMinuscules(ChaineN(1, initial));
+    ++copied_;
+  }
+
+  const Hypothese& reading_;
+  int copied_ = 0;
+  int free_ = 0;  // where the next mistake may go
 };
 
 struct Corpus {
@@ -269,11 +339,14 @@ int Train(const Command::Arguments& arguments) {
   AnalyseurEN analyser;
   CtrlCorr control;
   Corpus corpus;
+  PrepositionCounts counts;
   std::minstd_rand random;
   for (const std::string& path : ListFiles(arguments[0], ".txt")) {
     const TexteDecoupay text(DepuisUtf8(ReadText(path)), TexteDecoupay::Coupe::UneCelluleParParagraphe);
     for (int i = 0; i < text.DonneNbCellules(); ++i) {
-      const Spoiled spoiled(analyser.AnalyseSansCorriger(&control, text.DonneCellule(i)->DonneSegment()), random);
+      const Hypothese& reading = analyser.AnalyseSansCorriger(&control, text.DonneCellule(i)->DonneSegment());
+      counts.Count(reading);
+      const Spoiled spoiled(reading, counts, random);
       const TexteDecoupay sentence(spoiled.text, TexteDecoupay::Coupe::UneCelluleParParagraphe);
       if (sentence.DonneNbCellules() == 1)
         corpus.Read(analyser.AnalyseSansCorriger(&control, sentence.DonneCellule(0)->DonneSegment()), spoiled);

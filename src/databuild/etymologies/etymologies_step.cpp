@@ -51,8 +51,9 @@ void Add(const Etymology& etymology, std::uint32_t number, diacro::HistoireMot& 
 
 void BuildEtymologies(const StepContext& context) {
   std::vector<diacro::HistoireMot> histories(PreteRechercheDicoGrimoire().DonneNbMots() + 1);
+  LostWordCounts lost;
   for (const Etymology& etymology :
-       ReadEtymologies(ReadText(PackageFolder("dict-gcide") + "/usr/share/dictd/gcide.dict.dz"))) {
+       ReadEtymologies(ReadText(PackageFolder("dict-gcide") + "/usr/share/dictd/gcide.dict.dz"), &lost)) {
     ListeFormesDico words = WordsSpelt(Lower(etymology.word));
     if (words.empty()) words = WordsSpelt(etymology.word);
     for (const FormeDico& word : words) {
@@ -65,7 +66,8 @@ void BuildEtymologies(const StepContext& context) {
   }
   EcrisFichier(context.Output(kNomDicoHistoriqueAnglais), diacro::DicoDiacro::Compile(histories));
   std::cout << "  " << std::ranges::count_if(histories, [](const auto& word) { return !word.etymologies.empty(); })
-            << " words with an etymology\n";
+            << " words with an etymology; words that the source lost were left out of " << lost.mended
+            << " etymologies, and " << lost.emptied << " had nothing left\n";
 }
 
 const Step kStep({.name = "etymologies",

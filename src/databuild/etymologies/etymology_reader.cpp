@@ -119,8 +119,77 @@ string WithLetters(string_view text) {
   return result;
 }
 
+// One word of the source, as it is written out.
+struct Piece {
+  string before, word, after;  // the brackets before the word, the word spelt out, the punctuation after it
+  std::optional<string_view> language;
+  bool isComparison = false;  // after "akin" or "cf.", up to "See"
+  bool isLost = false;        // the source has question marks in place of its letters, as for most Greek words
+  bool isLink = false;        // "&", "and", "or" or "fr." between languages
+  bool isGlued = false;       // to the word before: a token that starts with its punctuation
+};
+
+bool StartsComparison(const Piece& piece) {
+  return piece.word == "akin" || piece.word == "Akin" || piece.word == "compare" || piece.word == "Compare";
+}
+
+bool EndsClause(const Piece& piece) { return piece.after.find_first_of(";:.") != string::npos; }
+
+// A word that the source lost goes with the languages that it stands for, and with its gloss: "akin to OS. & OFries.
+// h?s, D. huis" is "akin to Dutch huis", and "Goth. h?s, house of God, temple; and" leaves "; and".
+bool LeaveOutLostWords(std::vector<Piece>& pieces) {
+  if (std::ranges::none_of(pieces, &Piece::isLost)) return false;
+  std::vector<bool> out(pieces.size());
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (!pieces[i].isLost) continue;
+    out[i] = true;
+    std::size_t first = i;
+    while (first > 0 && !out[first - 1] && (pieces[first - 1].language || pieces[first - 1].isLink) &&
+           !EndsClause(pieces[first - 1]) && pieces[first - 1].before.empty()) {
+      out[--first] = true;
+    }
+    std::size_t last = i;
+    if (!EndsClause(pieces[i])) {
+      while (last + 1 < pieces.size() && !pieces[last + 1].language && !StartsComparison(pieces[last + 1]) &&
+             pieces[last + 1].word != "See") {
+        out[++last] = true;
+        if (EndsClause(pieces[last])) break;
+      }
+      if (!EndsClause(pieces[last])) last = i;
+    }
+    // The clause keeps its end: "hous, hus, AS. h?s; akin" is "hous, hus; akin".
+    string end = pieces[last].after;
+    end.erase(0, end.find_first_of(";:."));
+    if (first > 0 && !end.empty() && EndsClause(pieces[last])) {
+      Piece& previous = pieces[first - 1];
+      while (!previous.after.empty() && (previous.after.back() == ',' || previous.after.back() == ' '))
+        previous.after.pop_back();
+      if (!EndsClause(previous)) previous.after += end;
+    }
+    i = last;
+  }
+  std::vector<Piece> kept;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (!out[i]) kept.push_back(std::move(pieces[i]));
+  }
+  // "akin to" or "from" with nothing after them in their clause
+  for (std::size_t i = 0; i + 1 < kept.size(); ++i) {
+    const bool dangles = (kept[i].word == "akin" && kept[i + 1].word == "to" && EndsClause(kept[i + 1])) ||
+                         (kept[i].word == "from" && EndsClause(kept[i]));
+    if (!dangles) continue;
+    const std::size_t count = kept[i].word == "akin" ? 2 : 1;
+    const string end = kept[i + count - 1].after;
+    if (i > 0 && !EndsClause(kept[i - 1])) kept[i - 1].after = end;
+    kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(i), kept.begin() + static_cast<std::ptrdiff_t>(i + count));
+    --i;
+  }
+  pieces = std::move(kept);
+  return true;
+}
+
 void Rewrite(string_view source, Etymology& etymology) {
   const string text = WithLetters(source);
+  std::vector<Piece> pieces;
   bool isComparison = false;
   for (string_view token : Words(text)) {
     // "See 3d {Gram}" counts the entries of the source.
@@ -134,13 +203,22 @@ void Rewrite(string_view source, Etymology& etymology) {
     if (word == "cf." || word == "Cf." || word == "akin" || word == "Akin") isComparison = true;
     if (word == "See") isComparison = false;
     const auto language = Expand(kLanguages, word);
-    if (language && !isComparison && std::ranges::count(etymology.languages, *language) == 0) {
-      etymology.languages.emplace_back(*language);
+    const bool isLink = word == "&" || word == "and" || word == "or" || word == "fr.";
+    string after(token.substr(end));
+    if (Has(word, '?') && word.ends_with('.')) {  // "z?t." ends its sentence
+      word.pop_back();
+      after.insert(0, ".");
     }
-    // The source has lost most Greek words, and has question marks in their place.
-    if (Has(word, '?')) word = "…";
-    etymology.text.append(etymology.text.empty() || end == 0 ? "" : " ").append(token.substr(0, start));
-    etymology.text.append(language.value_or(Expand(kAbbreviations, word).value_or(word))).append(token.substr(end));
+    pieces.push_back({string(token.substr(0, start)),
+                      string(language.value_or(Expand(kAbbreviations, word).value_or(word))), after, language,
+                      isComparison, Has(word, '?'), isLink, end == 0});
+  }
+  etymology.hadLostWords = LeaveOutLostWords(pieces);
+  for (const Piece& piece : pieces) {
+    if (piece.language && !piece.isComparison && std::ranges::count(etymology.languages, *piece.language) == 0)
+      etymology.languages.emplace_back(*piece.language);
+    etymology.text.append(etymology.text.empty() || piece.isGlued ? "" : " ").append(piece.before);
+    etymology.text.append(piece.word).append(piece.after);
   }
   std::erase_if(etymology.text, [](char c) { return c == '{' || c == '}' || c == '`'; });
 }
@@ -179,7 +257,7 @@ std::optional<Etymology> ReadHead(string_view head) {
 }  // namespace
 
 // The head of an entry begins in the margin, and runs to its first sense or to the name of its source.
-std::vector<Etymology> ReadEtymologies(string_view dictionary) {
+std::vector<Etymology> ReadEtymologies(string_view dictionary, LostWordCounts* counts) {
   std::vector<Etymology> etymologies;
   const std::vector<string_view> lines = Lines(dictionary);
   const auto continuesHead = [&](std::size_t i) {
@@ -190,7 +268,10 @@ std::vector<Etymology> ReadEtymologies(string_view dictionary) {
     if (lines[i].starts_with(' ') || lines[i].find(" \\") == kNowhere) continue;
     string head(lines[i]);
     while (continuesHead(i + 1)) head.append(" ").append(Trim(lines[++i]));
-    if (auto etymology = ReadHead(head)) etymologies.push_back(std::move(*etymology));
+    std::optional<Etymology> etymology = ReadHead(head);
+    if (!etymology) continue;
+    if (counts && etymology->hadLostWords) ++(etymology->text.empty() ? counts->emptied : counts->mended);
+    if (!etymology->text.empty()) etymologies.push_back(std::move(*etymology));
   }
   return etymologies;
 }

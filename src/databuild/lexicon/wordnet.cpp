@@ -1,6 +1,7 @@
 // Reads WordNet's database files.
 #include "databuild/lexicon/wordnet.h"
 
+#include <cctype>
 #include <charconv>
 #include <stdexcept>
 
@@ -24,10 +25,16 @@ int Number(std::string_view text, int base = 10) {
   return value;
 }
 
-// "galore(ip)" and "New_York" as they are written in a text.
+// "galore(ip)" and "New_York" as they are written in a text. "carry-the_can" is "carry the can": a hyphen does not
+// join a word to the article of the next one.
 std::string Written(std::string_view word) {
   std::string written(word.substr(0, word.find('(')));
   std::ranges::replace(written, '_', ' ');
+  for (const std::string_view article : {"-the ", "-a ", "-an "}) {
+    for (std::size_t at = written.find(article); at != std::string::npos; at = written.find(article, at + 1)) {
+      if (at > 0 && std::isalpha(static_cast<unsigned char>(written[at - 1]))) written[at] = ' ';
+    }
+  }
   return written;
 }
 

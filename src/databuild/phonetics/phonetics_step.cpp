@@ -1,6 +1,7 @@
 // Builds the phonetic file: an American and a British pronunciation for each form of the dictionary that the source
 // lists, or that is made of listed words and affixes.
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -112,8 +113,18 @@ class Pronouncer {
       for (std::size_t i = 2; i < row.size(); ++i) exceptions_[{row[0], row[1]}].push_back(Checked(row[i]));
     }
     for (const std::vector<Form>& forms : words) {
-      for (const Form& form : forms) categories_[form.spelling].insert(form.category);
+      for (const Form& form : forms) {
+        categories_[form.spelling].insert(form.category);
+        if (form.spelling != form.base) inflected_.try_emplace(form.spelling, form);
+      }
     }
+  }
+
+  // How many forms lost readings of the source that are not theirs, by reason.
+  void Report() const {
+    std::cerr << "phonetics: readings of the source left out for " << leftOut_.weak << " forms that were weak forms, "
+              << leftOut_.inflection << " that were not those of an inflection, " << leftOut_.lastLetter
+              << " that were those of the word without its last letter\n";
   }
 
   Transcriptions Pronounce(const Form& form, bool british) const {
@@ -123,9 +134,11 @@ class Pronouncer {
     Transcriptions found = inflected && Exception(base, british) ? Inflect(form, base, british) : Transcriptions();
     if (found.empty() && IsInitialism(form.spelling)) found = Listed(SpellOut(form.spelling));
     if (found.empty() && inflected && IsInitialism(form.base)) found = Inflect(form, base, british);
-    if (found.empty()) found = ForCategory(form, WithoutLetterNames(form, LookUp(form.spelling, british)));
+    const Transcriptions listed = found.empty() ? LookUp(form.spelling, british) : Transcriptions();
+    if (found.empty()) found = ForCategory(form, WithoutStrayReadings(form, british, WithoutLetterNames(form, listed)));
     if (found.empty() && inflected) found = Inflect(form, base, british);
-    if (found.empty()) found = Listed(Compose(form, british));
+    // A word whose readings were all another's is not made of them again.
+    if (found.empty() && listed.empty()) found = Listed(Compose(form, british));
     if (found.size() > kMostVariants) found.resize(kMostVariants);
     return found;
   }
@@ -226,6 +239,45 @@ class Pronouncer {
     return kept.empty() ? all : kept;
   }
 
+  // The source also gives the weak form of a word ("good" as /gɪd/ in "good morning"), a name spelt like an inflected
+  // form ("fried" as /friːd/), and may give a name the reading of a shorter one ("Freda" as "Fred").
+  Transcriptions WithoutStrayReadings(const Form& form, bool british, Transcriptions all) const {
+    const auto keep = [&](int& count, const auto& wanted) {
+      Transcriptions kept = all;
+      std::erase_if(kept, [&](const ChaineN& transcription) { return !wanted(transcription); });
+      if (kept.size() == all.size()) return;
+      if (!british) ++count;
+      all = std::move(kept);
+    };
+    constexpr Categorie kOpenClasses[] = {Categorie::Noun, Categorie::Adj, Categorie::Adv, Categorie::NP};
+    const auto stressed = [](const ChaineN& transcription) {
+      return Contient(transcription, dicophono::kAccentPrimaire);
+    };
+    if (std::ranges::find(kOpenClasses, form.category) != std::end(kOpenClasses) &&
+        std::ranges::any_of(all, stressed)) {
+      keep(leftOut_.weak, stressed);
+    }
+    // An inflected form sounds as its base and ending do, and so does a word spelt like one: the adjective "fried".
+    const auto inflected = inflected_.find(form.spelling);
+    if (form.spelling != form.base || inflected != inflected_.end()) {
+      const Form& ending = form.spelling != form.base ? form : inflected->second;
+      const Transcriptions regular =
+          Inflect(ending, {ending.base, ending.base, Flexion::Base, ending.category}, british);
+      const auto isRegular = [&](const ChaineN& transcription) {
+        return std::ranges::find(regular, transcription) != regular.end();
+      };
+      if (std::ranges::any_of(all, isRegular)) keep(leftOut_.inflection, isRegular);
+    }
+    // "Freda" is not "Fred": a final "a" after a consonant is said.
+    const ChaineN lower = EnMinuscules(form.spelling);
+    if (lower.size() > kShortestBase && lower.TerminePar(u"a") && !UniCaractere::EstVoyelle(lower[lower.size() - 2])) {
+      const Transcriptions shorter = LookUp(SansFin(lower, 1), british);
+      keep(leftOut_.lastLetter,
+           [&](const ChaineN& transcription) { return std::ranges::find(shorter, transcription) == shorter.end(); });
+    }
+    return all;
+  }
+
   // "US" is not said like "us".
   bool IsInitialism(const ChaineN& spelling) const {
     if (!chaineling::EstAcronyme(spelling) || !chaineling::ContientJusteDesLettres(spelling)) return false;
@@ -279,6 +331,11 @@ class Pronouncer {
   std::unordered_map<ChaineN, std::set<Categorie>> categories_;
   std::set<ChaineN> britishListed_;
   std::map<std::pair<ChaineN, ChaineN>, Transcriptions> exceptions_;
+  std::unordered_map<ChaineN, Form> inflected_;  // an inflected form of each spelling that is one
+  struct LeftOut {
+    int weak = 0, inflection = 0, lastLetter = 0;
+  };
+  mutable LeftOut leftOut_;
 };
 
 // Regions and inflections that sound the same share one record.
@@ -309,6 +366,7 @@ void Build(const StepContext& context) {
   const Pronouncer pronouncer(context, affixes, words);
   std::vector<std::vector<InfoPhonetisation>> records;
   for (const std::vector<Form>& forms : words) records.push_back(PronounceWord(pronouncer, forms));
+  pronouncer.Report();
   EcrisFichier(context.Output(kNomDicoPhonetiqueAnglais),
                dicophono::IndexDicoPhonetique::Compile(records, dicophono::CodeHuffmanPhonetique()));
 }

@@ -127,13 +127,48 @@ XMLConvertisseurDefinitionsEN::Generateur XMLConvertisseurDefinitionsEN::ConvPou
   return std::move(generateur_);
 }
 
+namespace {
+
+// A word of a phrase as the national variety spells it: "color" is "colour" in Britain, "coloring" "colouring".
+ChaineN GraphieSelonVariete(Vue mot, const InterfaceAnalexEN& analex) {
+  const ListeFormesDico formes = ChercheFormes(mot);
+  const auto ecrite = [&](const FormeDico& forme) { return Vue(forme->DonneForme()) == mot; };
+  if (std::ranges::any_of(
+          formes, [&](const FormeDico& forme) { return ecrite(forme) && forme->EstDeVarieteNationaleEnVigueur(); }))
+    return ChaineN(mot);
+  for (const FormeDico& forme : formes) {
+    if (!ecrite(forme)) continue;
+    if (forme->AFlexion(Flexion::Base)) {
+      if (ChaineN graphie = analex.DonneGraphieSelonVariete(forme->DonneNoMot()); !graphie.empty()) return graphie;
+    }
+    for (const Flexion flexion : forme->DonneNosFlexions()) {
+      const std::vector<ChaineN> graphies =
+          forme->DonneFormesFlechies(flexion, forme->DonneNoVariante(), DonneMasqueRegionsVarieteNationale());
+      if (!graphies.empty()) return graphies.front();
+    }
+  }
+  return ChaineN(mot);
+}
+
+ChaineN LocutionSelonVariete(Vue locution, const InterfaceAnalexEN& analex) {
+  ChaineN graphie;
+  for (const Vue mot : Jetonise(locution, u' ', false))
+    graphie += Joins({graphie.empty() ? u"" : u" ", GraphieSelonVariete(mot, analex)});
+  return graphie;
+}
+
+}  // namespace
+
 void XMLConvertisseurDefinitionsEN::TraiteDefinitions(const StructureDefsMotML& defs) {
   for (const StructureDefSuperSensML& groupe : defs.superSens) {
     generateur_->superSens.push_back({groupe.titre, ConvertisSections(groupe.sections)});
   }
   if (!defs.sections.empty()) generateur_->superSens.push_back({{}, ConvertisSections(defs.sections)});
+  // The phrases are spelt as the definitions are, and one that the variety spells like another goes with it.
   for (const StructureSensLocML& sens : defs.locutions) {
-    generateur_->locutions.push_back({sens.locution, ConvertisDefs(sens.defs)});
+    const ChaineN locution = variete_.empty() ? ChaineN(sens.locution) : LocutionSelonVariete(sens.locution, analex_);
+    if (std::ranges::count(generateur_->locutions, locution, &SectionAffichee::titre) > 0) continue;
+    generateur_->locutions.push_back({locution, ConvertisDefs(sens.defs)});
   }
 }
 

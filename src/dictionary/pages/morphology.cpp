@@ -40,18 +40,22 @@ std::vector<ChaineN> DonnePhonetiques(std::uint32_t noMot, const StructureFlexio
   return textes;
 }
 
-// The base form is named only to tell it from the other forms of a noun or a verb.
-void MetsLibelles(Morphologie& ligne, Flexion flexion, Categorie categorie, bool sansLibelles) {
+// The base form is named only to tell it from the other forms of a noun or a verb. `blanc` keeps a place for the
+// label of the base form (a space) when the word has other forms, and leaves none otherwise.
+void MetsLibelles(Morphologie& ligne, Flexion flexion, Categorie categorie, bool blanc, bool aFlexions) {
   if (flexion != Flexion::Base) {
     ligne.nomFlexion = flexion == Flexion::BeWas ? u"tobe13sgpast" : DonneNomFlexionEN(flexion);
     ligne.libelleCourt = ligne.libelleLong = DonneNomAbregFlexionEN(flexion);
-  } else if (categorie == Categorie::Verb) {
-    ligne.nomFlexion = ligne.libelleCourt = ligne.libelleLong = u"infinitive";
-  } else if (categorie == Categorie::Noun) {
-    ligne.nomFlexion = ligne.libelleLong = u"singular";
-    ligne.libelleCourt = u"sing.";
+    return;
   }
-  if (sansLibelles) ligne.libelleCourt = ligne.libelleLong = {};
+  ligne.nomFlexion = categorie == Categorie::Verb ? u"infinitive" : categorie == Categorie::Noun ? u"singular" : u" ";
+  ligne.libelleCourt = ligne.libelleLong = ligne.nomFlexion;
+  if (categorie == Categorie::Noun) ligne.libelleCourt = u"sing.";
+  if (blanc) {
+    ligne.libelleCourt = ligne.libelleLong = aFlexions ? u" " : u"";
+  } else if (!aFlexions && ligne.nomFlexion == u" ") {
+    ligne.libelleCourt = ligne.libelleLong = {};
+  }
 }
 
 }  // namespace
@@ -115,7 +119,8 @@ void XMLConvertisseurDefinitionsEN::AjouteMorphologie(const StructureFlexionAngl
     ligne.forme.erase(0, adverbe.size() + 1);
   }
   const bool verbeSansInfinitif = mot_.EstVerbe() && (!aFlexions || mot_.EstModalOuSansConjugaison());
-  MetsLibelles(ligne, forme.flexion, mot_.DonneCategorie(), forme.flexion == Flexion::Base && verbeSansInfinitif);
+  const bool adjectifVariable = mot_.DonneCategorie() == Categorie::Adj && aFlexions;
+  MetsLibelles(ligne, forme.flexion, mot_.DonneCategorie(), verbeSansInfinitif || adjectifVariable, aFlexions);
   if (mot_.EstDuDicoPrincipal() && ligne.adverbeDegre.empty())
     ligne.phonetiques = DonnePhonetiques(mot_.NoMot(), forme);
   generateur_->morphologies.push_back(std::move(ligne));

@@ -31,8 +31,11 @@ ClasseCombi DonneClasseCombiPourCateg(Categorie categorie) {
   }
 }
 
+// The register is a set of bits: an offensive word that is also familiar is shown as offensive.
 Vue DonneAbregeRegistre(Registre registre) {
-  return registre == Registre::Injurieux ? u"Off." : registre == Registre::Familier ? u"Inf." : u"";
+  const auto bits = static_cast<std::uint8_t>(registre);
+  if (bits & static_cast<std::uint8_t>(Registre::Injurieux)) return u"Off.";
+  return bits & static_cast<std::uint8_t>(Registre::Familier) ? u"Inf." : u"";
 }
 
 ChaineN DonneFormePourFlexionEN(const MotResultatEN& mot, Flexion flexion) {

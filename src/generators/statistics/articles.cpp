@@ -155,10 +155,12 @@ class Proposeur {
   }
 
   void Propose(Vue classe, Vue texte, FonctionMessage message, DrapeauCandidat cote, float supplement = 0) const {
-    if (verdict_.DonneProbabiliteClasse(classe) < kProbabiliteNegligeable) return;
     const float poids = CalculePoids(classe) + supplement;
-    StockeCandidat(CorrectionCandidate(place_, place_, texte, message, GenreGenerateur::Article, poids,
-                                       {verdict_.Ecart(classe), verdict_.Ecart(ecrite_)}, ecrite_ == kAucunMot, cote));
+    CorrectionCandidate candidat(place_, place_, texte, message, GenreGenerateur::Article, poids,
+                                 {verdict_.Ecart(classe), verdict_.Ecart(ecrite_)}, ecrite_ == kAucunMot, cote);
+    // Once the article is replaced, no other correction of it is reported.
+    if (ecrite_ != kAucunMot && !texte.empty()) candidat.MetsDrapeau(DrapeauCandidat::Recouvrante);
+    StockeCandidat(std::move(candidat));
   }
 
   const NoeudEN* place_;
@@ -174,10 +176,11 @@ std::vector<GenEvalArticle::Place> GenEvalArticle::DonnePlaces(const Hypothese& 
     if (nom->EstExclu() || !nom->EstNom() || Est(Suivant(nom), &NoeudEN::EstNom)) continue;
     const NoeudEN* place = DonnePositionArticle(nom);
     if (!place || (Est(place, u"the") && Est(nom, Mot::OnePron))) continue;
+    // An article with no word to decide between "a" and "an" ends the examination: "It was the."
+    if (AOuThe(place) && !place->DonneMotSuivantPourAAn()) break;
     const bool dejaVue =
         std::any_of(places.begin(), places.end(), [&](const Place& vue) { return vue.noeud == place; });
-    if (!dejaVue && (AOuThe(place) ? place->DonneMotSuivantPourAAn() != nullptr : PeutRecevoirUnArticle(place)))
-      places.push_back({place, nom});
+    if (!dejaVue && (AOuThe(place) || PeutRecevoirUnArticle(place))) places.push_back({place, nom});
   }
   return places;
 }

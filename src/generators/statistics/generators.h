@@ -10,9 +10,6 @@
 
 namespace parlix {
 
-// An outcome less likely than this cannot make up for the cost of a correction, so its reading is not even scored.
-inline constexpr float kProbabiliteNegligeable = 0.05f;
-
 // The outcome of a model that stands for no word. A missing or superfluous preposition is a choice between this and
 // the preposition.
 inline constexpr Vue kAucunMot = u"";

@@ -111,7 +111,6 @@ void GenEvalPrepManquante::DebutePhrase() {
       if (EstContexteExclu(preposition, n)) continue;
       if (!traits[i]) traits[i].emplace(Precedent(n), n);
       const Verdict verdict(*classifieur, *traits[i]);
-      if (verdict.DonneProbabiliteClasse(preposition) < kProbabiliteNegligeable) continue;
       const bool entreNomEtEpithete = Est(Precedent(n), &NoeudEN::EstNom) && n->EstModificateurPrenominal();
       const float poids = kPoidsGenEval.constantePrepManquante.SelonHabilete() +
                           DonnePoidsPrepManquante(preposition) * verdict.DonneProbabiliteClasse(preposition) +

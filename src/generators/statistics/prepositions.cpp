@@ -38,6 +38,8 @@ bool DebuteUneDate(const NoeudEN* n) {
 // Turns of phrase in which the classifier is known to go wrong.
 bool ChoixEstHorsDeCause(const NoeudEN* prep) {
   const NoeudEN *avant = Precedent(prep), *apres = Suivant(prep);
+  // "phase-locked ON mutants": in capitals inside a sentence that is not, the word is a label or a name.
+  if (Est(prep, ClasseCasse::Majuscules) && !prep->DonneHypothese()->EstEnMajuscules()) return true;
   if (!avant) return false;
   if (UnDe(Mot::Because, Mot::Advertisement, u"different", u"than", u"neither", u"both")(avant) ||
       EstForme(avant, Mot::Thank, Flexion::TroisiemeSing) || EstSeeToThat(prep)) {
@@ -95,12 +97,15 @@ void GenEvalPrep::DebutePhrase() {
       superflue->ProposeSuppression(prep, traits);
 
     for (Vue autre : Jetonise(DonneAlternatives(prep), u' ')) {
-      if (Est(Suivant(prep), autre) || verdict.DonneProbabiliteClasse(autre) < kProbabiliteNegligeable) continue;
+      if (Est(Suivant(prep), autre)) continue;
       const float poids = kPoidsGenEval.multiplicateurPrep *
                               (verdict.DonneProbabiliteClasse(autre) - verdict.DonneProbabiliteClasse(ecrite)) +
                           kPoidsGenEval.constantePrep.SelonHabilete();
-      StockeCandidat(CorrectionCandidate(prep, prep, AppliqueClasseCasse(autre, prep->DonneClasseCasse()), MsgPrep,
-                                         genre_, poids, {verdict.Ecart(autre), verdict.Ecart(ecrite)}));
+      CorrectionCandidate candidat(prep, prep, AppliqueClasseCasse(autre, prep->DonneClasseCasse()), MsgPrep, genre_,
+                                   poids, {verdict.Ecart(autre), verdict.Ecart(ecrite)});
+      // Once the preposition is replaced, no other correction of it is reported.
+      candidat.MetsDrapeau(DrapeauCandidat::Recouvrante);
+      StockeCandidat(std::move(candidat));
     }
   }
 }
@@ -115,7 +120,6 @@ void GenEvalPrepSuperflue::ProposeSuppression(const NoeudEN* prep, const TraitsP
   const Verdict verdict(*classifieur_, TraitsPrep::SansGraphie(traitsDuChoix));
   const float multiplicateur = DonnePoidsPrepSuperflue(preposition_);
   NoteLeMotEcrit(verdict, preposition_, multiplicateur);
-  if (verdict.DonneProbabiliteClasse(kAucunMot) < kProbabiliteNegligeable) return;
   const float poids =
       multiplicateur * (verdict.DonneProbabiliteClasse(kAucunMot) - verdict.DonneProbabiliteClasse(preposition_)) +
       kPoidsGenEval.constantePrepSuperflue.SelonHabilete();

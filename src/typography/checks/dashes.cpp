@@ -135,7 +135,7 @@ bool VaJusquAujourdhui(const NoeudEN* premier, const NoeudEN* dernier) {
 
 bool EstTiretIntervalle(const NoeudEN* premier, const NoeudEN* dernier) {
   return SontCardinauxCroissants(Precedent(premier), Suivant(dernier)) || Est(premier, Categorie::Interval) ||
-         VaJusquAujourdhui(premier, dernier) || (premier == dernier && RelieDeuxPointsCardinaux(premier));
+         VaJusquAujourdhui(premier, dernier);
 }
 
 // “Know thyself” — Socrates
@@ -229,7 +229,8 @@ bool VerifieTiretIntervalle(EvaluationHypothese& evaluation, const NoeudEN* n) {
       voulu == TypeTiret::DemiCadratin
           ? u"An \vGen dash\vg should be used instead of an em dash in ranges or spans."
           : u"According to your settings, an \vGem dash\vg should be used instead of an en dash in ranges or "
-            u"spans. Note\u00A0: the typographical norm instead recommends an \vGen dash\vg.";
+            u"spans. \t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\tNote\u00A0: the "
+            u"typographical norm instead recommends an \vGen dash\vg.";
   AjouteCorrectionTypo(evaluation, n, n, fautif, DonneTiretSelonReglage(voulu),
                        Erreur(texte, DonneCode(kIntervalle), Guide::Punct_EnDash));
   return true;

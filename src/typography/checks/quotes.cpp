@@ -110,7 +110,9 @@ void VerifieApostropheTypographique(EvaluationHypothese& evaluation, const Noeud
 void VerifieAccentAigu(EvaluationHypothese& evaluation, const NoeudEN* n) {
   const Vue mot = n->DonneMot();
   if (!Contient(mot, u'´') || ReglagesCourants().CorrigerApostrophe() || EstDansPairePourGuillemet(n)) return;
-  if (AUnJumeau(n) || (mot[0] == u'´' && !n->EstCollayAuPrecedent())) return;
+  // "´tis" after a space opens a quotation; "rock´n´roll", "´n´" and "dogs´" hold apostrophes.
+  const bool finit = mot.size() >= 2 && mot.back() == u'´';
+  if (AUnJumeau(n) || (mot[0] == u'´' && !n->EstCollayAuPrecedent() && !finit)) return;
   AjouteCorrectionTypo(
       evaluation, n, n, u"´", u"’",
       Erreur(u"The apostrophe should be represented by the character \vG’\vg instead of the acute accent \vG´\vg.",

@@ -220,9 +220,11 @@ bool EstBetterApresHad(const NoeudEN* n) {
   return Est(n, u"better") && (EstForme(Precedent(n), Mot::Have, Flexion::Passe) || Est(Precedent(n), u"'d"));
 }
 
+// "run" and "come" also read as base forms, so that "has run" marks only its group.
 bool EstParticipePasseAMarquer(const NoeudEN* n) {
   if (Est(n, Mot::Born)) return true;
-  if (!Est(n, Flexion::ParticipePasse) || (Est(n, {Flexion::Passe, Flexion::Base}) && !Est(n, Tag::VBN))) return false;
+  if (!Est(n, Flexion::ParticipePasse) || (Est(n, Flexion::Passe) && !Est(n, Tag::VBN)) || Est(n, Flexion::Base))
+    return false;
   return !(Est(n, Mot::Be) && ADroite(n, UnDe(Flexion::ParticipePasse, Flexion::ParticipePresent), 2));
 }
 
@@ -233,7 +235,6 @@ void AjouteBornesConjugaison(const NoeudEN* n, BornesLumex& bornes) {
   if (n->EstCorrige() && n->DonneMot() != n->DonneTexteOriginal()) return;
   if (EstBetterApresHad(n)) return;
 
-  if (Est(n, Tag::VB) && EstBetterApresHad(Precedent(n))) return;  // "had better go" is no present
   if (DonneLets(Suivant(n)) || DonneLets(Suivant(n, 2)) == n) return;
 
   if (EstParticipePasseAMarquer(n)) AjouteBorne(bornes, n, DonneFiltreConjugaisonEN(Temps::ParticipePasse));

@@ -152,8 +152,9 @@ Trouvaille TrouveQuantiteApresQuantifieur(const NoeudEN* n) {
   const NoeudEN* debut = Suivant(TrouveQuantifieur(n));
   if (const Trouvaille quantite = TrouveQuantiteNumerique(debut, true))
     return {{n, quantite.plage.fin}, quantite.filtre};
-  const bool uneUnite = EstAOuAn(debut) && Est(Suivant(debut), Propriete::MesurePhysique);  // "about a mile"
-  return {{n, uneUnite ? debut : FinSiNombre(debut)}, Pragma::Quantites};
+  // "about a mile", and "about 1990", which is a date as well
+  const bool seul = (EstAOuAn(debut) && Est(Suivant(debut), Propriete::MesurePhysique)) || EstAnnee(debut);
+  return {{n, seul ? debut : FinSiNombre(debut)}, Pragma::Quantites};
 }
 
 bool EstAdjectifQualifiantQuantite(const NoeudEN* n) {

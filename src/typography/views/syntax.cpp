@@ -46,16 +46,29 @@ Plage TrouvePropConjonctive(const NoeudEN* n) {
   return Proposition(n, Mere(n) ? Mere(n) : n);
 }
 
+// "the man who sings", "my aunt, who rarely travels": "who" after a noun group opens a clause even when the parser
+// found no verb in it.
+Plage TrouvePropRelativeEnWho(const NoeudEN* n) {
+  const NoeudEN *avant = Precedent(n), *apres = Suivant(n);
+  const bool apresGroupeNominal =
+      Est(avant, &NoeudEN::DansSN) || (Est(avant, &NoeudEN::EstPonctuation) && Est(Precedent(avant), &NoeudEN::DansSN));
+  if (!Est(n, Mot::Who) || !(DansSV(apres) || Est(apres, &NoeudEN::EstAdverbe)) || !apresGroupeNominal ||
+      ADroite(n, u"?"))
+    return {};
+  const NoeudEN* fin = (Mere(n) ? Mere(n) : n)->DonneDernierDescendant();
+  return Precede(n, fin) ? Plage{n, fin} : Plage{};
+}
+
 Plage TrouvePropRelative(const NoeudEN* n) {
   const NoeudEN* avant = Precedent(n);
-  // "the place where", "the people, who"
+  // "the place where"
   const bool apresAntecedent = Est(avant, &NoeudEN::DansSN) && !avant->EstPronomPersonnelObjetPasAmbiguSujet();
-  const bool peutEtreRelatif =
-      Ambigu(n, Categorie::PronInterro, Categorie::PronRel) ||
-      (apresAntecedent && Est(n, {Mot::WhenInterro, Mot::WhereInterro, Mot::Why, Mot::Whom})) ||
-      (Est(n, Mot::Who) && Est(AGauche(n, PasPonct, 2), &NoeudEN::DansSN));
-  if (!Est(n, Categorie::PronRel) && !(peutEtreRelatif && !ADroite(n, u"?"))) return {};
-  return Proposition(n, Mere(n) ? Mere(n) : n);
+  const bool peutEtreRelatif = Ambigu(n, Categorie::PronInterro, Categorie::PronRel) ||
+                               (apresAntecedent && Est(n, {Mot::WhenInterro, Mot::WhereInterro, Mot::Why, Mot::Whom}));
+  if (Est(n, Categorie::PronRel) || (peutEtreRelatif && !ADroite(n, u"?"))) {
+    if (const Plage proposition = Proposition(n, Mere(n) ? Mere(n) : n); proposition.debut) return proposition;
+  }
+  return TrouvePropRelativeEnWho(n);
 }
 
 Plage TrouvePropParticipiale(const NoeudEN* n) {
@@ -79,10 +92,10 @@ Plage TrouvePropInfinitive(const NoeudEN* n) {
   return {to, SousArbre(dependDuPredicat ? Mere(n) : n).fin};
 }
 
-// The copula of the main clause stands for its predicate, which is the root.
+// The root verb, or a verb that hangs on the root through punctuation. A copula is no main verb: "She is happy."
 Plage TrouveVerbePrincipal(const NoeudEN* n) {
   const NoeudEN* mere = Mere(n);
-  if (!n->EstVerbe() || (mere && (Mere(mere) || !(Est(n, Relation::cop) || mere->EstPonctuation())))) return {};
+  if (!n->EstVerbe() || (mere && (Mere(mere) || !(Fille(n, Relation::cop) || mere->EstPonctuation())))) return {};
   const auto estAuxiliaire = Tous(UnDe(Relation::aux, Relation::auxpass, Relation::cop),
                                   UnDe(&NoeudEN::EstEmployayCommeAuxiliaire, &NoeudEN::EstAuxiliaireParfait,
                                        &NoeudEN::EstAuxDo, &NoeudEN::EstAuxiliaireModal));

@@ -111,10 +111,29 @@ TEST(DefinitionsPage, ShowsWhatTheDictionaryKnowsOfAWord) {
   }
 }
 
+// The label of the base form names it only beside other forms of a noun or a verb; an adjective keeps a blank place
+// for it when it has other forms, and a word without other forms has none.
+TEST(DefinitionsPage, NamesTheBaseFormOnlyWhereItHasOthers) {
+  const struct {
+    Vue mot;
+    Categorie categorie;
+    const char* libelle;
+  } cas[] = {{u"dog", Noun, "singular"}, {u"walk", Verb, "infinitive"}, {u"big", Adj, " "}, {u"quickly", Adv, ""}};
+  for (const auto& [mot, categorie, libelle] : cas) {
+    const std::string chemin = "//morpho[forme='" + VersUtf8(mot) + "'][1]/@libelle";
+    EXPECT_THAT(Textes(Definitions(mot, categorie), chemin.c_str()), ElementsAre(libelle)) << VersUtf8(mot);
+  }
+}
+
 TEST(DefinitionsPage, IsSpeltInTheNationalVariety) {
   const ReglageTemporaire britannique(Cle::Variete, VarieteNationale::Britannique);
   EXPECT_THAT(Textes(Definitions(u"dye", Verb), "//sens"), Contains("colour with dye"));
   EXPECT_THAT(Textes(Definitions(u"dye", Verb, {.graphieDOrigine = true}), "//sens"), Contains("color with dye"));
+  // So are its phrases, each once.
+  const std::vector<std::string> locutions = Textes(Definitions(u"colour", Noun), "//locution/forme");
+  EXPECT_EQ(std::ranges::count(locutions, "basic colour"), 1);
+  EXPECT_THAT(locutions, Contains("colour of law"));
+  EXPECT_THAT(locutions, Not(Contains(HasSubstr("color"))));
   EXPECT_EQ(VersUtf8(ChoisisGraphiesRegionales(u"a <graphie_region><usa>b</usa></graphie_region>< c<graphie_region>d",
                                                u"uk")),
             "a < c");

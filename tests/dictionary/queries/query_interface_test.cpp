@@ -132,6 +132,11 @@ TEST(QueryInterface, TellsRegisterSensesAndHomophones) {
   const auto wuss = Resultat(u"wuss", Categorie::Noun);
   EXPECT_EQ(wuss->DonneRegistre(1), Registre::Familier);
   EXPECT_EQ(wuss->DonneRegistre(0, true), Registre::Neutre);
+  // The register is a set of bits, and an offensive word that is also familiar shows as offensive.
+  EXPECT_EQ(DonneAbregeRegistre(Registre::Familier), u"Inf.");
+  const auto both = static_cast<std::uint8_t>(Registre::Injurieux) | static_cast<std::uint8_t>(Registre::Familier);
+  EXPECT_EQ(DonneAbregeRegistre(static_cast<Registre>(both)), u"Off.");
+  EXPECT_EQ(DonneAbregeRegistre(Registre::Neutre), u"");
   EXPECT_THAT(Resultat(u"table", Categorie::Noun)->DonneAlertes(), ElementsAre(u"Context-dependent alert."));
 
   const auto plaintiff = Resultat(u"plaintiff", Categorie::Noun);

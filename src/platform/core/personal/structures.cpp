@@ -28,6 +28,12 @@ const CategDicoPerso* StructuresDicosPerso::InfoCategPourNo(LanguePerso langue, 
   return nullptr;
 }
 
+const std::vector<ChaineN>& StructuresDicosPerso::DonneBalisesXML(const ChaineN& parent) const {
+  static const std::vector<ChaineN> kAucune;
+  const auto trouvees = balises_.find(parent);
+  return trouvees == balises_.end() ? kAucune : trouvees->second;
+}
+
 ListeAttributsDicoPerso StructuresDicosPerso::DonneAttributs(LanguePerso langue, CategPerso categ) const {
   ListeAttributsDicoPerso liste;
   if (PossedeLangue(langue) && langues_.at(langue).attributs.contains(categ))

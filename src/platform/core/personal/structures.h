@@ -142,6 +142,9 @@ class StructuresDicosPerso {
   // Those of the category, then those that every entry may carry.
   ListeAttributsDicoPerso DonneAttributs(LanguePerso langue, CategPerso categ) const;
   const PanneauFlexions& PanneauFlexionsSelonSorte(int noPanneau) const { return panneaux_.at(noPanneau); }
+  // The elements that an export may hold inside `parent`, in the order of their registration.
+  void AjoutBaliseXML(ChaineN parent, ChaineN balise) { balises_[std::move(parent)].push_back(std::move(balise)); }
+  const std::vector<ChaineN>& DonneBalisesXML(const ChaineN& parent) const;
 
  private:
   struct InfoLangue {
@@ -152,6 +155,7 @@ class StructuresDicosPerso {
 
   std::map<LanguePerso, InfoLangue> langues_;
   std::vector<PanneauFlexions> panneaux_ = {PanneauFlexions{}};
+  std::map<ChaineN, std::vector<ChaineN>> balises_;
 };
 
 }  // namespace parlix::rdico
