@@ -660,6 +660,13 @@ TEST(Generators, ArticlesAndPrepositionsHelpAWeakWriterOnly) {
   EXPECT_EQ(Corrige(cas[0].ecrit), cas[0].ecrit);
 }
 
+// In capitals inside a sentence, a preposition's spelling is a label's: "the ON state".
+TEST(Generators, PrepositionsInCapitalsAreLabels) {
+  const ReglageTemporaire faible(Cle::Habilete, HabileteAuteur::Faible);
+  for (const char* texte : {"We built phase-locked ON cells for the trial.", "Switch the lamp to its OFF position."})
+    EXPECT_EQ(Corrige(texte), texte);
+}
+
 // A preposition that the classifier replaces is not reported again by the rule that mends the same word.
 TEST(Generators, AReplacedPrepositionIsReportedOnce) {
   const ReglageTemporaire faible(Cle::Habilete, HabileteAuteur::Faible);

@@ -38,6 +38,8 @@ bool DebuteUneDate(const NoeudEN* n) {
 // Turns of phrase in which the classifier is known to go wrong.
 bool ChoixEstHorsDeCause(const NoeudEN* prep) {
   const NoeudEN *avant = Precedent(prep), *apres = Suivant(prep);
+  // "phase-locked ON mutants": in capitals inside a sentence that is not, the word is a label or a name.
+  if (Est(prep, ClasseCasse::Majuscules) && !prep->DonneHypothese()->EstEnMajuscules()) return true;
   if (!avant) return false;
   if (UnDe(Mot::Because, Mot::Advertisement, u"different", u"than", u"neither", u"both")(avant) ||
       EstForme(avant, Mot::Thank, Flexion::TroisiemeSing) || EstSeeToThat(prep)) {

@@ -60,6 +60,11 @@ constexpr Vue kPremiersMots[] = {
     u"Who", u"Why", u"With", u"Without", u"Yet", u"You", u"Your"};
 // clang-format on
 
+// In small letters, these start the sentence that a forgotten space glued to the point: "at home.it was late".
+constexpr Vue kPremiersMotsApresPointColle[] = {u"also",  u"but",   u"he",   u"her",  u"his",   u"i",     u"it",
+                                                u"my",    u"our",   u"she",  u"so",   u"the",   u"their", u"then",
+                                                u"there", u"these", u"they", u"this", u"those", u"we",    u"you"};
+
 // "Why not? she wondered."
 constexpr Vue kSujetsIncise[] = {u"he", u"she", u"they", u"you", u"we"};
 constexpr Vue kVerbesIncise[] = {u"ask", u"asks", u"asked", u"says", u"said", u"wonder", u"wonders", u"wondered"};
@@ -143,7 +148,8 @@ class Decoupeur {
     const bool suspension = !point && p_.EstUnDe(finSignes - 1, u".…");
     const bool refermee = suivant > finSignes;
     if (signe == debut_ || suivant <= finParenthese_ || p_.EstUnDe(suivant, u",;:)]}%/&=")) return {};
-    if (p_.CollayAuPrecedent(suivant) && !(point && !refermee && EspaceOubliee(signe))) return {};
+    const bool signeSeul = finSignes == signe + 1 && p_.EstUnDe(signe, u".!?");
+    if (p_.CollayAuPrecedent(suivant) && !(signeSeul && !refermee && EspaceOubliee(signe))) return {};
     if (!p_.CollayAuPrecedent(signe) && p_.CollayAuSuivant(signe) && point && !refermee) return {};  // the .NET
 
     int mot = suivant;
@@ -198,11 +204,15 @@ class Decoupeur {
     return !initiale && Parmi(p_.Mot(i), kPremiersMots, Malgray::Rien);
   }
 
-  // "at home.The next day", but not "System.Out" or "www.site.In".
+  // "at home.The next day", "at home.it was late", but not "System.Out", "www.site.In" or "self.it".
   bool EspaceOubliee(int point) const {
     const int avant = point - 1, apres = point + 1;
+    const bool premierMot =
+        EstPremierMot(apres) ||
+        (Parmi(p_.Mot(apres), kPremiersMotsApresPointColle, Malgray::Rien) &&
+         chaineling::ContientJusteDesLettres(p_.Mot(avant)) && !chaineling::AUneCasseMelangee(p_.Mot(avant)));
     return p_.CollayAuPrecedent(point) && !p_.CollayAuPrecedent(avant) && p_.Mot(avant).size() > 1 &&
-           p_.EstMot(avant) && EstPremierMot(apres) && (!p_.CollayAuSuivant(apres) || p_.EstUnDe(apres + 1, u",'’"));
+           p_.EstMot(avant) && premierMot && (!p_.CollayAuSuivant(apres) || p_.EstUnDe(apres + 1, u",'’"));
   }
 
   // "1. First", "2.3. Method", "IV. Results", "as follows: 1. wash"

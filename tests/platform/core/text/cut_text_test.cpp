@@ -100,6 +100,17 @@ TEST(CutText, CutsSentencesAtTheBars) {
     EXPECT_EQ(Phrases(DepuisUtf8(texte)), attendu);
   }
   EXPECT_EQ(Phrases(u"We got home.The door was open in System.Out."), "We got home.|The door was open in System.Out.");
+  // A forgotten space after a point glued to a word in small letters cuts only where that word starts sentences.
+  for (const auto& [texte, attendu] : std::initializer_list<std::pair<Vue, std::string>>{
+           {u"We got home.it was late.", "We got home.|it was late."},
+           {u"We won!we cheered. Was it fair?i think so.", "We won!|we cheered.|Was it fair?|i think so."},
+           {u"I was tired.i'm sorry.", "I was tired.|i'm sorry."},
+           {u"Run node.js or notes.txt, then read e.g.the docs.", "Run node.js or notes.txt, then read e.g.the docs."},
+           {u"Set pageX.it and $config.they now.", "Set pageX.it and $config.they now."},
+           {u"We drove.there was snow.my car held.", "We drove.|there was snow.|my car held."},
+       }) {
+    EXPECT_EQ(Phrases(texte), attendu) << attendu;
+  }
 }
 
 TEST(CutText, TellsWhetherASentenceMustTakeACapital) {
