@@ -81,7 +81,7 @@ TEST(LiveCallers, FollowsOnlyTheCodeThatRunsForACheck) {
   EXPECT_EQ(live.TopicFile("Mots"), "rules/library/shared/words.cpp");
   EXPECT_EQ(live.TopicFile(""), "rules/engine/registry.cpp");
   EXPECT_EQ(Standings::Topic(live.TopicFile("Mots")), "shared/words");
-  EXPECT_EQ(Standings::Topic(live.TopicFile("")), "rules/engine/registry");
+  EXPECT_EQ(Standings::Topic(live.TopicFile("")), "engine/registry");
 }
 
 TEST(LiveCallers, ReadsTheLiveFoldersOfTheModule) {
@@ -116,7 +116,7 @@ class StandingsTest : public testing::Test {
                             {"rules/library/shared/c.cpp", "bool Called(const NoeudEN* n) { return true; }"}},
                            {"Named"});
     const Standings result(compiler_, live, [&](const std::string& topic) -> std::optional<std::string> {
-      if (topic != "rules/engine/registry") return std::nullopt;
+      if (topic != "engine/registry") return std::nullopt;
       return standings;
     });
     for (const CallbackStanding& callback : result.Callbacks()) standings_[callback.name] = callback.standing;
@@ -159,7 +159,7 @@ TEST_F(StandingsTest, FailsOnAStandingThatDoesNotHold) {
   for (const auto& [line, fault] : kCases) {
     const std::vector<std::string> faults = Faults(line + "\n");
     EXPECT_THAT(faults, testing::Contains(HasSubstr(fault))) << line;
-    EXPECT_THAT(faults, testing::Contains(HasSubstr("rules/engine/registry.standings"))) << line;
+    EXPECT_THAT(faults, testing::Contains(HasSubstr("engine/registry.standings"))) << line;
   }
 }
 
