@@ -123,7 +123,10 @@ class Printer {
     }
     std::erase_if(checked.findings, [&](const Constat& finding) { return IsNameSeenBefore(line, finding); });
     // Corrected text is a result, not a report: with --fix the status says only whether it failed, as filters do.
-    if (output_ != Output::kFix && !checked.findings.empty()) status_ = std::max(status_, kExitFindings);
+    // Notes alone, which propose nothing, pass as a linter's warnings do, so that a gate does not stop on a name.
+    const bool proposes =
+        std::ranges::any_of(checked.findings, [](const Constat& finding) { return finding.remplacement.has_value(); });
+    if (output_ != Output::kFix && proposes) status_ = std::max(status_, kExitFindings);
     const std::string bytes = Format(line, checked.findings);
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0) {
       throw std::runtime_error("cannot write to standard output");
@@ -215,15 +218,15 @@ class Pipeline {
   std::exception_ptr error_;
 };
 
-// "notes.txt", "README.MD".
+// "notes.txt", "README.MD", "guide.markdown".
 bool IsText(const std::filesystem::path& path) {
   std::string extension = path.extension();
   std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
-  return extension == ".txt" || extension == ".md";
+  return extension == ".txt" || extension == ".md" || extension == ".markdown";
 }
 
-// The files named, a folder standing for the .txt and .md files in it and in its folders, in the order of their
-// names. Hidden folders are skipped, and so are links that lead back into a folder, and what is not a file.
+// The files named, a folder standing for the .txt, .md and .markdown files in it and in its folders, in the order of
+// their names. Hidden folders are skipped, and so are links that lead back into a folder, and what is not a file.
 std::vector<std::string> ListInputs(const std::vector<std::string>& paths) {
   namespace fs = std::filesystem;
   std::vector<std::string> inputs;
@@ -247,7 +250,7 @@ std::vector<std::string> ListInputs(const std::vector<std::string>& paths) {
         texts.push_back(entry->path());
       }
     }
-    if (texts.empty()) throw std::runtime_error("no .txt or .md file in " + path);
+    if (texts.empty()) throw std::runtime_error("no .txt, .md or .markdown file in " + path);
     std::sort(texts.begin(), texts.end());
     inputs.insert(inputs.end(), texts.begin(), texts.end());
   }
@@ -287,7 +290,7 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
   for (const std::string& path : paths) {
     try {
       RefuseOutputIntoInput(path);
-      LineReader reader(path);
+      LineReader reader(path, arguments.Has("--markdown"));
       Printer printer(path, output, colour);
       Pipeline(module, reader, printer, views, jobs, output == Output::kFix).Run();
       status = std::max(status, printer.Status());
@@ -300,18 +303,19 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
   return status;
 }
 
-const Command kCheck("check", "Report the errors of a text, or correct them",
-                     {Positionals("files",
-                                  "UTF-8 texts, a paragraph a line (in .md files, up to a blank line); a folder for "
-                                  "the .txt and .md files in it and below; - for standard input",
-                                  "FILE"),
-                      Flag("--json", "Print one JSON object for each finding"),
-                      Flag("--fix", "Write the corrected text of one file to standard output"),
-                      Value("--color", "auto (on a terminal, unless NO_COLOR is set), always or never", "WHEN"),
-                      Value("--view", "Any of language, typography and style, with commas; the first two by default",
-                            "VIEWS"),
-                      Value("--jobs", "The number of threads", "N")},
-                     Run);
+const Command kCheck(
+    "check", "Report the errors of a text, or correct them",
+    {Positionals("files",
+                 "UTF-8 texts, a paragraph a line (in .md and .markdown files, up to a blank line); "
+                 "a folder for the .txt, .md and .markdown files in it and below; - for standard input",
+                 "FILE"),
+     Flag("--markdown", "Read every text, standard input too, as Markdown"),
+     Flag("--json", "Print one JSON object for each finding"),
+     Flag("--fix", "Write the corrected text of one file to standard output"),
+     Value("--color", "auto (on a terminal, unless NO_COLOR is set), always or never", "WHEN"),
+     Value("--view", "Any of language, typography and style, with commas; the first two by default", "VIEWS"),
+     Value("--jobs", "The number of threads", "N")},
+    Run);
 
 }  // namespace
 }  // namespace parlix::host

@@ -375,16 +375,26 @@ void FillProse(Prose& prose, ChaineN& text, std::string_view bytes, std::size_t 
     prose.isBreak.push_back(isBreak);
     prose.isCode.push_back(isCode);
   };
-  int previousEnd = 0;
+  std::size_t previousEnd = base;  // in bytes
   for (std::size_t rank = 0; rank < runs.size(); ++rank) {
     const Run& run = runs[rank];
     if (run.kind == Run::Kind::kBreak) {
-      // Up to where the next run starts: the line end, the next line's prefix, and the marks between.
       std::size_t next = rank + 1;
       while (next < runs.size() && runs[next].kind == Run::Kind::kBreak) ++next;
       if (rank == 0 || next == runs.size() || (!text.empty() && prose.isBreak.back())) continue;
-      add(u' ', previousEnd, unitAt(runs[next].start), true, run.isCode);
-      previousEnd = prose.to.back();
+      // The line end with the blanks or the backslash before it and the next line's prefix ("> ", an indent); the
+      // marks on either side are markup of their own.
+      const std::string_view gap = bytes.substr(previousEnd - base, runs[next].start - previousEnd);
+      std::size_t start = 0, end = gap.size();
+      if (const std::size_t newline = gap.find('\n'); newline != std::string_view::npos) {
+        start = newline;
+        while (start > 0 && (gap[start - 1] == ' ' || gap[start - 1] == '\t' || gap[start - 1] == '\r')) --start;
+        if (start > 0 && gap[start - 1] == '\\') --start;
+        end = newline + 1;
+        while (end < gap.size() && (gap[end] == ' ' || gap[end] == '\t' || gap[end] == '>')) ++end;
+      }
+      add(u' ', unitAt(previousEnd + start), unitAt(previousEnd + end), true, run.isCode);
+      previousEnd += end;
       continue;
     }
     const int from = unitAt(run.start), to = unitAt(run.end);
@@ -392,13 +402,13 @@ void FillProse(Prose& prose, ChaineN& text, std::string_view bytes, std::size_t 
       const ChaineN decoded = DecodeReference(bytes.substr(run.start - base, run.end - run.start));
       if (!decoded.empty()) {
         for (std::size_t i = 0; i < decoded.size(); ++i) add(decoded[i], i == 0 ? from : to, to, false, run.isCode);
-        previousEnd = to;
+        previousEnd = run.end;
         continue;
       }
     }
     const bool isCode = run.isCode || run.kind == Run::Kind::kReference;
     for (int unit = from; unit < to; ++unit) add(prose.source[unit], unit, unit + 1, false, isCode);
-    previousEnd = std::max(previousEnd, to);
+    previousEnd = std::max(previousEnd, run.end);
   }
   prose.end = prose.to.empty() ? 0 : prose.to.back();
 }
@@ -785,6 +795,8 @@ std::optional<Line> MarkdownBlocks::Take() {
 }
 
 void MarkdownBlocks::Pass(Line line) {
+  static const auto kNoCode = std::make_shared<const std::vector<ChaineN>>();
+  if (!line.codeTexts) line.codeTexts = kNoCode;
   line.isCode = true;
   line.text.clear();  // code is no context for the prose around it
   ready_.push_back(std::move(line));
