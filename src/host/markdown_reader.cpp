@@ -747,6 +747,7 @@ void MarkdownBlocks::EndParagraph() {
 
 void MarkdownBlocks::Pass(Line line) {
   line.isCode = true;
+  line.isProgram = block_ == Block::kFence || block_ == Block::kIndentedCode;
   line.text.clear();  // code is no context for the prose around it
   ready_.push_back(std::move(line));
 }
