@@ -12,6 +12,7 @@
 #include <thread>
 #include <unordered_set>
 
+#include "host/code_terms.h"
 #include "host/command.h"
 #include "host/finding_format.h"
 #include "host/line_reader.h"
@@ -69,12 +70,12 @@ void KeepOneOfEachCorrection(std::vector<Constat>& findings) {
   findings = std::move(kept);
 }
 
-CheckedLine CheckLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
+CheckedLine CheckLine(AnalyseurAbs& analyser, LineInContext input, Vues views, const TermesDeCode& terms) {
   if (!input.line->isUtf8) return {input.line, {}, "not valid UTF-8"};
   if (input.line->text.empty() || input.line->isCode) return {input.line};
   try {
     std::vector<Constat> findings =
-        RelisParagrapheSansCaracteresSansChasse(analyser, std::move(input.paragraphs), input.position, views);
+        RelisParagrapheSansCaracteresSansChasse(analyser, std::move(input.paragraphs), input.position, views, &terms);
     DropFindingsInCode(*input.line, findings);
     KeepOneOfEachCorrection(findings);
     return {input.line, std::move(findings)};
@@ -89,9 +90,9 @@ CheckedLine CheckLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
 // Nor are those that still change it after kFixRounds, nor one that leads to a text whose analysis fails: the line
 // keeps the last text that gave no reason for doubt, its own if need be. Each of these is a text that a second fix
 // leaves as it is.
-CheckedLine FixLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
+CheckedLine FixLine(AnalyseurAbs& analyser, LineInContext input, Vues views, const TermesDeCode& terms) {
   std::vector<std::shared_ptr<const Line>> versions = {input.line};
-  CheckedLine checked = CheckLine(analyser, input, views);
+  CheckedLine checked = CheckLine(analyser, input, views, terms);
   for (int round = 1; checked.failure.empty() && !checked.findings.empty(); ++round) {
     Line fixed = WithCorrections(*checked.line, checked.findings);
     if (fixed.bytes == checked.line->bytes) break;
@@ -102,7 +103,7 @@ CheckedLine FixLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
     input.paragraphs[input.position] = fixed.text;
     input.line = std::make_shared<const Line>(std::move(fixed));
     versions.push_back(input.line);
-    CheckedLine again = CheckLine(analyser, input, views);
+    CheckedLine again = CheckLine(analyser, input, views, terms);
     if (!again.failure.empty()) return {checked.line};
     checked = std::move(again);
   }
@@ -158,8 +159,9 @@ class Printer {
 // Each thread takes the next line, checks it with its own analyser, and prints whatever has become printable.
 class Pipeline {
  public:
-  Pipeline(ParlixAbs& module, LineReader& reader, Printer& printer, Vues views, int jobs, bool fix)
-      : module_(module), reader_(reader), printer_(printer), views_(views), jobs_(jobs), fix_(fix) {}
+  Pipeline(ParlixAbs& module, LineReader& reader, Printer& printer, Vues views, int jobs, bool fix,
+           const TermesDeCode& terms)
+      : module_(module), reader_(reader), printer_(printer), views_(views), jobs_(jobs), fix_(fix), terms_(terms) {}
 
   void Run() {
     {
@@ -174,8 +176,8 @@ class Pipeline {
   void Work() try {
     const std::unique_ptr<AnalyseurAbs> analyser(module_.CreeAnalyseur());
     while (std::optional<LineInContext> input = TakeLine()) {
-      if (!Deliver(fix_ ? FixLine(*analyser, std::move(*input), views_)
-                        : CheckLine(*analyser, std::move(*input), views_)))
+      if (!Deliver(fix_ ? FixLine(*analyser, std::move(*input), views_, terms_)
+                        : CheckLine(*analyser, std::move(*input), views_, terms_)))
         return;
     }
   } catch (...) {
@@ -209,6 +211,7 @@ class Pipeline {
   const Vues views_;
   const int jobs_;
   const bool fix_;
+  const TermesDeCode& terms_;
 
   std::mutex inputMutex_;
   std::mutex outputMutex_;  // guards the printer and all below
@@ -290,9 +293,10 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
   for (const std::string& path : paths) {
     try {
       RefuseOutputIntoInput(path);
+      const TermesDeCode terms = CodeTermsOf(path);
       LineReader reader(path, arguments.Has("--markdown"));
       Printer printer(path, output, colour);
-      Pipeline(module, reader, printer, views, jobs, output == Output::kFix).Run();
+      Pipeline(module, reader, printer, views, jobs, output == Output::kFix, terms).Run();
       status = std::max(status, printer.Status());
     } catch (const std::runtime_error& error) {
       if (paths.size() == 1) throw;

@@ -127,7 +127,7 @@ bool LineReader::ReadLine() {
   const Vue trimmed = SansBlancs(line.text);
   if (trimmed.starts_with(u"```") && trimmed.find(u'`', trimmed.find_first_not_of(u'`')) == Vue::npos)
     inCodeBlock_ = !inCodeBlock_;
-  line.isCode = inCodeBlock_;
+  line.isCode = line.isProgram = inCodeBlock_;
   line.piece = ++pieces_;
   lines_.push_back(std::make_shared<const Line>(std::move(line)));
   return true;

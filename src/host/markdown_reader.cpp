@@ -126,7 +126,8 @@ class Parse {
 
   std::vector<Runs> blocks;  // in document order
   std::vector<ChaineN> codeTexts;
-  MD_BLOCKTYPE lastTop = MD_BLOCK_DOC;  // the type of the last block of the document's top level
+  std::vector<std::size_t> programBytes;  // where each line of a code block's text starts
+  MD_BLOCKTYPE lastTop = MD_BLOCK_DOC;    // the type of the last block of the document's top level
 
  private:
   bool Inside(MD_BLOCKTYPE type) const { return std::ranges::find(open_, type) != open_.end(); }
@@ -223,6 +224,8 @@ class Parse {
   int Text(MD_TEXTTYPE type, const MD_CHAR* text, MD_SIZE size) {
     if (Inside(MD_BLOCK_CODE)) {
       code_.append(text, size);
+      if (text >= bytes_.data() && text < bytes_.data() + bytes_.size())
+        programBytes.push_back(static_cast<std::size_t>(text - bytes_.data()));
       return 0;
     }
     if (type == MD_TEXT_CODE && inCodeSpan_) code_.append(text, size);
@@ -834,10 +837,13 @@ bool MarkdownBlocks::TrySection(bool atEnd) {
   const auto lineOf = [&](std::size_t byte) {
     return static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), byte) - starts.begin()) - 1;
   };
+  std::vector<bool> isProgram(count, false);
+  for (const std::size_t byte : parse.programBytes) isProgram[lineOf(byte)] = true;
   std::size_t next = 0;  // the next line to hand out
   const auto passUpTo = [&](std::size_t end) {
     for (; next < end; ++next) {
       lines_[next].codeTexts = codeTexts;
+      lines_[next].isProgram = isProgram[next];
       Pass(std::move(lines_[next]));
     }
   };
