@@ -1,10 +1,15 @@
 // parlix-en check: reports the findings of a text, or writes it corrected.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -113,7 +118,7 @@ CheckedLine FixLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
 class Printer {
  public:
   Printer(const std::string& path, Output output, bool colour)
-      : file_(ShownName(path)), output_(output), colour_(colour) {}
+      : file_(ShownName(path)), jsonFile_(JsonName(path)), output_(output), colour_(colour) {}
 
   void Print(CheckedLine checked) {
     const Line& line = *checked.line;
@@ -135,7 +140,7 @@ class Printer {
  private:
   std::string Format(const Line& line, const std::vector<Constat>& findings) const {
     if (output_ == Output::kReader) return FormatForReader(file_, line, findings, colour_);
-    if (output_ == Output::kJson) return FormatAsJson(file_, line, findings);
+    if (output_ == Output::kJson) return FormatAsJson(jsonFile_, line, findings);
     return line.before + (findings.empty() ? line.bytes : WithCorrections(line, findings).bytes) + line.after;
   }
 
@@ -146,6 +151,7 @@ class Printer {
   }
 
   std::string file_;
+  std::string jsonFile_;
   Output output_;
   bool colour_;
   std::unordered_set<std::uint64_t> names_;
@@ -216,40 +222,79 @@ class Pipeline {
 };
 
 // "notes.txt", "README.MD".
-bool IsText(const std::filesystem::path& path) {
-  std::string extension = path.extension();
+bool IsText(const std::string& name) {
+  std::string extension = std::filesystem::path(name).extension();
   std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
   return extension == ".txt" || extension == ".md";
 }
 
+// A file to check, or what could not be read in a folder, which is named in its place.
+struct Input {
+  std::string path;
+  std::string failure{};
+};
+
+using FoldersSeen = std::set<std::pair<dev_t, ino_t>>;
+
+// The .txt and .md files in the folder open as `descriptor`, which it closes, and in its folders. They are reached
+// from their folder's descriptor, so that no path is too long to be listed; a folder or file that cannot be read is
+// named, never passed over.
+void ListFolder(int descriptor, const std::string& path, FoldersSeen& seen, std::vector<Input>& found) {
+  const std::unique_ptr<DIR, int (*)(DIR*)> folder(fdopendir(descriptor), closedir);
+  if (!folder) {
+    found.push_back({path, "cannot read the folder " + path + ": " + std::strerror(errno)});
+    close(descriptor);
+    return;
+  }
+  std::vector<std::string> names;
+  errno = 0;
+  while (const dirent* entry = readdir(folder.get())) {
+    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+      names.emplace_back(entry->d_name);
+  }
+  if (errno != 0) found.push_back({path, "cannot read the folder " + path + ": " + std::strerror(errno)});
+  const std::string prefix = path.ends_with('/') ? path : path + "/";
+  for (const std::string& name : names) {
+    const std::string full = prefix + name;
+    struct stat status {};
+    // A link to nothing is not a file.
+    if (fstatat(dirfd(folder.get()), name.c_str(), &status, 0) != 0) {
+      if (errno != ENOENT) found.push_back({full, "cannot read " + full + ": " + std::strerror(errno)});
+    } else if (S_ISDIR(status.st_mode)) {
+      if (name.starts_with('.') || !seen.insert({status.st_dev, status.st_ino}).second) continue;
+      const int inner = openat(dirfd(folder.get()), name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (inner < 0) {
+        found.push_back({full, "cannot read the folder " + full + ": " + std::strerror(errno)});
+      } else {
+        ListFolder(inner, full, seen, found);
+      }
+    } else if (S_ISREG(status.st_mode) && IsText(name)) {
+      found.push_back({full});
+    }
+  }
+}
+
 // The files named, a folder standing for the .txt and .md files in it and in its folders, in the order of their
 // names. Hidden folders are skipped, and so are links that lead back into a folder, and what is not a file.
-std::vector<std::string> ListInputs(const std::vector<std::string>& paths) {
-  namespace fs = std::filesystem;
-  std::vector<std::string> inputs;
+std::vector<Input> ListInputs(const std::vector<std::string>& paths) {
+  std::vector<Input> inputs;
   for (const std::string& path : paths) {
-    std::error_code error;
-    if (path == "-" || !fs::is_directory(path, error)) {
-      inputs.push_back(path);
+    struct stat status {};
+    if (path == "-" || stat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+      inputs.push_back({path});
       continue;
     }
-    std::vector<std::string> texts;
-    std::set<fs::path> seen = {fs::canonical(path, error)};
-    for (auto entry = fs::recursive_directory_iterator(
-             path, fs::directory_options::follow_directory_symlink | fs::directory_options::skip_permission_denied,
-             error);
-         entry != fs::recursive_directory_iterator(); entry.increment(error)) {
-      if (error) break;
-      if (entry->is_directory(error)) {
-        const bool hidden = entry->path().filename().string().starts_with('.');
-        if (hidden || !seen.insert(fs::canonical(entry->path(), error)).second) entry.disable_recursion_pending();
-      } else if (entry->is_regular_file(error) && IsText(entry->path())) {
-        texts.push_back(entry->path());
-      }
+    std::vector<Input> found;
+    FoldersSeen seen = {{status.st_dev, status.st_ino}};
+    const int descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+      found.push_back({path, "cannot read the folder " + path + ": " + std::strerror(errno)});
+    } else {
+      ListFolder(descriptor, path, seen, found);
     }
-    if (texts.empty()) throw std::runtime_error("no .txt or .md file in " + path);
-    std::sort(texts.begin(), texts.end());
-    inputs.insert(inputs.end(), texts.begin(), texts.end());
+    if (found.empty()) throw std::runtime_error("no .txt or .md file in " + path);
+    std::ranges::sort(found, {}, &Input::path);
+    inputs.insert(inputs.end(), found.begin(), found.end());
   }
   return inputs;
 }
@@ -272,27 +317,28 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
   const Vues views = ParseViews(arguments.Text("--view", "language,typography"));
   const int jobs = arguments.Number("--jobs", 1, 1, kMaxJobs);
   const bool colour = UsesColour(arguments.Text("--color", "auto"));
-  const std::vector<std::string> paths = ListInputs(arguments.Texts("files"));
-  if (std::count(paths.begin(), paths.end(), "-") > 1) throw std::runtime_error("standard input can be read once");
+  const std::vector<Input> inputs = ListInputs(arguments.Texts("files"));
+  if (std::ranges::count(inputs, "-", &Input::path) > 1) throw std::runtime_error("standard input can be read once");
   // The corrected texts would follow one another on standard output, with nothing to tell them apart.
-  if (output == Output::kFix && paths.size() > 1)
-    throw std::runtime_error("--fix writes one corrected text: give it one file, not " + std::to_string(paths.size()));
+  if (const auto files = std::ranges::count(inputs, "", &Input::failure); output == Output::kFix && files > 1)
+    throw std::runtime_error("--fix writes one corrected text: give it one file, not " + std::to_string(files));
 
   gPrefsLing.messagesSansLiens = true;
   gAccedeDonneesDicoEnMultiFil = jobs > 1;
   LoadAnalysisData(module);
 
-  // A file that cannot be read is named, and the others are still checked.
+  // A file or folder that cannot be read is named, and the others are still checked.
   int status = kExitSuccess;
-  for (const std::string& path : paths) {
+  for (const auto& [path, failure] : inputs) {
     try {
+      if (!failure.empty()) throw std::runtime_error(failure);
       RefuseOutputIntoInput(path);
       LineReader reader(path);
       Printer printer(path, output, colour);
       Pipeline(module, reader, printer, views, jobs, output == Output::kFix).Run();
       status = std::max(status, printer.Status());
     } catch (const std::runtime_error& error) {
-      if (paths.size() == 1) throw;
+      if (inputs.size() == 1) throw;
       PrintError(error.what());
       status = kExitFailure;
     }

@@ -1,6 +1,9 @@
 // What a line sees of its neighbours depends on the text alone, never on the number of threads.
 #include "host/line_reader.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -96,9 +99,16 @@ void LineCursor::MoveTo(int position) {
 
 LineReader::LineReader(const std::string& path) : path_(path), file_(stdin, LeaveOpen) {
   if (IsMarkdown(path)) markdown_ = std::make_shared<MarkdownBlocks>();
-  if (path == "-") return;
-  file_ = {std::fopen(path.c_str(), "rb"), std::fclose};
-  if (!file_) throw std::runtime_error("cannot open " + path + ": " + std::strerror(errno));
+  if (path != "-") {
+    file_ = {std::fopen(path.c_str(), "rb"), std::fclose};
+    if (!file_) throw std::runtime_error("cannot open " + path + ": " + std::strerror(errno));
+  }
+  // What is appended to a file while it is read, such as this very output through `| tee -a`, is not read: a run that
+  // fed on its own output would never end.
+  struct stat status {};
+  const int number = fileno(file_.get());
+  if (fstat(number, &status) == 0 && S_ISREG(status.st_mode))
+    bytesLeft_ = std::max<long long>(status.st_size - std::max<off_t>(lseek(number, 0, SEEK_CUR), 0), 0);
 }
 
 bool LineReader::ReadLine() {
@@ -138,7 +148,9 @@ std::optional<Line> LineReader::ReadPiece() {
   Line line;
   const bool continued = std::exchange(continues_, false);
   line.bytes = std::exchange(rest_, {});
-  for (int byte; line.after.empty() && line.bytes.size() < kPieceBytes && (byte = getc_unlocked(file_.get())) != EOF;) {
+  for (int byte; line.after.empty() && line.bytes.size() < kPieceBytes && bytesLeft_ != 0 &&
+                 (byte = getc_unlocked(file_.get())) != EOF;
+       --bytesLeft_) {
     (byte == '\n' ? line.after : line.bytes) += static_cast<char>(byte);
   }
   if (std::ferror(file_.get())) throw std::runtime_error("cannot read " + path_ + ": " + std::strerror(errno));
@@ -169,8 +181,8 @@ std::optional<Line> LineReader::ReadPiece() {
 }
 
 std::optional<LineInContext> LineReader::Next() {
-  while (lines_.size() <= current_ + kNeighbours && (continues_ || markdown_ || !std::feof(file_.get())) &&
-         ReadLine()) {
+  while (lines_.size() <= current_ + kNeighbours &&
+         (continues_ || markdown_ || (bytesLeft_ != 0 && !std::feof(file_.get()))) && ReadLine()) {
   }
   if (current_ >= lines_.size()) return std::nullopt;
 

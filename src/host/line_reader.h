@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,6 +85,8 @@ class LineReader {
   long restByte_ = 0, restColumn_ = 1;
   bool continues_ = false;
   bool finished_ = false;
+  // Of a regular file: what is left of the length it had when it was opened.
+  long long bytesLeft_ = std::numeric_limits<long long>::max();
   std::shared_ptr<MarkdownBlocks> markdown_;  // for a .md file, whose paragraphs run over several lines
 };
 
