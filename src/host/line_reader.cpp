@@ -161,19 +161,23 @@ std::optional<Line> LineReader::ReadPiece() {
     line.startByte = restByte_;
     line.startColumn = restColumn_;
   }
-  if (line.number == 1 && !continued && line.bytes.starts_with(kByteOrderMark)) {
-    line.before = kByteOrderMark;
-    line.bytes.erase(0, kByteOrderMark.size());
-  }
-  if (line.after.empty() && line.bytes.size() >= kPieceBytes) {
+  // The byte-order mark counts in the length read, and in no place in the line.
+  const bool full = line.after.empty() && line.bytes.size() >= kPieceBytes;
+  if (full) {
     rest_ = line.bytes.substr(CutPoint(line.bytes));
     line.bytes.resize(line.bytes.size() - rest_.size());
-    restByte_ = line.startByte + std::ssize(line.before) + std::ssize(line.bytes);
-    restColumn_ = line.startColumn + Characters(line.bytes);
     continues_ = true;
   } else if (line.bytes.ends_with('\r')) {
     line.bytes.pop_back();
     line.after.insert(0, "\r");
+  }
+  if (line.number == 1 && !continued && line.bytes.starts_with(kByteOrderMark)) {
+    line.before = kByteOrderMark;
+    line.bytes.erase(0, kByteOrderMark.size());
+  }
+  if (full) {
+    restByte_ = line.startByte + std::ssize(line.bytes);
+    restColumn_ = line.startColumn + Characters(line.bytes);
   }
   line.isUtf8 = EstUtf8Valide(line.bytes);
   if (line.isUtf8) line.text = DepuisUtf8(line.bytes);

@@ -58,6 +58,20 @@ TEST(Check, CountsCharactersForColumnsAndBytesForSpans) {
                           R"("code":"EN_A_vs_An","message":"\"An\" should)"));
 }
 
+// So they do on a line long enough to be read in pieces, whose first piece holds the mark: the line goes on after the
+// cut, which falls between words.
+TEST(Check, CountsFromAfterTheByteOrderMarkOfALongLine) {
+  std::string mots;
+  for (int fois = 0; fois < 14'000; ++fois) mots += "word ";
+  const std::string texte = "\xEF\xBB\xBF" + mots + "and she ate a apple.\n";
+  const Execution json = ExecuteParlix("check --json -", texte);
+  EXPECT_EQ(json.statut, 1);
+  EXPECT_THAT(json.sortie, testing::StartsWith(R"({"file":"<stdin>","line":1,"column":70013,"start":70012,"end":70013,)"
+                                               R"("text":"a","replacement":"an",)"));
+  EXPECT_EQ(std::count(json.sortie.begin(), json.sortie.end(), '\n'), 1) << json.sortie;
+  EXPECT_EQ(ExecuteParlix("check --fix -", texte).sortie, "\xEF\xBB\xBF" + mots + "and she ate an apple.\n");
+}
+
 TEST(Check, FixesTheChosenViewsAndKeepsEveryOtherByte) {
   const std::string propre = "\xEF\xBB\xBFWe left early.\r\n\r\n\tShe smiled 😀 at us.\r\n\nIt was late.";
   EXPECT_EQ(ExecuteParlix("check --fix -", propre).sortie, propre);
