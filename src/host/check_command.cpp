@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -158,11 +159,27 @@ class Printer {
   int status_ = kExitSuccess;
 };
 
-// Each thread takes the next line, checks it with its own analyser, and prints whatever has become printable.
+// The text that --fix writes of a checked line.
+std::shared_ptr<const Line> Corrected(const CheckedLine& checked) {
+  if (!checked.failure.empty() || checked.findings.empty()) return checked.line;
+  return std::make_shared<const Line>(WithCorrections(*checked.line, checked.findings));
+}
+
+// Each thread takes the next job, does it with its own analyser, and prints whatever has become printable. A job checks
+// a line as it was read or, with --fix, fixes it again once its neighbours are fixed: a line is fixed among the
+// corrected text of its neighbours, as a second fix would see them. Their corrections can bring about others in turn,
+// so each line goes through kSettleRounds such rounds, each among the results of the round before; a round whose
+// neighbours are what they were in the round before changes nothing and costs nothing.
 class Pipeline {
  public:
   Pipeline(ParlixAbs& module, LineReader& reader, Printer& printer, Vues views, int jobs, bool fix)
-      : module_(module), reader_(reader), printer_(printer), views_(views), jobs_(jobs), fix_(fix) {}
+      : module_(module),
+        reader_(reader),
+        printer_(printer),
+        views_(views),
+        jobs_(jobs),
+        fix_(fix),
+        rounds_(fix ? kSettleRounds : 0) {}
 
   void Run() {
     {
@@ -174,36 +191,139 @@ class Pipeline {
   }
 
  private:
+  static constexpr int kSettleRounds = 2;
+
+  struct Piece {
+    std::vector<CheckedLine> rounds;                 // from 0, as read
+    std::vector<std::shared_ptr<const Line>> texts;  // what --fix makes of each round's line
+    std::vector<std::vector<ChaineN>> contexts;      // what each round's line was checked among
+    bool queued = false;                             // for its next round
+  };
+
+  struct Job {
+    long piece = 0;
+    int round = 0;
+    LineInContext input;
+  };
+
   void Work() try {
     const std::unique_ptr<AnalyseurAbs> analyser(module_.CreeAnalyseur());
-    while (std::optional<LineInContext> input = TakeLine()) {
-      if (!Deliver(fix_ ? FixLine(*analyser, std::move(*input), views_)
-                        : CheckLine(*analyser, std::move(*input), views_)))
-        return;
+    while (std::optional<Job> job = TakeJob()) {
+      CheckedLine checked = job->round > 0 ? FixLine(*analyser, std::move(job->input), views_)
+                            : fix_         ? FixLine(*analyser, job->input, views_)
+                                           : CheckLine(*analyser, job->input, views_);
+      if (!Deliver(*job, std::move(checked))) return;
     }
   } catch (...) {
-    const std::lock_guard lock(outputMutex_);
+    const std::lock_guard lock(mutex_);
     if (!error_) error_ = std::current_exception();
-    printed_.notify_all();
+    changed_.notify_all();
   }
 
-  std::optional<LineInContext> TakeLine() {
-    const std::lock_guard lock(inputMutex_);
-    return reader_.Next();
+  bool MayRead() const { return !readerDone_ && read_ + 1 < nextToPrint_ + kLinesAheadPerJob * jobs_; }
+  bool Finished() const { return readerDone_ && nextToPrint_ > read_; }
+
+  std::optional<Job> TakeJob() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      changed_.wait(lock, [&] { return error_ || !ready_.empty() || MayRead() || Finished(); });
+      if (error_ || (ready_.empty() && !MayRead())) return std::nullopt;
+      if (!ready_.empty()) {
+        Job job = std::move(ready_.front());
+        ready_.pop_front();
+        return job;
+      }
+      std::optional<LineInContext> input = reader_.Next();
+      if (!input) {
+        readerDone_ = true;
+        Schedule(read_ - kNeighbours, read_);
+        Print();
+        changed_.notify_all();
+        continue;
+      }
+      const long number = ++read_;
+      Piece& piece = pieces_[number];
+      piece.contexts.push_back(input->paragraphs);
+      return Job{number, 0, std::move(*input)};
+    }
   }
 
   // False once any thread has failed.
-  bool Deliver(CheckedLine checked) {
-    std::unique_lock lock(outputMutex_);
+  bool Deliver(const Job& job, CheckedLine checked) {
+    const std::lock_guard lock(mutex_);
     if (error_) return false;
-    const long number = checked.line->piece;
-    waiting_.emplace(number, std::move(checked));
-    for (; waiting_.contains(nextToPrint_); ++nextToPrint_) {
-      printer_.Print(std::move(waiting_.extract(nextToPrint_).mapped()));
+    Piece& piece = pieces_.at(job.piece);
+    piece.queued = false;
+    // A line whose analysis fails among its corrected neighbours keeps the text that gave no reason for doubt.
+    if (job.round > 0 && !checked.failure.empty()) checked = piece.rounds.back();
+    piece.texts.push_back(Corrected(checked));
+    piece.rounds.push_back(std::move(checked));
+    Schedule(job.piece - kNeighbours, job.piece + kNeighbours);
+    Print();
+    changed_.notify_all();
+    return true;
+  }
+
+  // The pieces that a piece sees, itself among them.
+  std::pair<long, long> Window(long piece) const {
+    return {std::max(piece - kNeighbours, 1L),
+            readerDone_ ? std::min(piece + kNeighbours, read_) : piece + kNeighbours};
+  }
+
+  // Queues the next round of these pieces and of those around them, for each whose window has finished the round
+  // before. A round whose window's text has not changed since the round before is settled at once.
+  void Schedule(long first, long last) {
+    std::vector<long> pending;
+    for (long number = last; number >= first; --number) pending.push_back(number);
+    while (!pending.empty()) {
+      const long number = pending.back();
+      pending.pop_back();
+      if (Advance(number)) {
+        for (long other = number + kNeighbours; other >= number - kNeighbours; --other) pending.push_back(other);
+      }
     }
-    printed_.notify_all();
-    printed_.wait(lock, [&] { return error_ || number < nextToPrint_ + kLinesAheadPerJob * jobs_; });
-    return !error_;
+  }
+
+  // True when the piece's round was settled at once.
+  bool Advance(long number) {
+    const auto found = pieces_.find(number);
+    if (found == pieces_.end()) return false;
+    Piece& piece = found->second;
+    const int round = static_cast<int>(piece.rounds.size());
+    if (piece.queued || round == 0 || round > rounds_) return false;
+    const auto [first, last] = Window(number);
+    if (last > read_) return false;
+    std::vector<ChaineN> context;
+    for (long other = first; other <= last; ++other) {
+      const Piece& neighbour = pieces_.at(other);
+      if (std::ssize(neighbour.rounds) < round) return false;
+      const ChaineN& text = neighbour.texts[round - 1]->text;
+      context.push_back(other == number ? text : SeenOfNeighbour(text, other < number));
+    }
+    const CheckedLine& before = piece.rounds.back();
+    const int position = static_cast<int>(number - first);
+    std::vector<ChaineN> previous = piece.contexts.back();
+    previous[position] = context[position];
+    const bool same = previous == context;
+    piece.contexts.push_back(context);
+    if (same || !before.failure.empty() || before.line->isCode || before.line->text.empty()) {
+      piece.texts.push_back(piece.texts.back());
+      piece.rounds.push_back(before);
+      return true;
+    }
+    piece.queued = true;
+    ready_.push_back({number, round, {piece.texts.back(), std::move(context), position}});
+    return false;
+  }
+
+  void Print() {
+    for (auto next = pieces_.find(nextToPrint_); next != pieces_.end() && std::ssize(next->second.rounds) > rounds_;
+         next = pieces_.find(++nextToPrint_)) {
+      printer_.Print(std::move(next->second.rounds.back()));
+      next->second.rounds.back() = {next->second.texts.back()};
+    }
+    // What no round to come will look at.
+    pieces_.erase(pieces_.begin(), pieces_.lower_bound(nextToPrint_ - kNeighbours));
   }
 
   ParlixAbs& module_;
@@ -212,11 +332,14 @@ class Pipeline {
   const Vues views_;
   const int jobs_;
   const bool fix_;
+  const int rounds_;
 
-  std::mutex inputMutex_;
-  std::mutex outputMutex_;  // guards the printer and all below
-  std::condition_variable printed_;
-  std::map<long, CheckedLine> waiting_;
+  std::mutex mutex_;  // guards the reader, the printer and all below
+  std::condition_variable changed_;
+  std::map<long, Piece> pieces_;
+  std::deque<Job> ready_;
+  long read_ = 0;
+  bool readerDone_ = false;
   long nextToPrint_ = 1;
   std::exception_ptr error_;
 };

@@ -17,8 +17,6 @@
 namespace parlix::host {
 namespace {
 
-// Enough to reach over a blank line to the greeting or the closing of a letter.
-constexpr std::size_t kNeighbours = 3;
 constexpr int kNeighbourLength = 600;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -67,6 +65,10 @@ bool IsMarkdown(const std::string& path) {
 }
 
 }  // namespace
+
+ChaineN SeenOfNeighbour(const ChaineN& text, bool before) {
+  return text.SousChaine(before ? std::max(text.Longueur() - kNeighbourLength, 0) : 0, kNeighbourLength);
+}
 
 LineCursor::LineCursor(const Line& line)
     : line_(line),
@@ -185,7 +187,7 @@ std::optional<Line> LineReader::ReadPiece() {
 }
 
 std::optional<LineInContext> LineReader::Next() {
-  while (lines_.size() <= current_ + kNeighbours &&
+  while (lines_.size() <= current_ + std::size_t(kNeighbours) &&
          (continues_ || markdown_ || (bytesLeft_ != 0 && !std::feof(file_.get()))) && ReadLine()) {
   }
   if (current_ >= lines_.size()) return std::nullopt;
@@ -193,10 +195,9 @@ std::optional<LineInContext> LineReader::Next() {
   LineInContext next{lines_[current_], {}, static_cast<int>(current_)};
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const ChaineN& text = lines_[i]->text;
-    const int start = i < current_ ? std::max(text.Longueur() - kNeighbourLength, 0) : 0;
-    next.paragraphs.push_back(text.SousChaine(start, i == current_ ? -1 : kNeighbourLength));
+    next.paragraphs.push_back(i == current_ ? text : SeenOfNeighbour(text, i < current_));
   }
-  if (current_ < kNeighbours) {
+  if (current_ < std::size_t(kNeighbours)) {
     ++current_;
   } else {
     lines_.pop_front();

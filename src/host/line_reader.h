@@ -57,6 +57,12 @@ class LineCursor {
   long column_;
 };
 
+// A line sees so many lines on either side: enough to reach over a blank line to the greeting or the closing of a
+// letter.
+inline constexpr int kNeighbours = 3;
+// What it sees of a neighbour: the end of one before it, the start of one after it.
+ChaineN SeenOfNeighbour(const ChaineN& text, bool before);
+
 struct LineInContext {
   std::shared_ptr<const Line> line;
   std::vector<ChaineN> paragraphs;  // the line's text among the nearer ends of its neighbours
