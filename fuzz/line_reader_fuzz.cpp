@@ -60,11 +60,11 @@ void Check(const std::string& text, const std::string& path) {
     Require(line.piece == ++pieces);
     Require(line.number == place.line);
 
-    // The text is that of the bytes, and is what the line's place among its neighbours holds.
+    // The text is that of the bytes, character references read, and is what the line's place among its neighbours
+    // holds.
     Require(line.isUtf8 == EstUtf8Valide(line.bytes));
-    if (line.isUtf8) Require(line.text == DepuisUtf8(line.bytes));
-    if (!line.isUtf8) Require(line.text.empty());
-    Require(!line.prose);
+    if (line.isUtf8 && !line.prose) Require(line.text == DepuisUtf8(line.bytes));
+    if (!line.isUtf8) Require(line.text.empty() && !line.prose);
     Require(next->paragraphs.size() <= kMostNeighbours && next->position >= 0 &&
             next->position < std::ssize(next->paragraphs));
     Require(next->paragraphs[next->position] == line.text);
