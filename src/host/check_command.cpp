@@ -12,6 +12,7 @@
 #include <thread>
 #include <unordered_set>
 
+#include "host/code_terms.h"
 #include "host/command.h"
 #include "host/finding_format.h"
 #include "host/line_reader.h"
@@ -69,12 +70,12 @@ void KeepOneOfEachCorrection(std::vector<Constat>& findings) {
   findings = std::move(kept);
 }
 
-CheckedLine CheckLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
+CheckedLine CheckLine(AnalyseurAbs& analyser, LineInContext input, Vues views, const TermesDeCode& terms) {
   if (!input.line->isUtf8) return {input.line, {}, "not valid UTF-8"};
   if (input.line->text.empty() || input.line->isCode) return {input.line};
   try {
     std::vector<Constat> findings =
-        RelisParagrapheSansCaracteresSansChasse(analyser, std::move(input.paragraphs), input.position, views);
+        RelisParagrapheSansCaracteresSansChasse(analyser, std::move(input.paragraphs), input.position, views, &terms);
     DropFindingsInCode(*input.line, findings);
     KeepOneOfEachCorrection(findings);
     return {input.line, std::move(findings)};
@@ -89,9 +90,9 @@ CheckedLine CheckLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
 // Nor are those that still change it after kFixRounds, nor one that leads to a text whose analysis fails: the line
 // keeps the last text that gave no reason for doubt, its own if need be. Each of these is a text that a second fix
 // leaves as it is.
-CheckedLine FixLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
+CheckedLine FixLine(AnalyseurAbs& analyser, LineInContext input, Vues views, const TermesDeCode& terms) {
   std::vector<std::shared_ptr<const Line>> versions = {input.line};
-  CheckedLine checked = CheckLine(analyser, input, views);
+  CheckedLine checked = CheckLine(analyser, input, views, terms);
   for (int round = 1; checked.failure.empty() && !checked.findings.empty(); ++round) {
     Line fixed = WithCorrections(*checked.line, checked.findings);
     if (fixed.bytes == checked.line->bytes) break;
@@ -102,7 +103,7 @@ CheckedLine FixLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
     input.paragraphs[input.position] = fixed.text;
     input.line = std::make_shared<const Line>(std::move(fixed));
     versions.push_back(input.line);
-    CheckedLine again = CheckLine(analyser, input, views);
+    CheckedLine again = CheckLine(analyser, input, views, terms);
     if (!again.failure.empty()) return {checked.line};
     checked = std::move(again);
   }
@@ -123,7 +124,10 @@ class Printer {
     }
     std::erase_if(checked.findings, [&](const Constat& finding) { return IsNameSeenBefore(line, finding); });
     // Corrected text is a result, not a report: with --fix the status says only whether it failed, as filters do.
-    if (output_ != Output::kFix && !checked.findings.empty()) status_ = std::max(status_, kExitFindings);
+    // Notes alone, which propose nothing, pass as a linter's warnings do, so that a gate does not stop on a name.
+    const bool proposes =
+        std::ranges::any_of(checked.findings, [](const Constat& finding) { return finding.remplacement.has_value(); });
+    if (output_ != Output::kFix && proposes) status_ = std::max(status_, kExitFindings);
     const std::string bytes = Format(line, checked.findings);
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0) {
       throw std::runtime_error("cannot write to standard output");
@@ -155,8 +159,9 @@ class Printer {
 // Each thread takes the next line, checks it with its own analyser, and prints whatever has become printable.
 class Pipeline {
  public:
-  Pipeline(ParlixAbs& module, LineReader& reader, Printer& printer, Vues views, int jobs, bool fix)
-      : module_(module), reader_(reader), printer_(printer), views_(views), jobs_(jobs), fix_(fix) {}
+  Pipeline(ParlixAbs& module, LineReader& reader, Printer& printer, Vues views, int jobs, bool fix,
+           const TermesDeCode& terms)
+      : module_(module), reader_(reader), printer_(printer), views_(views), jobs_(jobs), fix_(fix), terms_(terms) {}
 
   void Run() {
     {
@@ -171,8 +176,8 @@ class Pipeline {
   void Work() try {
     const std::unique_ptr<AnalyseurAbs> analyser(module_.CreeAnalyseur());
     while (std::optional<LineInContext> input = TakeLine()) {
-      if (!Deliver(fix_ ? FixLine(*analyser, std::move(*input), views_)
-                        : CheckLine(*analyser, std::move(*input), views_)))
+      if (!Deliver(fix_ ? FixLine(*analyser, std::move(*input), views_, terms_)
+                        : CheckLine(*analyser, std::move(*input), views_, terms_)))
         return;
     }
   } catch (...) {
@@ -206,6 +211,7 @@ class Pipeline {
   const Vues views_;
   const int jobs_;
   const bool fix_;
+  const TermesDeCode& terms_;
 
   std::mutex inputMutex_;
   std::mutex outputMutex_;  // guards the printer and all below
@@ -215,15 +221,15 @@ class Pipeline {
   std::exception_ptr error_;
 };
 
-// "notes.txt", "README.MD".
+// "notes.txt", "README.MD", "guide.markdown".
 bool IsText(const std::filesystem::path& path) {
   std::string extension = path.extension();
   std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
-  return extension == ".txt" || extension == ".md";
+  return extension == ".txt" || extension == ".md" || extension == ".markdown";
 }
 
-// The files named, a folder standing for the .txt and .md files in it and in its folders, in the order of their
-// names. Hidden folders are skipped, and so are links that lead back into a folder, and what is not a file.
+// The files named, a folder standing for the .txt, .md and .markdown files in it and in its folders, in the order of
+// their names. Hidden folders are skipped, and so are links that lead back into a folder, and what is not a file.
 std::vector<std::string> ListInputs(const std::vector<std::string>& paths) {
   namespace fs = std::filesystem;
   std::vector<std::string> inputs;
@@ -247,7 +253,7 @@ std::vector<std::string> ListInputs(const std::vector<std::string>& paths) {
         texts.push_back(entry->path());
       }
     }
-    if (texts.empty()) throw std::runtime_error("no .txt or .md file in " + path);
+    if (texts.empty()) throw std::runtime_error("no .txt, .md or .markdown file in " + path);
     std::sort(texts.begin(), texts.end());
     inputs.insert(inputs.end(), texts.begin(), texts.end());
   }
@@ -287,9 +293,10 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
   for (const std::string& path : paths) {
     try {
       RefuseOutputIntoInput(path);
-      LineReader reader(path);
+      const TermesDeCode terms = CodeTermsOf(path);
+      LineReader reader(path, arguments.Has("--markdown"));
       Printer printer(path, output, colour);
-      Pipeline(module, reader, printer, views, jobs, output == Output::kFix).Run();
+      Pipeline(module, reader, printer, views, jobs, output == Output::kFix, terms).Run();
       status = std::max(status, printer.Status());
     } catch (const std::runtime_error& error) {
       if (paths.size() == 1) throw;
@@ -300,18 +307,19 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
   return status;
 }
 
-const Command kCheck("check", "Report the errors of a text, or correct them",
-                     {Positionals("files",
-                                  "UTF-8 texts, a paragraph a line (in .md files, up to a blank line); a folder for "
-                                  "the .txt and .md files in it and below; - for standard input",
-                                  "FILE"),
-                      Flag("--json", "Print one JSON object for each finding"),
-                      Flag("--fix", "Write the corrected text of one file to standard output"),
-                      Value("--color", "auto (on a terminal, unless NO_COLOR is set), always or never", "WHEN"),
-                      Value("--view", "Any of language, typography and style, with commas; the first two by default",
-                            "VIEWS"),
-                      Value("--jobs", "The number of threads", "N")},
-                     Run);
+const Command kCheck(
+    "check", "Report the errors of a text, or correct them",
+    {Positionals("files",
+                 "UTF-8 texts, a paragraph a line (in .md and .markdown files, up to a blank line); "
+                 "a folder for the .txt, .md and .markdown files in it and below; - for standard input",
+                 "FILE"),
+     Flag("--markdown", "Read every text, standard input too, as Markdown"),
+     Flag("--json", "Print one JSON object for each finding"),
+     Flag("--fix", "Write the corrected text of one file to standard output"),
+     Value("--color", "auto (on a terminal, unless NO_COLOR is set), always or never", "WHEN"),
+     Value("--view", "Any of language, typography and style, with commas; the first two by default", "VIEWS"),
+     Value("--jobs", "The number of threads", "N")},
+    Run);
 
 }  // namespace
 }  // namespace parlix::host
