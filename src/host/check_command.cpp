@@ -5,6 +5,7 @@
 #include <cctype>
 #include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -28,6 +29,9 @@ namespace parlix::host {
 namespace {
 
 constexpr int kMaxJobs = 256;
+// By default. Each thread reserves a stack and a heap of its own, which count against a limit on the address space
+// (a dozen overrun 700 MB).
+constexpr int kMostUsefulJobs = 8;
 constexpr long kLinesAheadPerJob = 64;  // how far threads may run ahead of a slow line
 constexpr std::size_t kNamesRemembered = 50000;
 constexpr int kFixRounds = 6;
@@ -130,6 +134,11 @@ class Printer {
     }
   }
 
+  void Fail(const std::string& failure) {
+    PrintError(failure);
+    status_ = kExitFailure;
+  }
+
   int Status() const { return status_; }
 
  private:
@@ -152,11 +161,63 @@ class Printer {
   int status_ = kExitSuccess;
 };
 
-// Each thread takes the next line, checks it with its own analyser, and prints whatever has become printable.
+// The lines of every file in turn, each with the file that it comes from, and in the same order the files that could
+// not be read. A file that cannot be read is named, and the others are still checked; when it is the only one, the
+// error is the command's.
+class Inputs {
+ public:
+  struct Item {
+    long rank = 0;  // among all items, from 1: the order of the output
+    std::size_t file = 0;
+    std::optional<LineInContext> line{};  // none for a file that failed
+    std::string failure{};
+  };
+
+  Inputs(const std::vector<std::string>& paths, Output output, bool colour) : paths_(paths) {
+    for (const std::string& path : paths) printers_.emplace_back(path, output, colour);
+  }
+
+  std::optional<Item> Next() {
+    while (file_ < paths_.size()) {
+      try {
+        if (!reader_) {
+          RefuseOutputIntoInput(paths_[file_]);
+          reader_.emplace(paths_[file_]);
+        }
+        if (std::optional<LineInContext> line = reader_->Next()) return Item{++rank_, file_, std::move(line)};
+      } catch (const std::runtime_error& error) {
+        if (paths_.size() == 1) throw;
+        reader_.reset();
+        return Item{++rank_, file_++, std::nullopt, error.what()};
+      }
+      reader_.reset();
+      ++file_;
+    }
+    return std::nullopt;
+  }
+
+  Printer& PrinterOf(std::size_t file) { return printers_[file]; }
+
+  int Status() const {
+    int status = kExitSuccess;
+    for (const Printer& printer : printers_) status = std::max(status, printer.Status());
+    return status;
+  }
+
+ private:
+  const std::vector<std::string>& paths_;
+  std::deque<Printer> printers_;
+  std::size_t file_ = 0;
+  std::optional<LineReader> reader_;
+  long rank_ = 0;
+};
+
+// Each thread takes the next line, checks it with its own analyser, and prints whatever has become printable. A thread
+// makes its analyser when it first gets a line, so that a short text costs no more analysers than it has lines.
 class Pipeline {
  public:
-  Pipeline(ParlixAbs& module, LineReader& reader, Printer& printer, Vues views, int jobs, bool fix)
-      : module_(module), reader_(reader), printer_(printer), views_(views), jobs_(jobs), fix_(fix) {}
+  Pipeline(ParlixAbs& module, Inputs& inputs, Vues views, int jobs, bool fix)
+      : module_(module), inputs_(inputs), views_(views), jobs_(jobs), fix_(fix) {}
 
   void Run() {
     {
@@ -168,12 +229,21 @@ class Pipeline {
   }
 
  private:
+  struct Checked {
+    Inputs::Item item;
+    CheckedLine line;
+  };
+
   void Work() try {
-    const std::unique_ptr<AnalyseurAbs> analyser(module_.CreeAnalyseur());
-    while (std::optional<LineInContext> input = TakeLine()) {
-      if (!Deliver(fix_ ? FixLine(*analyser, std::move(*input), views_)
-                        : CheckLine(*analyser, std::move(*input), views_)))
-        return;
+    std::unique_ptr<AnalyseurAbs> analyser;
+    while (std::optional<Inputs::Item> item = TakeItem()) {
+      CheckedLine checked;
+      if (item->line) {
+        if (!analyser) analyser.reset(module_.CreeAnalyseur());
+        LineInContext& input = *item->line;
+        checked = fix_ ? FixLine(*analyser, std::move(input), views_) : CheckLine(*analyser, std::move(input), views_);
+      }
+      if (!Deliver({std::move(*item), std::move(checked)})) return;
     }
   } catch (...) {
     const std::lock_guard lock(outputMutex_);
@@ -181,39 +251,51 @@ class Pipeline {
     printed_.notify_all();
   }
 
-  std::optional<LineInContext> TakeLine() {
+  std::optional<Inputs::Item> TakeItem() {
     const std::lock_guard lock(inputMutex_);
-    return reader_.Next();
+    return inputs_.Next();
   }
 
   // False once any thread has failed.
-  bool Deliver(CheckedLine checked) {
+  bool Deliver(Checked checked) {
     std::unique_lock lock(outputMutex_);
     if (error_) return false;
-    const long number = checked.line->piece;
-    waiting_.emplace(number, std::move(checked));
-    for (; waiting_.contains(nextToPrint_); ++nextToPrint_) {
-      printer_.Print(std::move(waiting_.extract(nextToPrint_).mapped()));
-    }
+    const long rank = checked.item.rank;
+    waiting_.emplace(rank, std::move(checked));
+    for (; waiting_.contains(nextToPrint_); ++nextToPrint_) Print(waiting_.extract(nextToPrint_).mapped());
     printed_.notify_all();
-    printed_.wait(lock, [&] { return error_ || number < nextToPrint_ + kLinesAheadPerJob * jobs_; });
+    printed_.wait(lock, [&] { return error_ || rank < nextToPrint_ + kLinesAheadPerJob * jobs_; });
     return !error_;
   }
 
+  void Print(Checked& checked) {
+    Printer& printer = inputs_.PrinterOf(checked.item.file);
+    if (checked.item.line) {
+      printer.Print(std::move(checked.line));
+    } else {
+      printer.Fail(checked.item.failure);
+    }
+  }
+
   ParlixAbs& module_;
-  LineReader& reader_;
-  Printer& printer_;
+  Inputs& inputs_;
   const Vues views_;
   const int jobs_;
   const bool fix_;
 
-  std::mutex inputMutex_;
-  std::mutex outputMutex_;  // guards the printer and all below
+  std::mutex inputMutex_;   // guards the reading of the inputs
+  std::mutex outputMutex_;  // guards the printers and all below
   std::condition_variable printed_;
-  std::map<long, CheckedLine> waiting_;
+  std::map<long, Checked> waiting_;
   long nextToPrint_ = 1;
   std::exception_ptr error_;
 };
+
+// As many threads as the machine runs at once, up to kMostUsefulJobs.
+int DefaultJobs() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return static_cast<int>(std::clamp(cores, 1u, static_cast<unsigned>(kMostUsefulJobs)));
+}
 
 // "notes.txt", "README.MD".
 bool IsText(const std::filesystem::path& path) {
@@ -270,7 +352,7 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
                         : arguments.Has("--fix") ? Output::kFix
                                                  : Output::kReader;
   const Vues views = ParseViews(arguments.Text("--view", "language,typography"));
-  const int jobs = arguments.Number("--jobs", 1, 1, kMaxJobs);
+  const int jobs = arguments.Number("--jobs", DefaultJobs(), 1, kMaxJobs);
   const bool colour = UsesColour(arguments.Text("--color", "auto"));
   const std::vector<std::string> paths = ListInputs(arguments.Texts("files"));
   if (std::count(paths.begin(), paths.end(), "-") > 1) throw std::runtime_error("standard input can be read once");
@@ -282,22 +364,9 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
   gAccedeDonneesDicoEnMultiFil = jobs > 1;
   LoadAnalysisData(module);
 
-  // A file that cannot be read is named, and the others are still checked.
-  int status = kExitSuccess;
-  for (const std::string& path : paths) {
-    try {
-      RefuseOutputIntoInput(path);
-      LineReader reader(path);
-      Printer printer(path, output, colour);
-      Pipeline(module, reader, printer, views, jobs, output == Output::kFix).Run();
-      status = std::max(status, printer.Status());
-    } catch (const std::runtime_error& error) {
-      if (paths.size() == 1) throw;
-      PrintError(error.what());
-      status = kExitFailure;
-    }
-  }
-  return status;
+  Inputs inputs(paths, output, colour);
+  Pipeline(module, inputs, views, jobs, output == Output::kFix).Run();
+  return inputs.Status();
 }
 
 const Command kCheck("check", "Report the errors of a text, or correct them",
@@ -310,7 +379,10 @@ const Command kCheck("check", "Report the errors of a text, or correct them",
                       Value("--color", "auto (on a terminal, unless NO_COLOR is set), always or never", "WHEN"),
                       Value("--view", "Any of language, typography and style, with commas; the first two by default",
                             "VIEWS"),
-                      Value("--jobs", "The number of threads", "N")},
+                      Value("--jobs",
+                            "The number of threads: by default one a core, up to 8; the output is the same as with "
+                            "one",
+                            "N")},
                      Run);
 
 }  // namespace

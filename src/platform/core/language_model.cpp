@@ -17,7 +17,8 @@ namespace {
 constexpr double kLogProbTagInconnu = -15;
 
 struct ModeleOuvert {
-  ModeleOuvert(const std::string& chemin, TableNgrammes::Genre genre) : fichier(chemin), table(fichier.Flux(), genre) {}
+  ModeleOuvert(const std::string& chemin, TableNgrammes::Genre genre)
+      : fichier(chemin), table(fichier.Flux(), genre, &fichier) {}
 
   FichierMMap fichier;
   TableNgrammes table;
