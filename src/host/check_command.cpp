@@ -13,6 +13,7 @@
 #include <thread>
 #include <unordered_set>
 
+#include "host/code_terms.h"
 #include "host/command.h"
 #include "host/finding_format.h"
 #include "host/line_reader.h"
@@ -73,12 +74,12 @@ void KeepOneOfEachCorrection(std::vector<Constat>& findings) {
   findings = std::move(kept);
 }
 
-CheckedLine CheckLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
+CheckedLine CheckLine(AnalyseurAbs& analyser, LineInContext input, Vues views, const TermesDeCode& terms) {
   if (!input.line->isUtf8) return {input.line, {}, "not valid UTF-8"};
   if (input.line->text.empty() || input.line->isCode) return {input.line};
   try {
     std::vector<Constat> findings =
-        RelisParagrapheSansCaracteresSansChasse(analyser, std::move(input.paragraphs), input.position, views);
+        RelisParagrapheSansCaracteresSansChasse(analyser, std::move(input.paragraphs), input.position, views, &terms);
     DropFindingsInCode(*input.line, findings);
     KeepOneOfEachCorrection(findings);
     return {input.line, std::move(findings)};
@@ -93,9 +94,9 @@ CheckedLine CheckLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
 // Nor are those that still change it after kFixRounds, nor one that leads to a text whose analysis fails: the line
 // keeps the last text that gave no reason for doubt, its own if need be. Each of these is a text that a second fix
 // leaves as it is.
-CheckedLine FixLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
+CheckedLine FixLine(AnalyseurAbs& analyser, LineInContext input, Vues views, const TermesDeCode& terms) {
   std::vector<std::shared_ptr<const Line>> versions = {input.line};
-  CheckedLine checked = CheckLine(analyser, input, views);
+  CheckedLine checked = CheckLine(analyser, input, views, terms);
   for (int round = 1; checked.failure.empty() && !checked.findings.empty(); ++round) {
     Line fixed = WithCorrections(*checked.line, checked.findings);
     if (fixed.bytes == checked.line->bytes) break;
@@ -106,7 +107,7 @@ CheckedLine FixLine(AnalyseurAbs& analyser, LineInContext input, Vues views) {
     input.paragraphs[input.position] = fixed.text;
     input.line = std::make_shared<const Line>(std::move(fixed));
     versions.push_back(input.line);
-    CheckedLine again = CheckLine(analyser, input, views);
+    CheckedLine again = CheckLine(analyser, input, views, terms);
     if (!again.failure.empty()) return {checked.line};
     checked = std::move(again);
   }
@@ -127,7 +128,10 @@ class Printer {
     }
     std::erase_if(checked.findings, [&](const Constat& finding) { return IsNameSeenBefore(line, finding); });
     // Corrected text is a result, not a report: with --fix the status says only whether it failed, as filters do.
-    if (output_ != Output::kFix && !checked.findings.empty()) status_ = std::max(status_, kExitFindings);
+    // Notes alone, which propose nothing, pass as a linter's warnings do, so that a gate does not stop on a name.
+    const bool proposes =
+        std::ranges::any_of(checked.findings, [](const Constat& finding) { return finding.remplacement.has_value(); });
+    if (output_ != Output::kFix && proposes) status_ = std::max(status_, kExitFindings);
     const std::string bytes = Format(line, checked.findings);
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0) {
       throw std::runtime_error("cannot write to standard output");
@@ -170,10 +174,12 @@ class Inputs {
     long rank = 0;  // among all items, from 1: the order of the output
     std::size_t file = 0;
     std::optional<LineInContext> line{};  // none for a file that failed
+    const TermesDeCode* terms = nullptr;  // of the file
     std::string failure{};
   };
 
-  Inputs(const std::vector<std::string>& paths, Output output, bool colour) : paths_(paths) {
+  Inputs(const std::vector<std::string>& paths, Output output, bool colour, bool markdown)
+      : paths_(paths), markdown_(markdown) {
     for (const std::string& path : paths) printers_.emplace_back(path, output, colour);
   }
 
@@ -182,13 +188,16 @@ class Inputs {
       try {
         if (!reader_) {
           RefuseOutputIntoInput(paths_[file_]);
-          reader_.emplace(paths_[file_]);
+          terms_.push_back(CodeTermsOf(paths_[file_]));
+          reader_.emplace(paths_[file_], markdown_);
         }
-        if (std::optional<LineInContext> line = reader_->Next()) return Item{++rank_, file_, std::move(line)};
+        if (std::optional<LineInContext> line = reader_->Next()) {
+          return Item{++rank_, file_, std::move(line), &terms_.back()};
+        }
       } catch (const std::runtime_error& error) {
         if (paths_.size() == 1) throw;
         reader_.reset();
-        return Item{++rank_, file_++, std::nullopt, error.what()};
+        return Item{++rank_, file_++, std::nullopt, nullptr, error.what()};
       }
       reader_.reset();
       ++file_;
@@ -206,7 +215,9 @@ class Inputs {
 
  private:
   const std::vector<std::string>& paths_;
+  const bool markdown_;
   std::deque<Printer> printers_;
+  std::deque<TermesDeCode> terms_;  // which keeps them in place while the threads read them
   std::size_t file_ = 0;
   std::optional<LineReader> reader_;
   long rank_ = 0;
@@ -241,7 +252,9 @@ class Pipeline {
       if (item->line) {
         if (!analyser) analyser.reset(module_.CreeAnalyseur());
         LineInContext& input = *item->line;
-        checked = fix_ ? FixLine(*analyser, std::move(input), views_) : CheckLine(*analyser, std::move(input), views_);
+        const TermesDeCode& terms = *item->terms;
+        checked = fix_ ? FixLine(*analyser, std::move(input), views_, terms)
+                       : CheckLine(*analyser, std::move(input), views_, terms);
       }
       if (!Deliver({std::move(*item), std::move(checked)})) return;
     }
@@ -297,15 +310,15 @@ int DefaultJobs() {
   return static_cast<int>(std::clamp(cores, 1u, static_cast<unsigned>(kMostUsefulJobs)));
 }
 
-// "notes.txt", "README.MD".
+// "notes.txt", "README.MD", "guide.markdown".
 bool IsText(const std::filesystem::path& path) {
   std::string extension = path.extension();
   std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
-  return extension == ".txt" || extension == ".md";
+  return extension == ".txt" || extension == ".md" || extension == ".markdown";
 }
 
-// The files named, a folder standing for the .txt and .md files in it and in its folders, in the order of their
-// names. Hidden folders are skipped, and so are links that lead back into a folder, and what is not a file.
+// The files named, a folder standing for the .txt, .md and .markdown files in it and in its folders, in the order of
+// their names. Hidden folders are skipped, and so are links that lead back into a folder, and what is not a file.
 std::vector<std::string> ListInputs(const std::vector<std::string>& paths) {
   namespace fs = std::filesystem;
   std::vector<std::string> inputs;
@@ -329,7 +342,7 @@ std::vector<std::string> ListInputs(const std::vector<std::string>& paths) {
         texts.push_back(entry->path());
       }
     }
-    if (texts.empty()) throw std::runtime_error("no .txt or .md file in " + path);
+    if (texts.empty()) throw std::runtime_error("no .txt, .md or .markdown file in " + path);
     std::sort(texts.begin(), texts.end());
     inputs.insert(inputs.end(), texts.begin(), texts.end());
   }
@@ -364,26 +377,24 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
   gAccedeDonneesDicoEnMultiFil = jobs > 1;
   LoadAnalysisData(module);
 
-  Inputs inputs(paths, output, colour);
+  Inputs inputs(paths, output, colour, arguments.Has("--markdown"));
   Pipeline(module, inputs, views, jobs, output == Output::kFix).Run();
   return inputs.Status();
 }
 
-const Command kCheck("check", "Report the errors of a text, or correct them",
-                     {Positionals("files",
-                                  "UTF-8 texts, a paragraph a line (in .md files, up to a blank line); a folder for "
-                                  "the .txt and .md files in it and below; - for standard input",
-                                  "FILE"),
-                      Flag("--json", "Print one JSON object for each finding"),
-                      Flag("--fix", "Write the corrected text of one file to standard output"),
-                      Value("--color", "auto (on a terminal, unless NO_COLOR is set), always or never", "WHEN"),
-                      Value("--view", "Any of language, typography and style, with commas; the first two by default",
-                            "VIEWS"),
-                      Value("--jobs",
-                            "The number of threads: by default one a core, up to 8; the output is the same as with "
-                            "one",
-                            "N")},
-                     Run);
+const Command kCheck(
+    "check", "Report the errors of a text, or correct them",
+    {Positionals("files",
+                 "UTF-8 texts, a paragraph a line (in .md and .markdown files, up to a blank line); "
+                 "a folder for the .txt, .md and .markdown files in it and below; - for standard input",
+                 "FILE"),
+     Flag("--markdown", "Read every text, standard input too, as Markdown"),
+     Flag("--json", "Print one JSON object for each finding"),
+     Flag("--fix", "Write the corrected text of one file to standard output"),
+     Value("--color", "auto (on a terminal, unless NO_COLOR is set), always or never", "WHEN"),
+     Value("--view", "Any of language, typography and style, with commas; the first two by default", "VIEWS"),
+     Value("--jobs", "The number of threads: by default one a core, up to 8; the output is the same as with one", "N")},
+    Run);
 
 }  // namespace
 }  // namespace parlix::host

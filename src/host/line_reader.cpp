@@ -55,12 +55,11 @@ void MoveListBulletBefore(Line& line) {
   line.bytes.erase(0, text);
 }
 
-// "notes.md", "README.MD".
+// "notes.md", "README.MD", "guide.markdown".
 bool IsMarkdown(const std::string& path) {
-  const std::size_t dot = path.rfind('.');
-  if (dot == std::string::npos || path.size() - dot != 3) return false;
-  return std::tolower(static_cast<unsigned char>(path[dot + 1])) == 'm' &&
-         std::tolower(static_cast<unsigned char>(path[dot + 2])) == 'd';
+  std::string extension = path.substr(std::min(path.rfind('.'), path.size()));
+  for (char& byte : extension) byte = static_cast<char>(std::tolower(static_cast<unsigned char>(byte)));
+  return extension == ".md" || extension == ".markdown";
 }
 
 }  // namespace
@@ -94,8 +93,8 @@ void LineCursor::MoveTo(int position) {
   position_ = position;
 }
 
-LineReader::LineReader(const std::string& path) : path_(path), file_(stdin, LeaveOpen) {
-  if (IsMarkdown(path)) markdown_ = std::make_shared<MarkdownBlocks>();
+LineReader::LineReader(const std::string& path, bool markdown) : path_(path), file_(stdin, LeaveOpen) {
+  if (markdown || IsMarkdown(path)) markdown_ = std::make_shared<MarkdownBlocks>();
   if (path == "-") return;
   file_ = {std::fopen(path.c_str(), "rb"), std::fclose};
   if (!file_) throw std::runtime_error("cannot open " + path + ": " + std::strerror(errno));
@@ -105,14 +104,13 @@ bool LineReader::ReadLine() {
   if (markdown_) {
     std::optional<Line> block;
     while (!(block = markdown_->Take())) {
-      const bool whole = !continues_;
       std::optional<Line> line = ReadPiece();
       if (!line) {
         if (std::exchange(finished_, true)) return false;
         markdown_->Finish();
         continue;
       }
-      markdown_->Add(std::move(*line), whole && !continues_);
+      markdown_->Add(std::move(*line), continues_);
     }
     block->piece = ++pieces_;
     lines_.push_back(std::make_shared<const Line>(std::move(*block)));
@@ -125,10 +123,11 @@ bool LineReader::ReadLine() {
     MoveListBulletBefore(line);
     if (line.isUtf8) line.text = DepuisUtf8(line.bytes);
   }
+  ReadCharacterReferences(line);
   const Vue trimmed = SansBlancs(line.text);
   if (trimmed.starts_with(u"```") && trimmed.find(u'`', trimmed.find_first_not_of(u'`')) == Vue::npos)
     inCodeBlock_ = !inCodeBlock_;
-  line.isCode = inCodeBlock_;
+  line.isCode = line.isProgram = inCodeBlock_;
   line.piece = ++pieces_;
   lines_.push_back(std::make_shared<const Line>(std::move(line)));
   return true;

@@ -26,10 +26,14 @@ struct Line {
   std::string bytes;
   std::string after;  // the line end
   bool isUtf8 = true;
-  bool isCode = false;  // between the fences of a Markdown block
-  ChaineN text;         // empty unless it is UTF-8
+  bool isCode = false;     // between the fences of a Markdown block
+  bool isProgram = false;  // of those, a line of a code block, not markup, HTML or a table
+  ChaineN text;            // empty unless it is UTF-8
   // Of a paragraph of Markdown: `text` is what the analysis reads of `bytes`, which may hold several lines.
   std::shared_ptr<const Prose> prose;
+  // Of a Markdown document: the text of each of its code spans and code blocks, in order, so that a word the document
+  // writes as code may be taken as a term of that document.
+  std::shared_ptr<const std::vector<ChaineN>> codeTexts;
 };
 
 inline bool IsLowSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xDC00; }
@@ -64,8 +68,9 @@ struct LineInContext {
 
 class LineReader {
  public:
-  // "-" is standard input. Failures throw an error that names the file.
-  explicit LineReader(const std::string& path);
+  // "-" is standard input. A .md or .markdown file is read as Markdown, and so is any with `markdown`. Failures throw
+  // an error that names the file.
+  explicit LineReader(const std::string& path, bool markdown = false);
 
   std::optional<LineInContext> Next();
 
@@ -84,7 +89,7 @@ class LineReader {
   long restByte_ = 0, restColumn_ = 1;
   bool continues_ = false;
   bool finished_ = false;
-  std::shared_ptr<MarkdownBlocks> markdown_;  // for a .md file, whose paragraphs run over several lines
+  std::shared_ptr<MarkdownBlocks> markdown_;  // for Markdown, whose paragraphs run over several lines
 };
 
 }  // namespace parlix::host

@@ -55,7 +55,8 @@ int Run(int argc, char** argv) {
   app.require_subcommand(0, 1)->fallthrough();
   app.footer(
       "Exit status: 0 when nothing was found, 1 when something was found or when a look-up found nothing, 2 on a "
-      "failure; check --fix, which writes the corrected text, gives 0 or 2.");
+      "failure; check gives 0 when its findings are all notes (alerts that propose no change), and check --fix, "
+      "which writes the corrected text, gives 0 or 2.");
   Declare(app, CommonOptions());
   for (const Command* command : Command::All()) {
     Declare(*app.add_subcommand(command->name, command->help), command->options);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "dictionary/form.h"
+#include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
 #include "sentence/word_forms.h"
 
@@ -135,6 +136,33 @@ bool CorrectionCandidate::EstRepetitionDe(const CorrectionCandidate& autre) cons
   return (debut == autre.debut || debut == autre.debut + autre.remplacement.Longueur()) &&
          longueur == autre.fin - autre.debut && longueur < remplacement.Longueur() &&
          remplacement == autre.remplacement;
+}
+
+namespace {
+
+// "a struct" holds "struct", "structs" does not.
+bool GardeLeMot(Vue remplacement, Vue mot) {
+  std::size_t debutMot = 0;
+  for (std::size_t i = 0; i <= remplacement.size(); ++i) {
+    if (i < remplacement.size() && UniCaractere::EstLettre(remplacement[i])) continue;
+    if (Egal(remplacement.substr(debutMot, i - debutMot), mot, Malgray::Casse)) return true;
+    debutMot = i + 1;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Only a noun or a word that the dictionary lacks: code names things, and "a" or "in" in a program says nothing of the
+// articles and prepositions of the prose.
+bool CorrectionCandidate::RecritUnTermeDeCode() const {
+  if (!dernier || ADrapeau(DrapeauCandidat::Insertion) || ADrapeau(DrapeauCandidat::SansCorrection)) return false;
+  for (const NoeudEN* n = premier; n; n = n->Suivant()) {
+    const bool nom = Est(n, {Tag::NN, Tag::NNS, Tag::NNP, Tag::NNPS}) || !Connu(n);
+    if (nom && n->EstTermeDeCode() && !GardeLeMot(remplacement, n->DonneMot())) return true;
+    if (n == dernier) break;
+  }
+  return false;
 }
 
 bool CorrectionCandidate::Remplace(Vue texte) {

@@ -86,6 +86,9 @@ class CorrectionCandidate {
   // Gives the replacement the apostrophe that the replaced text uses.
   void HarmoniseApostrophe(const NoeudEN* de, const NoeudEN* a);
   bool EstRepetitionDe(const CorrectionCandidate& autre) const;
+  // It would respell a word that the document writes as code, or put it in the other number ("struct" into "strict",
+  // "trait" into "traits"), where the writer names a term. An article or a comma beside it is still welcome.
+  bool RecritUnTermeDeCode() const;
 
   bool ADrapeau(DrapeauCandidat drapeau) const { return (drapeaux_ & static_cast<std::uint32_t>(drapeau)) != 0; }
   void MetsDrapeau(DrapeauCandidat drapeau) { drapeaux_ |= static_cast<std::uint32_t>(drapeau); }

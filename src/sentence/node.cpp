@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "analysis/analyser.h"
 #include "dictionary/form.h"
+#include "platform/core/text/correction_control.h"
 #include "platform/core/text/string_tests.h"
 #include "sentence/reading.h"
 #include "sentence/token_reference.h"
@@ -277,6 +279,12 @@ ClasseCasse NoeudEN::DonneClasseCasse() const {
 
 bool NoeudEN::EstMotInconnuEnMinuscules() const {
   return !ALectureCompatibleAvecCasse() && Est(this, {ClasseCasse::Minuscules, ClasseCasse::InitialePhrase});
+}
+
+bool NoeudEN::EstTermeDeCode() const {
+  const AnalyseurEN* analyseur = hypothese_ ? hypothese_->DonneAnalyseur() : nullptr;
+  const CtrlCorr* controle = analyseur ? analyseur->DonneCtrlCorr() : nullptr;
+  return controle && UniCaractere::EstLettre(PremierCar(mot_)) && controle->EstTermeDeCode(mot_);
 }
 
 bool NoeudEN::NoeudOriginalALectureCompatible() const {

@@ -275,6 +275,7 @@ class NoeudEN {
   ClasseCasse DonneClasseCasse() const;
   bool ALectureCompatibleAvecCasse() const { return ADrapeau(DrapeauNoeud::LectureCompatible); }
   bool EstMotInconnuEnMinuscules() const;
+  bool EstTermeDeCode() const;  // the document writes the word as code: "struct" beside `struct`
   bool NoeudOriginalALectureCompatible() const;
   bool EstSigleAvecPoints() const;  // "U.S."
   bool EstDecennieCourte() const;   // "60s"

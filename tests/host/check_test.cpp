@@ -25,6 +25,11 @@ TEST(Check, ReportsAsACompilerDoes) {
   const Execution propre = ExecuteParlix("check -", "She ate an apple.\n");
   EXPECT_EQ(propre.statut, 0);
   EXPECT_EQ(propre.sortie + propre.erreurs, "");
+  // Notes alone, which propose nothing, pass as a linter's warnings do; with an error beside them, the run fails.
+  const Execution notes = ExecuteParlix("check -", "We met Zorblatt Quimsby there.\n");
+  EXPECT_THAT(notes.sortie, HasSubstr(": note: "));
+  EXPECT_EQ(notes.statut, 0);
+  EXPECT_EQ(ExecuteParlix("check -", "We met Zorblatt Quimsby there.\nShe ate a apple.\n").statut, 1);
 }
 
 // Messages quote the words that they emphasise, with the quotation marks that the settings ask of the text.

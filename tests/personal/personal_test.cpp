@@ -201,13 +201,14 @@ TEST(PersonalFile, LosesNoEntryToOtherWritersOrToAWriteCutShort) {
 TEST(PersonalCommand, TheCheckerAcceptsAWordOnlyWhileItIsListed) {
   const DossierTemporaire dossier;
   const std::string dico = " --personal " + dossier / "words";
-  const auto verifie = [&] { return ExecuteParlix("check -" + dico, "She zorbled it.\n").statut; };
+  // An unknown word is a note, which leaves the status at 0: the finding itself tells.
+  const auto verifie = [&] { return ExecuteParlix("check --json -" + dico, "She zorbled it.\n").sortie; };
   ASSERT_EQ(ExecuteParlix("personal add zorble --category Verb" + dico).statut, 0);
-  EXPECT_EQ(verifie(), 0);
+  EXPECT_EQ(verifie(), "");
   EXPECT_THAT(ExecuteParlix("personal list" + dico).sortie, HasSubstr("zorble\tVerb\t"));
   EXPECT_THAT(ExecuteParlix("conjugate zorble" + dico).sortie, HasSubstr("zorbling"));
   ASSERT_EQ(ExecuteParlix("personal remove zorble" + dico).statut, 0);
-  EXPECT_EQ(verifie(), 1);
+  EXPECT_THAT(verifie(), HasSubstr(R"("text":"zorbled")"));
 
   // A word that is not there is named, as a look-up names what it did not find, and the others are removed.
   ASSERT_EQ(ExecuteParlix("personal add wug blick" + dico).statut, 0);

@@ -54,6 +54,7 @@ TEST(Typography, MendsQuotesDashesAndBrackets) {
       {"Sales fell in the 80s, after the band split in the 70s.",
        "Sales fell in the ’80s, after the band split in the ’70s."},
       {"In FY 2019-20, 12−5 was 7.", "In FY 2019–20, 12 − 5 was 7."},
+      {"Read chapters 3-5 before Listing 3-5.", "Read chapters 3–5 before Listing 3-5."},
       {"Nussbaum (1947 - present) and Hume (1711—1776) wrote it.",
        "Nussbaum (1947–present) and Hume (1711–1776) wrote it."},
   });
@@ -107,6 +108,8 @@ TEST(Typography, LeavesRightTextAlone) {
            "Form the past with -d or -ed, and nouns with the suffix -ness.",
            // Designations of a catalogue or a maker hold no range.
            "The magnetar SGR 1806-20 outshone the pulsar PSR 1913-16, seen from a Boeing 737-800.",
+           // Numbers of a chapter and a rank in it label a piece of a book.
+           "Compare Listing 4-2 with Figures 7-1 and 7-3, then Table 12-15, Tables 3-4, 3-5 or 3-6.",
            "Read https://example.com/it's/a-b?x=1,2 first.",
            "Name\t\tvalue",
        }) {

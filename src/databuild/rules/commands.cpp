@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
-#include <regex>
 #include <set>
-#include <sstream>
 
 #include "analysis/analyser.h"
 #include "analysis/results/result.h"
 #include "databuild/files.h"
+#include "databuild/rules/live_callers.h"
+#include "databuild/rules/standings.h"
 #include "databuild/rules/trial.h"
 #include "databuild/step.h"
 #include "platform/core/data_files.h"
@@ -38,16 +38,47 @@ struct CompiledRules {
   RuleCompiler compiler;
 };
 
+// The live-caller analysis over the code below `sourceFolder`, for the callbacks that the rules name.
+LiveCallers AnalyseCallers(const RuleCompiler& compiler, const std::string& sourceFolder) {
+  std::set<std::string, std::less<>> named;
+  for (const GenreRappel kind : {GenreRappel::Condition, GenreRappel::Action, GenreRappel::Message}) {
+    const std::vector<std::string_view> unused = compiler.UnusedCallbacks(kind);
+    for (const std::string_view name : compiler.Registry().DonneNoms(kind)) {
+      if (std::find(unused.begin(), unused.end(), name) == unused.end()) named.emplace(name);
+    }
+  }
+  return LiveCallers(LiveCallers::Read(sourceFolder), named);
+}
+
+Standings ReadStandings(const RuleCompiler& compiler, const LiveCallers& live, const std::string& rulesFolder) {
+  return Standings(compiler, live, [&rulesFolder](const std::string& topic) -> std::optional<std::string> {
+    const std::string path = rulesFolder + "/" + topic + ".standings";
+    if (!FichierExiste(path)) return std::nullopt;
+    return ReadText(path);
+  });
+}
+
 void BuildRules(const StepContext& context) {
   const CompiledRules rules(context.Source(kRulesFolder));
   const FichiersRegles files = EcrisRegles(rules.compiler.Rules());
   EcrisFichier(context.Output(kNomReglesCorrAnglais), files.regles);
   EcrisFichier(context.Output(kNomIndexReglesCorrAnglais), files.index);
   const IndexRegles index(FluxEntree(files.regles), FluxEntree(files.index), rules.compiler.Registry());
+  // Every callback that no rule names has its standing, in the standings file of its topic.
+  const Standings standings = ReadStandings(rules.compiler, AnalyseCallers(rules.compiler, context.Source("src")),
+                                            context.Source(kRulesFolder));
+  if (!standings.Faults().empty()) {
+    std::string faults;
+    for (const std::string& fault : standings.Faults()) faults += "\n" + fault;
+    throw RuleError("the standings of the callbacks that no rule names do not hold (parlix-databuild rules --unused):" +
+                    faults);
+  }
+  std::size_t without = 0;
+  for (const CallbackStanding& callback : standings.Callbacks()) without += callback.standing.empty() ? 1 : 0;
   fmt::print(
-      "  {} rules; {} conditions, actions and messages unused (parlix-databuild rules --unused); {} tried at "
-      "every node (--everywhere)\n",
-      rules.compiler.Rules().size(), rules.compiler.UnusedCallbacks().size(),
+      "  {} rules; {} conditions, actions and messages named by no rule, {} of them without standing in {} topics "
+      "(parlix-databuild rules --unused); {} tried at every node (--everywhere)\n",
+      rules.compiler.Rules().size(), standings.Callbacks().size(), without, standings.TopicsWithoutFile().size(),
       index.DonneReglesSansMot(Passe::Finale).size() + index.DonneReglesSansMot(Passe::Mots).size() +
           index.DonneReglesSansMot(Passe::Statistique).size() + index.DonneReglesSansMot(Passe::Evaluation).size());
 }
@@ -82,82 +113,36 @@ void ListEverywhere(const RuleCompiler& compiler) {
   }
 }
 
-// Where each identifier of the module's code stands, registrations, declarations and comments aside: a callback that
-// no rule names may still be called there directly.
-class CodeCallers {
- public:
-  explicit CodeCallers(const std::string& folder) {
-    static const std::regex kDeclaration(R"((^|[^\w:.>])(bool|Message|void|int|double|auto)\s+(\w+)\s*\()");
-    static const std::regex kFixedMessage(R"re(\{\s*"(\w+)",)re");
-    static const std::regex kIdentifier(R"([A-Za-z_]\w*)");
-    for (const std::string& path : ListFiles(folder)) {
-      if (!path.ends_with(".cpp") && !path.ends_with(".h")) continue;
-      const std::string file = path.substr(folder.size() + 1);
-      std::istringstream text(ReadText(path));
-      int registering = 0;  // the depth of brackets of a registration that goes on
-      for (std::string line; std::getline(text, line);) {
-        line = line.substr(0, line.find("//"));
-        if (registering > 0 || line.find("ENREGISTRE(") != std::string::npos ||
-            line.find("registre.Ajoute(") != std::string::npos || line.find("Implique(") != std::string::npos ||
-            line.find("ExigeEtiquette(") != std::string::npos) {
-          registering += static_cast<int>(std::count(line.begin(), line.end(), '(')) -
-                         static_cast<int>(std::count(line.begin(), line.end(), ')'));
-          registering = std::max(registering, 0);
-          continue;
-        }
-        std::set<std::string> declared;
-        for (auto match = std::sregex_iterator(line.begin(), line.end(), kDeclaration); match != std::sregex_iterator();
-             ++match)
-          declared.insert((*match)[3]);
-        for (auto match = std::sregex_iterator(line.begin(), line.end(), kFixedMessage);
-             match != std::sregex_iterator(); ++match)
-          declared.insert((*match)[1]);
-        for (auto match = std::sregex_iterator(line.begin(), line.end(), kIdentifier); match != std::sregex_iterator();
-             ++match) {
-          if (!declared.contains(match->str())) files_[match->str()].insert(file);
-        }
-        if (line.find("void Enregistre") != std::string::npos) {
-          static const std::regex kTopic(R"(void Enregistre(\w+)\s*\(\s*RegistreFonctionsRegles)");
-          if (std::smatch topic; std::regex_search(line, topic, kTopic)) topics_[topic[1]] = file;
-        }
-      }
-    }
-  }
-
-  // The files that use `name`, one after the other; empty when none does.
-  std::string Files(std::string_view name) const {
-    const auto found = files_.find(std::string(name));
-    if (found == files_.end()) return {};
-    std::string files;
-    for (const std::string& file : found->second) files += (files.empty() ? "" : " ") + file;
-    return files;
-  }
-  std::string TopicFile(std::string_view topic) const {
-    const auto found = topics_.find(std::string(topic));
-    return found == topics_.end() ? std::string(topic.empty() ? "(registry)" : topic) : found->second;
-  }
-
- private:
-  std::map<std::string, std::set<std::string>> files_;
-  std::map<std::string, std::string> topics_;
-};
-
-// One line a callback that no rule names: its kind, its name, the file of its topic, and the code that calls it.
+// One line a callback that no rule names: its kind, its name, its topic, the live code that calls it, its standing.
 void ListUnused(const RuleCompiler& compiler) {
-  const CodeCallers callers("src");
+  const LiveCallers live = AnalyseCallers(compiler, "src");
+  const Standings standings = ReadStandings(compiler, live, kRulesFolder);
   constexpr std::pair<GenreRappel, std::string_view> kKinds[] = {
       {GenreRappel::Condition, "condition"}, {GenreRappel::Action, "action"}, {GenreRappel::Message, "message"}};
-  std::size_t uncalled = 0, count = 0;
-  for (const auto& [kind, label] : kKinds) {
-    for (const std::string_view name : compiler.UnusedCallbacks(kind)) {
-      const std::string files = callers.Files(name);
-      ++count;
-      if (files.empty()) ++uncalled;
-      fmt::print("{}\t{}\t{}\t{}\n", label, name, callers.TopicFile(compiler.Registry().DonneSujet(kind, name)),
-                 files.empty() ? "called by nothing" : "called in " + files);
+  std::size_t called = 0, without = 0;
+  std::map<std::string, std::size_t> byFamily;  // the callbacks without standing
+  for (const CallbackStanding& callback : standings.Callbacks()) {
+    std::string callers = "no live caller";
+    if (!callback.callers.empty()) {
+      ++called;
+      callers = "called in";
+      for (const std::string& file : callback.callers) callers += " " + file;
     }
+    std::string standing = callback.standing.empty() ? "no standing" : callback.standing;
+    if (!callback.detail.empty()) standing += ": " + callback.detail;
+    if (callback.standing.empty()) {
+      ++without;
+      ++byFamily[callback.topic.substr(0, callback.topic.find('/'))];
+    }
+    const auto kind = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                   [&callback](const auto& entry) { return entry.first == callback.kind; });
+    fmt::print("{}\t{}\t{}\t{}\t{}\n", kind->second, callback.name, callback.topic, callers, standing);
   }
-  fmt::print(stderr, "{} callbacks named by no rule, {} of them called by no other code\n", count, uncalled);
+  for (const std::string& fault : standings.Faults()) fmt::print(stderr, "{}\n", fault);
+  fmt::print(stderr, "{} callbacks named by no rule, {} of them called by live code; {} without standing:",
+             standings.Callbacks().size(), called, without);
+  for (const auto& [family, count] : byFamily) fmt::print(stderr, " {} {}", family, count);
+  fmt::print(stderr, "\n");
 }
 
 int RunExamples(const Command::Arguments& topics) {
@@ -272,11 +257,47 @@ int Explain(const Command::Arguments& arguments) {
   return 0;
 }
 
+// How often conditions hold on the nodes of a text as it was written, one paragraph a line: on good prose, each is a
+// false alarm of a rule that would flag wherever the condition holds. `--show N` prints the first N places of each.
+int Probe(const Command::Arguments& arguments) {
+  const CompiledRules rules(kRulesFolder);
+  std::size_t shown = 0;
+  std::vector<std::pair<std::string, FonctionCondition>> conditions;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] == "--show" && i + 1 < arguments.size()) {
+      shown = std::stoul(arguments[++i]);
+      continue;
+    }
+    const FonctionCondition condition = rules.registry.Cherche(GenreRappel::Condition, arguments[i]).condition;
+    if (!condition) throw RuleError("no condition " + arguments[i]);
+    conditions.emplace_back(arguments[i], condition);
+  }
+  std::vector<std::size_t> counts(conditions.size(), 0);
+  RuleTrial trial(rules.compiler);
+  for (std::string line; std::getline(std::cin, line);) {
+    trial.Check(DepuisUtf8(line), Vues{.typographie = false}, [&](const AnalyseurEN& analyser) {
+      const Hypothese& written = *analyser.DonneHypotheseInitiale();
+      for (const NoeudEN* node : written.DonneNoeuds()) {
+        for (std::size_t c = 0; c < conditions.size(); ++c) {
+          if (!conditions[c].second(node)) continue;
+          if (++counts[c] <= shown) {
+            fmt::print("{}\t{}\t{}\n", conditions[c].first, VersUtf8(node->DonneMot()), VersUtf8(written.DonneTexte()));
+          }
+        }
+      }
+    });
+  }
+  for (std::size_t c = 0; c < conditions.size(); ++c) fmt::print("{}\t{}\n", counts[c], conditions[c].first);
+  return 0;
+}
+
 const Step kStep({.name = "rules",
-                  .inputs = {kRulesFolder, "src/databuild/rules", "src/rules", "src/dictionary/codes",
-                             "src/sentence/syntax_codes.h"},
+                  // The live-caller analysis reads the code run for a check (LiveCallers::Folders).
+                  .inputs = {kRulesFolder, "src/databuild/rules", "src/rules", "src/dictionary/codes", "src/sentence",
+                             "src/analysis", "src/generators", "src/module", "src/typography"},
                   .run = BuildRules});
 const Command kRules("rules", "[TOPIC...] | --unused | --everywhere", RunExamples);
+const Command kProbe("probe", "CONDITION... [--show N] <TEXT", Probe);
 const Command kExplain("explain", "[--set=KEY=VALUE]... [--all-views] TEXT... | -", Explain);
 
 }  // namespace

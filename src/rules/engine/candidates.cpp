@@ -211,7 +211,7 @@ std::unique_ptr<Hypothese> RegleCorrection::AppliqueAction(const Hypothese& lect
   if (insertion) {
     AjusteCasseInsertion(candidat, insertion, jonction);
   } else {
-    if (EstChangementDeMotCasseMixte(candidat)) return nullptr;
+    if (EstChangementDeMotCasseMixte(candidat) || candidat.RecritUnTermeDeCode()) return nullptr;
     AjusteCasseRemplacement(candidat, jonction);
   }
   AjusteEspacement(candidat, insertion, jonction);

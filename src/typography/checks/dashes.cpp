@@ -187,11 +187,24 @@ Message DonneMessageTiret(const ContexteTiret& contexte, bool pluriel) {
   return Erreur(texte, DonneCode(contexte), DonneGuideTiret(contexte.norme.value_or(voulu)));
 }
 
+// "Listing 2-3", "Figures 4-1 and 4-2", "Table 10-2": the number of a chapter and the rank in it label a piece of a
+// book.
+bool EstNumeroDePiece(const NoeudEN* n) {
+  const NoeudEN* nom = Precedent(n);
+  if (Est(nom, {u"and", u"or", u"to", u"through"}) || Virgule(nom)) {
+    const NoeudEN* autre = Virgule(Precedent(nom)) ? Precedent(nom, 2) : Precedent(nom);
+    return Est(autre, Categorie::Interval) && EstNumeroDePiece(autre);
+  }
+  return Est(nom, {u"listing", u"listings", u"figure", u"figures", u"fig", u"table", u"tables", u"exhibit", u"plate",
+                   u"equation"});
+}
+
 // "SGR 1806-20" and "a Boeing 737-800" name an object of a catalogue or a model of a maker: no range.
 bool EstDesignation(const NoeudEN* n) {
   const NoeudEN* nom = Precedent(n);
   return Est(nom, {Propriete::Compagnie, Propriete::Marque}) ||
-         (nom && !Connu(nom) && nom->DonneLongueur() > 1 && chaineling::ASlmtDesMajuscules(nom->DonneMot()));
+         (nom && !Connu(nom) && nom->DonneLongueur() > 1 && chaineling::ASlmtDesMajuscules(nom->DonneMot())) ||
+         EstNumeroDePiece(n);
 }
 
 bool VerifieTraitsDUnionPourTiret(EvaluationHypothese& evaluation, const NoeudEN* n) {

@@ -68,11 +68,11 @@ Constat TexteSansCaracteresSansChasse::VersOriginal(Constat constat) const {
 }
 
 std::vector<Constat> RelisParagrapheSansCaracteresSansChasse(AnalyseurAbs& analyseur, std::vector<ChaineN> paragraphes,
-                                                             int noParagraphe, Vues vues) {
+                                                             int noParagraphe, Vues vues, const TermesDeCode* termes) {
   const TexteSansCaracteresSansChasse lu(paragraphes.at(noParagraphe));
   for (ChaineN& paragraphe : paragraphes) paragraphe = TexteSansCaracteresSansChasse(paragraphe).Texte();
   const TexteDecoupay texte(std::move(paragraphes));
-  std::vector<Constat> constats = RelisParagraphe(analyseur, texte, noParagraphe, vues);
+  std::vector<Constat> constats = RelisParagraphe(analyseur, texte, noParagraphe, vues, {}, termes);
   for (Constat& constat : constats) constat = lu.VersOriginal(std::move(constat));
   return constats;
 }

@@ -28,6 +28,7 @@ class TexteSansCaracteresSansChasse {
 
 // RelisParagraphe, reading the paragraphs without those characters; the findings lie in the paragraph as written.
 std::vector<Constat> RelisParagrapheSansCaracteresSansChasse(AnalyseurAbs& analyseur, std::vector<ChaineN> paragraphes,
-                                                             int noParagraphe, Vues vues);
+                                                             int noParagraphe, Vues vues,
+                                                             const TermesDeCode* termes = nullptr);
 
 }  // namespace parlix

@@ -108,12 +108,13 @@ std::vector<Constat> DonneConstats(const ResAnalyseImpl& resultat, Vues vues) {
 }
 
 std::vector<Constat> RelisParagraphe(AnalyseurAbs& analyseur, const TexteDecoupay& texte, int noParagraphe, Vues vues,
-                                     const std::function<void(const ResAnalyseImpl&)>& apresPhrase) {
+                                     const std::function<void(const ResAnalyseImpl&)>& apresPhrase,
+                                     const TermesDeCode* termes) {
   std::vector<Constat> constats;
   for (int rang = 0; rang < texte.DonneNbCellules(); ++rang) {
     const CellulePhrase* cellule = texte.DonneCellule(rang);
     if (cellule->DonneNoParagraphe() != noParagraphe) continue;
-    CtrlCorr controle({.sansMarques = true});
+    CtrlCorr controle({.sansMarques = true, .termesDeCode = termes});
     analyseur.Reinitialise();
     const std::unique_ptr<ResAnalyseImpl> resultat = analyseur.Analyse(&controle, cellule->DonneSegment());
     if (resultat->EstAnalysePartielle()) throw std::runtime_error(resultat->DonneCauseEchec());

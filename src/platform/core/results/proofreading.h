@@ -11,6 +11,7 @@
 
 namespace parlix {
 
+class TermesDeCode;
 class TexteDecoupay;
 
 struct Vues {
@@ -29,9 +30,10 @@ struct Constat {
 std::vector<Constat> DonneConstats(const ResAnalyseImpl& resultat, Vues vues);
 
 // The same for each sentence of a paragraph. Throws when an analysis fails. `apresPhrase` sees each result while the
-// analyser still holds its readings.
+// analyser still holds its readings. `termes` are those of the document that the paragraph belongs to.
 std::vector<Constat> RelisParagraphe(AnalyseurAbs& analyseur, const TexteDecoupay& texte, int noParagraphe, Vues vues,
-                                     const std::function<void(const ResAnalyseImpl&)>& apresPhrase = {});
+                                     const std::function<void(const ResAnalyseImpl&)>& apresPhrase = {},
+                                     const TermesDeCode* termes = nullptr);
 
 // The paragraph with its errors corrected. Where two corrections conflict, language comes before typography.
 ChaineN AppliqueConstats(Vue paragraphe, const std::vector<Constat>& constats);

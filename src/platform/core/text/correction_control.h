@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "platform/tools/string.h"
 
@@ -10,17 +11,34 @@ namespace parlix {
 
 class InterfaceAnalexImpl;
 
+// The words that a document writes as code, in an inline code span or a block (`struct`, `init`): terms there, which
+// the analysis neither respells, nor puts in the other number, nor calls unknown. In lower case and sorted; read-only,
+// so that every thread checking the document shares them.
+class TermesDeCode {
+ public:
+  TermesDeCode() = default;
+  explicit TermesDeCode(std::vector<ChaineN> mots);
+
+  bool Contient(Vue mot) const;
+  bool EstVide() const { return mots_.empty(); }
+  const std::vector<ChaineN>& DonneMots() const { return mots_; }
+
+ private:
+  std::vector<ChaineN> mots_;
+};
+
 // Used by one thread at a time, like the analyser that it is given to.
 class CtrlCorr {
  public:
   struct Options {
-    bool sansCorrection = false;         // analyse the sentence as written, and stop there
-    bool sansDetections = false;         // search for the best reading, but report nothing
-    bool sansMarques = false;            // report findings only: no marks of the views, no word information
-    bool espacementAIgnorer = false;     // the blanks of this text mean nothing
-    bool exclutEntreesMarquees = false;  // ignore the dictionary's marked entries
-    bool titresBalises = false;          // headings are marked as such, so a list is not one
-    bool dialoguesAuTiret = false;       // a line that opens with a dash is direct speech
+    bool sansCorrection = false;                 // analyse the sentence as written, and stop there
+    bool sansDetections = false;                 // search for the best reading, but report nothing
+    bool sansMarques = false;                    // report findings only: no marks of the views, no word information
+    bool espacementAIgnorer = false;             // the blanks of this text mean nothing
+    bool exclutEntreesMarquees = false;          // ignore the dictionary's marked entries
+    bool titresBalises = false;                  // headings are marked as such, so a list is not one
+    bool dialoguesAuTiret = false;               // a line that opens with a dash is direct speech
+    const TermesDeCode* termesDeCode = nullptr;  // not owned; those of the document that the text comes from
   };
 
   CtrlCorr() = default;
@@ -34,6 +52,8 @@ class CtrlCorr {
   bool ExclutEntreesMarquees() const { return options_.exclutEntreesMarquees; }
   bool TitresBalises() const { return options_.titresBalises; }
   bool DialoguesAuTiret() const { return options_.dialoguesAuTiret; }
+  // The document writes this word as code.
+  bool EstTermeDeCode(Vue mot) const { return options_.termesDeCode && options_.termesDeCode->Contient(mot); }
 
   // Not owned; null when the host gave none.
   InterfaceAnalexImpl* DonneInterfaceAnalex() const { return analex_; }

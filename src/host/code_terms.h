@@ -1,0 +1,19 @@
+// The words that a text writes as code, gathered before it is checked: the names of its program are terms of its prose.
+#pragma once
+
+#include <string>
+
+#include "platform/core/text/correction_control.h"
+
+namespace parlix::host {
+
+// Of a file: the names in its code blocks, comments and string literals aside, and the words of its inline code spans.
+// Standard input can be read once, so it has none.
+TermesDeCode CodeTermsOf(const std::string& path);
+
+// The names of a line of a program: "let mut guess = String::new(); // a comment" gives let, mut, guess, String, new.
+void AddNamesOfCode(Vue code, std::vector<ChaineN>& terms);
+// The words inside the `code spans` of a line of prose.
+void AddWordsOfCodeSpans(Vue text, std::vector<ChaineN>& terms);
+
+}  // namespace parlix::host

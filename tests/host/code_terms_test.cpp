@@ -1,0 +1,73 @@
+// A word that a document writes as code is a term of its prose: check neither respells it, nor changes its number,
+// nor calls it unknown there; the same words in a document without that code are still mended.
+#include <gmock/gmock.h>
+
+#include "platform/tools/system.h"
+#include "support/folders.h"
+#include "support/program.h"
+
+namespace parlix {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* kProse =
+    "Call init once, then read the fields.\n"
+    "\n"
+    "Every struct definition names its fields.\n"
+    "\n"
+    "Write fn before the name of a function.\n"
+    "\n"
+    "These slice are short.\n";
+
+std::string Fixed(const std::string& text) {
+  const DossierTemporaire dossier;
+  EcrisFichier(dossier / "page.md", text);
+  return ExecuteParlix("check --fix " + dossier / "page.md").sortie;
+}
+
+TEST(CodeTerms, ProseWithoutTheCodeIsMended) {
+  const std::string fixed = Fixed(kProse);
+  for (const char* mended : {"Call in it once", "Every strict definition", "Write fun before", "These slices"}) {
+    EXPECT_THAT(fixed, HasSubstr(mended));
+  }
+}
+
+// In a code span or in a block, before the prose or after it.
+TEST(CodeTerms, WordsOfTheDocumentsCodeAreLeftAsWritten) {
+  for (const std::string code : {
+           "Use `init`, `fn`, `slice` and `struct Point` there.\n",
+           "```\nfn init(s: &slice) {}\nstruct Point;\n```\n",
+           "    fn init(s: &slice) {}\n    struct Point;\n",
+       }) {
+    EXPECT_EQ(Fixed(std::string(kProse) + "\n" + code), std::string(kProse) + "\n" + code) << code;
+    EXPECT_EQ(Fixed(code + "\n" + kProse), code + "\n" + kProse) << code;
+  }
+}
+
+// What a program's comments and strings say is English of its own, not the names of the code.
+TEST(CodeTerms, CommentsAndStringsNameNothing) {
+  const std::string code = "```\n// init each field once\nlet label = \"init\"; # struct\n```\n";
+  const std::string fixed = Fixed(std::string(kProse) + "\n" + code);
+  EXPECT_THAT(fixed, HasSubstr("Call in it once"));
+  EXPECT_THAT(fixed, HasSubstr("Every strict definition"));
+}
+
+// Nor is a term of the code called unknown; a word that the code does not hold still is.
+TEST(CodeTerms, NoUnknownWordNoteForATerm) {
+  const DossierTemporaire dossier;
+  EcrisFichier(dossier / "page.md", "The zorbix option sets the qwelp size.\n\nSee `zorbix` below.\n");
+  const std::string findings = ExecuteParlix("check --json " + dossier / "page.md").sortie;
+  EXPECT_THAT(findings, Not(HasSubstr(R"("text":"zorbix")")));
+  EXPECT_THAT(findings, HasSubstr(R"("text":"qwelp")"));
+}
+
+// An article, a preposition or a form of a verb beside the term is still the prose's own.
+TEST(CodeTerms, TheGrammarAroundATermIsStillChecked) {
+  const std::string text = "He have a struct here.\n\nUse `struct`.\n";
+  EXPECT_EQ(Fixed(text), "He has a struct here.\n\nUse `struct`.\n");
+}
+
+}  // namespace
+}  // namespace parlix
