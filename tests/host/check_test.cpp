@@ -139,9 +139,10 @@ TEST(Check, GivesTheSameOutputWithAnyNumberOfThreads) {
   for (int i = 0; i < 200; ++i) {
     texte += i % 7 ? "We met Zorblatt at a inn.\n" : "She ate a apple. It was a old one , and she said so twice.\n\n";
   }
-  const std::string seul = ExecuteParlix("check --json -", texte).sortie;
+  const std::string seul = ExecuteParlix("check --json --jobs 1 -", texte).sortie;
   EXPECT_THAT(seul, HasSubstr(R"("line":229,)"));
   EXPECT_EQ(ExecuteParlix("check --json --jobs 4 -", texte).sortie, seul);
+  EXPECT_EQ(ExecuteParlix("check --json -", texte).sortie, seul);  // one thread a core
 }
 
 TEST(Check, NamesALineThatIsNotUtf8AndChecksTheOthers) {
@@ -182,6 +183,12 @@ TEST(Check, TakesSeveralFilesAndFolders) {
   EXPECT_THAT(execution.sortie, HasSubstr(R"({"file":")" + dossier / "notes/deep/d.TXT" + R"(","line":1,)"));
   EXPECT_EQ(std::count(execution.sortie.begin(), execution.sortie.end(), '\n'), 4) << execution.sortie;
   EXPECT_THAT(execution.erreurs, HasSubstr("missing.txt"));
+  // The threads take the lines of all the files in turn, and print them in order.
+  const Execution seul = ExecuteParlix(
+      "check --json --jobs 1 " + dossier / "notes" + " " + dossier / "missing.txt" + " -", "It were late.\n");
+  EXPECT_EQ(seul.sortie, execution.sortie);
+  EXPECT_EQ(seul.erreurs, execution.erreurs);
+  EXPECT_EQ(seul.statut, execution.statut);
 
   // Their corrected texts would run together.
   const Execution fix = ExecuteParlix("check --fix " + dossier / "notes");
