@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +61,12 @@ class LineCursor {
   long column_;
 };
 
+// A line sees so many lines on either side: enough to reach over a blank line to the greeting or the closing of a
+// letter.
+inline constexpr int kNeighbours = 3;
+// What it sees of a neighbour: the end of one before it, the start of one after it.
+ChaineN SeenOfNeighbour(const ChaineN& text, bool before);
+
 struct LineInContext {
   std::shared_ptr<const Line> line;
   std::vector<ChaineN> paragraphs;  // the line's text among the nearer ends of its neighbours
@@ -89,6 +96,8 @@ class LineReader {
   long restByte_ = 0, restColumn_ = 1;
   bool continues_ = false;
   bool finished_ = false;
+  // Of a regular file: what is left of the length it had when it was opened.
+  long long bytesLeft_ = std::numeric_limits<long long>::max();
   std::shared_ptr<MarkdownBlocks> markdown_;  // for Markdown, whose paragraphs run over several lines
 };
 

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
+#include <string_view>
 
 #include "host/command.h"
 #include "host/start_up.h"
@@ -71,7 +72,9 @@ int Run(int argc, char** argv) {
     Arguments arguments;
     Collect(app, CommonOptions(), arguments);
     Collect(*app.get_subcommand(command->name), command->options, arguments);
-    return command->run(StartModule(arguments), arguments);
+    // personal reads and writes the file itself, and names each damaged line as it keeps it.
+    const bool searchesPersonalWords = std::string_view(command->name) != "personal";
+    return command->run(StartModule(arguments, searchesPersonalWords), arguments);
   }
   throw std::runtime_error("no command given; try 'parlix-en --help'");
 }
