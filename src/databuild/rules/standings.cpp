@@ -69,7 +69,9 @@ Standings::Standings(const RuleCompiler& compiler, const LiveCallers& live, cons
   for (const std::string& topic : topics) {
     const std::optional<std::string> text = read(topic);
     if (!text) {
+      // Every topic has its file now, so one without is a topic that is new, or a file that went missing.
       withoutFile_.push_back(topic);
+      faults_.push_back(topic + ".standings: no such file, and some callbacks of " + topic + " are named by no rule");
       continue;
     }
     auto& lines = files[topic];

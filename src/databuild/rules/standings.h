@@ -46,7 +46,7 @@ class Standings {
   // Runs each condition that is true of nothing on the sentences tried, and says where one holds after all. The data
   // build cannot: it has no analyser yet.
   std::vector<std::string> TrueOfSomething(RuleTrial& trial, const RegistreFonctionsRegles& registry) const;
-  // The topics with a callback that no rule names and no standings file.
+  // The topics with a callback that no rule names and no standings file; each is a fault too.
   const std::vector<std::string>& TopicsWithoutFile() const { return withoutFile_; }
 
  private:
