@@ -210,12 +210,12 @@ class InlineReader {
     if (unit.character == u'`') return CodeSpan(i);
     if (unit.character == u'*' || unit.character == u'_' || (unit.character == u'~' && next == u'~'))
       return Emphasis(i);
-    if (unit.character == u'!' && next == u'[' && Link(i + 1)) return i + 2;
+    if (unit.character == u'!' && next == u'[' && Link(i + 1, false)) return i + 2;
     if (unit.character == u'[' && next == u'^') {
       const std::size_t close = Find(i, u']');
       if (close != kNone) return close + 1;  // a footnote's mark
     }
-    if (unit.character == u'[' && Link(i)) return i + 1;
+    if (unit.character == u'[' && Link(i, true)) return Keep(i, false);
     if (unit.character == u'<') return Angle(i);
     return Keep(i, false);
   }
@@ -292,8 +292,10 @@ class InlineReader {
     return i + length;
   }
 
-  // [text](address), [text][label], ![text](address): the text stays; the brackets and what they lead to go.
-  bool Link(std::size_t open) {
+  // [text](address), [text][label], ![text](address): the text stays, and what the brackets lead to goes. The brackets
+  // of a link's text stay as well, so that the analysis knows the text for a name ("[A - Keywords]", "[Italiano]"),
+  // as it does in plain text; an image's alt text is read without them.
+  bool Link(std::size_t open, bool keepBrackets) {
     int depth = 0;
     std::size_t close = kNone;
     for (std::size_t i = open; i < std::min(units_.size(), open + kMostInlineSpan); ++i) {
@@ -321,7 +323,7 @@ class InlineReader {
       const char16_t unit = At(i);
       if (unit == opener) ++depth;
       if (unit == closer && --depth == 0) {
-        skips_[close] = i + 1;
+        skips_[keepBrackets ? close + 1 : close] = i + 1;
         if (isName && hasDot) nameEnd_ = close;
         return true;
       }

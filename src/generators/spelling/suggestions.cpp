@@ -474,6 +474,7 @@ class MotExamine {
     const bool voulu = statut_.estInconnu && !suggestions.empty() && EstRepeteAlentour(noeud_);
     repete_ = statut_.estInconnu && !suggestions.empty() && EstRepeteDansLeTexte(noeud_);
     technique_ = statut_.estInconnu && !suggestions.empty() && EstParmiDuVocabulaireTechnique(noeud_);
+    if (statut_.estInconnu && EstDansUnNomEtrangerEntreCrochets(noeud_)) return;
     const bool derive = statut_.estInconnu && !suggestions.empty() && EstDeriveSavant(noeud_);
     const bool construit = statut_.estInconnu && !suggestions.empty() && Est(noeud_, ClasseCasse::Minuscules) &&
                            EstDeriveDeMotsConnus(noeud_->DonneMot(), false);

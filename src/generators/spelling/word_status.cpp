@@ -173,6 +173,22 @@ bool EstParmiDuVocabulaireTechnique(const NoeudEN* n) {
   return false;
 }
 
+bool EstDansUnNomEtrangerEntreCrochets(const NoeudEN* n) {
+  constexpr int kLongueurDUnNom = 8;
+  constexpr std::size_t kLongueurDUnMotOutil = 2;  // "do", "la", "de" belong to many languages
+  const auto crochet = [](const NoeudEN* m) { return EstUnDesSignes(m, u"[]"); };
+  const NoeudEN* ouvrant = EstExactement(n, u"[") ? nullptr : AGauche(n, crochet, kLongueurDUnNom);
+  const NoeudEN* fermant = ADroite(n, crochet, kLongueurDUnNom);
+  if (!EstExactement(ouvrant, u"[") || !EstExactement(fermant, u"]")) return false;
+  for (const NoeudEN* m = Suivant(ouvrant); m && m != fermant; m = Suivant(m)) {
+    const bool mot = UniCaractere::EstLettre(PremierCar(m->DonneMot()));
+    if (mot && m->DonneMot().size() > kLongueurDUnMotOutil && !AUneLettreAccentuee(m) &&
+        !CalculeStatutMot(m).estInconnu)
+      return false;
+  }
+  return true;
+}
+
 bool EstInversionOuLettreDoublee(Vue mot, Vue graphie) {
   const auto sansDoubles = [](Vue texte) {
     ChaineN simple;

@@ -61,6 +61,10 @@ bool ALaFormeDUnTermeTechnique(const NoeudEN* noeud);
 // the vocabulary of a field that the dictionary lacks more often than slips.
 bool EstParmiDuVocabulaireTechnique(const NoeudEN* noeud);
 
+// "[Italiano]", "[Español por la comunidad]": a name in square brackets, such as a link's text, whose every longer
+// word the dictionary lacks is written in another language.
+bool EstDansUnNomEtrangerEntreCrochets(const NoeudEN* noeud);
+
 // "fucntion", "recieve", "untill": two letters typed in the wrong order, or a letter doubled or not: the slips of a
 // hand, which a term of a field seldom resembles.
 bool EstInversionOuLettreDoublee(Vue mot, Vue graphie);
