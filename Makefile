@@ -3,9 +3,20 @@ FILE ?= examples/letter.txt
 BUILD ?= build
 SOURCES = find src tests bench fuzz cmake examples -name '*.h' -o -name '*.cpp'
 
-# The sanitizers and libFuzzer are Clang's. Their builds have folders of their own, and read the data of the plain one.
+# The sanitized builds have folders of their own, and read the data of the plain one. They build with Clang, whose
+# libFuzzer the fuzz targets link, or with COMPILER=gcc, in folders ending in -gcc, whose fuzz targets run on a plain
+# driver of random changes: `make test-asan COMPILER=gcc`, `make fuzz COMPILER=gcc`.
+COMPILER ?= clang
 CLANG_PACKAGES = clang-19 libclang-rt-19-dev lld-19 llvm-19
 CLANG_FLAGS = -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld
+PACKAGES_clang = $(CLANG_PACKAGES)
+COMPILER_FLAGS_clang = $(CLANG_FLAGS)
+PACKAGES_gcc = g++
+COMPILER_FLAGS_gcc = -DCMAKE_CXX_COMPILER=g++
+SUFFIX_gcc = -gcc
+ifeq ($(PACKAGES_$(COMPILER)),)
+  $(error COMPILER is clang or gcc, not $(COMPILER))
+endif
 FLAGS_asan = -DPARLIX_SANITIZE=address,undefined -DPARLIX_FUZZ=ON
 FLAGS_tsan = -DPARLIX_SANITIZE=thread
 # A report must not pass for the status 1 of a text with findings.
@@ -28,20 +39,21 @@ test: all
 	@scripts/run-tests.sh $(BUILD)/parlix-tests
 
 test-asan: sanitized-asan
-	@scripts/run-tests.sh $(BUILD)-asan/parlix-tests
+	@scripts/run-tests.sh $(BUILD)-asan$(SUFFIX_$(COMPILER))/parlix-tests
 
 test-tsan: sanitized-tsan
-	@scripts/run-tests.sh $(BUILD)-tsan/parlix-tests --gtest_filter='$(TSAN_TESTS)'
+	@scripts/run-tests.sh $(BUILD)-tsan$(SUFFIX_$(COMPILER))/parlix-tests --gtest_filter='$(TSAN_TESTS)'
 
 fuzz: sanitized-asan
-	@scripts/fuzz.sh $(BUILD)-asan $(FUZZ_SECONDS) $(TARGETS)
+	@scripts/fuzz.sh $(BUILD)-asan$(SUFFIX_$(COMPILER)) $(FUZZ_SECONDS) $(TARGETS)
 
 sanitized-asan sanitized-tsan: sanitized-%: configure
 	@cmake --build $(BUILD) --target data
-	@scripts/install-packages.sh $(CLANG_PACKAGES)
-	@[ -f $(BUILD)-$*/build.ninja ] || cmake -S . -B $(BUILD)-$* -G Ninja $(CLANG_FLAGS) $(FLAGS_$*)
-	@ln -sfnr $(BUILD)/data $(BUILD)-$*/data
-	@cmake --build $(BUILD)-$*
+	@scripts/install-packages.sh $(PACKAGES_$(COMPILER))
+	@[ -f $(BUILD)-$*$(SUFFIX_$(COMPILER))/build.ninja ] || \
+	  cmake -S . -B $(BUILD)-$*$(SUFFIX_$(COMPILER)) -G Ninja $(COMPILER_FLAGS_$(COMPILER)) $(FLAGS_$*)
+	@ln -sfnr $(BUILD)/data $(BUILD)-$*$(SUFFIX_$(COMPILER))/data
+	@cmake --build $(BUILD)-$*$(SUFFIX_$(COMPILER))
 
 bench: all
 	@$(BUILD)/parlix-bench

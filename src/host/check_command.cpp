@@ -1,10 +1,16 @@
 // parlix-en check: reports the findings of a text, or writes it corrected.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -29,6 +35,9 @@ namespace parlix::host {
 namespace {
 
 constexpr int kMaxJobs = 256;
+// By default. Each thread reserves a stack and a heap of its own, which count against a limit on the address space
+// (a dozen overrun 700 MB).
+constexpr int kMostUsefulJobs = 8;
 constexpr long kLinesAheadPerJob = 64;  // how far threads may run ahead of a slow line
 constexpr std::size_t kNamesRemembered = 50000;
 constexpr int kFixRounds = 6;
@@ -114,7 +123,7 @@ CheckedLine FixLine(AnalyseurAbs& analyser, LineInContext input, Vues views, con
 class Printer {
  public:
   Printer(const std::string& path, Output output, bool colour)
-      : file_(ShownName(path)), output_(output), colour_(colour) {}
+      : file_(ShownName(path)), jsonFile_(JsonName(path)), output_(output), colour_(colour) {}
 
   void Print(CheckedLine checked) {
     const Line& line = *checked.line;
@@ -124,7 +133,10 @@ class Printer {
     }
     std::erase_if(checked.findings, [&](const Constat& finding) { return IsNameSeenBefore(line, finding); });
     // Corrected text is a result, not a report: with --fix the status says only whether it failed, as filters do.
-    if (output_ != Output::kFix && !checked.findings.empty()) status_ = std::max(status_, kExitFindings);
+    // Notes alone, which propose nothing, pass as a linter's warnings do, so that a gate does not stop on a name.
+    const bool proposes =
+        std::ranges::any_of(checked.findings, [](const Constat& finding) { return finding.remplacement.has_value(); });
+    if (output_ != Output::kFix && proposes) status_ = std::max(status_, kExitFindings);
     const std::string bytes = Format(line, checked.findings);
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0) {
       throw std::runtime_error("cannot write to standard output");
@@ -136,7 +148,7 @@ class Printer {
  private:
   std::string Format(const Line& line, const std::vector<Constat>& findings) const {
     if (output_ == Output::kReader) return FormatForReader(file_, line, findings, colour_);
-    if (output_ == Output::kJson) return FormatAsJson(file_, line, findings);
+    if (output_ == Output::kJson) return FormatAsJson(jsonFile_, line, findings);
     return line.before + (findings.empty() ? line.bytes : WithCorrections(line, findings).bytes) + line.after;
   }
 
@@ -147,18 +159,67 @@ class Printer {
   }
 
   std::string file_;
+  std::string jsonFile_;
   Output output_;
   bool colour_;
   std::unordered_set<std::uint64_t> names_;
   int status_ = kExitSuccess;
 };
 
-// Each thread takes the next line, checks it with its own analyser, and prints whatever has become printable.
+// The text that --fix writes of a checked line.
+std::shared_ptr<const Line> Corrected(const CheckedLine& checked) {
+  if (!checked.failure.empty() || checked.findings.empty()) return checked.line;
+  return std::make_shared<const Line>(WithCorrections(*checked.line, checked.findings));
+}
+
+// The analysers of the threads, kept from one file to the next: a folder of small files costs no more of them than
+// one large file, and a file of one line no more than one.
+class Analysers {
+ public:
+  explicit Analysers(ParlixAbs& module) : module_(module) {}
+
+  std::unique_ptr<AnalyseurAbs> Take() {
+    {
+      const std::lock_guard lock(mutex_);
+      if (!free_.empty()) {
+        std::unique_ptr<AnalyseurAbs> analyser = std::move(free_.back());
+        free_.pop_back();
+        return analyser;
+      }
+    }
+    return std::unique_ptr<AnalyseurAbs>(module_.CreeAnalyseur());
+  }
+
+  void GiveBack(std::unique_ptr<AnalyseurAbs> analyser) {
+    if (!analyser) return;
+    const std::lock_guard lock(mutex_);
+    free_.push_back(std::move(analyser));
+  }
+
+ private:
+  ParlixAbs& module_;
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<AnalyseurAbs>> free_;
+};
+
+// Each thread takes the next job, does it with an analyser of its own, which it takes when it gets its first job, and
+// prints whatever has become printable. A job checks
+// a line as it was read or, with --fix, fixes it again once its neighbours are fixed: a line is fixed among the
+// corrected text of its neighbours, as a second fix would see them. Their corrections can bring about others in turn,
+// so each line goes through kSettleRounds such rounds, each among the results of the round before; a round whose
+// neighbours are what they were in the round before changes nothing and costs nothing.
 class Pipeline {
  public:
-  Pipeline(ParlixAbs& module, LineReader& reader, Printer& printer, Vues views, int jobs, bool fix,
+  Pipeline(Analysers& analysers, LineReader& reader, Printer& printer, Vues views, int jobs, bool fix,
            const TermesDeCode& terms)
-      : module_(module), reader_(reader), printer_(printer), views_(views), jobs_(jobs), fix_(fix), terms_(terms) {}
+      : analysers_(analysers),
+        reader_(reader),
+        printer_(printer),
+        views_(views),
+        jobs_(jobs),
+        fix_(fix),
+        rounds_(fix ? kSettleRounds : 0),
+        terms_(terms) {}
 
   void Run() {
     {
@@ -170,91 +231,248 @@ class Pipeline {
   }
 
  private:
-  void Work() try {
-    const std::unique_ptr<AnalyseurAbs> analyser(module_.CreeAnalyseur());
-    while (std::optional<LineInContext> input = TakeLine()) {
-      if (!Deliver(fix_ ? FixLine(*analyser, std::move(*input), views_, terms_)
-                        : CheckLine(*analyser, std::move(*input), views_, terms_)))
-        return;
-    }
-  } catch (...) {
-    const std::lock_guard lock(outputMutex_);
-    if (!error_) error_ = std::current_exception();
-    printed_.notify_all();
+  static constexpr int kSettleRounds = 2;
+
+  struct Piece {
+    std::vector<CheckedLine> rounds;                 // from 0, as read
+    std::vector<std::shared_ptr<const Line>> texts;  // what --fix makes of each round's line
+    std::vector<std::vector<ChaineN>> contexts;      // what each round's line was checked among
+    bool queued = false;                             // for its next round
+  };
+
+  struct Job {
+    long piece = 0;
+    int round = 0;
+    LineInContext input;
+  };
+
+  void Work() {
+    std::unique_ptr<AnalyseurAbs> analyser;
+    Work(analyser);
+    analysers_.GiveBack(std::move(analyser));
   }
 
-  std::optional<LineInContext> TakeLine() {
-    const std::lock_guard lock(inputMutex_);
-    return reader_.Next();
+  void Work(std::unique_ptr<AnalyseurAbs>& analyser) try {
+    while (std::optional<Job> job = TakeJob()) {
+      if (!analyser) analyser = analysers_.Take();
+      CheckedLine checked = job->round > 0 ? FixLine(*analyser, std::move(job->input), views_, terms_)
+                            : fix_         ? FixLine(*analyser, job->input, views_, terms_)
+                                           : CheckLine(*analyser, job->input, views_, terms_);
+      if (!Deliver(*job, std::move(checked))) return;
+    }
+  } catch (...) {
+    const std::lock_guard lock(mutex_);
+    if (!error_) error_ = std::current_exception();
+    changed_.notify_all();
+  }
+
+  bool MayRead() const { return !readerDone_ && read_ + 1 < nextToPrint_ + kLinesAheadPerJob * jobs_; }
+  bool Finished() const { return readerDone_ && nextToPrint_ > read_; }
+
+  std::optional<Job> TakeJob() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      changed_.wait(lock, [&] { return error_ || !ready_.empty() || MayRead() || Finished(); });
+      if (error_ || (ready_.empty() && !MayRead())) return std::nullopt;
+      if (!ready_.empty()) {
+        Job job = std::move(ready_.front());
+        ready_.pop_front();
+        return job;
+      }
+      std::optional<LineInContext> input = reader_.Next();
+      if (!input) {
+        readerDone_ = true;
+        Schedule(read_ - kNeighbours, read_);
+        Print();
+        changed_.notify_all();
+        continue;
+      }
+      const long number = ++read_;
+      Piece& piece = pieces_[number];
+      piece.contexts.push_back(input->paragraphs);
+      return Job{number, 0, std::move(*input)};
+    }
   }
 
   // False once any thread has failed.
-  bool Deliver(CheckedLine checked) {
-    std::unique_lock lock(outputMutex_);
+  bool Deliver(const Job& job, CheckedLine checked) {
+    const std::lock_guard lock(mutex_);
     if (error_) return false;
-    const long number = checked.line->piece;
-    waiting_.emplace(number, std::move(checked));
-    for (; waiting_.contains(nextToPrint_); ++nextToPrint_) {
-      printer_.Print(std::move(waiting_.extract(nextToPrint_).mapped()));
-    }
-    printed_.notify_all();
-    printed_.wait(lock, [&] { return error_ || number < nextToPrint_ + kLinesAheadPerJob * jobs_; });
-    return !error_;
+    Piece& piece = pieces_.at(job.piece);
+    piece.queued = false;
+    // A line whose analysis fails among its corrected neighbours keeps the text that gave no reason for doubt.
+    if (job.round > 0 && !checked.failure.empty()) checked = piece.rounds.back();
+    piece.texts.push_back(Corrected(checked));
+    piece.rounds.push_back(std::move(checked));
+    Schedule(job.piece - kNeighbours, job.piece + kNeighbours);
+    Print();
+    changed_.notify_all();
+    return true;
   }
 
-  ParlixAbs& module_;
+  // The pieces that a piece sees, itself among them.
+  std::pair<long, long> Window(long piece) const {
+    return {std::max(piece - kNeighbours, 1L),
+            readerDone_ ? std::min(piece + kNeighbours, read_) : piece + kNeighbours};
+  }
+
+  // Queues the next round of these pieces and of those around them, for each whose window has finished the round
+  // before. A round whose window's text has not changed since the round before is settled at once.
+  void Schedule(long first, long last) {
+    std::vector<long> pending;
+    for (long number = last; number >= first; --number) pending.push_back(number);
+    while (!pending.empty()) {
+      const long number = pending.back();
+      pending.pop_back();
+      if (Advance(number)) {
+        for (long other = number + kNeighbours; other >= number - kNeighbours; --other) pending.push_back(other);
+      }
+    }
+  }
+
+  // True when the piece's round was settled at once.
+  bool Advance(long number) {
+    const auto found = pieces_.find(number);
+    if (found == pieces_.end()) return false;
+    Piece& piece = found->second;
+    const int round = static_cast<int>(piece.rounds.size());
+    if (piece.queued || round == 0 || round > rounds_) return false;
+    const auto [first, last] = Window(number);
+    if (last > read_) return false;
+    std::vector<ChaineN> context;
+    for (long other = first; other <= last; ++other) {
+      const Piece& neighbour = pieces_.at(other);
+      if (std::ssize(neighbour.rounds) < round) return false;
+      const ChaineN& text = neighbour.texts[round - 1]->text;
+      context.push_back(other == number ? text : SeenOfNeighbour(text, other < number));
+    }
+    const CheckedLine& before = piece.rounds.back();
+    const int position = static_cast<int>(number - first);
+    std::vector<ChaineN> previous = piece.contexts.back();
+    previous[position] = context[position];
+    const bool same = previous == context;
+    piece.contexts.push_back(context);
+    if (same || !before.failure.empty() || before.line->isCode || before.line->text.empty()) {
+      piece.texts.push_back(piece.texts.back());
+      piece.rounds.push_back(before);
+      return true;
+    }
+    piece.queued = true;
+    ready_.push_back({number, round, {piece.texts.back(), std::move(context), position}});
+    return false;
+  }
+
+  void Print() {
+    for (auto next = pieces_.find(nextToPrint_); next != pieces_.end() && std::ssize(next->second.rounds) > rounds_;
+         next = pieces_.find(++nextToPrint_)) {
+      printer_.Print(std::move(next->second.rounds.back()));
+      next->second.rounds.back() = {next->second.texts.back()};
+    }
+    // What no round to come will look at.
+    pieces_.erase(pieces_.begin(), pieces_.lower_bound(nextToPrint_ - kNeighbours));
+  }
+
+  Analysers& analysers_;
   LineReader& reader_;
   Printer& printer_;
   const Vues views_;
   const int jobs_;
   const bool fix_;
+  const int rounds_;
   const TermesDeCode& terms_;
 
-  std::mutex inputMutex_;
-  std::mutex outputMutex_;  // guards the printer and all below
-  std::condition_variable printed_;
-  std::map<long, CheckedLine> waiting_;
+  std::mutex mutex_;  // guards the reader, the printer and all below
+  std::condition_variable changed_;
+  std::map<long, Piece> pieces_;
+  std::deque<Job> ready_;
+  long read_ = 0;
+  bool readerDone_ = false;
   long nextToPrint_ = 1;
   std::exception_ptr error_;
 };
 
-// "notes.txt", "README.MD".
-bool IsText(const std::filesystem::path& path) {
-  std::string extension = path.extension();
+// "notes.txt", "README.MD", "guide.markdown".
+bool IsText(const std::string& name) {
+  std::string extension = std::filesystem::path(name).extension();
   std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
-  return extension == ".txt" || extension == ".md";
+  return extension == ".txt" || extension == ".md" || extension == ".markdown";
 }
 
-// The files named, a folder standing for the .txt and .md files in it and in its folders, in the order of their
-// names. Hidden folders are skipped, and so are links that lead back into a folder, and what is not a file.
-std::vector<std::string> ListInputs(const std::vector<std::string>& paths) {
-  namespace fs = std::filesystem;
-  std::vector<std::string> inputs;
+// A file to check, or what could not be read in a folder, which is named in its place.
+struct Input {
+  std::string path;
+  std::string failure{};
+};
+
+using FoldersSeen = std::set<std::pair<dev_t, ino_t>>;
+
+// The .txt, .md and .markdown files in the folder open as `descriptor`, which it closes, and in its folders. They are
+// reached from their folder's descriptor, so that no path is too long to be listed; a folder or file that cannot be
+// read is named, never passed over.
+void ListFolder(int descriptor, const std::string& path, FoldersSeen& seen, std::vector<Input>& found) {
+  const std::unique_ptr<DIR, int (*)(DIR*)> folder(fdopendir(descriptor), closedir);
+  if (!folder) {
+    found.push_back({path, "cannot read the folder " + path + ": " + std::strerror(errno)});
+    close(descriptor);
+    return;
+  }
+  std::vector<std::string> names;
+  errno = 0;
+  while (const dirent* entry = readdir(folder.get())) {
+    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+      names.emplace_back(entry->d_name);
+  }
+  if (errno != 0) found.push_back({path, "cannot read the folder " + path + ": " + std::strerror(errno)});
+  const std::string prefix = path.ends_with('/') ? path : path + "/";
+  for (const std::string& name : names) {
+    const std::string full = prefix + name;
+    struct stat status {};
+    // A link to nothing is not a file.
+    if (fstatat(dirfd(folder.get()), name.c_str(), &status, 0) != 0) {
+      if (errno != ENOENT) found.push_back({full, "cannot read " + full + ": " + std::strerror(errno)});
+    } else if (S_ISDIR(status.st_mode)) {
+      if (name.starts_with('.') || !seen.insert({status.st_dev, status.st_ino}).second) continue;
+      const int inner = openat(dirfd(folder.get()), name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (inner < 0) {
+        found.push_back({full, "cannot read the folder " + full + ": " + std::strerror(errno)});
+      } else {
+        ListFolder(inner, full, seen, found);
+      }
+    } else if (S_ISREG(status.st_mode) && IsText(name)) {
+      found.push_back({full});
+    }
+  }
+}
+
+// The files named, a folder standing for the .txt, .md and .markdown files in it and in its folders, in the order of
+// their names. Hidden folders are skipped, and so are links that lead back into a folder, and what is not a file.
+std::vector<Input> ListInputs(const std::vector<std::string>& paths) {
+  std::vector<Input> inputs;
   for (const std::string& path : paths) {
-    std::error_code error;
-    if (path == "-" || !fs::is_directory(path, error)) {
-      inputs.push_back(path);
+    struct stat status {};
+    if (path == "-" || stat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+      inputs.push_back({path});
       continue;
     }
-    std::vector<std::string> texts;
-    std::set<fs::path> seen = {fs::canonical(path, error)};
-    for (auto entry = fs::recursive_directory_iterator(
-             path, fs::directory_options::follow_directory_symlink | fs::directory_options::skip_permission_denied,
-             error);
-         entry != fs::recursive_directory_iterator(); entry.increment(error)) {
-      if (error) break;
-      if (entry->is_directory(error)) {
-        const bool hidden = entry->path().filename().string().starts_with('.');
-        if (hidden || !seen.insert(fs::canonical(entry->path(), error)).second) entry.disable_recursion_pending();
-      } else if (entry->is_regular_file(error) && IsText(entry->path())) {
-        texts.push_back(entry->path());
-      }
+    std::vector<Input> found;
+    FoldersSeen seen = {{status.st_dev, status.st_ino}};
+    const int descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+      found.push_back({path, "cannot read the folder " + path + ": " + std::strerror(errno)});
+    } else {
+      ListFolder(descriptor, path, seen, found);
     }
-    if (texts.empty()) throw std::runtime_error("no .txt or .md file in " + path);
-    std::sort(texts.begin(), texts.end());
-    inputs.insert(inputs.end(), texts.begin(), texts.end());
+    if (found.empty()) throw std::runtime_error("no .txt, .md or .markdown file in " + path);
+    std::ranges::sort(found, {}, &Input::path);
+    inputs.insert(inputs.end(), found.begin(), found.end());
   }
   return inputs;
+}
+
+// As many threads as the machine runs at once, up to kMostUsefulJobs.
+int DefaultJobs() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return static_cast<int>(std::clamp(cores, 1u, static_cast<unsigned>(kMostUsefulJobs)));
 }
 
 // auto: on a terminal, unless NO_COLOR is set to anything.
@@ -273,30 +491,32 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
                         : arguments.Has("--fix") ? Output::kFix
                                                  : Output::kReader;
   const Vues views = ParseViews(arguments.Text("--view", "language,typography"));
-  const int jobs = arguments.Number("--jobs", 1, 1, kMaxJobs);
+  const int jobs = arguments.Number("--jobs", DefaultJobs(), 1, kMaxJobs);
   const bool colour = UsesColour(arguments.Text("--color", "auto"));
-  const std::vector<std::string> paths = ListInputs(arguments.Texts("files"));
-  if (std::count(paths.begin(), paths.end(), "-") > 1) throw std::runtime_error("standard input can be read once");
+  const std::vector<Input> inputs = ListInputs(arguments.Texts("files"));
+  if (std::ranges::count(inputs, "-", &Input::path) > 1) throw std::runtime_error("standard input can be read once");
   // The corrected texts would follow one another on standard output, with nothing to tell them apart.
-  if (output == Output::kFix && paths.size() > 1)
-    throw std::runtime_error("--fix writes one corrected text: give it one file, not " + std::to_string(paths.size()));
+  if (const auto files = std::ranges::count(inputs, "", &Input::failure); output == Output::kFix && files > 1)
+    throw std::runtime_error("--fix writes one corrected text: give it one file, not " + std::to_string(files));
 
   gPrefsLing.messagesSansLiens = true;
   gAccedeDonneesDicoEnMultiFil = jobs > 1;
   LoadAnalysisData(module);
 
-  // A file that cannot be read is named, and the others are still checked.
+  // A file or folder that cannot be read is named, and the others are still checked.
+  Analysers analysers(module);
   int status = kExitSuccess;
-  for (const std::string& path : paths) {
+  for (const auto& [path, failure] : inputs) {
     try {
+      if (!failure.empty()) throw std::runtime_error(failure);
       RefuseOutputIntoInput(path);
-      const TermesDeCode terms = CodeTermsOf(path);
-      LineReader reader(path);
+      const TermesDeCode terms = CodeTermsOf(path, arguments.Has("--markdown"));
+      LineReader reader(path, arguments.Has("--markdown"));
       Printer printer(path, output, colour);
-      Pipeline(module, reader, printer, views, jobs, output == Output::kFix, terms).Run();
+      Pipeline(analysers, reader, printer, views, jobs, output == Output::kFix, terms).Run();
       status = std::max(status, printer.Status());
     } catch (const std::runtime_error& error) {
-      if (paths.size() == 1) throw;
+      if (inputs.size() == 1) throw;
       PrintError(error.what());
       status = kExitFailure;
     }
@@ -304,18 +524,19 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
   return status;
 }
 
-const Command kCheck("check", "Report the errors of a text, or correct them",
-                     {Positionals("files",
-                                  "UTF-8 texts, a paragraph a line (in .md files, up to a blank line); a folder for "
-                                  "the .txt and .md files in it and below; - for standard input",
-                                  "FILE"),
-                      Flag("--json", "Print one JSON object for each finding"),
-                      Flag("--fix", "Write the corrected text of one file to standard output"),
-                      Value("--color", "auto (on a terminal, unless NO_COLOR is set), always or never", "WHEN"),
-                      Value("--view", "Any of language, typography and style, with commas; the first two by default",
-                            "VIEWS"),
-                      Value("--jobs", "The number of threads", "N")},
-                     Run);
+const Command kCheck(
+    "check", "Report the errors of a text, or correct them",
+    {Positionals("files",
+                 "UTF-8 texts, a paragraph a line (in .md and .markdown files, up to a blank line); "
+                 "a folder for the .txt, .md and .markdown files in it and below; - for standard input",
+                 "FILE"),
+     Flag("--markdown", "Read every text, standard input too, as Markdown"),
+     Flag("--json", "Print one JSON object for each finding"),
+     Flag("--fix", "Write the corrected text of one file to standard output"),
+     Value("--color", "auto (on a terminal, unless NO_COLOR is set), always or never", "WHEN"),
+     Value("--view", "Any of language, typography and style, with commas; the first two by default", "VIEWS"),
+     Value("--jobs", "The number of threads: by default one a core, up to 8; the output is the same as with one", "N")},
+    Run);
 
 }  // namespace
 }  // namespace parlix::host

@@ -138,7 +138,7 @@ std::string FormatForReader(const std::string& file, const Line& line, const std
   return out;
 }
 
-std::string FormatAsJson(const std::string& file, const Line& line, const std::vector<Constat>& findings) {
+std::string FormatAsJson(const std::string& jsonFile, const Line& line, const std::vector<Constat>& findings) {
   using Json = nlohmann::ordered_json;
   std::string out;
   LineCursor cursor(line);
@@ -146,7 +146,6 @@ std::string FormatAsJson(const std::string& file, const Line& line, const std::v
     cursor.MoveTo(finding.etendue.debut);
     const std::string text = VersUtf8(Span(line, finding));
     const Json object = {
-        {"file", file},
         {"line", cursor.Number()},
         {"column", cursor.Column()},
         {"start", cursor.Byte()},
@@ -159,7 +158,8 @@ std::string FormatAsJson(const std::string& file, const Line& line, const std::v
         {"view", DonneVue(finding)},
         {"code", finding.erreur->DonneIdentificateur()},
         {"message", Message(finding)}};
-    out += object.dump() + '\n';
+    // The name is no text of the library's: it may hold any bytes.
+    out += "{\"file\":" + jsonFile + "," + object.dump().substr(1) + '\n';
   }
   return out;
 }

@@ -14,7 +14,7 @@ namespace parlix::host {
 // As a compiler does: the place, the message, the text with the span underlined, and the correction.
 std::string FormatForReader(const std::string& file, const Line& line, const std::vector<Constat>& findings,
                             bool colour);
-// One JSON object a line.
-std::string FormatAsJson(const std::string& file, const Line& line, const std::vector<Constat>& findings);
+// One JSON object a line; `jsonFile` is the name as JsonName gives it.
+std::string FormatAsJson(const std::string& jsonFile, const Line& line, const std::vector<Constat>& findings);
 
 }  // namespace parlix::host

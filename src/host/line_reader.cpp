@@ -1,6 +1,9 @@
 // What a line sees of its neighbours depends on the text alone, never on the number of threads.
 #include "host/line_reader.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -14,8 +17,6 @@
 namespace parlix::host {
 namespace {
 
-// Enough to reach over a blank line to the greeting or the closing of a letter.
-constexpr std::size_t kNeighbours = 3;
 constexpr int kNeighbourLength = 600;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -55,15 +56,18 @@ void MoveListBulletBefore(Line& line) {
   line.bytes.erase(0, text);
 }
 
-// "notes.md", "README.MD".
+// "notes.md", "README.MD", "guide.markdown".
 bool IsMarkdown(const std::string& path) {
-  const std::size_t dot = path.rfind('.');
-  if (dot == std::string::npos || path.size() - dot != 3) return false;
-  return std::tolower(static_cast<unsigned char>(path[dot + 1])) == 'm' &&
-         std::tolower(static_cast<unsigned char>(path[dot + 2])) == 'd';
+  std::string extension = path.substr(std::min(path.rfind('.'), path.size()));
+  for (char& byte : extension) byte = static_cast<char>(std::tolower(static_cast<unsigned char>(byte)));
+  return extension == ".md" || extension == ".markdown";
 }
 
 }  // namespace
+
+ChaineN SeenOfNeighbour(const ChaineN& text, bool before) {
+  return text.SousChaine(before ? std::max(text.Longueur() - kNeighbourLength, 0) : 0, kNeighbourLength);
+}
 
 LineCursor::LineCursor(const Line& line)
     : line_(line),
@@ -94,25 +98,31 @@ void LineCursor::MoveTo(int position) {
   position_ = position;
 }
 
-LineReader::LineReader(const std::string& path) : path_(path), file_(stdin, LeaveOpen) {
-  if (IsMarkdown(path)) markdown_ = std::make_shared<MarkdownBlocks>();
-  if (path == "-") return;
-  file_ = {std::fopen(path.c_str(), "rb"), std::fclose};
-  if (!file_) throw std::runtime_error("cannot open " + path + ": " + std::strerror(errno));
+LineReader::LineReader(const std::string& path, bool markdown) : path_(path), file_(stdin, LeaveOpen) {
+  if (markdown || IsMarkdown(path)) markdown_ = std::make_shared<MarkdownBlocks>();
+  if (path != "-") {
+    file_ = {std::fopen(path.c_str(), "rb"), std::fclose};
+    if (!file_) throw std::runtime_error("cannot open " + path + ": " + std::strerror(errno));
+  }
+  // What is appended to a file while it is read, such as this very output through `| tee -a`, is not read: a run that
+  // fed on its own output would never end.
+  struct stat status {};
+  const int number = fileno(file_.get());
+  if (fstat(number, &status) == 0 && S_ISREG(status.st_mode))
+    bytesLeft_ = std::max<long long>(status.st_size - std::max<off_t>(lseek(number, 0, SEEK_CUR), 0), 0);
 }
 
 bool LineReader::ReadLine() {
   if (markdown_) {
     std::optional<Line> block;
     while (!(block = markdown_->Take())) {
-      const bool whole = !continues_;
       std::optional<Line> line = ReadPiece();
       if (!line) {
         if (std::exchange(finished_, true)) return false;
         markdown_->Finish();
         continue;
       }
-      markdown_->Add(std::move(*line), whole && !continues_);
+      markdown_->Add(std::move(*line), continues_);
     }
     block->piece = ++pieces_;
     lines_.push_back(std::make_shared<const Line>(std::move(*block)));
@@ -125,6 +135,7 @@ bool LineReader::ReadLine() {
     MoveListBulletBefore(line);
     if (line.isUtf8) line.text = DepuisUtf8(line.bytes);
   }
+  ReadCharacterReferences(line);
   const Vue trimmed = SansBlancs(line.text);
   if (trimmed.starts_with(u"```") && trimmed.find(u'`', trimmed.find_first_not_of(u'`')) == Vue::npos)
     inCodeBlock_ = !inCodeBlock_;
@@ -138,7 +149,9 @@ std::optional<Line> LineReader::ReadPiece() {
   Line line;
   const bool continued = std::exchange(continues_, false);
   line.bytes = std::exchange(rest_, {});
-  for (int byte; line.after.empty() && line.bytes.size() < kPieceBytes && (byte = getc_unlocked(file_.get())) != EOF;) {
+  for (int byte; line.after.empty() && line.bytes.size() < kPieceBytes && bytesLeft_ != 0 &&
+                 (byte = getc_unlocked(file_.get())) != EOF;
+       --bytesLeft_) {
     (byte == '\n' ? line.after : line.bytes) += static_cast<char>(byte);
   }
   if (std::ferror(file_.get())) throw std::runtime_error("cannot read " + path_ + ": " + std::strerror(errno));
@@ -149,19 +162,23 @@ std::optional<Line> LineReader::ReadPiece() {
     line.startByte = restByte_;
     line.startColumn = restColumn_;
   }
-  if (line.number == 1 && !continued && line.bytes.starts_with(kByteOrderMark)) {
-    line.before = kByteOrderMark;
-    line.bytes.erase(0, kByteOrderMark.size());
-  }
-  if (line.after.empty() && line.bytes.size() >= kPieceBytes) {
+  // The byte-order mark counts in the length read, and in no place in the line.
+  const bool full = line.after.empty() && line.bytes.size() >= kPieceBytes;
+  if (full) {
     rest_ = line.bytes.substr(CutPoint(line.bytes));
     line.bytes.resize(line.bytes.size() - rest_.size());
-    restByte_ = line.startByte + std::ssize(line.before) + std::ssize(line.bytes);
-    restColumn_ = line.startColumn + Characters(line.bytes);
     continues_ = true;
   } else if (line.bytes.ends_with('\r')) {
     line.bytes.pop_back();
     line.after.insert(0, "\r");
+  }
+  if (line.number == 1 && !continued && line.bytes.starts_with(kByteOrderMark)) {
+    line.before = kByteOrderMark;
+    line.bytes.erase(0, kByteOrderMark.size());
+  }
+  if (full) {
+    restByte_ = line.startByte + std::ssize(line.bytes);
+    restColumn_ = line.startColumn + Characters(line.bytes);
   }
   line.isUtf8 = EstUtf8Valide(line.bytes);
   if (line.isUtf8) line.text = DepuisUtf8(line.bytes);
@@ -169,18 +186,17 @@ std::optional<Line> LineReader::ReadPiece() {
 }
 
 std::optional<LineInContext> LineReader::Next() {
-  while (lines_.size() <= current_ + kNeighbours && (continues_ || markdown_ || !std::feof(file_.get())) &&
-         ReadLine()) {
+  while (lines_.size() <= current_ + std::size_t(kNeighbours) &&
+         (continues_ || markdown_ || (bytesLeft_ != 0 && !std::feof(file_.get()))) && ReadLine()) {
   }
   if (current_ >= lines_.size()) return std::nullopt;
 
   LineInContext next{lines_[current_], {}, static_cast<int>(current_)};
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const ChaineN& text = lines_[i]->text;
-    const int start = i < current_ ? std::max(text.Longueur() - kNeighbourLength, 0) : 0;
-    next.paragraphs.push_back(text.SousChaine(start, i == current_ ? -1 : kNeighbourLength));
+    next.paragraphs.push_back(i == current_ ? text : SeenOfNeighbour(text, i < current_));
   }
-  if (current_ < kNeighbours) {
+  if (current_ < std::size_t(kNeighbours)) {
     ++current_;
   } else {
     lines_.pop_front();

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,9 @@ struct Line {
   ChaineN text;            // empty unless it is UTF-8
   // Of a paragraph of Markdown: `text` is what the analysis reads of `bytes`, which may hold several lines.
   std::shared_ptr<const Prose> prose;
+  // Of a Markdown document: the text of each of its code spans and code blocks, in order, so that a word the document
+  // writes as code may be taken as a term of that document.
+  std::shared_ptr<const std::vector<ChaineN>> codeTexts;
 };
 
 inline bool IsLowSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xDC00; }
@@ -57,6 +61,12 @@ class LineCursor {
   long column_;
 };
 
+// A line sees so many lines on either side: enough to reach over a blank line to the greeting or the closing of a
+// letter.
+inline constexpr int kNeighbours = 3;
+// What it sees of a neighbour: the end of one before it, the start of one after it.
+ChaineN SeenOfNeighbour(const ChaineN& text, bool before);
+
 struct LineInContext {
   std::shared_ptr<const Line> line;
   std::vector<ChaineN> paragraphs;  // the line's text among the nearer ends of its neighbours
@@ -65,8 +75,9 @@ struct LineInContext {
 
 class LineReader {
  public:
-  // "-" is standard input. Failures throw an error that names the file.
-  explicit LineReader(const std::string& path);
+  // "-" is standard input. A .md or .markdown file is read as Markdown, and so is any with `markdown`. Failures throw
+  // an error that names the file.
+  explicit LineReader(const std::string& path, bool markdown = false);
 
   std::optional<LineInContext> Next();
 
@@ -85,7 +96,9 @@ class LineReader {
   long restByte_ = 0, restColumn_ = 1;
   bool continues_ = false;
   bool finished_ = false;
-  std::shared_ptr<MarkdownBlocks> markdown_;  // for a .md file, whose paragraphs run over several lines
+  // Of a regular file: what is left of the length it had when it was opened.
+  long long bytesLeft_ = std::numeric_limits<long long>::max();
+  std::shared_ptr<MarkdownBlocks> markdown_;  // for Markdown, whose paragraphs run over several lines
 };
 
 }  // namespace parlix::host

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
+#include <string_view>
 
 #include "host/command.h"
 #include "host/start_up.h"
@@ -55,7 +56,8 @@ int Run(int argc, char** argv) {
   app.require_subcommand(0, 1)->fallthrough();
   app.footer(
       "Exit status: 0 when nothing was found, 1 when something was found or when a look-up found nothing, 2 on a "
-      "failure; check --fix, which writes the corrected text, gives 0 or 2.");
+      "failure; check gives 0 when its findings are all notes (alerts that propose no change), and check --fix, "
+      "which writes the corrected text, gives 0 or 2.");
   Declare(app, CommonOptions());
   for (const Command* command : Command::All()) {
     Declare(*app.add_subcommand(command->name, command->help), command->options);
@@ -70,7 +72,9 @@ int Run(int argc, char** argv) {
     Arguments arguments;
     Collect(app, CommonOptions(), arguments);
     Collect(*app.get_subcommand(command->name), command->options, arguments);
-    return command->run(StartModule(arguments), arguments);
+    // personal reads and writes the file itself, and names each damaged line as it keeps it.
+    const bool searchesPersonalWords = std::string_view(command->name) != "personal";
+    return command->run(StartModule(arguments, searchesPersonalWords), arguments);
   }
   throw std::runtime_error("no command given; try 'parlix-en --help'");
 }

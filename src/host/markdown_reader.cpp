@@ -1,439 +1,449 @@
-// What a writer of Markdown means as text, and what is markup or code: a paragraph runs up to a blank line, a
-// heading, a list item, a fence or a table, however its lines are wrapped.
+// What a writer of Markdown means as text, and what is markup or code, is what a CommonMark parser makes of the
+// document: its blocks, their containers and the inline spans of each. Every text run it reports points into the
+// source, so that each character of the analysed text comes from known bytes and a correction lands where it belongs.
 #include "host/markdown_reader.h"
 
+#include <md4c.h>
+
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <map>
-#include <memory>
+#include <string_view>
 
 namespace parlix::host {
 namespace {
 
-// What one paragraph may hold, as a line of plain text: a longer one goes on as another paragraph.
+// What one paragraph may hold; a longer one is passed through unchecked, as no writer's paragraph is so long.
 constexpr std::size_t kMostParagraphBytes = 1 << 16;
-constexpr long kCodeIndent = 4;
-constexpr int kMostHeadingLevel = 6;
-constexpr int kMostTagLength = 200;
-// How far inline code, a link or a comment may reach, so that a paragraph of brackets or ticks costs little.
-constexpr std::size_t kMostInlineSpan = 1000;
-constexpr std::string_view kRawHtmlTags[] = {"pre", "script", "style", "textarea"};
+// A document is read whole up to this size; past it, it is cut before a line that no open block can take in.
+constexpr std::size_t kSectionBytes = 1 << 20;
+// Past this size without such a place, the document is passed through unchecked up to the next one.
+constexpr std::size_t kMostSectionBytes = 1 << 23;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr unsigned kParserFlags = MD_FLAG_TABLES | MD_FLAG_STRIKETHROUGH | MD_FLAG_TASKLISTS |
+                                  MD_FLAG_PERMISSIVEURLAUTOLINKS | MD_FLAG_PERMISSIVEWWWAUTOLINKS |
+                                  MD_FLAG_PERMISSIVEEMAILAUTOLINKS;
+// Inline HTML that only sets words in another style; what any other element holds is code, as a writer marks it in a
+// page: <code>impl !Send</code>.
+constexpr std::string_view kPhrasingTags[] = {"a",   "abbr", "b", "bdi", "bdo",   "cite",   "del", "dfn", "em", "i",
+                                              "ins", "mark", "q", "s",   "small", "strong", "sub", "sup", "u"};
+constexpr std::string_view kEmptyTags[] = {"br", "wbr", "img", "hr", "input", "source", "track", "embed"};
+constexpr std::size_t kLongestReference = 33;  // "&CounterClockwiseContourIntegral;" and the like are not read
+
+// The named references a writer of English uses; any other is left as code.
+constexpr std::pair<std::string_view, char16_t> kNamedReferences[] = {
+    {"amp", u'&'},       {"lt", u'<'},       {"gt", u'>'},        {"quot", u'"'},        {"apos", u'\''},
+    {"nbsp", u'\u00A0'}, {"rsquo", u'’'},    {"lsquo", u'‘'},     {"rdquo", u'”'},       {"ldquo", u'“'},
+    {"sbquo", u'‚'},     {"bdquo", u'„'},    {"ndash", u'–'},     {"mdash", u'—'},       {"hellip", u'…'},
+    {"copy", u'©'},      {"reg", u'®'},      {"trade", u'™'},     {"deg", u'°'},         {"times", u'×'},
+    {"divide", u'÷'},    {"middot", u'·'},   {"bull", u'•'},      {"laquo", u'«'},       {"raquo", u'»'},
+    {"lsaquo", u'‹'},    {"rsaquo", u'›'},   {"shy", u'\u00AD'},  {"thinsp", u'\u2009'}, {"ensp", u'\u2002'},
+    {"emsp", u'\u2003'}, {"minus", u'−'},    {"prime", u'′'},     {"Prime", u'″'},       {"euro", u'€'},
+    {"pound", u'£'},     {"yen", u'¥'},      {"cent", u'¢'},      {"sect", u'§'},        {"para", u'¶'},
+    {"frac12", u'½'},    {"frac14", u'¼'},   {"frac34", u'¾'},    {"plusmn", u'±'},      {"le", u'≤'},
+    {"ge", u'≥'},        {"ne", u'≠'},       {"larr", u'←'},      {"rarr", u'→'},        {"uarr", u'↑'},
+    {"darr", u'↓'},      {"harr", u'↔'},     {"eacute", u'é'},    {"egrave", u'è'},      {"aacute", u'á'},
+    {"agrave", u'à'},    {"iacute", u'í'},   {"oacute", u'ó'},    {"uacute", u'ú'},      {"ntilde", u'ñ'},
+    {"ccedil", u'ç'},    {"uuml", u'ü'},     {"ouml", u'ö'},      {"auml", u'ä'},        {"szlig", u'ß'},
+    {"Eacute", u'É'},    {"zwj", u'\u200D'}, {"zwnj", u'\u200C'}, {"iexcl", u'¡'},       {"iquest", u'¿'},
+};
 
 bool IsBlank(std::string_view bytes) { return bytes.find_first_not_of(" \t") == std::string_view::npos; }
-
-// In columns: a tab goes to the next multiple of four.
-long IndentOf(std::string_view bytes) {
-  long width = 0;
-  for (const char byte : bytes) {
-    if (byte == ' ') {
-      ++width;
-    } else if (byte == '\t') {
-      width += kCodeIndent - width % kCodeIndent;
-    } else {
-      break;
-    }
-  }
-  return width;
-}
-
-std::string_view WithoutIndent(std::string_view bytes) {
-  const std::size_t start = bytes.find_first_not_of(" \t");
-  return start == std::string_view::npos ? std::string_view() : bytes.substr(start);
-}
 
 std::string_view WithoutTrailingBlanks(std::string_view bytes) {
   const std::size_t last = bytes.find_last_not_of(" \t");
   return last == std::string_view::npos ? std::string_view() : bytes.substr(0, last + 1);
 }
 
-std::size_t RunOf(std::string_view bytes, char mark, std::size_t from = 0) {
-  std::size_t end = from;
-  while (end < bytes.size() && bytes[end] == mark) ++end;
-  return end - from;
-}
-
 bool IsDigit(char byte) { return byte >= '0' && byte <= '9'; }
-
-// "```cpp", "~~~": the fence, without what follows it.
-std::string OpeningFence(std::string_view text) {
-  if (text.empty() || (text[0] != '`' && text[0] != '~')) return {};
-  const std::size_t length = RunOf(text, text[0]);
-  if (length < 3) return {};
-  if (text[0] == '`' && text.find('`', length) != std::string_view::npos) return {};  // inline code, not a fence
-  return std::string(length, text[0]);
+bool IsHexDigit(char byte) { return IsDigit(byte) || (byte >= 'a' && byte <= 'f') || (byte >= 'A' && byte <= 'F'); }
+bool IsAsciiAlphanumeric(char byte) {
+  return IsDigit(byte) || (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
 }
 
-bool ClosesFence(std::string_view text, const std::string& fence) {
-  const std::string_view trimmed = WithoutTrailingBlanks(text);
-  return RunOf(trimmed, fence[0]) >= fence.size() && RunOf(trimmed, fence[0]) == trimmed.size();
-}
-
-// "#", "##"... of a heading, followed by a space or nothing.
-std::size_t HeadingMarks(std::string_view text) {
-  const std::size_t marks = RunOf(text, '#');
-  if (marks == 0 || marks > kMostHeadingLevel) return 0;
-  return marks == text.size() || text[marks] == ' ' || text[marks] == '\t' ? marks : 0;
-}
-
-// "- ", "* ", "+ ", "1. ", "2) ": the bullet and the spaces after it; 0 when the line is no list item.
-std::size_t BulletLength(std::string_view text) {
-  std::size_t end = 0;
-  if (!text.empty() && (text[0] == '-' || text[0] == '*' || text[0] == '+')) {
-    end = 1;
-  } else {
-    while (end < text.size() && end < 9 && IsDigit(text[end])) ++end;
-    if (end == 0 || end >= text.size() || (text[end] != '.' && text[end] != ')')) return 0;
-    ++end;
-  }
-  if (end < text.size() && text[end] != ' ' && text[end] != '\t') return 0;
-  if (end == text.size()) return 0;
-  while (end < text.size() && (text[end] == ' ' || text[end] == '\t')) ++end;
-  // A task's box is markup too: "- [x] Done".
-  if (text.substr(end).starts_with("[ ] ") || text.substr(end).starts_with("[x] ") ||
-      text.substr(end).starts_with("[X] "))
-    end += 4;
-  return end;
-}
-
-// "---", "***", "_ _ _".
-bool IsThematicBreak(std::string_view text) {
-  if (text.empty() || (text[0] != '-' && text[0] != '*' && text[0] != '_')) return false;
-  int marks = 0;
-  for (const char byte : text) {
-    if (byte == text[0]) {
-      ++marks;
-    } else if (byte != ' ' && byte != '\t') {
-      return false;
+// "&rsquo;", "&#8217;", "&#x2019;": what it stands for, or nothing when it is not one that is read.
+ChaineN DecodeReference(std::string_view reference) {
+  if (reference.size() < 3 || reference.front() != '&' || reference.back() != ';') return {};
+  const std::string_view name = reference.substr(1, reference.size() - 2);
+  if (name.front() != '#') {
+    for (const auto& [known, character] : kNamedReferences) {
+      if (known == name) return ChaineN(1, character);
     }
+    return {};
   }
-  return marks >= 3;
-}
-
-// The line under a heading: "=====" or "-----".
-bool IsHeadingUnderline(std::string_view text) {
-  const std::string_view trimmed = WithoutTrailingBlanks(text);
-  return !trimmed.empty() && (trimmed[0] == '=' || trimmed[0] == '-') && RunOf(trimmed, trimmed[0]) == trimmed.size();
-}
-
-// "|---|:--:|", "--- | ---": the row under a table's header.
-bool IsTableDelimiterRow(std::string_view text) {
-  const std::string_view trimmed = WithoutTrailingBlanks(text);
-  return trimmed.find("-") != std::string_view::npos && trimmed.find('|') != std::string_view::npos &&
-         trimmed.find_first_not_of("|:- \t") == std::string_view::npos;
-}
-
-// "[label]: https://example.org".
-bool IsLinkDefinition(std::string_view text) {
-  if (!text.starts_with('[')) return false;
-  const std::size_t close = text.find("]:");
-  return close != std::string_view::npos && close > 1 && text.find(']') == close;
-}
-
-bool IsAsciiLetter(char16_t unit) { return (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z'); }
-
-// "<div", "</table>", "<!DOCTYPE", "<?xml" at the start of a line, outside a paragraph.
-bool StartsHtmlBlock(std::string_view text) {
-  if (text.size() < 2 || text[0] != '<') return false;
-  const char next = text[1] == '/' && text.size() > 2 ? text[2] : text[1];
-  return IsAsciiLetter(static_cast<unsigned char>(next)) || text[1] == '!' || text[1] == '?';
-}
-
-// The closing tag of a block whose blank lines are its own ("<pre>" holds "</pre>").
-std::string RawHtmlEnd(std::string_view text) {
-  for (const std::string_view tag : kRawHtmlTags) {
-    if (text.size() > tag.size() + 1 && text.substr(1, tag.size()) == tag &&
-        (text[tag.size() + 1] == '>' || text[tag.size() + 1] == ' '))
-      return "</" + std::string(tag) + ">";
+  const bool hex = name.size() > 1 && (name[1] == 'x' || name[1] == 'X');
+  const std::string_view digits = name.substr(hex ? 2 : 1);
+  if (digits.empty() || digits.size() > (hex ? 6u : 7u)) return {};
+  char32_t point = 0;
+  for (const char digit : digits) {
+    if (hex ? !IsHexDigit(digit) : !IsDigit(digit)) return {};
+    const char32_t value = IsDigit(digit) ? digit - '0' : (digit | 0x20) - 'a' + 10;
+    point = point * (hex ? 16 : 10) + value;
   }
-  return {};
+  if (point == 0 || point > 0x10FFFF || (point >= 0xD800 && point < 0xE000)) point = 0xFFFD;
+  if (point < 0x10000) return ChaineN(1, static_cast<char16_t>(point));
+  point -= 0x10000;
+  return ChaineN{static_cast<char16_t>(0xD800 + (point >> 10)), static_cast<char16_t>(0xDC00 + (point & 0x3FF))};
 }
 
-// The length of what opens a line of prose: its indent, the ">" of a quotation, and on the first line of a paragraph
-// its bullet or the marks of its heading.
-std::size_t PrefixLength(std::string_view bytes, bool first, bool& heading) {
-  std::size_t length = bytes.size() - WithoutIndent(bytes).size();
-  while (length < bytes.size() && bytes[length] == '>') {
-    ++length;
-    length = bytes.size() - WithoutIndent(bytes.substr(length)).size();
-  }
-  heading = false;
-  if (!first) return length;
-  const std::string_view rest = bytes.substr(length);
-  if (const std::size_t marks = HeadingMarks(rest)) {
-    heading = true;
-    return bytes.size() - WithoutIndent(rest.substr(marks)).size();
-  }
-  return length + BulletLength(rest);
+// The length of the reference that starts `bytes`, or 0.
+std::size_t ReferenceLength(std::string_view bytes) {
+  if (bytes.size() < 3 || bytes[0] != '&') return 0;
+  std::size_t end = 1;
+  if (bytes[end] == '#') ++end;
+  if (end < bytes.size() && (bytes[end] == 'x' || bytes[end] == 'X') && bytes[1] == '#') ++end;
+  while (end < bytes.size() && end < kLongestReference && IsAsciiAlphanumeric(bytes[end])) ++end;
+  return end < bytes.size() && bytes[end] == ';' ? end + 1 : 0;
 }
 
-// Where the text of a heading ends: before its closing marks ("## Notes ##").
-std::size_t HeadingEnd(std::string_view bytes) {
-  const std::string_view trimmed = WithoutTrailingBlanks(bytes);
-  std::size_t end = trimmed.size();
-  while (end > 0 && trimmed[end - 1] == '#') --end;
-  if (end == trimmed.size() || end == 0 || (trimmed[end - 1] != ' ' && trimmed[end - 1] != '\t')) return trimmed.size();
-  return WithoutTrailingBlanks(trimmed.substr(0, end)).size();
-}
-
-int Units(std::string_view bytes) { return DepuisUtf8(std::string(bytes)).Longueur(); }
-
-bool IsBlankUnit(char16_t unit) { return unit == u' ' || unit == u'\t'; }
-bool IsWordUnit(char16_t unit) { return UniCaractere::EstAlphanumerique(unit); }
-bool IsAsciiPunctuation(char16_t unit) {
-  return unit < 0x80 && std::u16string_view(u"!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~").find(unit) != Vue::npos;
-}
-
-// A character of the paragraph before the inline markup is taken out.
-struct Unit {
-  char16_t character;
-  int from, to;
-  bool isBreak;
+// A stretch of the analysed text, in bytes of the source.
+struct Run {
+  enum class Kind { kText, kBreak, kReference };
+  Kind kind;
+  std::size_t start, end;
+  bool isCode = false;
 };
 
-// Takes the inline markup out of the characters of a paragraph.
-class InlineReader {
- public:
-  InlineReader(const std::vector<Unit>& units, Prose& prose, ChaineN& text)
-      : units_(units), prose_(prose), text_(text) {}
+using Runs = std::vector<Run>;
 
-  void Read() {
-    for (std::size_t i = 0; i < units_.size();) i = Step(i);
+// What md4c makes of a document: its paragraphs and headings as runs, the texts of its code, and its last top block.
+class Parse {
+ public:
+  Parse(std::string_view bytes, std::size_t from) : bytes_(bytes) {
+    MD_PARSER parser{};
+    parser.flags = kParserFlags;
+    parser.enter_block = [](MD_BLOCKTYPE type, void*, void* self) { return static_cast<Parse*>(self)->Enter(type); };
+    parser.leave_block = [](MD_BLOCKTYPE type, void*, void* self) { return static_cast<Parse*>(self)->Leave(type); };
+    parser.enter_span = [](MD_SPANTYPE type, void*, void* self) { return static_cast<Parse*>(self)->Enter(type); };
+    parser.leave_span = [](MD_SPANTYPE type, void*, void* self) { return static_cast<Parse*>(self)->Leave(type); };
+    parser.text = [](MD_TEXTTYPE type, const MD_CHAR* text, MD_SIZE size, void* self) {
+      return static_cast<Parse*>(self)->Text(type, text, size);
+    };
+    md_parse(bytes.data() + from, static_cast<MD_SIZE>(bytes.size() - from), &parser, this);
+    EndProse();
   }
 
+  std::vector<Runs> blocks;  // in document order
+  std::vector<ChaineN> codeTexts;
+  std::vector<std::size_t> programBytes;  // where each line of a code block's text starts
+  MD_BLOCKTYPE lastTop = MD_BLOCK_DOC;    // the type of the last block of the document's top level
+
  private:
-  std::size_t Step(std::size_t i) {
-    if (const auto skipped = skips_.find(i); skipped != skips_.end()) return skipped->second;
-    const Unit& unit = units_[i];
-    const char16_t next = At(i + 1);
-    if (unit.isBreak) return Keep(i, false);
-    if (unit.character == u'\\' && IsAsciiPunctuation(next) && !units_[i + 1].isBreak) return Keep(i + 1, false);
-    if (unit.character == u'`') return CodeSpan(i);
-    if (unit.character == u'*' || unit.character == u'_' || (unit.character == u'~' && next == u'~'))
-      return Emphasis(i);
-    if (unit.character == u'!' && next == u'[' && Link(i + 1, false)) return i + 2;
-    if (unit.character == u'[' && next == u'^') {
-      const std::size_t close = Find(i, u']');
-      if (close != kNone) return close + 1;  // a footnote's mark
+  bool Inside(MD_BLOCKTYPE type) const { return std::ranges::find(open_, type) != open_.end(); }
+
+  int Enter(MD_BLOCKTYPE type) {
+    if (implicit_) EndProse();  // a tight list item's text ends where a block inside it starts
+    open_.push_back(type);
+    if (open_.size() == 2) lastTop = type;
+    if ((type == MD_BLOCK_P || type == MD_BLOCK_H) && !Inside(MD_BLOCK_TABLE)) StartProse(false);
+    if (type == MD_BLOCK_CODE) code_.clear();
+    return 0;
+  }
+
+  int Leave(MD_BLOCKTYPE type) {
+    if (type == MD_BLOCK_P || type == MD_BLOCK_H || type == MD_BLOCK_LI) EndProse();
+    if (type == MD_BLOCK_CODE) codeTexts.push_back(DepuisUtf8(code_));
+    if (!open_.empty()) open_.pop_back();
+    return 0;
+  }
+
+  // Whether text goes into prose now: a tight list item's text starts its prose.
+  bool InProse() {
+    if (Inside(MD_BLOCK_CODE) || Inside(MD_BLOCK_TABLE) || Inside(MD_BLOCK_HTML)) return false;
+    if (!prose_ && !open_.empty() && open_.back() == MD_BLOCK_LI) StartProse(true);
+    return prose_;
+  }
+
+  int Enter(MD_SPANTYPE type) {
+    if (type == MD_SPAN_CODE) {
+      inCodeSpan_ = true;
+      code_.clear();
     }
-    if (unit.character == u'[' && Link(i, true)) return Keep(i, false);
-    if (unit.character == u'<') return Angle(i);
-    return Keep(i, false);
+    if (!InProse()) return 0;
+    switch (type) {
+      case MD_SPAN_CODE:
+        codeSpan_ = runs_.size();
+        break;
+      case MD_SPAN_IMG:
+        ++images_;
+        break;
+      case MD_SPAN_A:
+        links_.push_back(runs_.size());
+        bracketPending_ = images_ == 0;
+        break;
+      case MD_SPAN_EM:
+      case MD_SPAN_STRONG:
+      case MD_SPAN_DEL:
+        // What is set in italics between brackets is a word cited, an example more often than a use: "(*teached*)".
+        if (parentheses_ > 0 && citedFrom_ < 0) citedFrom_ = emphasis_;
+        ++emphasis_;
+        emphasised_.push_back(runs_.size());
+        break;
+      default:
+        break;
+    }
+    return 0;
+  }
+
+  int Leave(MD_SPANTYPE type) {
+    if (type == MD_SPAN_CODE) {
+      inCodeSpan_ = false;
+      codeTexts.push_back(DepuisUtf8(code_));
+    }
+    if (!InProse()) return 0;
+    switch (type) {
+      case MD_SPAN_CODE:
+        TakeInTicks();
+        codeSpan_ = kNone;
+        break;
+      case MD_SPAN_IMG:
+        --images_;
+        break;
+      case MD_SPAN_A:
+        bracketPending_ = false;
+        if (!links_.empty()) {
+          MarkNamesAsCode(links_.back());
+          links_.pop_back();
+          if (images_ == 0) KeepBracket(false);
+        }
+        break;
+      case MD_SPAN_EM:
+      case MD_SPAN_STRONG:
+      case MD_SPAN_DEL:
+        emphasis_ = std::max(emphasis_ - 1, 0);
+        if (emphasis_ <= citedFrom_) citedFrom_ = -1;
+        if (!emphasised_.empty()) {
+          MarkNamesAsCode(emphasised_.back());
+          emphasised_.pop_back();
+        }
+        break;
+      default:
+        break;
+    }
+    return 0;
+  }
+
+  int Text(MD_TEXTTYPE type, const MD_CHAR* text, MD_SIZE size) {
+    if (Inside(MD_BLOCK_CODE)) {
+      code_.append(text, size);
+      if (text >= bytes_.data() && text < bytes_.data() + bytes_.size())
+        programBytes.push_back(static_cast<std::size_t>(text - bytes_.data()));
+      return 0;
+    }
+    if (type == MD_TEXT_CODE && inCodeSpan_) code_.append(text, size);
+    if (!InProse()) return 0;
+    const bool inSource = text >= bytes_.data() && text + size <= bytes_.data() + bytes_.size();
+    const std::size_t start = inSource ? static_cast<std::size_t>(text - bytes_.data()) : 0;
+    const bool isCode = images_ > 0 || htmlCode_ > 0 || citedFrom_ >= 0;
+    if (std::exchange(bracketPending_, false) && inSource) KeepBracket(true, start);
+    switch (type) {
+      case MD_TEXT_SOFTBR:
+      case MD_TEXT_BR:
+        runs_.push_back({Run::Kind::kBreak, 0, 0, isCode});
+        break;
+      case MD_TEXT_CODE:
+        runs_.push_back({inSource ? Run::Kind::kText : Run::Kind::kBreak, start, start + size, true});
+        break;
+      case MD_TEXT_ENTITY:
+        if (inSource) runs_.push_back({Run::Kind::kReference, start, start + size, isCode});
+        break;
+      case MD_TEXT_HTML:
+        if (inSource) ReadTag(std::string_view(text, size));
+        break;
+      case MD_TEXT_NORMAL:
+        if (!inSource) break;
+        runs_.push_back({Run::Kind::kText, start, start + size, isCode});
+        if (!isCode) {
+          for (const char byte : std::string_view(text, size)) {
+            if (byte == '(') ++parentheses_;
+            if (byte == ')' && parentheses_ > 0) --parentheses_;
+          }
+        }
+        break;
+      default:
+        break;
+    }
+    return 0;
+  }
+
+  // <code>, <span class="caption"> open code and their end tags close it: the text of an element is the page's own,
+  // a label or a name, unless the element only sets words in another style.
+  void ReadTag(std::string_view tag) {
+    if (tag.size() < 3 || tag[0] != '<') return;
+    const bool closes = tag[1] == '/';
+    std::string_view name = tag.substr(closes ? 2 : 1);
+    std::size_t length = 0;
+    while (length < name.size() && IsAsciiAlphanumeric(name[length])) ++length;
+    std::string lower(name.substr(0, length));
+    for (char& byte : lower) byte = static_cast<char>(byte | 0x20);
+    if (lower.empty() || std::ranges::find(kPhrasingTags, lower) != std::end(kPhrasingTags)) return;
+    if (tag.ends_with("/>") || std::ranges::find(kEmptyTags, lower) != std::end(kEmptyTags)) return;
+    htmlCode_ = std::max(htmlCode_ + (closes ? -1 : 1), 0);
+  }
+
+  // The brackets of a link's text stay, as in plain text, so that the analysis knows the text for a name ("[A -
+  // Keywords]", "[Italiano]"); what they lead to goes. The text may open or close with code, ticks and all.
+  void KeepBracket(bool opening, std::size_t textStart = 0) {
+    if (opening) {
+      std::size_t at = textStart;
+      while (at > 0 && (bytes_[at - 1] == '`' || bytes_[at - 1] == ' ')) --at;
+      if (at == 0 || bytes_[at - 1] != '[') return;
+      if (codeSpan_ == runs_.size()) ++codeSpan_;  // the code span that opens the text starts after the bracket
+      runs_.push_back({Run::Kind::kText, at - 1, at, false});
+      return;
+    }
+    if (runs_.empty() || runs_.back().kind != Run::Kind::kText) return;
+    std::size_t at = runs_.back().end;
+    while (at < bytes_.size() && (bytes_[at] == '`' || bytes_[at] == ' ')) ++at;
+    if (at < bytes_.size() && bytes_[at] == ']') runs_.push_back({Run::Kind::kText, at, at + 1, false});
+  }
+
+  // `code` stays as it is, ticks and all, for the analysis leaves quoted code out as it does in plain text.
+  void TakeInTicks() {
+    if (codeSpan_ >= runs_.size()) return;
+    Run& first = runs_[codeSpan_];
+    if (first.kind == Run::Kind::kText) {
+      const std::size_t bound =
+          codeSpan_ > 0 && runs_[codeSpan_ - 1].kind != Run::Kind::kBreak ? runs_[codeSpan_ - 1].end : 0;
+      std::size_t start = first.start;
+      if (start > bound + 1 && bytes_[start - 1] == ' ' && bytes_[start - 2] == '`') --start;
+      while (start > bound && bytes_[start - 1] == '`') --start;
+      first.start = start;
+    }
+    Run& last = runs_.back();
+    if (last.kind == Run::Kind::kText) {
+      std::size_t end = last.end;
+      if (end + 1 < bytes_.size() && bytes_[end] == ' ' && bytes_[end + 1] == '`') ++end;
+      while (end < bytes_.size() && bytes_[end] == '`') ++end;
+      last.end = end;
+    }
+  }
+
+  // The text of a link or an emphasis that is an address or a file's name (<https://example.org>,
+  // [data/sources.md](...), _src/main.rs_) is code.
+  void MarkNamesAsCode(std::size_t from) {
+    bool isName = from < runs_.size(), hasDot = false;
+    for (std::size_t i = from; i < runs_.size(); ++i) {
+      const std::string_view text = bytes_.substr(runs_[i].start, runs_[i].end - runs_[i].start);
+      isName &= runs_[i].kind == Run::Kind::kText && text.find_first_of(" \t\n") == std::string_view::npos;
+      hasDot |= text.find_first_of("./:@") != std::string_view::npos;
+    }
+    if (!isName || !hasDot) return;
+    for (std::size_t i = from; i < runs_.size(); ++i) runs_[i].isCode = true;
+  }
+
+  void StartProse(bool implicit) {
+    EndProse();
+    prose_ = true;
+    implicit_ = implicit;
+    parentheses_ = emphasis_ = 0;
+    citedFrom_ = -1;
+    images_ = htmlCode_ = 0;
+    links_.clear();
+    emphasised_.clear();
+    codeSpan_ = kNone;
+  }
+
+  void EndProse() {
+    if (!prose_) return;
+    prose_ = implicit_ = false;
+    while (!runs_.empty() && runs_.back().kind == Run::Kind::kBreak) runs_.pop_back();
+    if (!runs_.empty()) blocks.push_back(std::move(runs_));
+    runs_.clear();
   }
 
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-  char16_t At(std::size_t i) const { return i < units_.size() && !units_[i].isBreak ? units_[i].character : u' '; }
-
-  std::size_t Keep(std::size_t i, bool isCode) {
-    const Unit& unit = units_[i];
-    if (unit.character == u')' && citedFrom_ >= 0) {  // the brackets close what an unclosed mark would have cited
-      emphasis_ = citedFrom_;
-      citedFrom_ = -1;
-    }
-    isCode |= i < nameEnd_ || citedFrom_ >= 0;
-    if (!isCode && unit.character == u'(') ++parentheses_;
-    if (!isCode && unit.character == u')' && parentheses_ > 0) --parentheses_;
-    text_ += unit.character;
-    prose_.from.push_back(unit.from);
-    prose_.to.push_back(unit.to);
-    prose_.isBreak.push_back(unit.isBreak);
-    prose_.isCode.push_back(isCode);
-    return i + 1;
-  }
-
-  std::size_t Run(std::size_t i) const {
-    std::size_t end = i;
-    while (end < units_.size() && !units_[end].isBreak && units_[end].character == units_[i].character) ++end;
-    return end - i;
-  }
-
-  std::size_t Find(std::size_t from, char16_t wanted) const {
-    for (std::size_t i = from; i < std::min(units_.size(), from + kMostInlineSpan); ++i) {
-      if (units_[i].character == wanted && !units_[i].isBreak) return i;
-    }
-    return kNone;
-  }
-
-  // `code` stays as it is, ticks and all, for the analysis leaves quoted code out as it does in plain text.
-  std::size_t CodeSpan(std::size_t i) {
-    const std::size_t ticks = Run(i);
-    for (std::size_t close = i + ticks; close < std::min(units_.size(), i + kMostInlineSpan); ++close) {
-      if (units_[close].character != u'`' || units_[close].isBreak) continue;
-      const std::size_t length = Run(close);
-      if (length == ticks) {
-        for (std::size_t inside = i; inside < close + length; ++inside) Keep(inside, true);
-        return close + length;
-      }
-      close += length - 1;
-    }
-    for (std::size_t tick = i; tick < i + ticks; ++tick) Keep(tick, false);
-    return i + ticks;
-  }
-
-  // *word*, _word_, **word**, ~~word~~: the marks go; "2 * 3" and snake_case keep theirs.
-  std::size_t Emphasis(std::size_t i) {
-    const std::size_t length = Run(i);
-    const char16_t before = i > 0 ? At(i - 1) : u' ';
-    const char16_t after = At(i + length);
-    const bool isMarkup = !(IsBlankUnit(before) && IsBlankUnit(after)) &&
-                          !(units_[i].character == u'_' && IsWordUnit(before) && IsWordUnit(after));
-    if (isMarkup) {
-      // What is set in italics between brackets is a word cited, an example more often than a use: "(*teached*)".
-      const bool opens = !IsWordUnit(before) && !IsBlankUnit(after);
-      const bool closes = !IsBlankUnit(before) && !IsWordUnit(after) && !opens;
-      const int levels = length >= 3 ? static_cast<int>(length + 1) / 2 : 1;  // "***" is "*" and "**"
-      if (opens && parentheses_ > 0 && citedFrom_ < 0) citedFrom_ = emphasis_;
-      if (opens) emphasis_ += levels;
-      if (closes) emphasis_ = std::max(emphasis_ - levels, 0);
-      if (closes && emphasis_ <= citedFrom_) citedFrom_ = -1;
-      return i + length;
-    }
-    for (std::size_t mark = i; mark < i + length; ++mark) Keep(mark, false);
-    return i + length;
-  }
-
-  // [text](address), [text][label], ![text](address): the text stays, and what the brackets lead to goes. The brackets
-  // of a link's text stay as well, so that the analysis knows the text for a name ("[A - Keywords]", "[Italiano]"),
-  // as it does in plain text; an image's alt text is read without them.
-  bool Link(std::size_t open, bool keepBrackets) {
-    int depth = 0;
-    std::size_t close = kNone;
-    for (std::size_t i = open; i < std::min(units_.size(), open + kMostInlineSpan); ++i) {
-      const char16_t unit = units_[i].isBreak ? u' ' : units_[i].character;
-      if (unit == u'\\') {
-        ++i;
-      } else if (unit == u'[') {
-        ++depth;
-      } else if (unit == u']' && --depth == 0) {
-        close = i;
-        break;
-      }
-    }
-    if (close == kNone || close + 1 >= units_.size()) return false;
-    bool isName = true, hasDot = false;  // [data/sources.md](...) names a file
-    for (std::size_t inside = open + 1; inside < close; ++inside) {
-      isName &= !IsBlankUnit(At(inside));
-      hasDot |= At(inside) == u'.' || At(inside) == u'/';
-    }
-    const char16_t opener = At(close + 1);
-    if (opener != u'(' && opener != u'[') return false;
-    const char16_t closer = opener == u'(' ? u')' : u']';
-    depth = 0;
-    for (std::size_t i = close + 1; i < std::min(units_.size(), close + kMostInlineSpan); ++i) {
-      const char16_t unit = At(i);
-      if (unit == opener) ++depth;
-      if (unit == closer && --depth == 0) {
-        skips_[keepBrackets ? close + 1 : close] = i + 1;
-        if (isName && hasDot) nameEnd_ = close;
-        return true;
-      }
-    }
-    return false;
-  }
-
-  // <https://example.org> is kept as code; <b>, </span>, <br/> and <!-- a comment --> go.
-  std::size_t Angle(std::size_t i) {
-    std::size_t close = i + 1;
-    while (close < units_.size() && close - i < kMostTagLength && At(close) != u'>' && At(close) != u'<') ++close;
-    if (At(close) != u'>' || close >= units_.size()) return Keep(i, false);
-    bool hasBlank = false, hasScheme = false;
-    for (std::size_t inside = i + 1; inside < close; ++inside) {
-      hasBlank |= IsBlankUnit(At(inside));
-      hasScheme |= At(inside) == u':' || At(inside) == u'@';
-    }
-    const char16_t first = At(i + 1) == u'/' ? At(i + 2) : At(i + 1);
-    if (IsAsciiLetter(At(i + 1)) && hasScheme && !hasBlank) {
-      for (std::size_t inside = i + 1; inside < close; ++inside) Keep(inside, true);
-      return close + 1;
-    }
-    if (IsAsciiLetter(first)) return close + 1;
-    if (At(i + 1) == u'!' && At(i + 2) == u'-' && At(i + 3) == u'-') {
-      for (std::size_t end = i + 4; end + 2 < std::min(units_.size(), i + kMostInlineSpan); ++end) {
-        if (At(end) == u'-' && At(end + 1) == u'-' && At(end + 2) == u'>') return end + 3;
-      }
-    }
-    return Keep(i, false);
-  }
-
-  const std::vector<Unit>& units_;
-  Prose& prose_;
-  ChaineN& text_;
-  std::map<std::size_t, std::size_t> skips_;  // from the closing bracket of a link to the end of its address
-  std::size_t nameEnd_ = 0;                   // of the text of a link that is a file's name or an address
-  int parentheses_ = 0;                       // open in the text so far
-  int emphasis_ = 0;                          // open emphasis marks
-  int citedFrom_ = -1;                        // the depth of emphasis where a cited word began
+  std::string_view bytes_;
+  std::vector<MD_BLOCKTYPE> open_;
+  bool prose_ = false;
+  bool implicit_ = false;  // the text of a tight list item, which has no paragraph of its own
+  Runs runs_;
+  std::string code_;  // of the open code span or block
+  std::size_t codeSpan_ = kNone;
+  std::vector<std::size_t> links_;       // the first run of each open link
+  bool bracketPending_ = false;          // a link opened, and its text has not started
+  std::vector<std::size_t> emphasised_;  // and of each open emphasis
+  bool inCodeSpan_ = false;
+  int images_ = 0, htmlCode_ = 0;
+  int parentheses_ = 0;  // open in the text so far
+  int emphasis_ = 0;     // open emphasis spans
+  int citedFrom_ = -1;   // the depth of emphasis where a cited word began
 };
 
-// The lines of a paragraph as one Line, with the map from its text to its bytes.
-Line MakeProse(std::vector<Line> lines) {
-  auto prose = std::make_shared<Prose>();
-  Line paragraph;
-  paragraph.number = prose->firstLine = lines.front().number;
-  paragraph.before = lines.front().before;
-  paragraph.after = lines.back().after;
-  std::vector<Unit> units;
-  bool heading = false;
-  for (std::size_t rank = 0; rank < lines.size(); ++rank) {
-    const Line& line = lines[rank];
-    const int start = prose->source.Longueur();
-    prose->lineStarts.push_back(start);
-    bool isHeading = false;
-    const std::size_t prefix = PrefixLength(line.bytes, rank == 0, isHeading);
-    heading |= isHeading;
-    std::size_t end = heading ? HeadingEnd(line.bytes) : WithoutTrailingBlanks(line.bytes).size();
-    // A backslash that ends a line breaks it: markup.
-    if (rank + 1 < lines.size() && end > prefix && line.bytes[end - 1] == '\\') --end;
-    end = std::max(end, prefix);
-    prose->source += line.text;
-    const int contentStart = start + Units(std::string_view(line.bytes).substr(0, prefix));
-    const int contentEnd = start + Units(std::string_view(line.bytes).substr(0, end));
-    if (!units.empty() && units.back().isBreak) units.back().to = contentStart;
-    for (int unit = contentStart; unit < contentEnd; ++unit)
-      units.push_back({prose->source[unit], unit, unit + 1, false});
-    if (rank + 1 < lines.size()) {
-      // Lines without text between two others make one break with them.
-      if (!units.empty() && !units.back().isBreak) units.push_back({u' ', contentEnd, contentEnd, true});
-      prose->source += DepuisUtf8(line.after);
-      paragraph.bytes += line.bytes + line.after;
-    } else {
-      paragraph.bytes += line.bytes;
-      prose->end = contentEnd;
-    }
+// In UTF-16 units, of each byte of some UTF-8 text: where the character it belongs to starts.
+std::vector<int> UnitsOfBytes(std::string_view bytes) {
+  std::vector<int> units(bytes.size() + 1);
+  int unit = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    units[i] = unit;
+    if ((byte & 0xC0) != 0x80) unit += byte >= 0xF0 ? 2 : 1;
   }
-  // A break already ends where the next line's text starts; one with nothing after it is the last line's end.
-  while (!units.empty() && units.back().isBreak) units.pop_back();
-  InlineReader(units, *prose, paragraph.text).Read();
-  paragraph.prose = std::move(prose);
-  return paragraph;
+  units[bytes.size()] = unit;
+  // A byte inside a character stands where its character ends, so that a range of whole characters maps exactly.
+  for (std::size_t i = bytes.size(); i-- > 0;) {
+    if ((static_cast<unsigned char>(bytes[i]) & 0xC0) == 0x80) units[i] = units[i + 1];
+  }
+  return units;
 }
 
-// The lines of corrected bytes, split where the original ones were.
-Line RemakeProse(const Line& line, const std::string& bytes) {
-  std::vector<Line> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1) {
-    Line part;
-    part.bytes = bytes.substr(start, end - start);
-    part.after = "\n";
-    if (part.bytes.ends_with('\r')) {
-      part.bytes.pop_back();
-      part.after = "\r\n";
+// The prose of some text: the characters of its runs, each with the source range it comes from.
+void FillProse(Prose& prose, ChaineN& text, std::string_view bytes, std::size_t base, const Runs& runs) {
+  const std::vector<int> units = UnitsOfBytes(bytes);
+  const auto unitAt = [&](std::size_t byte) { return units[std::min(byte - base, bytes.size())]; };
+  const auto add = [&](char16_t character, int from, int to, bool isBreak, bool isCode) {
+    text += character;
+    prose.from.push_back(from);
+    prose.to.push_back(to);
+    prose.isBreak.push_back(isBreak);
+    prose.isCode.push_back(isCode);
+  };
+  std::size_t previousEnd = base;  // in bytes
+  for (std::size_t rank = 0; rank < runs.size(); ++rank) {
+    const Run& run = runs[rank];
+    if (run.kind == Run::Kind::kBreak) {
+      std::size_t next = rank + 1;
+      while (next < runs.size() && runs[next].kind == Run::Kind::kBreak) ++next;
+      if (rank == 0 || next == runs.size() || (!text.empty() && prose.isBreak.back())) continue;
+      // The line end with the blanks or the backslash before it and the next line's prefix ("> ", an indent); the
+      // marks on either side are markup of their own.
+      const std::string_view gap = bytes.substr(previousEnd - base, runs[next].start - previousEnd);
+      std::size_t start = 0, end = gap.size();
+      if (const std::size_t newline = gap.find('\n'); newline != std::string_view::npos) {
+        start = newline;
+        while (start > 0 && (gap[start - 1] == ' ' || gap[start - 1] == '\t' || gap[start - 1] == '\r')) --start;
+        if (start > 0 && gap[start - 1] == '\\') --start;
+        end = newline + 1;
+        while (end < gap.size() && (gap[end] == ' ' || gap[end] == '\t' || gap[end] == '>')) ++end;
+      }
+      add(u' ', unitAt(previousEnd + start), unitAt(previousEnd + end), true, run.isCode);
+      previousEnd += end;
+      continue;
     }
-    lines.push_back(std::move(part));
+    const int from = unitAt(run.start), to = unitAt(run.end);
+    if (run.kind == Run::Kind::kReference) {
+      const ChaineN decoded = DecodeReference(bytes.substr(run.start - base, run.end - run.start));
+      if (!decoded.empty()) {
+        for (std::size_t i = 0; i < decoded.size(); ++i) add(decoded[i], i == 0 ? from : to, to, false, run.isCode);
+        previousEnd = run.end;
+        continue;
+      }
+    }
+    const bool isCode = run.isCode || run.kind == Run::Kind::kReference;
+    for (int unit = from; unit < to; ++unit) add(prose.source[unit], unit, unit + 1, false, isCode);
+    previousEnd = std::max(previousEnd, run.end);
   }
-  Line last;
-  last.bytes = bytes.substr(start);
-  last.after = line.after;
-  lines.push_back(std::move(last));
-  for (std::size_t rank = 0; rank < lines.size(); ++rank) {
-    lines[rank].number = line.number + static_cast<long>(rank);
-    lines[rank].text = DepuisUtf8(lines[rank].bytes);
+  prose.end = prose.to.empty() ? 0 : prose.to.back();
+}
+
+void FindLineStarts(Prose& prose) {
+  prose.lineStarts = {0};
+  for (int unit = 0; unit < prose.source.Longueur(); ++unit) {
+    if (prose.source[unit] == u'\n') prose.lineStarts.push_back(unit + 1);
   }
-  lines.front().before = line.before;
-  Line remade = MakeProse(std::move(lines));
-  remade.piece = line.piece;
-  return remade;
+  if (prose.lineStarts.size() > 1 && prose.lineStarts.back() == prose.source.Longueur()) prose.lineStarts.pop_back();
 }
 
 bool IsTypographic(const Constat& finding) { return finding.erreur->DonneModule() == ModuleErreur::Typographie; }
@@ -443,56 +453,78 @@ bool MayStartALine(char16_t unit) {
   return !(unit >= u'0' && unit <= u'9') && std::u16string_view(u"-+*#>|=`~<").find(unit) == Vue::npos;
 }
 
+// What decides whether an emphasis mark opens or closes: whether what stands beside it is a space, a punctuation mark
+// or a word's character.
+enum class Side { kSpace, kPunctuation, kWord };
+
+Side SideOf(char16_t unit) {
+  if (unit == u' ' || unit == u'\t' || unit == u'\n' || unit == u'\r' || UniCaractere::EstBlanc(unit))
+    return Side::kSpace;
+  return UniCaractere::EstAlphanumerique(unit) ? Side::kWord : Side::kPunctuation;
+}
+
+struct Change {
+  ChaineN replacement;
+  bool beforeMarkup = false;  // an insertion that goes before the markup at its place, with the word it ends
+};
+
 class ProseFixer {
  public:
   ProseFixer(const Prose& prose, Vue text) : prose_(prose), text_(text) {}
 
-  std::string Apply(const std::vector<Constat>& findings) {
-    for (const auto& [span, replacement] : Choose(findings)) {
+  // The corrected text and its map.
+  Prose Apply(const std::vector<Constat>& findings, ChaineN& text) {
+    for (const auto& [span, change] : Choose(findings)) {
       const auto [start, end] = span;
-      CopyUpTo(start, start < Length() ? prose_.from[start] : prose_.end);
       if (start < end) {
-        Replace(start, end, replacement);
+        CopyUpTo(start, prose_.from[start]);
+        Replace(start, end, change.replacement);
         source_ = prose_.to[end - 1];
       } else {
-        out_ += replacement;
+        const int sourceEnd = start == Length()     ? prose_.end
+                              : change.beforeMarkup ? prose_.to[start - 1]
+                                                    : prose_.from[start];
+        CopyUpTo(start, sourceEnd);
+        for (const char16_t unit : change.replacement) AddWritten(unit);
       }
       next_ = end;
     }
     CopyUpTo(Length(), prose_.source.Longueur());
-    // A break that found no space after it takes the last one before it, after the first line's prefix.
-    const auto prefix = static_cast<std::size_t>(prose_.from.empty() ? 0 : prose_.from.front());
-    for (const ChaineN& lineBreak : pending_) {
-      std::size_t space = out_.size();
-      while ((space = out_.rfind(u' ', space - 1)) != ChaineN::npos && space > prefix) {
-        if (space + 1 < out_.size() && MayStartALine(out_[space + 1])) break;
-      }
-      if (space != ChaineN::npos && space > prefix) out_.replace(space, 1, lineBreak);
-    }
-    return VersUtf8(out_);
+    PlacePendingBreaks();
+    fixed_.firstLine = prose_.firstLine;
+    fixed_.firstColumn = prose_.firstColumn;
+    fixed_.firstByte = prose_.firstByte;
+    fixed_.source = std::move(out_);
+    fixed_.end = fixed_.to.empty() ? 0 : fixed_.to.back();
+    FindLineStarts(fixed_);
+    text = std::move(text_out_);
+    return std::move(fixed_);
   }
 
  private:
   int Length() const { return static_cast<int>(text_.size()); }
 
   // As the findings are applied to plain text: language before typography, the first of two that clash, each without
-  // what it leaves as it is. None may change markup, or code.
-  std::map<std::pair<int, int>, ChaineN> Choose(const std::vector<Constat>& findings) const {
-    std::map<std::pair<int, int>, ChaineN> chosen;
+  // what it leaves as it is. None may change markup, code or a character reference.
+  std::map<std::pair<int, int>, Change> Choose(const std::vector<Constat>& findings) const {
+    std::map<std::pair<int, int>, Change> chosen;
     for (const bool typographic : {false, true}) {
       for (const Constat& finding : findings) {
         if (!finding.remplacement || IsTypographic(finding) != typographic) continue;
         int start = finding.etendue.debut, end = finding.etendue.fin;
+        if (start < 0 || end > Length() || start > end) continue;
         Vue replacement = *finding.remplacement;
         for (; start < end && replacement.starts_with(text_[start]); ++start) replacement.remove_prefix(1);
         for (; start < end && replacement.ends_with(text_[end - 1]); --end) replacement.remove_suffix(1);
         if (!IsPlainText(start, end)) continue;
+        Change change{ChaineN(replacement)};
+        if (!KeepsMarkup(start, end, replacement, change.beforeMarkup)) continue;
         const std::pair key(start, end);
         const auto clashes = [&](auto other) { return other->first.first < end && start < other->first.second; };
         const auto following = chosen.lower_bound(key);
         if (following != chosen.end() && clashes(following)) continue;
         if (following != chosen.begin() && clashes(std::prev(following))) continue;
-        chosen.emplace(key, ChaineN(replacement));
+        chosen.emplace(key, std::move(change));
       }
     }
     return chosen;
@@ -503,13 +535,58 @@ class ProseFixer {
     int covered = 0;
     for (int position = start; position < end; ++position) {
       if (prose_.isCode[position]) return false;
+      // A character that stands for a reference ("&rsquo;") keeps the writer's form.
+      if (!prose_.isBreak[position] && prose_.to[position] - prose_.from[position] != 1) return false;
       covered += prose_.to[position] - prose_.from[position];
     }
     return covered == prose_.to[end - 1] - prose_.from[start];
   }
 
+  // Markup stands before `position` (an emphasis mark, a link's bracket, a tag).
+  bool MarkupBefore(int position) const {
+    if (position <= 0 || position >= Length()) return false;
+    return prose_.from[position] > prose_.to[position - 1];
+  }
+
+  // Whatever stands beside markup keeps its kind (space, punctuation, word), so that the markup means what it meant:
+  // "_Cargo.toml_ in" may not lose its space, nor "*a*" gain letters after its mark. An insertion at markup goes to
+  // the side where it keeps that, before the markup when it ends the word there: "*a*" becomes "*an*".
+  bool KeepsMarkup(int start, int end, Vue replacement, bool& beforeMarkup) const {
+    if (start == end) {
+      if (!MarkupBefore(start) || replacement.empty()) return true;
+      if (SideOf(replacement.back()) == SideOf(text_[start - 1])) {
+        beforeMarkup = true;
+        return true;
+      }
+      return SideOf(replacement.front()) == SideOf(text_[start]);
+    }
+    if (MarkupBefore(start)) {
+      const char16_t now = !replacement.empty() ? replacement.front() : end < Length() ? text_[end] : u' ';
+      if (SideOf(now) != SideOf(text_[start])) return false;
+    }
+    if (MarkupBefore(end)) {
+      const char16_t now = !replacement.empty() ? replacement.back() : start > 0 ? text_[start - 1] : u' ';
+      if (SideOf(now) != SideOf(text_[end - 1])) return false;
+    }
+    return true;
+  }
+
   ChaineN SourceOf(int position) const {
     return prose_.source.SousChaine(prose_.from[position], prose_.to[position] - prose_.from[position]);
+  }
+
+  // A character of the corrected text, written from `source`.
+  void Add(char16_t character, Vue source, bool isBreak, bool isCode) {
+    text_out_ += character;
+    fixed_.from.push_back(out_.Longueur());
+    out_ += source;
+    fixed_.to.push_back(out_.Longueur());
+    fixed_.isBreak.push_back(isBreak);
+    fixed_.isCode.push_back(isCode);
+  }
+  void AddWritten(char16_t character) {
+    const char16_t source[] = {character};
+    Add(character, Vue(source, 1), false, false);
   }
 
   // Copies the source up to `sourceEnd`, the analysed text up to `textEnd`; a line break that waits takes the first
@@ -520,15 +597,15 @@ class ProseFixer {
       const bool takesBreak = !pending_.empty() && text_[next_] == u' ' && !prose_.isBreak[next_] &&
                               !prose_.isCode[next_] && next_ + 1 < Length() && MayStartALine(text_[next_ + 1]);
       if (takesBreak) {
-        out_ += pending_.front();
+        Add(u' ', pending_.front(), true, false);
         pending_.erase(pending_.begin());
       } else {
-        out_ += SourceOf(next_);
+        Add(text_[next_], SourceOf(next_), prose_.isBreak[next_], prose_.isCode[next_]);
       }
       source_ = prose_.to[next_];
     }
     out_ += SousVue(prose_.source, source_, sourceEnd - source_);
-    source_ = sourceEnd;
+    source_ = std::max(source_, sourceEnd);
   }
 
   // The replacement, with the line breaks of the span at its spaces nearest to where they were.
@@ -555,9 +632,33 @@ class ProseFixer {
     }
     for (std::size_t i = 0; i < written.size(); ++i) {
       if (breaks.contains(i)) {
-        out_ += breaks[i];
+        Add(u' ', breaks[i], true, false);
       } else {
-        out_ += written[i];
+        AddWritten(written[i]);
+      }
+    }
+  }
+
+  // A break that found no space after it takes the last one before it, after the first line's prefix.
+  void PlacePendingBreaks() {
+    for (const ChaineN& lineBreak : pending_) {
+      int chosen = -1;
+      for (int position = static_cast<int>(text_out_.size()) - 1; position > 0; --position) {
+        if (text_out_[position] != u' ' || fixed_.isBreak[position] || fixed_.isCode[position]) continue;
+        if (position + 1 < std::ssize(text_out_) && MayStartALine(text_out_[position + 1])) {
+          chosen = position;
+          break;
+        }
+      }
+      if (chosen < 0) continue;
+      const int from = fixed_.from[chosen], to = fixed_.to[chosen];
+      out_.replace(from, to - from, lineBreak);
+      const int shift = lineBreak.Longueur() - (to - from);
+      fixed_.to[chosen] += shift;
+      fixed_.isBreak[chosen] = true;
+      for (std::size_t later = chosen + 1; later < fixed_.from.size(); ++later) {
+        fixed_.from[later] += shift;
+        fixed_.to[later] += shift;
       }
     }
   }
@@ -565,10 +666,17 @@ class ProseFixer {
   const Prose& prose_;
   Vue text_;
   ChaineN out_;
+  ChaineN text_out_;
+  Prose fixed_;
   int next_ = 0;    // in the analysed text: the next character to copy
   int source_ = 0;  // in the source: the next character to copy
   std::vector<ChaineN> pending_;
 };
+
+bool IsFrontMatterFence(std::string_view bytes) {
+  const std::string_view trimmed = WithoutTrailingBlanks(bytes);
+  return trimmed == "---" || trimmed == "...";
+}
 
 }  // namespace
 
@@ -577,7 +685,9 @@ Prose::Place Prose::PlaceOf(int position) const {
   const auto line = std::upper_bound(lineStarts.begin(), lineStarts.end(), at) - 1;
   const Vue before = SousVue(source, *line, at - *line);
   const long column = 1 + std::count_if(before.begin(), before.end(), [](char16_t u) { return !IsLowSurrogate(u); });
-  return {firstLine + (line - lineStarts.begin()), column, static_cast<long>(VersUtf8(before).size())};
+  const bool first = line == lineStarts.begin();
+  return {firstLine + (line - lineStarts.begin()), column + (first ? firstColumn - 1 : 0),
+          static_cast<long>(VersUtf8(before).size()) + (first ? firstByte : 0)};
 }
 
 long Prose::SourceBytes(int start, int stop) const {
@@ -597,13 +707,16 @@ Prose::Shown Prose::ShownSpan(int start, int stop) const {
 }
 
 Line WithCorrections(const Line& line, const std::vector<Constat>& findings) {
+  Line fixed = line;
   if (!line.prose) {
-    Line fixed = line;
     fixed.text = AppliqueConstats(line.text, findings);
     fixed.bytes = VersUtf8(fixed.text);
     return fixed;
   }
-  return RemakeProse(line, ProseFixer(*line.prose, line.text).Apply(findings));
+  auto prose = std::make_shared<Prose>(ProseFixer(*line.prose, line.text).Apply(findings, fixed.text));
+  fixed.bytes = VersUtf8(prose->source);
+  fixed.prose = std::move(prose);
+  return fixed;
 }
 
 void DropFindingsInCode(const Line& line, std::vector<Constat>& findings) {
@@ -616,121 +729,88 @@ void DropFindingsInCode(const Line& line, std::vector<Constat>& findings) {
   });
 }
 
-void MarkdownBlocks::Add(Line line, bool whole) {
-  const bool first = !started_;
-  started_ = true;
-  const std::string_view bytes = line.bytes;
-  const bool blank = IsBlank(bytes);
-  const bool isWhole = line.isUtf8 && whole;
-  const bool inCode = block_ == Block::kFence || block_ == Block::kFrontMatter || block_ == Block::kHtmlUntil;
-  if (!isWhole && !inCode) {
-    EndParagraph();
-    ready_.push_back(std::move(line));
-    return;
+void ReadCharacterReferences(Line& line) {
+  if (!line.isUtf8 || line.prose || line.bytes.find('&') == std::string::npos) return;
+  Runs runs;
+  std::size_t plain = 0;
+  bool found = false;
+  for (std::size_t at = line.bytes.find('&'); at != std::string::npos; at = line.bytes.find('&', at + 1)) {
+    const std::size_t length = ReferenceLength(std::string_view(line.bytes).substr(at));
+    if (length == 0 || DecodeReference(std::string_view(line.bytes).substr(at, length)).empty()) continue;
+    if (at > plain) runs.push_back({Run::Kind::kText, plain, at});
+    runs.push_back({Run::Kind::kReference, at, at + length});
+    plain = at + length;
+    found = true;
   }
-  const long indent = IndentOf(bytes);
-  const std::string_view text = WithoutIndent(bytes);
-  switch (block_) {
-    case Block::kFence:
-      if (indent < kCodeIndent && ClosesFence(text, fence_)) block_ = Block::kNone;
-      return Pass(std::move(line));
-    case Block::kFrontMatter:
-      if (WithoutTrailingBlanks(bytes) == "---" || WithoutTrailingBlanks(bytes) == "...") block_ = Block::kNone;
-      return Pass(std::move(line));
-    case Block::kHtmlUntil:
-      if (bytes.find(htmlUntil_) != std::string_view::npos) block_ = Block::kNone;
-      return Pass(std::move(line));
-    case Block::kHtml:
-      if (blank) block_ = Block::kNone;
-      return Pass(std::move(line));
-    case Block::kTable:
-      if (!blank && bytes.find('|') != std::string_view::npos) return Pass(std::move(line));
-      block_ = Block::kNone;
-      break;
-    case Block::kIndentedCode:
-      if (blank || indent >= kCodeIndent + std::max(listIndent_, 0L)) return Pass(std::move(line));
-      block_ = Block::kNone;
-      break;
-    case Block::kParagraph:
-    case Block::kNone:
-      break;
-  }
-  if (blank) {
-    EndParagraph();
-    return Pass(std::move(line));
-  }
-  if (first && WithoutTrailingBlanks(bytes) == "---") {
-    block_ = Block::kFrontMatter;
-    return Pass(std::move(line));
-  }
-  if (listIndent_ >= 0 && indent < listIndent_ && block_ != Block::kParagraph) listIndent_ = -1;
-  const long base = std::max(listIndent_, 0L);
-  if (block_ != Block::kParagraph && indent >= base + kCodeIndent) {
-    block_ = Block::kIndentedCode;
-    return Pass(std::move(line));
-  }
-  if (const std::string fence = OpeningFence(text); !fence.empty()) {
-    EndParagraph();
-    fence_ = fence;
-    block_ = Block::kFence;
-    return Pass(std::move(line));
-  }
-  if (text.starts_with("<!--")) {
-    EndParagraph();
-    htmlUntil_ = "-->";
-    block_ = text.find(htmlUntil_, 4) == std::string_view::npos ? Block::kHtmlUntil : Block::kNone;
-    return Pass(std::move(line));
-  }
-  if (block_ != Block::kParagraph && StartsHtmlBlock(text)) {
-    htmlUntil_ = RawHtmlEnd(text);
-    block_ = htmlUntil_.empty()                                ? Block::kHtml
-             : text.find(htmlUntil_) == std::string_view::npos ? Block::kHtmlUntil
-                                                               : Block::kNone;
-    return Pass(std::move(line));
-  }
-  if (block_ != Block::kParagraph && IsLinkDefinition(text)) return Pass(std::move(line));
-  std::string_view quoted = text;
-  while (quoted.starts_with('>')) quoted = WithoutIndent(quoted.substr(1));
-  if (quoted.empty() || IsThematicBreak(text) || (block_ == Block::kParagraph && IsHeadingUnderline(text))) {
-    EndParagraph();
-    return Pass(std::move(line));
-  }
-  if (IsTableDelimiterRow(text) && block_ == Block::kParagraph &&
-      paragraph_.back().bytes.find('|') != std::string::npos) {
-    Line header = std::move(paragraph_.back());
-    paragraph_.pop_back();
-    if (paragraph_.empty()) block_ = Block::kNone;
-    EndParagraph();
-    Pass(std::move(header));
-    block_ = Block::kTable;
-    return Pass(std::move(line));
-  }
-  if (text.starts_with('|')) {
-    EndParagraph();
-    block_ = Block::kTable;
-    return Pass(std::move(line));
-  }
-  if (HeadingMarks(text) > 0) {
-    EndParagraph();
-    listIndent_ = -1;
-    StartParagraph(std::move(line));
-    return EndParagraph();
-  }
-  if (const std::size_t bullet = BulletLength(text); bullet > 0) {
-    EndParagraph();
-    listIndent_ = indent + static_cast<long>(bullet);
-    return StartParagraph(std::move(line));
-  }
-  if (block_ == Block::kParagraph && paragraphBytes_ + line.bytes.size() < kMostParagraphBytes) {
-    paragraphBytes_ += line.bytes.size() + line.after.size();
-    paragraph_.push_back(std::move(line));
-    return;
-  }
-  EndParagraph();
-  StartParagraph(std::move(line));
+  if (!found) return;
+  if (plain < line.bytes.size()) runs.push_back({Run::Kind::kText, plain, line.bytes.size()});
+  auto prose = std::make_shared<Prose>();
+  prose->source = DepuisUtf8(line.bytes);
+  prose->firstLine = line.number;
+  prose->firstColumn = line.startColumn;
+  prose->firstByte = line.startByte + std::ssize(line.before) -
+                     (line.before.starts_with(kByteOrderMark) ? std::ssize(kByteOrderMark) : 0);
+  prose->lineStarts = {0};
+  line.text.clear();
+  FillProse(*prose, line.text, line.bytes, 0, runs);
+  prose->end = prose->source.Longueur();
+  line.prose = std::move(prose);
 }
 
-void MarkdownBlocks::Finish() { EndParagraph(); }
+void MarkdownBlocks::Add(Line piece, bool continues) {
+  if (passing_) {
+    const bool whole = piece.startByte == 0 && !continues;
+    const bool cuts = whole && IsPlaceToCut(piece);
+    lastBlank_ = whole && IsBlank(piece.bytes);
+    if (!cuts) return Pass(std::move(piece));
+    passing_ = false;
+  }
+  if (joining_ && !lines_.empty()) {
+    Line& line = lines_.back();
+    line.bytes += piece.bytes;
+    line.after = piece.after;
+    line.isUtf8 = line.isUtf8 && piece.isUtf8;
+    bytes_ += piece.bytes.size() + piece.after.size();
+  } else {
+    // Whether a section may end before this line is known before the line: front matter may close on it.
+    const bool cuts = IsPlaceToCut(piece) && !lines_.empty();
+    if (!started_ && lines_.empty() && WithoutTrailingBlanks(piece.bytes) == "---") {
+      frontMatterOpen_ = true;
+    } else if (frontMatterOpen_ && IsFrontMatterFence(piece.bytes)) {
+      frontMatterOpen_ = false;
+    }
+    lastBlank_ = IsBlank(piece.bytes);
+    bytes_ += piece.bytes.size() + piece.after.size();
+    lines_.push_back(std::move(piece));
+    if (cuts && bytes_ >= std::max(nextTry_, kSectionBytes) && TrySection(false)) {
+      joining_ = continues;
+      return;
+    }
+  }
+  joining_ = continues;
+  if (bytes_ >= kMostSectionBytes) {
+    // Too long to hold: what was read goes out as it is, and so does the rest up to a place to cut.
+    for (Line& line : lines_) Pass(std::move(line));
+    lines_.clear();
+    bytes_ = 0;
+    passing_ = true;
+    started_ = true;
+    frontMatterOpen_ = false;
+  }
+}
+
+// After a blank line, a line that starts at the margin closes every container, and a block begins there, unless a
+// fence or an HTML block is still open; front matter is not cut.
+bool MarkdownBlocks::IsPlaceToCut(const Line& line) const {
+  return lastBlank_ && !frontMatterOpen_ && !line.bytes.empty() && line.bytes[0] != ' ' && line.bytes[0] != '\t' &&
+         !IsBlank(line.bytes);
+}
+
+void MarkdownBlocks::Finish() {
+  if (passing_) return;
+  frontMatterOpen_ = false;
+  TrySection(true);
+}
 
 std::optional<Line> MarkdownBlocks::Take() {
   if (ready_.empty()) return std::nullopt;
@@ -739,26 +819,88 @@ std::optional<Line> MarkdownBlocks::Take() {
   return line;
 }
 
-void MarkdownBlocks::EndParagraph() {
-  if (block_ != Block::kParagraph) return;
-  block_ = Block::kNone;
-  ready_.push_back(MakeProse(std::move(paragraph_)));
-  paragraph_.clear();
-  paragraphBytes_ = 0;
-}
-
 void MarkdownBlocks::Pass(Line line) {
+  static const auto kNoCode = std::make_shared<const std::vector<ChaineN>>();
+  if (!line.codeTexts) line.codeTexts = kNoCode;
   line.isCode = true;
-  line.isProgram = block_ == Block::kFence || block_ == Block::kIndentedCode;
   line.text.clear();  // code is no context for the prose around it
   ready_.push_back(std::move(line));
 }
 
-void MarkdownBlocks::StartParagraph(Line line) {
-  block_ = Block::kParagraph;
-  paragraphBytes_ = line.bytes.size() + line.after.size();
-  paragraph_ = {};
-  paragraph_.push_back(std::move(line));
+// Reads the lines held, all of them at the end, or else all but the last, unless a fence or an HTML block may reach
+// past them.
+bool MarkdownBlocks::TrySection(bool atEnd) {
+  const std::size_t count = atEnd ? lines_.size() : lines_.size() - 1;
+  if (count == 0) return true;
+  std::string bytes;
+  std::vector<std::size_t> starts;
+  for (std::size_t rank = 0; rank < count; ++rank) {
+    starts.push_back(bytes.size());
+    bytes += lines_[rank].bytes;
+    bytes += lines_[rank].after;
+  }
+  // Front matter: "---" on the first line of the document, up to "---" or "...". Without its end, it is none.
+  std::size_t body = 0;
+  if (!started_ && WithoutTrailingBlanks(lines_[0].bytes) == "---") {
+    for (std::size_t rank = 1; rank < count; ++rank) {
+      if (IsFrontMatterFence(lines_[rank].bytes)) {
+        body = rank + 1;
+        break;
+      }
+    }
+  }
+  const Parse parse(bytes, body < count ? starts[body] : bytes.size());
+  if (!atEnd && (parse.lastTop == MD_BLOCK_CODE || parse.lastTop == MD_BLOCK_HTML)) {
+    nextTry_ = bytes_ + kSectionBytes / 4;
+    return false;
+  }
+  started_ = true;
+  const auto codeTexts = std::make_shared<const std::vector<ChaineN>>(parse.codeTexts);
+  const auto lineOf = [&](std::size_t byte) {
+    return static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), byte) - starts.begin()) - 1;
+  };
+  std::vector<bool> isProgram(count, false);
+  for (const std::size_t byte : parse.programBytes) isProgram[lineOf(byte)] = true;
+  std::size_t next = 0;  // the next line to hand out
+  const auto passUpTo = [&](std::size_t end) {
+    for (; next < end; ++next) {
+      lines_[next].codeTexts = codeTexts;
+      lines_[next].isProgram = isProgram[next];
+      Pass(std::move(lines_[next]));
+    }
+  };
+  for (const Runs& runs : parse.blocks) {
+    std::size_t first = runs.front().start, last = first;
+    for (const Run& run : runs) {
+      if (run.kind != Run::Kind::kBreak) last = std::max(last, run.end > run.start ? run.end - 1 : run.start);
+    }
+    const std::size_t firstLine = lineOf(first), lastLine = lineOf(last);
+    if (firstLine < next || lastLine >= count) continue;
+    passUpTo(firstLine);
+    bool readable = starts[lastLine] + lines_[lastLine].bytes.size() - starts[firstLine] <= kMostParagraphBytes;
+    for (std::size_t rank = firstLine; rank <= lastLine; ++rank) readable &= lines_[rank].isUtf8;
+    if (!readable) continue;
+    Line paragraph;
+    auto prose = std::make_shared<Prose>();
+    paragraph.number = prose->firstLine = lines_[firstLine].number;
+    paragraph.before = lines_[firstLine].before;
+    paragraph.after = lines_[lastLine].after;
+    const std::size_t base = starts[firstLine];
+    paragraph.bytes = bytes.substr(base, starts[lastLine] + lines_[lastLine].bytes.size() - base);
+    prose->source = DepuisUtf8(paragraph.bytes);
+    FindLineStarts(*prose);
+    FillProse(*prose, paragraph.text, paragraph.bytes, base, runs);
+    paragraph.prose = std::move(prose);
+    paragraph.codeTexts = codeTexts;
+    ready_.push_back(std::move(paragraph));
+    next = lastLine + 1;
+  }
+  passUpTo(count);
+  lines_.erase(lines_.begin(), lines_.begin() + static_cast<long>(count));
+  bytes_ = 0;
+  for (const Line& line : lines_) bytes_ += line.bytes.size() + line.after.size();
+  nextTry_ = 0;
+  return true;
 }
 
 }  // namespace parlix::host

@@ -1,8 +1,10 @@
-// Reads Markdown as its writer sees it. Code, markup and front matter pass through untouched; each paragraph of prose,
-// however it is wrapped, is one text for the analysis, without its emphasis, link addresses and line prefixes.
+// Reads Markdown as its writer sees it, through a CommonMark parser. Code, markup, tables and front matter pass through
+// untouched; each paragraph or heading of prose, however it is wrapped and whatever container holds it, is one text
+// for the analysis, without its emphasis, link addresses, inline HTML and line prefixes.
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,14 +15,16 @@
 namespace parlix::host {
 
 // How the text that the analysis reads stands in the bytes of a paragraph: each of its characters comes from a range
-// of the source. What no character covers is markup (`*`, `](address)`, a bullet), kept as it is.
+// of the source. What no character covers is markup (`*`, `](address)`, a bullet, a tag), kept as it is.
 struct Prose {
   ChaineN source;               // the paragraph's bytes, first line to last, without the last line end
   long firstLine = 1;           // the number of its first line
+  long firstColumn = 1;         // where the source starts in its first line: a plain line may start after a bullet
+  long firstByte = 0;           // in bytes, from after a byte-order mark
   std::vector<int> lineStarts;  // in `source`, of each of its lines
   std::vector<int> from, to;    // of each character of the analysed text, in `source`
   std::vector<bool> isBreak;    // the character is the space that stands for a line break and the next prefix
-  std::vector<bool> isCode;     // in inline code or an address: no finding may touch it
+  std::vector<bool> isCode;     // in inline code, an address, an image or a cited word: no finding may touch it
   int end = 0;                  // where the prose ends in `source`; what is added at the end goes there
 
   struct Place {
@@ -44,38 +48,41 @@ struct Prose {
 
 // The line with its findings applied. A correction keeps the markup and the line breaks around and inside it: a break
 // moves to the nearest space of the replacement, or else to the nearest space after it. One that would have to change
-// markup (a replacement across an emphasis marker) is left out, and the text stays as written.
+// markup, a character reference, or what stands beside an emphasis mark, is left out, and the text stays as written.
 Line WithCorrections(const Line& line, const std::vector<Constat>& findings);
 
 // Drops the findings that touch inline code or an address.
 void DropFindingsInCode(const Line& line, std::vector<Constat>& findings);
 
-// Turns the lines of a Markdown text into what `check` reads: a paragraph of prose as one Line, everything else as a
-// Line of code, one a line, passed through.
+// A line of plain text that holds character references ("You&#x27;re", "don&rsquo;t") is read with each of them as the
+// character it stands for; the line keeps its bytes.
+void ReadCharacterReferences(Line& line);
+
+// Turns the lines of a Markdown document into what `check` reads: a paragraph or heading of prose as one Line,
+// everything else as a Line of code, one a line, passed through. Each Line carries the texts of the code spans and
+// blocks of its document.
 class MarkdownBlocks {
  public:
-  // Takes the next line of the file as LineReader reads it; a piece of a line too long to be whole is passed on as
-  // plain text.
-  void Add(Line line, bool whole);
+  // Takes the next piece of the file as LineReader reads it; `continues` when the rest of its line follows.
+  void Add(Line piece, bool continues);
   // Once the file ends.
   void Finish();
   // The next Line that is complete, in order.
   std::optional<Line> Take();
 
  private:
-  enum class Block { kNone, kParagraph, kFence, kIndentedCode, kFrontMatter, kHtml, kHtmlUntil, kTable };
+  bool TrySection(bool atEnd);
+  void Pass(Line line);
+  bool IsPlaceToCut(const Line& line) const;
 
-  void EndParagraph();
-  void Pass(Line line);  // as code
-  void StartParagraph(Line line);
-
-  Block block_ = Block::kNone;
-  std::vector<Line> paragraph_;
-  std::size_t paragraphBytes_ = 0;
-  std::string fence_;      // the fence that closes the open code block: "```", "~~~~"
-  std::string htmlUntil_;  // what ends the open HTML block: "-->", "</pre>"
-  long listIndent_ = -1;   // the indent of the text of the last list item, while its item may go on
-  bool started_ = false;
+  std::vector<Line> lines_;  // whole lines read and not yet handed out
+  std::size_t bytes_ = 0;    // in them
+  std::size_t nextTry_ = 0;  // the size from which the document may be cut before the next line that allows it
+  bool joining_ = false;     // the last line goes on in the next piece
+  bool passing_ = false;     // a document too long to cut is passed through up to a place where it may be cut
+  bool lastBlank_ = false;
+  bool started_ = false;  // the first section has been read: front matter may only open a document
+  bool frontMatterOpen_ = false;
   std::deque<Line> ready_;
 };
 

@@ -58,7 +58,7 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
 
   // Printed only once the file is safely written.
   std::vector<ChaineN> report;
-  std::vector<std::string> absent;
+  std::vector<std::string> absent, damaged;
   if (action == "list") {
     for (const DicoPerso::Entree& entry : DicoPerso::Charge(module, path).DonneEntrees())
       report.push_back(DicoPerso::Decris(*entry));
@@ -67,7 +67,7 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
     const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
     if (arguments.Has("--personal") && !std::filesystem::is_directory(folder))
       throw std::runtime_error("cannot write " + path + ": there is no folder " + folder.string());
-    DicoPerso::Modifie(module, path, [&](DicoPerso& dictionary) {
+    damaged = DicoPerso::Modifie(module, path, [&](DicoPerso& dictionary) {
       if (action == "add") {
         Add(dictionary, arguments, report);
       } else {
@@ -76,6 +76,8 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
     });
   }
   for (const ChaineN& line : report) PrintLine(line);
+  // As check names them; the edit was made all the same.
+  for (const std::string& fault : damaged) PrintError(fault + "; the line is kept as it stands");
   // As a look-up that finds nothing: the others are removed all the same.
   for (const std::string& word : absent)
     PrintError("'" + Printable(Decode(word)) + "' is not in the personal dictionary");

@@ -56,4 +56,29 @@ std::string Escaped(std::string_view bytes) {
 
 std::string ShownName(const std::string& path) { return path == "-" ? "<stdin>" : Escaped(path); }
 
+std::string JsonName(const std::string& path) {
+  if (path == "-") return "\"<stdin>\"";
+  std::string quoted = "\"";
+  for (std::size_t i = 0; i < path.size();) {
+    const int length = SequenceLength(static_cast<unsigned char>(path[i]));
+    const std::string_view sequence = std::string_view(path).substr(i, length);
+    if (length == 0 || static_cast<int>(sequence.size()) < length || !sdd::EstUtf8Valide(sequence)) {
+      quoted += fmt::format("\\u{:04x}", 0xDC00 + static_cast<unsigned char>(path[i++]));
+      continue;
+    }
+    // What a terminal would obey or reorder is escaped too: the string stays the same.
+    const char32_t c = CodePoint(sequence);
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += static_cast<char>(c);
+    } else if (IsControl(c) || ReordersText(c)) {
+      quoted += fmt::format("\\u{:04x}", static_cast<unsigned>(c));
+    } else {
+      quoted += sequence;
+    }
+    i += length;
+  }
+  return quoted + '"';
+}
+
 }  // namespace parlix::host

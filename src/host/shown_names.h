@@ -15,5 +15,8 @@ bool ReordersText(char32_t c);
 
 // A file name as check shows it: "-" is "<stdin>".
 std::string ShownName(const std::string& path);
+// A file name as a quoted JSON string that gives its bytes back: its UTF-8 as it is, and each byte that is not UTF-8,
+// from 0x80 to 0xff, as the lone surrogate U+DC80 to U+DCFF, which no UTF-8 name can hold. "-" is "<stdin>".
+std::string JsonName(const std::string& path);
 
 }  // namespace parlix::host

@@ -125,11 +125,12 @@ void LoadAnalysisData(ParlixAbs& module) {
   if (const std::string cause = DonneCauseModeleEcartay(); !cause.empty()) throw std::runtime_error(cause);
 }
 
-ParlixAbs& StartModule(const Arguments& arguments) {
+ParlixAbs& StartModule(const Arguments& arguments, bool publishPersonal) {
   if (arguments.Has("--data")) MetsDossierDonnees(arguments.Text("--data"));
   ParlixAbs& module = LoadModule();
   module.Initialise();
   ApplySettings(arguments, *gReglagesLing.anglais);
+  if (!publishPersonal) return module;
   for (const std::string& fault : rdico::DicoPerso::PublieFichier(module, PersonalDictionaryPath(arguments)))
     PrintError(fault + "; the line is skipped");
   return module;

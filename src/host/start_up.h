@@ -10,8 +10,9 @@ const std::vector<Option>& CommonOptions();
 // That of --personal, or else the user's own; empty when there is no home folder to keep it in.
 std::string PersonalDictionaryPath(const Arguments& arguments);
 
-// The module stays loaded until the process ends.
-ParlixAbs& StartModule(const Arguments& arguments);
+// The module stays loaded until the process ends. With `publishPersonal`, searches find the words of the personal
+// dictionary, and its damaged lines are named.
+ParlixAbs& StartModule(const Arguments& arguments, bool publishPersonal);
 
 // Throws when a data file is missing or is not as it was built.
 void RequireSoundData();

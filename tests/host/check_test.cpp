@@ -1,6 +1,10 @@
 // parlix-en check, as a user runs it.
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "platform/tools/system.h"
@@ -25,6 +29,11 @@ TEST(Check, ReportsAsACompilerDoes) {
   const Execution propre = ExecuteParlix("check -", "She ate an apple.\n");
   EXPECT_EQ(propre.statut, 0);
   EXPECT_EQ(propre.sortie + propre.erreurs, "");
+  // Notes alone, which propose nothing, pass as a linter's warnings do; with an error beside them, the run fails.
+  const Execution notes = ExecuteParlix("check -", "We met Zorblatt Quimsby there.\n");
+  EXPECT_THAT(notes.sortie, HasSubstr(": note: "));
+  EXPECT_EQ(notes.statut, 0);
+  EXPECT_EQ(ExecuteParlix("check -", "We met Zorblatt Quimsby there.\nShe ate a apple.\n").statut, 1);
 }
 
 // Messages quote the words that they emphasise, with the quotation marks that the settings ask of the text.
@@ -52,6 +61,20 @@ TEST(Check, CountsCharactersForColumnsAndBytesForSpans) {
       testing::StartsWith(R"({"file":"<stdin>","line":1,"column":16,"start":19,"end":20,"text":"a","replacement":"an",)"
                           R"("replacements":["an"],"severity":"error","level":2,"view":"language",)"
                           R"("code":"EN_A_vs_An","message":"\"An\" should)"));
+}
+
+// So they do on a line long enough to be read in pieces, whose first piece holds the mark: the line goes on after the
+// cut, which falls between words.
+TEST(Check, CountsFromAfterTheByteOrderMarkOfALongLine) {
+  std::string mots;
+  for (int fois = 0; fois < 14'000; ++fois) mots += "word ";
+  const std::string texte = "\xEF\xBB\xBF" + mots + "and she ate a apple.\n";
+  const Execution json = ExecuteParlix("check --json -", texte);
+  EXPECT_EQ(json.statut, 1);
+  EXPECT_THAT(json.sortie, testing::StartsWith(R"({"file":"<stdin>","line":1,"column":70013,"start":70012,"end":70013,)"
+                                               R"("text":"a","replacement":"an",)"));
+  EXPECT_EQ(std::count(json.sortie.begin(), json.sortie.end(), '\n'), 1) << json.sortie;
+  EXPECT_EQ(ExecuteParlix("check --fix -", texte).sortie, "\xEF\xBB\xBF" + mots + "and she ate an apple.\n");
 }
 
 TEST(Check, FixesTheChosenViewsAndKeepsEveryOtherByte) {
@@ -116,9 +139,10 @@ TEST(Check, GivesTheSameOutputWithAnyNumberOfThreads) {
   for (int i = 0; i < 200; ++i) {
     texte += i % 7 ? "We met Zorblatt at a inn.\n" : "She ate a apple. It was a old one , and she said so twice.\n\n";
   }
-  const std::string seul = ExecuteParlix("check --json -", texte).sortie;
+  const std::string seul = ExecuteParlix("check --json --jobs 1 -", texte).sortie;
   EXPECT_THAT(seul, HasSubstr(R"("line":229,)"));
   EXPECT_EQ(ExecuteParlix("check --json --jobs 4 -", texte).sortie, seul);
+  EXPECT_EQ(ExecuteParlix("check --json -", texte).sortie, seul);  // one thread a core
 }
 
 TEST(Check, NamesALineThatIsNotUtf8AndChecksTheOthers) {
@@ -159,12 +183,87 @@ TEST(Check, TakesSeveralFilesAndFolders) {
   EXPECT_THAT(execution.sortie, HasSubstr(R"({"file":")" + dossier / "notes/deep/d.TXT" + R"(","line":1,)"));
   EXPECT_EQ(std::count(execution.sortie.begin(), execution.sortie.end(), '\n'), 4) << execution.sortie;
   EXPECT_THAT(execution.erreurs, HasSubstr("missing.txt"));
+  // The threads take the lines of all the files in turn, and print them in order.
+  const Execution seul = ExecuteParlix(
+      "check --json --jobs 1 " + dossier / "notes" + " " + dossier / "missing.txt" + " -", "It were late.\n");
+  EXPECT_EQ(seul.sortie, execution.sortie);
+  EXPECT_EQ(seul.erreurs, execution.erreurs);
+  EXPECT_EQ(seul.statut, execution.statut);
 
   // Their corrected texts would run together.
   const Execution fix = ExecuteParlix("check --fix " + dossier / "notes");
   EXPECT_EQ(fix.statut, 2);
   EXPECT_EQ(fix.sortie, "");
   EXPECT_EQ(fix.erreurs, "parlix-en: --fix writes one corrected text: give it one file, not 3\n");
+}
+
+// A folder that cannot be read, the one given or one inside it, is named, never taken for a folder without texts, and
+// the status says so. Root reads every folder: the program then runs without that power.
+TEST(Check, NamesTheFoldersThatCannotBeRead) {
+  const DossierTemporaire dossier;
+  std::filesystem::create_directories(dossier / "top/open");
+  std::filesystem::create_directories(dossier / "top/shut");
+  std::filesystem::create_directories(dossier / "alone");
+  EcrisFichier(dossier / "top/open/a.txt", "He go home.\n");
+  EcrisFichier(dossier / "top/shut/b.txt", "He go home.\n");
+  EcrisFichier(dossier / "alone/c.txt", "He go home.\n");
+  std::filesystem::permissions(dossier / "top/shut", std::filesystem::perms::none);
+  std::filesystem::permissions(dossier / "alone", std::filesystem::perms::none);
+  const std::string sansDroits = geteuid() == 0 ? "setpriv --inh-caps=-dac_override,-dac_read_search "
+                                                  "--bounding-set=-dac_override,-dac_read_search env "
+                                                : "";
+  const bool ferme = ExecuteCommande(sansDroits + "ls '" + dossier / "alone" + "'").statut != 0;
+  std::filesystem::permissions(dossier / "top/shut", std::filesystem::perms::owner_all);
+  std::filesystem::permissions(dossier / "alone", std::filesystem::perms::owner_all);
+  if (!ferme) GTEST_SKIP() << "this user reads every folder";
+  std::filesystem::permissions(dossier / "top/shut", std::filesystem::perms::none);
+  std::filesystem::permissions(dossier / "alone", std::filesystem::perms::none);
+
+  const Execution dedans = ExecuteCommande(sansDroits + CommandeParlix("check " + dossier / "top"));
+  EXPECT_EQ(dedans.statut, 2);
+  EXPECT_THAT(dedans.sortie, HasSubstr(dossier / "top/open/a.txt:1:4:"));
+  EXPECT_EQ(dedans.erreurs, "parlix-en: cannot read the folder " + dossier / "top/shut" + ": Permission denied\n");
+  const Execution seul = ExecuteCommande(sansDroits + CommandeParlix("check " + dossier / "alone"));
+  EXPECT_EQ(seul.statut, 2);
+  EXPECT_EQ(seul.erreurs, "parlix-en: cannot read the folder " + dossier / "alone" + ": Permission denied\n");
+  std::filesystem::permissions(dossier / "top/shut", std::filesystem::perms::owner_all);
+  std::filesystem::permissions(dossier / "alone", std::filesystem::perms::owner_all);
+}
+
+// Folders nested beyond the longest path that the system opens are still listed; each file among them is checked or,
+// when its path is too long to open, named.
+TEST(Check, NamesTheFilesBeyondTheLongestPath) {
+  const DossierTemporaire dossier;
+  constexpr int kNiveaux = 450, kTous = 50;
+  int niveau = open(dossier.Chemin().c_str(), O_RDONLY | O_DIRECTORY), fichiers = 0;
+  for (int profondeur = 0; profondeur < kNiveaux && niveau >= 0; ++profondeur) {
+    ASSERT_EQ(mkdirat(niveau, "123456789", 0755), 0);
+    const int dessous = openat(niveau, "123456789", O_RDONLY | O_DIRECTORY);
+    close(niveau);
+    niveau = dessous;
+    if (profondeur % kTous == 0 || profondeur == kNiveaux - 1) {
+      const int fichier = openat(niveau, "f.txt", O_WRONLY | O_CREAT, 0644);
+      ASSERT_EQ(write(fichier, "He go home.\n", 12), 12);
+      close(fichier);
+      ++fichiers;
+    }
+  }
+  ASSERT_GE(niveau, 0);
+  close(niveau);
+  const Execution execution = ExecuteParlix("check " + dossier.Chemin());
+  // Removed by a program that reaches so deep.
+  ExecuteCommande("rm -rf '" + dossier / "123456789" + "'");
+  const auto compte = [](const std::string& texte, const std::string& morceau) {
+    int nombre = 0;
+    for (std::size_t i = texte.find(morceau); i != std::string::npos; i = texte.find(morceau, i + 1)) ++nombre;
+    return nombre;
+  };
+  const int verifies = compte(execution.sortie, "/f.txt:1:4:"), nommes = compte(execution.erreurs, "cannot open ");
+  EXPECT_EQ(execution.statut, 2);
+  EXPECT_GT(verifies, 0);
+  EXPECT_GT(nommes, 0) << execution.erreurs;
+  EXPECT_EQ(verifies + nommes, fichiers) << execution.erreurs;
+  EXPECT_THAT(execution.erreurs, HasSubstr("File name too long"));
 }
 
 // Colour follows --color, and NO_COLOR when it is left to the terminal.

@@ -54,5 +54,36 @@ TEST(FixSettles, OnRandomText) {
   }
 }
 
+// Lines side by side, with misspellings and names that recur among them: a word that a neighbour also holds may be
+// left on a first pass, and corrected on the next once the neighbour's is. A line is fixed among the corrected text of
+// its neighbours, as the second pass reads it.
+TEST(FixSettles, AmongNeighboursThatChange) {
+  const std::vector<std::string> mots = {
+      "recieve", "teh",       "Zorblatt", "a",        "apple",     "she",    "go",      "dont",    "its",
+      "their",   "there",     "hour",     "an",       "the",       "London", "Wegmans", "beleive", "definately",
+      "untill",  "goverment", "He",       "They",     "is",        "are",    "was",     ".",       ",",
+      "!",       "?",         "'",        "\"",       "-",         "(",      ")",       "1990",    "I",
+      "me",      "and",       "alot",     "could of", "should of", "then",   "than",    "your",    "you're"};
+  std::mt19937 hasard(7);
+  std::string texte;
+  for (int ligne = 0; ligne < 1500; ++ligne) {
+    for (int n = std::uniform_int_distribution(1, 12)(hasard); n > 0; --n)
+      texte += mots[std::uniform_int_distribution<std::size_t>(0, mots.size() - 1)(hasard)] + (n > 1 ? " " : "\n");
+  }
+  const auto corrige = [](const std::string& avant) {
+    return ExecuteParlix("check --fix --jobs 4 --view language,typography,style -", avant).sortie;
+  };
+  const std::string une = corrige(texte), deux = corrige(une);
+  std::istringstream premiere(une), seconde(deux);
+  std::string a, b;
+  int changees = 0;
+  for (int numero = 1; std::getline(premiere, a) && std::getline(seconde, b); ++numero) {
+    EXPECT_EQ(b, a) << "line " << numero;
+    changees += a != b;
+    if (changees == 5) break;
+  }
+  EXPECT_EQ(deux, une);
+}
+
 }  // namespace
 }  // namespace parlix

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "host/markdown_reader.h"
 #include "platform/tools/system.h"
 #include "support/folders.h"
 #include "support/program.h"
@@ -42,14 +43,126 @@ TEST(Markdown, PlacesFindingsOnTheirOwnLines) {
                         "                       ^~~~~~~\n"));
 }
 
-// A line is a paragraph in plain text, and a paragraph runs over its lines in Markdown.
+// A line is a paragraph in plain text, and a paragraph runs over its lines in Markdown: a .md or .markdown file, or
+// any text read with --markdown.
 TEST(Markdown, WrapsOnlyInMarkdown) {
   const DossierTemporaire dossier;
   const std::string texte = "The results are in the table (see the\nappendix) and they look fine.\n";
   EcrisFichier(dossier / "notes.txt", texte);
   EcrisFichier(dossier / "notes.MD", texte);
+  EcrisFichier(dossier / "notes.markdown", texte);
   EXPECT_EQ(ExecuteParlix("check --fix " + dossier / "notes.MD").sortie, texte);
+  EXPECT_EQ(ExecuteParlix("check --fix " + dossier / "notes.markdown").sortie, texte);
+  EXPECT_EQ(ExecuteParlix("check --fix --markdown -", texte).sortie, texte);
   EXPECT_THAT(ExecuteParlix("check --fix " + dossier / "notes.txt").sortie, HasSubstr("\nAppendix)"));
+  EXPECT_THAT(ExecuteParlix("check --fix -", texte).sortie, HasSubstr("\nAppendix)"));
+  EcrisFichier(dossier / "more.markdown", "She ate a apple.\n");
+  EXPECT_THAT(ExecuteParlix("check --json " + dossier.Chemin()).sortie, HasSubstr("more.markdown\",\"line\":1,"));
+}
+
+std::string Repeated(const std::string& text, int times) {
+  std::string all;
+  while (times-- > 0) all += text;
+  return all;
+}
+
+// What the containers and inline forms hold is corrected as prose only when it is prose: code in a quotation or a
+// deep list, list items in a quotation, inline HTML, images, comments, long table rows and code spans pass as they
+// are, and the text after them is still checked.
+TEST(Markdown, LeavesWhatContainersAndInlineFormsHold) {
+  const std::string unchanged[] = {
+      "> ```\n> fn main() {\n>     let total = 1;\n> }\n> ```\n",
+      "> ```\n> 4 |     email: &str,\n>   |            ^ expected named lifetime parameter\n> ```\n",
+      "> - Return the value\n> - Saturate at the maximum\n",
+      "> 1. Open the box\n>    - Take out the manual\n",
+      "> ~~~\n> He don't like it.\n> ~~~\n",
+      ">     He don't like it.\n",
+      "Use <code>impl !Send</code> for it.\n",
+      "Press <kbd>ctrl !c</kbd> to stop.\n",
+      "<span class=\"caption\">Figure 4-5: The memory after the change</span>\n",
+      "![Run \"ls  -W50\" ,here](shot.png)\n",
+      "See the [src/main.rs](src/main.rs) file and _Cargo.toml_ in it.\n",
+      "Send the request to _/login_ first.\n",
+      "Send the request to\n_/login_ first.\n",
+      "Pick red\n_/ blue_ now.\n",
+      "You&#x27;re late.\n",
+      "Some text <!-- " + Repeated("hidden words, a apple ", 12) + "--> goes on.\n",
+      "Use `" + Repeated("he go home ", 100) + "` here.\n",
+      "| " + Repeated("he go ", 12000) + "| b |\n|---|---|\n| c | d |\n",
+  };
+  for (const std::string& text : unchanged) {
+    EXPECT_EQ(ExecuteParlix("check --fix --markdown -", text).sortie, text) << text.substr(0, 80);
+  }
+  const std::string tail = "\nHe don't like it.\n";
+  for (const std::string& text : unchanged) {
+    const Execution fix = ExecuteParlix("check --fix --markdown -", text + tail);
+    EXPECT_EQ(fix.sortie, text + "\nHe doesn't like it.\n") << text.substr(0, 80);
+  }
+}
+
+// A fence indented four spaces or more in a list item closes, so the rest of the document is checked; so is a document
+// whose front matter never closes, which is none.
+TEST(Markdown, ChecksWhatFollowsDeepFencesAndUnclosedFrontMatter) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"- a\n  - b\n\n    ```\n    x\n    ```\n\nHe don't like it.\n",
+       "- a\n  - b\n\n    ```\n    x\n    ```\n\nHe doesn't like it.\n"},
+      {"10. a\n\n    ```\n    He don't like it.\n    ```\n\nHe don't like it.\n",
+       "10. a\n\n    ```\n    He don't like it.\n    ```\n\nHe doesn't like it.\n"},
+      {"---\n\nHe don't like it.\n", "---\n\nHe doesn't like it.\n"},
+      {"---\ntitle: He don't like it\n---\n\nHe don't like it.\n",
+       "---\ntitle: He don't like it\n---\n\nHe doesn't like it.\n"},
+  };
+  for (const auto& [text, fixed] : cases) {
+    EXPECT_EQ(ExecuteParlix("check --fix --markdown -", text).sortie, fixed) << text;
+  }
+}
+
+// A correction next to an emphasis mark goes inside it with the word it changes, or is left out; one across a
+// character reference keeps the reference, in Markdown as in plain text.
+TEST(Markdown, CorrectsBesideMarksAndReferencesWithoutBreakingThem) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"I ate *a* apple.\n", "I ate *an* apple.\n"},  {"I ate *a*\napple.\n", "I ate *an*\napple.\n"},
+      {"He *go* home.\n", "He *goes* home.\n"},       {"He don&rsquo;t like it.\n", "He doesn&rsquo;t like it.\n"},
+      {"You&#x27;re late.\n", "You&#x27;re late.\n"},
+  };
+  for (const auto& [text, fixed] : cases) {
+    EXPECT_EQ(ExecuteParlix("check --fix --markdown -", text).sortie, fixed) << text;
+    if (text.find('*') == std::string::npos) {
+      EXPECT_EQ(ExecuteParlix("check --fix -", text).sortie, fixed) << text;
+    }
+  }
+  // The space before an address that is no autolink stays.
+  EXPECT_THAT(ExecuteParlix("check --fix --markdown -", "See it. and <http://a.b/c d>.\n").sortie,
+              HasSubstr(" <http://a.b/c d>.\n"));
+  // A reference is one character for the analysis, and the finding spans its bytes.
+  EXPECT_THAT(ExecuteParlix("check --json -", "He don&rsquo;t like it.\n").sortie,
+              HasSubstr(R"("line":1,"column":4,"start":3,"end":14,"text":"don’t")"));
+}
+
+// Each line of a document carries the texts of all its code spans and code blocks, those of tables and quotations too.
+TEST(Markdown, GivesEveryLineTheCodeOfItsDocument) {
+  const std::string document =
+      "The `init` step runs first.\n\n| Name | Use |\n|---|---|\n| `struct` | a type |\n\n> ```\n> fn main() {}\n> "
+      "```\n\n- It calls `stderr`.\n";
+  host::MarkdownBlocks blocks;
+  std::size_t start = 0;
+  for (std::size_t end; (end = document.find('\n', start)) != std::string::npos; start = end + 1) {
+    host::Line line;
+    line.bytes = document.substr(start, end - start);
+    line.after = "\n";
+    line.text = DepuisUtf8(line.bytes);
+    blocks.Add(std::move(line), false);
+  }
+  blocks.Finish();
+  int lines = 0, prose = 0;
+  while (const std::optional<host::Line> line = blocks.Take()) {
+    ++lines;
+    prose += line->prose != nullptr;
+    ASSERT_TRUE(line->codeTexts);
+    EXPECT_THAT(*line->codeTexts, testing::ElementsAre(u"init", u"struct", u"fn main() {}\n", u"stderr"));
+  }
+  EXPECT_EQ(lines, 11);
+  EXPECT_EQ(prose, 2);
 }
 
 // The project's own pages come out of a second --fix as they came out of the first.

@@ -21,7 +21,6 @@ namespace {
 
 using testing::EndsWith;
 using testing::HasSubstr;
-using testing::ThrowsMessage;
 
 DicoPerso Lis(std::string_view texte) { return DicoPerso(*DonneParlixEN(), texte, "words"); }
 DicoPerso::Entree Entree(std::string_view ligne) { return Lis(ligne).DonneEntrees().at(0); }
@@ -150,10 +149,19 @@ TEST(PersonalFile, DamageIsReportedWithItsLineAndNeverOverwritten) {
                                   "wug\tNoun\tsing=other", "Wug\tPN\tTown\tBrand", "w\xFFg", "w\x01g"}) {
     const std::string texte = "fine\n" + ligne + "\n";
     EcrisFichier(dossier / "words", texte);
-    EXPECT_THAT([&] { DicoPerso::Modifie(*DonneParlixEN(), dossier / "words", [](DicoPerso&) {}); },
-                ThrowsMessage<exceptions::TableNonValide>(HasSubstr("words:2: ")))
+    EXPECT_THAT(DicoPerso::Modifie(*DonneParlixEN(), dossier / "words", [](DicoPerso&) {}),
+                testing::ElementsAre(HasSubstr("words:2: ")))
         << ligne;
     EXPECT_EQ(LisFichier(dossier / "words"), texte);
+    // An edit keeps the damaged line's bytes, and names it where it now stands.
+    EXPECT_THAT(DicoPerso::Modifie(*DonneParlixEN(), dossier / "words",
+                                   [](DicoPerso& dico) {
+                                     dico.Retire(u"fine");
+                                     dico.Ajoute(dico.CreeEntree({u"blick", u"Noun"}));
+                                   }),
+                testing::ElementsAre(HasSubstr("words:1: ")))
+        << ligne;
+    EXPECT_EQ(LisFichier(dossier / "words"), ligne + "\nblick\tNoun\tThing\tsing=blick\tplur=blicks\n") << ligne;
   }
 }
 
@@ -170,9 +178,14 @@ TEST(PersonalFile, ABadLineIsSkippedAndCanBeRemoved) {
   EXPECT_EQ(check.statut, 0) << check.sortie;
   EXPECT_THAT(check.erreurs, testing::AllOf(HasSubstr("words:3: unknown category 'Nown'"), EndsWith("skipped\n")));
 
-  EXPECT_NE(ExecuteParlix("--personal " + dossier / "words" + " personal add blick").statut, 0);
-  EXPECT_EQ(LisFichier(dossier / "words"), texte);
-  EXPECT_EQ(ExecuteParlix("--personal " + dossier / "words" + " personal remove wug").statut, 0);
+  // An edit keeps the bad line as it stands, and names it.
+  const Execution ajout = ExecuteParlix("--personal " + dossier / "words" + " personal add blick");
+  EXPECT_EQ(ajout.statut, 0) << ajout.erreurs;
+  EXPECT_THAT(ajout.erreurs, testing::AllOf(HasSubstr("words:3: unknown category 'Nown'"),
+                                            EndsWith("; the line is kept as it stands\n")));
+  EXPECT_EQ(std::count(ajout.erreurs.begin(), ajout.erreurs.end(), '\n'), 1) << ajout.erreurs;
+  EXPECT_EQ(LisFichier(dossier / "words"), texte + "blick\tNoun\tThing\tsing=blick\tplur=blicks\n");
+  EXPECT_EQ(ExecuteParlix("--personal " + dossier / "words" + " personal remove wug blick").statut, 0);
   EXPECT_EQ(LisFichier(dossier / "words"), "# mine\nzorble\tVerb\nQuillon\tPN\tTown\n");
 }
 
@@ -201,13 +214,14 @@ TEST(PersonalFile, LosesNoEntryToOtherWritersOrToAWriteCutShort) {
 TEST(PersonalCommand, TheCheckerAcceptsAWordOnlyWhileItIsListed) {
   const DossierTemporaire dossier;
   const std::string dico = " --personal " + dossier / "words";
-  const auto verifie = [&] { return ExecuteParlix("check -" + dico, "She zorbled it.\n").statut; };
+  // An unknown word is a note, which leaves the status at 0: the finding itself tells.
+  const auto verifie = [&] { return ExecuteParlix("check --json -" + dico, "She zorbled it.\n").sortie; };
   ASSERT_EQ(ExecuteParlix("personal add zorble --category Verb" + dico).statut, 0);
-  EXPECT_EQ(verifie(), 0);
+  EXPECT_EQ(verifie(), "");
   EXPECT_THAT(ExecuteParlix("personal list" + dico).sortie, HasSubstr("zorble\tVerb\t"));
   EXPECT_THAT(ExecuteParlix("conjugate zorble" + dico).sortie, HasSubstr("zorbling"));
   ASSERT_EQ(ExecuteParlix("personal remove zorble" + dico).statut, 0);
-  EXPECT_EQ(verifie(), 1);
+  EXPECT_THAT(verifie(), HasSubstr(R"("text":"zorbled")"));
 
   // A word that is not there is named, as a look-up names what it did not find, and the others are removed.
   ASSERT_EQ(ExecuteParlix("personal add wug blick" + dico).statut, 0);
@@ -229,14 +243,19 @@ std::string Dico(const DossierTemporaire& dossier, const std::string& nom = "wor
   return " --personal '" + dossier / nom + "' ";
 }
 
-// A line that is not UTF-8 is named and skipped by check, blocks every edit, and goes by its word's bytes.
+// A line that is not UTF-8 is named and skipped by check, kept as it stands by an edit, and goes by its word's bytes.
 TEST(PersonalFile, ALineThatIsNotUtf8CanBeRemoved) {
   const DossierTemporaire dossier;
   EcrisFichier(dossier / "words", "# mine\nzorble\tVerb\ncaf\xE9\tNoun\n");
   const Execution check = ExecuteParlix("check -" + Dico(dossier), "They zorble.\n");
   EXPECT_EQ(check.statut, 0);
   EXPECT_THAT(check.erreurs, HasSubstr("words:3: the line is not UTF-8; the line is skipped"));
-  EXPECT_EQ(ExecuteParlix("personal add blick" + Dico(dossier)).statut, 2);
+  const Execution ajout = ExecuteParlix("personal add blick" + Dico(dossier));
+  EXPECT_EQ(ajout.statut, 0);
+  EXPECT_THAT(ajout.erreurs, HasSubstr("words:3: the line is not UTF-8; the line is kept as it stands"));
+  EXPECT_EQ(LisFichier(dossier / "words"),
+            "# mine\nzorble\tVerb\ncaf\xE9\tNoun\nblick\tNoun\tThing\tsing=blick\tplur=blicks\n");
+  EXPECT_EQ(ExecuteParlix("personal remove blick" + Dico(dossier)).statut, 0);
   EXPECT_EQ(ExecuteParlix("personal remove \"$(printf 'caf\\351z')\"" + Dico(dossier)).statut, 2);
   EXPECT_EQ(ExecuteParlix("personal remove \"$(printf 'caf\\351')\"" + Dico(dossier)).statut, 0);
   EXPECT_EQ(ExecuteParlix("personal add blick" + Dico(dossier)).statut, 0);

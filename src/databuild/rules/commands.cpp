@@ -257,12 +257,47 @@ int Explain(const Command::Arguments& arguments) {
   return 0;
 }
 
+// How often conditions hold on the nodes of a text as it was written, one paragraph a line: on good prose, each is a
+// false alarm of a rule that would flag wherever the condition holds. `--show N` prints the first N places of each.
+int Probe(const Command::Arguments& arguments) {
+  const CompiledRules rules(kRulesFolder);
+  std::size_t shown = 0;
+  std::vector<std::pair<std::string, FonctionCondition>> conditions;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] == "--show" && i + 1 < arguments.size()) {
+      shown = std::stoul(arguments[++i]);
+      continue;
+    }
+    const FonctionCondition condition = rules.registry.Cherche(GenreRappel::Condition, arguments[i]).condition;
+    if (!condition) throw RuleError("no condition " + arguments[i]);
+    conditions.emplace_back(arguments[i], condition);
+  }
+  std::vector<std::size_t> counts(conditions.size(), 0);
+  RuleTrial trial(rules.compiler);
+  for (std::string line; std::getline(std::cin, line);) {
+    trial.Check(DepuisUtf8(line), Vues{.typographie = false}, [&](const AnalyseurEN& analyser) {
+      const Hypothese& written = *analyser.DonneHypotheseInitiale();
+      for (const NoeudEN* node : written.DonneNoeuds()) {
+        for (std::size_t c = 0; c < conditions.size(); ++c) {
+          if (!conditions[c].second(node)) continue;
+          if (++counts[c] <= shown) {
+            fmt::print("{}\t{}\t{}\n", conditions[c].first, VersUtf8(node->DonneMot()), VersUtf8(written.DonneTexte()));
+          }
+        }
+      }
+    });
+  }
+  for (std::size_t c = 0; c < conditions.size(); ++c) fmt::print("{}\t{}\n", counts[c], conditions[c].first);
+  return 0;
+}
+
 const Step kStep({.name = "rules",
                   // The live-caller analysis reads the code run for a check (LiveCallers::Folders).
                   .inputs = {kRulesFolder, "src/databuild/rules", "src/rules", "src/dictionary/codes", "src/sentence",
                              "src/analysis", "src/generators", "src/module", "src/typography"},
                   .run = BuildRules});
 const Command kRules("rules", "[TOPIC...] | --unused | --everywhere", RunExamples);
+const Command kProbe("probe", "CONDITION... [--show N] <TEXT", Probe);
 const Command kExplain("explain", "[--set=KEY=VALUE]... [--all-views] TEXT... | -", Explain);
 
 }  // namespace

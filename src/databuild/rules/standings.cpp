@@ -11,7 +11,7 @@
 namespace parlix::databuild {
 namespace {
 
-constexpr std::string_view kLibraryFolder = "rules/library/";
+constexpr std::string_view kRulesFolder = "rules/";
 constexpr std::string_view kCalled = "called";
 constexpr std::string_view kLeftOut = "left-out";
 constexpr std::string_view kTrueOfNothing = "true-of-nothing";
@@ -27,7 +27,11 @@ struct Line {
 }  // namespace
 
 std::string Standings::Topic(std::string_view file) {
-  if (file.starts_with(kLibraryFolder)) file.remove_prefix(kLibraryFolder.size());
+  if (file.starts_with(kRuleLibraryFolder)) {
+    file.remove_prefix(kRuleLibraryFolder.size());
+  } else if (file.starts_with(kRulesFolder)) {
+    file.remove_prefix(kRulesFolder.size());  // the registry's own names: "engine/registry"
+  }
   return std::string(file.substr(0, file.rfind('.')));
 }
 

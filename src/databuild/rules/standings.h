@@ -33,7 +33,8 @@ class Standings {
 
   Standings(const RuleCompiler& compiler, const LiveCallers& live, const Reader& read);
 
-  // The topic of a registering file: "rules/library/agreement/plurals.cpp" is "agreement/plurals".
+  // The topic of a registering file: "rules/library/agreement/plurals.cpp" is "agreement/plurals", and
+  // "rules/engine/registry.cpp" is "engine/registry".
   static std::string Topic(std::string_view file);
 
   // The callbacks that no rule names, by kind and by name.

@@ -592,6 +592,11 @@ FichiersRegles ScelleRegles(std::string_view corps, std::string_view corpsIndex)
   return {Scelle(kSignatureRegles, corps), Scelle(kSignatureIndex, index.Octets())};
 }
 
+// Defined before the constructor, which destroys a list of them.
+struct IndexRegles::ExigenceLue {
+  ExigenceRegle exigence;
+};
+
 IndexRegles::IndexRegles(FluxEntree regles, FluxEntree index, const RegistreFonctionsRegles& registre) {
   const std::uint64_t somme = Descelle(regles, kSignatureRegles);
   regles_ = LecteurRegles(regles, registre).LisTout();
@@ -641,10 +646,6 @@ void IndexRegles::AplatitTests() {
 }
 
 // A rule stays in the same order among those of its pass, so that the matches come as they did when all were tried.
-struct IndexRegles::ExigenceLue {
-  ExigenceRegle exigence;
-};
-
 IndexRegles::ExigencesLues IndexRegles::LisExigences(FluxEntree& flux) const {
   ExigencesLues exigences(regles_.size());
   const auto lisJusquA = [&flux](int maximum) {

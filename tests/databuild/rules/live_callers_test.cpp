@@ -23,7 +23,9 @@ namespace {
 // "a raw string with Orphan( in it"
 constexpr auto kText = R"x(Orphan(n))x";
 constexpr MessageFixe kFixed = {"MsgFixed", u"Orphan", Niveau::Certain};
-bool Helper(const NoeudEN* n) { return FromHelper(n); }
+constexpr MessageFixe kRows[] = {ROW("MsgByMacro", u"Orphan")};
+bool Helper(const NoeudEN* n) { return FromHelper(n) && EnMessage(kRows[0]); }
+bool GuardAction(CorrectionCandidate& c) { return true; }
 }  // namespace
 bool Named(const NoeudEN* n) { return Helper(n) && Transitive(n) && EnMessage(kFixed); }
 bool Transitive(const NoeudEN* n) { return Est(n, Mot::Enumerated) || n->Member(); }
@@ -40,6 +42,7 @@ void EnregistreMots(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, Named, Transitive, FromHelper, FromDead, Dead, Recursive, Enumerated, Member, FromGenerator,
              MsgCalled);
   registre.Ajoute("Alias", Aliased);
+  registre.Ajoute("Guard", GuardAction);
   registre.Ajoute("Lambda", [](const NoeudEN* n) { return Orphan(n); });
   registre.Ajoute(kFixed);
   registre.Ajoute("Orphan", [](const NoeudEN* n) { return Dead(n); });
@@ -52,10 +55,15 @@ enum class Mot { Enumerated, Other };
 class Generateur {
  public:
   Generateur() : n_{nullptr} {}
-  bool Teste() const { return FromGenerator(n_) && n_->Member() && Aliased(n_); }
+  bool Teste() const { return FromGenerator(n_) && n_->Member() && Aliased(n_) && Guard(n_); }
  private:
   const NoeudEN* n_;
 };
+}  // namespace parlix
+)"},
+    {"rules/library/shared/position.cpp", R"(namespace parlix {
+bool Guard(const NoeudEN* n) { return true; }
+void EnregistrePosition(RegistreFonctionsRegles& registre) { ENREGISTRE(registre, Guard); }
 }  // namespace parlix
 )"},
     {"rules/engine/registry.cpp", R"(namespace parlix {
@@ -72,6 +80,9 @@ TEST(LiveCallers, FollowsOnlyTheCodeThatRunsForACheck) {
   EXPECT_THAT(live.Callers("FromGenerator"), ElementsAre("generators/user.cpp"));
   EXPECT_THAT(live.Callers("Alias"), ElementsAre("generators/user.cpp"));
   EXPECT_THAT(live.Callers("MsgFixed"), ElementsAre("rules/library/shared/words.cpp"));
+  EXPECT_THAT(live.Callers("MsgByMacro"), ElementsAre("rules/library/shared/words.cpp"));
+  // A condition and an action of the same name, registered by two topics: each is found where it is defined.
+  EXPECT_THAT(live.Callers("Guard"), ElementsAre("generators/user.cpp"));
   // Not callers: an unused callback, the callback's own body, an enumerator or a member of the same name, a string,
   // a comment, and the registration, be it a lambda of an unnamed callback.
   for (const std::string_view uncalled :
@@ -81,7 +92,7 @@ TEST(LiveCallers, FollowsOnlyTheCodeThatRunsForACheck) {
   EXPECT_EQ(live.TopicFile("Mots"), "rules/library/shared/words.cpp");
   EXPECT_EQ(live.TopicFile(""), "rules/engine/registry.cpp");
   EXPECT_EQ(Standings::Topic(live.TopicFile("Mots")), "shared/words");
-  EXPECT_EQ(Standings::Topic(live.TopicFile("")), "rules/engine/registry");
+  EXPECT_EQ(Standings::Topic(live.TopicFile("")), "engine/registry");
 }
 
 TEST(LiveCallers, ReadsTheLiveFoldersOfTheModule) {
@@ -116,7 +127,7 @@ class StandingsTest : public testing::Test {
                             {"rules/library/shared/c.cpp", "bool Called(const NoeudEN* n) { return true; }"}},
                            {"Named"});
     const Standings result(compiler_, live, [&](const std::string& topic) -> std::optional<std::string> {
-      if (topic != "rules/engine/registry") return std::nullopt;
+      if (topic != "engine/registry") return std::nullopt;
       return standings;
     });
     for (const CallbackStanding& callback : result.Callbacks()) standings_[callback.name] = callback.standing;
@@ -159,7 +170,7 @@ TEST_F(StandingsTest, FailsOnAStandingThatDoesNotHold) {
   for (const auto& [line, fault] : kCases) {
     const std::vector<std::string> faults = Faults(line + "\n");
     EXPECT_THAT(faults, testing::Contains(HasSubstr(fault))) << line;
-    EXPECT_THAT(faults, testing::Contains(HasSubstr("rules/engine/registry.standings"))) << line;
+    EXPECT_THAT(faults, testing::Contains(HasSubstr("engine/registry.standings"))) << line;
   }
 }
 

@@ -182,7 +182,8 @@ DicoPerso DicoPerso::Charge(ParlixAbs& module, const std::string& chemin) {
   return DicoPerso(module, absent ? "" : LisFichier(chemin), chemin);
 }
 
-void DicoPerso::Modifie(ParlixAbs& module, const std::string& chemin, const std::function<void(DicoPerso&)>& edition) {
+std::vector<std::string> DicoPerso::Modifie(ParlixAbs& module, const std::string& chemin,
+                                            const std::function<void(DicoPerso&)>& edition) {
   namespace fs = std::filesystem;
   // Through a symbolic link, it is the target that is locked and replaced, even one that does not exist yet.
   const fs::path cible = CibleDesLiens(chemin);
@@ -195,12 +196,11 @@ void DicoPerso::Modifie(ParlixAbs& module, const std::string& chemin, const std:
   RetireCopiesAbandonnees(cible);
   DicoPerso dico = Charge(module, chemin);
   edition(dico);
-  if (const std::vector<std::string> fautes = dico.DonneFautes(); !fautes.empty())
-    throw exceptions::TableNonValide(fautes.front());
   EcrisFichier(cible, dico.Texte());
+  return dico.DonneFautes();
 }
 
-DicoPerso::DicoPerso(ParlixAbs& module, std::string_view texte, const std::string& nom) : module_(module) {
+DicoPerso::DicoPerso(ParlixAbs& module, std::string_view texte, const std::string& nom) : module_(module), nom_(nom) {
   module_.RemplisStructuresDicosPerso(StructuresDicosPerso::Partage());
   while (!texte.empty()) {
     Ligne& ligne = lignes_.emplace_back(Ligne{std::string(texte.substr(0, texte.find('\n'))), nullptr, {}});
@@ -208,7 +208,7 @@ DicoPerso::DicoPerso(ParlixAbs& module, std::string_view texte, const std::strin
     try {
       ligne.entree = LisLigne(ligne.texte, lignes_.size() == 1);
     } catch (const exceptions::TableNonValide& erreur) {
-      ligne.faute = DecritFaute(nom, lignes_.size(), erreur.what());
+      ligne.faute = erreur.what();
     }
   }
 }
@@ -271,8 +271,8 @@ ChaineN DicoPerso::Decris(const InfoFormeCanoniqueDicoPerso& entree) {
 
 std::vector<std::string> DicoPerso::DonneFautes() const {
   std::vector<std::string> fautes;
-  for (const Ligne& ligne : lignes_) {
-    if (!ligne.faute.empty()) fautes.push_back(ligne.faute);
+  for (std::size_t i = 0; i < lignes_.size(); ++i) {
+    if (!lignes_[i].faute.empty()) fautes.push_back(DecritFaute(nom_, i + 1, lignes_[i].faute.c_str()));
   }
   return fautes;
 }

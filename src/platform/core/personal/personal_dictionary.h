@@ -22,14 +22,17 @@ class DicoPerso {
   // A missing file is an empty dictionary. A line that makes no entry is skipped, and `DonneFautes` tells why.
   static DicoPerso Charge(ParlixAbs& module, const std::string& chemin);
   // Reads the file, lets `edition` change the entries and replaces the file in one step, all under a lock: neither a
-  // crash nor another writer loses an entry. When anything throws, the file is left as it was; so it is when a line
-  // that makes no entry is left, which throws TableNonValide with its path and line.
-  static void Modifie(ParlixAbs& module, const std::string& chemin, const std::function<void(DicoPerso&)>& edition);
+  // crash nor another writer loses an entry. When anything throws, the file is left as it was. A line that makes no
+  // entry keeps its bytes, so that a damaged one costs nothing but itself: gives what DonneFautes says of those left,
+  // numbered as in the file written.
+  static std::vector<std::string> Modifie(ParlixAbs& module, const std::string& chemin,
+                                          const std::function<void(DicoPerso&)>& edition);
 
   // From the text of a file, which `nom` names in errors.
   DicoPerso(ParlixAbs& module, std::string_view texte, const std::string& nom);
 
-  // For each line that makes no entry, "path:line: why"; such lines are kept as they are.
+  // For each line that makes no entry, "path:line: why", numbered as Texte() would put it; such lines are kept as they
+  // are.
   std::vector<std::string> DonneFautes() const;
 
   // From the fields of a line; throws when they make no legal entry.
@@ -75,6 +78,7 @@ class DicoPerso {
   Entree LisLigne(std::string_view texte, bool premiere) const;
 
   ParlixAbs& module_;
+  std::string nom_;
   std::vector<Ligne> lignes_;
 };
 

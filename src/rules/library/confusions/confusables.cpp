@@ -59,10 +59,10 @@ bool DansChampLexDeWear(const NoeudEN* n) { return Vetement(n) || Est(n, kPortes
 
 bool DansContexteDeWear(const NoeudEN* n) {
   if (!n) return false;
+  // A subject that is not a person ("the bag where...") leaves the test to the words just before.
   const NoeudEN* sujet = n->TrouveSujet();
-  const bool humain = sujet
-                          ? Est(sujet, Propriete::Humain)
-                          : To(Precedent(n)) || AGauche(n, Propriete::Humain, 2) || PronomPersonnelSujet(Precedent(n));
+  const bool humain = (sujet && Est(sujet, Propriete::Humain)) || To(Precedent(n)) ||
+                      AGauche(n, Propriete::Humain, 2) || PronomPersonnelSujet(Precedent(n));
   return humain && ADroite(n, Vetement, 6);
 }
 

@@ -123,8 +123,9 @@ bool EstMarqueurTempsPasse(const NoeudEN* x, int indiceVerbe) {
   const NoeudEN* suivant = Suivant(x);
   if (Est(x, u"last")) {
     return suivant &&
+           // "last summer" as well as "last week" and "last Monday".
            (Est(suivant, Propriete::LongueurTemporelle) || Est(suivant, Propriete::JourModerne) ||
-            Est(suivant, u"time")) &&
+            Est(suivant, Propriete::Saison) || Est(suivant, u"time")) &&
            !suivant->EstNomPluriel() && !suivant->EstCardinal() && !AGauche(x, Prep, 3);
   }
   if (Est(x, {u"before", u"after"}) && suivant && !Est(suivant, Categorie::ConjCoord)) {
@@ -176,9 +177,22 @@ bool VerbeHaveDansPhraseDemandantPastTense(const NoeudEN* h) {
     return would && !Est(Suivant(would), u"have");
   }
   const int indice = h->DonneIndice();
-  const auto presentPerfect = [indice](const NoeudEN* x) { return EstMarqueurPresentPerfect(x, indice); };
+  // A time phrase is read whole, its head and its own dependents: the parser hangs "last" of "last summer" on
+  // "summer", and "two" and "days" of "two days ago" under "ago". The subject and the objects are no time phrase,
+  // nor is a possessive: "I have read yesterday's paper".
+  const auto phrase = [](auto marqueur) {
+    return [marqueur](const NoeudEN* x) {
+      if (marqueur(x)) return true;
+      if (Est(x, {Relation::nsubj, Relation::nsubjpass, Relation::dobj, Relation::iobj})) return false;
+      for (const NoeudEN* d : x->DonneFilles()) {
+        if (!Est(d, Relation::poss) && marqueur(d)) return true;
+      }
+      return false;
+    };
+  };
+  const auto presentPerfect = phrase([indice](const NoeudEN* x) { return EstMarqueurPresentPerfect(x, indice); });
   if (Soeur(h, presentPerfect) || Descendant(h, presentPerfect)) return false;
-  const auto passe = [indice](const NoeudEN* x) { return EstMarqueurTempsPasse(x, indice); };
+  const auto passe = phrase([indice](const NoeudEN* x) { return EstMarqueurTempsPasse(x, indice); });
   return Soeur(h, passe) || Descendant(h, passe);
 }
 

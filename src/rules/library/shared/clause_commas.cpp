@@ -17,7 +17,30 @@ namespace parlix {
 
 static bool InfinitifApresTo(const NoeudEN* n) { return Est(n, Flexion::Base) && ApresAdvEventuel(n, To); }
 
-static bool VerbeLexical(const NoeudEN* n) { return Verbe(n) && !Modal(n) && !AuxOuAuxPass(n); }
+// "My mother sells books": the tagger may read a third-person verb as a plural noun. Between a subject that takes
+// it (a singular noun, a name or a third-person pronoun) and the start of an object, the verb reading is the one that
+// makes a clause, and both are the word's own.
+static bool VerbeLuCommeNomPluriel(const NoeudEN* n) {
+  if (!Est(n, Tag::NNS) || !n->PeutEtreCategEtFlexion(Categorie::Verb, Flexion::TroisiemeSing)) return false;
+  const NoeudEN* sujet = Precedent(n);
+  const NoeudEN* objet = Suivant(n);
+  const bool sujetSingulier = Est(sujet, {Tag::NN, Tag::NNP}) || Est(sujet, {u"he", u"she", u"it"});
+  return sujetSingulier && (Est(objet, {Tag::DT, Tag::PRPS, Tag::NN, Tag::NNS, Tag::NNP, Tag::CD, Tag::JJ}) ||
+                            Est(objet, {u"me", u"him", u"her", u"us", u"them"}));
+}
+
+static bool VerbeLexical(const NoeudEN* n) {
+  return (Verbe(n) && !Modal(n) && !AuxOuAuxPass(n)) || VerbeLuCommeNomPluriel(n);
+}
+
+// "I was tired and …": an adjective that can be a participle passes for a verb; when it is the predicate of a
+// copula on its left, the copula is the clause's verb.
+static const NoeudEN* CopuleDuPredicat(const NoeudEN* predicat) {
+  for (const NoeudEN* fille : predicat->DonneFilles()) {
+    if (fille->EstAvant(predicat) && Est(fille, Relation::cop)) return fille;
+  }
+  return predicat;
+}
 
 static bool AuxiliaireDuProgressif(const NoeudEN* n) {
   return AuxBe(n) || EstForme(n, Mot::Be, Flexion::ParticipePasse);
@@ -45,6 +68,7 @@ static bool PhraseSimpleAutourDe(const NoeudEN* conjonction) {
 // The verb of the only clause before the conjunction, or null.
 static const NoeudEN* VerbeDeLaPremiereProposition(const NoeudEN* conjonction) {
   const NoeudEN* verbe = AGauche(conjonction, Tous(VerbeLexical, Non(InfinitifApresTo)));
+  if (verbe && !Est(verbe, Categorie::Verb)) verbe = CopuleDuPredicat(verbe);
   if (!verbe || PronomRelatif(Precedent(verbe))) return nullptr;
   if (Est(verbe, Flexion::ParticipePresent) && !AGauche(verbe, AuxiliaireDuProgressif)) return nullptr;
   const auto autreProposition = [](const NoeudEN* mot) {
@@ -81,9 +105,11 @@ static const NoeudEN* VerbeDeLaSecondeProposition(const NoeudEN* conjonction) {
   });
   if (!verbe || EstParticipeSansProposition(verbe, conjonction) || EstVerbeDeRelative(verbe, conjonction))
     return nullptr;
-  const auto autreVerbe = [](const NoeudEN* mot) {
+  // A participle that the copula governs is its predicate, not another clause: "…and the window was broken".
+  const auto autreVerbe = [verbe](const NoeudEN* mot) {
     return VerbeSelonCateg(mot) && !(Est(mot, Flexion::Base) && To(Precedent(mot))) &&
-           !Est(mot, Flexion::ParticipePresent) && !Est(mot, Relation::cop);
+           !Est(mot, Flexion::ParticipePresent) && !Est(mot, Relation::cop) &&
+           !(Mere(verbe) == mot && Est(verbe, Relation::cop));
   };
   if (AGauche(verbe, &NoeudEN::EstGuillemet) || ADroite(verbe, autreVerbe)) return nullptr;
   const bool aUnSujet = Entre(conjonction, verbe, Non(AdvOuVerbe));
