@@ -14,12 +14,12 @@
 namespace parlix::host {
 namespace {
 
-// What one paragraph may hold; a longer one is passed through unchecked, as no writer's paragraph is so long.
+// What one paragraph may hold: a longer one is read in parts, and a line longer than that passes unchecked.
 constexpr std::size_t kMostParagraphBytes = 1 << 16;
 // A document is read whole up to this size; past it, it is cut before a line that no open block can take in.
 constexpr std::size_t kSectionBytes = 1 << 20;
 // Past this size without such a place, the document is passed through unchecked up to the next one.
-constexpr std::size_t kMostSectionBytes = 1 << 23;
+constexpr std::size_t kMostSectionBytes = 1 << 22;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr unsigned kParserFlags = MD_FLAG_TABLES | MD_FLAG_STRIKETHROUGH | MD_FLAG_TASKLISTS |
                                   MD_FLAG_PERMISSIVEURLAUTOLINKS | MD_FLAG_PERMISSIVEWWWAUTOLINKS |
@@ -673,6 +673,25 @@ class ProseFixer {
   std::vector<ChaineN> pending_;
 };
 
+// A paragraph longer than one text may be is read in parts, cut at its line breaks.
+std::vector<Runs> InParts(const std::vector<Runs>& blocks) {
+  std::vector<Runs> parts;
+  for (const Runs& runs : blocks) {
+    parts.emplace_back();
+    std::size_t start = runs.front().start;
+    for (const Run& run : runs) {
+      if (run.kind == Run::Kind::kBreak && !parts.back().empty() &&
+          parts.back().back().end - start > kMostParagraphBytes / 2) {
+        parts.emplace_back();
+        continue;
+      }
+      if (parts.back().empty()) start = run.start;
+      parts.back().push_back(run);
+    }
+  }
+  return parts;
+}
+
 bool IsFrontMatterFence(std::string_view bytes) {
   const std::string_view trimmed = WithoutTrailingBlanks(bytes);
   return trimmed == "---" || trimmed == "...";
@@ -781,6 +800,7 @@ void MarkdownBlocks::Add(Line piece, bool continues) {
     }
     lastBlank_ = IsBlank(piece.bytes);
     bytes_ += piece.bytes.size() + piece.after.size();
+    piece.text = {};  // each paragraph makes its own
     lines_.push_back(std::move(piece));
     if (cuts && bytes_ >= std::max(nextTry_, kSectionBytes) && TrySection(false)) {
       joining_ = continues;
@@ -788,8 +808,9 @@ void MarkdownBlocks::Add(Line piece, bool continues) {
     }
   }
   joining_ = continues;
-  if (bytes_ >= kMostSectionBytes) {
-    // Too long to hold: what was read goes out as it is, and so does the rest up to a place to cut.
+  // Too long to hold: a long paragraph or list is read as far as it goes; a fence or HTML that may be open goes out as
+  // it is, and so does the rest up to a place to cut.
+  if (bytes_ >= kMostSectionBytes && (lines_.size() < 2 || !TrySection(false))) {
     for (Line& line : lines_) Pass(std::move(line));
     lines_.clear();
     bytes_ = 0;
@@ -869,7 +890,7 @@ bool MarkdownBlocks::TrySection(bool atEnd) {
       Pass(std::move(lines_[next]));
     }
   };
-  for (const Runs& runs : parse.blocks) {
+  for (const Runs& runs : InParts(parse.blocks)) {
     std::size_t first = runs.front().start, last = first;
     for (const Run& run : runs) {
       if (run.kind != Run::Kind::kBreak) last = std::max(last, run.end > run.start ? run.end - 1 : run.start);
