@@ -510,7 +510,7 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
     try {
       if (!failure.empty()) throw std::runtime_error(failure);
       RefuseOutputIntoInput(path);
-      const TermesDeCode terms = CodeTermsOf(path);
+      const TermesDeCode terms = CodeTermsOf(path, arguments.Has("--markdown"));
       LineReader reader(path, arguments.Has("--markdown"));
       Printer printer(path, output, colour);
       Pipeline(analysers, reader, printer, views, jobs, output == Output::kFix, terms).Run();

@@ -170,6 +170,7 @@ class Parse {
         break;
       case MD_SPAN_A:
         links_.push_back(runs_.size());
+        bracketPending_ = images_ == 0;
         break;
       case MD_SPAN_EM:
       case MD_SPAN_STRONG:
@@ -200,9 +201,11 @@ class Parse {
         --images_;
         break;
       case MD_SPAN_A:
+        bracketPending_ = false;
         if (!links_.empty()) {
           MarkNamesAsCode(links_.back());
           links_.pop_back();
+          if (images_ == 0) KeepBracket(false);
         }
         break;
       case MD_SPAN_EM:
@@ -233,6 +236,7 @@ class Parse {
     const bool inSource = text >= bytes_.data() && text + size <= bytes_.data() + bytes_.size();
     const std::size_t start = inSource ? static_cast<std::size_t>(text - bytes_.data()) : 0;
     const bool isCode = images_ > 0 || htmlCode_ > 0 || citedFrom_ >= 0;
+    if (std::exchange(bracketPending_, false) && inSource) KeepBracket(true, start);
     switch (type) {
       case MD_TEXT_SOFTBR:
       case MD_TEXT_BR:
@@ -276,6 +280,23 @@ class Parse {
     if (lower.empty() || std::ranges::find(kPhrasingTags, lower) != std::end(kPhrasingTags)) return;
     if (tag.ends_with("/>") || std::ranges::find(kEmptyTags, lower) != std::end(kEmptyTags)) return;
     htmlCode_ = std::max(htmlCode_ + (closes ? -1 : 1), 0);
+  }
+
+  // The brackets of a link's text stay, as in plain text, so that the analysis knows the text for a name ("[A -
+  // Keywords]", "[Italiano]"); what they lead to goes. The text may open or close with code, ticks and all.
+  void KeepBracket(bool opening, std::size_t textStart = 0) {
+    if (opening) {
+      std::size_t at = textStart;
+      while (at > 0 && (bytes_[at - 1] == '`' || bytes_[at - 1] == ' ')) --at;
+      if (at == 0 || bytes_[at - 1] != '[') return;
+      if (codeSpan_ == runs_.size()) ++codeSpan_;  // the code span that opens the text starts after the bracket
+      runs_.push_back({Run::Kind::kText, at - 1, at, false});
+      return;
+    }
+    if (runs_.empty() || runs_.back().kind != Run::Kind::kText) return;
+    std::size_t at = runs_.back().end;
+    while (at < bytes_.size() && (bytes_[at] == '`' || bytes_[at] == ' ')) ++at;
+    if (at < bytes_.size() && bytes_[at] == ']') runs_.push_back({Run::Kind::kText, at, at + 1, false});
   }
 
   // `code` stays as it is, ticks and all, for the analysis leaves quoted code out as it does in plain text.
@@ -342,6 +363,7 @@ class Parse {
   std::string code_;  // of the open code span or block
   std::size_t codeSpan_ = kNone;
   std::vector<std::size_t> links_;       // the first run of each open link
+  bool bracketPending_ = false;          // a link opened, and its text has not started
   std::vector<std::size_t> emphasised_;  // and of each open emphasis
   bool inCodeSpan_ = false;
   int images_ = 0, htmlCode_ = 0;

@@ -69,5 +69,29 @@ TEST(CodeTerms, TheGrammarAroundATermIsStillChecked) {
   EXPECT_EQ(Fixed(text), "He has a struct here.\n\nUse `struct`.\n");
 }
 
+// In a document that writes code, an unknown word in lower case is more often a term of the field than a slip: only
+// the slips of a hand are mended there ("fucntion"). The same prose without code is still respelt.
+TEST(CodeTerms, FieldTermsStayInADocumentWithCode) {
+  const std::string prose =
+      "Send stdout through grep and then sed.\n\nThe twips unit is small.\n\n"
+      "We log to stderr when the fucntion fails.\n\nDestructured fields keep their names.\n";
+  const std::string code = "\nRun `tool --help` for more.\n";
+  EXPECT_EQ(Fixed(prose + code),
+            "Send stdout through grep and then sed.\n\nThe twips unit is small.\n\n"
+            "We log to stderr when the function fails.\n\nDestructured fields keep their names.\n" +
+                code);
+  const std::string respelt = Fixed(prose);
+  for (const char* word : {"stdout", "twips", "stderr", "Destructured"}) {
+    EXPECT_THAT(respelt, Not(HasSubstr(word))) << word;
+  }
+}
+
+// Code beside the word in the same sentence says as much, in plain text too.
+TEST(CodeTerms, FieldTermsStayBesideCode) {
+  for (const char* line : {"We log to stderr when `main` fails.\n", "Destructured fields reach parse_args() intact.\n"})
+    EXPECT_EQ(ExecuteParlix("check --fix -", line).sortie, line);
+  EXPECT_EQ(ExecuteParlix("check --fix -", "Call the fucntion with `x`.\n").sortie, "Call the function with `x`.\n");
+}
+
 }  // namespace
 }  // namespace parlix

@@ -416,6 +416,10 @@ class MotExamine {
           forme->DonneFrequence() >= kFrequenceDUnMotCommun && !forme->APropriete(Propriete::Prenom) &&
           !forme->APropriete(Propriete::NomDeFamille)))
       return false;
+    // Among a field's terms, only the slips of a hand are mended, and a letter lost from a common word ("wich").
+    const bool motOutil = forme->DonneFrequence() >= kFrequenceDUnMotOutil && mot.size() > kLongueurDUnMotCourt &&
+                          EstLettreEnPlusOuEnMoins(mot, graphie);
+    if (technique_ && !EstInversionOuLettreDoublee(mot, graphie) && !motOutil) return false;
     return !repete_ || (forme->DonneDistance() <= kEcartDUneFaute && forme->DonneFrequence() >= kFrequenceDUnMotCommun);
   }
 
@@ -469,6 +473,8 @@ class MotExamine {
     int graphies = 0;
     const bool voulu = statut_.estInconnu && !suggestions.empty() && EstRepeteAlentour(noeud_);
     repete_ = statut_.estInconnu && !suggestions.empty() && EstRepeteDansLeTexte(noeud_);
+    technique_ = statut_.estInconnu && !suggestions.empty() && EstParmiDuVocabulaireTechnique(noeud_);
+    if (statut_.estInconnu && EstDansUnNomEtrangerEntreCrochets(noeud_)) return;
     const bool derive = statut_.estInconnu && !suggestions.empty() && EstDeriveSavant(noeud_);
     const bool construit = statut_.estInconnu && !suggestions.empty() && Est(noeud_, ClasseCasse::Minuscules) &&
                            EstDeriveDeMotsConnus(noeud_->DonneMot(), false);
@@ -507,6 +513,7 @@ class MotExamine {
   StatutMotOrtho statut_;
   std::vector<Attente> attentes_;
   mutable bool repete_ = false;
+  mutable bool technique_ = false;
 };
 
 }  // namespace
