@@ -79,6 +79,7 @@ TEST(Acceptance, SubjectAndVerb) {
                 {"Elixir and Go have small runtimes."},
                 {"Profiling helps us find the slow loop."},
                 {"Profiling lets us find the slow loop."},
+                {"Batching lets the server rest."},
                 {"Two chapters are done; the rest are drafts."},
                 {"The remainder were sold at cost."},
                 {"The dog and the cat is here.", "The dog and the cat are here."}});
