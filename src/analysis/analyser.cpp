@@ -172,12 +172,15 @@ double AnalyseurEN::DonneLogProbTexte(Vue texte, bool normaliseCasse, unsigned o
                                    majusculeInitiale);
 }
 
-double AnalyseurEN::DonneLogProbLecture(const Hypothese& lecture) {
+std::optional<double> AnalyseurEN::DonneLogProbLecture(const Hypothese& lecture, double plancher) {
   const auto parent = modeles_->lecturesNotees.find(lecture.DonneParent());
-  TexteNote& note = modeles_->lecturesNotees[&lecture] =
+  TexteNote note =
       NoteTexte(*DonneModeleMots(), modeles_->ngrams, lecture.DonneTexte(), lecture.EstEnMajuscules(), kOrdreModeleMots,
-                true, parent != modeles_->lecturesNotees.end() ? &parent->second : nullptr);
-  return note.DonneSomme();
+                true, parent != modeles_->lecturesNotees.end() ? &parent->second : nullptr, plancher);
+  if (!note.complete) return std::nullopt;
+  const double somme = note.DonneSomme();
+  modeles_->lecturesNotees[&lecture] = std::move(note);
+  return somme;
 }
 
 void AnalyseurEN::IndexeJetons() {

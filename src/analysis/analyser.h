@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -68,8 +70,10 @@ class AnalyseurEN final : public AnalyseurAbs {
   const ModeleDeLangueJ1* DonneModeleTags();
   double DonneLogProbTexte(Vue texte, bool normaliseCasse, unsigned ordre, bool majusculeInitiale);
   // Of the reading's text, as DonneLogProbTexte gives it with the settings of the search; only where the reading
-  // differs from its parent, when the parent was scored so, is the model asked.
-  double DonneLogProbLecture(const Hypothese& lecture);
+  // differs from its parent, when the parent was scored so, is the model asked. Nothing once it is sure that the
+  // text scores less than `plancher`.
+  std::optional<double> DonneLogProbLecture(const Hypothese& lecture,
+                                            double plancher = std::numeric_limits<double>::lowest());
 
   // Null unless the word is one of the seven prepositions and the statistical generators exist.
   GenEvalPrepSuperflue* DonneGenEvalPrepSuperflue(Vue preposition) const;
@@ -91,6 +95,7 @@ class AnalyseurEN final : public AnalyseurAbs {
   // search.cpp
   void ChercheHypotheses();
   void Score(Hypothese& lecture);
+  void ScoreDerivee(Hypothese& derivee, double scoreParent);
   void ParcoursFenetre(const FenetreRecherche& fenetre);
   void DeveloppeFrontiere(const FenetreRecherche& fenetre, ListeHypotheses& nouvelles);
   void AppliqueCandidatsNoeuds(const Hypothese& lecture, ListeHypotheses& nouvelles, const ListeNoeuds& noeuds);

@@ -18,8 +18,9 @@ namespace {
 
 using enum GenreGenerateur;
 
-constexpr double kLargeurFaisceau = 0.07;  // a reading this close to the best is kept too
-constexpr double kMargeExploration = 10;   // one further behind is not worth expanding
+constexpr double kLargeurFaisceau = 0.07;   // a reading this close to the best is kept too
+constexpr double kMargeExploration = 10;    // one further behind is not worth expanding
+constexpr double kToleranceArrondi = 1e-6;  // of a score added up in another order
 constexpr std::size_t kTailleFrontiere = 10;
 constexpr double kCoutMotInconnu = 2;  // given back by the correction that replaces the word
 constexpr int kNbNoeudsMinFenetre = 4;
@@ -126,7 +127,19 @@ void AnalyseurEN::ChercheHypotheses() {
   }
 }
 
-void AnalyseurEN::Score(Hypothese& lecture) { lecture.MetsScoreModeleLangue(DonneLogProbLecture(lecture)); }
+void AnalyseurEN::Score(Hypothese& lecture) { lecture.MetsScoreModeleLangue(*DonneLogProbLecture(lecture)); }
+
+// A reading that scores kMargeExploration less than the one that it was derived from can neither be kept nor expanded,
+// nor make its candidate be tried again: once the model shows that it will, the reading is left with the lowest score
+// and the rest of its words are not asked about. Most readings that the statistical generators propose are such.
+void AnalyseurEN::ScoreDerivee(Hypothese& derivee, double scoreParent) {
+  const double plancher = scoreParent - kMargeExploration - derivee.DonneScoreHorsModele() - kToleranceArrondi;
+  if (const std::optional<double> logProb = DonneLogProbLecture(derivee, plancher)) {
+    derivee.MetsScoreModeleLangue(*logProb);
+  } else {
+    derivee.MetsScore(kScoreMinimal);
+  }
+}
 
 void AnalyseurEN::ParcoursFenetre(const FenetreRecherche& fenetre) {
   for (const Passe passe : {Passe::Mots, Passe::Statistique}) {
@@ -167,7 +180,7 @@ void AnalyseurEN::AppliqueCandidatsNoeuds(const Hypothese& lecture, ListeHypothe
       if (candidat.debut < 0 || candidat.fin < candidat.debut || candidat.fin > lecture.DonneTexte().Longueur())
         continue;
       Hypothese& derivee = *nouvelles.emplace_back(CreeHypotheseDerivee(&lecture, candidat));
-      Score(derivee);
+      ScoreDerivee(derivee, lecture.DonneScore());
       prepare.meilleurScoreDerive = derivee.DonneScore();
       meilleur = std::max(meilleur, derivee.DonneScore());
     }
@@ -184,7 +197,7 @@ void AnalyseurEN::AppliqueGenerateurs(const FenetreRecherche& fenetre, const Hyp
   for (const auto& generateur : generateurs_) {
     if (ParticipeALaPasse(generateur->DonneGenre(), passe_)) generateur->Genere(lecture, nouvelles, fenetre, noeuds);
   }
-  for (std::size_t i = premiere; i < nouvelles.size(); ++i) Score(*nouvelles[i]);
+  for (std::size_t i = premiere; i < nouvelles.size(); ++i) ScoreDerivee(*nouvelles[i], lecture.DonneScore());
 }
 
 // A prepared candidate is tried again only while it leads to a reading near the best.

@@ -36,6 +36,9 @@ namespace parlix::host {
 namespace {
 
 constexpr int kMaxJobs = 256;
+// By default. Each thread reserves a stack and a heap of its own, which count against a limit on the address space
+// (a dozen overrun 700 MB).
+constexpr int kMostUsefulJobs = 8;
 constexpr long kLinesAheadPerJob = 64;  // how far threads may run ahead of a slow line
 constexpr std::size_t kNamesRemembered = 50000;
 constexpr int kFixRounds = 6;
@@ -170,16 +173,47 @@ std::shared_ptr<const Line> Corrected(const CheckedLine& checked) {
   return std::make_shared<const Line>(WithCorrections(*checked.line, checked.findings));
 }
 
-// Each thread takes the next job, does it with its own analyser, and prints whatever has become printable. A job checks
+// The analysers of the threads, kept from one file to the next: a folder of small files costs no more of them than
+// one large file, and a file of one line no more than one.
+class Analysers {
+ public:
+  explicit Analysers(ParlixAbs& module) : module_(module) {}
+
+  std::unique_ptr<AnalyseurAbs> Take() {
+    {
+      const std::lock_guard lock(mutex_);
+      if (!free_.empty()) {
+        std::unique_ptr<AnalyseurAbs> analyser = std::move(free_.back());
+        free_.pop_back();
+        return analyser;
+      }
+    }
+    return std::unique_ptr<AnalyseurAbs>(module_.CreeAnalyseur());
+  }
+
+  void GiveBack(std::unique_ptr<AnalyseurAbs> analyser) {
+    if (!analyser) return;
+    const std::lock_guard lock(mutex_);
+    free_.push_back(std::move(analyser));
+  }
+
+ private:
+  ParlixAbs& module_;
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<AnalyseurAbs>> free_;
+};
+
+// Each thread takes the next job, does it with an analyser of its own, which it takes when it gets its first job, and
+// prints whatever has become printable. A job checks
 // a line as it was read or, with --fix, fixes it again once its neighbours are fixed: a line is fixed among the
 // corrected text of its neighbours, as a second fix would see them. Their corrections can bring about others in turn,
 // so each line goes through kSettleRounds such rounds, each among the results of the round before; a round whose
 // neighbours are what they were in the round before changes nothing and costs nothing.
 class Pipeline {
  public:
-  Pipeline(ParlixAbs& module, LineReader& reader, Printer& printer, Vues views, int jobs, bool fix,
+  Pipeline(Analysers& analysers, LineReader& reader, Printer& printer, Vues views, int jobs, bool fix,
            const TermesDeCode& terms)
-      : module_(module),
+      : analysers_(analysers),
         reader_(reader),
         printer_(printer),
         views_(views),
@@ -215,13 +249,19 @@ class Pipeline {
     LineInContext input;
   };
 
-  void Work() try {
-    const std::unique_ptr<AnalyseurAbs> analyser(module_.CreeAnalyseur());
-    while (std::optional<Job> job = TakeJob(*analyser)) {
+  void Work() {
+    std::unique_ptr<AnalyseurAbs> analyser;
+    Work(analyser);
+    analysers_.GiveBack(std::move(analyser));
+  }
+
+  void Work(std::unique_ptr<AnalyseurAbs>& analyser) try {
+    while (std::optional<Job> job = TakeJob(analyser)) {
+      if (!analyser) analyser = analysers_.Take();
       CheckedLine checked = job->round > 0 ? FixLine(*analyser, std::move(job->input), views_, terms_)
                             : fix_         ? FixLine(*analyser, job->input, views_, terms_)
                                            : CheckLine(*analyser, job->input, views_, terms_);
-      if (!Deliver(*analyser, *job, std::move(checked))) return;
+      if (!Deliver(analyser, *job, std::move(checked))) return;
     }
   } catch (...) {
     const std::lock_guard lock(mutex_);
@@ -232,7 +272,7 @@ class Pipeline {
   bool MayRead() const { return !readerDone_ && read_ + 1 < nextToPrint_ + kLinesAheadPerJob * jobs_; }
   bool Finished() const { return readerDone_ && nextToPrint_ > read_; }
 
-  std::optional<Job> TakeJob(AnalyseurAbs& analyser) {
+  std::optional<Job> TakeJob(std::unique_ptr<AnalyseurAbs>& analyser) {
     std::unique_lock lock(mutex_);
     while (true) {
       changed_.wait(lock, [&] { return error_ || !ready_.empty() || MayRead() || Finished(); });
@@ -258,7 +298,7 @@ class Pipeline {
   }
 
   // False once any thread has failed.
-  bool Deliver(AnalyseurAbs& analyser, const Job& job, CheckedLine checked) {
+  bool Deliver(std::unique_ptr<AnalyseurAbs>& analyser, const Job& job, CheckedLine checked) {
     const std::lock_guard lock(mutex_);
     if (error_) return false;
     Piece& piece = pieces_.at(job.piece);
@@ -329,7 +369,8 @@ class Pipeline {
     return piece != pieces_.end() && std::ssize(piece->second.rounds) > rounds_;
   }
 
-  void Print(AnalyseurAbs& analyser) {
+  // `analyser` is the thread's, taken here if it has none yet.
+  void Print(std::unique_ptr<AnalyseurAbs>& analyser) {
     for (auto next = pieces_.find(nextToPrint_); IsSettled(next); next = pieces_.find(++nextToPrint_)) {
       // A line cut into pieces is fixed where they meet once both are settled, before the first is printed.
       const Line& line = *next->second.texts.back();
@@ -338,7 +379,8 @@ class Pipeline {
         if (following == pieces_.end() && !readerDone_) return;
         if (following != pieces_.end()) {
           if (!IsSettled(following)) return;
-          MendJoin(analyser, next->second, following->second);
+          if (!analyser) analyser = analysers_.Take();
+          MendJoin(*analyser, next->second, following->second);
         }
       }
       printer_.Print(std::move(next->second.rounds.back()));
@@ -398,7 +440,7 @@ class Pipeline {
            AppliqueConstats(SousVue(text, cut, Longueur(text) - cut), secondFindings) + after.text.SousChaine(head));
   }
 
-  ParlixAbs& module_;
+  Analysers& analysers_;
   LineReader& reader_;
   Printer& printer_;
   const Vues views_;
@@ -495,6 +537,12 @@ std::vector<Input> ListInputs(const std::vector<std::string>& paths) {
   return inputs;
 }
 
+// As many threads as the machine runs at once, up to kMostUsefulJobs.
+int DefaultJobs() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return static_cast<int>(std::clamp(cores, 1u, static_cast<unsigned>(kMostUsefulJobs)));
+}
+
 // auto: on a terminal, unless NO_COLOR is set to anything.
 bool UsesColour(const std::string& choice) {
   if (choice == "always") return true;
@@ -511,7 +559,7 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
                         : arguments.Has("--fix") ? Output::kFix
                                                  : Output::kReader;
   const Vues views = ParseViews(arguments.Text("--view", "language,typography"));
-  const int jobs = arguments.Number("--jobs", 1, 1, kMaxJobs);
+  const int jobs = arguments.Number("--jobs", DefaultJobs(), 1, kMaxJobs);
   const bool colour = UsesColour(arguments.Text("--color", "auto"));
   const std::vector<Input> inputs = ListInputs(arguments.Texts("files"));
   if (std::ranges::count(inputs, "-", &Input::path) > 1) throw std::runtime_error("standard input can be read once");
@@ -524,15 +572,16 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
   LoadAnalysisData(module);
 
   // A file or folder that cannot be read is named, and the others are still checked.
+  Analysers analysers(module);
   int status = kExitSuccess;
   for (const auto& [path, failure] : inputs) {
     try {
       if (!failure.empty()) throw std::runtime_error(failure);
       RefuseOutputIntoInput(path);
-      const TermesDeCode terms = CodeTermsOf(path);
+      const TermesDeCode terms = CodeTermsOf(path, arguments.Has("--markdown"));
       LineReader reader(path, arguments.Has("--markdown"));
       Printer printer(path, output, colour);
-      Pipeline(module, reader, printer, views, jobs, output == Output::kFix, terms).Run();
+      Pipeline(analysers, reader, printer, views, jobs, output == Output::kFix, terms).Run();
       status = std::max(status, printer.Status());
     } catch (const std::runtime_error& error) {
       if (inputs.size() == 1) throw;
@@ -554,7 +603,7 @@ const Command kCheck(
      Flag("--fix", "Write the corrected text of one file to standard output"),
      Value("--color", "auto (on a terminal, unless NO_COLOR is set), always or never", "WHEN"),
      Value("--view", "Any of language, typography and style, with commas; the first two by default", "VIEWS"),
-     Value("--jobs", "The number of threads", "N")},
+     Value("--jobs", "The number of threads: by default one a core, up to 8; the output is the same as with one", "N")},
     Run);
 
 }  // namespace

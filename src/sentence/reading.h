@@ -108,7 +108,8 @@ class Hypothese {
   void MetsScore(double score) { score_ = score; }
   double DonneScoreModeleLangue() const { return scoreModeleLangue_; }
   void AjouteAuScoreBase(double poids) { scoreBase_ += poids; }
-  float MetsScoreModeleLangue(double scoreModeleLangue);  // computes the score; returns the penalties
+  float MetsScoreModeleLangue(double scoreModeleLangue);                   // computes the score; returns the penalties
+  double DonneScoreHorsModele() { return DonnePenalites() + scoreBase_; }  // what the score adds to the model's
 
   // The decisions of one statistical generator (Article, Prep, PrepSuperflue or PrepManquante), which fills the list
   // of the root; a derived reading takes its parent's when it is scored.

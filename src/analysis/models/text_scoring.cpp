@@ -193,7 +193,7 @@ double TexteNote::DonneSomme() const {
 }
 
 TexteNote NoteTexte(const ModeleDeLangue& modele, CacheNgrams& cache, Vue texte, bool normaliseCasse, unsigned ordre,
-                    bool majusculeInitiale, const TexteNote* voisin) {
+                    bool majusculeInitiale, const TexteNote* voisin, double plancher) {
   TexteNote note = {DecoupeEtNormalise(texte, normaliseCasse, majusculeInitiale), {}};
   const std::span<const ChaineN> mots = note.mots;
   const std::span<const ChaineN> autres = voisin ? std::span(voisin->mots) : std::span<const ChaineN>();
@@ -207,15 +207,27 @@ TexteNote NoteTexte(const ModeleDeLangue& modele, CacheNgrams& cache, Vue texte,
   // from `depuisLaFin + ordre - 1` on.
   const std::size_t depuisLaFin = mots.size() - finCommune;
   const std::ptrdiff_t decalage = std::ssize(autres) - std::ssize(mots);
-  note.logProbs.reserve(mots.size());
+  const auto estRepris = [&](std::size_t fin) { return fin <= debutCommun || fin >= depuisLaFin + ordre; };
+  note.logProbs.resize(mots.size());
+  double plafond = 0;  // the most that the text can still score
+  std::size_t aDemander = 0;
   for (std::size_t fin = 1; fin <= mots.size(); ++fin) {
-    if (fin <= debutCommun) {
-      note.logProbs.push_back(voisin->logProbs[fin - 1]);
-    } else if (fin >= depuisLaFin + ordre) {
-      note.logProbs.push_back(voisin->logProbs[fin - 1 + decalage]);
+    if (estRepris(fin)) {
+      note.logProbs[fin - 1] = voisin->logProbs[fin <= debutCommun ? fin - 1 : fin - 1 + decalage];
+      plafond += note.logProbs[fin - 1];
     } else {
-      note.logProbs.push_back(DonneLogProbDuMot(modele, cache, mots, fin, ordre));
+      ++aDemander;
     }
+  }
+  plafond += static_cast<double>(aDemander) * kLogProbMaxMot;
+  for (std::size_t fin = 1; fin <= mots.size(); ++fin) {
+    if (estRepris(fin)) continue;
+    if (plafond < plancher) {
+      note.complete = false;
+      return note;
+    }
+    note.logProbs[fin - 1] = DonneLogProbDuMot(modele, cache, mots, fin, ordre);
+    plafond += note.logProbs[fin - 1] - kLogProbMaxMot;
   }
   return note;
 }

@@ -1,6 +1,7 @@
 // Cuts a text into the words of the word model, and scores it.
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "platform/core/language_model.h"
@@ -23,16 +24,24 @@ double DonneLogProbTexte(const ModeleDeLangue& modele, CacheNgrams& cache, Vue t
 struct TexteNote {
   std::vector<ChaineN> mots;
   std::vector<double> logProbs;
+  bool complete = true;
 
   // Added up in the order of the words, as DonneLogProbTexte does.
   double DonneSomme() const;
 };
 
+// No word is likelier than certain: the sum of the words scored so far, and of those that another text gives, is the
+// most that the whole text can score.
+inline constexpr double kLogProbMaxMot = 0;
+
 // Scores the text as DonneLogProbTexte does, and keeps what it read. A word's score depends only on the `ordre` words
 // that end with it, so a word whose n-gram stands in `voisin` at the same place, counted from the start or from the
 // end, takes its score from there: a reading that differs from another around one correction is asked about only
 // there. `voisin` must have been scored by the same model at the same order.
+// With a `plancher`, the model is asked no more once the text can no longer score as much: the note is then
+// incomplete, and its sum no score.
 TexteNote NoteTexte(const ModeleDeLangue& modele, CacheNgrams& cache, Vue texte, bool normaliseCasse, unsigned ordre,
-                    bool majusculeInitiale, const TexteNote* voisin);
+                    bool majusculeInitiale, const TexteNote* voisin,
+                    double plancher = std::numeric_limits<double>::lowest());
 
 }  // namespace parlix

@@ -2,6 +2,8 @@
 // raises no alarm.
 #include "databuild/lexicon/stages.h"
 
+#include <algorithm>
+
 namespace parlix::databuild {
 namespace {
 
@@ -72,6 +74,11 @@ void DeriveForNoun(const Evidence& evidence, Entry& noun, Senses senses) {
   };
   for (const auto& [kind, property] : kKinds) {
     if (senses[0]->IsKindOf({kind})) noun.Give(property);
+  }
+  // A thing one wears is clothing in one of its commoner senses: "suit" is first a lawsuit, "tie" a draw.
+  const std::size_t commonSenses = std::min<std::size_t>(senses.size(), 3);
+  for (std::size_t i = 0; i < commonSenses; ++i) {
+    if (senses[i]->IsKindOf({"clothing", "footwear"})) noun.Give(Propriete::Vetement);
   }
 }
 

@@ -9,7 +9,6 @@
 namespace parlix::databuild {
 namespace {
 
-constexpr std::string_view kLibraryFolder = "rules/library/";
 // Read for the enumerators that `using enum Categorie` brings in; its code calls no callback.
 constexpr std::string_view kEnumerationsFolder = "dictionary/codes";
 constexpr std::string_view kTopicRegistration = "Enregistre";
@@ -270,9 +269,11 @@ class LiveCallers::Parser {
     definition.body = initialised;
     const std::size_t index = owner_.definitions_.size() - 1;
     References(index, at, end);
-    // A fixed message, or a table of them: `{"MsgName", u"…", …}`.
+    // A fixed message, or a table of them: `{"MsgName", u"…", …}`, or a row written by a macro, `ROW("MsgName", …)`.
     for (std::size_t k = at; k + 2 < end; ++k) {
-      if (tokens_[k].Is("{") && tokens_[k + 1].kind == Token::Kind::String && tokens_[k + 2].Is(",")) {
+      const bool row =
+          tokens_[k].Is("{") || (tokens_[k].Is("(") && k > at && tokens_[k - 1].kind == Token::Kind::Identifier);
+      if (row && tokens_[k + 1].kind == Token::Kind::String && tokens_[k + 2].Is(",")) {
         owner_.rows_.try_emplace(tokens_[k + 1].text, index);
       }
     }
@@ -301,7 +302,7 @@ class LiveCallers::Parser {
     for (std::size_t k = start; k < end; ++k) {
       if (tokens_[k].IsWord("ENREGISTRE") && k + 1 < end && tokens_[k + 1].Is("(")) {
         const std::size_t close = Skip(k + 1) - 1;
-        for (std::size_t name = k + 4; name < close; name += 2) owner_.registeredIn_[tokens_[name].text] = file_;
+        for (std::size_t name = k + 4; name < close; name += 2) owner_.registeredIn_.emplace(tokens_[name].text, file_);
         k = close;
         continue;
       }
@@ -310,12 +311,12 @@ class LiveCallers::Parser {
         continue;
       }
       const std::string& name = tokens_[k + 2].text;
-      owner_.registeredIn_[name] = file_;
+      owner_.registeredIn_.emplace(name, file_);
       const std::size_t close = Skip(k + 1) - 1;
       std::size_t value = k + 4;
       if (value < close && tokens_[value].Is("&")) ++value;
       if (value + 1 == close && tokens_[value].kind == Token::Kind::Identifier) {
-        owner_.aliases_[name] = tokens_[value].text;
+        owner_.aliases_.emplace(name, std::pair(tokens_[value].text, file_));
       } else if (value < close && tokens_[value].Is("[")) {
         Definition& lambda = owner_.definitions_.emplace_back();
         lambda.file = file_;
@@ -370,7 +371,7 @@ LiveCallers::LiveCallers(const std::vector<Source>& sources, const std::set<std:
     pending.push_back(index);
   };
   for (std::size_t index = 0; index < definitions_.size(); ++index) {
-    if (!definitions_[index].callback && !definitions_[index].file.starts_with(kLibraryFolder)) reach(index);
+    if (!definitions_[index].callback && !definitions_[index].file.starts_with(kRuleLibraryFolder)) reach(index);
   }
   for (const std::string& callback : named) {
     for (const std::size_t index : DefinitionsOf(callback)) reach(index);
@@ -413,20 +414,27 @@ std::vector<std::size_t> LiveCallers::Resolve(const std::string& file, const Ref
 // The definitions that a registered name stands for: the lambda written in its registration, the constant that holds
 // a fixed message, or the function of that name (or of its alias) that the registering file sees.
 std::vector<std::size_t> LiveCallers::DefinitionsOf(std::string_view callback) const {
-  if (const auto lambda = lambdas_.find(callback); lambda != lambdas_.end()) return {lambda->second};
-  std::string name(callback);
-  if (const auto alias = aliases_.find(callback); alias != aliases_.end()) name = alias->second;
-  const auto registered = registeredIn_.find(callback);
   std::vector<std::size_t> found;
-  for (auto [entry, end] = byName_.equal_range(name); entry != end; ++entry) {
-    const Definition& definition = definitions_[entry->second];
-    if (definition.member) continue;
-    if (definition.local && (registered == registeredIn_.end() || registered->second != definition.file)) continue;
-    found.push_back(entry->second);
+  if (const auto lambda = lambdas_.find(callback); lambda != lambdas_.end()) found.push_back(lambda->second);
+  // What a registering file sees under a name: its own definitions, and those of no unnamed namespace.
+  const auto gather = [&](std::string_view name, const auto& seenFrom) {
+    for (auto [entry, end] = byName_.equal_range(name); entry != end; ++entry) {
+      const Definition& definition = definitions_[entry->second];
+      if (!definition.member && (!definition.local || seenFrom(definition.file))) found.push_back(entry->second);
+    }
+  };
+  for (auto [alias, end] = aliases_.equal_range(callback); alias != end; ++alias) {
+    gather(alias->second.first, [&](const std::string& file) { return file == alias->second.second; });
   }
+  const auto [first, last] = registeredIn_.equal_range(callback);
+  gather(callback, [&](const std::string& file) {
+    return std::any_of(first, last, [&](const auto& entry) { return entry.second == file; });
+  });
   if (found.empty()) {
     if (const auto row = rows_.find(callback); row != rows_.end()) found.push_back(row->second);
   }
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
   return found;
 }
 

@@ -15,6 +15,9 @@
 
 namespace parlix::databuild {
 
+// Below the source folder: the topics of the rule library, where code is live only when something live calls it.
+inline constexpr std::string_view kRuleLibraryFolder = "rules/library/";
+
 class LiveCallers {
  public:
   struct Source {
@@ -59,10 +62,12 @@ class LiveCallers {
 
   std::vector<Definition> definitions_;
   std::multimap<std::string, std::size_t, std::less<>> byName_;
-  std::map<std::string, std::string, std::less<>> aliases_;       // callback -> the function registered under its name
-  std::map<std::string, std::size_t, std::less<>> lambdas_;       // callback -> the lambda registered under its name
-  std::map<std::string, std::size_t, std::less<>> rows_;          // fixed message -> the constant or table holding it
-  std::map<std::string, std::string, std::less<>> registeredIn_;  // callback -> the file that registers it
+  // callback -> the function registered under its name, and the file that registers it; a condition and an action
+  // may share a name.
+  std::multimap<std::string, std::pair<std::string, std::string>, std::less<>> aliases_;
+  std::map<std::string, std::size_t, std::less<>> lambdas_;  // callback -> the lambda registered under its name
+  std::map<std::string, std::size_t, std::less<>> rows_;     // fixed message -> the constant or table holding it
+  std::multimap<std::string, std::string, std::less<>> registeredIn_;  // callback -> the files that register it
   std::map<std::string, std::string, std::less<>> topics_;
   std::set<std::string, std::less<>> namespaces_;
   std::map<std::string, std::set<std::string, std::less<>>, std::less<>> enumerators_;

@@ -17,7 +17,8 @@ namespace {
 constexpr double kLogProbTagInconnu = -15;
 
 struct ModeleOuvert {
-  ModeleOuvert(const std::string& chemin, TableNgrammes::Genre genre) : fichier(chemin), table(fichier.Flux(), genre) {}
+  ModeleOuvert(const std::string& chemin, TableNgrammes::Genre genre)
+      : fichier(chemin), table(fichier.Flux(), genre, &fichier) {}
 
   FichierMMap fichier;
   TableNgrammes table;
@@ -39,7 +40,9 @@ ModeleDeLangueJ1::ModeleDeLangueJ1(const std::string& chemin, TableNgrammes::Gen
 
 double ModeleDeLangueJ1::DonneLogProb(std::span<const ChaineN> mots) const {
   if (mots.empty()) return 0;
-  if (table_->DonneGenre() == TableNgrammes::Genre::Mots) return DonneLogProbMot(*table_, mots);
+  // The mixture of two models whose back-off weights are rounded could give a word a hair more than certainty, and
+  // the search takes certainty as the most that a word can add to a text.
+  if (table_->DonneGenre() == TableNgrammes::Genre::Mots) return std::min(DonneLogProbMot(*table_, mots), 0.0);
   std::array<Jeton, TableNgrammes::kOrdreMax> jetons;
   mots = mots.last(std::min(mots.size(), jetons.size()));
   std::ranges::transform(mots, jetons.begin(), Hache);

@@ -16,7 +16,7 @@ class ModeleDeLangue {
  public:
   virtual ~ModeleDeLangue() = default;
 
-  // The log-probability of the last word after the others. Always finite.
+  // The log-probability of the last word after the others. Always finite, and never above 0.
   virtual double DonneLogProb(std::span<const ChaineN> mots) const = 0;
 };
 

@@ -15,6 +15,7 @@ constexpr std::string_view kSignature = "NGRAMS 2";
 constexpr double kRemplissage = 0.7;
 constexpr std::size_t kSondagesMax = 1024;
 constexpr float kEchelle = 1024;
+constexpr std::size_t kOctetsParTranche = std::size_t{1} << 20;  // a whole number of slots
 
 struct Case {
   std::uint32_t controle;  // 0 in an empty slot
@@ -59,7 +60,7 @@ void TableNgrammes::Ecris(FluxSortie& flux, Genre genre, int ordre, std::span<co
   flux.EcrisOctets({reinterpret_cast<const char*>(cases.data()), cases.size() * sizeof(Case)});
 }
 
-TableNgrammes::TableNgrammes(FluxEntree flux, Genre attendu) : genre_(attendu) {
+TableNgrammes::TableNgrammes(FluxEntree flux, Genre attendu, const FichierMMap* fichier) : genre_(attendu) {
   static std::atomic<std::uint64_t> tables = 0;
   numero_ = ++tables;
   flux.LisSignature(kSignature);
@@ -74,11 +75,16 @@ TableNgrammes::TableNgrammes(FluxEntree flux, Genre attendu) : genre_(attendu) {
   cases_ = octets.data();
   flux.Exige(flux.EstALaFin(), "it goes on after its end");
   // A block of zeros would read as n-grams never seen, and every sequence in it as unusual.
+  // A search then reads a few slots of the whole table: the check need not keep it all in memory.
   std::size_t remplies = 0;
-  for (std::size_t debut = 0; debut < octets.size(); debut += sizeof(Case)) {
-    std::uint32_t controle;
-    std::memcpy(&controle, octets.data() + debut, sizeof controle);
-    remplies += controle != 0;
+  for (std::size_t tranche = 0; tranche < octets.size(); tranche += kOctetsParTranche) {
+    const std::string_view lus = octets.substr(tranche, kOctetsParTranche);
+    for (std::size_t debut = 0; debut + sizeof(Case) <= lus.size(); debut += sizeof(Case)) {
+      std::uint32_t controle;
+      std::memcpy(&controle, lus.data() + debut, sizeof controle);
+      remplies += controle != 0;
+    }
+    if (fichier) fichier->Relache(lus);
   }
   flux.Exige(remplies == nbEntrees, "it holds fewer or more n-grams than it says");
 }

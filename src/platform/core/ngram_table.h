@@ -10,6 +10,7 @@
 
 #include "platform/core/language_model.h"
 #include "platform/tools/stream.h"
+#include "platform/tools/system.h"
 
 namespace parlix {
 
@@ -44,8 +45,9 @@ class TableNgrammes {
   static std::uint64_t DonneCle(Composante composante, std::span<const Jeton> jetons);
   static void Ecris(FluxSortie& flux, Genre genre, int ordre, std::span<const Entree> entrees);
 
-  // Throws, naming the model, when it is damaged or of the other kind. The stream's bytes must outlive the table.
-  TableNgrammes(FluxEntree flux, Genre attendu);
+  // Throws, naming the model, when it is damaged or of the other kind. The stream's bytes must outlive the table; when
+  // they are those of `fichier`, the pages that the check reads are given back as it goes.
+  TableNgrammes(FluxEntree flux, Genre attendu, const FichierMMap* fichier = nullptr);
 
   Genre DonneGenre() const { return genre_; }
   int DonneOrdre() const { return ordre_; }

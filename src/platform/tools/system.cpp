@@ -79,6 +79,18 @@ FichierMMap::FichierMMap(UniChemin chemin) : chemin_(std::move(chemin)) {
   octets_ = std::string_view(static_cast<const char*>(adresse), etat.st_size);
 }
 
+void FichierMMap::Relache(std::string_view partie) const {
+  const auto debutFichier = reinterpret_cast<std::uintptr_t>(octets_.data());
+  const auto debut = reinterpret_cast<std::uintptr_t>(partie.data());
+  if (debut < debutFichier || debut + partie.size() > debutFichier + octets_.size()) return;
+  // Only whole pages: those at the edges may hold bytes still in use.
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const std::uintptr_t premiere = (debut + page - 1) / page * page;
+  const std::uintptr_t fin = (debut + partie.size()) / page * page;
+  // A private mapping that is never written reads the file's bytes again from the page cache.
+  if (fin > premiere) madvise(reinterpret_cast<void*>(premiere), fin - premiere, MADV_DONTNEED);
+}
+
 FichierMMap::~FichierMMap() {
   if (!octets_.empty()) munmap(const_cast<char*>(octets_.data()), octets_.size());
 }

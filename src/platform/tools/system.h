@@ -24,6 +24,9 @@ class FichierMMap {
   const UniChemin& Chemin() const { return chemin_; }
   std::string_view Octets() const { return octets_; }
   FluxEntree Flux() const { return FluxEntree(octets_, chemin_); }
+  // Lets the system take back the pages of a part of the file that was read once and will be read only here and there:
+  // they count in the program's memory again only when they are. Bytes outside the file are left alone.
+  void Relache(std::string_view partie) const;
 
  private:
   UniChemin chemin_;

@@ -107,6 +107,35 @@ TEST(TextScoring, ScoresAReadingOnlyWhereItDiffersFromItsNeighbour) {
   }
 }
 
+// Each word scores at most 0, so the words taken from the neighbour and those asked about so far bound the sum: with
+// a floor, the asking stops once the bound falls below it.
+TEST(TextScoring, StopsAskingOnceTheReadingCannotReachTheFloor) {
+  struct Cas {
+    double plancher;
+    std::vector<std::string> questions;
+    bool complete;
+  };
+  // Taken from the neighbour: a (-1.1) and a|b (-2.1); asked: a|b|X, b|X|d and X|d|e (-3.1 each), -12.5 in all.
+  const Cas cas[] = {
+      {-3, {}, false},
+      {-5, {"a|b|X"}, false},
+      {-9.5, {"a|b|X", "b|X|d", "X|d|e"}, true},
+      {-12.6, {"a|b|X", "b|X|d", "X|d|e"}, true},
+  };
+  for (const auto& [plancher, questions, complete] : cas) {
+    ModeleEspion modele;
+    CacheNgrams cache;
+    const TexteNote noteDuVoisin = NoteTexte(modele, cache, u"a b c d e", false, 3, true, nullptr);
+    modele.questions.clear();
+    const TexteNote note = NoteTexte(modele, cache, u"a b X d e", false, 3, true, &noteDuVoisin, plancher);
+    EXPECT_THAT(modele.questions, testing::ElementsAreArray(questions)) << plancher;
+    EXPECT_EQ(note.complete, complete) << plancher;
+    if (complete) {
+      EXPECT_DOUBLE_EQ(note.DonneSomme(), -12.5);
+    }
+  }
+}
+
 TEST(Ngram, IsScoredOnceUntilTheCacheIsClearedWhateverItHoldsBeside) {
   // A score of its own for each n-gram, which tells whether the right one was found.
   struct Compteur : Espion {

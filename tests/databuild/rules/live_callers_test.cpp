@@ -23,7 +23,9 @@ namespace {
 // "a raw string with Orphan( in it"
 constexpr auto kText = R"x(Orphan(n))x";
 constexpr MessageFixe kFixed = {"MsgFixed", u"Orphan", Niveau::Certain};
-bool Helper(const NoeudEN* n) { return FromHelper(n); }
+constexpr MessageFixe kRows[] = {ROW("MsgByMacro", u"Orphan")};
+bool Helper(const NoeudEN* n) { return FromHelper(n) && EnMessage(kRows[0]); }
+bool GuardAction(CorrectionCandidate& c) { return true; }
 }  // namespace
 bool Named(const NoeudEN* n) { return Helper(n) && Transitive(n) && EnMessage(kFixed); }
 bool Transitive(const NoeudEN* n) { return Est(n, Mot::Enumerated) || n->Member(); }
@@ -40,6 +42,7 @@ void EnregistreMots(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, Named, Transitive, FromHelper, FromDead, Dead, Recursive, Enumerated, Member, FromGenerator,
              MsgCalled);
   registre.Ajoute("Alias", Aliased);
+  registre.Ajoute("Guard", GuardAction);
   registre.Ajoute("Lambda", [](const NoeudEN* n) { return Orphan(n); });
   registre.Ajoute(kFixed);
   registre.Ajoute("Orphan", [](const NoeudEN* n) { return Dead(n); });
@@ -52,10 +55,15 @@ enum class Mot { Enumerated, Other };
 class Generateur {
  public:
   Generateur() : n_{nullptr} {}
-  bool Teste() const { return FromGenerator(n_) && n_->Member() && Aliased(n_); }
+  bool Teste() const { return FromGenerator(n_) && n_->Member() && Aliased(n_) && Guard(n_); }
  private:
   const NoeudEN* n_;
 };
+}  // namespace parlix
+)"},
+    {"rules/library/shared/position.cpp", R"(namespace parlix {
+bool Guard(const NoeudEN* n) { return true; }
+void EnregistrePosition(RegistreFonctionsRegles& registre) { ENREGISTRE(registre, Guard); }
 }  // namespace parlix
 )"},
     {"rules/engine/registry.cpp", R"(namespace parlix {
@@ -72,6 +80,9 @@ TEST(LiveCallers, FollowsOnlyTheCodeThatRunsForACheck) {
   EXPECT_THAT(live.Callers("FromGenerator"), ElementsAre("generators/user.cpp"));
   EXPECT_THAT(live.Callers("Alias"), ElementsAre("generators/user.cpp"));
   EXPECT_THAT(live.Callers("MsgFixed"), ElementsAre("rules/library/shared/words.cpp"));
+  EXPECT_THAT(live.Callers("MsgByMacro"), ElementsAre("rules/library/shared/words.cpp"));
+  // A condition and an action of the same name, registered by two topics: each is found where it is defined.
+  EXPECT_THAT(live.Callers("Guard"), ElementsAre("generators/user.cpp"));
   // Not callers: an unused callback, the callback's own body, an enumerator or a member of the same name, a string,
   // a comment, and the registration, be it a lambda of an unnamed callback.
   for (const std::string_view uncalled :
@@ -110,7 +121,7 @@ class StandingsTest : public testing::Test {
   }
 
   // The callbacks belong to no topic here, so their standings file is the one of the code that registers them.
-  std::vector<std::string> Faults(const std::string& standings) {
+  std::vector<std::string> Faults(const std::optional<std::string>& standings) {
     const LiveCallers live({{"rules/engine/registry.cpp", "void RegistreFonctionsRegles::Remplis() {}"},
                             {"generators/user.cpp", "bool F(const NoeudEN* n) { return Called(n); }"},
                             {"rules/library/shared/c.cpp", "bool Called(const NoeudEN* n) { return true; }"}},
@@ -119,6 +130,7 @@ class StandingsTest : public testing::Test {
       if (topic != "engine/registry") return std::nullopt;
       return standings;
     });
+    withoutFile_ = result.TopicsWithoutFile();
     for (const CallbackStanding& callback : result.Callbacks()) standings_[callback.name] = callback.standing;
     return result.Faults();
   }
@@ -126,6 +138,7 @@ class StandingsTest : public testing::Test {
   RegistreFonctionsRegles registry_;
   RuleCompiler compiler_;
   std::map<std::string, std::string> standings_;
+  std::vector<std::string> withoutFile_;
 };
 
 TEST_F(StandingsTest, HoldsWhenEveryUnnamedCallbackHasAStandingThatHolds) {
@@ -156,6 +169,8 @@ TEST_F(StandingsTest, FailsOnAStandingThatDoesNotHold) {
       {"Missing\tcalled", "Missing is registered by no topic"},
       {"Never called", "a line is `callback<TAB>standing<TAB>detail`"},
   };
+  EXPECT_THAT(Faults(std::nullopt), ElementsAre(HasSubstr("engine/registry.standings: no such file")));
+  EXPECT_THAT(withoutFile_, ElementsAre("engine/registry"));
   for (const auto& [line, fault] : kCases) {
     const std::vector<std::string> faults = Faults(line + "\n");
     EXPECT_THAT(faults, testing::Contains(HasSubstr(fault))) << line;

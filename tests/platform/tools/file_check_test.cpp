@@ -39,5 +39,21 @@ TEST(Manifest, ANameLeavingTheFolderIsADamagedLine) {
   }
 }
 
+// A file's pages given back read the same bytes again, and bytes that are not the file's are left alone.
+TEST(MappedFile, ReadsTheSameAfterGivingItsPagesBack) {
+  const parlix::DossierTemporaire dossier;
+  std::string octets;
+  for (int i = 0; i < 100000; ++i) octets += std::to_string(i);
+  EcrisFichier(dossier / "f", octets);
+  const FichierMMap fichier(dossier / "f");
+  ASSERT_EQ(fichier.Octets(), octets);
+  fichier.Relache(fichier.Octets().substr(3, 20000));
+  fichier.Relache(fichier.Octets());
+  EXPECT_EQ(fichier.Octets(), octets);
+  const std::string ailleurs = octets;
+  fichier.Relache(ailleurs);
+  EXPECT_EQ(ailleurs, octets);
+}
+
 }  // namespace
 }  // namespace sdd

@@ -73,7 +73,8 @@ static Message MsgFartherFurther(const CorrectionCandidate& c) {
 static Message MsgAlerteWhereWhen(const CorrectionCandidate&) {
   return Confusion(Formate(u"It is preferable to use %s instead of %s after a noun referring to times or dates.",
                            FormateMotPredefini(Mot::WhenInterro, true), FormateMotPredefini(Mot::WhereInterro)),
-                   CodeErreur::EN_WhenWhere, Guide::LienDicoDef, Regroupement::AlerteConfusions, Niveau::Probable);
+                   CodeErreur::EN_RegisterInformal, Guide::LienDicoDef, Regroupement::AlerteConfusions,
+                   Niveau::Probable);
 }
 
 static Message MsgConfusionSirMr(const CorrectionCandidate& c) {

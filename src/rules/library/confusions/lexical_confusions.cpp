@@ -416,11 +416,15 @@ static bool NonPrecedayDeHeOuSheOuIt(const NoeudEN* n) { return n && !PronomPers
 
 static bool PrecedeDeFeel(const NoeudEN* n) { return Est(n, Relation::advmod) && Est(Mere(n), Mot::Feel); }
 
-// "the best ever": a superlative to the left, in the same stretch of the clause.
+// "the best ever", "the most expensive hotel I ever stayed in": a superlative to the left, in the same stretch of
+// the clause. "Most" alone is a quantity ("most people"); before an adjective it makes the superlative.
+static bool SuperlatifOuMostAdj(const NoeudEN* x) {
+  if (Superlatif(x)) return !Est(x, u"most");
+  return Adj(x) && (Est(Precedent(x), u"most") || Est(Precedent(x), u"least"));
+}
 static bool PrecedeDeSuperlatif(const NoeudEN* n) {
   if (!n) return false;
-  const NoeudEN* superlatif = AGauche(
-      n, [](const NoeudEN* x) { return Superlatif(x) && !Est(x, u"most"); }, 8);
+  const NoeudEN* superlatif = AGauche(n, SuperlatifOuMostAdj, 8);
   if (!superlatif) return false;
   return !Entre(superlatif, n, [n](const NoeudEN* x) { return Ponctuation(x) || (Verbe(x) && Suivant(x) != n); });
 }
