@@ -541,7 +541,7 @@ int CheckFilesSideBySide(Analysers& analysers, const std::vector<Input>& inputs,
       try {
         if (!failure.empty()) throw std::runtime_error(failure);
         RefuseOutputIntoInput(path);
-        const TermesDeCode terms = CodeTermsOf(path);
+        const TermesDeCode terms = CodeTermsOf(path, settings.markdown);
         LineReader reader(path, settings.markdown);
         Printer printer(path, settings.output, settings.colour, &result.held);
         Pipeline(analysers, reader, printer, settings.views, 1, false, terms).Run();
@@ -622,7 +622,7 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
     try {
       if (!failure.empty()) throw std::runtime_error(failure);
       RefuseOutputIntoInput(path);
-      const TermesDeCode terms = CodeTermsOf(path);
+      const TermesDeCode terms = CodeTermsOf(path, markdown);
       LineReader reader(path, markdown);
       Printer printer(path, output, colour);
       Pipeline(analysers, reader, printer, views, jobs, output == Output::kFix, terms).Run();

@@ -1,6 +1,8 @@
 // Gathers the terms that a text writes as code.
 #include "host/code_terms.h"
 
+#include <set>
+
 #include "host/line_reader.h"
 
 namespace parlix::host {
@@ -64,12 +66,21 @@ void AddWordsOfCodeSpans(Vue text, std::vector<ChaineN>& terms) {
   }
 }
 
-TermesDeCode CodeTermsOf(const std::string& path) {
+TermesDeCode CodeTermsOf(const std::string& path, bool markdown) {
   if (path == "-") return {};
   std::vector<ChaineN> terms;
-  LineReader reader(path);
+  std::set<const std::vector<ChaineN>*> seen;
+  LineReader reader(path, markdown);
   while (const std::optional<LineInContext> input = reader.Next()) {
     const Line& line = *input->line;
+    // Markdown: the texts of the code spans and blocks, which the lines of a stretch of the document share.
+    if (line.codeTexts) {
+      if (!seen.insert(line.codeTexts.get()).second) continue;
+      for (const ChaineN& code : *line.codeTexts) {
+        for (const Vue codeLine : Jetonise(code, u'\n')) AddNamesOfCode(codeLine, terms);
+      }
+      continue;
+    }
     if (!line.isUtf8) continue;
     if (line.isProgram) {
       AddNamesOfCode(DepuisUtf8(line.bytes), terms);

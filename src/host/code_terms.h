@@ -7,9 +7,9 @@
 
 namespace parlix::host {
 
-// Of a file: the names in its code blocks, comments and string literals aside, and the words of its inline code spans.
-// Standard input can be read once, so it has none.
-TermesDeCode CodeTermsOf(const std::string& path);
+// Of a file, read as Markdown when it is one or when asked: the names in its code blocks and code spans, comments and
+// string literals aside. Standard input can be read once, so it has none.
+TermesDeCode CodeTermsOf(const std::string& path, bool markdown);
 
 // The names of a line of a program: "let mut guess = String::new(); // a comment" gives let, mut, guess, String, new.
 void AddNamesOfCode(Vue code, std::vector<ChaineN>& terms);

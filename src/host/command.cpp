@@ -34,6 +34,12 @@ ChaineN Decode(const std::string& argument) {
 
 ChaineN Arguments::Word(const std::string& name) const { return Decode(Text(name)); }
 
+ChaineN Arguments::Phrase(const std::string& name) const {
+  std::string phrase;
+  for (const std::string& word : Texts(name)) phrase += (phrase.empty() ? "" : " ") + word;
+  return Decode(phrase);
+}
+
 int Arguments::Number(const std::string& name, int otherwise, int lowest, int highest) const {
   if (!Has(name)) return otherwise;
   const std::string text = Text(name);

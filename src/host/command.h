@@ -48,6 +48,8 @@ class Arguments {
   std::vector<std::string> Texts(const std::string& name) const;
   // These two throw on text that is not UTF-8, or not a whole number within the bounds.
   ChaineN Word(const std::string& name) const;
+  // The words given, one space apart: a phrase may come quoted or as several arguments.
+  ChaineN Phrase(const std::string& name) const;
   int Number(const std::string& name, int otherwise, int lowest, int highest) const;
 
  private:

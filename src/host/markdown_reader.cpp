@@ -14,12 +14,12 @@
 namespace parlix::host {
 namespace {
 
-// What one paragraph may hold; a longer one is passed through unchecked, as no writer's paragraph is so long.
+// What one paragraph may hold: a longer one is read in parts, and a line longer than that passes unchecked.
 constexpr std::size_t kMostParagraphBytes = 1 << 16;
 // A document is read whole up to this size; past it, it is cut before a line that no open block can take in.
 constexpr std::size_t kSectionBytes = 1 << 20;
 // Past this size without such a place, the document is passed through unchecked up to the next one.
-constexpr std::size_t kMostSectionBytes = 1 << 23;
+constexpr std::size_t kMostSectionBytes = 1 << 22;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr unsigned kParserFlags = MD_FLAG_TABLES | MD_FLAG_STRIKETHROUGH | MD_FLAG_TASKLISTS |
                                   MD_FLAG_PERMISSIVEURLAUTOLINKS | MD_FLAG_PERMISSIVEWWWAUTOLINKS |
@@ -170,6 +170,7 @@ class Parse {
         break;
       case MD_SPAN_A:
         links_.push_back(runs_.size());
+        bracketPending_ = images_ == 0;
         break;
       case MD_SPAN_EM:
       case MD_SPAN_STRONG:
@@ -200,9 +201,11 @@ class Parse {
         --images_;
         break;
       case MD_SPAN_A:
+        bracketPending_ = false;
         if (!links_.empty()) {
           MarkNamesAsCode(links_.back());
           links_.pop_back();
+          if (images_ == 0) KeepBracket(false);
         }
         break;
       case MD_SPAN_EM:
@@ -233,6 +236,7 @@ class Parse {
     const bool inSource = text >= bytes_.data() && text + size <= bytes_.data() + bytes_.size();
     const std::size_t start = inSource ? static_cast<std::size_t>(text - bytes_.data()) : 0;
     const bool isCode = images_ > 0 || htmlCode_ > 0 || citedFrom_ >= 0;
+    if (std::exchange(bracketPending_, false) && inSource) KeepBracket(true, start);
     switch (type) {
       case MD_TEXT_SOFTBR:
       case MD_TEXT_BR:
@@ -276,6 +280,23 @@ class Parse {
     if (lower.empty() || std::ranges::find(kPhrasingTags, lower) != std::end(kPhrasingTags)) return;
     if (tag.ends_with("/>") || std::ranges::find(kEmptyTags, lower) != std::end(kEmptyTags)) return;
     htmlCode_ = std::max(htmlCode_ + (closes ? -1 : 1), 0);
+  }
+
+  // The brackets of a link's text stay, as in plain text, so that the analysis knows the text for a name ("[A -
+  // Keywords]", "[Italiano]"); what they lead to goes. The text may open or close with code, ticks and all.
+  void KeepBracket(bool opening, std::size_t textStart = 0) {
+    if (opening) {
+      std::size_t at = textStart;
+      while (at > 0 && (bytes_[at - 1] == '`' || bytes_[at - 1] == ' ')) --at;
+      if (at == 0 || bytes_[at - 1] != '[') return;
+      if (codeSpan_ == runs_.size()) ++codeSpan_;  // the code span that opens the text starts after the bracket
+      runs_.push_back({Run::Kind::kText, at - 1, at, false});
+      return;
+    }
+    if (runs_.empty() || runs_.back().kind != Run::Kind::kText) return;
+    std::size_t at = runs_.back().end;
+    while (at < bytes_.size() && (bytes_[at] == '`' || bytes_[at] == ' ')) ++at;
+    if (at < bytes_.size() && bytes_[at] == ']') runs_.push_back({Run::Kind::kText, at, at + 1, false});
   }
 
   // `code` stays as it is, ticks and all, for the analysis leaves quoted code out as it does in plain text.
@@ -342,6 +363,7 @@ class Parse {
   std::string code_;  // of the open code span or block
   std::size_t codeSpan_ = kNone;
   std::vector<std::size_t> links_;       // the first run of each open link
+  bool bracketPending_ = false;          // a link opened, and its text has not started
   std::vector<std::size_t> emphasised_;  // and of each open emphasis
   bool inCodeSpan_ = false;
   int images_ = 0, htmlCode_ = 0;
@@ -651,6 +673,25 @@ class ProseFixer {
   std::vector<ChaineN> pending_;
 };
 
+// A paragraph longer than one text may be is read in parts, cut at its line breaks.
+std::vector<Runs> InParts(const std::vector<Runs>& blocks) {
+  std::vector<Runs> parts;
+  for (const Runs& runs : blocks) {
+    parts.emplace_back();
+    std::size_t start = runs.front().start;
+    for (const Run& run : runs) {
+      if (run.kind == Run::Kind::kBreak && !parts.back().empty() &&
+          parts.back().back().end - start > kMostParagraphBytes / 2) {
+        parts.emplace_back();
+        continue;
+      }
+      if (parts.back().empty()) start = run.start;
+      parts.back().push_back(run);
+    }
+  }
+  return parts;
+}
+
 bool IsFrontMatterFence(std::string_view bytes) {
   const std::string_view trimmed = WithoutTrailingBlanks(bytes);
   return trimmed == "---" || trimmed == "...";
@@ -759,6 +800,7 @@ void MarkdownBlocks::Add(Line piece, bool continues) {
     }
     lastBlank_ = IsBlank(piece.bytes);
     bytes_ += piece.bytes.size() + piece.after.size();
+    piece.text = {};  // each paragraph makes its own
     lines_.push_back(std::move(piece));
     if (cuts && bytes_ >= std::max(nextTry_, kSectionBytes) && TrySection(false)) {
       joining_ = continues;
@@ -766,8 +808,9 @@ void MarkdownBlocks::Add(Line piece, bool continues) {
     }
   }
   joining_ = continues;
-  if (bytes_ >= kMostSectionBytes) {
-    // Too long to hold: what was read goes out as it is, and so does the rest up to a place to cut.
+  // Too long to hold: a long paragraph or list is read as far as it goes; a fence or HTML that may be open goes out as
+  // it is, and so does the rest up to a place to cut.
+  if (bytes_ >= kMostSectionBytes && (lines_.size() < 2 || !TrySection(false))) {
     for (Line& line : lines_) Pass(std::move(line));
     lines_.clear();
     bytes_ = 0;
@@ -847,7 +890,7 @@ bool MarkdownBlocks::TrySection(bool atEnd) {
       Pass(std::move(lines_[next]));
     }
   };
-  for (const Runs& runs : parse.blocks) {
+  for (const Runs& runs : InParts(parse.blocks)) {
     std::size_t first = runs.front().start, last = first;
     for (const Run& run : runs) {
       if (run.kind != Run::Kind::kBreak) last = std::max(last, run.end > run.start ? run.end - 1 : run.start);

@@ -27,7 +27,7 @@ class LookUp {
  public:
   LookUp(ParlixAbs& module, const Arguments& arguments)
       : queries_(module.CreeInterfaceAnalex()),
-        text_(OneSpaceApart(arguments.Word("word"))),
+        text_(OneSpaceApart(arguments.Phrase("word"))),
         asXml_(arguments.Has("--xml")) {
     RequireSoundData();
   }
@@ -157,7 +157,8 @@ int Collocations(ParlixAbs& module, const Arguments& arguments) {
   return lookUp.Print("collocations");
 }
 
-constexpr Option kWord = Positional("word", "The word, in any of its forms");
+constexpr Option kWord =
+    Positionals("word", "The word, in any of its forms, or a phrase, quoted or not: kicked the bucket", "WORD");
 constexpr Option kXml = Flag("--xml", "Print the pages as XML");
 
 const Command kDefine("define", "Show the meanings, forms and origin of a word or a phrase",

@@ -86,7 +86,8 @@ bool NoeudEN::EstSansDeterminantIndefini() const {
 
 const NoeudEN* NoeudEN::DonneMotSuivantPourAAn() const {
   const NoeudEN* mot = ChercheNoeud(kSansLimite, EstSansEffetSurAAn, SensRecherche::Droite, true);
-  return mot && !mot->EstPonctuation() ? mot : nullptr;
+  // "an [`expect` method]": how code is read aloud is its writer's to say.
+  return mot && !mot->EstPonctuation() && !mot->EstExclu() ? mot : nullptr;
 }
 
 // ---- Spelling variants ----

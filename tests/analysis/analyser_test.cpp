@@ -52,7 +52,7 @@ TEST_F(Analyse, GivesDisplayItemsThatCoverTheSentence) {
   EXPECT_EQ(article.texteCorrige, u"an");
   ASSERT_EQ(article.erreurs.size(), 1u);
   EXPECT_EQ(article.erreurs[0]->Explication(),
-            u"\vGAn\vg should be used here, because the word after it, \vGapple\vg, begins with a vowel sound.");
+            u"\vGan\vg should be used here, because the word after it, \vGapple\vg, begins with a vowel sound.");
   EXPECT_NE(article.mots.at(0).info, nullptr);
   EXPECT_FALSE(phrase.bornesLumex.empty());
   EXPECT_EQ(resultat_->DonneMotsAnalyses().at(2).graphie, u"a");

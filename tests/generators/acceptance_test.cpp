@@ -74,6 +74,15 @@ TEST(Acceptance, SubjectAndVerb) {
                 {"John's car is red."},
                 {"She will look after the baby."},
                 {"We are looking forward to meeting you."}});
+  // Two names joined by "and", a gerund and what is left of a whole keep the verb that the writer gave them.
+  VerifieTable({{"Swift and Go have small runtimes."},
+                {"Elixir and Go have small runtimes."},
+                {"Profiling helps us find the slow loop."},
+                {"Profiling lets us find the slow loop."},
+                {"Batching lets the server rest."},
+                {"Two chapters are done; the rest are drafts."},
+                {"The remainder were sold at cost."},
+                {"The dog and the cat is here.", "The dog and the cat are here."}});
   // A collective noun takes a plural verb in British usage only.
   {
     const ReglageTemporaire britannique(Cle::Variete, VarieteNationale::Britannique);
@@ -99,7 +108,10 @@ TEST(Acceptance, NounNumber) {
                 {"They went into battle."},
                 {"We came by car."},
                 {"It is a kind of problem."},
-                {"He won the run easily."}});
+                {"He won the run easily."},
+                // A time or a stage named by a compound of "time" is uncountable after a preposition.
+                {"The size is only known at runtime."},
+                {"We stayed up past bedtime."}});
 }
 
 TEST(Acceptance, ComparativesAndTheVerbPhrase) {

@@ -667,6 +667,14 @@ TEST(Generators, PrepositionsInCapitalsAreLabels) {
     EXPECT_EQ(Corrige(texte), texte);
 }
 
+// "by" before a bare singular noun names a means: another preposition there would want an article too.
+TEST(Generators, ByAndAMeansStayForAWeakWriter) {
+  const ReglageTemporaire faible(Cle::Habilete, HabileteAuteur::Faible);
+  for (const char* texte : {"We went to the museum by bus yesterday.", "We drove to the lake by car last week.",
+                            "He crossed to the island by boat."})
+    EXPECT_EQ(Corrige(texte), texte);
+}
+
 // A preposition that the classifier replaces is not reported again by the rule that mends the same word.
 TEST(Generators, AReplacedPrepositionIsReportedOnce) {
   const ReglageTemporaire faible(Cle::Habilete, HabileteAuteur::Faible);

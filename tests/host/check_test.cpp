@@ -20,7 +20,7 @@ TEST(Check, ReportsAsACompilerDoes) {
   const Execution faute = ExecuteParlix("check -", "Good morning.\nShe ate a apple.\n");
   EXPECT_EQ(faute.statut, 1);
   EXPECT_EQ(faute.sortie,
-            "<stdin>:2:9: error: \"An\" should be used here, because the word after it, \"apple\", begins with a vowel "
+            "<stdin>:2:9: error: \"an\" should be used here, because the word after it, \"apple\", begins with a vowel "
             "sound. "
             "[EN_A_vs_An]\n"
             "    She ate a apple.\n"
@@ -34,6 +34,23 @@ TEST(Check, ReportsAsACompilerDoes) {
   EXPECT_THAT(notes.sortie, HasSubstr(": note: "));
   EXPECT_EQ(notes.statut, 0);
   EXPECT_EQ(ExecuteParlix("check -", "We met Zorblatt Quimsby there.\nShe ate a apple.\n").statut, 1);
+}
+
+// A message names a word as the writer wrote it, its case too: the capital of a message's first letter stays
+// outside the quotation marks.
+TEST(Check, MessagesQuoteWordsAsWritten) {
+  const std::pair<const char*, const char*> cas[] = {
+      {"You make two copy of it.\n", R"("message":"\"copy\" should be plural, to agree with \"two\".")"},
+      {"Pipe it to stdin now.\n", R"("message":"\"stdin\" seems to be)"},
+      {"He is agree with me.\n", R"("message":"\"agree\" is a verb)"},
+      {"London are big.\n", R"(should agree with \"London\")"},
+  };
+  for (const auto& [texte, message] : cas) {
+    EXPECT_THAT(ExecuteParlix("check --json -", texte).sortie, HasSubstr(message)) << texte;
+  }
+  EXPECT_THAT(
+      ExecuteParlix("check --json --set typographie.typeDeGuillemets1erNiv=0 -", "He said 'hello' there.\n").sortie,
+      HasSubstr(R"(quotation mark should be a \"double\" quote.")"));
 }
 
 // Messages quote the words that they emphasise, with the quotation marks that the settings ask of the text.
@@ -60,7 +77,7 @@ TEST(Check, CountsCharactersForColumnsAndBytesForSpans) {
       ExecuteParlix("check --json -", "\xEF\xBB\xBF😀 The café had a old sign.").sortie,
       testing::StartsWith(R"({"file":"<stdin>","line":1,"column":16,"start":19,"end":20,"text":"a","replacement":"an",)"
                           R"("replacements":["an"],"severity":"error","level":2,"view":"language",)"
-                          R"("code":"EN_A_vs_An","message":"\"An\" should)"));
+                          R"("code":"EN_A_vs_An","message":"\"an\" should)"));
 }
 
 // So they do on a line long enough to be read in pieces, whose first piece holds the mark: the line goes on after the

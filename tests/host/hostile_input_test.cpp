@@ -60,7 +60,7 @@ struct Commande {
 };
 
 constexpr Commande kCommandes[] = {
-    {"Check", "check --view language,typography,style -", 1, "<stdin>:2:18: error: \"An\" should"},
+    {"Check", "check --view language,typography,style -", 1, "<stdin>:2:18: error: \"an\" should"},
     {"Json", "check --json --view language,typography,style -", 1, R"("line":2,"column":18,)"},
     {"Fix", "check --fix --view language,typography,style -", 0, "\nHowever, she ate an apple.\n"},
     {"Marks", "marks -", 1, "2\t0\t7\t"},

@@ -1,6 +1,7 @@
 // parlix-en check on Markdown: a paragraph however it is wrapped, and code and markup left alone.
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "host/markdown_reader.h"
@@ -137,6 +138,22 @@ TEST(Markdown, CorrectsBesideMarksAndReferencesWithoutBreakingThem) {
   // A reference is one character for the analysis, and the finding spans its bytes.
   EXPECT_THAT(ExecuteParlix("check --json -", "He don&rsquo;t like it.\n").sortie,
               HasSubstr(R"("line":1,"column":4,"start":3,"end":14,"text":"don’t")"));
+}
+
+// A long paragraph is read in parts, a document too long to hold whole is read in sections, and an endless one is
+// passed on as it comes, so that memory stays bounded and a closed pipe ends the program by its signal.
+TEST(Markdown, ReadsLongDocumentsInBoundedMemory) {
+  const std::string line = "The cat sat on the mat and looked at the birds outside.\n";
+  const std::string paragraph = Repeated(line, 1500);
+  EXPECT_EQ(ExecuteParlix("check --fix --markdown -", paragraph + "She ate a apple.\n").sortie,
+            paragraph + "She ate an apple.\n");
+  const std::string section = Repeated("```\nHe go home. " + line + "```\n\n> He left.\n\n- It rained.\n\n", 12000);
+  EXPECT_EQ(ExecuteParlix("check --fix --markdown -", section + "She ate a apple.\n").sortie,
+            section + "She ate an apple.\n");
+  const Execution endless = ExecuteCommande("yes 'However, she ate a apple.' 2>/dev/null | { " +
+                                            CommandeParlix("check --markdown -") + "; echo $? >&2; } | true");
+  EXPECT_EQ(endless.erreurs, std::to_string(128 + SIGPIPE) + "\n");
+  EXPECT_EQ(ExecuteCommande("head -c 3000000 /dev/zero | " + CommandeParlix("check --markdown -")).statut, 0);
 }
 
 // Each line of a document carries the texts of all its code spans and code blocks, those of tables and quotations too.

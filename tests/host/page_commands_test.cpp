@@ -21,6 +21,8 @@ TEST(PageCommands, ShowAWordOrSayWhyNot) {
       // A phrase that its first word's page lists, in any spacing, any form of that word, or with a word after it.
       {"define 'kick  the bucket'", 0, {"1. pass from physical life"}},
       {"define 'kicked the bucket'", 0, {"kick the bucket, phrase\n", "1. pass from physical life"}},
+      {"define kicked the bucket", 0, {"kick the bucket, phrase\n", "1. pass from physical life"}},
+      {"conjugate look up", 0, {"looked up"}},
       {"define 'look forward to'", 0, {"look forward, phrase\n   1. expect or hope for\n"}},
       {"conjugate 'look up'", 0, {"look up, verb\n", "Past: looked up\n", "have/has looked up"}},
       {"define 'zorble the bucket'", 1, {"'zorble the bucket' is not in the dictionary"}},

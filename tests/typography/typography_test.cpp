@@ -108,6 +108,10 @@ TEST(Typography, LeavesRightTextAlone) {
            "Form the past with -d or -ed, and nouns with the suffix -ness.",
            // Designations of a catalogue or a maker hold no range.
            "The magnetar SGR 1806-20 outshone the pulsar PSR 1913-16, seen from a Boeing 737-800.",
+           // An address spelt out for people; a heading, or a name in square brackets, parted by a spaced hyphen.
+           "Write to kim[at]example.net or kim(at)mail(dot)org for a copy.",
+           "Appendix C - Glossary",
+           "The list is under [B - Operators] below.",
            // Numbers of a chapter and a rank in it label a piece of a book.
            "Compare Listing 4-2 with Figures 7-1 and 7-3, then Table 12-15, Tables 3-4, 3-5 or 3-6.",
            "Read https://example.com/it's/a-b?x=1,2 first.",

@@ -26,6 +26,29 @@ Message PourAffichage(Message message) {
   return message;
 }
 
+bool EstLettreOuChiffre(Vue texte, std::size_t position) {
+  return position < texte.size() && UniCaractere::EstAlphanumerique(texte[position]);
+}
+
+// A message that opens on a quoted word gives it as the writer has it or as it is to be written: "“stdin” seems to be
+// a verb", not "“Stdin”", unless the capital is the word's own.
+void GardeLaCasseDuMotCite(ChaineN& texte, std::initializer_list<Vue> ecrits) {
+  if (!texte.starts_with(u"\vG")) return;
+  const std::size_t fin = texte.find(u"\vg", 2);
+  if (fin == ChaineN::npos || fin == 2 || !UniCaractere::EstMajuscule(texte[2])) return;
+  const ChaineN minuscule = AvecMinusculeInitiale(SousVue(texte, 2, static_cast<int>(fin) - 2));
+  for (const Vue ecrit : ecrits) {
+    for (std::size_t position = ecrit.find(minuscule); position != Vue::npos;
+         position = ecrit.find(minuscule, position + 1)) {
+      const bool mot = !(position > 0 && EstLettreOuChiffre(ecrit, position - 1)) &&
+                       !EstLettreOuChiffre(ecrit, position + minuscule.size());
+      if (!mot) continue;
+      texte[2] = minuscule[0];
+      return;
+    }
+  }
+}
+
 ChaineN DonneLienDico(const CorrectionCandidate& candidat, Guide lien) {
   if ((lien != Guide::LienDicoDef && lien != Guide::LienDicoLoc) || !candidat.premierCorrige) return {};
   const Lecture& forme = candidat.premierCorrige->DonneInfoFormeChoisie();
@@ -150,8 +173,12 @@ class ConstructeurPhrase {
   // Null for a candidate that is not reported.
   ErrInfoImpl* AjouteErreur(const CorrectionCandidate& candidat, Etendue original) {
     if (candidat.ADrapeau(DrapeauCandidat::NonSignale)) return nullptr;
-    const Message message = candidat.DonneMessage();
+    Message message = candidat.DonneMessage();
     if (message.texte.empty()) return nullptr;
+    const Etendue etendue = DansCellule(original);
+    GardeLaCasseDuMotCite(
+        message.texte,
+        {SousVue(cellule_.DonneTexteTexteur(), etendue.debut, etendue.fin - etendue.debut), candidat.remplacement});
     return &AjouteErreur(message, original, DonneLienDico(candidat, message.lienGuide), DonneOrigine(candidat));
   }
 

@@ -9,7 +9,6 @@
 namespace parlix::databuild {
 namespace {
 
-constexpr std::string_view kLibraryFolder = "rules/library/";
 // Read for the enumerators that `using enum Categorie` brings in; its code calls no callback.
 constexpr std::string_view kEnumerationsFolder = "dictionary/codes";
 constexpr std::string_view kTopicRegistration = "Enregistre";
@@ -372,7 +371,7 @@ LiveCallers::LiveCallers(const std::vector<Source>& sources, const std::set<std:
     pending.push_back(index);
   };
   for (std::size_t index = 0; index < definitions_.size(); ++index) {
-    if (!definitions_[index].callback && !definitions_[index].file.starts_with(kLibraryFolder)) reach(index);
+    if (!definitions_[index].callback && !definitions_[index].file.starts_with(kRuleLibraryFolder)) reach(index);
   }
   for (const std::string& callback : named) {
     for (const std::size_t index : DefinitionsOf(callback)) reach(index);

@@ -15,6 +15,9 @@
 
 namespace parlix::databuild {
 
+// Below the source folder: the topics of the rule library, where code is live only when something live calls it.
+inline constexpr std::string_view kRuleLibraryFolder = "rules/library/";
+
 class LiveCallers {
  public:
   struct Source {

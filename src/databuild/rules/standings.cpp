@@ -7,11 +7,11 @@
 #include <set>
 
 #include "databuild/files.h"
+#include "databuild/rules/trial.h"
 
 namespace parlix::databuild {
 namespace {
 
-constexpr std::string_view kLibraryFolder = "rules/library/";
 constexpr std::string_view kRulesFolder = "rules/";
 constexpr std::string_view kCalled = "called";
 constexpr std::string_view kLeftOut = "left-out";
@@ -28,8 +28,8 @@ struct Line {
 }  // namespace
 
 std::string Standings::Topic(std::string_view file) {
-  if (file.starts_with(kLibraryFolder)) {
-    file.remove_prefix(kLibraryFolder.size());
+  if (file.starts_with(kRuleLibraryFolder)) {
+    file.remove_prefix(kRuleLibraryFolder.size());
   } else if (file.starts_with(kRulesFolder)) {
     file.remove_prefix(kRulesFolder.size());  // the registry's own names: "engine/registry"
   }
@@ -69,7 +69,9 @@ Standings::Standings(const RuleCompiler& compiler, const LiveCallers& live, cons
   for (const std::string& topic : topics) {
     const std::optional<std::string> text = read(topic);
     if (!text) {
+      // Every topic has its file now, so one without is a topic that is new, or a file that went missing.
       withoutFile_.push_back(topic);
+      faults_.push_back(topic + ".standings: no such file, and some callbacks of " + topic + " are named by no rule");
       continue;
     }
     auto& lines = files[topic];
@@ -135,6 +137,21 @@ Standings::Standings(const RuleCompiler& compiler, const LiveCallers& live, cons
       fault("has an unknown standing `" + entry.standing + "`: called, left-out, true-of-nothing or inline");
     }
   }
+}
+
+std::vector<std::string> Standings::TrueOfSomething(RuleTrial& trial, const RegistreFonctionsRegles& registry) const {
+  std::vector<std::string> faults;
+  for (const CallbackStanding& callback : callbacks_) {
+    if (callback.standing != kTrueOfNothing || callback.kind != GenreRappel::Condition) continue;
+    const FonctionCondition condition = registry.Cherche(GenreRappel::Condition, callback.name).condition;
+    for (const std::string_view sentence : Split(callback.detail, kSentenceSeparator)) {
+      const std::vector<ChaineN> words = trial.WordsWhere(condition, DepuisUtf8(Trim(sentence)));
+      if (words.empty()) continue;
+      faults.push_back(fmt::format("{}.standings: {} is true of nothing, but holds on \"{}\" in \"{}\"", callback.topic,
+                                   callback.name, VersUtf8(words.front()), Trim(sentence)));
+    }
+  }
+  return faults;
 }
 
 }  // namespace parlix::databuild

@@ -1,6 +1,7 @@
 // Words made with the wrong prefix or suffix, comparatives and superlatives included.
 #include "generators/messages.h"
 #include "generators/morphology/checks.h"
+#include "generators/spelling/word_status.h"
 #include "rules/library/shared/auxiliaries.h"
 #include "rules/library/shared/determiners_pronouns.h"
 #include "rules/library/shared/form_actions.h"
@@ -62,6 +63,8 @@ void VerifiePrefixesAntonymes(const NoeudEN* n) {
   // "non-" goes with any word, and "un-" with any participle.
   if (CommencePar(MotDe(n), u"non", Malgray::Casse) || (CommencePar(MotDe(n), u"un") && FinitPar(n, u"ed"))) return;
   if (!Connu(n) && EstFlexionDUnMotPrefixe(n)) return;
+  // "Destructured values land in `a`": a field makes its own verbs with a prefix.
+  if (EstParmiDuVocabulaireTechnique(n)) return;
   // "invaluable" and "inflammable" are no antonyms.
   if (!FinitPar(n, u"valuable") && !FinitPar(n, u"flammable"))
     EssaieAutresPrefixes(n, kPrefixesAntonymes, MsgFormationAntonyme);

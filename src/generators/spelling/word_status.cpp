@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "analysis/analyser.h"
+#include "platform/core/text/correction_control.h"
 #include "platform/core/text/sentence_cell.h"
 #include "platform/core/text/string_tests.h"
 #include "rules/library/shared/punctuation_marks.h"
@@ -154,6 +156,65 @@ bool EstDansUnePhraseDeCode(const NoeudEN* n) {
     if (EstOption(m) || EstAffectation(m) || EstMotifDEtoiles(m)) return true;
   }
   return false;
+}
+
+bool EstParmiDuVocabulaireTechnique(const NoeudEN* n) {
+  if (!Est(n, {ClasseCasse::Minuscules, ClasseCasse::InitialePhrase})) return false;
+  const AnalyseurEN* analyseur = n->DonneHypothese()->DonneAnalyseur();
+  const CtrlCorr* controle = analyseur ? analyseur->DonneCtrlCorr() : nullptr;
+  if (controle && controle->DocumentAvecCode()) return true;
+  // Text that the host left out of the analysis as code: `quoted`, snake_case, calls(), paths.
+  const auto code = [](const NoeudEN* m) {
+    return m->EstExclu() && m->DonneMot().find_first_of(u"`_()/=<>{}[]$") != Vue::npos;
+  };
+  for (const NoeudEN* m : n->DonneHypothese()->DonneNoeuds()) {
+    if (code(m)) return true;
+  }
+  return false;
+}
+
+bool EstDansUnNomEtrangerEntreCrochets(const NoeudEN* n) {
+  constexpr int kLongueurDUnNom = 8;
+  constexpr std::size_t kLongueurDUnMotOutil = 2;  // "do", "la", "de" belong to many languages
+  const auto crochet = [](const NoeudEN* m) { return EstUnDesSignes(m, u"[]"); };
+  const NoeudEN* ouvrant = EstExactement(n, u"[") ? nullptr : AGauche(n, crochet, kLongueurDUnNom);
+  const NoeudEN* fermant = ADroite(n, crochet, kLongueurDUnNom);
+  if (!EstExactement(ouvrant, u"[") || !EstExactement(fermant, u"]")) return false;
+  for (const NoeudEN* m = Suivant(ouvrant); m && m != fermant; m = Suivant(m)) {
+    const bool mot = UniCaractere::EstLettre(PremierCar(m->DonneMot()));
+    if (mot && m->DonneMot().size() > kLongueurDUnMotOutil && !AUneLettreAccentuee(m) &&
+        !CalculeStatutMot(m).estInconnu)
+      return false;
+  }
+  return true;
+}
+
+bool EstInversionOuLettreDoublee(Vue mot, Vue graphie) {
+  const auto sansDoubles = [](Vue texte) {
+    ChaineN simple;
+    for (const char16_t c : texte) {
+      if (simple.empty() || UniCaractere::Minuscule(c) != UniCaractere::Minuscule(simple.back())) simple += c;
+    }
+    return EnMinuscules(simple);
+  };
+  // "sed" is no slip for "seed": in three letters, a letter more makes another word as often as it mends one.
+  constexpr std::size_t kLongueurDUnMotCourt = 3;
+  if (mot.size() > kLongueurDUnMotCourt && sansDoubles(mot) == sansDoubles(graphie)) return true;
+  if (mot.size() != graphie.size() || mot.size() <= kLongueurDUnMotCourt - 1) return false;  // "ay" and "ya"
+  std::size_t premier = 0;
+  while (premier < mot.size() && UniCaractere::Minuscule(mot[premier]) == UniCaractere::Minuscule(graphie[premier]))
+    ++premier;
+  return premier + 1 < mot.size() && Egal(mot.substr(premier + 2), graphie.substr(premier + 2), Malgray::Casse) &&
+         UniCaractere::Minuscule(mot[premier]) == UniCaractere::Minuscule(graphie[premier + 1]) &&
+         UniCaractere::Minuscule(mot[premier + 1]) == UniCaractere::Minuscule(graphie[premier]);
+}
+
+bool EstLettreEnPlusOuEnMoins(Vue mot, Vue graphie) {
+  const Vue court = mot.size() < graphie.size() ? mot : graphie, long_ = mot.size() < graphie.size() ? graphie : mot;
+  if (long_.size() != court.size() + 1) return false;
+  std::size_t i = 0;
+  while (i < court.size() && UniCaractere::Minuscule(court[i]) == UniCaractere::Minuscule(long_[i])) ++i;
+  return Egal(court.substr(i), long_.substr(i + 1), Malgray::Casse);
 }
 
 bool EstRepeteAvecSaMajuscule(const NoeudEN* n) {

@@ -56,6 +56,21 @@ bool SuitUnGenreAbrege(const NoeudEN* noeud);
 // another unknown piece, or one that a period joins to more letters: a name of code, a unit or a notation.
 bool ALaFormeDUnTermeTechnique(const NoeudEN* noeud);
 
+// "Pipe stdout to grep and sed." in a text that writes code, "Log it to stderr with `eprintln!`", "set max_retries and
+// watch the munging": the document holds code, or the sentence names of code. Its unknown lower-case words are then
+// the vocabulary of a field that the dictionary lacks more often than slips.
+bool EstParmiDuVocabulaireTechnique(const NoeudEN* noeud);
+
+// "[Italiano]", "[Español por la comunidad]": a name in square brackets, such as a link's text, whose every longer
+// word the dictionary lacks is written in another language.
+bool EstDansUnNomEtrangerEntreCrochets(const NoeudEN* noeud);
+
+// "fucntion", "recieve", "untill": two letters typed in the wrong order, or a letter doubled or not: the slips of a
+// hand, which a term of a field seldom resembles.
+bool EstInversionOuLettreDoublee(Vue mot, Vue graphie);
+// "wich" and "which": one letter more or less.
+bool EstLettreEnPlusOuEnMoins(Vue mot, Vue graphie);
+
 // "ahl al-kitab": before a compound with an unknown piece, the word belongs to a phrase of another language.
 bool EstDevantUnComposeInconnu(const NoeudEN* noeud);
 

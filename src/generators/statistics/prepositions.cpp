@@ -50,7 +50,9 @@ bool ChoixEstHorsDeCause(const NoeudEN* prep) {
     return UnDe(u"view", u"views", Mot::Corrector, Mot::Spend, Mot::Spending)(avant) ||
            Est(apres, Propriete::JourModerne);
   if (Est(prep, u"from")) return ADroite(prep, UnDe(Mot::To, Propriete::Mois), 5);
-  if (Est(prep, u"by")) return Est(avant, Mot::Sort);
+  // "by bus", "by hand", "by email": before a bare singular noun, "by" names a means, which no other preposition
+  // takes without an article ("of bus").
+  if (Est(prep, u"by")) return Est(avant, Mot::Sort) || (Est(apres, Tag::NN) && !Est(Suivant(apres), u"of"));
   if (Est(prep, u"in"))
     return EstExactement(avant, u"say") &&
            UnDe(&NoeudEN::EstDeterminantLexical, &NoeudEN::EstTagAdjectif)(Precedent(avant));

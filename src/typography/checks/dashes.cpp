@@ -207,6 +207,22 @@ bool EstDesignation(const NoeudEN* n) {
          EstNumeroDePiece(n);
 }
 
+// "Appendix A - Keywords", "[B - Operators]": in a heading, or in a name in square brackets such as a link's text, a
+// spaced hyphen parts a label from its title as the writer chose, and links to a heading are made of its characters.
+bool SepareLesPartiesDUnTitre(const NoeudEN* premier, const NoeudEN* dernier) {
+  constexpr int kPorteeDUnNom = 12;
+  // A line of its own without a final stop, whose parts both open with a capital.
+  const CellulePhrase* cellule = premier->DonneHypothese()->DonneCellulePhrase();
+  const auto majuscule = [](const NoeudEN* m) { return m && UniCaractere::EstMajuscule(PremierCar(m->DonneMot())); };
+  if (cellule && cellule->EstSeuleSurSaLigne() && !cellule->FinitParPonctuationFinale() &&
+      majuscule(premier->DonneHypothese()->DonnePremierNoeud()) && majuscule(Suivant(dernier)))
+    return true;
+  const auto crochet = [](const NoeudEN* m) { return EstUnDesSignes(m, u"[]"); };
+  const NoeudEN* avant = AGauche(premier, crochet, kPorteeDUnNom);
+  const NoeudEN* apres = ADroite(dernier, crochet, kPorteeDUnNom);
+  return EstExactement(avant, u"[") && EstExactement(apres, u"]");
+}
+
 bool VerifieTraitsDUnionPourTiret(EvaluationHypothese& evaluation, const NoeudEN* n) {
   const bool dansIntervalle = Est(n, Categorie::Interval) && MotContient(n, u"-") && !EstDesignation(n);
   if (!dansIntervalle && (!EstFaitDeTraits(n) || EstFaitDeTraits(Precedent(n)))) return false;
@@ -221,6 +237,7 @@ bool VerifieTraitsDUnionPourTiret(EvaluationHypothese& evaluation, const NoeudEN
   if (nombre > 3 || option) return false;  // a ruled line, "run it with --help"
   if (nombre == 1 && !dansIntervalle && !Est(n, DrapeauNoeud::TraitDeLiaison)) return false;
   if (!dansIntervalle && !Precedent(n) && !Suivant(dernier)) return false;
+  if (!dansIntervalle && SepareLesPartiesDUnTitre(n, dernier)) return false;
 
   const CellulePhrase* cellule = n->DonneHypothese()->DonneCellulePhrase();
   const ContexteTiret& contexte = EstTiretIntervalle(n, dernier) ? kIntervalle

@@ -62,10 +62,10 @@ char16_t CorrigeGuillemetSelonNiveau(const NoeudEN* n, char16_t signe, Vue quali
   message = niveau == 3
                 ? Formate(
                       u"According to your settings, the nested quotation marks should alternate between \vG%s\vg and "
-                      u"\vG%s %s\vgquotes respectively.",
+                      u"\vG%s\vg %squotes respectively.",
                       voulu, autre, qualificatif)
-                : Formate(u"According to your settings, the %s-level quotation mark should be a \vG%s %s\vgquote.",
-                          niveau == 1 ? u"first" : u"second", voulu, qualificatif);
+                : Formate(u"According to your settings, the %s-level quotation mark should be a %s\vG%s\vg quote.",
+                          niveau == 1 ? u"first" : u"second", qualificatif, voulu);
   return (veutDouble ? kDoubles : kSimples)[forme];
 }
 

@@ -122,6 +122,13 @@ bool EstMarquePluriel(const NoeudEN* n) {
 }
 
 // Whether the node and the next one, which are glued, are two words of the sentence.
+// "name[at]example.org", "jo(at)mail(dot)com": an address spelt out so that programs do not read it.
+bool OuvreUneAdresseEpelee(const NoeudEN* ouvrant) {
+  const NoeudEN* fermant = Suivant(ouvrant, 2);
+  return EstUnDesSignes(ouvrant, u"([") && ouvrant->EstCollayAuPrecedent() && ouvrant->EstCollayAuSuivant() &&
+         Est(Suivant(ouvrant), {u"at", u"dot"}) && EstUnDesSignes(fermant, u")]") && fermant->EstCollayAuSuivant();
+}
+
 bool ManqueUneEspace(const NoeudEN* n) {
   const NoeudEN *precedent = Precedent(n), *suivant = Suivant(n);
   if (EstCommande(n) && !n->EstCollayAuPrecedent()) return false;
@@ -134,6 +141,7 @@ bool ManqueUneEspace(const NoeudEN* n) {
     return false;
   }
   if (EstOuvrant(suivant)) {
+    if (OuvreUneAdresseEpelee(suivant)) return false;
     const bool motCourant =
         Connu(n) && !Est(n, DrapeauNoeud::NomPropreCompatible) && !EstLettreSeule(n) && !CardinalArabe(n);
     if (EstExactement(n, u")") && EstExactement(Suivant(n, 3), u")")) return false;  // "section 4(b)(iii)"
@@ -146,6 +154,7 @@ bool ManqueUneEspace(const NoeudEN* n) {
   if (n->EstCollayAuPrecedent() && suivant->EstCollayAuSuivant() &&
       EstUnDesSignes(Suivant(suivant), u"?*=+<>^~|\\/_#@%&"))
     return false;
+  if (EstFermant(n) && OuvreUneAdresseEpelee(Precedent(n, 2))) return false;
   // "(s)he", "[T]he", “no”s
   if (EstFermant(n) && (EstUnDesSignes(Precedent(n, 2), u"([") || suivant->DonneLongueur() == 1) &&
       Est(suivant, ClasseCasse::Minuscules))

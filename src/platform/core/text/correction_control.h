@@ -54,6 +54,8 @@ class CtrlCorr {
   bool DialoguesAuTiret() const { return options_.dialoguesAuTiret; }
   // The document writes this word as code.
   bool EstTermeDeCode(Vue mot) const { return options_.termesDeCode && options_.termesDeCode->Contient(mot); }
+  // The document holds code: it is written for readers of a technical field.
+  bool DocumentAvecCode() const { return options_.termesDeCode && !options_.termesDeCode->EstVide(); }
 
   // Not owned; null when the host gave none.
   InterfaceAnalexImpl* DonneInterfaceAnalex() const { return analex_; }

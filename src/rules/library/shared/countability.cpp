@@ -181,6 +181,12 @@ bool ThanOuAdjectif(const NoeudEN* n) { return Est(n, u"than") || Adj(n); }
 bool DansContexteDeVerbe3eSing(const NoeudEN* n) {
   if ((Est(n, Relation::conj) && Verbe3eSing(Mere(n))) || Fille(n, PronomPersonnelSujet3eSing)) return true;
   const NoeudEN* avant = Precedent(n);
+  // "Caching lets us skip it", "Reading aloud helps": an action named by a gerund is a singular subject.
+  const auto gerondifSujet = [&](const NoeudEN* m) {
+    const bool gerondif = Est(m, Tag::VBG) || (Est(m, Tag::NN) && FinitPar(m, u"ing"));  // "Shadowing", a noun too
+    return Est(m, {Relation::csubj, Relation::nsubj}) && gerondif && Precede(m, n) && !Entre(m, n, Verbe);
+  };
+  if (Fille(n, gerondifSujet)) return true;
   if (NomSing(avant)) {
     return !Ambigu(avant, Categorie::Noun, Categorie::Adj) &&
            !PeutEtre(avant, Categorie::Verb, Flexion::ParticipePresent) &&

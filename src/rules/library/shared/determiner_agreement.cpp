@@ -379,8 +379,9 @@ bool NomSingDontPlurFinitParSSuiviDeClitPossAposS(const NoeudEN* n) {
 
 bool Verbe3eSingAmbiguNomPlur(const NoeudEN* n) { return Verbe3eSing(n) && VerbeAmbiguNom(n); }
 
+// Names the noun as the writer wrote it: "“copy” should be plural", not the plural that the correction brings.
 Message MsgAccordDetNom(const CorrectionCandidate& c) {
-  ChaineN nom = AvecMajusculeInitiale(c.remplacement);
+  ChaineN nom = c.premier ? c.DonneTexteNoeuds() : c.remplacement;
   if (c.premier != c.dernier && nom.TerminePar(u"’", Malgray::Variante)) nom.EnleveFin(1);
   const Vue nombre = Est(c.premier, &NoeudEN::EstNomPluriel) ? u"singular" : u"plural";
   const NoeudEN* det = c.premier ? c.premier->TrouveDeterminant() : nullptr;

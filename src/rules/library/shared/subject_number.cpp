@@ -116,9 +116,25 @@ bool OuvreListeApresThere(const NoeudEN* sujet, const NoeudEN* verbe) {
          sujet->ChercheFille([](const NoeudEN* f) { return Est(f, Relation::conj) && Nom(f); });
 }
 
+// "Rust and Go have", "Alice and Bob were": a name joined by "and" to another before it is half of a plural subject,
+// though the parser may take the first for a word of another class ("rust", an adjective).
+bool EstSecondDeDeuxNoms(const NoeudEN* sujet) {
+  const NoeudEN* et = Precedent(sujet);
+  const NoeudEN* premier = Precedent(et);
+  const auto nom = [](const NoeudEN* n) { return Est(n, ClasseCasse::Initiale) || NomPropre(n); };
+  return Est(et, u"and") && nom(sujet) && (nom(premier) || Est(premier, ClasseCasse::InitialePhrase));
+}
+
+// "The rest are optional", "the remainder were sold": what is left of a whole agrees with what it stands for, which
+// may be many.
+bool EstResteDUnTout(const NoeudEN* sujet) {
+  return Est(Precedent(sujet), u"the") && Est(sujet, {u"rest", u"remainder"}) && !Est(Suivant(sujet), u"of");
+}
+
 bool PeutValoirUnPluriel(const NoeudEN* sujet, const NoeudEN* verbe) {
   const bool apresThe = Est(Precedent(sujet), u"the");
   return SujetEstNone(verbe) || SujetEstARange(sujet) || SujetEstIncisePas3eSing(sujet) || PrecedayDeOneOfDet(sujet) ||
+         EstSecondDeDeuxNoms(sujet) || EstResteDUnTout(sujet) ||
          (apresThe &&
           (Est(sujet, Mot::English) || EstExactement(sujet, u"latter") || EstExactement(sujet, u"former"))) ||
          (Est(sujet, Categorie::ArabicNumCard) && !Est(sujet, u"1")) || EstDansEnumerationAbregee(sujet) ||
