@@ -50,6 +50,7 @@ write_seeds() {
         '\x83- item\r' '\x97\xe2\x80\xae\xc3'
       )
       for seed in "${!texts[@]}"; do printf "${texts[seed]}" >"$2/seed-$seed"; done ;;
+    markdown_reader) cp README.md docs/*.md tests/host/markdown/*.md "$2" ;;
     shown_names) printf 'notes/caf\xe9 new\nline "a\\b" \xe2\x80\xae\xc2\x9b\x1b[2J.txt' >"$2/seed" ;;
   esac
 }
