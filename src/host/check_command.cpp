@@ -29,6 +29,7 @@
 #include "platform/core/data_files.h"
 #include "platform/core/preferences.h"
 #include "platform/core/results/invisible_characters.h"
+#include "platform/core/results/proofreading.h"
 #include "platform/core/text/cut_text.h"
 
 namespace parlix::host {
@@ -232,6 +233,8 @@ class Pipeline {
 
  private:
   static constexpr int kSettleRounds = 2;
+  static constexpr int kJoinReach = 300;  // of the text on either side of the cut of a long line, what is checked
+  static constexpr int kJoinNear = 20;    // how near the cut a correction must begin or end to be made
 
   struct Piece {
     std::vector<CheckedLine> rounds;                 // from 0, as read
@@ -253,12 +256,12 @@ class Pipeline {
   }
 
   void Work(std::unique_ptr<AnalyseurAbs>& analyser) try {
-    while (std::optional<Job> job = TakeJob()) {
+    while (std::optional<Job> job = TakeJob(analyser)) {
       if (!analyser) analyser = analysers_.Take();
       CheckedLine checked = job->round > 0 ? FixLine(*analyser, std::move(job->input), views_, terms_)
                             : fix_         ? FixLine(*analyser, job->input, views_, terms_)
                                            : CheckLine(*analyser, job->input, views_, terms_);
-      if (!Deliver(*job, std::move(checked))) return;
+      if (!Deliver(analyser, *job, std::move(checked))) return;
     }
   } catch (...) {
     const std::lock_guard lock(mutex_);
@@ -269,7 +272,7 @@ class Pipeline {
   bool MayRead() const { return !readerDone_ && read_ + 1 < nextToPrint_ + kLinesAheadPerJob * jobs_; }
   bool Finished() const { return readerDone_ && nextToPrint_ > read_; }
 
-  std::optional<Job> TakeJob() {
+  std::optional<Job> TakeJob(std::unique_ptr<AnalyseurAbs>& analyser) {
     std::unique_lock lock(mutex_);
     while (true) {
       changed_.wait(lock, [&] { return error_ || !ready_.empty() || MayRead() || Finished(); });
@@ -283,7 +286,7 @@ class Pipeline {
       if (!input) {
         readerDone_ = true;
         Schedule(read_ - kNeighbours, read_);
-        Print();
+        Print(analyser);
         changed_.notify_all();
         continue;
       }
@@ -295,7 +298,7 @@ class Pipeline {
   }
 
   // False once any thread has failed.
-  bool Deliver(const Job& job, CheckedLine checked) {
+  bool Deliver(std::unique_ptr<AnalyseurAbs>& analyser, const Job& job, CheckedLine checked) {
     const std::lock_guard lock(mutex_);
     if (error_) return false;
     Piece& piece = pieces_.at(job.piece);
@@ -305,7 +308,7 @@ class Pipeline {
     piece.texts.push_back(Corrected(checked));
     piece.rounds.push_back(std::move(checked));
     Schedule(job.piece - kNeighbours, job.piece + kNeighbours);
-    Print();
+    Print(analyser);
     changed_.notify_all();
     return true;
   }
@@ -362,14 +365,79 @@ class Pipeline {
     return false;
   }
 
-  void Print() {
-    for (auto next = pieces_.find(nextToPrint_); next != pieces_.end() && std::ssize(next->second.rounds) > rounds_;
-         next = pieces_.find(++nextToPrint_)) {
+  bool IsSettled(std::map<long, Piece>::iterator piece) const {
+    return piece != pieces_.end() && std::ssize(piece->second.rounds) > rounds_;
+  }
+
+  // `analyser` is the thread's, taken here if it has none yet.
+  void Print(std::unique_ptr<AnalyseurAbs>& analyser) {
+    for (auto next = pieces_.find(nextToPrint_); IsSettled(next); next = pieces_.find(++nextToPrint_)) {
+      // A line cut into pieces is fixed where they meet once both are settled, before the first is printed.
+      const Line& line = *next->second.texts.back();
+      if (fix_ && line.after.empty() && !line.prose) {
+        const auto following = pieces_.find(nextToPrint_ + 1);
+        if (following == pieces_.end() && !readerDone_) return;
+        if (following != pieces_.end()) {
+          if (!IsSettled(following)) return;
+          if (!analyser) analyser = analysers_.Take();
+          MendJoin(*analyser, next->second, following->second);
+        }
+      }
       printer_.Print(std::move(next->second.rounds.back()));
       next->second.rounds.back() = {next->second.texts.back()};
     }
     // What no round to come will look at.
     pieces_.erase(pieces_.begin(), pieces_.lower_bound(nextToPrint_ - kNeighbours));
+  }
+
+  // Where a long line was cut, neither piece saw what the other holds next to the cut: "!" at the end of one and "[" at
+  // the start of the next need a space between them, which a second fix, cutting elsewhere, would add. The text on
+  // either side of the cut is checked as one, and the corrections that touch the cut are made; the rest of that text
+  // lacks the context of the whole line, and is left to the pieces' own checks.
+  void MendJoin(AnalyseurAbs& analyser, Piece& first, Piece& second) {
+    const Line& before = *first.texts.back();
+    const Line& after = *second.texts.back();
+    if (after.number != before.number || after.startByte == 0 || after.prose || !before.isUtf8 || !after.isUtf8 ||
+        before.isCode || after.isCode || before.text.empty() || after.text.empty())
+      return;
+    const int tail = std::min(before.text.Longueur(), kJoinReach), head = std::min(after.text.Longueur(), kJoinReach);
+    Line join;
+    join.number = before.number;
+    join.text = before.text.SousChaine(before.text.Longueur() - tail) + after.text.SousChaine(0, head);
+    join.bytes = VersUtf8(join.text);
+    std::vector<ChaineN> paragraphs = {join.text};
+    const CheckedLine checked =
+        CheckLine(analyser, {std::make_shared<const Line>(std::move(join)), std::move(paragraphs), 0}, views_, terms_);
+    if (!checked.failure.empty()) return;
+    // Those that begin before the cut go to the first piece, with what they span of the second.
+    std::vector<Constat> firstFindings, secondFindings;
+    int cut = tail;
+    for (const Constat& finding : checked.findings) {
+      const auto [start, end] = finding.etendue;
+      if (finding.remplacement && start < tail && end >= tail - kJoinNear) {
+        cut = std::max(cut, end);
+        firstFindings.push_back(finding);
+      }
+    }
+    for (Constat finding : checked.findings) {
+      const auto [start, end] = finding.etendue;
+      if (!finding.remplacement || start < cut || start > tail + kJoinNear) continue;
+      finding.etendue = {start - cut, end - cut};
+      secondFindings.push_back(std::move(finding));
+    }
+    if (firstFindings.empty() && secondFindings.empty()) return;
+    const Vue text = checked.line->text;
+    const auto remake = [](Piece& piece, ChaineN text) {
+      Line line = *piece.texts.back();
+      line.text = std::move(text);
+      line.bytes = VersUtf8(line.text);
+      piece.texts.back() = std::make_shared<const Line>(std::move(line));
+      piece.rounds.back() = {piece.texts.back()};
+    };
+    remake(first, before.text.SousChaine(0, before.text.Longueur() - tail) +
+                      AppliqueConstats(SousVue(text, 0, cut), firstFindings));
+    remake(second,
+           AppliqueConstats(SousVue(text, cut, Longueur(text) - cut), secondFindings) + after.text.SousChaine(head));
   }
 
   Analysers& analysers_;
