@@ -29,7 +29,8 @@ constexpr unsigned kParserFlags = MD_FLAG_TABLES | MD_FLAG_STRIKETHROUGH | MD_FL
 constexpr std::string_view kPhrasingTags[] = {"a",   "abbr", "b", "bdi", "bdo",   "cite",   "del", "dfn", "em", "i",
                                               "ins", "mark", "q", "s",   "small", "strong", "sub", "sup", "u"};
 constexpr std::string_view kEmptyTags[] = {"br", "wbr", "img", "hr", "input", "source", "track", "embed"};
-constexpr std::size_t kLongestReference = 33;  // "&CounterClockwiseContourIntegral;" and the like are not read
+constexpr std::size_t kLongestReference = 33;
+constexpr std::size_t kLongestFootnoteLabel = 100;  // "&CounterClockwiseContourIntegral;" and the like are not read
 
 // The named references a writer of English uses; any other is left as code.
 constexpr std::pair<std::string_view, char16_t> kNamedReferences[] = {
@@ -253,7 +254,7 @@ class Parse {
         break;
       case MD_TEXT_NORMAL:
         if (!inSource) break;
-        runs_.push_back({Run::Kind::kText, start, start + size, isCode});
+        AddText(start, start + size, isCode);
         if (!isCode) {
           for (const char byte : std::string_view(text, size)) {
             if (byte == '(') ++parentheses_;
@@ -265,6 +266,26 @@ class Parse {
         break;
     }
     return 0;
+  }
+
+  // "[^1]", "[^note]": a footnote's mark is markup, and so is "[^1]:" where its text starts.
+  void AddText(std::size_t start, std::size_t end, bool isCode) {
+    const std::string_view text = bytes_.substr(start, end - start);
+    std::size_t from = 0;
+    for (std::size_t open = text.find("[^"); open != std::string_view::npos; open = text.find("[^", open + 1)) {
+      const std::size_t close = text.find(']', open + 2);
+      if (close == std::string_view::npos) break;
+      const std::string_view label = text.substr(open + 2, close - open - 2);
+      if (label.empty() || label.size() > kLongestFootnoteLabel || label.find_first_of(" \t[^") != label.npos) continue;
+      if (open > from) runs_.push_back({Run::Kind::kText, start + from, start + open, isCode});
+      from = close + 1;
+      if (runs_.empty() && from < text.size() && text[from] == ':') {
+        ++from;
+        while (from < text.size() && text[from] == ' ') ++from;
+      }
+      open = close;
+    }
+    if (from < text.size()) runs_.push_back({Run::Kind::kText, start + from, end, isCode});
   }
 
   // <code>, <span class="caption"> open code and their end tags close it: the text of an element is the page's own,

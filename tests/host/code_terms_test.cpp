@@ -46,12 +46,15 @@ TEST(CodeTerms, WordsOfTheDocumentsCodeAreLeftAsWritten) {
   }
 }
 
-// What a program's comments and strings say is English of its own, not the names of the code.
+// What a program's comments and strings say is English of its own, not the names of the code: a word found only
+// there is still put in the right number and still noted when unknown.
 TEST(CodeTerms, CommentsAndStringsNameNothing) {
-  const std::string code = "```\n// init each field once\nlet label = \"init\"; # struct\n```\n";
-  const std::string fixed = Fixed(std::string(kProse) + "\n" + code);
-  EXPECT_THAT(fixed, HasSubstr("Call in it once"));
-  EXPECT_THAT(fixed, HasSubstr("Every strict definition"));
+  const DossierTemporaire dossier;
+  EcrisFichier(dossier / "page.md",
+               "These slice are short, and the zorbix cache holds them.\n\n"
+               "```\n// each slice, zorbix\nlet label = \"slice zorbix\"; # slice\n```\n");
+  EXPECT_THAT(ExecuteParlix("check --fix " + dossier / "page.md").sortie, HasSubstr("These slices are short"));
+  EXPECT_THAT(ExecuteParlix("check --json " + dossier / "page.md").sortie, HasSubstr(R"("text":"zorbix")"));
 }
 
 // Nor is a term of the code called unknown; a word that the code does not hold still is.
@@ -74,14 +77,16 @@ TEST(CodeTerms, TheGrammarAroundATermIsStillChecked) {
 TEST(CodeTerms, FieldTermsStayInADocumentWithCode) {
   const std::string prose =
       "Send stdout through grep and then sed.\n\nThe twips unit is small.\n\n"
-      "We log to stderr when the fucntion fails.\n\nDestructured fields keep their names.\n";
+      "We log to stderr when the fucntion fails.\n\nDestructured fields keep their names.\n\n"
+      "Each struct definition lists fields.\n\nCall init once.\n";
   const std::string code = "\nRun `tool --help` for more.\n";
   EXPECT_EQ(Fixed(prose + code),
             "Send stdout through grep and then sed.\n\nThe twips unit is small.\n\n"
-            "We log to stderr when the function fails.\n\nDestructured fields keep their names.\n" +
+            "We log to stderr when the function fails.\n\nDestructured fields keep their names.\n\n"
+            "Each struct definition lists fields.\n\nCall init once.\n" +
                 code);
   const std::string respelt = Fixed(prose);
-  for (const char* word : {"stdout", "twips", "stderr", "Destructured"}) {
+  for (const char* word : {"stdout", "twips", "stderr", "Destructured", "Each struct", "init once"}) {
     EXPECT_THAT(respelt, Not(HasSubstr(word))) << word;
   }
 }

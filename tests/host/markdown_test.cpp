@@ -87,18 +87,25 @@ TEST(Markdown, LeavesWhatContainersAndInlineFormsHold) {
       "Send the request to\n_/login_ first.\n",
       "Pick red\n_/ blue_ now.\n",
       "You&#x27;re late.\n",
+      "See the note[^1] for more, and the other[^note].\n\n[^1]: The note text is here.\n",
       "Some text <!-- " + Repeated("hidden words, a apple ", 12) + "--> goes on.\n",
       "Use `" + Repeated("he go home ", 100) + "` here.\n",
       "| " + Repeated("he go ", 12000) + "| b |\n|---|---|\n| c | d |\n",
   };
+  // One document of them all, each followed by a sentence to correct.
+  std::string document, fixed;
   for (const std::string& text : unchanged) {
-    EXPECT_EQ(ExecuteParlix("check --fix --markdown -", text).sortie, text) << text.substr(0, 80);
+    document += text + "\nHe don't like it.\n\n";
+    fixed += text + "\nHe doesn't like it.\n\n";
   }
-  const std::string tail = "\nHe don't like it.\n";
+  const Execution fix = ExecuteParlix("check --fix --markdown -", document);
+  std::size_t start = 0;
   for (const std::string& text : unchanged) {
-    const Execution fix = ExecuteParlix("check --fix --markdown -", text + tail);
-    EXPECT_EQ(fix.sortie, text + "\nHe doesn't like it.\n") << text.substr(0, 80);
+    const std::string expected = text + "\nHe doesn't like it.\n\n";
+    EXPECT_EQ(fix.sortie.substr(start, expected.size()), expected) << text.substr(0, 80);
+    start += expected.size();
   }
+  EXPECT_EQ(fix.sortie, fixed);
 }
 
 // A fence indented four spaces or more in a list item closes, so the rest of the document is checked; so is a document

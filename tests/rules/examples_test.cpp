@@ -6,7 +6,9 @@
 #include <filesystem>
 
 #include "databuild/files.h"
+#include "databuild/rules/standings.h"
 #include "databuild/rules/trial.h"
+#include "sentence/node.h"
 #include "support/folders.h"
 
 namespace parlix::databuild {
@@ -45,6 +47,27 @@ INSTANTIATE_TEST_SUITE_P(Topics, RuleExamples, testing::ValuesIn(Topics()), [](c
   std::replace(name.begin(), name.end(), '-', '_');
   return name;
 });
+
+// A condition said to be true of nothing is run on the sentences tried, as the checker analyses them.
+TEST(TrueOfNothing, IsRunOnTheSentencesTried) {
+  RegistreFonctionsRegles registry;
+  registry.Ajoute("OnVerbs", [](const NoeudEN* n) { return n->ATag(Tag::VBD); });
+  registry.Ajoute("OnNothing", [](const NoeudEN*) { return false; });
+  registry.Ajoute("Msg", [](const CorrectionCandidate&) { return Message(); });
+  RuleCompiler compiler(registry);
+  compiler.Compile("grammar/t.rules", "rule r\n  phase    alert\n  match    \"zzz\"\n  message  Msg\n  flags    zzz\n");
+  const LiveCallers live({{"rules/engine/registry.cpp", "void RegistreFonctionsRegles::Remplis() {}"}}, {"Msg"});
+  const Standings standings(compiler, live, [](const std::string&) -> std::optional<std::string> {
+    return "OnVerbs\ttrue-of-nothing\tShe sang. | The cat\nOnNothing\ttrue-of-nothing\tShe sang. | The cat\n";
+  });
+  ASSERT_TRUE(standings.Faults().empty());
+  RuleTrial trial(compiler);
+  const std::vector<std::string> faults = standings.TrueOfSomething(trial, registry);
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_NE(faults.front().find("OnVerbs is true of nothing, but holds on \"sang\" in \"She sang.\""),
+            std::string::npos)
+      << faults.front();
+}
 
 }  // namespace
 }  // namespace parlix::databuild

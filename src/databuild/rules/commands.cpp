@@ -172,6 +172,15 @@ int RunExamples(const Command::Arguments& topics) {
     }
   }
   fmt::print("{} examples, {} failed\n", run, failed);
+  if (topics.empty()) {
+    // The sentences that a condition is true of nothing on are examples too. Shown, not yet failed on: standings
+    // written before this check may hold on a sentence they list.
+    const LiveCallers live = AnalyseCallers(rules.compiler, "src");
+    const std::vector<std::string> faults =
+        ReadStandings(rules.compiler, live, kRulesFolder).TrueOfSomething(trial, rules.registry);
+    for (const std::string& fault : faults) fmt::print("{}\n", fault);
+    fmt::print("{} conditions said to be true of nothing hold on a sentence tried\n", faults.size());
+  }
   return failed == 0 ? 0 : 1;
 }
 

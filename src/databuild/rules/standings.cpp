@@ -7,6 +7,7 @@
 #include <set>
 
 #include "databuild/files.h"
+#include "databuild/rules/trial.h"
 
 namespace parlix::databuild {
 namespace {
@@ -68,7 +69,9 @@ Standings::Standings(const RuleCompiler& compiler, const LiveCallers& live, cons
   for (const std::string& topic : topics) {
     const std::optional<std::string> text = read(topic);
     if (!text) {
+      // Every topic has its file now, so one without is a topic that is new, or a file that went missing.
       withoutFile_.push_back(topic);
+      faults_.push_back(topic + ".standings: no such file, and some callbacks of " + topic + " are named by no rule");
       continue;
     }
     auto& lines = files[topic];
@@ -134,6 +137,21 @@ Standings::Standings(const RuleCompiler& compiler, const LiveCallers& live, cons
       fault("has an unknown standing `" + entry.standing + "`: called, left-out, true-of-nothing or inline");
     }
   }
+}
+
+std::vector<std::string> Standings::TrueOfSomething(RuleTrial& trial, const RegistreFonctionsRegles& registry) const {
+  std::vector<std::string> faults;
+  for (const CallbackStanding& callback : callbacks_) {
+    if (callback.standing != kTrueOfNothing || callback.kind != GenreRappel::Condition) continue;
+    const FonctionCondition condition = registry.Cherche(GenreRappel::Condition, callback.name).condition;
+    for (const std::string_view sentence : Split(callback.detail, kSentenceSeparator)) {
+      const std::vector<ChaineN> words = trial.WordsWhere(condition, DepuisUtf8(Trim(sentence)));
+      if (words.empty()) continue;
+      faults.push_back(fmt::format("{}.standings: {} is true of nothing, but holds on \"{}\" in \"{}\"", callback.topic,
+                                   callback.name, VersUtf8(words.front()), Trim(sentence)));
+    }
+  }
+  return faults;
 }
 
 }  // namespace parlix::databuild

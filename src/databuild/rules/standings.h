@@ -26,6 +26,8 @@ struct CallbackStanding {
   std::string detail;
 };
 
+class RuleTrial;
+
 class Standings {
  public:
   // `read` gives the text of a topic's standings file ("agreement/plurals"), or nothing when it has none.
@@ -41,7 +43,10 @@ class Standings {
   const std::vector<CallbackStanding>& Callbacks() const { return callbacks_; }
   // Each with the file and line where it stands; empty when every standings file holds.
   const std::vector<std::string>& Faults() const { return faults_; }
-  // The topics with a callback that no rule names and no standings file.
+  // Runs each condition that is true of nothing on the sentences tried, and says where one holds after all. The data
+  // build cannot: it has no analyser yet.
+  std::vector<std::string> TrueOfSomething(RuleTrial& trial, const RegistreFonctionsRegles& registry) const;
+  // The topics with a callback that no rule names and no standings file; each is a fault too.
   const std::vector<std::string>& TopicsWithoutFile() const { return withoutFile_; }
 
  private:

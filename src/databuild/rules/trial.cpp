@@ -76,6 +76,16 @@ RuleTrial::Outcome RuleTrial::Check(Vue text, Vues views, const Observer& observ
   return outcome;
 }
 
+std::vector<ChaineN> RuleTrial::WordsWhere(FonctionCondition condition, Vue text) {
+  std::vector<ChaineN> words;
+  Check(text, Vues{.typographie = false}, [&](const AnalyseurEN& analyser) {
+    for (const NoeudEN* node : analyser.DonneHypotheseInitiale()->DonneNoeuds()) {
+      if (condition(node)) words.push_back(node->DonneMot());
+    }
+  });
+  return words;
+}
+
 std::string RuleTrial::Fault(const RuleExample& example) {
   using Kind = RuleExample::Kind;
   const std::string heading = example.place + ": " + example.rule + ": " + VersUtf8(example.text) + "\n    ";

@@ -27,6 +27,8 @@ class RuleTrial {
 
   // `observer` sees the analyser after each sentence.
   Outcome Check(Vue text, Vues views, const Observer& observer = {});
+  // The words of the text as it was written on which the condition holds, as the checker analysed it.
+  std::vector<ChaineN> WordsWhere(FonctionCondition condition, Vue text);
   // Empty when the example holds; otherwise where it is and what happened.
   std::string Fault(const RuleExample& example);
 

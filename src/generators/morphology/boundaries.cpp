@@ -3,6 +3,7 @@
 
 #include "generators/messages.h"
 #include "generators/morphology/checks.h"
+#include "generators/spelling/word_status.h"
 #include "platform/core/text/string_tests.h"
 #include "rules/library/shared/countability.h"
 #include "rules/library/shared/form_actions.h"
@@ -37,7 +38,15 @@ ChaineN AvecCasseDePosition(const NoeudEN* n, Vue texte) {
 
 // ---- One token for two words ----
 
+// "init", "elif" among code: a short term of the field, not two short words run together ("infact" still is).
+bool EstTermeCourtDUnDomaine(const NoeudEN* n, Vue gauche) {
+  constexpr std::size_t kLongueurDUnTermeCourt = 5;
+  return n->DonneMot().size() <= kLongueurDUnTermeCourt && gauche.size() > 1 &&
+         UniCaractere::EstLettre(PremierCar(gauche)) && !Connu(n) && EstParmiDuVocabulaireTechnique(n);
+}
+
 bool ProposeDeuxMots(const NoeudEN* n, Vue gauche, Vue droite, double poids) {
+  if (EstTermeCourtDUnDomaine(n, gauche)) return true;
   const ChaineN texte = AvecCasseDePosition(n, Joins({gauche, DonneEspaceDevantSymbole(gauche, droite), droite}));
   if (texte != n->DonneMot()) AjouteCandidat(n, n, texte, MsgTwoWords, poids);
   return true;

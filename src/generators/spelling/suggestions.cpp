@@ -392,7 +392,16 @@ class MotExamine {
   // encreasing".
   bool EstSure(const Lecture& forme) const {
     constexpr int kEcartDUneFaute = kRecuperationLointaine, kFrequenceDUnMotCommun = 45, kFrequenceDUnMotOutil = 65;
-    if (!statut_.estInconnu || forme->DonneDistance() == 0) return true;
+    // "init" is no "in it" among code: a term of a field is seldom two words run together.
+    const auto blanc = [](Vue texte) { return std::ranges::any_of(texte, UniCaractere::EstBlanc); };
+    const bool coupe = blanc(forme->DonneGraphie()) && !blanc(noeud_->DonneMot());
+    if (technique_ && coupe) return false;
+    if (forme->DonneDistance() == 0) return true;
+    // "struct" is no slip for "strict" where the text writes code: a rare word there is a term of the field too.
+    if (!statut_.estInconnu) {
+      return !(technique_ && statut_.estRare && Est(noeud_, ClasseCasse::Minuscules) &&
+               !EstInversionOuLettreDoublee(noeud_->DonneMot(), forme->DonneGraphie()));
+    }
     // "the mobbist" is no slip for "most": a slip seldom adds three letters to a word.
     constexpr int kLettresAjoutees = 3;
     if (noeud_->DonneMot().Longueur() >= forme->DonneGraphie().Longueur() + kLettresAjoutees) return false;
@@ -473,7 +482,8 @@ class MotExamine {
     int graphies = 0;
     const bool voulu = statut_.estInconnu && !suggestions.empty() && EstRepeteAlentour(noeud_);
     repete_ = statut_.estInconnu && !suggestions.empty() && EstRepeteDansLeTexte(noeud_);
-    technique_ = statut_.estInconnu && !suggestions.empty() && EstParmiDuVocabulaireTechnique(noeud_);
+    technique_ =
+        (statut_.estInconnu || statut_.estRare) && !suggestions.empty() && EstParmiDuVocabulaireTechnique(noeud_);
     if (statut_.estInconnu && EstDansUnNomEtrangerEntreCrochets(noeud_)) return;
     const bool derive = statut_.estInconnu && !suggestions.empty() && EstDeriveSavant(noeud_);
     const bool construit = statut_.estInconnu && !suggestions.empty() && Est(noeud_, ClasseCasse::Minuscules) &&

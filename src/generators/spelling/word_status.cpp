@@ -200,7 +200,7 @@ bool EstInversionOuLettreDoublee(Vue mot, Vue graphie) {
   // "sed" is no slip for "seed": in three letters, a letter more makes another word as often as it mends one.
   constexpr std::size_t kLongueurDUnMotCourt = 3;
   if (mot.size() > kLongueurDUnMotCourt && sansDoubles(mot) == sansDoubles(graphie)) return true;
-  if (mot.size() != graphie.size()) return false;
+  if (mot.size() != graphie.size() || mot.size() <= kLongueurDUnMotCourt - 1) return false;  // "ay" and "ya"
   std::size_t premier = 0;
   while (premier < mot.size() && UniCaractere::Minuscule(mot[premier]) == UniCaractere::Minuscule(graphie[premier]))
     ++premier;

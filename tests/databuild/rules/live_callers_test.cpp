@@ -121,7 +121,7 @@ class StandingsTest : public testing::Test {
   }
 
   // The callbacks belong to no topic here, so their standings file is the one of the code that registers them.
-  std::vector<std::string> Faults(const std::string& standings) {
+  std::vector<std::string> Faults(const std::optional<std::string>& standings) {
     const LiveCallers live({{"rules/engine/registry.cpp", "void RegistreFonctionsRegles::Remplis() {}"},
                             {"generators/user.cpp", "bool F(const NoeudEN* n) { return Called(n); }"},
                             {"rules/library/shared/c.cpp", "bool Called(const NoeudEN* n) { return true; }"}},
@@ -130,6 +130,7 @@ class StandingsTest : public testing::Test {
       if (topic != "engine/registry") return std::nullopt;
       return standings;
     });
+    withoutFile_ = result.TopicsWithoutFile();
     for (const CallbackStanding& callback : result.Callbacks()) standings_[callback.name] = callback.standing;
     return result.Faults();
   }
@@ -137,6 +138,7 @@ class StandingsTest : public testing::Test {
   RegistreFonctionsRegles registry_;
   RuleCompiler compiler_;
   std::map<std::string, std::string> standings_;
+  std::vector<std::string> withoutFile_;
 };
 
 TEST_F(StandingsTest, HoldsWhenEveryUnnamedCallbackHasAStandingThatHolds) {
@@ -167,6 +169,8 @@ TEST_F(StandingsTest, FailsOnAStandingThatDoesNotHold) {
       {"Missing\tcalled", "Missing is registered by no topic"},
       {"Never called", "a line is `callback<TAB>standing<TAB>detail`"},
   };
+  EXPECT_THAT(Faults(std::nullopt), ElementsAre(HasSubstr("engine/registry.standings: no such file")));
+  EXPECT_THAT(withoutFile_, ElementsAre("engine/registry"));
   for (const auto& [line, fault] : kCases) {
     const std::vector<std::string> faults = Faults(line + "\n");
     EXPECT_THAT(faults, testing::Contains(HasSubstr(fault))) << line;

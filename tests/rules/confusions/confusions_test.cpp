@@ -53,6 +53,12 @@ TEST(ConditionsDeConfusion, DistinguentLesCasVoisins) {
        "hardly/RB anyone/NN never/RB said/VBD nothing/NN"},
       {"EndPouvantEtreRemplacayParAnd", "End", "End/NN the/DT day/NN", "to/TO End/VB"},
       {"PrecedeDeSuperlatif", "ever", "the/DT best/JJS film/NN ever/RB", "the/DT best/JJS ,/, ever/RB"},
+      // "Most" before an adjective makes a superlative; "most" alone is a quantity.
+      {"PrecedeDeSuperlatif", "never", "the/DT most/RBS expensive/JJ hotel/NN I/PRP never/RB",
+       "most/JJS people/NNS I/PRP never/RB"},
+      // A subject that is no person leaves the test to the words before: "it is to where a coat".
+      {"DansContexteDeWear", "where", "It/PRP/4:nsubj is/VBZ to/TO where/VB a/DT coat/NN",
+       "It/PRP/2:nsubj where/VBZ a/DT coat/NN"},
       {"IsARemplacerParHisDerriereVerbe", "is", "he/PRP lost/VBD is/VBZ keys/NNS", "he/PRP is/VBZ here/RB"},
       // The node itself never counts in the searches of the whole sentence.
       {"DansPhraseAvecSchool", "teacher", "a/DT school/NN teacher/NN", "a/DT teacher/NN"},
@@ -158,6 +164,8 @@ TEST(MessagesDeConfusion, SuiventLesMotsDuCandidat) {
             CodeErreur::EN_EmigrationImmigration);
   EXPECT_EQ(message("MsgAlerteEmigrateImmigrate", "immigrants/NNS", "immigrants", u"").codeErreur,
             CodeErreur::EN_EmigrantImmigrant);
+  // Where after a time is a matter of register.
+  EXPECT_EQ(message("MsgAlerteWhereWhen", "where/WRB", "where", u"").codeErreur, CodeErreur::EN_RegisterInformal);
   // Without the group "be", the contraction is said to stand before a modal.
   EXPECT_TRUE(message("MsgAposReSuperflu", "'re/VBP", "'re", u"").texte.Contient(u"modal verb"));
 }

@@ -59,10 +59,12 @@ bool DansChampLexDeWear(const NoeudEN* n) { return Vetement(n) || Est(n, kPortes
 
 bool DansContexteDeWear(const NoeudEN* n) {
   if (!n) return false;
-  // A subject that is not a person ("the bag where...") leaves the test to the words just before.
+  // A subject that is not a person ("the bag where...") leaves the test to the words just before; a pronoun of a
+  // person right before is the tagger's subject that the parser missed ("I where a hat").
   const NoeudEN* sujet = n->TrouveSujet();
-  const bool humain = (sujet && Est(sujet, Propriete::Humain)) || To(Precedent(n)) ||
-                      AGauche(n, Propriete::Humain, 2) || PronomPersonnelSujet(Precedent(n));
+  const NoeudEN* avant = Precedent(n);
+  const bool humain = (sujet && Est(sujet, Propriete::Humain)) || To(avant) || AGauche(n, Propriete::Humain, 2) ||
+                      (PronomPersonnelSujet(avant) && !Est(avant, u"it"));
   return humain && ADroite(n, Vetement, 6);
 }
 

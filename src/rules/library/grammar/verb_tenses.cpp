@@ -180,19 +180,24 @@ bool VerbeHaveDansPhraseDemandantPastTense(const NoeudEN* h) {
   // A time phrase is read whole, its head and its own dependents: the parser hangs "last" of "last summer" on
   // "summer", and "two" and "days" of "two days ago" under "ago". Only an adverbial is a time phrase: not a subject,
   // an object or a clause ("evidence has grown that rivers flowed long ago"), nor a possessive ("yesterday's paper").
-  const auto phrase = [](auto marqueur) {
-    return [marqueur](const NoeudEN* x) {
+  // A period that reaches the present is looked for wider, in any phrase or clause on the verb: "the storm has
+  // persisted ever since astronomers saw it in 1665".
+  const auto phrase = [](auto marqueur, bool adverbialSeul) {
+    return [marqueur, adverbialSeul](const NoeudEN* x) {
       if (marqueur(x)) return true;
-      if (!Est(x, {Relation::tmod, Relation::npadvmod, Relation::advmod, Relation::prep, Relation::dep})) return false;
+      if (adverbialSeul &&
+          !Est(x, {Relation::tmod, Relation::npadvmod, Relation::advmod, Relation::prep, Relation::dep}))
+        return false;
       for (const NoeudEN* d : x->DonneFilles()) {
         if (!Est(d, Relation::poss) && marqueur(d)) return true;
       }
       return false;
     };
   };
-  const auto presentPerfect = phrase([indice](const NoeudEN* x) { return EstMarqueurPresentPerfect(x, indice); });
+  const auto presentPerfect =
+      phrase([indice](const NoeudEN* x) { return EstMarqueurPresentPerfect(x, indice); }, false);
   if (Soeur(h, presentPerfect) || Descendant(h, presentPerfect)) return false;
-  const auto passe = phrase([indice](const NoeudEN* x) { return EstMarqueurTempsPasse(x, indice); });
+  const auto passe = phrase([indice](const NoeudEN* x) { return EstMarqueurTempsPasse(x, indice); }, true);
   return Soeur(h, passe) || Descendant(h, passe);
 }
 

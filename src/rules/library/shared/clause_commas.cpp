@@ -18,13 +18,15 @@ namespace parlix {
 static bool InfinitifApresTo(const NoeudEN* n) { return Est(n, Flexion::Base) && ApresAdvEventuel(n, To); }
 
 // "My mother sells books": the tagger may read a third-person verb as a plural noun. Between a subject that takes
-// it (a singular noun, a name or a third-person pronoun) and the start of an object, the verb reading is the one that
-// makes a clause, and both are the word's own.
+// it (a singular noun with its determiner, or a third-person pronoun) and the start of an object, the verb reading is
+// the one that makes a clause, and both are the word's own.
 static bool VerbeLuCommeNomPluriel(const NoeudEN* n) {
   if (!Est(n, Tag::NNS) || !n->PeutEtreCategEtFlexion(Categorie::Verb, Flexion::TroisiemeSing)) return false;
   const NoeudEN* sujet = Precedent(n);
   const NoeudEN* objet = Suivant(n);
-  const bool sujetSingulier = Est(sujet, {Tag::NN, Tag::NNP}) || Est(sujet, {u"he", u"she", u"it"});
+  // A name before it is rather a modifier: "the Coercive and Quebec measures".
+  const bool sujetSingulier =
+      (Est(sujet, Tag::NN) && Est(Precedent(sujet), {Tag::DT, Tag::PRPS})) || Est(sujet, {u"he", u"she", u"it"});
   return sujetSingulier && (Est(objet, {Tag::DT, Tag::PRPS, Tag::NN, Tag::NNS, Tag::NNP, Tag::CD, Tag::JJ}) ||
                             Est(objet, {u"me", u"him", u"her", u"us", u"them"}));
 }

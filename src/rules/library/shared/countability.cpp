@@ -183,7 +183,8 @@ bool DansContexteDeVerbe3eSing(const NoeudEN* n) {
   const NoeudEN* avant = Precedent(n);
   // "Caching lets us skip it", "Reading aloud helps": an action named by a gerund is a singular subject.
   const auto gerondifSujet = [&](const NoeudEN* m) {
-    return Est(m, {Relation::csubj, Relation::nsubj}) && Est(m, Tag::VBG) && Precede(m, n) && !Entre(m, n, Verbe);
+    const bool gerondif = Est(m, Tag::VBG) || (Est(m, Tag::NN) && FinitPar(m, u"ing"));  // "Shadowing", a noun too
+    return Est(m, {Relation::csubj, Relation::nsubj}) && gerondif && Precede(m, n) && !Entre(m, n, Verbe);
   };
   if (Fille(n, gerondifSujet)) return true;
   if (NomSing(avant)) {
