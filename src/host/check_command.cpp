@@ -123,13 +123,24 @@ CheckedLine FixLine(AnalyseurAbs& analyser, LineInContext input, Vues views, con
 // Gets the lines in order.
 class Printer {
  public:
-  Printer(const std::string& path, Output output, bool colour)
-      : file_(ShownName(path)), jsonFile_(JsonName(path)), output_(output), colour_(colour) {}
+  // What a file's printer holds back, until the files before it are printed.
+  struct Held {
+    std::string output;
+    std::vector<std::string> errors;
+  };
+
+  Printer(const std::string& path, Output output, bool colour, Held* held = nullptr)
+      : file_(ShownName(path)), jsonFile_(JsonName(path)), output_(output), colour_(colour), held_(held) {}
 
   void Print(CheckedLine checked) {
     const Line& line = *checked.line;
     if (!checked.failure.empty()) {
-      PrintError(file_ + ":" + std::to_string(line.number) + ": " + checked.failure);
+      const std::string error = file_ + ":" + std::to_string(line.number) + ": " + checked.failure;
+      if (held_) {
+        held_->errors.push_back(error);
+      } else {
+        PrintError(error);
+      }
       status_ = kExitFailure;
     }
     std::erase_if(checked.findings, [&](const Constat& finding) { return IsNameSeenBefore(line, finding); });
@@ -139,6 +150,14 @@ class Printer {
         std::ranges::any_of(checked.findings, [](const Constat& finding) { return finding.remplacement.has_value(); });
     if (output_ != Output::kFix && proposes) status_ = std::max(status_, kExitFindings);
     const std::string bytes = Format(line, checked.findings);
+    if (held_) {
+      held_->output += bytes;
+    } else {
+      Write(bytes);
+    }
+  }
+
+  static void Write(std::string_view bytes) {
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0) {
       throw std::runtime_error("cannot write to standard output");
     }
@@ -163,6 +182,7 @@ class Printer {
   std::string jsonFile_;
   Output output_;
   bool colour_;
+  Held* held_;
   std::unordered_set<std::uint64_t> names_;
   int status_ = kExitSuccess;
 };
@@ -552,6 +572,94 @@ bool UsesColour(const std::string& choice) {
   return isatty(STDOUT_FILENO) && !(noColour && *noColour);
 }
 
+struct Settings {
+  Output output;
+  bool colour;
+  bool markdown;
+  Vues views;
+};
+
+// More files than threads: each thread checks whole files, one at a time, and the outputs are printed in the order of
+// the files, each as soon as those before it are. A file's threads would otherwise wait at its end for its slowest
+// line, and small files would keep most of them waiting.
+int CheckFilesSideBySide(Analysers& analysers, const std::vector<Input>& inputs, const Settings& settings, int jobs) {
+  struct Checked {
+    bool done = false;
+    Printer::Held held;
+    int status = kExitSuccess;
+    std::exception_ptr error;
+  };
+  std::vector<Checked> checked(inputs.size());
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::size_t next = 0;
+  std::size_t printed = 0;
+  const std::size_t ahead = 4 * static_cast<std::size_t>(jobs);  // files held back at most, beyond the one printed
+  const auto work = [&] {
+    while (true) {
+      std::size_t index = 0;
+      {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return next >= inputs.size() || next < printed + ahead; });
+        if (next >= inputs.size()) return;
+        index = next++;
+      }
+      Checked result;
+      const auto& [path, failure] = inputs[index];
+      try {
+        if (!failure.empty()) throw std::runtime_error(failure);
+        RefuseOutputIntoInput(path);
+        const TermesDeCode terms = CodeTermsOf(path, settings.markdown);
+        LineReader reader(path, settings.markdown);
+        Printer printer(path, settings.output, settings.colour, &result.held);
+        Pipeline(analysers, reader, printer, settings.views, 1, false, terms).Run();
+        result.status = printer.Status();
+      } catch (const std::runtime_error& error) {
+        result.held.errors.emplace_back(error.what());
+        result.status = kExitFailure;
+      } catch (...) {
+        result.error = std::current_exception();
+      }
+      const std::lock_guard lock(mutex);
+      result.done = true;
+      checked[index] = std::move(result);
+      changed.notify_all();
+    }
+  };
+  int status = kExitSuccess;
+  {
+    std::vector<std::jthread> threads;
+    for (int job = 0; job < jobs; ++job) threads.emplace_back(work);
+    // Whatever stops the printing lets the threads finish the files that they hold, and take no more.
+    const auto stop = [&] {
+      const std::lock_guard lock(mutex);
+      next = inputs.size();
+      changed.notify_all();
+    };
+    try {
+      for (std::size_t index = 0; index < inputs.size(); ++index) {
+        Checked result;
+        {
+          std::unique_lock lock(mutex);
+          changed.wait(lock, [&] { return checked[index].done; });
+          result = std::move(checked[index]);
+        }
+        if (result.error) std::rethrow_exception(result.error);
+        Printer::Write(result.held.output);
+        for (const std::string& error : result.held.errors) PrintError(error);
+        status = std::max(status, result.status);
+        const std::lock_guard lock(mutex);
+        printed = index + 1;
+        changed.notify_all();
+      }
+    } catch (...) {
+      stop();
+      throw;
+    }
+  }
+  return status;
+}
+
 int Run(ParlixAbs& module, const Arguments& arguments) {
   if (arguments.Has("--json") && arguments.Has("--fix"))
     throw std::runtime_error("--json and --fix exclude each other");
@@ -573,13 +681,17 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
 
   // A file or folder that cannot be read is named, and the others are still checked.
   Analysers analysers(module);
+  const bool markdown = arguments.Has("--markdown");
+  if (output != Output::kFix && std::ssize(inputs) > jobs) {
+    return CheckFilesSideBySide(analysers, inputs, {output, colour, markdown, views}, jobs);
+  }
   int status = kExitSuccess;
   for (const auto& [path, failure] : inputs) {
     try {
       if (!failure.empty()) throw std::runtime_error(failure);
       RefuseOutputIntoInput(path);
-      const TermesDeCode terms = CodeTermsOf(path, arguments.Has("--markdown"));
-      LineReader reader(path, arguments.Has("--markdown"));
+      const TermesDeCode terms = CodeTermsOf(path, markdown);
+      LineReader reader(path, markdown);
       Printer printer(path, output, colour);
       Pipeline(analysers, reader, printer, views, jobs, output == Output::kFix, terms).Run();
       status = std::max(status, printer.Status());
