@@ -33,10 +33,11 @@ long Characters(std::string_view bytes) {
 std::string TextOf(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return {};
   const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
-  // A first byte ending in two set bits asks for copies of the rest up to one or two cuts; short texts run faster.
+  // A first byte ending in three set bits asks for copies of the rest up to one or two cuts; short texts run far
+  // faster, and find the rest.
   std::string text(rest);
-  if ((data[0] & 3) == 3 && !rest.empty()) {
-    const std::size_t wanted = kShortestCut + std::size_t(data[0] >> 2) * 1100;
+  if ((data[0] & 7) == 7 && !rest.empty()) {
+    const std::size_t wanted = kShortestCut + std::size_t(data[0] >> 3) * 2200;
     while (text.size() < wanted) text += rest;
   }
   return text;

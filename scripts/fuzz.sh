@@ -41,13 +41,13 @@ write_seeds() {
     rule_file) data_seeds 2 "$2" ;;
     settings) for format in xml json; do "$build/parlix-en" settings --$format >"$2/seed.$format"; done ;;
     personal_dictionary) cp fuzz/seeds/personal.txt "$2" ;;
-    # A first byte whose two lowest bits are set repeats the rest, into lines long enough to be cut: with a byte-order
-    # mark, within a word, a character or an invalid sequence.
+    # A first byte whose three lowest bits are set repeats the rest, into lines long enough to be cut: with a
+    # byte-order mark, within a word, a character or an invalid sequence.
     line_reader)
       local -a texts=(
-        '\x00Hello there.\n- an item\r\n```\na apple\n```\n\n\tend' '\x83\xef\xbb\xbfword word. '
-        '\xffabc' '\x53caf\xe9 ' '\x43\xf0\x9f\x98\x80' '\x63One sentence. Two.' '\x00\xef\xbb\xbf\n\r\n\n'
-        '\x83- item\r' '\x97\xe2\x80\xae\xc3'
+        '\x00Hello there.\n- an item\r\n```\na apple\n```\n\n\tend' '\x87\xef\xbb\xbfword word. '
+        '\xffabc' '\x57caf\xe9 ' '\x47\xf0\x9f\x98\x80' '\x67One sentence. Two.' '\x00\xef\xbb\xbf\n\r\n\n'
+        '\x87- item\r' '\x97\xe2\x80\xae\xc3' '\x00caf\xc3\xa9 &amp; &rsquo;s\n&#x27;'
       )
       for seed in "${!texts[@]}"; do printf "${texts[seed]}" >"$2/seed-$seed"; done ;;
     markdown_reader) cp README.md docs/*.md tests/host/markdown/*.md "$2" ;;

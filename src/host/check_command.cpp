@@ -29,6 +29,7 @@
 #include "platform/core/data_files.h"
 #include "platform/core/preferences.h"
 #include "platform/core/results/invisible_characters.h"
+#include "platform/core/results/proofreading.h"
 #include "platform/core/text/cut_text.h"
 
 namespace parlix::host {
@@ -122,13 +123,24 @@ CheckedLine FixLine(AnalyseurAbs& analyser, LineInContext input, Vues views, con
 // Gets the lines in order.
 class Printer {
  public:
-  Printer(const std::string& path, Output output, bool colour)
-      : file_(ShownName(path)), jsonFile_(JsonName(path)), output_(output), colour_(colour) {}
+  // What a file's printer holds back, until the files before it are printed.
+  struct Held {
+    std::string output;
+    std::vector<std::string> errors;
+  };
+
+  Printer(const std::string& path, Output output, bool colour, Held* held = nullptr)
+      : file_(ShownName(path)), jsonFile_(JsonName(path)), output_(output), colour_(colour), held_(held) {}
 
   void Print(CheckedLine checked) {
     const Line& line = *checked.line;
     if (!checked.failure.empty()) {
-      PrintError(file_ + ":" + std::to_string(line.number) + ": " + checked.failure);
+      const std::string error = file_ + ":" + std::to_string(line.number) + ": " + checked.failure;
+      if (held_) {
+        held_->errors.push_back(error);
+      } else {
+        PrintError(error);
+      }
       status_ = kExitFailure;
     }
     std::erase_if(checked.findings, [&](const Constat& finding) { return IsNameSeenBefore(line, finding); });
@@ -138,6 +150,14 @@ class Printer {
         std::ranges::any_of(checked.findings, [](const Constat& finding) { return finding.remplacement.has_value(); });
     if (output_ != Output::kFix && proposes) status_ = std::max(status_, kExitFindings);
     const std::string bytes = Format(line, checked.findings);
+    if (held_) {
+      held_->output += bytes;
+    } else {
+      Write(bytes);
+    }
+  }
+
+  static void Write(std::string_view bytes) {
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0) {
       throw std::runtime_error("cannot write to standard output");
     }
@@ -162,6 +182,7 @@ class Printer {
   std::string jsonFile_;
   Output output_;
   bool colour_;
+  Held* held_;
   std::unordered_set<std::uint64_t> names_;
   int status_ = kExitSuccess;
 };
@@ -232,6 +253,8 @@ class Pipeline {
 
  private:
   static constexpr int kSettleRounds = 2;
+  static constexpr int kJoinReach = 300;  // of the text on either side of the cut of a long line, what is checked
+  static constexpr int kJoinNear = 20;    // how near the cut a correction must begin or end to be made
 
   struct Piece {
     std::vector<CheckedLine> rounds;                 // from 0, as read
@@ -253,12 +276,12 @@ class Pipeline {
   }
 
   void Work(std::unique_ptr<AnalyseurAbs>& analyser) try {
-    while (std::optional<Job> job = TakeJob()) {
+    while (std::optional<Job> job = TakeJob(analyser)) {
       if (!analyser) analyser = analysers_.Take();
       CheckedLine checked = job->round > 0 ? FixLine(*analyser, std::move(job->input), views_, terms_)
                             : fix_         ? FixLine(*analyser, job->input, views_, terms_)
                                            : CheckLine(*analyser, job->input, views_, terms_);
-      if (!Deliver(*job, std::move(checked))) return;
+      if (!Deliver(analyser, *job, std::move(checked))) return;
     }
   } catch (...) {
     const std::lock_guard lock(mutex_);
@@ -269,7 +292,7 @@ class Pipeline {
   bool MayRead() const { return !readerDone_ && read_ + 1 < nextToPrint_ + kLinesAheadPerJob * jobs_; }
   bool Finished() const { return readerDone_ && nextToPrint_ > read_; }
 
-  std::optional<Job> TakeJob() {
+  std::optional<Job> TakeJob(std::unique_ptr<AnalyseurAbs>& analyser) {
     std::unique_lock lock(mutex_);
     while (true) {
       changed_.wait(lock, [&] { return error_ || !ready_.empty() || MayRead() || Finished(); });
@@ -283,7 +306,7 @@ class Pipeline {
       if (!input) {
         readerDone_ = true;
         Schedule(read_ - kNeighbours, read_);
-        Print();
+        Print(analyser);
         changed_.notify_all();
         continue;
       }
@@ -295,7 +318,7 @@ class Pipeline {
   }
 
   // False once any thread has failed.
-  bool Deliver(const Job& job, CheckedLine checked) {
+  bool Deliver(std::unique_ptr<AnalyseurAbs>& analyser, const Job& job, CheckedLine checked) {
     const std::lock_guard lock(mutex_);
     if (error_) return false;
     Piece& piece = pieces_.at(job.piece);
@@ -305,7 +328,7 @@ class Pipeline {
     piece.texts.push_back(Corrected(checked));
     piece.rounds.push_back(std::move(checked));
     Schedule(job.piece - kNeighbours, job.piece + kNeighbours);
-    Print();
+    Print(analyser);
     changed_.notify_all();
     return true;
   }
@@ -362,14 +385,79 @@ class Pipeline {
     return false;
   }
 
-  void Print() {
-    for (auto next = pieces_.find(nextToPrint_); next != pieces_.end() && std::ssize(next->second.rounds) > rounds_;
-         next = pieces_.find(++nextToPrint_)) {
+  bool IsSettled(std::map<long, Piece>::iterator piece) const {
+    return piece != pieces_.end() && std::ssize(piece->second.rounds) > rounds_;
+  }
+
+  // `analyser` is the thread's, taken here if it has none yet.
+  void Print(std::unique_ptr<AnalyseurAbs>& analyser) {
+    for (auto next = pieces_.find(nextToPrint_); IsSettled(next); next = pieces_.find(++nextToPrint_)) {
+      // A line cut into pieces is fixed where they meet once both are settled, before the first is printed.
+      const Line& line = *next->second.texts.back();
+      if (fix_ && line.after.empty() && !line.prose) {
+        const auto following = pieces_.find(nextToPrint_ + 1);
+        if (following == pieces_.end() && !readerDone_) return;
+        if (following != pieces_.end()) {
+          if (!IsSettled(following)) return;
+          if (!analyser) analyser = analysers_.Take();
+          MendJoin(*analyser, next->second, following->second);
+        }
+      }
       printer_.Print(std::move(next->second.rounds.back()));
       next->second.rounds.back() = {next->second.texts.back()};
     }
     // What no round to come will look at.
     pieces_.erase(pieces_.begin(), pieces_.lower_bound(nextToPrint_ - kNeighbours));
+  }
+
+  // Where a long line was cut, neither piece saw what the other holds next to the cut: "!" at the end of one and "[" at
+  // the start of the next need a space between them, which a second fix, cutting elsewhere, would add. The text on
+  // either side of the cut is checked as one, and the corrections that touch the cut are made; the rest of that text
+  // lacks the context of the whole line, and is left to the pieces' own checks.
+  void MendJoin(AnalyseurAbs& analyser, Piece& first, Piece& second) {
+    const Line& before = *first.texts.back();
+    const Line& after = *second.texts.back();
+    if (after.number != before.number || after.startByte == 0 || after.prose || !before.isUtf8 || !after.isUtf8 ||
+        before.isCode || after.isCode || before.text.empty() || after.text.empty())
+      return;
+    const int tail = std::min(before.text.Longueur(), kJoinReach), head = std::min(after.text.Longueur(), kJoinReach);
+    Line join;
+    join.number = before.number;
+    join.text = before.text.SousChaine(before.text.Longueur() - tail) + after.text.SousChaine(0, head);
+    join.bytes = VersUtf8(join.text);
+    std::vector<ChaineN> paragraphs = {join.text};
+    const CheckedLine checked =
+        CheckLine(analyser, {std::make_shared<const Line>(std::move(join)), std::move(paragraphs), 0}, views_, terms_);
+    if (!checked.failure.empty()) return;
+    // Those that begin before the cut go to the first piece, with what they span of the second.
+    std::vector<Constat> firstFindings, secondFindings;
+    int cut = tail;
+    for (const Constat& finding : checked.findings) {
+      const auto [start, end] = finding.etendue;
+      if (finding.remplacement && start < tail && end >= tail - kJoinNear) {
+        cut = std::max(cut, end);
+        firstFindings.push_back(finding);
+      }
+    }
+    for (Constat finding : checked.findings) {
+      const auto [start, end] = finding.etendue;
+      if (!finding.remplacement || start < cut || start > tail + kJoinNear) continue;
+      finding.etendue = {start - cut, end - cut};
+      secondFindings.push_back(std::move(finding));
+    }
+    if (firstFindings.empty() && secondFindings.empty()) return;
+    const Vue text = checked.line->text;
+    const auto remake = [](Piece& piece, ChaineN text) {
+      Line line = *piece.texts.back();
+      line.text = std::move(text);
+      line.bytes = VersUtf8(line.text);
+      piece.texts.back() = std::make_shared<const Line>(std::move(line));
+      piece.rounds.back() = {piece.texts.back()};
+    };
+    remake(first, before.text.SousChaine(0, before.text.Longueur() - tail) +
+                      AppliqueConstats(SousVue(text, 0, cut), firstFindings));
+    remake(second,
+           AppliqueConstats(SousVue(text, cut, Longueur(text) - cut), secondFindings) + after.text.SousChaine(head));
   }
 
   Analysers& analysers_;
@@ -484,6 +572,94 @@ bool UsesColour(const std::string& choice) {
   return isatty(STDOUT_FILENO) && !(noColour && *noColour);
 }
 
+struct Settings {
+  Output output;
+  bool colour;
+  bool markdown;
+  Vues views;
+};
+
+// More files than threads: each thread checks whole files, one at a time, and the outputs are printed in the order of
+// the files, each as soon as those before it are. A file's threads would otherwise wait at its end for its slowest
+// line, and small files would keep most of them waiting.
+int CheckFilesSideBySide(Analysers& analysers, const std::vector<Input>& inputs, const Settings& settings, int jobs) {
+  struct Checked {
+    bool done = false;
+    Printer::Held held;
+    int status = kExitSuccess;
+    std::exception_ptr error;
+  };
+  std::vector<Checked> checked(inputs.size());
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::size_t next = 0;
+  std::size_t printed = 0;
+  const std::size_t ahead = 4 * static_cast<std::size_t>(jobs);  // files held back at most, beyond the one printed
+  const auto work = [&] {
+    while (true) {
+      std::size_t index = 0;
+      {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return next >= inputs.size() || next < printed + ahead; });
+        if (next >= inputs.size()) return;
+        index = next++;
+      }
+      Checked result;
+      const auto& [path, failure] = inputs[index];
+      try {
+        if (!failure.empty()) throw std::runtime_error(failure);
+        RefuseOutputIntoInput(path);
+        const TermesDeCode terms = CodeTermsOf(path, settings.markdown);
+        LineReader reader(path, settings.markdown);
+        Printer printer(path, settings.output, settings.colour, &result.held);
+        Pipeline(analysers, reader, printer, settings.views, 1, false, terms).Run();
+        result.status = printer.Status();
+      } catch (const std::runtime_error& error) {
+        result.held.errors.emplace_back(error.what());
+        result.status = kExitFailure;
+      } catch (...) {
+        result.error = std::current_exception();
+      }
+      const std::lock_guard lock(mutex);
+      result.done = true;
+      checked[index] = std::move(result);
+      changed.notify_all();
+    }
+  };
+  int status = kExitSuccess;
+  {
+    std::vector<std::jthread> threads;
+    for (int job = 0; job < jobs; ++job) threads.emplace_back(work);
+    // Whatever stops the printing lets the threads finish the files that they hold, and take no more.
+    const auto stop = [&] {
+      const std::lock_guard lock(mutex);
+      next = inputs.size();
+      changed.notify_all();
+    };
+    try {
+      for (std::size_t index = 0; index < inputs.size(); ++index) {
+        Checked result;
+        {
+          std::unique_lock lock(mutex);
+          changed.wait(lock, [&] { return checked[index].done; });
+          result = std::move(checked[index]);
+        }
+        if (result.error) std::rethrow_exception(result.error);
+        Printer::Write(result.held.output);
+        for (const std::string& error : result.held.errors) PrintError(error);
+        status = std::max(status, result.status);
+        const std::lock_guard lock(mutex);
+        printed = index + 1;
+        changed.notify_all();
+      }
+    } catch (...) {
+      stop();
+      throw;
+    }
+  }
+  return status;
+}
+
 int Run(ParlixAbs& module, const Arguments& arguments) {
   if (arguments.Has("--json") && arguments.Has("--fix"))
     throw std::runtime_error("--json and --fix exclude each other");
@@ -505,13 +681,17 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
 
   // A file or folder that cannot be read is named, and the others are still checked.
   Analysers analysers(module);
+  const bool markdown = arguments.Has("--markdown");
+  if (output != Output::kFix && std::ssize(inputs) > jobs) {
+    return CheckFilesSideBySide(analysers, inputs, {output, colour, markdown, views}, jobs);
+  }
   int status = kExitSuccess;
   for (const auto& [path, failure] : inputs) {
     try {
       if (!failure.empty()) throw std::runtime_error(failure);
       RefuseOutputIntoInput(path);
-      const TermesDeCode terms = CodeTermsOf(path, arguments.Has("--markdown"));
-      LineReader reader(path, arguments.Has("--markdown"));
+      const TermesDeCode terms = CodeTermsOf(path, markdown);
+      LineReader reader(path, markdown);
       Printer printer(path, output, colour);
       Pipeline(analysers, reader, printer, views, jobs, output == Output::kFix, terms).Run();
       status = std::max(status, printer.Status());

@@ -80,6 +80,9 @@ TEST(Acceptance, SubjectAndVerb) {
                 {"Profiling helps us find the slow loop."},
                 {"Profiling lets us find the slow loop."},
                 {"Batching lets the server rest."},
+                // A name of code before the verb is its subject; after "so" and a modal comes the subject.
+                {"Here, other copies of `Pair<T>` where `T` is not of type `u8` will not get this method."},
+                {"The first build failed, and so will rebuilding it without the cache."},
                 {"Two chapters are done; the rest are drafts."},
                 {"The remainder were sold at cost."},
                 {"The dog and the cat is here.", "The dog and the cat are here."}});

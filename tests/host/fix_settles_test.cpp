@@ -54,6 +54,17 @@ TEST(FixSettles, OnRandomText) {
   }
 }
 
+// A line too long to be checked at once is cut into pieces, and the second fix cuts it elsewhere: where the first fix
+// cut it, the text is checked across the cut as well, so that nothing is left for the second.
+TEST(FixSettles, WhereALongLineIsCut) {
+  std::string ligne;
+  for (int fois = 0; fois < 33'000; ++fois) ligne += "![";
+  const std::string une = Corrige(ligne + "\n"), deux = Corrige(une);
+  EXPECT_EQ(une.find("!["), std::string::npos);
+  EXPECT_EQ(deux.size(), une.size());
+  EXPECT_TRUE(deux == une);
+}
+
 // Lines side by side, with misspellings and names that recur among them: a word that a neighbour also holds may be
 // left on a first pass, and corrected on the next once the neighbour's is. A line is fixed among the corrected text of
 // its neighbours, as the second pass reads it.

@@ -386,7 +386,15 @@ ChaineN DonneFormeNon3eSing(const NoeudEN* verbe) {
 }
 
 // Empty when the verb is right as it stands.
+// "where `T` is not", "`items` are empty": a name of code just before the verb is its subject, and the text says
+// nothing of its number.
+bool SuitUnNomDeCode(const NoeudEN* verbe) {
+  const NoeudEN* avant = Precedent(verbe);
+  return avant && avant->EstExclu() && MotDe(avant).find_first_of(u"`_()") != Vue::npos;
+}
+
 ChaineN TrouveCorrection(const NoeudEN* verbe, double& poids) {
+  if (SuitUnNomDeCode(verbe)) return {};
   if (VerbeNePasCorrigerAccord(verbe)) {
     return EstAnalyseStatistiqueActive() && EstVerbeBaseMalTaguay(verbe) ? DonneForme3eSing(verbe) : ChaineN();
   }

@@ -49,6 +49,10 @@ TEST(ConditionsPartagees, DistinguentLesCasVoisins) {
       {"EntreDeuxPropositionsIndependantes", "and",
        "My/PRP$ old/JJ friend/NN sold/VBD cars/NNS and/CC his/PRP$ wife/NN taught/VBD music/NN ./.",
        "My/PRP$ old/JJ friend/NN sold/VBD cars/NNS and/CC taught/VBD very/RB good/JJ music/NN ./."},
+      // A third-person verb that the tagger read as a plural noun, between its subject and its object.
+      {"EntreDeuxPropositionsIndependantes", "and",
+       "My/PRP$ father/NN teaches/VBZ maths/NN at/IN school/NN and/CC my/PRP$ mother/NN sells/NNS books/NNS ./.",
+       "My/PRP$ father/NN teaches/VBZ maths/NN at/IN school/NN and/CC my/PRP$ mother/NN sells/NNS ./."},
   };
   VerifieCasDeConditions(cas);
 }

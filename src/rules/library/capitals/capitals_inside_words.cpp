@@ -222,6 +222,7 @@ void EnregistreCapitalesDansLesMots(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, MsgMauvaiseCasse, MsgMauvaiseCasseSymboleMesure, MsgToutEnMajuscules);
   registre.Ajoute(kMessages);
   registre.Implique("MotAvecDeuxLettresInitMaj", u"case=mixed");
+  registre.Implique("IPhoneAvecMauvaiseCasse", u"word=ipad,ipads,iphone,iphones,ipod,ipods");
   registre.Implique("MotDevantEtreEnMajuscules", u"case=lower,capital");
   registre.Implique("GentilayEnMinusculesDevantEtreMajusculisay", u"case=lower");
   registre.Implique("MotCommencantParOAposMauvaiseCasse", u"case=mixed,capital,start,none");

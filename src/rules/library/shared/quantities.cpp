@@ -122,6 +122,11 @@ void EnregistreQuantites(RegistreFonctionsRegles& registre) {
   registre.Implique("CodeMonetaire", u"case=upper");
   registre.Implique("AnneeEnChiffresEntre1001Et2100", u"case=none");
   registre.Implique("Identificateur", u"cat=Identifier");
+  // The days of the week and their abbreviations, which the lexicon lists.
+  registre.Implique("JourDeLaSemaine",
+                    u"word=monday,tuesday,wednesday,thursday,friday,saturday,sunday,mondays,tuesdays,wednesdays,"
+                    u"thursdays,fridays,saturdays,sundays,mon,mon.,tue,tue.,tues,tues.,wed,wed.,thu,thu.,thurs,thurs.,"
+                    u"fri,fri.");
 }
 
 }  // namespace parlix
