@@ -505,9 +505,35 @@ class ProseFixer {
  public:
   ProseFixer(const Prose& prose, Vue text) : prose_(prose), text_(text) {}
 
-  // The corrected text and its map.
-  Prose Apply(const std::vector<Constat>& findings, ChaineN& text) {
-    for (const auto& [span, change] : Choose(findings)) {
+  using Changes = std::map<std::pair<int, int>, Change>;
+
+  // The corrected text and its map. A line break that no space can take would join two lines: the changes that take
+  // away one without a space in its place are left out, and if that is not enough, all of them.
+  static Prose Fix(const Prose& prose, Vue text, const std::vector<Constat>& findings, ChaineN& fixedText) {
+    Changes changes = ProseFixer(prose, text).Choose(findings);
+    for (int attempt = 0;; ++attempt) {
+      ProseFixer fixer(prose, text);
+      if (fixer.Apply(changes)) {
+        fixedText = std::move(fixer.text_out_);
+        return std::move(fixer.fixed_);
+      }
+      if (attempt > 0) {
+        changes.clear();
+        continue;
+      }
+      std::erase_if(changes, [&](const auto& entry) {
+        const auto [start, end] = entry.first;
+        const bool takesBreak = std::any_of(prose.isBreak.begin() + start, prose.isBreak.begin() + end,
+                                            [](bool isBreak) { return isBreak; });
+        return takesBreak && entry.second.replacement.find(u' ') == ChaineN::npos;
+      });
+    }
+  }
+
+ private:
+  // False when a line break found no space.
+  bool Apply(const Changes& changes) {
+    for (const auto& [span, change] : changes) {
       const auto [start, end] = span;
       if (start < end) {
         CopyUpTo(start, prose_.from[start]);
@@ -523,24 +549,22 @@ class ProseFixer {
       next_ = end;
     }
     CopyUpTo(Length(), prose_.source.Longueur());
-    PlacePendingBreaks();
+    const bool placed = PlacePendingBreaks();
     fixed_.firstLine = prose_.firstLine;
     fixed_.firstColumn = prose_.firstColumn;
     fixed_.firstByte = prose_.firstByte;
     fixed_.source = std::move(out_);
     fixed_.end = fixed_.to.empty() ? 0 : fixed_.to.back();
     FindLineStarts(fixed_);
-    text = std::move(text_out_);
-    return std::move(fixed_);
+    return placed;
   }
 
- private:
   int Length() const { return static_cast<int>(text_.size()); }
 
   // As the findings are applied to plain text: language before typography, the first of two that clash, each without
   // what it leaves as it is. None may change markup, code or a character reference.
-  std::map<std::pair<int, int>, Change> Choose(const std::vector<Constat>& findings) const {
-    std::map<std::pair<int, int>, Change> chosen;
+  Changes Choose(const std::vector<Constat>& findings) const {
+    Changes chosen;
     for (const bool typographic : {false, true}) {
       for (const Constat& finding : findings) {
         if (!finding.remplacement || IsTypographic(finding) != typographic) continue;
@@ -673,7 +697,7 @@ class ProseFixer {
   }
 
   // A break that found no space after it takes the last one before it, after the first line's prefix.
-  void PlacePendingBreaks() {
+  bool PlacePendingBreaks() {
     for (const ChaineN& lineBreak : pending_) {
       int chosen = -1;
       for (int position = static_cast<int>(text_out_.size()) - 1; position > 0; --position) {
@@ -683,7 +707,7 @@ class ProseFixer {
           break;
         }
       }
-      if (chosen < 0) continue;
+      if (chosen < 0) return false;
       const int from = fixed_.from[chosen], to = fixed_.to[chosen];
       out_.replace(from, to - from, lineBreak);
       const int shift = lineBreak.Longueur() - (to - from);
@@ -694,6 +718,7 @@ class ProseFixer {
         fixed_.to[later] += shift;
       }
     }
+    return true;
   }
 
   const Prose& prose_;
@@ -765,7 +790,7 @@ Line WithCorrections(const Line& line, const std::vector<Constat>& findings) {
     fixed.bytes = VersUtf8(fixed.text);
     return fixed;
   }
-  auto prose = std::make_shared<Prose>(ProseFixer(*line.prose, line.text).Apply(findings, fixed.text));
+  auto prose = std::make_shared<Prose>(ProseFixer::Fix(*line.prose, line.text, findings, fixed.text));
   fixed.bytes = VersUtf8(prose->source);
   fixed.prose = std::move(prose);
   return fixed;
