@@ -205,8 +205,9 @@ class Parse {
         bracketPending_ = false;
         if (!links_.empty()) {
           MarkNamesAsCode(links_.back());
+          MarkFootnoteAsCode(links_.back());
           links_.pop_back();
-          if (images_ == 0) KeepBracket(false);
+          if (std::exchange(bracketKept_, false)) KeepBracket(false);
         }
         break;
       case MD_SPAN_EM:
@@ -309,15 +310,25 @@ class Parse {
     if (opening) {
       std::size_t at = textStart;
       while (at > 0 && (bytes_[at - 1] == '`' || bytes_[at - 1] == ' ')) --at;
-      if (at == 0 || bytes_[at - 1] != '[') return;
+      // "[^note]" is the mark of a footnote, markup as a whole.
+      if (at == 0 || bytes_[at - 1] != '[' || bytes_[at] == '^') return;
       if (codeSpan_ == runs_.size()) ++codeSpan_;  // the code span that opens the text starts after the bracket
       runs_.push_back({Run::Kind::kText, at - 1, at, false});
+      bracketKept_ = true;
       return;
     }
     if (runs_.empty() || runs_.back().kind != Run::Kind::kText) return;
     std::size_t at = runs_.back().end;
     while (at < bytes_.size() && (bytes_[at] == '`' || bytes_[at] == ' ')) ++at;
     if (at < bytes_.size() && bytes_[at] == ']') runs_.push_back({Run::Kind::kText, at, at + 1, false});
+  }
+
+  // "[^note]", the mark of a footnote, names no word of the prose.
+  void MarkFootnoteAsCode(std::size_t from) {
+    if (from >= runs_.size() || runs_[from].kind != Run::Kind::kText) return;
+    const std::size_t start = runs_[from].start;
+    if (start == 0 || bytes_[start] != '^' || bytes_[start - 1] != '[') return;
+    for (std::size_t i = from; i < runs_.size(); ++i) runs_[i].isCode = true;
   }
 
   // `code` stays as it is, ticks and all, for the analysis leaves quoted code out as it does in plain text.
@@ -385,6 +396,7 @@ class Parse {
   std::size_t codeSpan_ = kNone;
   std::vector<std::size_t> links_;       // the first run of each open link
   bool bracketPending_ = false;          // a link opened, and its text has not started
+  bool bracketKept_ = false;             // the open link's text kept its opening bracket
   std::vector<std::size_t> emphasised_;  // and of each open emphasis
   bool inCodeSpan_ = false;
   int images_ = 0, htmlCode_ = 0;
