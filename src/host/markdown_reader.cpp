@@ -205,8 +205,9 @@ class Parse {
         bracketPending_ = false;
         if (!links_.empty()) {
           MarkNamesAsCode(links_.back());
+          MarkFootnoteAsCode(links_.back());
           links_.pop_back();
-          if (images_ == 0) KeepBracket(false);
+          if (std::exchange(bracketKept_, false)) KeepBracket(false);
         }
         break;
       case MD_SPAN_EM:
@@ -309,15 +310,25 @@ class Parse {
     if (opening) {
       std::size_t at = textStart;
       while (at > 0 && (bytes_[at - 1] == '`' || bytes_[at - 1] == ' ')) --at;
-      if (at == 0 || bytes_[at - 1] != '[') return;
+      // "[^note]" is the mark of a footnote, markup as a whole.
+      if (at == 0 || bytes_[at - 1] != '[' || bytes_[at] == '^') return;
       if (codeSpan_ == runs_.size()) ++codeSpan_;  // the code span that opens the text starts after the bracket
       runs_.push_back({Run::Kind::kText, at - 1, at, false});
+      bracketKept_ = true;
       return;
     }
     if (runs_.empty() || runs_.back().kind != Run::Kind::kText) return;
     std::size_t at = runs_.back().end;
     while (at < bytes_.size() && (bytes_[at] == '`' || bytes_[at] == ' ')) ++at;
     if (at < bytes_.size() && bytes_[at] == ']') runs_.push_back({Run::Kind::kText, at, at + 1, false});
+  }
+
+  // "[^note]", the mark of a footnote, names no word of the prose.
+  void MarkFootnoteAsCode(std::size_t from) {
+    if (from >= runs_.size() || runs_[from].kind != Run::Kind::kText) return;
+    const std::size_t start = runs_[from].start;
+    if (start == 0 || bytes_[start] != '^' || bytes_[start - 1] != '[') return;
+    for (std::size_t i = from; i < runs_.size(); ++i) runs_[i].isCode = true;
   }
 
   // `code` stays as it is, ticks and all, for the analysis leaves quoted code out as it does in plain text.
@@ -385,6 +396,7 @@ class Parse {
   std::size_t codeSpan_ = kNone;
   std::vector<std::size_t> links_;       // the first run of each open link
   bool bracketPending_ = false;          // a link opened, and its text has not started
+  bool bracketKept_ = false;             // the open link's text kept its opening bracket
   std::vector<std::size_t> emphasised_;  // and of each open emphasis
   bool inCodeSpan_ = false;
   int images_ = 0, htmlCode_ = 0;
@@ -493,9 +505,35 @@ class ProseFixer {
  public:
   ProseFixer(const Prose& prose, Vue text) : prose_(prose), text_(text) {}
 
-  // The corrected text and its map.
-  Prose Apply(const std::vector<Constat>& findings, ChaineN& text) {
-    for (const auto& [span, change] : Choose(findings)) {
+  using Changes = std::map<std::pair<int, int>, Change>;
+
+  // The corrected text and its map. A line break that no space can take would join two lines: the changes that take
+  // away one without a space in its place are left out, and if that is not enough, all of them.
+  static Prose Fix(const Prose& prose, Vue text, const std::vector<Constat>& findings, ChaineN& fixedText) {
+    Changes changes = ProseFixer(prose, text).Choose(findings);
+    for (int attempt = 0;; ++attempt) {
+      ProseFixer fixer(prose, text);
+      if (fixer.Apply(changes)) {
+        fixedText = std::move(fixer.text_out_);
+        return std::move(fixer.fixed_);
+      }
+      if (attempt > 0) {
+        changes.clear();
+        continue;
+      }
+      std::erase_if(changes, [&](const auto& entry) {
+        const auto [start, end] = entry.first;
+        const bool takesBreak = std::any_of(prose.isBreak.begin() + start, prose.isBreak.begin() + end,
+                                            [](bool isBreak) { return isBreak; });
+        return takesBreak && entry.second.replacement.find(u' ') == ChaineN::npos;
+      });
+    }
+  }
+
+ private:
+  // False when a line break found no space.
+  bool Apply(const Changes& changes) {
+    for (const auto& [span, change] : changes) {
       const auto [start, end] = span;
       if (start < end) {
         CopyUpTo(start, prose_.from[start]);
@@ -511,24 +549,22 @@ class ProseFixer {
       next_ = end;
     }
     CopyUpTo(Length(), prose_.source.Longueur());
-    PlacePendingBreaks();
+    const bool placed = PlacePendingBreaks();
     fixed_.firstLine = prose_.firstLine;
     fixed_.firstColumn = prose_.firstColumn;
     fixed_.firstByte = prose_.firstByte;
     fixed_.source = std::move(out_);
     fixed_.end = fixed_.to.empty() ? 0 : fixed_.to.back();
     FindLineStarts(fixed_);
-    text = std::move(text_out_);
-    return std::move(fixed_);
+    return placed;
   }
 
- private:
   int Length() const { return static_cast<int>(text_.size()); }
 
   // As the findings are applied to plain text: language before typography, the first of two that clash, each without
   // what it leaves as it is. None may change markup, code or a character reference.
-  std::map<std::pair<int, int>, Change> Choose(const std::vector<Constat>& findings) const {
-    std::map<std::pair<int, int>, Change> chosen;
+  Changes Choose(const std::vector<Constat>& findings) const {
+    Changes chosen;
     for (const bool typographic : {false, true}) {
       for (const Constat& finding : findings) {
         if (!finding.remplacement || IsTypographic(finding) != typographic) continue;
@@ -661,7 +697,7 @@ class ProseFixer {
   }
 
   // A break that found no space after it takes the last one before it, after the first line's prefix.
-  void PlacePendingBreaks() {
+  bool PlacePendingBreaks() {
     for (const ChaineN& lineBreak : pending_) {
       int chosen = -1;
       for (int position = static_cast<int>(text_out_.size()) - 1; position > 0; --position) {
@@ -671,7 +707,7 @@ class ProseFixer {
           break;
         }
       }
-      if (chosen < 0) continue;
+      if (chosen < 0) return false;
       const int from = fixed_.from[chosen], to = fixed_.to[chosen];
       out_.replace(from, to - from, lineBreak);
       const int shift = lineBreak.Longueur() - (to - from);
@@ -682,6 +718,7 @@ class ProseFixer {
         fixed_.to[later] += shift;
       }
     }
+    return true;
   }
 
   const Prose& prose_;
@@ -753,7 +790,7 @@ Line WithCorrections(const Line& line, const std::vector<Constat>& findings) {
     fixed.bytes = VersUtf8(fixed.text);
     return fixed;
   }
-  auto prose = std::make_shared<Prose>(ProseFixer(*line.prose, line.text).Apply(findings, fixed.text));
+  auto prose = std::make_shared<Prose>(ProseFixer::Fix(*line.prose, line.text, findings, fixed.text));
   fixed.bytes = VersUtf8(prose->source);
   fixed.prose = std::move(prose);
   return fixed;

@@ -21,6 +21,9 @@ TEST(TechnicalProse, HeadingsAndLinkTextsKeepTheirHyphens) {
   const std::string page =
       "## Part B - Operators\n\nRead [Part B - Operators](#part-b---operators) and\n[C - Macros](c.md) next.\n";
   EXPECT_EQ(Checked("--fix", page), page);
+  // The mark of a footnote is markup, glued to its word.
+  const std::string note = "Hash tables[^note] are fast.\n\n[^note]: https://example.org/note\n";
+  EXPECT_EQ(Checked("--fix", note), note);
   // A break in a sentence still takes its dash.
   EXPECT_EQ(Checked("--fix", "It failed - again.\n"), "It failed—again.\n");
 }
