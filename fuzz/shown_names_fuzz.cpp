@@ -1,6 +1,5 @@
 // Any bytes as a file name: what check shows of it is valid UTF-8 that no terminal obeys, and its JSON string is valid
 // UTF-8 too and gives the very bytes back.
-#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -8,6 +7,7 @@
 
 #include "host/shown_names.h"
 #include "platform/tools/string.h"
+#include "support/json_name.h"
 
 namespace parlix::host {
 namespace {
@@ -29,45 +29,6 @@ bool IsInert(std::string_view shown) {
   return true;
 }
 
-unsigned Hex(std::string_view digits) {
-  Require(digits.size() == 4);
-  unsigned value = 0;
-  for (const char digit : digits) {
-    Require(std::isxdigit(static_cast<unsigned char>(digit)));
-    value = value * 16 + (std::isdigit(static_cast<unsigned char>(digit)) ? digit - '0' : (digit | 0x20) - 'a' + 10);
-  }
-  return value;
-}
-
-// A JSON string read as a program would, U+DC80 to U+DCFF turned back into their bytes.
-std::string Decode(std::string_view json) {
-  Require(json.size() >= 2 && json.front() == '"' && json.back() == '"');
-  json = json.substr(1, json.size() - 2);
-  std::string bytes;
-  for (std::size_t i = 0; i < json.size(); ++i) {
-    Require(json[i] != '"');
-    if (json[i] != '\\') {
-      bytes += json[i];
-      continue;
-    }
-    Require(++i < json.size());
-    if (json[i] == '"' || json[i] == '\\') {
-      bytes += json[i];
-      continue;
-    }
-    Require(json[i] == 'u' && i + 4 < json.size());
-    const unsigned point = Hex(json.substr(i + 1, 4));
-    i += 4;
-    if (point >= 0xDC80 && point <= 0xDCFF) {
-      bytes += static_cast<char>(point - 0xDC00);
-    } else {
-      Require(point < 0xD800 || point > 0xDFFF);
-      bytes += sdd::VersUtf8(std::u16string(1, static_cast<char16_t>(point)));
-    }
-  }
-  return bytes;
-}
-
 }  // namespace
 }  // namespace parlix::host
 
@@ -77,6 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string shown = Escaped(name), json = JsonName(name);
   Require(sdd::EstUtf8Valide(shown) && IsInert(shown));
   Require(sdd::EstUtf8Valide(json) && IsInert(json));
-  Require(Decode(json) == (name == "-" ? "<stdin>" : name));
+  Require(parlix::OctetsDuNomJson(json) == (name == "-" ? "<stdin>" : name));
   return 0;
 }

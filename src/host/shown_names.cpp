@@ -31,26 +31,40 @@ bool ReordersText(char32_t c) {
   return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
-std::string Escaped(std::string_view bytes) {
-  std::string shown;
-  shown.reserve(bytes.size());
+namespace {
+
+// Hands over each character of the bytes, or each byte that is not part of valid UTF-8: `invalid(byte)`, or
+// `character(code point, its bytes)`.
+template <typename Invalid, typename Character>
+void ReadCharacters(std::string_view bytes, Invalid invalid, Character character) {
   for (std::size_t i = 0; i < bytes.size();) {
     const int length = SequenceLength(static_cast<unsigned char>(bytes[i]));
     const std::string_view sequence = bytes.substr(i, length);
     if (length == 0 || static_cast<int>(sequence.size()) < length || !sdd::EstUtf8Valide(sequence)) {
-      shown += fmt::format("\\x{:02x}", static_cast<unsigned char>(bytes[i++]));
-      continue;
-    }
-    const char32_t c = CodePoint(sequence);
-    if (IsControl(c)) {
-      shown += fmt::format("\\x{:02x}", static_cast<unsigned>(c));
-    } else if (ReordersText(c)) {
-      shown += fmt::format("\\u{:04x}", static_cast<unsigned>(c));
+      invalid(static_cast<unsigned char>(bytes[i++]));
     } else {
-      shown += sequence;
+      character(CodePoint(sequence), sequence);
+      i += length;
     }
-    i += length;
   }
+}
+
+}  // namespace
+
+std::string Escaped(std::string_view bytes) {
+  std::string shown;
+  shown.reserve(bytes.size());
+  ReadCharacters(
+      bytes, [&](unsigned char byte) { shown += fmt::format("\\x{:02x}", byte); },
+      [&](char32_t c, std::string_view sequence) {
+        if (IsControl(c)) {
+          shown += fmt::format("\\x{:02x}", static_cast<unsigned>(c));
+        } else if (ReordersText(c)) {
+          shown += fmt::format("\\u{:04x}", static_cast<unsigned>(c));
+        } else {
+          shown += sequence;
+        }
+      });
   return shown;
 }
 
@@ -59,25 +73,19 @@ std::string ShownName(const std::string& path) { return path == "-" ? "<stdin>" 
 std::string JsonName(const std::string& path) {
   if (path == "-") return "\"<stdin>\"";
   std::string quoted = "\"";
-  for (std::size_t i = 0; i < path.size();) {
-    const int length = SequenceLength(static_cast<unsigned char>(path[i]));
-    const std::string_view sequence = std::string_view(path).substr(i, length);
-    if (length == 0 || static_cast<int>(sequence.size()) < length || !sdd::EstUtf8Valide(sequence)) {
-      quoted += fmt::format("\\u{:04x}", 0xDC00 + static_cast<unsigned char>(path[i++]));
-      continue;
-    }
-    // What a terminal would obey or reorder is escaped too: the string stays the same.
-    const char32_t c = CodePoint(sequence);
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += static_cast<char>(c);
-    } else if (IsControl(c) || ReordersText(c)) {
-      quoted += fmt::format("\\u{:04x}", static_cast<unsigned>(c));
-    } else {
-      quoted += sequence;
-    }
-    i += length;
-  }
+  ReadCharacters(
+      path, [&](unsigned char byte) { quoted += fmt::format("\\u{:04x}", 0xDC00 + byte); },
+      // What a terminal would obey or reorder is escaped too: the string stays the same.
+      [&](char32_t c, std::string_view sequence) {
+        if (c == '"' || c == '\\') {
+          quoted += '\\';
+          quoted += static_cast<char>(c);
+        } else if (IsControl(c) || ReordersText(c)) {
+          quoted += fmt::format("\\u{:04x}", static_cast<unsigned>(c));
+        } else {
+          quoted += sequence;
+        }
+      });
   return quoted + '"';
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/tools/system.h"
 #include "support/folders.h"
+#include "support/json_name.h"
 #include "support/program.h"
 
 namespace parlix {
@@ -29,27 +30,6 @@ const Nom kNoms[] = {
      R"(g \udced\udca0\udc80\udcc0\udc80\"\\.txt)"},
 };
 
-// The bytes that the JSON string between the quotes stands for, as a program that reads it gets them back.
-std::string OctetsDuNomJson(std::string_view json) {
-  std::string octets;
-  for (std::size_t i = 0; i < json.size(); ++i) {
-    if (json[i] != '\\') {
-      octets += json[i];
-    } else if (json[++i] != 'u') {
-      octets += json[i];
-    } else {
-      const unsigned point = std::stoul(std::string(json.substr(i + 1, 4)), nullptr, 16);
-      i += 4;
-      if (point >= 0xDC80 && point <= 0xDCFF) {
-        octets += static_cast<char>(point - 0xDC00);
-      } else {
-        octets += sdd::VersUtf8(std::u16string(1, static_cast<char16_t>(point)));
-      }
-    }
-  }
-  return octets;
-}
-
 bool EstSur(const std::string& sortie) {
   return sortie.find_first_of("\x1b\x07") == std::string::npos && sortie.find("\xC2\x9B") == std::string::npos &&
          sortie.find("\xE2\x80\xAE") == std::string::npos && sdd::EstUtf8Valide(sortie);
@@ -70,7 +50,7 @@ TEST(HostileNames, AreShownEscapedAndEveryFileIsChecked) {
                : nom.montre + ":1:4:";
       EXPECT_THAT(execution.sortie, HasSubstr(attendu));
       if (json) {
-        EXPECT_EQ(OctetsDuNomJson(nom.json), nom.octets) << nom.json;
+        EXPECT_EQ(OctetsDuNomJson('"' + nom.json + '"'), nom.octets) << nom.json;
       }
     }
     EXPECT_THAT(execution.sortie, HasSubstr("z.txt"));
