@@ -69,5 +69,19 @@ TEST(TrueOfNothing, IsRunOnTheSentencesTried) {
       << faults.front();
 }
 
+// The project's own standings: every file holds, and no condition said to be true of nothing holds on a sentence
+// its standing lists.
+TEST(TrueOfNothing, HoldsOnNoSentenceOfTheStandings) {
+  RegistreFonctionsRegles registry;
+  registry.Remplis();
+  RuleCompiler compiler(registry);
+  compiler.CompileFolder(RulesFolder());
+  const Standings standings =
+      ReadStandings(compiler, AnalyseCallers(compiler, DossierSource() + "/src"), RulesFolder());
+  for (const std::string& fault : standings.Faults()) ADD_FAILURE() << fault;
+  RuleTrial trial(compiler);
+  for (const std::string& fault : standings.TrueOfSomething(trial, registry)) ADD_FAILURE() << fault;
+}
+
 }  // namespace
 }  // namespace parlix::databuild

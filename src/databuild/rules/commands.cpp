@@ -38,26 +38,6 @@ struct CompiledRules {
   RuleCompiler compiler;
 };
 
-// The live-caller analysis over the code below `sourceFolder`, for the callbacks that the rules name.
-LiveCallers AnalyseCallers(const RuleCompiler& compiler, const std::string& sourceFolder) {
-  std::set<std::string, std::less<>> named;
-  for (const GenreRappel kind : {GenreRappel::Condition, GenreRappel::Action, GenreRappel::Message}) {
-    const std::vector<std::string_view> unused = compiler.UnusedCallbacks(kind);
-    for (const std::string_view name : compiler.Registry().DonneNoms(kind)) {
-      if (std::find(unused.begin(), unused.end(), name) == unused.end()) named.emplace(name);
-    }
-  }
-  return LiveCallers(LiveCallers::Read(sourceFolder), named);
-}
-
-Standings ReadStandings(const RuleCompiler& compiler, const LiveCallers& live, const std::string& rulesFolder) {
-  return Standings(compiler, live, [&rulesFolder](const std::string& topic) -> std::optional<std::string> {
-    const std::string path = rulesFolder + "/" + topic + ".standings";
-    if (!FichierExiste(path)) return std::nullopt;
-    return ReadText(path);
-  });
-}
-
 void BuildRules(const StepContext& context) {
   const CompiledRules rules(context.Source(kRulesFolder));
   const FichiersRegles files = EcrisRegles(rules.compiler.Rules());
@@ -173,13 +153,13 @@ int RunExamples(const Command::Arguments& topics) {
   }
   fmt::print("{} examples, {} failed\n", run, failed);
   if (topics.empty()) {
-    // The sentences that a condition is true of nothing on are examples too. Shown, not yet failed on: standings
-    // written before this check may hold on a sentence they list.
+    // The sentences that a condition is true of nothing on are examples too.
     const LiveCallers live = AnalyseCallers(rules.compiler, "src");
     const std::vector<std::string> faults =
         ReadStandings(rules.compiler, live, kRulesFolder).TrueOfSomething(trial, rules.registry);
     for (const std::string& fault : faults) fmt::print("{}\n", fault);
     fmt::print("{} conditions said to be true of nothing hold on a sentence tried\n", faults.size());
+    failed += static_cast<int>(faults.size());
   }
   return failed == 0 ? 0 : 1;
 }

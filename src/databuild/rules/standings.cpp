@@ -2,12 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
 
 #include "databuild/files.h"
 #include "databuild/rules/trial.h"
+#include "platform/tools/system.h"
 
 namespace parlix::databuild {
 namespace {
@@ -152,6 +154,26 @@ std::vector<std::string> Standings::TrueOfSomething(RuleTrial& trial, const Regi
     }
   }
   return faults;
+}
+
+// The live-caller analysis over the code below `sourceFolder`, for the callbacks that the rules name.
+LiveCallers AnalyseCallers(const RuleCompiler& compiler, const std::string& sourceFolder) {
+  std::set<std::string, std::less<>> named;
+  for (const GenreRappel kind : {GenreRappel::Condition, GenreRappel::Action, GenreRappel::Message}) {
+    const std::vector<std::string_view> unused = compiler.UnusedCallbacks(kind);
+    for (const std::string_view name : compiler.Registry().DonneNoms(kind)) {
+      if (std::find(unused.begin(), unused.end(), name) == unused.end()) named.emplace(name);
+    }
+  }
+  return LiveCallers(LiveCallers::Read(sourceFolder), named);
+}
+
+Standings ReadStandings(const RuleCompiler& compiler, const LiveCallers& live, const std::string& rulesFolder) {
+  return Standings(compiler, live, [&rulesFolder](const std::string& topic) -> std::optional<std::string> {
+    const std::string path = rulesFolder + "/" + topic + ".standings";
+    if (!FichierExiste(path)) return std::nullopt;
+    return ReadText(path);
+  });
 }
 
 }  // namespace parlix::databuild

@@ -55,4 +55,10 @@ class Standings {
   std::vector<std::string> withoutFile_;
 };
 
+// The live-caller analysis over the code below `sourceFolder`, for the callbacks that the rules name.
+LiveCallers AnalyseCallers(const RuleCompiler& compiler, const std::string& sourceFolder);
+
+// The standings files below `rulesFolder` ("data/rules").
+Standings ReadStandings(const RuleCompiler& compiler, const LiveCallers& live, const std::string& rulesFolder);
+
 }  // namespace parlix::databuild
