@@ -26,12 +26,27 @@ int LeaveOpen(std::FILE*) { return 0; }
 // stays flat whatever the input.
 constexpr std::size_t kPieceBytes = 1 << 16;
 
-// Where a piece that is too long ends: after the last end of a sentence in its second half, or else after its last
-// space there, or else before the last character that begins there.
+// Where a piece that is too long ends, so that the next piece begins as it would within the whole line, and a fix that
+// cuts the line elsewhere reads the same: after the end of a plain sentence, where a word ends in a full stop, a
+// question or an exclamation mark and a word follows ("dog. The", or else "dog. the", which takes a capital either
+// way). A piece that began after odd signs (". . and", "school.. that") would be taken for the start of a paragraph,
+// its first word due a capital that it has not in the line. Failing those, the cut comes after the last end of a
+// sentence in the piece's second half, or else after its last space there, or else before the last character that
+// begins there.
 std::size_t CutPoint(std::string_view bytes) {
   const std::size_t half = bytes.size() / 2;
+  const auto is = [&](std::size_t i, int (*test)(int)) { return test(static_cast<unsigned char>(bytes[i])) != 0; };
+  const auto endsSentence = [&](std::size_t i) {
+    return bytes[i] == ' ' && std::string_view(".?!").find(bytes[i - 1]) != std::string_view::npos;
+  };
+  using Test = int (*)(int);
+  for (const Test next : {Test(std::isupper), Test(std::islower)}) {
+    for (std::size_t i = bytes.size() - 2; i > half + 2; --i) {
+      if (endsSentence(i) && is(i - 2, std::islower) && is(i - 3, std::isalpha) && is(i + 1, next)) return i + 1;
+    }
+  }
   for (std::size_t i = bytes.size() - 1; i > half; --i) {
-    if (bytes[i] == ' ' && std::strchr(".?!", bytes[i - 1])) return i + 1;
+    if (endsSentence(i)) return i + 1;
   }
   const std::size_t space = bytes.find_last_of(" \t");
   if (space != std::string_view::npos && space >= half) return space + 1;

@@ -65,6 +65,30 @@ TEST(FixSettles, WhereALongLineIsCut) {
   EXPECT_TRUE(deux == une);
 }
 
+// A long line of lowercase words and signs, with ends of sentences and odd runs of signs ("school.. that", "dog? .
+// was"): where a piece of it begins, its first word is read as it would be within the line, and is not given a capital
+// that a second fix, cutting elsewhere, would take away or give to another.
+TEST(FixSettles, WhereALongLineOfWordsAndSignsIsCut) {
+  const std::vector<std::string> mots = {
+      "the", "a", "cat", "dog", "she",  "went",    "to",    "school",  "and",     "it",     "was",   "good", ".",
+      ",",   "!", "?",   "..",  "word", "running", "house", "quickly", "because", "people", "think", "that"};
+  std::mt19937 hasard(3);
+  std::string texte;
+  for (int ligne = 0; ligne < 2; ++ligne) {
+    std::string suite;
+    while (suite.size() < 140'000)
+      suite += mots[std::uniform_int_distribution<std::size_t>(0, mots.size() - 1)(hasard)] + " ";
+    texte += suite + "\n\n";
+  }
+  const auto corrige = [](const std::string& avant) {
+    return ExecuteParlix("check --fix --jobs 4 --view language,typography,style -", avant).sortie;
+  };
+  const std::string une = corrige(texte), deux = corrige(une);
+  ASSERT_EQ(deux.size(), une.size());
+  for (std::size_t i = 0; i < une.size(); ++i)
+    ASSERT_EQ(deux[i], une[i]) << "byte " << i << ": " << une.substr(i < 60 ? 0 : i - 60, 100);
+}
+
 // Lines side by side, with misspellings and names that recur among them: a word that a neighbour also holds may be
 // left on a first pass, and corrected on the next once the neighbour's is. A line is fixed among the corrected text of
 // its neighbours, as the second pass reads it.
