@@ -122,26 +122,26 @@ TableNgrammes::TableNgrammes(FluxEntree flux, Genre attendu, const FichierMMap* 
   std::size_t comptees = 0;
   std::size_t relachay = 0;
   std::size_t debut = DonneDebut(0);
-  flux.Exige(debut == 0, "a bucket lies outside it");
-  for (std::size_t seau = 0; seau < nbSeaux_; ++seau) {
+  bool sain = debut == 0;
+  for (std::size_t seau = 0; seau < nbSeaux_ && sain; ++seau) {
     const std::size_t fin = DonneDebut(seau + 1);
-    flux.Exige(fin >= debut && fin <= octets.size(), "a bucket lies outside it");
+    sain = fin >= debut && fin <= octets.size();
     std::uint32_t precedent = 0;
-    while (debut < fin) {
-      flux.Exige(fin - debut >= kOctetsEntree, "an n-gram is cut short");
-      const auto controle = LisA<std::uint32_t>(entrees_ + debut);
-      flux.Exige((controle & ~kAUnRepli) >= precedent, "its n-grams are out of order");
+    // An entry that passes the end of its bucket leaves `debut` beyond it.
+    while (sain && debut + kOctetsEntree <= fin) {
+      const std::uint32_t controle = LisA<std::uint32_t>(entrees_ + debut);
+      sain = (controle & ~kAUnRepli) >= precedent;
       precedent = controle & ~kAUnRepli;
-      debut += kOctetsEntree + ((controle & kAUnRepli) ? kOctetsRepli : 0);
-      flux.Exige(debut <= fin, "an n-gram is cut short");
+      debut += kOctetsEntree + (controle & kAUnRepli) * kOctetsRepli;
       ++comptees;
     }
+    sain = sain && debut == fin;
     if (fichier && debut - relachay >= kOctetsParTranche) {
       fichier->Relache(octets.substr(relachay, debut - relachay));
       relachay = debut;
     }
   }
-  flux.Exige(debut == octets.size(), "it holds bytes outside its buckets");
+  flux.Exige(sain && debut == octets.size(), "a bucket holds n-grams out of order, or cut short");
   if (fichier) fichier->Relache(octets.substr(relachay));
   flux.Exige(comptees == nbEntrees, "it holds fewer or more n-grams than it says");
 }
