@@ -487,10 +487,14 @@ class LecteurRegles {
   }
 
  private:
-  // Grows with what is really read, so that a wrong count cannot exhaust the memory.
+  // Grows with what is really read beyond a short list, so that a wrong count cannot exhaust the memory. A short
+  // list, as nearly all are, gets its room once: one that grew would move its trees and keep up to twice their room.
   template <class T>
   void LisListe(std::vector<T>& liste) {
-    for (std::size_t nombre = flux_.LisCompte(); nombre > 0; --nombre) Lis(liste.emplace_back());
+    static constexpr std::size_t kPlaceDAvance = 64;
+    const std::size_t nombre = flux_.LisCompte();
+    liste.reserve(std::min(nombre, kPlaceDAvance));
+    for (std::size_t reste = nombre; reste > 0; --reste) Lis(liste.emplace_back());
   }
 
   template <class T>
