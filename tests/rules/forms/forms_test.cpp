@@ -5,6 +5,7 @@
 
 #include "rules/engine/registry.h"
 #include "rules/library/forms/contractions.h"
+#include "rules/library/forms/word_families.h"
 #include "sentence/candidate.h"
 #include "support/annotated_sentence.h"
 #include "support/callbacks.h"
@@ -155,6 +156,42 @@ TEST(MsgAMPMOneWord, IgnoreLaCasse) {
   EXPECT_TRUE(message(candidat).texte.Contient(u"AM"));
   candidat.remplacement = u"PM";
   EXPECT_TRUE(message(candidat).texte.Contient(u"PM"));
+}
+
+// The other member of a word's family, found by its ending or in the dictionary's families; a word whose sense has left
+// its family's, or whose family has no such member, gives nothing.
+TEST(MembreDeFamille, DonneLeMotDeLAutreClasse) {
+  const struct {
+    const char16_t* mot;
+    const char16_t* adjectif;
+  } adverbes[] = {
+      {u"quietly", u"quiet"}, {u"noisily", u"noisy"}, {u"economically", u"economical"}, {u"basically", u"basic"},
+      {u"simply", u"simple"}, {u"truly", u"true"},    {u"Recently", u"recent"},         {u"hardly", u""},
+      {u"nearly", u""},       {u"fly", u""}};
+  for (const auto& [mot, adjectif] : adverbes)
+    EXPECT_EQ(VersUtf8(AdjDeAdvEnLy(mot)), VersUtf8(adjectif)) << VersUtf8(mot);
+
+  const struct {
+    const char16_t* mot;
+    Categorie depuis;
+    Categorie vers;
+    const char16_t* membre;
+  } membres[] = {
+      {u"safety", Categorie::Noun, Categorie::Adj, u"safe"},
+      {u"difference", Categorie::Noun, Categorie::Adj, u"different"},
+      {u"luxury", Categorie::Noun, Categorie::Adj, u"luxurious"},
+      {u"danger", Categorie::Noun, Categorie::Adj, u"dangerous"},
+      {u"health", Categorie::Noun, Categorie::Adj, u"healthy"},
+      {u"important", Categorie::Adj, Categorie::Noun, u"importance"},
+      {u"significant", Categorie::Adj, Categorie::Noun, u"significance"},
+      {u"window", Categorie::Noun, Categorie::Adj, u""},
+      {u"choose", Categorie::Verb, Categorie::Noun, u"choice"},
+      {u"improve", Categorie::Verb, Categorie::Noun, u"improvement"},
+      {u"breath", Categorie::Noun, Categorie::Verb, u"breathe"},
+      {u"success", Categorie::Noun, Categorie::Verb, u"succeed"},
+  };
+  for (const auto& [mot, depuis, vers, membre] : membres)
+    EXPECT_EQ(VersUtf8(MembreDeFamille(mot, depuis, vers)), VersUtf8(membre)) << VersUtf8(mot);
 }
 
 }  // namespace
