@@ -1,4 +1,6 @@
-// Linear probing without wrapping: the table ends with room for the longest probe.
+// Buckets of a few n-grams each, one after the other, that a small directory finds: no slot is left empty. An entry
+// is a check word, whose lowest bit tells whether a back-off weight follows the log-probability; the entries of a
+// bucket follow the order of their checks.
 #include "platform/core/ngram_table.h"
 
 #include <algorithm>
@@ -6,22 +8,21 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <numeric>
 #include <stdexcept>
 
 namespace parlix {
 namespace {
 
-constexpr std::string_view kSignature = "NGRAMS 2";
-constexpr double kRemplissage = 0.7;
-constexpr std::size_t kSondagesMax = 1024;
+constexpr std::string_view kSignature = "NGRAMS 3";
+constexpr std::size_t kEntreesParSeau = 8;
+constexpr int kBitsGroupe = 7;  // buckets to a group, whose entries lie within 64 KiB of its start
 constexpr float kEchelle = 1024;
-constexpr std::size_t kOctetsParTranche = std::size_t{1} << 20;  // a whole number of slots
-
-struct Case {
-  std::uint32_t controle;  // 0 in an empty slot
-  std::int16_t logProb;
-  std::int16_t repli;
-};
+constexpr std::size_t kOctetsParTranche = std::size_t{1} << 20;
+constexpr std::uint32_t kAUnRepli = 1;
+constexpr std::size_t kOctetsEntree = sizeof(std::uint32_t) + sizeof(std::int16_t);
+constexpr std::size_t kOctetsRepli = sizeof(std::int16_t);
 
 // Keys grow from the last word backwards, as a search lengthens the history.
 std::uint64_t Prolonge(std::uint64_t cle, Jeton jeton) {
@@ -29,11 +30,26 @@ std::uint64_t Prolonge(std::uint64_t cle, Jeton jeton) {
   return (cle ^ (cle >> 32)) * 0xD6E8FEB86659FD93;
 }
 
-std::size_t Place(std::uint64_t cle, std::size_t nbCases) { return ((cle >> 32) * nbCases) >> 32; }
-std::uint32_t Controle(std::uint64_t cle) { return static_cast<std::uint32_t>(cle) | 1; }
+// The bucket comes from the high half of the key, the check from the low half.
+std::size_t Place(std::uint64_t cle, std::size_t nbSeaux) { return ((cle >> 32) * nbSeaux) >> 32; }
+std::uint32_t Controle(std::uint64_t cle) { return static_cast<std::uint32_t>(cle) & ~kAUnRepli; }
 std::int16_t Arrondi(float valeur) {
   return static_cast<std::int16_t>(std::lround(std::clamp(valeur, -31.f, 31.f) * kEchelle));
 }
+
+template <class T>
+T LisA(const char* octets) {
+  T valeur;
+  std::memcpy(&valeur, octets, sizeof valeur);
+  return valeur;
+}
+
+template <class T>
+void Ajoute(std::string& octets, T valeur) {
+  octets.append(reinterpret_cast<const char*>(&valeur), sizeof valeur);
+}
+
+std::size_t NbGroupes(std::size_t nbSeaux) { return (nbSeaux >> kBitsGroupe) + 1; }
 
 }  // namespace
 
@@ -44,20 +60,42 @@ std::uint64_t TableNgrammes::DonneCle(Composante composante, std::span<const Jet
 }
 
 void TableNgrammes::Ecris(FluxSortie& flux, Genre genre, int ordre, std::span<const Entree> entrees) {
-  const auto nbCases = static_cast<std::size_t>(static_cast<double>(entrees.size()) / kRemplissage);
-  std::vector<Case> cases(nbCases + kSondagesMax);
-  for (const auto& [cle, valeurs] : entrees) {
-    const std::span<Case> sondees = std::span(cases).subspan(Place(cle, nbCases), kSondagesMax);
-    const auto libre = std::ranges::find(sondees, 0u, &Case::controle);
-    if (libre == sondees.end()) throw std::length_error("too many n-grams have the same place");
-    *libre = {Controle(cle), Arrondi(valeurs.logProb), Arrondi(valeurs.repli)};
+  const std::size_t nbSeaux = std::max<std::size_t>(1, (entrees.size() + kEntreesParSeau - 1) / kEntreesParSeau);
+  // Of the same bucket and check, the first given is the one found, as it was given first.
+  std::vector<std::size_t> ordreEntrees(entrees.size());
+  std::iota(ordreEntrees.begin(), ordreEntrees.end(), 0);
+  const auto rang = [&](std::size_t i) { return std::pair(Place(entrees[i].cle, nbSeaux), Controle(entrees[i].cle)); };
+  std::ranges::stable_sort(ordreEntrees, {}, rang);
+  std::string octets;
+  std::vector<std::uint32_t> debuts;
+  debuts.reserve(nbSeaux + 1);
+  auto suivante = ordreEntrees.begin();
+  for (std::size_t seau = 0; seau <= nbSeaux; ++seau) {
+    debuts.push_back(static_cast<std::uint32_t>(octets.size()));
+    for (; suivante != ordreEntrees.end() && Place(entrees[*suivante].cle, nbSeaux) == seau; ++suivante) {
+      const auto& [cle, valeurs] = entrees[*suivante];
+      const std::int16_t repli = Arrondi(valeurs.repli);
+      Ajoute(octets, Controle(cle) | (repli != 0 ? kAUnRepli : 0));
+      Ajoute(octets, Arrondi(valeurs.logProb));
+      if (repli != 0) Ajoute(octets, repli);
+    }
+  }
+  if (octets.size() > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("too many n-grams");
+  std::string repertoire;
+  for (std::size_t groupe = 0; groupe < NbGroupes(nbSeaux); ++groupe) Ajoute(repertoire, debuts[groupe << kBitsGroupe]);
+  for (std::size_t seau = 0; seau <= nbSeaux; ++seau) {
+    const std::uint32_t ecart = debuts[seau] - debuts[seau >> kBitsGroupe << kBitsGroupe];
+    if (ecart > std::numeric_limits<std::uint16_t>::max()) throw std::length_error("too many n-grams in one place");
+    Ajoute(repertoire, static_cast<std::uint16_t>(ecart));
   }
   flux.EcrisOctets(kSignature);
   flux.Ecris(static_cast<std::uint16_t>(genre));
   flux.Ecris(static_cast<std::uint16_t>(ordre));
-  flux.Ecris(static_cast<std::uint32_t>(nbCases));
+  flux.Ecris(static_cast<std::uint32_t>(nbSeaux));
   flux.Ecris(static_cast<std::uint32_t>(entrees.size()));
-  flux.EcrisOctets({reinterpret_cast<const char*>(cases.data()), cases.size() * sizeof(Case)});
+  flux.Ecris(static_cast<std::uint32_t>(octets.size()));
+  flux.EcrisOctets(repertoire);
+  flux.EcrisOctets(octets);
 }
 
 TableNgrammes::TableNgrammes(FluxEntree flux, Genre attendu, const FichierMMap* fichier) : genre_(attendu) {
@@ -69,35 +107,66 @@ TableNgrammes::TableNgrammes(FluxEntree flux, Genre attendu, const FichierMMap* 
              attendu == Genre::Mots ? "it is no model of words" : "it is no model of tags");
   ordre_ = flux.Lis<std::uint16_t>();
   flux.Exige(ordre_ >= 1 && ordre_ <= kOrdreMax, "its order is impossible");
-  nbCases_ = flux.Lis<std::uint32_t>();
+  nbSeaux_ = flux.Lis<std::uint32_t>();
+  flux.Exige(nbSeaux_ >= 1, "it has no bucket");
   const auto nbEntrees = flux.Lis<std::uint32_t>();
-  const std::string_view octets = flux.LisOctets((nbCases_ + kSondagesMax) * sizeof(Case));
-  cases_ = octets.data();
+  const auto nbOctets = flux.Lis<std::uint32_t>();
+  groupes_ = flux.LisOctets(NbGroupes(nbSeaux_) * sizeof(std::uint32_t)).data();
+  seaux_ = flux.LisOctets((nbSeaux_ + 1) * sizeof(std::uint16_t)).data();
+  const std::string_view octets = flux.LisOctets(nbOctets);
+  entrees_ = octets.data();
   flux.Exige(flux.EstALaFin(), "it goes on after its end");
-  // A block of zeros would read as n-grams never seen, and every sequence in it as unusual.
-  // A search then reads a few slots of the whole table: the check need not keep it all in memory.
-  std::size_t remplies = 0;
-  for (std::size_t tranche = 0; tranche < octets.size(); tranche += kOctetsParTranche) {
-    const std::string_view lus = octets.substr(tranche, kOctetsParTranche);
-    for (std::size_t debut = 0; debut + sizeof(Case) <= lus.size(); debut += sizeof(Case)) {
-      std::uint32_t controle;
-      std::memcpy(&controle, lus.data() + debut, sizeof controle);
-      remplies += controle != 0;
+  // Every bucket must hold whole entries in the order of their checks, so that a search reads only inside the file;
+  // a block of zeros would read as entries out of order, or too many of them.
+  // A search then reads a few entries of the whole table: the check need not keep it all in memory.
+  std::size_t comptees = 0;
+  std::size_t relachay = 0;
+  std::size_t debut = DonneDebut(0);
+  bool sain = debut == 0;
+  for (std::size_t seau = 0; seau < nbSeaux_ && sain; ++seau) {
+    const std::size_t fin = DonneDebut(seau + 1);
+    sain = fin >= debut && fin <= octets.size();
+    std::uint32_t precedent = 0;
+    // An entry that passes the end of its bucket leaves `debut` beyond it.
+    while (sain && debut + kOctetsEntree <= fin) {
+      const std::uint32_t controle = LisA<std::uint32_t>(entrees_ + debut);
+      sain = (controle & ~kAUnRepli) >= precedent;
+      precedent = controle & ~kAUnRepli;
+      debut += kOctetsEntree + (controle & kAUnRepli) * kOctetsRepli;
+      ++comptees;
     }
-    if (fichier) fichier->Relache(lus);
+    sain = sain && debut == fin;
+    if (fichier && debut - relachay >= kOctetsParTranche) {
+      fichier->Relache(octets.substr(relachay, debut - relachay));
+      relachay = debut;
+    }
   }
-  flux.Exige(remplies == nbEntrees, "it holds fewer or more n-grams than it says");
+  flux.Exige(sain && debut == octets.size(), "a bucket holds n-grams out of order, or cut short");
+  if (fichier) fichier->Relache(octets.substr(relachay));
+  flux.Exige(comptees == nbEntrees, "it holds fewer or more n-grams than it says");
 }
 
-const char* TableNgrammes::DonneCase(std::uint64_t cle) const { return cases_ + Place(cle, nbCases_) * sizeof(Case); }
+std::size_t TableNgrammes::DonneSeau(std::uint64_t cle) const { return Place(cle, nbSeaux_); }
+
+std::size_t TableNgrammes::DonneDebut(std::size_t seau) const {
+  return LisA<std::uint32_t>(groupes_ + (seau >> kBitsGroupe) * sizeof(std::uint32_t)) +
+         LisA<std::uint16_t>(seaux_ + seau * sizeof(std::uint16_t));
+}
 
 std::optional<TableNgrammes::Valeurs> TableNgrammes::Cherche(std::uint64_t cle) const {
-  const char* octets = DonneCase(cle);
-  for (std::size_t sondage = 0; sondage < kSondagesMax; ++sondage, octets += sizeof(Case)) {
-    Case lue;
-    std::memcpy(&lue, octets, sizeof lue);
-    if (lue.controle == Controle(cle)) return Valeurs{lue.logProb / kEchelle, lue.repli / kEchelle};
-    if (lue.controle == 0) break;
+  const std::size_t seau = DonneSeau(cle);
+  const char* lu = entrees_ + DonneDebut(seau);
+  const char* const fin = entrees_ + DonneDebut(seau + 1);
+  const std::uint32_t voulu = Controle(cle);
+  while (lu < fin) {
+    const auto controle = LisA<std::uint32_t>(lu);
+    if ((controle & ~kAUnRepli) == voulu) {
+      const auto logProb = LisA<std::int16_t>(lu + sizeof controle);
+      const auto repli = (controle & kAUnRepli) ? LisA<std::int16_t>(lu + kOctetsEntree) : std::int16_t{0};
+      return Valeurs{logProb / kEchelle, repli / kEchelle};
+    }
+    if ((controle & ~kAUnRepli) > voulu) break;
+    lu += kOctetsEntree + ((controle & kAUnRepli) ? kOctetsRepli : 0);
   }
   return std::nullopt;
 }
@@ -109,7 +178,8 @@ std::optional<TableNgrammes::Valeurs> TableNgrammes::Cherche(Composante composan
 std::optional<double> TableNgrammes::DonneLogProb(Composante composante, std::span<const Jeton> jetons) const {
   const std::size_t longueur = std::min<std::size_t>(jetons.size(), ordre_);
   if (longueur == 0) return std::nullopt;
-  // By length of history. All are computed first, so that their slots are fetched together.
+  // By length of history. All are computed first, so that their buckets are fetched together: first where the
+  // directory tells them, then the buckets themselves.
   std::array<std::uint64_t, kOrdreMax> ngrammes, historiques;
   historiques[0] = static_cast<std::uint64_t>(composante);
   ngrammes[0] = Prolonge(historiques[0], jetons.back());
@@ -117,7 +187,12 @@ std::optional<double> TableNgrammes::DonneLogProb(Composante composante, std::sp
     const Jeton jeton = jetons[jetons.size() - 1 - i];
     ngrammes[i] = Prolonge(ngrammes[i - 1], jeton);
     historiques[i] = Prolonge(historiques[i - 1], jeton);
-    __builtin_prefetch(DonneCase(ngrammes[i]));
+    __builtin_prefetch(seaux_ + DonneSeau(ngrammes[i]) * sizeof(std::uint16_t));
+    __builtin_prefetch(seaux_ + DonneSeau(historiques[i]) * sizeof(std::uint16_t));
+  }
+  for (std::size_t i = 1; i < longueur; ++i) {
+    __builtin_prefetch(entrees_ + DonneDebut(DonneSeau(ngrammes[i])));
+    __builtin_prefetch(entrees_ + DonneDebut(DonneSeau(historiques[i])));
   }
   const std::optional<Valeurs> seul = Cherche(ngrammes[0]);
   if (!seul) return std::nullopt;

@@ -1,5 +1,6 @@
 // The file of a language model: one hash table from n-grams to their log-probability and back-off weight, read in
-// place. Words and n-grams are known by their hashes alone.
+// place. Words and n-grams are known by their hashes alone, and only an n-gram that has a back-off weight other than 0
+// stores one: most have none.
 #pragma once
 
 #include <bit>
@@ -61,13 +62,16 @@ class TableNgrammes {
 
  private:
   std::optional<Valeurs> Cherche(std::uint64_t cle) const;
-  const char* DonneCase(std::uint64_t cle) const;
+  std::size_t DonneSeau(std::uint64_t cle) const;
+  std::size_t DonneDebut(std::size_t seau) const;
 
   Genre genre_;
   int ordre_;
   std::uint64_t numero_;
-  std::size_t nbCases_;
-  const char* cases_;
+  std::size_t nbSeaux_;
+  const char* groupes_;  // where each group of buckets starts in `entrees_`
+  const char* seaux_;    // where each bucket starts in its group
+  const char* entrees_;
 };
 
 }  // namespace parlix
