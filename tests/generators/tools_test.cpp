@@ -131,6 +131,27 @@ TEST(Features, OfASuperfluousPrepositionAreThoseOfItsChoiceButTheWrittenWord) {
   }
 }
 
+// The written article is a feature wherever an article may stand, its absence too: the model learns from it how often
+// each context lacks an article that it needs.
+TEST(Features, OfAnArticleNameTheWrittenArticleEvenWhenThereIsNone) {
+  const PhraseAnnotee p(
+      "We/PRP/B-NP live/VBP/B-VP in/IN/B-PP a/DT/B-NP small/JJ/I-NP town/NN/I-NP with/IN/B-PP/6:prep "
+      "orange/JJ/B-NP juice/NN/I-NP bars/NNS/I-NP/7:pobj");
+  const std::tuple<std::string_view, std::string_view, std::string_view> cas[] = {
+      {"a", "town", "GO:a\tPMS:small\tMM1:in\t"},
+      {"orange", "bars", "GO:\tPMS:orange\tMM1:with\t"},
+  };
+  for (const auto& [place, nom, debut] : cas) {
+    const std::string traits = VersUtf8(TraitsArticle(p[place], p[nom]).DonneChaineTraits());
+    EXPECT_TRUE(traits.starts_with(debut)) << traits;
+    EXPECT_EQ(traits.find("\tGO:", 1), std::string::npos) << traits;
+  }
+  const std::string compose = VersUtf8(TraitsArticle(p["orange"], p["bars"]).DonneChaineTraits());
+  EXPECT_NE(compose.find("\tNC:juice_bars\t"), std::string::npos) << compose;
+  EXPECT_NE(compose.find("\tPNC:with+juice_bars\t"), std::string::npos) << compose;
+  EXPECT_NE(compose.find("\tTS:0\t"), std::string::npos) << compose;
+}
+
 TEST(Classifier, IsReadOnceUntilUnloadedAndNeverFromAMissingFile) {
   const auto prete = [] { return PreteClassifieur(kNomDonneesGenEvalArticlesAnglais, TraitsArticle::kNbGabarits); };
   const ClassifieurGenEval premier = prete();

@@ -160,6 +160,7 @@ class TestParser {
     if (name == u"glued") return {.sorte = Kind::Collay};
     if (name == u"known") return {.sorte = Kind::Connu};
     if (name == u"corrected") return {.sorte = Kind::Corrigeay};
+    if (name == u"phrase") return {.sorte = Kind::Locution};
     if (const Tag tag = DonneIndiceTag(name); tag != Tag::Invalid) {
       return {.sorte = Kind::Tag, .valeur = static_cast<std::uint32_t>(tag)};
     }

@@ -107,8 +107,8 @@ void JeuDeTraits::Ecris(Vue partie) {
   taille_ += partie.size();
 }
 
-void JeuDeTraits::Conclus(std::size_t debut, bool minusculise) {
-  if (debut == taille_) return;
+void JeuDeTraits::Conclus(std::size_t debut, bool minusculise, bool memeVide) {
+  if (debut == taille_ && !memeVide) return;
   const std::span<char16_t> ecrit(texte_.get() + debut, taille_ - debut);
   if (minusculise) {
     for (char16_t& c : ecrit) c = UniCaractere::Minuscule(c);
@@ -251,7 +251,7 @@ TraitsArticle::TraitsArticle(const NoeudEN* place, const NoeudEN* nom) : JeuDeTr
   const Vue qualifiants[] = {adjectifs, tagsAdjectifs};
   const Vue preposition = Est(avantGroupe[0], &NoeudEN::EstToOuPrepAvecObjet) ? MotDe(avantGroupe[0]) : Vue();
 
-  Ajoute(article ? MotDe(place) : Vue());
+  AjouteMemeVide(article ? MotDe(place) : Vue());
   Ajoute(MotDe(premierMot));
   for (const NoeudEN* n : avant) Ajoute(MotDe(n));
   for (const NoeudEN* n : avantGroupe) Ajoute(MotDe(n));

@@ -45,6 +45,13 @@ class JeuDeTraits : public TraitsPourGenerateur {
     AjouteValeur(valeur);
     ++gabarit_;
   }
+  // For the next template, the empty value too: the model then weighs a place where nothing is written.
+  void AjouteMemeVide(Vue valeur) {
+    const std::size_t debut = taille_;
+    Ecris(valeur);
+    Conclus(debut, true, true);
+    ++gabarit_;
+  }
   // Several values of the next template.
   void AjouteValeurs(std::initializer_list<Vue> valeurs) {
     for (Vue valeur : valeurs) AjouteValeur(valeur);
@@ -75,7 +82,7 @@ class JeuDeTraits : public TraitsPourGenerateur {
   // Moves the text, and the views into it, to room for `taille` units.
   void Agrandis(std::size_t taille);
   // Records what was written from `debut` on, if anything, lower-casing it unless it is already.
-  void Conclus(std::size_t debut, bool minusculise = true);
+  void Conclus(std::size_t debut, bool minusculise = true, bool memeVide = false);
 
   std::span<const Vue> noms_;
   int gabarit_ = 0;

@@ -178,7 +178,8 @@ std::optional<TableNgrammes::Valeurs> TableNgrammes::Cherche(Composante composan
 std::optional<double> TableNgrammes::DonneLogProb(Composante composante, std::span<const Jeton> jetons) const {
   const std::size_t longueur = std::min<std::size_t>(jetons.size(), ordre_);
   if (longueur == 0) return std::nullopt;
-  // By length of history. All are computed first, so that their slots are fetched together.
+  // By length of history. All are computed first, so that their buckets are fetched together: first where the
+  // directory tells them, then the buckets themselves.
   std::array<std::uint64_t, kOrdreMax> ngrammes, historiques;
   historiques[0] = static_cast<std::uint64_t>(composante);
   ngrammes[0] = Prolonge(historiques[0], jetons.back());
@@ -186,7 +187,12 @@ std::optional<double> TableNgrammes::DonneLogProb(Composante composante, std::sp
     const Jeton jeton = jetons[jetons.size() - 1 - i];
     ngrammes[i] = Prolonge(ngrammes[i - 1], jeton);
     historiques[i] = Prolonge(historiques[i - 1], jeton);
+    __builtin_prefetch(seaux_ + DonneSeau(ngrammes[i]) * sizeof(std::uint16_t));
+    __builtin_prefetch(seaux_ + DonneSeau(historiques[i]) * sizeof(std::uint16_t));
+  }
+  for (std::size_t i = 1; i < longueur; ++i) {
     __builtin_prefetch(entrees_ + DonneDebut(DonneSeau(ngrammes[i])));
+    __builtin_prefetch(entrees_ + DonneDebut(DonneSeau(historiques[i])));
   }
   const std::optional<Valeurs> seul = Cherche(ngrammes[0]);
   if (!seul) return std::nullopt;

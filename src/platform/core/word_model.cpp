@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -97,6 +98,32 @@ class MemoPonctuation {
   std::vector<Case> cases_ = std::vector<Case>(std::size_t{1} << kBitsCases);
 };
 
+// What the table holds for one word of a component. A reading asks about the same few words at every n-gram around
+// its correction, and its sentence's other readings about the same again: each thread keeps the last few thousand
+// answers, one a slot.
+class MemoMots {
+ public:
+  static std::optional<TableNgrammes::Valeurs> Cherche(const TableNgrammes& table, Composante composante, Jeton jeton) {
+    thread_local MemoMots memo;
+    const std::uint64_t numero = table.DonneNumero();
+    Case& place =
+        memo.cases_[((jeton ^ static_cast<std::uint64_t>(composante)) * 0x9E3779B97F4A7C15ull) >> (64 - kBitsCases)];
+    if (place.table == numero && place.jeton == jeton && place.composante == composante) return place.valeurs;
+    place = {numero, jeton, composante, table.Cherche(composante, jeton)};
+    return place.valeurs;
+  }
+
+ private:
+  struct Case {
+    std::uint64_t table = 0;  // 0 for an empty slot
+    Jeton jeton = 0;
+    Composante composante{};
+    std::optional<TableNgrammes::Valeurs> valeurs;
+  };
+  static constexpr int kBitsCases = 12;
+  std::vector<Case> cases_ = std::vector<Case>(std::size_t{1} << kBitsCases);
+};
+
 // Reads words one after the other, keeping the history of both components.
 class Melange {
  public:
@@ -105,7 +132,7 @@ class Melange {
   // Gives the word's log-probability when `evalue` is set.
   double Lis(Vue mot, bool evalue) {
     // The cutter leaves a full stop on a word when more text follows: "left." in "He left. She stayed."
-    if (mot.size() > 1 && mot.ends_with(u'.') && !table_.Cherche(Composante::Prose, JetonDe(mot))) {
+    if (mot.size() > 1 && mot.ends_with(u'.') && !Cherche(Composante::Prose, JetonDe(mot))) {
       const double logProb = LisJeton(SansFin(mot, 1), evalue);
       return logProb + LisJeton(u".", evalue);
     }
@@ -114,6 +141,10 @@ class Melange {
 
  private:
   static constexpr std::size_t kOrdreCourant = 3;
+
+  std::optional<TableNgrammes::Valeurs> Cherche(Composante composante, Jeton jeton) const {
+    return MemoMots::Cherche(table_, composante, jeton);
+  }
 
   struct Mot {
     Vue texte;
@@ -166,7 +197,7 @@ class Melange {
   double LisDansProse(const Mot& mot, bool evalue) {
     Jeton jeton = mot.aUneMajuscule ? JetonDe(mot.texte) : mot.minuscules;
     double logPart = 0;
-    if (!table_.Cherche(Composante::Prose, jeton)) std::tie(jeton, logPart) = DonneRemplacant(mot, evalue);
+    if (!Cherche(Composante::Prose, jeton)) std::tie(jeton, logPart) = DonneRemplacant(mot, evalue);
     prose_.Ajoute(jeton);
     if (!evalue) return 0;
     return logPart + table_.DonneLogProb(Composante::Prose, prose_.Derniers(TableNgrammes::kOrdreMax))
@@ -176,9 +207,9 @@ class Melange {
   // The token that stands for a word outside the prose model's vocabulary, and the word's share of it, which only a
   // word that is scored needs.
   std::pair<Jeton, double> DonneRemplacant(const Mot& mot, bool evalue) const {
-    const auto casse = table_.Cherche(Composante::Casse, mot.minuscules);
+    const auto casse = Cherche(Composante::Casse, mot.minuscules);
     const bool peutEtreUnNom = mot.aUneMajuscule && (!casse || casse->repli > kLogProbMajusculeDUnNom);
-    if (mot.aUneMajuscule && !peutEtreUnNom && table_.Cherche(Composante::Prose, mot.minuscules)) {
+    if (mot.aUneMajuscule && !peutEtreUnNom && Cherche(Composante::Prose, mot.minuscules)) {
       return {mot.minuscules, mot.debutePhrase ? 0 : -kCoutMajuscule};
     }
     if (!evalue) return {Hache(peutEtreUnNom ? kNomRare : kMotRare), 0};
@@ -186,7 +217,7 @@ class Melange {
     double logFrequence = peutEtreUnNom || !EstLettre(PremierCar(mot.texte))
                               ? EstimeLogFrequenceDuNom(mot.texte)
                               : EstimeLogFrequenceDuMot(table_, EnMinuscules(mot.texte));
-    if (const auto connu = table_.Cherche(Composante::Courante, mot.minuscules)) {
+    if (const auto connu = Cherche(Composante::Courante, mot.minuscules)) {
       logFrequence = std::max(logFrequence, connu->logProb + LogProbCasse(mot));
     }
     return {Hache(peutEtreUnNom ? kNomRare : kMotRare),
@@ -195,7 +226,7 @@ class Melange {
 
   double LogProbCasse(const Mot& mot) const {
     if (mot.debutePhrase && mot.aUneMajuscule) return 0;
-    const auto casse = table_.Cherche(Composante::Casse, mot.minuscules);
+    const auto casse = Cherche(Composante::Casse, mot.minuscules);
     if (!casse) return std::log(0.5);
     if (!mot.aUneMajuscule) return casse->logProb;
     const bool enCapitales = mot.texte.size() > 1 && EstToutEnMajuscules(mot.texte);
@@ -218,7 +249,7 @@ class Melange {
   // Nothing where the large model has no opinion.
   std::optional<double> LisDansCourante(const Mot& mot, bool evalue) {
     const ChaineN contraction = DonneContraction(mot.texte);
-    if (!contraction.empty() && table_.Cherche(Composante::Courante, Hache(contraction))) {
+    if (!contraction.empty() && Cherche(Composante::Courante, Hache(contraction))) {
       const std::optional<double> sansContraction = evalue ? LogProbCourante() : std::nullopt;
       courante_.Dernier() = Hache(contraction);
       if (!sansContraction) return std::nullopt;

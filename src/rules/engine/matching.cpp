@@ -145,6 +145,8 @@ bool AccepteSeul(TestNoeud::Sorte sorte, std::uint32_t valeur, const std::vector
       return noeud->ALectureCompatibleAvecCasse();
     case Sorte::Corrigeay:
       return noeud->EstCorrige();
+    case Sorte::Locution:
+      return Vue(noeud->DonneMot()).find(u' ') != Vue::npos;
     case Sorte::Condition:
       return condition(noeud);
     default:

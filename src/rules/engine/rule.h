@@ -66,6 +66,7 @@ struct TestNoeud {
     Collay,
     Connu,
     Corrigeay,
+    Locution,   // a node of several words, such as a phrase of the dictionary: "in front of"
     Condition,  // calls `rappel`
   };
   // Trees are no deeper, so that a damaged file cannot exhaust the stack.

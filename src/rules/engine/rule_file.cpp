@@ -59,9 +59,10 @@ ChaineN LisTexte(FluxEntree& flux) { return DonneCodeHuffmanRegles().DecodeLeFlu
 
 ChaineN DonneCle(Vue mot) { return EnMinuscules(mot).NormaliseApostrophe(); }
 
-// Where a node stands in its reading, as IndexRegles::Bout.
+// Where a node stands in its reading, and whether it holds several words, as IndexRegles::Bout.
 int DonneBout(const NoeudEN& noeud) {
-  return (noeud.Precedent() ? 0 : IndexRegles::kPremier) | (noeud.Suivant() ? 0 : IndexRegles::kDernier);
+  return (noeud.Precedent() ? 0 : IndexRegles::kPremier) | (noeud.Suivant() ? 0 : IndexRegles::kDernier) |
+         (Vue(noeud.DonneMot()).find(u' ') != Vue::npos ? IndexRegles::kLocution : 0);
 }
 
 // The first node of "it's" may be "it", "it'" or "it's": the dictionary decides, and it may change.
@@ -189,6 +190,8 @@ ClesParDecalage DonneClesExigees(const TestNoeud& test, int partMax) {
       return avec(cles.relations, test.valeur);
     case Sorte::Casse:
       return avec(cles.casses, test.valeur);
+    case Sorte::Locution:
+      return avec(cles.bouts, IndexRegles::kLocution);
     case Sorte::Non: {
       // "first" and "last": no node before, or none after.
       const TestNoeud& voisin = test.operandes.front();
@@ -671,8 +674,8 @@ IndexRegles::ExigencesLues IndexRegles::LisExigences(FluxEntree& flux) const {
       for (std::size_t n = flux.LisCompte(); n > 0; --n) textes->insert(textes->end(), LisTexte(flux));
     }
     // A number beyond those of its kind would make the tables that hold it grow for nothing.
-    constexpr int kNumeroMax[kNbNumerotees] = {UINT8_MAX, UINT16_MAX, UINT8_MAX,
-                                               static_cast<int>(ClasseCasse::SansLettre), kPremier | kDernier};
+    constexpr int kNumeroMax[kNbNumerotees] = {
+        UINT8_MAX, UINT16_MAX, UINT8_MAX, static_cast<int>(ClasseCasse::SansLettre), kPremier | kDernier | kLocution};
     for (int sorte = 0; sorte < kNbNumerotees; ++sorte) {
       std::set<int>& numeros = *exigence.cles.DonneNumeros()[sorte];
       for (std::size_t n = flux.LisCompte(); n > 0; --n) numeros.insert(numeros.end(), lisJusquA(kNumeroMax[sorte]));
@@ -709,8 +712,8 @@ void IndexRegles::RangeSansMot(const ListesParPasse& listes, const ExigencesLues
       for (const int relation : cles.relations) range(numerotee(kRelation, relation));
       for (const int casse : cles.casses) range(numerotee(kCasse, casse));
       for (const int bout : cles.bouts) {
-        // A node may stand at one end or, in a reading of one node, at both.
-        for (int place = kPremier; place <= (kPremier | kDernier); ++place) {
+        // A node may stand at one end or, in a reading of one node, at both; and hold several words or one.
+        for (int place = kPremier; place <= (kPremier | kDernier | kLocution); ++place) {
           if (place & bout) range(numerotee(kBout, place));
         }
       }

@@ -46,8 +46,9 @@ class IndexRegles {
   // lemma, a tag, a category, a relation, a casing or an end of the reading. Valid until the next call.
   std::array<Liste, 3> DonneReglesAEssayer(int indice, Voisinage& voisinage) const;
 
-  // Where a node stands in its reading, as bits: "first", "last", or both in a reading of one node.
-  enum Bout { kPremier = 1, kDernier = 2 };
+  // Where a node stands in its reading, as bits: "first", "last", or both in a reading of one node; and whether it
+  // holds several words ("phrase"), which few nodes do.
+  enum Bout { kPremier = 1, kDernier = 2, kLocution = 4 };
 
  private:
   using ListesParPasse = std::array<std::vector<const RegleCorrection*>, kNbPasses>;

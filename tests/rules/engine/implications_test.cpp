@@ -72,6 +72,12 @@ constexpr struct {
     {"MultiplicateurIncoherent", "it/PRP cost/VBD $/$ +5k/CD (/( five/CD million/CD dollars/NNS +)/)", "5k"},
     {"TraitUnionCollay", "a/DT well/RB +-/: +known/JJ fact/NN", "-"},
     {"DebutApostropheEnFinDePhrase", "I/PRP/2:nsubj love/VBP you/PRP/2:dobj John/NNP +././.", "John"},
+    {"MultiMotCommenceParGraphieAGauche", "we/PRP stood/VBD in/IN in_front_of/IN the/DT house/NN", "in front of"},
+    {"MultiMotCommenceParGraphieDesDeuxNoeudsAGauche", "we/PRP stood/VBD in/IN front/NN in_front_of/IN the/DT house/NN",
+     "in front of"},
+    {"MultiMotTermineParGraphieADroite", "we/PRP stood/VBD in_front_of/IN of/IN the/DT house/NN", "in front of"},
+    {"MultiMotTermineParGraphieDesDeuxNoeudsADroite", "we/PRP stood/VBD in_front_of/IN front/NN of/IN the/DT house/NN",
+     "in front of"},
     {"DernierMotIncisePasSujetIt", "she/PRP/2:nsubj said/VBD “/`` +Stop/VB/2:ccomp now/RB +././. +”/''", "said"},
 };
 

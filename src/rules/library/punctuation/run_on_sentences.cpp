@@ -50,6 +50,14 @@ bool PropositionPrincipaleAvant(const NoeudEN* virgule) {
   if (Prep(premier) || ConjonctionSubordination(premier) || Gerondif(premier) || VerbePartPassay(premier) ||
       MotQuestion(premier))
     return false;
+  // "Usually we eat at home, we…": an adverb of time or manner before the subject leaves the clause whole. Others
+  // may open a clause of their own ("Anywhere she went, she…") or tie it to what comes before ("So", "Then").
+  const auto adverbeDOuverture = [](const NoeudEN* mot) {
+    return Adv(mot) && (FinitPar(mot, u"ly") ||
+                        Est(mot, {u"sometimes", u"often", u"today", u"yesterday", u"nowadays", u"afterwards"}));
+  };
+  if (adverbeDOuverture(premier) && !Est(premier, {u"only", u"early"}) && PronomPersonnelSujet(Suivant(premier)))
+    premier = Suivant(premier);
   const auto subordonne = [](const NoeudEN* mot) {
     return ConjSubOuPronomRel(mot) || That(mot) || MotQuestion(mot) || DeuxPointsOuPointVirg(mot) ||
            Est(mot, Relation::mark) ||
@@ -62,7 +70,8 @@ bool PropositionPrincipaleAvant(const NoeudEN* virgule) {
     return false;
   // The first clause starts with its subject: "Even though…", "Due to…", "Each time it…" make it depend on the next.
   const bool sujetEnTete = Det(premier) || DeterminantPossessif(premier) || PronomPersonnelSujet(premier) ||
-                           Nom(premier) || NomPropre(premier) || (Adj(premier) && Nom(Suivant(premier)));
+                           Nom(premier) || NomPropre(premier) || (Adj(premier) && Nom(Suivant(premier))) ||
+                           (Est(premier, Tag::EX) && VerbeConjugueSelonTag(Suivant(premier)));
   const auto moment = [](const NoeudEN* mot) {
     return Est(mot, {u"time", u"moment", u"minute", u"day", u"instant"}) && !Verbe(Suivant(mot));
   };
@@ -77,11 +86,18 @@ bool PropositionPrincipaleAvant(const NoeudEN* virgule) {
   const NoeudEN* verbe = AGauche(virgule, verbeConjugue);
   // "It is not better, it is different" corrects itself, and "I would say to them, I wished…" reports: both are
   // common in edited prose. "The soldier convicted in the case, he…" puts a noun phrase first.
-  if (AGauche(virgule, UnDe(Mot::Not, u"never", FinitParNt, VerbeDeParole, Mot::Say))) return false;
+  if (AGauche(virgule, UnDe(VerbeDeParole, Mot::Say))) return false;
   if (verbe && Nom(Precedent(verbe)) && PeutEtre(verbe, Flexion::ParticipePasse) && !Est(verbe, Tag::VBZ)) return false;
+  // The negative corrects itself only when the second clause takes up the same verb: "It is not X, it is Y". "I
+  // didn't go, I was ill" states two facts.
+  if (AGauche(virgule, UnDe(Mot::Not, u"never", FinitParNt))) {
+    const NoeudEN* suite = VerbeApresSujet(Suivant(virgule));
+    if (!verbe || !suite || suite->DonneLemme() == verbe->DonneLemme() || (VerbeBe(suite) && VerbeBe(verbe)))
+      return false;
+  }
   return verbe && !Precede(verbe, premier) &&
          (PronomPersonnelSujet(Precedent(verbe)) || Entre(premier, verbe, Nom) || Nom(premier) ||
-          PronomPersonnelSujet(premier));
+          PronomPersonnelSujet(premier) || Est(premier, Tag::EX));
 }
 
 // "…, the roads were empty.", "…, this is a big city.", "…, there are many parks.": a noun phrase that opens with

@@ -214,6 +214,10 @@ void EnregistreMotsSuperflus(RegistreFonctionsRegles& registre) {
       MsgAdvSuperflu, MsgDetPossSuperflu, MsgDetSuperflu, MsgHourSuperflu, MsgMotSuperflu, MsgAdjSuperflu,
       MsgAlertePronomRedondant, MsgConjSubSuperflue, MsgPronomRedondant, MsgPronomSuperflu);
   registre.Ajoute(kMessagesFixes);
+  for (const char* expression : {"MultiMotCommenceParGraphieAGauche", "MultiMotCommenceParGraphieDesDeuxNoeudsAGauche",
+                                 "MultiMotTermineParGraphieADroite", "MultiMotTermineParGraphieDesDeuxNoeudsADroite"}) {
+    registre.Implique(expression, u"phrase");
+  }
 }
 
 }  // namespace parlix
