@@ -185,6 +185,10 @@ TEST(MembreDeFamille, DonneLeMotDeLAutreClasse) {
       {u"important", Categorie::Adj, Categorie::Noun, u"importance"},
       {u"significant", Categorie::Adj, Categorie::Noun, u"significance"},
       {u"window", Categorie::Noun, Categorie::Adj, u""},
+      {u"choose", Categorie::Verb, Categorie::Noun, u"choice"},
+      {u"improve", Categorie::Verb, Categorie::Noun, u"improvement"},
+      {u"breath", Categorie::Noun, Categorie::Verb, u"breathe"},
+      {u"success", Categorie::Noun, Categorie::Verb, u"succeed"},
   };
   for (const auto& [mot, depuis, vers, membre] : membres)
     EXPECT_EQ(VersUtf8(MembreDeFamille(mot, depuis, vers)), VersUtf8(membre)) << VersUtf8(mot);

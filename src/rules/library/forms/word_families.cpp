@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "dictionary/inflections.h"
 #include "rules/engine/registry.h"
@@ -19,6 +20,9 @@ constexpr std::array<Vue, 18> kAdvDeSensEloigne{u"hardly", u"lately", u"shortly"
 
 // Below this frequency a family member is too rare to be offered: about one in a million words.
 constexpr int kFrequenceMinimale = 38;
+
+// The endings of the one who does and of the doing: "chooser", "advisor", "employee", "choosing".
+constexpr std::array<Vue, 6> kNomsDAgent{u"er", u"or", u"ee", u"ing", u"ist", u"ant"};
 
 bool EstAdjDeBase(Vue mot) { return Longueur(mot) > 2 && EstMotDansDico(mot, Categorie::Adj, Flexion::Base); }
 
@@ -54,18 +58,25 @@ ChaineN AdjDeAdvEnLy(Vue adverbe) {
 
 namespace {
 
-// The endings that turn a noun into its adjective, and back: "safety" and "safe", "difference" and "different",
-// "luxury" and "luxurious", "truth" and "true". Every word they make must be in the dictionary.
+// The endings that turn a noun into its adjective or its verb, and back: "safety" and "safe", "difference" and
+// "different", "luxury" and "luxurious", "truth" and "true"; "choice" and "choose", "breath" and "breathe", "growth"
+// and "grow". Every word they make must be in the dictionary.
 struct Derivation {
   Vue nom;
-  Vue adjectif;
+  Vue autre;
 };
-constexpr std::array<Derivation, 25> kDerivations{{
+constexpr std::array<Derivation, 25> kNomsEtAdjectifs{{
     {u"ty", u""},       {u"ence", u"ent"}, {u"ance", u"ant"},   {u"ency", u"ent"}, {u"ancy", u"ant"},
     {u"iness", u"y"},   {u"ness", u""},    {u"bility", u"ble"}, {u"ity", u""},     {u"ity", u"e"},
     {u"osity", u"ous"}, {u"y", u"ious"},   {u"", u"ous"},       {u"e", u"ous"},    {u"", u"ful"},
     {u"y", u"iful"},    {u"", u"al"},      {u"e", u"al"},       {u"y", u"ic"},     {u"y", u"ical"},
     {u"", u"y"},        {u"e", u"y"},      {u"", u"able"},      {u"e", u"able"},   {u"th", u"e"},
+}};
+constexpr std::array<Derivation, 24> kNomsEtVerbes{{
+    {u"th", u"the"},    {u"f", u"ve"},    {u"fe", u"ve"},    {u"oss", u"ose"}, {u"ice", u"ise"}, {u"oice", u"oose"},
+    {u"cess", u"ceed"}, {u"th", u""},     {u"ment", u""},    {u"ation", u"e"}, {u"ation", u""},  {u"ion", u""},
+    {u"ion", u"e"},     {u"sion", u"de"}, {u"ution", u"ve"}, {u"al", u"e"},    {u"al", u""},     {u"ure", u""},
+    {u"ure", u"e"},     {u"t", u""},      {u"ence", u""},    {u"ance", u""},   {u"ence", u"e"},  {u"aviour", u"ave"},
 }};
 
 int FrequenceSiBase(Vue mot, Categorie categorie) {
@@ -74,16 +85,19 @@ int FrequenceSiBase(Vue mot, Categorie categorie) {
   return forme && forme->EstDuDicoPrincipal() ? forme->DonneFrequenceMot() : 0;
 }
 
-// The most frequent word that an ending of kDerivations makes of `base`.
-ChaineN Derive(const ChaineN& base, Categorie vers) {
-  const bool versAdj = vers == Categorie::Adj;
+// The most frequent word of category `vers` that an ending of these tables makes of `base`.
+ChaineN Derive(const ChaineN& base, Categorie depuis, Categorie vers) {
+  const bool avecVerbe = depuis == Categorie::Verb || vers == Categorie::Verb;
+  const std::span<const Derivation> table =
+      avecVerbe ? std::span<const Derivation>(kNomsEtVerbes) : std::span<const Derivation>(kNomsEtAdjectifs);
+  const bool depuisNom = depuis == Categorie::Noun;
   ChaineN meilleur;
   int frequenceMeilleur = kFrequenceMinimale - 1;
-  for (const Derivation& d : kDerivations) {
-    const Vue depuis = versAdj ? d.nom : d.adjectif;
-    const Vue fin = versAdj ? d.adjectif : d.nom;
-    if (base.Longueur() < Longueur(depuis) + 3 || !base.TerminePar(depuis)) continue;
-    const ChaineN derive = Joins({SansFin(base, Longueur(depuis)), fin});
+  for (const Derivation& d : table) {
+    const Vue fin = depuisNom ? d.nom : d.autre;
+    const Vue nouvelle = depuisNom ? d.autre : d.nom;
+    if (base.Longueur() < Longueur(fin) + 2 || !base.TerminePar(fin)) continue;
+    const ChaineN derive = Joins({SansFin(base, Longueur(fin)), nouvelle});
     const int frequence = FrequenceSiBase(derive, vers);
     if (derive != base && frequence > frequenceMeilleur) {
       meilleur = derive;
@@ -99,8 +113,11 @@ ChaineN MembreDeFamille(Vue mot, Categorie depuis, Categorie vers) {
   const FormeDico forme = TrouveMotDansDico(mot, depuis);
   if (!forme || !forme->EstDuDicoPrincipal() || forme->DonneNoMot() == 0) return {};
   const ChaineN base = EnMinuscules(forme->DonneFormeCanonique());
-  if (ChaineN derive = Derive(base, vers); !derive.empty()) return derive;
-  // Otherwise the family: the member that keeps most of the stem, then the most frequent.
+  const bool entreNomEtVerbe = depuis == Categorie::Verb || vers == Categorie::Verb;
+  if (ChaineN derive = Derive(base, depuis, vers); !derive.empty()) return derive;
+  // Otherwise the family. Between a noun and its adjective, the member that keeps most of the stem ("significance",
+  // not "sign"); between a verb and its noun, the most frequent, which is not the doer nor the doing ("choice", not
+  // "chooser").
   const DonneesFamilles& familles = PreteDonneesFamilles();
   ChaineN meilleur;
   std::size_t prefixeMeilleur = 0;
@@ -117,7 +134,13 @@ ChaineN MembreDeFamille(Vue mot, Categorie depuis, Categorie vers) {
           prefixe + 3 < std::min(base.size(), texte.size()))
         continue;
       if (!std::ranges::all_of(texte, [](char16_t c) { return c >= u'a' && c <= u'z'; })) continue;
-      if (prefixe > prefixeMeilleur || (prefixe == prefixeMeilleur && frequence > frequenceMeilleur)) {
+      if (entreNomEtVerbe && vers == Categorie::Noun &&
+          std::ranges::any_of(kNomsDAgent, [&](Vue fin) { return texte.TerminePar(fin); }))
+        continue;
+      const bool mieux =
+          entreNomEtVerbe ? frequence > frequenceMeilleur
+                          : prefixe > prefixeMeilleur || (prefixe == prefixeMeilleur && frequence > frequenceMeilleur);
+      if (mieux) {
         meilleur = texte;
         prefixeMeilleur = prefixe;
         frequenceMeilleur = frequence;
@@ -142,6 +165,24 @@ bool AdjAvecNomDeFamille(const NoeudEN* n) {
          !MembreDeFamille(n->DonneMot(), Categorie::Adj, Categorie::Noun).empty();
 }
 
+bool NomAvecVerbeDeFamille(const NoeudEN* n) {
+  return n && Est(n, ClasseCasse::Minuscules) && PeutEtre(n, Categorie::Noun) && !PeutEtre(n, Categorie::Verb) &&
+         !MembreDeFamille(n->DonneMot(), Categorie::Noun, Categorie::Verb).empty();
+}
+
+bool VerbeAvecNomDeFamille(const NoeudEN* n) {
+  return n && Est(n, ClasseCasse::Minuscules) && PeutEtre(n, Categorie::Verb) && !PeutEtre(n, Categorie::Noun) &&
+         !PeutEtre(n, Categorie::Adj) && !MembreDeFamille(n->DonneMot(), Categorie::Verb, Categorie::Noun).empty();
+}
+
+bool MetsNomEnVerbe(CorrectionCandidate& c) {
+  return c.premier && c.Remplace(MembreDeFamille(c.premier->DonneMot(), Categorie::Noun, Categorie::Verb));
+}
+
+bool MetsVerbeEnNom(CorrectionCandidate& c) {
+  return c.premier && c.Remplace(MembreDeFamille(c.premier->DonneMot(), Categorie::Verb, Categorie::Noun));
+}
+
 bool MetsAdvEnAdj(CorrectionCandidate& c) { return c.dernier && c.Remplace(AdjDeAdvEnLy(c.dernier->DonneMot())); }
 
 bool MetsNomEnAdj(CorrectionCandidate& c) {
@@ -154,7 +195,7 @@ bool MetsAdjEnNom(CorrectionCandidate& c) {
 
 void EnregistreFamillesDeMots(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, AdvEnLyDUnAdj, NomAvecAdjDeFamille, AdjAvecNomDeFamille, MetsAdvEnAdj, MetsNomEnAdj,
-             MetsAdjEnNom);
+             MetsAdjEnNom, NomAvecVerbeDeFamille, VerbeAvecNomDeFamille, MetsNomEnVerbe, MetsVerbeEnNom);
 }
 
 }  // namespace parlix

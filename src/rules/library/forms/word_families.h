@@ -22,6 +22,13 @@ bool NomAvecAdjDeFamille(const NoeudEN* n);
 // An adjective that cannot be a noun, and whose family has a noun: "important", "significant".
 bool AdjAvecNomDeFamille(const NoeudEN* n);
 
+// A noun that cannot be a verb, whose family has one: "success", "advice", "choice".
+bool NomAvecVerbeDeFamille(const NoeudEN* n);
+// A verb that cannot be a noun nor an adjective, whose family has a noun: "choose", "succeed", "improve".
+bool VerbeAvecNomDeFamille(const NoeudEN* n);
+
+bool MetsNomEnVerbe(CorrectionCandidate& c);
+bool MetsVerbeEnNom(CorrectionCandidate& c);
 bool MetsAdvEnAdj(CorrectionCandidate& c);  // on the adverb, the last node of the span
 bool MetsNomEnAdj(CorrectionCandidate& c);
 bool MetsAdjEnNom(CorrectionCandidate& c);
