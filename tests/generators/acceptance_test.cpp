@@ -207,7 +207,10 @@ TEST(Acceptance, Capitals) {
                 {"I think i know.", "I think I know."},
                 {"Choose (i) or (ii)."},
                 {"We flew to new york.", "We flew to New York."},
-                {"He works at the united nations.", "He works at the United Nations."}});
+                {"He works at the united nations.", "He works at the United Nations."},
+                // A verb that the dictionary writes either way keeps the writer's lower case.
+                {"They romanise the names of the towns."},
+                {"The names were romanized long ago."}});
 }
 
 TEST(Acceptance, WordForms) {

@@ -237,9 +237,20 @@ bool EstNomDeHasard(const Lecture& forme) {
          forme->DonneFrequence() < (graphie.Longueur() <= 3 ? kFrequenceDUnNomCourt : kFrequenceDUnNom);
 }
 
+// "romanise" is as good a spelling of the verb as "Romanise": a verb written in lower case keeps it.
+bool EstVerbeConnuEnMinuscules(const NoeudEN* n) {
+  if (!Est(n, ClasseCasse::Minuscules)) return false;
+  for (const Lecture& forme : n->DonneLectures()) {
+    if (forme->EstVerbe() && forme->DonneGraphie() == n->DonneMot()) return true;
+  }
+  return false;
+}
+
 void AjouteVariantesDeCasse(const NoeudEN* n, ListeFormesDico& suggestions) {
   if (EstDansLocutionMalCapitalisee(n)) return;
+  const bool verbeEnMinuscules = EstVerbeConnuEnMinuscules(n);
   for (const Lecture& forme : n->DonneLectures()) {
+    if (verbeEnMinuscules && forme->EstVerbe()) continue;
     if (forme->DonneGraphie().CommenceParMajuscule() && !EstSigleHomographe(forme) && !EstNomDeHasard(forme) &&
         !(Connu(n) && EstNomHomographe(forme, n))) {
       suggestions.push_back(forme);

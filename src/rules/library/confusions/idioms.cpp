@@ -97,7 +97,10 @@ static bool RemplaceParLookForwardTo(CorrectionCandidate& c) {
 static bool RemplaceParVerbeBolster(CorrectionCandidate& c) { return ConjugueCommeLePremier(c, Mot::Bolster); }
 static bool RemplaceParVerbeCourse(CorrectionCandidate& c) { return ConjugueCommeLePremier(c, Mot::CourseVerb); }
 bool RemplaceParVerbeHave(CorrectionCandidate& c) { return ConjugueCommeLePremier(c, Mot::Have); }
-static bool RemplaceParVerbeCan(CorrectionCandidate& c) { return ConjugueCommeLePremier(c, Mot::Can); }
+// The modal has no tenses to conjugate: "knew to ski" gives "could ski".
+static bool RemplaceParVerbeCan(CorrectionCandidate& c) {
+  return c.premier && c.Remplace(Est(c.premier, Tag::VBD) || Est(c.premier, Tag::VBN) ? u"could" : u"can");
+}
 static bool RemplaceParVerbeDrop(CorrectionCandidate& c) { return ConjugueCommeLePremier(c, Mot::Drop); }
 
 static Message MsgAge(const CorrectionCandidate& c) {
