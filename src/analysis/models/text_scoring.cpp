@@ -54,16 +54,33 @@ ChaineN RestaureRadicalNegation(Vue radical) {
   return radical;
 }
 
+// The cutter looks this many characters beyond a word before it ends it: "n't", "'ll", "...".
+constexpr int kRegardEnAvant = 4;
+
+int DonneDernierAlphanumerique(Vue texte) {
+  int position = Longueur(texte);
+  while (--position >= 0 && !EstAlphanumerique(texte[position])) {
+  }
+  return position;
+}
+
 class Decoupeur {
  public:
-  Decoupeur(Vue texte, std::vector<ChaineN>& mots)
-      : texte_(texte), mots_(mots), dernierAlphanumerique_(Longueur(texte)) {
-    while (--dernierAlphanumerique_ >= 0 && !EstAlphanumerique(texte[dernierAlphanumerique_])) {
-    }
-  }
+  Decoupeur(Vue texte, std::vector<ChaineN>& mots, std::vector<TexteNote::Reprise>* reprises = nullptr)
+      : texte_(texte), mots_(mots), reprises_(reprises), dernierAlphanumerique_(DonneDernierAlphanumerique(texte)) {}
 
   void Decoupe() {
+    DecoupeDepuis(0, [](int) { return false; });
+  }
+
+  // From `debut`, where a cut of the whole text would start again too, up to the first place where it starts again
+  // and `arrete` holds, which it gives; or to the end.
+  template <class Arret>
+  int DecoupeDepuis(int debut, Arret arrete) {
+    position_ = debut;
     while (position_ < Longueur(texte_)) {
+      if (arrete(position_)) return position_;
+      if (reprises_) reprises_->push_back({position_, mots_.size()});
       if (EstAlphanumerique(texte_[position_])) {
         LisMot();
       } else {
@@ -72,6 +89,7 @@ class Decoupeur {
       NormaliseDernier();
       while (EstBlanc(CarA(texte_, position_))) ++position_;
     }
+    return position_;
   }
 
  private:
@@ -145,6 +163,7 @@ class Decoupeur {
 
   Vue texte_;
   std::vector<ChaineN>& mots_;
+  std::vector<TexteNote::Reprise>* reprises_;
   int dernierAlphanumerique_;
   int position_ = 0;
 };
@@ -157,6 +176,48 @@ void NormaliseCasse(std::span<ChaineN> mots, bool majusculeInitiale) {
       mot.Minusculise();
     }
   }
+}
+
+// Cuts `texte` as Decoupeur would, taking the words of `voisin` where the two texts read the same far enough from
+// where they differ. False, having done nothing, when that cannot be known: the last letter or digit must lie where
+// both read the same at their end, since it tells whether a full stop stays on its word ("e.g.").
+bool DecoupeDepuisVoisin(Vue texte, const TexteNote& voisin, TexteNote& note) {
+  const Vue autre = voisin.texte;
+  if (voisin.casseNormalisee || (autre.empty() && !voisin.mots.empty())) return false;
+  const std::size_t communDebut = std::ranges::mismatch(texte, autre).in1 - texte.begin();
+  std::size_t communFin = 0;
+  const std::size_t communFinMax = std::min(texte.size(), autre.size()) - communDebut;
+  while (communFin < communFinMax && texte[texte.size() - 1 - communFin] == autre[autre.size() - 1 - communFin]) {
+    ++communFin;
+  }
+  const int finTexte = Longueur(texte) - static_cast<int>(communFin);
+  const int finAutre = Longueur(autre) - static_cast<int>(communFin);
+  if (DonneDernierAlphanumerique(texte) < finTexte || DonneDernierAlphanumerique(autre) < finAutre) return false;
+  const std::vector<TexteNote::Reprise>& reprises = voisin.reprises;
+  // The last start far enough before the difference for the words before it to have looked at none of it.
+  const auto apres = std::ranges::upper_bound(reprises, static_cast<int>(communDebut) - kRegardEnAvant, {},
+                                              &TexteNote::Reprise::position);
+  const TexteNote::Reprise depart = apres == reprises.begin() ? TexteNote::Reprise{0, 0} : *std::prev(apres);
+  note.mots.assign(voisin.mots.begin(), voisin.mots.begin() + static_cast<std::ptrdiff_t>(depart.mot));
+  note.reprises.assign(reprises.begin(), apres == reprises.begin() ? reprises.begin() : std::prev(apres));
+  const int decalage = finAutre - finTexte;
+  // Where both start again at the same place of their common end, the rest is cut alike.
+  const auto repriseCommune = [&](int position) {
+    const auto trouvee = std::ranges::lower_bound(reprises, position + decalage, {}, &TexteNote::Reprise::position);
+    return trouvee != reprises.end() && trouvee->position == position + decalage ? trouvee : reprises.end();
+  };
+  const int arret = Decoupeur(texte, note.mots, &note.reprises).DecoupeDepuis(depart.position, [&](int position) {
+    return position >= finTexte && repriseCommune(position) != reprises.end();
+  });
+  if (arret < Longueur(texte)) {
+    const auto suite = repriseCommune(arret);
+    const std::size_t ecart = note.mots.size() - suite->mot;
+    note.mots.insert(note.mots.end(), voisin.mots.begin() + static_cast<std::ptrdiff_t>(suite->mot), voisin.mots.end());
+    for (auto reprise = suite; reprise != reprises.end(); ++reprise) {
+      note.reprises.push_back({reprise->position - decalage, reprise->mot + ecart});
+    }
+  }
+  return true;
 }
 
 std::vector<ChaineN> DecoupeEtNormalise(Vue texte, bool normaliseCasse, bool majusculeInitiale) {
@@ -194,7 +255,16 @@ double TexteNote::DonneSomme() const {
 
 TexteNote NoteTexte(const ModeleDeLangue& modele, CacheNgrams& cache, Vue texte, bool normaliseCasse, unsigned ordre,
                     bool majusculeInitiale, const TexteNote* voisin, double plancher) {
-  TexteNote note = {DecoupeEtNormalise(texte, normaliseCasse, majusculeInitiale), {}};
+  TexteNote note;
+  note.texte = texte;
+  note.casseNormalisee = normaliseCasse;
+  if (normaliseCasse || !voisin || !DecoupeDepuisVoisin(texte, *voisin, note)) {
+    note.mots.clear();
+    note.reprises.clear();
+    note.mots.reserve(texte.size() / 4 + 1);
+    Decoupeur(texte, note.mots, &note.reprises).Decoupe();
+    if (normaliseCasse) NormaliseCasse(note.mots, majusculeInitiale);
+  }
   const std::span<const ChaineN> mots = note.mots;
   const std::span<const ChaineN> autres = voisin ? std::span(voisin->mots) : std::span<const ChaineN>();
   const std::size_t debutCommun = std::ranges::mismatch(mots, autres).in1 - mots.begin();

@@ -22,9 +22,18 @@ double DonneLogProbTexte(const ModeleDeLangue& modele, CacheNgrams& cache, Vue t
 
 // A text as the word model read it: its words, and the log-probability of each after those before it.
 struct TexteNote {
+  // Where the cutter started again in the text, and the first word that it gave there.
+  struct Reprise {
+    int position;
+    std::size_t mot;
+  };
+
   std::vector<ChaineN> mots;
   std::vector<double> logProbs;
   bool complete = true;
+  Vue texte;  // which must live as long as a note made beside this one
+  bool casseNormalisee = false;
+  std::vector<Reprise> reprises;
 
   // Added up in the order of the words, as DonneLogProbTexte does.
   double DonneSomme() const;
@@ -37,7 +46,8 @@ inline constexpr double kLogProbMaxMot = 0;
 // Scores the text as DonneLogProbTexte does, and keeps what it read. A word's score depends only on the `ordre` words
 // that end with it, so a word whose n-gram stands in `voisin` at the same place, counted from the start or from the
 // end, takes its score from there: a reading that differs from another around one correction is asked about only
-// there. `voisin` must have been scored by the same model at the same order.
+// there. `voisin` must have been scored by the same model at the same order. The words of `voisin` are also taken
+// where its text reads the same, far enough from the difference: only the text around it is cut again.
 // With a `plancher`, the model is asked no more once the text can no longer score as much: the note is then
 // incomplete, and its sum no score.
 TexteNote NoteTexte(const ModeleDeLangue& modele, CacheNgrams& cache, Vue texte, bool normaliseCasse, unsigned ordre,

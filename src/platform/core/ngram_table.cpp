@@ -12,6 +12,8 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "platform/tools/concurrency.h"
+
 namespace parlix {
 namespace {
 
@@ -20,6 +22,8 @@ constexpr std::size_t kEntreesParSeau = 8;
 constexpr int kBitsGroupe = 7;  // buckets to a group, whose entries lie within 64 KiB of its start
 constexpr float kEchelle = 1024;
 constexpr std::size_t kOctetsParTranche = std::size_t{1} << 20;
+constexpr std::size_t kNbPartsMax = 4;
+constexpr std::size_t kSeauxParPartMin = std::size_t{1} << 16;
 constexpr std::uint32_t kAUnRepli = 1;
 constexpr std::size_t kOctetsEntree = sizeof(std::uint32_t) + sizeof(std::int16_t);
 constexpr std::size_t kOctetsRepli = sizeof(std::int16_t);
@@ -117,13 +121,35 @@ TableNgrammes::TableNgrammes(FluxEntree flux, Genre attendu, const FichierMMap* 
   entrees_ = octets.data();
   flux.Exige(flux.EstALaFin(), "it goes on after its end");
   // Every bucket must hold whole entries in the order of their checks, so that a search reads only inside the file;
-  // a block of zeros would read as entries out of order, or too many of them.
-  // A search then reads a few entries of the whole table: the check need not keep it all in memory.
+  // a block of zeros would read as entries out of order, or too many of them. A large table is walked in parts at
+  // once, since nothing can be checked before it.
+  flux.Exige(DonneDebut(0) == 0 && DonneDebut(nbSeaux_) == octets.size(), "a bucket lies outside it");
+  const std::size_t nbParts = nbSeaux_ >= kSeauxParPartMin * kNbPartsMax ? kNbPartsMax : 1;
+  std::array<std::optional<std::size_t>, kNbPartsMax> comptes;
+  {
+    GroupeOperations autres;
+    const auto compte = [&, nbParts](std::size_t part) {
+      comptes[part] = CompteEntrees(part * nbSeaux_ / nbParts, (part + 1) * nbSeaux_ / nbParts, octets, fichier);
+    };
+    for (std::size_t part = 1; part < nbParts; ++part) autres.AjouteOperationBloc([&compte, part] { compte(part); });
+    compte(0);
+    autres.AttendreLaFinDesOperations();
+  }
   std::size_t comptees = 0;
-  std::size_t relachay = 0;
-  std::size_t debut = DonneDebut(0);
-  bool sain = debut == 0;
-  for (std::size_t seau = 0; seau < nbSeaux_ && sain; ++seau) {
+  for (std::size_t part = 0; part < nbParts; ++part) {
+    flux.Exige(comptes[part].has_value(), "a bucket holds n-grams out of order, or cut short");
+    comptees += *comptes[part];
+  }
+  flux.Exige(comptees == nbEntrees, "it holds fewer or more n-grams than it says");
+}
+
+std::optional<std::size_t> TableNgrammes::CompteEntrees(std::size_t premier, std::size_t dernier,
+                                                        std::string_view octets, const FichierMMap* fichier) const {
+  std::size_t comptees = 0;
+  std::size_t debut = DonneDebut(premier);
+  std::size_t relachay = debut;
+  bool sain = true;
+  for (std::size_t seau = premier; seau < dernier && sain; ++seau) {
     const std::size_t fin = DonneDebut(seau + 1);
     sain = fin >= debut && fin <= octets.size();
     std::uint32_t precedent = 0;
@@ -141,9 +167,9 @@ TableNgrammes::TableNgrammes(FluxEntree flux, Genre attendu, const FichierMMap* 
       relachay = debut;
     }
   }
-  flux.Exige(sain && debut == octets.size(), "a bucket holds n-grams out of order, or cut short");
-  if (fichier) fichier->Relache(octets.substr(relachay));
-  flux.Exige(comptees == nbEntrees, "it holds fewer or more n-grams than it says");
+  if (!sain) return std::nullopt;
+  if (fichier) fichier->Relache(octets.substr(relachay, debut - relachay));
+  return comptees;
 }
 
 std::size_t TableNgrammes::DonneSeau(std::uint64_t cle) const { return Place(cle, nbSeaux_); }

@@ -62,6 +62,10 @@ class TableNgrammes {
 
  private:
   std::optional<Valeurs> Cherche(std::uint64_t cle) const;
+  // Of the buckets from `premier` to `dernier`: how many entries they hold, or nothing when one holds entries out of
+  // order or cut short. The pages read are given back as it goes.
+  std::optional<std::size_t> CompteEntrees(std::size_t premier, std::size_t dernier, std::string_view octets,
+                                           const FichierMMap* fichier) const;
   std::size_t DonneSeau(std::uint64_t cle) const;
   std::size_t DonneDebut(std::size_t seau) const;
 

@@ -107,6 +107,42 @@ TEST(TextScoring, ScoresAReadingOnlyWhereItDiffersFromItsNeighbour) {
   }
 }
 
+// The words of a text cut only around where it differs from its neighbour are those of the whole text cut anew, and so
+// are the places where the cutter starts again, which a reading derived from it then uses in turn.
+TEST(TextScoring, CutsAgainOnlyAroundTheDifferenceAsAWholeCutWould) {
+  const Vue chaines[][3] = {
+      {u"I can't go to the park today.", u"I cannot go to the park today.", u"I can not go to the park today."},
+      {u"He said e.g. this is fine.", u"He said e.g. that is fine.", u"He said e.g. that is fine"},
+      {u"Wait... what is it?", u"Wait.... what is it?", u"Wait... what was it?"},
+      {u"They're gonna win the cup, aren't they?", u"They are gonna win the cup, aren't they?",
+       u"They are going to win the cup, aren't they?"},
+      {u"It's John's book, isn't it?", u"It is John's book, isn't it?", u"It is Johns' book, isn't it?"},
+      {u"We stood in in front of the house.", u"We stood in front of the house.", u"We stood in front of the houses."},
+      {u"The U.S. army left. They won.", u"The US army left. They won.", u"The U.S army left. They won."},
+      {u"She left. He stayed.", u"She left, he stayed.", u"She left. He stays."},
+      {u"a apple is red.", u"An apple is red.", u"An apple is red!"},
+      {u"the dogs' bowls are “here”.", u"the dog's bowls are “here”.", u"the dogs bowls are ‘here’."},
+      {u"I don't know what 's that.", u"I do not know what's that.", u"I don't know what’s that."},
+      {u"go", u"go go", u"go, go."},
+  };
+  for (const auto& [premier, deuxieme, troisieme] : chaines) {
+    Espion modele;
+    CacheNgrams cache;
+    const TexteNote notePremier = NoteTexte(modele, cache, premier, false, 3, true, nullptr);
+    const TexteNote noteDeuxieme = NoteTexte(modele, cache, deuxieme, false, 3, true, &notePremier);
+    const TexteNote noteTroisieme = NoteTexte(modele, cache, troisieme, false, 3, true, &noteDeuxieme);
+    for (const TexteNote* note : {&noteDeuxieme, &noteTroisieme}) {
+      const TexteNote entiere = NoteTexte(modele, cache, note->texte, false, 3, true, nullptr);
+      EXPECT_EQ(Joints(note->mots), Joints(entiere.mots)) << VersUtf8(note->texte);
+      ASSERT_EQ(note->reprises.size(), entiere.reprises.size()) << VersUtf8(note->texte);
+      for (std::size_t i = 0; i < entiere.reprises.size(); ++i) {
+        EXPECT_EQ(note->reprises[i].position, entiere.reprises[i].position) << VersUtf8(note->texte) << " " << i;
+        EXPECT_EQ(note->reprises[i].mot, entiere.reprises[i].mot) << VersUtf8(note->texte) << " " << i;
+      }
+    }
+  }
+}
+
 // Each word scores at most 0, so the words taken from the neighbour and those asked about so far bound the sum: with
 // a floor, the asking stops once the bound falls below it.
 TEST(TextScoring, StopsAskingOnceTheReadingCannotReachTheFloor) {
