@@ -14,6 +14,13 @@ CodeHuffmanUniChaine::CodeHuffmanUniChaine(std::span<const EntreeCodeHuffman> en
   }
   AjouteFeuille(echappement).echappement = true;
   if (noeuds_.size() != 2 * entrees.size() + 1) throw exceptions::TableNonValide("a Huffman code is incomplete");
+  for (std::size_t bits = 0; bits < sauts_.size(); ++bits) {
+    Saut& saut = sauts_[bits];
+    while (saut.bits < kBitsParSaut && !noeuds_[saut.noeud].feuille) {
+      saut.noeud = noeuds_[saut.noeud].enfants[bits >> (kBitsParSaut - 1 - saut.bits) & 1];
+      ++saut.bits;
+    }
+  }
 }
 
 CodeHuffmanUniChaine::NoeudHuffman& CodeHuffmanUniChaine::AjouteFeuille(const EntreeCodeHuffman& entree) {
@@ -56,22 +63,32 @@ void CodeHuffmanUniChaine::EncodeLeFluxAvecLongueur(FluxSortie& flux, Vue texte)
 ChaineN CodeHuffmanUniChaine::DecodeLeFluxAvecLongueur(FluxEntree& flux) const {
   const std::uint64_t longueur = flux.LisElias();
   flux.Exige(longueur / 8 <= flux.Reste(), "a text is longer than what follows it");
-  std::uint8_t octet = 0;
-  int restants = 0;
+  // The bytes are looked at before they are taken: only those that the text's bits reach are.
+  const std::string_view octets = FluxEntree(flux).LisOctets(flux.Reste());
+  const std::size_t nbBits = octets.size() * 8;
+  std::size_t bit = 0;
+  const auto octet = [&octets](std::size_t rang) -> unsigned {
+    return rang < octets.size() ? static_cast<std::uint8_t>(octets[rang]) : 0;
+  };
   const auto lisBit = [&] {
-    if (restants == 0) {
-      octet = flux.Lis<std::uint8_t>();
-      restants = 8;
-    }
-    return octet >> --restants & 1;
+    flux.Exige(bit < nbBits, "it ends too early");
+    const unsigned valeur = octet(bit / 8) >> (7 - bit % 8) & 1;
+    ++bit;
+    return valeur;
   };
   ChaineN texte(longueur, u'\0');
   for (char16_t& c : texte) {
-    const NoeudHuffman* noeud = &noeuds_[0];
+    // Past the end the bits read as zeros; a code that needs them is refused.
+    const unsigned suivants = (octet(bit / 8) << 8 | octet(bit / 8 + 1)) >> (8 - bit % 8) & 0xFF;
+    const Saut& saut = sauts_[suivants];
+    flux.Exige(bit + saut.bits <= nbBits, "it ends too early");
+    bit += saut.bits;
+    const NoeudHuffman* noeud = &noeuds_[saut.noeud];
     while (!noeud->feuille) noeud = &noeuds_[noeud->enfants[lisBit()]];
     c = noeud->symbole;
     for (int i = 0; noeud->echappement && i < kBitsParCaractere; ++i) c = static_cast<char16_t>(c << 1 | lisBit());
   }
+  flux.LisOctets((bit + 7) / 8);
   return texte;
 }
 

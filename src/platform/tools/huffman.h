@@ -36,9 +36,18 @@ class CodeHuffmanUniChaine {
     char16_t symbole = 0;
   };
 
+  // Where the next eight bits lead from the root: to a leaf, after as many of them as its code has, or else to the node
+  // that they reach.
+  struct Saut {
+    std::uint32_t noeud = 0;
+    std::uint8_t bits = 0;
+  };
+  static constexpr int kBitsParSaut = 8;
+
   NoeudHuffman& AjouteFeuille(const EntreeCodeHuffman& entree);
 
   std::vector<NoeudHuffman> noeuds_;
+  std::array<Saut, 1 << kBitsParSaut> sauts_{};
   std::unordered_map<char16_t, EntreeCodeHuffman> table_;
   EntreeCodeHuffman echappement_;
 };

@@ -1,5 +1,6 @@
 // Writes and reads the rule file and its index. Each is a signature, a checksum and a body. The rule file's body lists
-// the names of the actions, conditions and messages, then the rules; the index's lists rule numbers by word and lemma.
+// the names of the actions, conditions and messages, then the rules in a few parts, each after its length, so that
+// they are read at once; the index's lists rule numbers by word and lemma.
 #include "rules/engine/rule_file.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <utility>
 
 #include "platform/core/data_files.h"
+#include "platform/tools/concurrency.h"
 #include "platform/tools/system.h"
 #include "rules/engine/rule_code.h"
 #include "sentence/casing.h"
@@ -23,11 +25,13 @@ namespace {
 
 using Sorte = TestNoeud::Sorte;
 
-constexpr std::string_view kSignatureRegles = "RULES1";
+constexpr std::string_view kSignatureRegles = "RULES2";
 constexpr std::string_view kSignatureIndex = "RULEINDEX2";
 constexpr GenreRappel kGenres[] = {GenreRappel::Action, GenreRappel::Condition, GenreRappel::Message};
 constexpr std::size_t kNbElementsMax = 255;
 constexpr int kRepetitionMax = 255;
+constexpr std::size_t kNbPartiesEcrites = 4;
+constexpr std::size_t kNbPartiesMax = 16;
 
 IndexRegles gIndexRegles;
 bool gReglesChargees = false;
@@ -393,21 +397,36 @@ std::string EcrisIndex(const std::vector<RegleCorrection>& regles) {
 
 class EcrivainRegles {
  public:
+  // The rules come in parts, each after its length, which are read at once.
   std::string EcrisTout(const std::vector<RegleCorrection>& regles) {
-    EcrisListe(regles);
+    const std::size_t nbParties = std::max<std::size_t>(1, std::min(kNbPartiesEcrites, regles.size()));
+    FluxSortie parties;
+    parties.EcrisElias(nbParties);
+    for (std::size_t partie = 0; partie < nbParties; ++partie) {
+      flux_ = FluxSortie();
+      EcrisListe(
+          std::span(regles).subspan(partie * regles.size() / nbParties,
+                                    (partie + 1) * regles.size() / nbParties - partie * regles.size() / nbParties));
+      parties.EcrisElias(flux_.Taille());
+      parties.EcrisOctets(flux_.Octets());
+    }
     FluxSortie noms;
     for (const GenreRappel genre : kGenres) {
       noms.EcrisElias(noms_[genre].size());
       for (const std::string& nom : noms_[genre]) EcrisTexte(noms, DepuisUtf8(nom));
     }
-    return noms.Octets() + flux_.Octets();
+    return noms.Octets() + parties.Octets();
   }
 
  private:
   template <class T>
-  void EcrisListe(const std::vector<T>& liste) {
+  void EcrisListe(std::span<const T> liste) {
     flux_.EcrisElias(liste.size());
     for (const T& element : liste) Ecris(element);
+  }
+  template <class T>
+  void EcrisListe(const std::vector<T>& liste) {
+    EcrisListe(std::span<const T>(liste));
   }
 
   // Its rank among the names of its kind, from 1; 0 for none.
@@ -482,14 +501,41 @@ class LecteurRegles {
     }
   }
 
+  // Each part on a thread of its own; the rules keep their order.
   std::vector<RegleCorrection> LisTout() {
+    const std::size_t nbParties = flux_.LisCompte();
+    flux_.Exige(nbParties >= 1 && nbParties <= kNbPartiesMax, "it has an impossible number of parts");
+    std::vector<FluxEntree> parties;
+    for (std::size_t partie = 0; partie < nbParties; ++partie) parties.push_back(flux_.LisSousFlux(flux_.LisElias()));
+    flux_.Exige(flux_.EstALaFin(), "it goes on after its last rule");
+    std::vector<std::vector<RegleCorrection>> lues(nbParties);
+    {
+      GroupeOperations autres;  // waits for the others before `lues` goes, whatever happens
+      const auto lis = [&](std::size_t partie) { lues[partie] = LecteurRegles(parties[partie], rappels_).LisPartie(); };
+      for (std::size_t partie = 1; partie < nbParties; ++partie)
+        autres.AjouteOperationBloc([&lis, partie] { lis(partie); });
+      lis(0);
+      autres.AttendreLaFinDesOperations();
+    }
+    std::vector<RegleCorrection> regles = std::move(lues[0]);
+    for (std::size_t partie = 1; partie < nbParties; ++partie) {
+      regles.insert(regles.end(), std::make_move_iterator(lues[partie].begin()),
+                    std::make_move_iterator(lues[partie].end()));
+    }
+    return regles;
+  }
+
+ private:
+  LecteurRegles(FluxEntree flux, const std::map<GenreRappel, std::vector<Rappel>>& rappels)
+      : flux_(flux), rappels_(rappels) {}
+
+  std::vector<RegleCorrection> LisPartie() {
     std::vector<RegleCorrection> regles;
     LisListe(regles);
     flux_.Exige(flux_.EstALaFin(), "it goes on after its last rule");
     return regles;
   }
 
- private:
   // Grows with what is really read beyond a short list, so that a wrong count cannot exhaust the memory. A short
   // list, as nearly all are, gets its room once: one that grew would move its trees and keep up to twice their room.
   template <class T>
