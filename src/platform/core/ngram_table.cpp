@@ -127,10 +127,10 @@ TableNgrammes::TableNgrammes(FluxEntree flux, Genre attendu, const FichierMMap* 
   const std::size_t nbParts = nbSeaux_ >= kSeauxParPartMin * kNbPartsMax ? kNbPartsMax : 1;
   std::array<std::optional<std::size_t>, kNbPartsMax> comptes;
   {
-    GroupeOperations autres;
     const auto compte = [&, nbParts](std::size_t part) {
       comptes[part] = CompteEntrees(part * nbSeaux_ / nbParts, (part + 1) * nbSeaux_ / nbParts, octets, fichier);
     };
+    GroupeOperations autres;  // after what its operations use, so that it waits for them before that goes
     for (std::size_t part = 1; part < nbParts; ++part) autres.AjouteOperationBloc([&compte, part] { compte(part); });
     compte(0);
     autres.AttendreLaFinDesOperations();
