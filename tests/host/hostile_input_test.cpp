@@ -128,8 +128,10 @@ TEST(HostileStreams, AnEndlessLineIsReadInPieces) {
   EXPECT_NE(json.sortie.find(place), std::string::npos) << json.sortie;
 
 #ifndef PARLIX_SANITIZED  // a sanitizer reserves more address space than the limit, and ThreadSanitizer refuses one
+  // Two threads: each thread's allocator reserves address space of its own, and the reading, not the thread count,
+  // is what must stay within the limit.
   const Execution zeros =
-      ExecuteCommande("ulimit -v 700000; head -c 20000000 /dev/zero | " + CommandeParlix("check -"));
+      ExecuteCommande("ulimit -v 700000; head -c 20000000 /dev/zero | " + CommandeParlix("check --jobs 2 -"));
   EXPECT_EQ(zeros.statut, 0) << zeros.erreurs;
 #endif
 }
