@@ -1,6 +1,6 @@
 // Writes and reads the rule file and its index. Each is a signature, a checksum and a body. The rule file's body lists
-// the names of the actions, conditions and messages, then the rules in a few parts, each after its length, so that
-// they are read at once; the index's lists rule numbers by word and lemma.
+// the names of the actions, conditions and messages, then the rules in a few parts, each after its length; the index's
+// lists rule numbers by word and lemma.
 #include "rules/engine/rule_file.h"
 
 #include <algorithm>
@@ -13,7 +13,6 @@
 #include <utility>
 
 #include "platform/core/data_files.h"
-#include "platform/tools/concurrency.h"
 #include "platform/tools/system.h"
 #include "rules/engine/rule_code.h"
 #include "sentence/casing.h"
@@ -397,7 +396,7 @@ std::string EcrisIndex(const std::vector<RegleCorrection>& regles) {
 
 class EcrivainRegles {
  public:
-  // The rules come in parts, each after its length, which are read at once.
+  // The rules come in parts, each after its length, so that a reader can take them apart.
   std::string EcrisTout(const std::vector<RegleCorrection>& regles) {
     const std::size_t nbParties = std::max<std::size_t>(1, std::min(kNbPartiesEcrites, regles.size()));
     FluxSortie parties;
@@ -501,27 +500,17 @@ class LecteurRegles {
     }
   }
 
-  // Each part on a thread of its own; the rules keep their order.
+  // The parts one after the other: a thread for each would reserve room for a heap of its own, and a program run under
+  // a limit of address space would have none left for the data. The rules keep their order.
   std::vector<RegleCorrection> LisTout() {
     const std::size_t nbParties = flux_.LisCompte();
     flux_.Exige(nbParties >= 1 && nbParties <= kNbPartiesMax, "it has an impossible number of parts");
-    std::vector<FluxEntree> parties;
-    for (std::size_t partie = 0; partie < nbParties; ++partie) parties.push_back(flux_.LisSousFlux(flux_.LisElias()));
+    std::vector<RegleCorrection> regles;
+    for (std::size_t partie = 0; partie < nbParties; ++partie) {
+      std::vector<RegleCorrection> lues = LecteurRegles(flux_.LisSousFlux(flux_.LisElias()), rappels_).LisPartie();
+      regles.insert(regles.end(), std::make_move_iterator(lues.begin()), std::make_move_iterator(lues.end()));
+    }
     flux_.Exige(flux_.EstALaFin(), "it goes on after its last rule");
-    std::vector<std::vector<RegleCorrection>> lues(nbParties);
-    {
-      GroupeOperations autres;  // waits for the others before `lues` goes, whatever happens
-      const auto lis = [&](std::size_t partie) { lues[partie] = LecteurRegles(parties[partie], rappels_).LisPartie(); };
-      for (std::size_t partie = 1; partie < nbParties; ++partie)
-        autres.AjouteOperationBloc([&lis, partie] { lis(partie); });
-      lis(0);
-      autres.AttendreLaFinDesOperations();
-    }
-    std::vector<RegleCorrection> regles = std::move(lues[0]);
-    for (std::size_t partie = 1; partie < nbParties; ++partie) {
-      regles.insert(regles.end(), std::make_move_iterator(lues[partie].begin()),
-                    std::make_move_iterator(lues[partie].end()));
-    }
     return regles;
   }
 
