@@ -187,6 +187,14 @@ void AjusteEspacement(CorrectionCandidate& candidat, bool insertion, Jonction jo
     if (insertion && EstAlphanumerique(DernierCar(texte))) texte += u' ';
   }
   if (jonction == Jonction::Droite) return;
+  // A word put in front of one that an opening quotation mark or bracket holds goes inside it: "in “the same street”".
+  const NoeudEN* premier = candidat.premier;
+  if (insertion && candidat.dernier && premier->EstCollayAuPrecedent() && PonctOuvrante(premier->Precedent()) &&
+      EstAlphanumerique(PremierCar(texte)) && EstAlphanumerique(DernierCar(texte))) {
+    candidat.MetsDrapeau(DrapeauCandidat::BlancApres);
+    texte += u' ';
+    return;
+  }
   candidat.MetsDrapeau(DrapeauCandidat::BlancAvant);
   if (insertion && EstAlphanumerique(PremierCar(texte))) texte.AjouteDebut(u" ");
   if (texte.empty() && candidat.premier == candidat.dernier && EstVirguleEntreDeuxMotsCollays(candidat.premier)) {
