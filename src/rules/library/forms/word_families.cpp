@@ -166,7 +166,10 @@ bool AdjAvecNomDeFamille(const NoeudEN* n) {
 }
 
 bool NomAvecVerbeDeFamille(const NoeudEN* n) {
+  // The doer's noun is not written for its verb: "the ship did not founder" is the verb "founder" itself.
+  const auto nomDAgent = [&](Vue fin) { return fin != u"ing" && fin != u"ant" && FinitPar(n, fin); };
   return n && Est(n, ClasseCasse::Minuscules) && PeutEtre(n, Categorie::Noun) && !PeutEtre(n, Categorie::Verb) &&
+         !std::ranges::any_of(kNomsDAgent, nomDAgent) &&
          !MembreDeFamille(n->DonneMot(), Categorie::Noun, Categorie::Verb).empty();
 }
 
