@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "host/command.h"
@@ -79,6 +80,18 @@ int Run(int argc, char** argv) {
   throw std::runtime_error("no command given; try 'parlix-en --help'");
 }
 
+// Once all is written, the system takes back the memory of the module in one step: freeing its rules, dictionaries and
+// caches object by object takes longer than checking a short file. A sanitized build frees them, so that its check of
+// leaks sees the module's memory.
+int Finish(int status) {
+#ifdef PARLIX_SANITIZED
+  return status;
+#else
+  std::fflush(stderr);
+  std::_Exit(status);
+#endif
+}
+
 }  // namespace
 }  // namespace parlix::host
 
@@ -89,10 +102,10 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_DFL);
   try {
     const int status = Run(argc, argv);
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return Finish(status);
     PrintError("cannot write to standard output");
   } catch (const std::exception& error) {
     PrintError(error.what());
   }
-  return kExitFailure;
+  return Finish(kExitFailure);
 }

@@ -83,6 +83,64 @@ Tag DonneTagDuVerbe(Flexion flexion) {
   }
 }
 
+// A word that the dictionary knows at least as well as a verb as anything else.
+bool EstPlutotVerbe(const NoeudEN& noeud) {
+  if (!noeud.PeutEtreCateg(Categorie::Verb)) return false;
+  const unsigned verbe = noeud.DonneFrequenceMaxCateg(Categorie::Verb);
+  for (const Lecture& lecture : noeud.DonneLectures()) {
+    if (!lecture->EstVerbe() && static_cast<unsigned>(lecture->DonneFrequence()) > verbe) return false;
+  }
+  return true;
+}
+
+bool EstPronomObjet(const NoeudEN& noeud) {
+  static constexpr Vue kObjets[] = {u"me", u"him", u"us", u"them"};
+  for (Vue objet : kObjets) {
+    if (noeud.DonneMot().Egal(objet, Malgray::Casse)) return true;
+  }
+  return false;
+}
+
+// What may stand before a noun group that opens a clause: nothing, a sign, a conjunction, a wh-word, or a word that
+// opens a clause and is never a preposition of place or time ("at the bus stop the driver" is not a clause).
+bool OuvreUneProposition(const NoeudEN* avant) {
+  static constexpr Vue kSubordonnants[] = {u"that", u"because", u"if", u"although", u"though", u"whether", u"unless"};
+  if (!avant) return true;
+  const Tag tag = avant->DonneNoTag();
+  if (tag == Tag::Virgule || tag == Tag::DeuxPoints || tag == Tag::CC || tag == Tag::WRB || tag == Tag::WDT ||
+      tag == Tag::GuillemetOuvrant || tag == Tag::ParentheseOuvrante)
+    return true;
+  for (Vue mot : kSubordonnants) {
+    if (avant->DonneMot().Egal(mot, Malgray::Casse)) return true;
+  }
+  return false;
+}
+
+// "My brother take the bus", "the teacher give us homework": the tagger takes a verb after a singular noun subject
+// for the second half of a compound. When the noun group opens its clause and the word, known better as a verb, is
+// followed by what starts an object, it is the verb of that subject, in the form written: VBP for a base
+// form, VBZ for a form in -s.
+std::optional<Tag> TagDeVerbeApresSujet(const Hypothese& hypothese, int i) {
+  const NoeudEN* mot = hypothese.DonneNoeud(i);
+  const NoeudEN* nom = hypothese.DonneNoeud(i - 1);
+  const NoeudEN* suivant = hypothese.DonneNoeud(i + 1);
+  if (!mot || !nom || !suivant || !nom->ATag(Tag::NN) || mot->DonneClasseCasse() != ClasseCasse::Minuscules)
+    return std::nullopt;
+  int debut = i - 2;
+  if (const NoeudEN* adjectif = hypothese.DonneNoeud(debut); adjectif && adjectif->ATag(Tag::JJ)) --debut;
+  const NoeudEN* determinant = hypothese.DonneNoeud(debut);
+  if (!determinant || !(determinant->ATag(Tag::DT) || determinant->ATag(Tag::PRPS)) ||
+      !OuvreUneProposition(hypothese.DonneNoeud(debut - 1)))
+    return std::nullopt;
+  const Tag apres = suivant->DonneNoTag();
+  const bool objet = apres == Tag::DT || apres == Tag::PRPS || (apres == Tag::PRP && EstPronomObjet(*suivant));
+  // Not before a preposition: "a calming yoga pose in your room".
+  if (!objet || !EstPlutotVerbe(*mot)) return std::nullopt;
+  if (mot->ATag(Tag::NN) && mot->PeutEtreCategEtFlexion(Categorie::Verb, Flexion::Base)) return Tag::VBP;
+  if (mot->ATag(Tag::NNS) && mot->PeutEtreCategEtFlexion(Categorie::Verb, Flexion::TroisiemeSing)) return Tag::VBZ;
+  return std::nullopt;
+}
+
 }  // namespace
 
 void ChargeDonneesTagueur() {
@@ -148,6 +206,10 @@ void TagueurBrill::EtiquetteNoeuds(Vue texte, Hypothese& hypothese) {
     for (int avant = i - 1; avant >= 0 && hypothese.DonneNoeud(avant)->EstPrefixeSeul(); --avant) {
       hypothese.NoeudModifiable(avant).MetsTag(PeutEtiqueterPrefixeSeul(ajustay) ? ajustay : Tag::Invalid);
     }
+  }
+  for (int i = 2; i < hypothese.DonneNbNoeuds(); ++i) {
+    if (const std::optional<Tag> verbe = TagDeVerbeApresSujet(hypothese, i))
+      hypothese.NoeudModifiable(i).MetsTag(*verbe);
   }
 }
 

@@ -59,6 +59,19 @@ TEST(Syntax, GivesStanfordTreesEvenToWrongEnglish) {
   }
 }
 
+// A verb after a singular noun subject is the verb of that subject when an object follows it, whatever its form; a
+// noun after another stays one where no clause opens or no object follows.
+TEST(Tagger, ReadsAVerbAfterASingularNounSubjectAsAVerb) {
+  const std::pair<std::string_view, std::string> cas[] = {
+      {"My stepdad shoot a big moose every year.", "shoot/VBP/B-VP/ROOT>"},
+      {"My mother cook the dinner for us.", "mother/NN/I-NP/nsubj>cook"},
+      {"At the bus stop the driver waved.", "stop/NN/"},
+      {"Try a calming yoga pose in your room.", "pose/NN/"},
+      {"She bought a tennis racket and a ball.", "racket/NN/"},
+  };
+  for (const auto& [phrase, attendu] : cas) EXPECT_THAT(Syntaxe(phrase), testing::HasSubstr(attendu)) << phrase;
+}
+
 // The tagger reads one word for each node that has one, and a blank inside a word must not make it two.
 TEST(Tagger, GivesEachNodeTheTagOfItsOwnWord) {
   AnalyseurDeTest();
