@@ -4,9 +4,11 @@
 #include "rules/engine/rule_file.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <iterator>
+#include <latch>
 #include <map>
 #include <optional>
 #include <set>
@@ -25,7 +27,7 @@ namespace {
 using Sorte = TestNoeud::Sorte;
 
 constexpr std::string_view kSignatureRegles = "RULES2";
-constexpr std::string_view kSignatureIndex = "RULEINDEX2";
+constexpr std::string_view kSignatureIndex = "RULEINDEX3";
 constexpr GenreRappel kGenres[] = {GenreRappel::Action, GenreRappel::Condition, GenreRappel::Message};
 constexpr std::size_t kNbElementsMax = 255;
 constexpr int kRepetitionMax = 255;
@@ -95,8 +97,9 @@ std::set<ChaineN> DonneClesDesFins(const ElementRegle& element) {
   return cles;
 }
 
-// What a node must have to pass a test: one of these words, lemmas, tags, categories, relations, casings or places
-// at an end of the reading. They may be those of a neighbour: "prev.DT" demands a tag of the node before.
+// What a node must have to pass a test: one of these words, lemmas, tags, categories, relations, casings, places at
+// an end of the reading, or properties of its reading. They may be those of a neighbour: "prev.DT" demands a tag of
+// the node before.
 struct ClesExigees {
   std::set<ChaineN> mots{};
   std::set<ChaineN> lemmes{};
@@ -105,16 +108,17 @@ struct ClesExigees {
   std::set<int> relations{};
   std::set<int> casses{};
   std::set<int> bouts{};  // IndexRegles::Bout
-  int decalage = 0;       // from the node tested to the one that has them
-  int etendue = 0;        // or to one of the nodes that many places further on, for a choice among several
+  std::set<int> proprietes{};
+  int decalage = 0;  // from the node tested to the one that has them
+  int etendue = 0;   // or to one of the nodes that many places further on, for a choice among several
 
   // The share of the nodes of a text that have them, roughly, in thousandths, so that the index keys a rule by the
   // rarest: a word or a lemma is rare, an end of the reading comes once in some twenty nodes, and tags and casings
   // differ widely (an "NN" is one node in eight, a "POS" one in two hundred; most words are in lower case, few are
-  // in capitals). A choice among several adds them up.
+  // in capitals); a property of the dictionary belongs to a class of words. A choice among several adds them up.
   static constexpr int kParMot = 4;
   int DonnePart() const {
-    constexpr int kParBout = 50, kParTagRare = 5, kParCategorie = 50, kParRelation = 50;
+    constexpr int kParBout = 50, kParTagRare = 5, kParCategorie = 50, kParRelation = 50, kParPropriete = 10;
     constexpr std::pair<Tag, int> kTagsCourants[] = {
         {Tag::NN, 130},     {Tag::IN, 110},   {Tag::DT, 90},  {Tag::NNP, 80}, {Tag::JJ, 60},  {Tag::NNS, 60},
         {Tag::Virgule, 50}, {Tag::Point, 45}, {Tag::RB, 40},  {Tag::VB, 30},  {Tag::VBD, 30}, {Tag::PRP, 30},
@@ -132,7 +136,8 @@ struct ClesExigees {
       return autrement;
     };
     int part = kParMot * static_cast<int>(mots.size() + lemmes.size()) + kParBout * static_cast<int>(bouts.size()) +
-               kParCategorie * static_cast<int>(categories.size()) + kParRelation * static_cast<int>(relations.size());
+               kParCategorie * static_cast<int>(categories.size()) + kParRelation * static_cast<int>(relations.size()) +
+               kParPropriete * static_cast<int>(proprietes.size());
     for (const int tag : tags) part += partDe(kTagsCourants, tag, kParTagRare);
     for (const int casse : casses) part += partDe(kCasses, casse, kParTagRare);
     return part;
@@ -153,6 +158,7 @@ struct ClesExigees {
     relations.merge(autres.relations);
     casses.merge(autres.casses);
     bouts.merge(autres.bouts);
+    proprietes.merge(autres.proprietes);
   }
 };
 
@@ -193,6 +199,8 @@ ClesParDecalage DonneClesExigees(const TestNoeud& test, int partMax) {
       return avec(cles.relations, test.valeur);
     case Sorte::Casse:
       return avec(cles.casses, test.valeur);
+    case Sorte::Propriete:
+      return avec(cles.proprietes, test.valeur);
     case Sorte::Locution:
       return avec(cles.bouts, IndexRegles::kLocution);
     case Sorte::Non: {
@@ -233,7 +241,7 @@ ClesParDecalage DonneClesExigees(const TestNoeud& test, int partMax) {
         });
         const auto justeUnBout = [](const ClesExigees& cles) {
           return cles.mots.empty() && cles.lemmes.empty() && cles.tags.empty() && cles.categories.empty() &&
-                 cles.relations.empty() && cles.casses.empty();
+                 cles.relations.empty() && cles.casses.empty() && cles.proprietes.empty();
         };
         if (plusRare == essai.end() || !justeUnBout(plusRare->second)) {
           etendues.reset();
@@ -390,6 +398,8 @@ std::string EcrisIndex(const std::vector<RegleCorrection>& regles) {
       flux.EcrisElias(numeros->size());
       for (const int valeur : *numeros) flux.EcrisElias(valeur);
     }
+    flux.EcrisElias(cles.proprietes.size());
+    for (const int propriete : cles.proprietes) flux.EcrisElias(propriete);
   }
   return flux.Octets();
 }
@@ -500,17 +510,46 @@ class LecteurRegles {
     }
   }
 
-  // The parts one after the other: a thread for each would reserve room for a heap of its own, and a program run under
-  // a limit of address space would have none left for the data. The rules keep their order.
-  std::vector<RegleCorrection> LisTout() {
+  // The parts are shared out between this thread and one of `aides` that has done its job, if one waits: a new thread
+  // would reserve room for a heap of its own, and a program run under a limit of address space would have none left
+  // for the data. The rules keep their order.
+  std::vector<RegleCorrection> LisTout(GroupeOperations* aides) {
     const std::size_t nbParties = flux_.LisCompte();
     flux_.Exige(nbParties >= 1 && nbParties <= kNbPartiesMax, "it has an impossible number of parts");
-    std::vector<RegleCorrection> regles;
-    for (std::size_t partie = 0; partie < nbParties; ++partie) {
-      std::vector<RegleCorrection> lues = LecteurRegles(flux_.LisSousFlux(flux_.LisElias()), rappels_).LisPartie();
-      regles.insert(regles.end(), std::make_move_iterator(lues.begin()), std::make_move_iterator(lues.end()));
-    }
+    std::vector<FluxEntree> parties;
+    for (std::size_t partie = 0; partie < nbParties; ++partie) parties.push_back(flux_.LisSousFlux(flux_.LisElias()));
     flux_.Exige(flux_.EstALaFin(), "it goes on after its last rule");
+    std::vector<std::vector<RegleCorrection>> lues(nbParties);
+    std::atomic<std::size_t> prochaine = 0;
+    const auto lis = [&] {
+      for (std::size_t partie; (partie = prochaine++) < nbParties;) {
+        lues[partie] = LecteurRegles(parties[partie], rappels_).LisPartie();
+      }
+    };
+    std::exception_ptr erreurAide;
+    std::latch aideFinie(1);
+    const auto aide = [&] {
+      try {
+        lis();
+      } catch (...) {
+        erreurAide = std::current_exception();
+      }
+      aideFinie.count_down();
+    };
+    if (!aides || nbParties < 2 || !aides->AjouteOperationSiFilLibre(aide)) aideFinie.count_down();
+    try {
+      lis();
+    } catch (...) {
+      prochaine = nbParties;
+      aideFinie.wait();
+      throw;
+    }
+    aideFinie.wait();
+    if (erreurAide) std::rethrow_exception(erreurAide);
+    std::vector<RegleCorrection> regles;
+    for (std::vector<RegleCorrection>& partie : lues) {
+      regles.insert(regles.end(), std::make_move_iterator(partie.begin()), std::make_move_iterator(partie.end()));
+    }
     return regles;
   }
 
@@ -639,9 +678,10 @@ struct IndexRegles::ExigenceLue {
   ExigenceRegle exigence;
 };
 
-IndexRegles::IndexRegles(FluxEntree regles, FluxEntree index, const RegistreFonctionsRegles& registre) {
+IndexRegles::IndexRegles(FluxEntree regles, FluxEntree index, const RegistreFonctionsRegles& registre,
+                         GroupeOperations* aides) {
   const std::uint64_t somme = Descelle(regles, kSignatureRegles);
-  regles_ = LecteurRegles(regles, registre).LisTout();
+  regles_ = LecteurRegles(regles, registre).LisTout(aides);
   Descelle(index, kSignatureIndex);
   index.Exige(index.Lis<std::uint64_t>() == somme, "it was made for other rules");
   ListesParPasse sansMot;
@@ -650,6 +690,11 @@ IndexRegles::IndexRegles(FluxEntree regles, FluxEntree index, const RegistreFonc
   LisTable(index, parLemme_);
   const ExigencesLues exigences = LisExigences(index);
   index.Exige(index.EstALaFin(), "it goes on after its last rule");
+  std::set<int> proprietes;
+  for (const std::optional<ExigenceLue>& lue : exigences) {
+    if (lue) proprietes.insert(lue->exigence.cles.proprietes.begin(), lue->exigence.cles.proprietes.end());
+  }
+  index.Exige(proprietes.size() <= kNbProprietesMax, "it keys rules by too many properties");
   RangeSansMot(sansMot, exigences);
   FiltreParVoisins(exigences);
   rechercheMot_.Remplis(parMot_);
@@ -715,6 +760,8 @@ IndexRegles::ExigencesLues IndexRegles::LisExigences(FluxEntree& flux) const {
       std::set<int>& numeros = *exigence.cles.DonneNumeros()[sorte];
       for (std::size_t n = flux.LisCompte(); n > 0; --n) numeros.insert(numeros.end(), lisJusquA(kNumeroMax[sorte]));
     }
+    std::set<int>& proprietes = exigence.cles.proprietes;
+    for (std::size_t n = flux.LisCompte(); n > 0; --n) proprietes.insert(proprietes.end(), lisJusquA(UINT16_MAX));
     exigences[numero] = ExigenceLue{std::move(exigence)};
   }
   return exigences;
@@ -746,6 +793,11 @@ void IndexRegles::RangeSansMot(const ListesParPasse& listes, const ExigencesLues
       for (const int categorie : cles.categories) range(numerotee(kCategorie, categorie));
       for (const int relation : cles.relations) range(numerotee(kRelation, relation));
       for (const int casse : cles.casses) range(numerotee(kCasse, casse));
+      for (const int propriete : cles.proprietes) {
+        auto place = std::ranges::find(parPropriete_, propriete, &ParPropriete::propriete);
+        if (place == parPropriete_.end()) place = parPropriete_.insert(place, ParPropriete{propriete, {}});
+        range(place->exigences);
+      }
       for (const int bout : cles.bouts) {
         // A node may stand at one end or, in a reading of one node, at both; and hold several words or one.
         for (int place = kPremier; place <= (kPremier | kDernier | kLocution); ++place) {
@@ -773,6 +825,7 @@ void IndexRegles::RangeSansMot(const ListesParPasse& listes, const ExigencesLues
     for (auto& [cle, entree] : *table) trie(entree.exigences);
   }
   for (TableNumerotee& table : parNumero_) std::for_each(table.begin(), table.end(), trie);
+  for (ParPropriete& parPropriete : parPropriete_) trie(parPropriete.exigences);
 }
 
 // A rule found by its word is given only where what it demands near its anchor is there too, when that is rare enough
@@ -791,7 +844,7 @@ void IndexRegles::FiltreParVoisins(const ExigencesLues& exigences) {
           if (!lue) continue;
           const ExigenceRegle* exigence = &lue->exigence;
           ecartMax_ = std::max({ecartMax_, -exigence->ecartMin, exigence->ecartMax});
-          filtres_[numero] = FiltreVoisins{exigence->ecartMin, exigence->ecartMax, {}, {}, {}};
+          filtres_[numero] = FiltreVoisins{exigence->ecartMin, exigence->ecartMax, {}, {}, {}, {}};
           FiltreVoisins& filtre = *filtres_[numero];
           // The entries stay where they are while the tables grow.
           for (const ChaineN& mot : exigence->cles.mots) filtre.mots.push_back(&parMot_[mot]);
@@ -801,6 +854,7 @@ void IndexRegles::FiltreParVoisins(const ExigencesLues& exigences) {
             const std::set<int>& numeros = *cles.DonneNumeros()[sorte];
             filtre.numeros[sorte].assign(numeros.begin(), numeros.end());
           }
+          filtre.proprietes.assign(cles.proprietes.begin(), cles.proprietes.end());
         }
       }
     }
@@ -826,6 +880,9 @@ bool IndexRegles::VoisinsPermettent(const RegleCorrection& regle, int indice, Vo
         // A node of a reading of one node is at both ends.
         if (sorte == kBout ? (numero & numeros[sorte]) != 0 : numero == numeros[sorte]) return true;
       }
+    }
+    for (const int propriete : filtre->proprietes) {
+      if (noeud.APropriete(static_cast<Propriete>(propriete))) return true;
     }
   }
   return false;
@@ -930,6 +987,9 @@ const IndexRegles::EntreesDuNoeud& IndexRegles::DonneEntrees(int indice, Voisina
     const TableNumerotee& table = parNumero_[sorte];
     if (numeros[sorte] < static_cast<int>(table.size())) garde(&table[numeros[sorte]]);
   }
+  for (const ParPropriete& parPropriete : parPropriete_) {
+    if (noeud.APropriete(static_cast<Propriete>(parPropriete.propriete))) garde(&parPropriete.exigences);
+  }
   return *entrees;
 }
 
@@ -979,13 +1039,13 @@ IndexRegles::Liste IndexRegles::DonneReglesSansMot(int indice, Voisinage& voisin
   return voisinage.sansMot_;
 }
 
-void ChargeReglesCorrection() {
+void ChargeReglesCorrection(GroupeOperations* aides) {
   if (gReglesChargees) return;
   const FichierMMap regles(CheminDonnees(kNomReglesCorrAnglais));
   const FichierMMap index(CheminDonnees(kNomIndexReglesCorrAnglais));
   RegistreFonctionsRegles registre;
   registre.Remplis();
-  gIndexRegles = IndexRegles(regles.Flux(), index.Flux(), registre);
+  gIndexRegles = IndexRegles(regles.Flux(), index.Flux(), registre, aides);
   gReglesChargees = true;
 }
 
