@@ -2,6 +2,9 @@
 #include "analysis/models/text_scoring.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
+#include <span>
 
 namespace parlix {
 namespace {
@@ -178,12 +181,50 @@ void NormaliseCasse(std::span<ChaineN> mots, bool majusculeInitiale) {
   }
 }
 
+// A text cut as Decoupeur would, where the words before the `milieu` and after it are those of a neighbour, which the
+// note copies only once it is complete: most readings that the search scores are given up long before.
+struct MotsEnTrois {
+  std::span<const ChaineN> avant;
+  std::span<const ChaineN> milieu;
+  std::span<const ChaineN> apres;
+
+  std::size_t size() const { return avant.size() + milieu.size() + apres.size(); }
+  const ChaineN& operator[](std::size_t i) const {
+    if (i < avant.size()) return avant[i];
+    i -= avant.size();
+    return i < milieu.size() ? milieu[i] : apres[i - milieu.size()];
+  }
+  // The words [debut, fin), in one piece when they lie in one part; otherwise copied into `tampon`.
+  std::span<const ChaineN> Entre(std::size_t debut, std::size_t fin, std::vector<ChaineN>& tampon) const {
+    std::size_t base = 0;
+    for (const std::span<const ChaineN> partie : {avant, milieu, apres}) {
+      if (debut >= base && fin <= base + partie.size()) return partie.subspan(debut - base, fin - debut);
+      base += partie.size();
+    }
+    tampon.resize(fin - debut);
+    for (std::size_t i = debut; i < fin; ++i) tampon[i - debut] = (*this)[i];
+    return tampon;
+  }
+};
+
+// What DecoupeDepuisVoisin found: the words of the neighbour to keep at each end, and where the cutter started again in
+// each part, the middle's counted from the start of the text.
+struct DecoupeVoisine {
+  std::size_t motsAvant = 0;
+  std::size_t reprisesAvant = 0;
+  std::vector<ChaineN> milieu;
+  std::vector<TexteNote::Reprise> reprisesMilieu;
+  std::size_t motsApres = 0;      // the first word of the neighbour kept at the end
+  std::size_t reprisesApres = 0;  // and its first start again
+  int decalage = 0;               // of a position of the neighbour's common end in this text
+};
+
 // Cuts `texte` as Decoupeur would, taking the words of `voisin` where the two texts read the same far enough from
-// where they differ. False, having done nothing, when that cannot be known: the last letter or digit must lie where
-// both read the same at their end, since it tells whether a full stop stays on its word ("e.g.").
-bool DecoupeDepuisVoisin(Vue texte, const TexteNote& voisin, TexteNote& note) {
+// where they differ. Nothing when that cannot be known: the last letter or digit must lie where both read the same at
+// their end, since it tells whether a full stop stays on its word ("e.g.").
+std::optional<DecoupeVoisine> DecoupeDepuisVoisin(Vue texte, const TexteNote& voisin) {
   const Vue autre = voisin.texte;
-  if (voisin.casseNormalisee || (autre.empty() && !voisin.mots.empty())) return false;
+  if (voisin.casseNormalisee || (autre.empty() && !voisin.mots.empty())) return std::nullopt;
   const std::size_t communDebut = std::ranges::mismatch(texte, autre).in1 - texte.begin();
   std::size_t communFin = 0;
   const std::size_t communFinMax = std::min(texte.size(), autre.size()) - communDebut;
@@ -192,32 +233,50 @@ bool DecoupeDepuisVoisin(Vue texte, const TexteNote& voisin, TexteNote& note) {
   }
   const int finTexte = Longueur(texte) - static_cast<int>(communFin);
   const int finAutre = Longueur(autre) - static_cast<int>(communFin);
-  if (DonneDernierAlphanumerique(texte) < finTexte || DonneDernierAlphanumerique(autre) < finAutre) return false;
+  if (DonneDernierAlphanumerique(texte) < finTexte || DonneDernierAlphanumerique(autre) < finAutre) return std::nullopt;
   const std::vector<TexteNote::Reprise>& reprises = voisin.reprises;
   // The last start far enough before the difference for the words before it to have looked at none of it.
   const auto apres = std::ranges::upper_bound(reprises, static_cast<int>(communDebut) - kRegardEnAvant, {},
                                               &TexteNote::Reprise::position);
   const TexteNote::Reprise depart = apres == reprises.begin() ? TexteNote::Reprise{0, 0} : *std::prev(apres);
-  note.mots.assign(voisin.mots.begin(), voisin.mots.begin() + static_cast<std::ptrdiff_t>(depart.mot));
-  note.reprises.assign(reprises.begin(), apres == reprises.begin() ? reprises.begin() : std::prev(apres));
-  const int decalage = finAutre - finTexte;
+  DecoupeVoisine decoupe;
+  decoupe.motsAvant = depart.mot;
+  decoupe.reprisesAvant = apres == reprises.begin() ? 0 : std::prev(apres) - reprises.begin();
+  decoupe.decalage = finAutre - finTexte;
   // Where both start again at the same place of their common end, the rest is cut alike.
   const auto repriseCommune = [&](int position) {
-    const auto trouvee = std::ranges::lower_bound(reprises, position + decalage, {}, &TexteNote::Reprise::position);
-    return trouvee != reprises.end() && trouvee->position == position + decalage ? trouvee : reprises.end();
+    const auto trouvee =
+        std::ranges::lower_bound(reprises, position + decoupe.decalage, {}, &TexteNote::Reprise::position);
+    return trouvee != reprises.end() && trouvee->position == position + decoupe.decalage ? trouvee : reprises.end();
   };
-  const int arret = Decoupeur(texte, note.mots, &note.reprises).DecoupeDepuis(depart.position, [&](int position) {
-    return position >= finTexte && repriseCommune(position) != reprises.end();
-  });
+  const int arret =
+      Decoupeur(texte, decoupe.milieu, &decoupe.reprisesMilieu).DecoupeDepuis(depart.position, [&](int position) {
+        return position >= finTexte && repriseCommune(position) != reprises.end();
+      });
+  for (TexteNote::Reprise& reprise : decoupe.reprisesMilieu) reprise.mot += decoupe.motsAvant;
+  decoupe.motsApres = voisin.mots.size();
+  decoupe.reprisesApres = reprises.size();
   if (arret < Longueur(texte)) {
     const auto suite = repriseCommune(arret);
-    const std::size_t ecart = note.mots.size() - suite->mot;
-    note.mots.insert(note.mots.end(), voisin.mots.begin() + static_cast<std::ptrdiff_t>(suite->mot), voisin.mots.end());
-    for (auto reprise = suite; reprise != reprises.end(); ++reprise) {
-      note.reprises.push_back({reprise->position - decalage, reprise->mot + ecart});
-    }
+    decoupe.motsApres = suite->mot;
+    decoupe.reprisesApres = suite - reprises.begin();
   }
-  return true;
+  return decoupe;
+}
+
+// The whole of the words and starts again, once the note is complete.
+void Assemble(const TexteNote& voisin, DecoupeVoisine& decoupe, TexteNote& note) {
+  const auto debut = [](const auto& liste, std::size_t n) { return liste.begin() + static_cast<std::ptrdiff_t>(n); };
+  note.mots.reserve(decoupe.motsAvant + decoupe.milieu.size() + voisin.mots.size() - decoupe.motsApres);
+  note.mots.assign(voisin.mots.begin(), debut(voisin.mots, decoupe.motsAvant));
+  std::ranges::move(decoupe.milieu, std::back_inserter(note.mots));
+  note.mots.insert(note.mots.end(), debut(voisin.mots, decoupe.motsApres), voisin.mots.end());
+  note.reprises.assign(voisin.reprises.begin(), debut(voisin.reprises, decoupe.reprisesAvant));
+  note.reprises.insert(note.reprises.end(), decoupe.reprisesMilieu.begin(), decoupe.reprisesMilieu.end());
+  const std::size_t ecart = decoupe.motsAvant + decoupe.milieu.size() - decoupe.motsApres;
+  for (auto reprise = debut(voisin.reprises, decoupe.reprisesApres); reprise != voisin.reprises.end(); ++reprise) {
+    note.reprises.push_back({reprise->position - decoupe.decalage, reprise->mot + ecart});
+  }
 }
 
 std::vector<ChaineN> DecoupeEtNormalise(Vue texte, bool normaliseCasse, bool majusculeInitiale) {
@@ -258,25 +317,30 @@ TexteNote NoteTexte(const ModeleDeLangue& modele, CacheNgrams& cache, Vue texte,
   TexteNote note;
   note.texte = texte;
   note.casseNormalisee = normaliseCasse;
-  if (normaliseCasse || !voisin || !DecoupeDepuisVoisin(texte, *voisin, note)) {
-    note.mots.clear();
-    note.reprises.clear();
+  std::optional<DecoupeVoisine> decoupe;
+  if (!normaliseCasse && voisin) decoupe = DecoupeDepuisVoisin(texte, *voisin);
+  const std::span<const ChaineN> autres = voisin ? std::span(voisin->mots) : std::span<const ChaineN>();
+  MotsEnTrois mots;
+  if (decoupe) {
+    mots = {autres.first(decoupe->motsAvant), decoupe->milieu, autres.subspan(decoupe->motsApres)};
+  } else {
     note.mots.reserve(texte.size() / 4 + 1);
     Decoupeur(texte, note.mots, &note.reprises).Decoupe();
     if (normaliseCasse) NormaliseCasse(note.mots, majusculeInitiale);
+    mots = {{}, note.mots, {}};
   }
-  const std::span<const ChaineN> mots = note.mots;
-  const std::span<const ChaineN> autres = voisin ? std::span(voisin->mots) : std::span<const ChaineN>();
-  const std::size_t debutCommun = std::ranges::mismatch(mots, autres).in1 - mots.begin();
-  std::size_t finCommune = 0;
-  while (finCommune < std::min(mots.size(), autres.size()) &&
-         mots[mots.size() - 1 - finCommune] == autres[autres.size() - 1 - finCommune]) {
+  // The neighbour's own words read the same as themselves.
+  const std::size_t nbCommuns = std::min(mots.size(), autres.size());
+  std::size_t debutCommun = mots.avant.size();
+  while (debutCommun < nbCommuns && mots[debutCommun] == autres[debutCommun]) ++debutCommun;
+  std::size_t finCommune = mots.apres.size();
+  while (finCommune < nbCommuns && mots[mots.size() - 1 - finCommune] == autres[autres.size() - 1 - finCommune]) {
     ++finCommune;
   }
   // The words from `depuisLaFin` on read the same as the last ones of `voisin`, and so do the n-grams ending with them
   // from `depuisLaFin + ordre - 1` on.
   const std::size_t depuisLaFin = mots.size() - finCommune;
-  const std::ptrdiff_t decalage = std::ssize(autres) - std::ssize(mots);
+  const std::ptrdiff_t decalage = std::ssize(autres) - static_cast<std::ptrdiff_t>(mots.size());
   const auto estRepris = [&](std::size_t fin) { return fin <= debutCommun || fin >= depuisLaFin + ordre; };
   note.logProbs.resize(mots.size());
   double plafond = 0;  // the most that the text can still score
@@ -290,15 +354,18 @@ TexteNote NoteTexte(const ModeleDeLangue& modele, CacheNgrams& cache, Vue texte,
     }
   }
   plafond += static_cast<double>(aDemander) * kLogProbMaxMot;
+  std::vector<ChaineN> tampon;
   for (std::size_t fin = 1; fin <= mots.size(); ++fin) {
     if (estRepris(fin)) continue;
     if (plafond < plancher) {
       note.complete = false;
       return note;
     }
-    note.logProbs[fin - 1] = DonneLogProbDuMot(modele, cache, mots, fin, ordre);
+    note.logProbs[fin - 1] =
+        cache.DonneLogProb(modele, mots.Entre(fin - std::min<std::size_t>(fin, ordre), fin, tampon));
     plafond += note.logProbs[fin - 1] - kLogProbMaxMot;
   }
+  if (decoupe) Assemble(*voisin, *decoupe, note);
   return note;
 }
 

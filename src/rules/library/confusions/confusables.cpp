@@ -51,9 +51,10 @@ bool DansContexteDeIt(const NoeudEN* n) {
 
 bool Vetement(const NoeudEN* n) { return Est(n, Propriete::Vetement); }
 
-// What one wears without its being clothing: "she wears glasses", "he wears a beard".
-constexpr Vue kPortes[] = {u"hair",   u"beard", u"moustache", u"glasses", u"lenses",
-                           u"braces", u"mules", u"pants",     u"slacks",  u"thongs"};
+// What one wears without its being clothing: "she wears glasses", "he wears a beard". "Shorts" is read as the plural
+// of "a short", a film, so the clothing of its own entry is not seen.
+constexpr Vue kPortes[] = {u"hair",  u"beard", u"moustache", u"glasses", u"lenses", u"braces",
+                           u"mules", u"pants", u"slacks",    u"thongs",  u"shorts"};
 
 bool DansChampLexDeWear(const NoeudEN* n) { return Vetement(n) || Est(n, kPortes); }
 

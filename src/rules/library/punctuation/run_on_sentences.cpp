@@ -37,8 +37,8 @@ bool Incise(const NoeudEN* verbe) {
   constexpr Vue kVerbes[] = {u"think",   u"thought", u"believe", u"guess", u"suppose", u"hope", u"mean",
                              u"imagine", u"fear",    u"admit",   u"bet",   u"reckon",  u"see",  u"know"};
   const NoeudEN* apres = Suivant(verbe);
-  // "…, they believed, through…", "…, it is believed, because…"
-  if (Virgule(apres) || (VerbePartPassay(apres) && Virgule(Suivant(apres)))) return true;
+  // "…, they believed, through…", "…, it is believed, because…", "…, it is true, but…"
+  if (Virgule(apres) || ((VerbePartPassay(apres) || Adj(apres)) && Virgule(Suivant(apres)))) return true;
   const bool commentaire = VerbeDeParole(verbe) || Est(verbe, kVerbes) || Est(verbe, {Mot::Think, Mot::Know});
   return commentaire && (!apres || Ponctuation(apres) || That(apres));
 }
@@ -87,9 +87,24 @@ bool PropositionPrincipaleAvant(const NoeudEN* virgule) {
   // "It is not better, it is different" corrects itself, and "I would say to them, I wished…" reports: both are
   // common in edited prose. "The soldier convicted in the case, he…" puts a noun phrase first.
   if (AGauche(virgule, UnDe(VerbeDeParole, Mot::Say))) return false;
+  // "I promise you, it will…": the clause after the comma is what the verb vouches for.
+  constexpr Vue kVerbesDAssurance[] = {u"promise", u"guarantee", u"assure", u"swear", u"warn", u"tell"};
+  const NoeudEN* avantVirgule = Precedent(virgule);
+  if (Est(avantVirgule, u"you") &&
+      AGauche(
+          avantVirgule, [&](const NoeudEN* mot) { return Est(mot, kVerbesDAssurance); }, 2))
+    return false;
   if (verbe && Nom(Precedent(verbe)) && PeutEtre(verbe, Flexion::ParticipePasse) && !Est(verbe, Tag::VBZ)) return false;
   // The negative corrects itself only when the second clause takes up the same verb: "It is not X, it is Y". "I
   // didn't go, I was ill" states two facts.
+  // "It doesn't just make one, it asks…": the second clause completes the first, verb for verb. "They are not just
+  // for fun, it can…" runs two sentences together.
+  const auto negationRestrictive = [](const NoeudEN* mot) {
+    const NoeudEN* restriction = Suivant(mot);
+    return UnDe(Mot::Not, u"never", FinitParNt)(mot) &&
+           Est(restriction, {u"just", u"only", u"merely", u"simply", u"solely"}) && Verbe(Suivant(restriction));
+  };
+  if (AGauche(virgule, negationRestrictive)) return false;
   if (AGauche(virgule, UnDe(Mot::Not, u"never", FinitParNt))) {
     const NoeudEN* suite = VerbeApresSujet(Suivant(virgule));
     if (!verbe || !suite || suite->DonneLemme() == verbe->DonneLemme() || (VerbeBe(suite) && VerbeBe(verbe)))
