@@ -59,7 +59,7 @@ class ParlixEN final : public ParlixAbs {
     travaux_.AjouteOperationBloc([] { ChargeDonneesAnalyse(); });
     travaux_.AjouteOperationBloc([] { PreteRechercheDicoGrimoire(); });
     try {
-      ChargeReglesCorrection();
+      ChargeReglesCorrection(&travaux_);
     } catch (...) {
       travaux_.AttendreLaFinDesOperations();
       throw;

@@ -4,9 +4,11 @@
 #include "rules/engine/rule_file.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <iterator>
+#include <latch>
 #include <map>
 #include <optional>
 #include <set>
@@ -25,7 +27,7 @@ namespace {
 using Sorte = TestNoeud::Sorte;
 
 constexpr std::string_view kSignatureRegles = "RULES2";
-constexpr std::string_view kSignatureIndex = "RULEINDEX2";
+constexpr std::string_view kSignatureIndex = "RULEINDEX4";
 constexpr GenreRappel kGenres[] = {GenreRappel::Action, GenreRappel::Condition, GenreRappel::Message};
 constexpr std::size_t kNbElementsMax = 255;
 constexpr int kRepetitionMax = 255;
@@ -95,8 +97,9 @@ std::set<ChaineN> DonneClesDesFins(const ElementRegle& element) {
   return cles;
 }
 
-// What a node must have to pass a test: one of these words, lemmas, tags, categories, relations, casings or places
-// at an end of the reading. They may be those of a neighbour: "prev.DT" demands a tag of the node before.
+// What a node must have to pass a test: one of these words, lemmas, tags, categories, relations, casings, places at
+// an end of the reading, or properties of its reading. They may be those of a neighbour: "prev.DT" demands a tag of
+// the node before.
 struct ClesExigees {
   std::set<ChaineN> mots{};
   std::set<ChaineN> lemmes{};
@@ -105,16 +108,19 @@ struct ClesExigees {
   std::set<int> relations{};
   std::set<int> casses{};
   std::set<int> bouts{};  // IndexRegles::Bout
-  int decalage = 0;       // from the node tested to the one that has them
-  int etendue = 0;        // or to one of the nodes that many places further on, for a choice among several
+  std::set<int> proprietes{};
+  // Of the node that many places from the first of the reading, not from the node tested: "before.(first "when")".
+  bool ouverture = false;
+  int decalage = 0;  // from the node tested to the one that has them
+  int etendue = 0;   // or to one of the nodes that many places further on, for a choice among several
 
   // The share of the nodes of a text that have them, roughly, in thousandths, so that the index keys a rule by the
   // rarest: a word or a lemma is rare, an end of the reading comes once in some twenty nodes, and tags and casings
   // differ widely (an "NN" is one node in eight, a "POS" one in two hundred; most words are in lower case, few are
-  // in capitals). A choice among several adds them up.
+  // in capitals); a property of the dictionary belongs to a class of words. A choice among several adds them up.
   static constexpr int kParMot = 4;
   int DonnePart() const {
-    constexpr int kParBout = 50, kParTagRare = 5, kParCategorie = 50, kParRelation = 50;
+    constexpr int kParBout = 50, kParTagRare = 5, kParCategorie = 50, kParRelation = 50, kParPropriete = 10;
     constexpr std::pair<Tag, int> kTagsCourants[] = {
         {Tag::NN, 130},     {Tag::IN, 110},   {Tag::DT, 90},  {Tag::NNP, 80}, {Tag::JJ, 60},  {Tag::NNS, 60},
         {Tag::Virgule, 50}, {Tag::Point, 45}, {Tag::RB, 40},  {Tag::VB, 30},  {Tag::VBD, 30}, {Tag::PRP, 30},
@@ -132,7 +138,8 @@ struct ClesExigees {
       return autrement;
     };
     int part = kParMot * static_cast<int>(mots.size() + lemmes.size()) + kParBout * static_cast<int>(bouts.size()) +
-               kParCategorie * static_cast<int>(categories.size()) + kParRelation * static_cast<int>(relations.size());
+               kParCategorie * static_cast<int>(categories.size()) + kParRelation * static_cast<int>(relations.size()) +
+               kParPropriete * static_cast<int>(proprietes.size());
     for (const int tag : tags) part += partDe(kTagsCourants, tag, kParTagRare);
     for (const int casse : casses) part += partDe(kCasses, casse, kParTagRare);
     return part;
@@ -140,8 +147,9 @@ struct ClesExigees {
   // In the order of IndexRegles::Numerotee.
   std::array<const std::set<int>*, 5> DonneNumeros() const { return {&tags, &categories, &relations, &casses, &bouts}; }
   std::array<std::set<int>*, 5> DonneNumeros() { return {&tags, &categories, &relations, &casses, &bouts}; }
-  // For each place where they may be.
-  int DonnePartEtendue() const { return DonnePart() * (etendue + 1); }
+  // For each place where they may be; a key of the opening of the reading stands for all of the reading's nodes.
+  static constexpr int kNoeudsParLecture = 20;
+  int DonnePartEtendue() const { return DonnePart() * (etendue + 1) * (ouverture ? kNoeudsParLecture : 1); }
   void Reunis(ClesExigees&& autres) {
     const int fin = std::max(decalage + etendue, autres.decalage + autres.etendue);
     decalage = std::min(decalage, autres.decalage);
@@ -153,6 +161,7 @@ struct ClesExigees {
     relations.merge(autres.relations);
     casses.merge(autres.casses);
     bouts.merge(autres.bouts);
+    proprietes.merge(autres.proprietes);
   }
 };
 
@@ -193,6 +202,8 @@ ClesParDecalage DonneClesExigees(const TestNoeud& test, int partMax) {
       return avec(cles.relations, test.valeur);
     case Sorte::Casse:
       return avec(cles.casses, test.valeur);
+    case Sorte::Propriete:
+      return avec(cles.proprietes, test.valeur);
     case Sorte::Locution:
       return avec(cles.bouts, IndexRegles::kLocution);
     case Sorte::Non: {
@@ -207,10 +218,60 @@ ClesParDecalage DonneClesExigees(const TestNoeud& test, int partMax) {
     case Sorte::Suivant: {
       ClesParDecalage decalees;
       for (auto& [decalage, voisin] : DonneClesExigees(test.operandes.front(), partMax)) {
+        if (voisin.ouverture) continue;
         voisin.decalage += test.sorte == Sorte::Suivant ? 1 : -1;
         decalees.emplace(voisin.decalage, std::move(voisin));
       }
       return decalees;
+    }
+    case Sorte::Avant: {
+      // An earlier node that is the first of the reading, and has keys of its own or whose neighbours do.
+      const TestNoeud& avant = test.operandes.front();
+      const auto premier = [](const TestNoeud& t) {
+        return t.sorte == Sorte::Non && t.operandes.front().sorte == Sorte::Precedent &&
+               t.operandes.front().operandes.front().sorte == Sorte::Tous &&
+               t.operandes.front().operandes.front().operandes.empty();
+      };
+      if (avant.sorte != Sorte::Tous || std::ranges::none_of(avant.operandes, premier)) return {};
+      const auto cles = [partMax](const TestNoeud& t) {
+        ClesParDecalage options = DonneClesExigees(t, partMax);
+        std::erase_if(options, [](const auto& option) { return option.second.ouverture || option.first < 0; });
+        return options;
+      };
+      ClesParDecalage choix;
+      for (const TestNoeud& operande : avant.operandes) {
+        if (premier(operande)) continue;
+        if (operande.sorte == Sorte::LUn) {
+          // Near the first node, each choice may want its keys of another node: the opening has one of them all, at
+          // one of their places.
+          std::optional<ClesExigees> reunies;
+          for (const TestNoeud& choisi : operande.operandes) {
+            ClesParDecalage options = cles(choisi);
+            const auto plusRare = std::min_element(options.begin(), options.end(), [](const auto& a, const auto& b) {
+              return a.second.DonnePartEtendue() < b.second.DonnePartEtendue();
+            });
+            if (plusRare == options.end()) {
+              reunies.reset();
+              break;
+            }
+            if (reunies) {
+              reunies->Reunis(std::move(plusRare->second));
+            } else {
+              reunies = std::move(plusRare->second);
+            }
+          }
+          if (reunies) {
+            reunies->ouverture = true;
+            GardeLaPlusRare(choix, std::move(*reunies));
+          }
+          continue;
+        }
+        for (auto& [decalage, essai] : cles(operande)) {
+          essai.ouverture = true;
+          GardeLaPlusRare(choix, std::move(essai));
+        }
+      }
+      return choix;
     }
     case Sorte::Tous: {
       // Any one operand will do.
@@ -228,12 +289,13 @@ ClesParDecalage DonneClesExigees(const TestNoeud& test, int partMax) {
       std::optional<ClesExigees> etendues = ClesExigees{};
       for (std::size_t numero = 0; numero < test.operandes.size(); ++numero) {
         ClesParDecalage essai = DonneClesExigees(test.operandes[numero], partMax);
+        std::erase_if(essai, [](const auto& option) { return option.second.ouverture; });
         const auto plusRare = std::min_element(essai.begin(), essai.end(), [](const auto& a, const auto& b) {
           return a.second.DonnePartEtendue() < b.second.DonnePartEtendue();
         });
         const auto justeUnBout = [](const ClesExigees& cles) {
           return cles.mots.empty() && cles.lemmes.empty() && cles.tags.empty() && cles.categories.empty() &&
-                 cles.relations.empty() && cles.casses.empty();
+                 cles.relations.empty() && cles.casses.empty() && cles.proprietes.empty();
         };
         if (plusRare == essai.end() || !justeUnBout(plusRare->second)) {
           etendues.reset();
@@ -266,7 +328,9 @@ ClesParDecalage DonneClesExigees(const TestNoeud& test, int partMax) {
 
 // The keys that a node within some distance of the anchor must have in every match, the rarest that can be found.
 struct ExigenceRegle {
-  int DonnePart() const { return cles.DonnePart() * (ecartMax - ecartMin + 1); }
+  int DonnePart() const {
+    return cles.DonnePart() * (ecartMax - ecartMin + 1) * (cles.ouverture ? ClesExigees::kNoeudsParLecture : 1);
+  }
 
   int ecartMin;
   int ecartMax;
@@ -297,7 +361,11 @@ std::optional<ExigenceRegle> DonneExigence(const RegleCorrection& regle, int par
     }
     // A key looked for at several distances is found as many times more often.
     for (auto& [decalage, cles] : options) {
-      ExigenceRegle essai{ecartMin + decalage, ecartMax + decalage + cles.etendue, std::move(cles)};
+      // A filter of the rules found by a word looks near the anchor only.
+      if (cles.ouverture && partMax != INT_MAX) continue;
+      ExigenceRegle essai =
+          cles.ouverture ? ExigenceRegle{decalage, decalage + cles.etendue, std::move(cles)}
+                         : ExigenceRegle{ecartMin + decalage, ecartMax + decalage + cles.etendue, std::move(cles)};
       if (!choix || essai.DonnePart() < choix->DonnePart()) choix = std::move(essai);
     }
   };
@@ -390,6 +458,9 @@ std::string EcrisIndex(const std::vector<RegleCorrection>& regles) {
       flux.EcrisElias(numeros->size());
       for (const int valeur : *numeros) flux.EcrisElias(valeur);
     }
+    flux.EcrisElias(cles.proprietes.size());
+    for (const int propriete : cles.proprietes) flux.EcrisElias(propriete);
+    flux.EcrisElias(cles.ouverture ? 1 : 0);
   }
   return flux.Octets();
 }
@@ -500,17 +571,46 @@ class LecteurRegles {
     }
   }
 
-  // The parts one after the other: a thread for each would reserve room for a heap of its own, and a program run under
-  // a limit of address space would have none left for the data. The rules keep their order.
-  std::vector<RegleCorrection> LisTout() {
+  // The parts are shared out between this thread and one of `aides` that has done its job, if one waits: a new thread
+  // would reserve room for a heap of its own, and a program run under a limit of address space would have none left
+  // for the data. The rules keep their order.
+  std::vector<RegleCorrection> LisTout(GroupeOperations* aides) {
     const std::size_t nbParties = flux_.LisCompte();
     flux_.Exige(nbParties >= 1 && nbParties <= kNbPartiesMax, "it has an impossible number of parts");
-    std::vector<RegleCorrection> regles;
-    for (std::size_t partie = 0; partie < nbParties; ++partie) {
-      std::vector<RegleCorrection> lues = LecteurRegles(flux_.LisSousFlux(flux_.LisElias()), rappels_).LisPartie();
-      regles.insert(regles.end(), std::make_move_iterator(lues.begin()), std::make_move_iterator(lues.end()));
-    }
+    std::vector<FluxEntree> parties;
+    for (std::size_t partie = 0; partie < nbParties; ++partie) parties.push_back(flux_.LisSousFlux(flux_.LisElias()));
     flux_.Exige(flux_.EstALaFin(), "it goes on after its last rule");
+    std::vector<std::vector<RegleCorrection>> lues(nbParties);
+    std::atomic<std::size_t> prochaine = 0;
+    const auto lis = [&] {
+      for (std::size_t partie; (partie = prochaine++) < nbParties;) {
+        lues[partie] = LecteurRegles(parties[partie], rappels_).LisPartie();
+      }
+    };
+    std::exception_ptr erreurAide;
+    std::latch aideFinie(1);
+    const auto aide = [&] {
+      try {
+        lis();
+      } catch (...) {
+        erreurAide = std::current_exception();
+      }
+      aideFinie.count_down();
+    };
+    if (!aides || nbParties < 2 || !aides->AjouteOperationSiFilLibre(aide)) aideFinie.count_down();
+    try {
+      lis();
+    } catch (...) {
+      prochaine = nbParties;
+      aideFinie.wait();
+      throw;
+    }
+    aideFinie.wait();
+    if (erreurAide) std::rethrow_exception(erreurAide);
+    std::vector<RegleCorrection> regles;
+    for (std::vector<RegleCorrection>& partie : lues) {
+      regles.insert(regles.end(), std::make_move_iterator(partie.begin()), std::make_move_iterator(partie.end()));
+    }
     return regles;
   }
 
@@ -639,9 +739,34 @@ struct IndexRegles::ExigenceLue {
   ExigenceRegle exigence;
 };
 
-IndexRegles::IndexRegles(FluxEntree regles, FluxEntree index, const RegistreFonctionsRegles& registre) {
+IndexRegles::IndexRegles(FluxEntree regles, FluxEntree index, const RegistreFonctionsRegles& registre,
+                         GroupeOperations* aides) {
   const std::uint64_t somme = Descelle(regles, kSignatureRegles);
-  regles_ = LecteurRegles(regles, registre).LisTout();
+  regles_ = LecteurRegles(regles, registre).LisTout(aides);
+  // A helper lays the tests out flat while this thread reads the index, which reads other fields of the rules.
+  std::exception_ptr erreurAide;
+  std::latch aplatis(1);
+  const auto aplatit = [this, &erreurAide, &aplatis] {
+    try {
+      AplatitTests();
+    } catch (...) {
+      erreurAide = std::current_exception();
+    }
+    aplatis.count_down();
+  };
+  const bool aide = aides && aides->AjouteOperationSiFilLibre(aplatit);
+  try {
+    LisIndex(index, somme);
+  } catch (...) {
+    if (aide) aplatis.wait();
+    throw;
+  }
+  if (!aide) aplatit();
+  aplatis.wait();
+  if (erreurAide) std::rethrow_exception(erreurAide);
+}
+
+void IndexRegles::LisIndex(FluxEntree index, std::uint64_t somme) {
   Descelle(index, kSignatureIndex);
   index.Exige(index.Lis<std::uint64_t>() == somme, "it was made for other rules");
   ListesParPasse sansMot;
@@ -650,11 +775,15 @@ IndexRegles::IndexRegles(FluxEntree regles, FluxEntree index, const RegistreFonc
   LisTable(index, parLemme_);
   const ExigencesLues exigences = LisExigences(index);
   index.Exige(index.EstALaFin(), "it goes on after its last rule");
+  std::set<int> proprietes;
+  for (const std::optional<ExigenceLue>& lue : exigences) {
+    if (lue) proprietes.insert(lue->exigence.cles.proprietes.begin(), lue->exigence.cles.proprietes.end());
+  }
+  index.Exige(proprietes.size() <= kNbProprietesMax, "it keys rules by too many properties");
   RangeSansMot(sansMot, exigences);
   FiltreParVoisins(exigences);
   rechercheMot_.Remplis(parMot_);
   rechercheLemme_.Remplis(parLemme_);
-  AplatitTests();
 }
 
 // The anchors' tests come first, in the order of the rules: most attempts read them alone.
@@ -715,6 +844,10 @@ IndexRegles::ExigencesLues IndexRegles::LisExigences(FluxEntree& flux) const {
       std::set<int>& numeros = *exigence.cles.DonneNumeros()[sorte];
       for (std::size_t n = flux.LisCompte(); n > 0; --n) numeros.insert(numeros.end(), lisJusquA(kNumeroMax[sorte]));
     }
+    std::set<int>& proprietes = exigence.cles.proprietes;
+    for (std::size_t n = flux.LisCompte(); n > 0; --n) proprietes.insert(proprietes.end(), lisJusquA(UINT16_MAX));
+    exigence.cles.ouverture = lisJusquA(1) == 1;
+    flux.Exige(!exigence.cles.ouverture || exigence.ecartMin >= 0, "a distance is out of range");
     exigences[numero] = ExigenceLue{std::move(exigence)};
   }
   return exigences;
@@ -734,6 +867,10 @@ void IndexRegles::RangeSansMot(const ListesParPasse& listes, const ExigencesLues
         sansMot_[passe].push_back(regle);
         continue;
       }
+      if (exigence->cles.ouverture) {
+        parOuverture_[passe].emplace_back(regle, DonneFiltre(*lue));
+        continue;
+      }
       const auto range = [&](Exigences& exigences) {
         for (int ecart = exigence->ecartMin; ecart <= exigence->ecartMax; ++ecart) {
           exigences[passe].exigences.push_back({ecart, regle});
@@ -746,6 +883,11 @@ void IndexRegles::RangeSansMot(const ListesParPasse& listes, const ExigencesLues
       for (const int categorie : cles.categories) range(numerotee(kCategorie, categorie));
       for (const int relation : cles.relations) range(numerotee(kRelation, relation));
       for (const int casse : cles.casses) range(numerotee(kCasse, casse));
+      for (const int propriete : cles.proprietes) {
+        auto place = std::ranges::find(parPropriete_, propriete, &ParPropriete::propriete);
+        if (place == parPropriete_.end()) place = parPropriete_.insert(place, ParPropriete{propriete, {}});
+        range(place->exigences);
+      }
       for (const int bout : cles.bouts) {
         // A node may stand at one end or, in a reading of one node, at both; and hold several words or one.
         for (int place = kPremier; place <= (kPremier | kDernier | kLocution); ++place) {
@@ -773,6 +915,7 @@ void IndexRegles::RangeSansMot(const ListesParPasse& listes, const ExigencesLues
     for (auto& [cle, entree] : *table) trie(entree.exigences);
   }
   for (TableNumerotee& table : parNumero_) std::for_each(table.begin(), table.end(), trie);
+  for (ParPropriete& parPropriete : parPropriete_) trie(parPropriete.exigences);
 }
 
 // A rule found by its word is given only where what it demands near its anchor is there too, when that is rare enough
@@ -790,42 +933,55 @@ void IndexRegles::FiltreParVoisins(const ExigencesLues& exigences) {
           const std::optional<ExigenceLue>& lue = exigences[numero];
           if (!lue) continue;
           const ExigenceRegle* exigence = &lue->exigence;
+          if (exigence->cles.ouverture) continue;
           ecartMax_ = std::max({ecartMax_, -exigence->ecartMin, exigence->ecartMax});
-          filtres_[numero] = FiltreVoisins{exigence->ecartMin, exigence->ecartMax, {}, {}, {}};
-          FiltreVoisins& filtre = *filtres_[numero];
-          // The entries stay where they are while the tables grow.
-          for (const ChaineN& mot : exigence->cles.mots) filtre.mots.push_back(&parMot_[mot]);
-          for (const ChaineN& lemme : exigence->cles.lemmes) filtre.lemmes.push_back(&parLemme_[lemme]);
-          const ClesExigees& cles = exigence->cles;
-          for (int sorte = 0; sorte < kNbNumerotees; ++sorte) {
-            const std::set<int>& numeros = *cles.DonneNumeros()[sorte];
-            filtre.numeros[sorte].assign(numeros.begin(), numeros.end());
-          }
+          filtres_[numero] = DonneFiltre(*lue);
         }
       }
     }
   }
 }
 
+IndexRegles::FiltreVoisins IndexRegles::DonneFiltre(const ExigenceLue& lue) {
+  const ExigenceRegle& exigence = lue.exigence;
+  FiltreVoisins filtre{exigence.ecartMin, exigence.ecartMax, {}, {}, {}, {}};
+  // The entries stay where they are while the tables grow.
+  const ClesExigees& cles = exigence.cles;
+  for (const ChaineN& mot : cles.mots) filtre.mots.push_back(&parMot_[mot]);
+  for (const ChaineN& lemme : cles.lemmes) filtre.lemmes.push_back(&parLemme_[lemme]);
+  for (int sorte = 0; sorte < kNbNumerotees; ++sorte) {
+    const std::set<int>& numeros = *cles.DonneNumeros()[sorte];
+    filtre.numeros[sorte].assign(numeros.begin(), numeros.end());
+  }
+  filtre.proprietes.assign(cles.proprietes.begin(), cles.proprietes.end());
+  return filtre;
+}
+
 bool IndexRegles::VoisinsPermettent(const RegleCorrection& regle, int indice, Voisinage& voisinage) const {
   const std::optional<FiltreVoisins>& filtre = filtres_[&regle - regles_.data()];
-  if (!filtre) return true;
-  const int fin = std::min(indice + filtre->ecartMax, static_cast<int>(voisinage.noeuds_->size()) - 1);
-  for (int voisin = std::max(indice + filtre->ecartMin, 0); voisin <= fin; ++voisin) {
+  return !filtre || TrouveCles(*filtre, indice, voisinage);
+}
+
+bool IndexRegles::TrouveCles(const FiltreVoisins& filtre, int indice, Voisinage& voisinage) const {
+  const int fin = std::min(indice + filtre.ecartMax, static_cast<int>(voisinage.noeuds_->size()) - 1);
+  for (int voisin = std::max(indice + filtre.ecartMin, 0); voisin <= fin; ++voisin) {
     const EntreesDuNoeud& entrees = DonneEntrees(voisin, voisinage);
     const NoeudEN& noeud = *(*voisinage.noeuds_)[voisin];
     const auto parmi = [](const auto& liste, auto valeur) {
       return std::find(liste.begin(), liste.end(), valeur) != liste.end();
     };
-    if (parmi(filtre->mots, entrees.mot) || parmi(filtre->lemmes, entrees.lemme)) return true;
+    if (parmi(filtre.mots, entrees.mot) || parmi(filtre.lemmes, entrees.lemme)) return true;
     const int numeros[kNbNumerotees] = {static_cast<int>(noeud.DonneNoTag()), static_cast<int>(noeud.DonneCateg()),
                                         static_cast<int>(noeud.DonneRelationMere()),
                                         static_cast<int>(noeud.DonneClasseCasse()), DonneBout(noeud)};
     for (int sorte = 0; sorte < kNbNumerotees; ++sorte) {
-      for (const int numero : filtre->numeros[sorte]) {
+      for (const int numero : filtre.numeros[sorte]) {
         // A node of a reading of one node is at both ends.
         if (sorte == kBout ? (numero & numeros[sorte]) != 0 : numero == numeros[sorte]) return true;
       }
+    }
+    for (const int propriete : filtre.proprietes) {
+      if (noeud.APropriete(static_cast<Propriete>(propriete))) return true;
     }
   }
   return false;
@@ -930,6 +1086,9 @@ const IndexRegles::EntreesDuNoeud& IndexRegles::DonneEntrees(int indice, Voisina
     const TableNumerotee& table = parNumero_[sorte];
     if (numeros[sorte] < static_cast<int>(table.size())) garde(&table[numeros[sorte]]);
   }
+  for (const ParPropriete& parPropriete : parPropriete_) {
+    if (noeud.APropriete(static_cast<Propriete>(parPropriete.propriete))) garde(&parPropriete.exigences);
+  }
   return *entrees;
 }
 
@@ -952,6 +1111,12 @@ IndexRegles::Liste IndexRegles::DonneReglesSansMot(int indice, Voisinage& voisin
   const auto inactive = [passe](const RegleCorrection* regle) { return !regle->EstActivay(passe); };
   if (!voisinage.partout_) {
     voisinage.partout_ = sansMot_[static_cast<int>(passe)];
+    // Those that want a key at the opening of the reading are tried at every node of a reading that has it.
+    const std::size_t nbSansMot = voisinage.partout_->size();
+    for (const auto& [regle, filtre] : parOuverture_[static_cast<int>(passe)]) {
+      if (TrouveCles(filtre, 0, voisinage)) voisinage.partout_->push_back(regle);
+    }
+    std::inplace_merge(voisinage.partout_->begin(), voisinage.partout_->begin() + nbSansMot, voisinage.partout_->end());
     std::erase_if(*voisinage.partout_, inactive);
   }
   const Liste partout = *voisinage.partout_;
@@ -979,13 +1144,13 @@ IndexRegles::Liste IndexRegles::DonneReglesSansMot(int indice, Voisinage& voisin
   return voisinage.sansMot_;
 }
 
-void ChargeReglesCorrection() {
+void ChargeReglesCorrection(GroupeOperations* aides) {
   if (gReglesChargees) return;
   const FichierMMap regles(CheminDonnees(kNomReglesCorrAnglais));
   const FichierMMap index(CheminDonnees(kNomIndexReglesCorrAnglais));
   RegistreFonctionsRegles registre;
   registre.Remplis();
-  gIndexRegles = IndexRegles(regles.Flux(), index.Flux(), registre);
+  gIndexRegles = IndexRegles(regles.Flux(), index.Flux(), registre, aides);
   gReglesChargees = true;
 }
 

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/tools/concurrency.h"
 #include "platform/tools/stream.h"
 #include "rules/engine/rule.h"
 
@@ -29,8 +30,10 @@ class IndexRegles {
   using Liste = std::span<const RegleCorrection* const>;
 
   IndexRegles() = default;
-  // Throws on a damaged stream. A rule that names a callback unknown to the registry is disabled.
-  IndexRegles(FluxEntree regles, FluxEntree index, const RegistreFonctionsRegles& registre);
+  // Throws on a damaged stream. A rule that names a callback unknown to the registry is disabled. A thread of `aides`
+  // that has done its job may read some of the rules.
+  IndexRegles(FluxEntree regles, FluxEntree index, const RegistreFonctionsRegles& registre,
+              GroupeOperations* aides = nullptr);
   IndexRegles(IndexRegles&&) = default;
   IndexRegles& operator=(IndexRegles&&) = default;
 
@@ -43,7 +46,7 @@ class IndexRegles {
   // The enabled rules of the neighbourhood's pass that may match with their anchor at `noeuds[indice]`, in the order
   // in which they are tried: those of the node's word, those of its lemma, and those that want no word in particular.
   // Of these last, a rule is given only where its anchor, or an element near it, finds what it demands: a word, a
-  // lemma, a tag, a category, a relation, a casing or an end of the reading. Valid until the next call.
+  // lemma, a tag, a category, a relation, a casing, an end of the reading or a property. Valid until the next call.
   std::array<Liste, 3> DonneReglesAEssayer(int indice, Voisinage& voisinage) const;
 
   // Where a node stands in its reading, as bits: "first", "last", or both in a reading of one node; and whether it
@@ -87,7 +90,15 @@ class IndexRegles {
   // Tags, categories, relations, casings and ends of the reading, each by its number.
   enum Numerotee { kTag, kCategorie, kRelation, kCasse, kBout, kNbNumerotees };
   using TableNumerotee = std::vector<Exigences>;
+  // A node has many properties, and few rules want one near their anchor: the index looks for those few alone.
+  struct ParPropriete {
+    int propriete;
+    Exigences exigences;
+  };
+  static constexpr std::size_t kNbProprietesMax = 16;
 
+  // Of the index file, that of the rules whose checksum is `somme`.
+  void LisIndex(FluxEntree index, std::uint64_t somme);
   void LisListe(FluxEntree& flux, ListesParPasse& listes) const;
   void LisTable(FluxEntree& flux, Table& table) const;
   // What the tables hold for a node, looked up once a reading: the entries of its word and lemma, and of all its keys,
@@ -95,7 +106,7 @@ class IndexRegles {
   struct EntreesDuNoeud {
     const Entree* mot = nullptr;
     const Entree* lemme = nullptr;
-    std::array<const ParEcart*, 2 + kNbNumerotees> exigences{};
+    std::array<const ParEcart*, 2 + kNbNumerotees + kNbProprietesMax> exigences{};
     int nbExigences = 0;
   };
   const EntreesDuNoeud& DonneEntrees(int indice, Voisinage& voisinage) const;
@@ -110,6 +121,10 @@ class IndexRegles {
   void AplatitTests();
   // Whether the keys that a rule found by its word or lemma demands near its anchor are there.
   bool VoisinsPermettent(const RegleCorrection& regle, int indice, Voisinage& voisinage) const;
+  struct FiltreVoisins;
+  // Whether a node from `indice + ecartMin` to `indice + ecartMax` has one of the filter's keys.
+  bool TrouveCles(const FiltreVoisins& filtre, int indice, Voisinage& voisinage) const;
+  FiltreVoisins DonneFiltre(const ExigenceLue& lue);
 
   std::vector<RegleCorrection> regles_;
   std::vector<InstructionTest> tests_;  // the rules point into it
@@ -119,6 +134,7 @@ class IndexRegles {
   Recherche rechercheLemme_;
   ListesParPasse sansMot_;  // tried at every node
   std::array<TableNumerotee, kNbNumerotees> parNumero_;
+  std::vector<ParPropriete> parPropriete_;  // in the order of the properties
   int ecartMax_ = 0;
   // For a rule found by its anchor's word or lemma, what a node near the anchor must have, when few nodes have it.
   struct FiltreVoisins {
@@ -126,8 +142,11 @@ class IndexRegles {
     int ecartMax;
     std::vector<const Entree*> mots, lemmes;
     std::array<std::vector<int>, kNbNumerotees> numeros;
+    std::vector<int> proprietes;
   };
   std::vector<std::optional<FiltreVoisins>> filtres_;  // by rule number
+  // The rules that want no word in particular but keys at the opening of the reading: "before.(first "when")".
+  std::array<std::vector<std::pair<const RegleCorrection*, FiltreVoisins>>, kNbPasses> parOuverture_;
 };
 
 // What the index found about the nodes of one reading in one pass, and room for the rules that it gives. The settings
@@ -148,8 +167,9 @@ class IndexRegles::Voisinage {
   std::vector<const RegleCorrection*> duMot_, duLemme_, proches_, sansMot_;
 };
 
-// Reads the two files, once; throws an error that names a missing or damaged one.
-void ChargeReglesCorrection();
+// Reads the two files, once; throws an error that names a missing or damaged one. A thread of `aides` that has done its
+// job may read some of the rules.
+void ChargeReglesCorrection(GroupeOperations* aides = nullptr);
 void DechargeReglesCorrection();
 bool ReglesSontChargees();
 // Empty until the rules are loaded.

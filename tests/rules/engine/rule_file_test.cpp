@@ -1,10 +1,16 @@
 // The rule files, their index, and the settings under which a rule runs.
 #include "rules/engine/rule_file.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <latch>
+#include <thread>
 
 #include "databuild/rules/compiler.h"
 #include "platform/tools/exceptions.h"
+#include "support/annotated_sentence.h"
 #include "support/checker.h"
 
 namespace parlix {
@@ -38,8 +44,9 @@ class FichierDeRegles : public testing::Test {
     fichiers_ = EcrisRegles(regles_);
   }
 
-  static IndexRegles Lis(const FichiersRegles& fichiers, const RegistreFonctionsRegles& registre) {
-    return IndexRegles(FluxEntree(fichiers.regles), FluxEntree(fichiers.index), registre);
+  static IndexRegles Lis(const FichiersRegles& fichiers, const RegistreFonctionsRegles& registre,
+                         GroupeOperations* aides = nullptr) {
+    return IndexRegles(FluxEntree(fichiers.regles), FluxEntree(fichiers.index), registre, aides);
   }
 
   RegistreFonctionsRegles complet_, sansCondition_;
@@ -72,6 +79,74 @@ TEST_F(FichierDeRegles, RefusesEveryDamage) {
   EXPECT_THROW(Lis({EcrisRegles({regles_[0]}).regles, fichiers_.index}, complet_), exceptions::TableNonValide);
   regles_[0].noElementFin = 9;  // under a right checksum
   EXPECT_THROW(Lis(EcrisRegles(regles_), complet_), exceptions::TableNonValide);
+}
+
+// The parts of the file may be read by a thread of a group that has done its job: the rules come in their order all the
+// same, and a part that is damaged under a right checksum is refused whoever reads it.
+TEST_F(FichierDeRegles, AThreadThatHelpsKeepsTheOrderAndTheChecks) {
+  std::vector<RegleCorrection> regles;
+  for (int i = 0; i < 40; ++i) {
+    regles.push_back(regles_[i % 2]);
+    regles.back().nom += std::to_string(i);
+  }
+  const FichiersRegles fichiers = EcrisRegles(regles);
+  for (const bool abime : {false, true}) {
+    GroupeOperations aides;
+    std::latch pret(1);
+    aides.AjouteOperationBloc([&pret] { pret.count_down(); });
+    pret.wait();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // so that the thread waits for another job
+    if (abime) {
+      std::vector<RegleCorrection> dernieres = regles;
+      dernieres.back().noElementFin = 9;
+      EXPECT_THROW(Lis(EcrisRegles(dernieres), complet_, &aides), exceptions::TableNonValide);
+      continue;
+    }
+    const IndexRegles index = Lis(fichiers, complet_, &aides);
+    const IndexRegles::Liste lues = index.DonneRegles(u"its", Passe::Finale);
+    ASSERT_EQ(lues.size(), 20u);
+    for (std::size_t i = 0; i < lues.size(); ++i) EXPECT_EQ(lues[i]->nom, regles[2 * i].nom);
+  }
+}
+
+// A rule that wants no word is found by a property of its node's reading, or by what opens the reading, and is then
+// tried only there.
+TEST(IndexDesRegles, FindsARuleByAPropertyOrByTheOpeningOfTheReading) {
+  RegistreFonctionsRegles registre;
+  registre.Ajoute("Msg", [](const CorrectionCandidate&) { return Message(); });
+  registre.Ajoute("Always", [](const NoeudEN*) { return true; });
+  databuild::RuleCompiler compilateur(registre);
+  compilateur.Compile("t.rules", R"(
+rule human
+  phase    final
+  match    [prop=Humain Always]
+  delete
+  message  Msg
+  fixes    a => b
+rule opening
+  phase    final
+  match    [before.(first ("when"|next."if")) Always]
+  delete
+  message  Msg
+  fixes    a => b
+)");
+  const FichiersRegles fichiers = EcrisRegles(compilateur.Rules());
+  const IndexRegles index(FluxEntree(fichiers.regles), FluxEntree(fichiers.index), registre);
+  EXPECT_TRUE(index.DonneReglesSansMot(Passe::Finale).empty());
+  const auto essayees = [&index](std::string_view ligne, int indice) {
+    const PhraseAnnotee phrase(ligne);
+    IndexRegles::Voisinage voisinage(phrase.hypothese().DonneNoeuds(), Passe::Finale);
+    std::vector<std::string> noms;
+    for (const IndexRegles::Liste& liste : index.DonneReglesAEssayer(indice, voisinage)) {
+      for (const RegleCorrection* regle : liste) noms.push_back(regle->nom);
+    }
+    return noms;
+  };
+  using testing::ElementsAre;
+  EXPECT_THAT(essayees("when/WRB she/PRP left/VBD", 2), ElementsAre("t/opening"));
+  EXPECT_THAT(essayees("even/RB if/IN she/PRP left/VBD", 3), ElementsAre("t/opening"));
+  EXPECT_THAT(essayees("she/PRP left/VBD when/WRB", 1), ElementsAre());
+  EXPECT_THAT(essayees("the/DT teacher/NN left/VBD", 1), ElementsAre("t/human"));
 }
 
 TEST(ActivationDesRegles, FollowsTheSettings) {

@@ -224,6 +224,7 @@ void EnregistreCapitalesDansLesMots(RegistreFonctionsRegles& registre) {
   registre.Implique("MotAvecDeuxLettresInitMaj", u"case=mixed");
   registre.Implique("IPhoneAvecMauvaiseCasse", u"word=ipad,ipads,iphone,iphones,ipod,ipods");
   registre.Implique("MotDevantEtreEnMajuscules", u"case=lower,capital");
+  registre.Implique("MotDevantEtreCasseMelangee", u"prop=AbrevDe|prop=SymboleMesure");
   registre.Implique("GentilayEnMinusculesDevantEtreMajusculisay", u"case=lower");
   registre.Implique("MotCommencantParOAposMauvaiseCasse", u"case=mixed,capital,start,none");
 }

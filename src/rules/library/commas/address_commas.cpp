@@ -232,6 +232,11 @@ void EnregistreVirgulesApostrophe(RegistreFonctionsRegles& registre) {
   registre.Ajoute(kMessagesFixes);
   registre.ExigeEtiquette("MsgVirguleManquanteDevantApostrophe", u"nom");
   // The sentence's closing sign comes at most four nodes after the term of address starts.
+  // A term of address ends with a first name, a word of kinship or affection, a title, "dear" or a name; or, after
+  // "my dear", with the end of the sentence.
+  registre.Implique("FinApostropheEnDebutDePhrase",
+                    u"prop=Prenom|prop=HumainAffectueux|prop=MembreDeFamille|prop=Monsieur|word=dear|cat=NP|"
+                    u"tag=NNP,NNPS|case=capital|last");
   registre.Implique("DebutApostropheEnFinDePhrase",
                     u"last|next.last|next.next.last|next.next.next.last|next.next.next.next.last");
 }
