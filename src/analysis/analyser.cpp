@@ -56,6 +56,8 @@ void AnalyseurEN::Reinitialise() {
   modeles_->lecturesNotees.clear();
   cacheAnalyses_.Vide();
   connues_.clear();
+  abandonnees_.clear();
+  abandonneesConnues_ = 0;
   faisceau_.clear();
   frontiere_.clear();
   initiale_ = nullptr;
@@ -181,6 +183,13 @@ std::optional<double> AnalyseurEN::DonneLogProbLecture(const Hypothese& lecture,
   const double somme = note.DonneSomme();
   modeles_->lecturesNotees[&lecture] = std::move(note);
   return somme;
+}
+
+bool AnalyseurEN::AtteintLePlancher(const Hypothese& parent, Vue texte, bool enMajuscules, double plancher) {
+  const auto notee = modeles_->lecturesNotees.find(&parent);
+  return NoteTexte(*DonneModeleMots(), modeles_->ngrams, texte, enMajuscules, kOrdreModeleMots, true,
+                   notee != modeles_->lecturesNotees.end() ? &notee->second : nullptr, plancher)
+      .complete;
 }
 
 void AnalyseurEN::IndexeJetons() {

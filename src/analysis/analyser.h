@@ -74,6 +74,9 @@ class AnalyseurEN final : public AnalyseurAbs {
   // text scores less than `plancher`.
   std::optional<double> DonneLogProbLecture(const Hypothese& lecture,
                                             double plancher = std::numeric_limits<double>::lowest());
+  // Whether the text of a reading that `parent` would derive scores at least `plancher`, as DonneLogProbLecture
+  // would tell once the reading is made.
+  bool AtteintLePlancher(const Hypothese& parent, Vue texte, bool enMajuscules, double plancher);
 
   // Null unless the word is one of the seven prepositions and the statistical generators exist.
   GenEvalPrepSuperflue* DonneGenEvalPrepSuperflue(Vue preposition) const;
@@ -96,6 +99,7 @@ class AnalyseurEN final : public AnalyseurAbs {
   void ChercheHypotheses();
   void Score(Hypothese& lecture);
   void ScoreDerivee(Hypothese& derivee, double scoreParent);
+  bool PeutAtteindreLePlancher(const Hypothese& lecture, const CorrectionCandidate& candidat);
   void ParcoursFenetre(const FenetreRecherche& fenetre);
   void DeveloppeFrontiere(const FenetreRecherche& fenetre, ListeHypotheses& nouvelles);
   void AppliqueCandidatsNoeuds(const Hypothese& lecture, ListeHypotheses& nouvelles, const ListeNoeuds& noeuds);
@@ -125,7 +129,9 @@ class AnalyseurEN final : public AnalyseurAbs {
 
   ListeHypotheses lectures_;  // owns every reading
   Hypothese* initiale_ = nullptr;
-  std::unordered_map<Vue, Hypothese*> connues_;  // the best reading of each text
+  std::unordered_map<Vue, Hypothese*> connues_;  // the best reading of each text; null for one given up unmade
+  std::deque<ChaineN> abandonnees_;              // the texts of the candidates given up before their readings
+  std::size_t abandonneesConnues_ = 0;           // of those, the ones in connues_
   std::vector<Hypothese*> faisceau_;             // the readings kept
   std::vector<Hypothese*> frontiere_;            // the readings to expand next
   double meilleurScore_ = 0;

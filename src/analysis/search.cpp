@@ -141,6 +141,20 @@ void AnalyseurEN::ScoreDerivee(Hypothese& derivee, double scoreParent) {
   }
 }
 
+// The same test before the reading is made, which most candidates fail: the text alone is scored. The text of one
+// given up is kept known, as its reading would have been.
+bool AnalyseurEN::PeutAtteindreLePlancher(const Hypothese& lecture, const CorrectionCandidate& candidat) {
+  ChaineN& texte = abandonnees_.emplace_back();
+  texte.reserve(lecture.DonneTexte().size() + candidat.remplacement.size());
+  texte.AjouteFin(lecture.DonneTexte()).Remplace(candidat.debut, candidat.fin - candidat.debut, candidat.remplacement);
+  const double plancher =
+      lecture.DonneScore() - kMargeExploration - lecture.DonneScoreHorsModeleDerivee(candidat) - kToleranceArrondi;
+  const bool atteint =
+      AtteintLePlancher(lecture, texte, lecture.DonneCasseDerivee(texte) == ClasseCasse::Majuscules, plancher);
+  if (atteint) abandonnees_.pop_back();
+  return atteint;
+}
+
 void AnalyseurEN::ParcoursFenetre(const FenetreRecherche& fenetre) {
   for (const Passe passe : {Passe::Mots, Passe::Statistique}) {
     passe_ = passe;
@@ -179,6 +193,8 @@ void AnalyseurEN::AppliqueCandidatsNoeuds(const Hypothese& lecture, ListeHypothe
       AjusteCasseDebutPhrase(candidat, noeud);
       if (candidat.debut < 0 || candidat.fin < candidat.debut || candidat.fin > lecture.DonneTexte().Longueur())
         continue;
+      // A reading of a rule is made whatever its score, for whoever asks which rules proposed one.
+      if (!candidat.regle && !PeutAtteindreLePlancher(lecture, candidat)) continue;
       Hypothese& derivee = *nouvelles.emplace_back(CreeHypotheseDerivee(&lecture, candidat));
       ScoreDerivee(derivee, lecture.DonneScore());
       prepare.meilleurScoreDerive = derivee.DonneScore();
@@ -234,6 +250,10 @@ void AnalyseurEN::ElagueHypotheses(ListeHypotheses nouvelles) {
       frontiere_.push_back(lecture);
     }
   }
+  // After all the readings made, as they would have come last, at the lowest score.
+  for (; abandonneesConnues_ < abandonnees_.size(); ++abandonneesConnues_) {
+    connues_.emplace(abandonnees_[abandonneesConnues_], nullptr);
+  }
 }
 
 // False when a reading with the same text is known and stays the better one.
@@ -241,7 +261,8 @@ bool AnalyseurEN::EnregistreHypothese(Hypothese& lecture) {
   const auto [entree, nouvelle] = connues_.emplace(lecture.DonneTexte(), &lecture);
   if (nouvelle) return true;
   Hypothese*& connue = entree->second;
-  if (lecture.DonneScore() <= connue->DonneScore() || !lecture.MarqueSiDescendDe(connue)) return false;
+  const double scoreConnu = connue ? connue->DonneScore() : kScoreMinimal;
+  if (lecture.DonneScore() <= scoreConnu || !lecture.MarqueSiDescendDe(connue)) return false;
   std::erase(faisceau_, connue);
   connue = &lecture;
   return true;

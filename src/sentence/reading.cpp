@@ -126,6 +126,37 @@ float Hypothese::DonnePenalite(GenreGenerateur genre, float poids) {
   return poids * liste.front().penalite;
 }
 
+double Hypothese::DonneScoreHorsModeleDerivee(const CorrectionCandidate& correction) const {
+  // The derived reading takes this one's decisions; its own correction changes the first of the same key.
+  const auto penalite = [&](GenreGenerateur genre, float poids) {
+    const std::vector<PenaliteStatistique>& liste = penalites_.at(IndiceListePenalites(genre));
+    if (liste.empty()) return 0.f;
+    bool changee = correction.genre != genre;
+    float pire = std::numeric_limits<float>::lowest();
+    for (const PenaliteStatistique& entree : liste) {
+      float valeur = entree.penalite;
+      if (!changee && (entree.cle == correction.penalite.cle ||
+                       (genre == GenreGenerateur::PrepManquante && entree.cle == kCleJoker))) {
+        valeur = correction.penalite.penalite;
+        changee = true;
+      }
+      pire = std::max(pire, valeur);
+    }
+    return poids * pire;
+  };
+  const float manquante = penalite(GenreGenerateur::PrepManquante, kPoidsGenEval.penalitePrepManquante);
+  const float penalites = penalite(GenreGenerateur::Article, kPoidsGenEval.penaliteArticle) +
+                          penalite(GenreGenerateur::Prep, kPoidsGenEval.penalitePrep) +
+                          (manquante < std::numeric_limits<float>::max() ? manquante : 0) +
+                          penalite(GenreGenerateur::PrepSuperflue, kPoidsGenEval.penaliteArticle);
+  return penalites + (scoreBase_ + correction.poids);
+}
+
+ClasseCasse Hypothese::DonneCasseDerivee(Vue texteDerive) const {
+  if (casse_ != ClasseCasse::NonCalculee) return casse_;
+  return EstToutEnMajuscules(texteDerive) ? ClasseCasse::Majuscules : DonneClasseCasseMot(texteDerive);
+}
+
 // ---- Positions ----
 
 int Hypothese::TransposeVersParent(int position, bool coteFin, bool echecDansCorrection) const {

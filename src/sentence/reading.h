@@ -110,6 +110,10 @@ class Hypothese {
   void AjouteAuScoreBase(double poids) { scoreBase_ += poids; }
   float MetsScoreModeleLangue(double scoreModeleLangue);                   // computes the score; returns the penalties
   double DonneScoreHorsModele() { return DonnePenalites() + scoreBase_; }  // what the score adds to the model's
+  // As a reading derived from this one by the correction would give them, without making it: the search gives most
+  // of its candidates up before it need make their readings.
+  double DonneScoreHorsModeleDerivee(const CorrectionCandidate& correction) const;
+  ClasseCasse DonneCasseDerivee(Vue texteDerive) const;
 
   // The decisions of one statistical generator (Article, Prep, PrepSuperflue or PrepManquante), which fills the list
   // of the root; a derived reading takes its parent's when it is scored.

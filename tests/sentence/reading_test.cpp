@@ -92,6 +92,38 @@ TEST(Reading, CorrectionReplacesThePenaltyOfItsOwnDecision) {
   EXPECT_DOUBLE_EQ(corrigee.DonneScore(), -20 - 3 - 5);
 }
 
+// The search tests a candidate before it makes its reading: what it is told must be what the reading would score
+// beside the model, whichever decision the correction changes, and with or without a place for any missing word.
+TEST(Reading, TellsWhatADerivedReadingWouldAddBesideTheModel) {
+  struct Cas {
+    GenreGenerateur genre;
+    PenaliteStatistique penalite;
+  };
+  const Cas cas[] = {
+      {GenreGenerateur::Article, {0.5, 22}},     // lowers the worst decision
+      {GenreGenerateur::Article, {3, 11}},       // makes another one the worst
+      {GenreGenerateur::Article, {9, 99}},       // of a decision not taken: nothing changes
+      {GenreGenerateur::Prep, {4, 1}},           // the same key in the list of another kind
+      {GenreGenerateur::PrepManquante, {6, 5}},  // takes the place kept for any missing word
+      {GenreGenerateur::PrepSuperflue, {2, 7}},  // of a list without decisions
+      {GenreGenerateur::Morpho, {}},             // of no statistical kind
+  };
+  for (const auto& [genre, penalite] : cas) {
+    Hypothese racine(nullptr, u"in end");
+    racine.DonneListePenalites(GenreGenerateur::Article) = {{1, 11}, {2, 22}, {2, 22}};
+    racine.DonneListePenalites(GenreGenerateur::Prep) = {{1.5, 1}};
+    racine.DonneListePenalites(GenreGenerateur::PrepManquante) = {{0.25, kCleJoker}, {0.75, 5}};
+    racine.AjouteAuScoreBase(-1.25);
+    racine.MetsScoreModeleLangue(-30);
+    CorrectionCandidate correction = Correction(3, 3, u"the ", genre);
+    correction.poids = -3;
+    correction.penalite = penalite;
+    const double dit = racine.DonneScoreHorsModeleDerivee(correction);
+    Hypothese derivee(&racine, correction);
+    EXPECT_EQ(dit, derivee.DonneScoreHorsModele()) << static_cast<int>(genre) << " " << penalite.cle;
+  }
+}
+
 TEST(Reading, ChainMovesEarlierCorrectionsAndHidesThoseUndone) {
   const Hypothese racine(nullptr, u"he go home");
   const Hypothese goes(&racine, Correction(3, 5, u"goes"));

@@ -157,22 +157,37 @@ void ClassifieurChunks::TrouveNumeros(const ModeleChunkeur& modele, std::span<co
 void ClassifieurChunks::AccumuleScores(const ModeleChunkeur& modele) {
   using Combinaison = ModeleChunkeur::Combinaison;
   sommes_.assign(modele.Classifieurs().size(), 0);
+  // The look-ups of a token do not depend on one another, and nearly each one waits for memory: all are asked for
+  // before any is read. The sums are whole numbers, which any order adds alike.
+  for (const std::uint32_t numero : numeros_) modele.AnnonceCherche(numero);
   // Only the features that end some pair are worth pairing with those before them.
   seuls_.clear();
   finsDePaire_.clear();
   for (std::size_t i = 0; i < numeros_.size(); ++i) {
     seuls_.push_back(modele.Cherche(numeros_[i]));
+    if (seuls_[i]) modele.AnnonceSuite(*seuls_[i]);
     if (seuls_[i] && seuls_[i]->finDePaire) finsDePaire_.push_back(i);
   }
-  for (std::size_t a = 0; a < numeros_.size(); ++a) {
-    if (!seuls_[a]) continue;
-    modele.AjouteSuite(*seuls_[a], sommes_);
-    if (!seuls_[a]->debutDePaire) continue;
-    for (std::size_t b : finsDePaire_) {
-      if (b <= a) continue;
-      if (const Combinaison* paire = modele.Cherche(numeros_[a], numeros_[b])) modele.AjouteSuite(*paire, sommes_);
+  const auto pourChaquePaire = [&](auto&& visite) {
+    for (std::size_t a = 0; a < numeros_.size(); ++a) {
+      if (!seuls_[a] || !seuls_[a]->debutDePaire) continue;
+      for (std::size_t b : finsDePaire_) {
+        if (b > a) visite(numeros_[a], numeros_[b]);
+      }
     }
+  };
+  pourChaquePaire([&](std::uint32_t a, std::uint32_t b) { modele.AnnonceCherche(a, b); });
+  for (const Combinaison* seul : seuls_) {
+    if (seul) modele.AjouteSuite(*seul, sommes_);
   }
+  paires_.clear();
+  pourChaquePaire([&](std::uint32_t a, std::uint32_t b) {
+    if (const Combinaison* paire = modele.Cherche(a, b)) {
+      modele.AnnonceSuite(*paire);
+      paires_.push_back(paire);
+    }
+  });
+  for (const Combinaison* paire : paires_) modele.AjouteSuite(*paire, sommes_);
 }
 
 std::size_t ClassifieurChunks::CalculeVotes(const ModeleChunkeur& modele) {

@@ -48,9 +48,10 @@ class ClassifieurChunks {
   std::vector<std::optional<DoubleTableau::Noeud>> debutsSacs_;
   std::vector<std::optional<DoubleTableau::Noeud>> debutsEtiquettes_;
   std::vector<std::uint32_t> numeros_;
-  std::vector<const ModeleChunkeur::Combinaison*> seuls_;  // what the model keeps of each of numeros_
-  std::vector<std::size_t> finsDePaire_;                   // the places in numeros_ of those that end some pair
-  std::vector<std::int64_t> sommes_;                       // of the weights of each classifier
+  std::vector<const ModeleChunkeur::Combinaison*> seuls_;   // what the model keeps of each of numeros_
+  std::vector<std::size_t> finsDePaire_;                    // the places in numeros_ of those that end some pair
+  std::vector<const ModeleChunkeur::Combinaison*> paires_;  // found for the token
+  std::vector<std::int64_t> sommes_;                        // of the weights of each classifier
   std::vector<int> votes_;
 };
 

@@ -64,7 +64,8 @@ void BuildRules(const StepContext& context) {
 }
 
 // The rules that the index finds by nothing, and tries at every node of every reading of their pass: the anchor
-// wants no word or lemma, and no node near it wants a tag, a category, a relation or a casing that the index knows.
+// wants no word or lemma, no node near it wants a tag, a category, a property, a relation or a casing that the index
+// knows, and nothing is wanted of the opening of the reading.
 // A condition among them can say what it implies (`Implique`), and its rules are then found by it.
 void ListEverywhere(const RuleCompiler& compiler) {
   const FichiersRegles files = EcrisRegles(compiler.Rules());

@@ -78,6 +78,12 @@ class ModeleChunkeur {
     }
   }
 
+  // Starts fetching the slot where Cherche will look first, and then the run of what it finds there.
+  void AnnonceCherche(std::uint32_t premier, std::uint32_t second = Combinaison::kAucun) const {
+    __builtin_prefetch(&combinaisons_[Place(premier, second, combinaisons_.size() - 1)]);
+  }
+  void AnnonceSuite(const Combinaison& combinaison) const { __builtin_prefetch(suites_.data() + combinaison.debut); }
+
   // Adds the weights of its run to the sums of the classifiers.
   void AjouteSuite(const Combinaison& combinaison, std::span<std::int64_t> sommes) const {
     for (const auto [classifieur, poids] : std::span(suites_).subspan(combinaison.debut, combinaison.longueur)) {

@@ -27,7 +27,7 @@ namespace {
 using Sorte = TestNoeud::Sorte;
 
 constexpr std::string_view kSignatureRegles = "RULES2";
-constexpr std::string_view kSignatureIndex = "RULEINDEX3";
+constexpr std::string_view kSignatureIndex = "RULEINDEX4";
 constexpr GenreRappel kGenres[] = {GenreRappel::Action, GenreRappel::Condition, GenreRappel::Message};
 constexpr std::size_t kNbElementsMax = 255;
 constexpr int kRepetitionMax = 255;
@@ -109,6 +109,8 @@ struct ClesExigees {
   std::set<int> casses{};
   std::set<int> bouts{};  // IndexRegles::Bout
   std::set<int> proprietes{};
+  // Of the node that many places from the first of the reading, not from the node tested: "before.(first "when")".
+  bool ouverture = false;
   int decalage = 0;  // from the node tested to the one that has them
   int etendue = 0;   // or to one of the nodes that many places further on, for a choice among several
 
@@ -145,8 +147,9 @@ struct ClesExigees {
   // In the order of IndexRegles::Numerotee.
   std::array<const std::set<int>*, 5> DonneNumeros() const { return {&tags, &categories, &relations, &casses, &bouts}; }
   std::array<std::set<int>*, 5> DonneNumeros() { return {&tags, &categories, &relations, &casses, &bouts}; }
-  // For each place where they may be.
-  int DonnePartEtendue() const { return DonnePart() * (etendue + 1); }
+  // For each place where they may be; a key of the opening of the reading stands for all of the reading's nodes.
+  static constexpr int kNoeudsParLecture = 20;
+  int DonnePartEtendue() const { return DonnePart() * (etendue + 1) * (ouverture ? kNoeudsParLecture : 1); }
   void Reunis(ClesExigees&& autres) {
     const int fin = std::max(decalage + etendue, autres.decalage + autres.etendue);
     decalage = std::min(decalage, autres.decalage);
@@ -215,10 +218,60 @@ ClesParDecalage DonneClesExigees(const TestNoeud& test, int partMax) {
     case Sorte::Suivant: {
       ClesParDecalage decalees;
       for (auto& [decalage, voisin] : DonneClesExigees(test.operandes.front(), partMax)) {
+        if (voisin.ouverture) continue;
         voisin.decalage += test.sorte == Sorte::Suivant ? 1 : -1;
         decalees.emplace(voisin.decalage, std::move(voisin));
       }
       return decalees;
+    }
+    case Sorte::Avant: {
+      // An earlier node that is the first of the reading, and has keys of its own or whose neighbours do.
+      const TestNoeud& avant = test.operandes.front();
+      const auto premier = [](const TestNoeud& t) {
+        return t.sorte == Sorte::Non && t.operandes.front().sorte == Sorte::Precedent &&
+               t.operandes.front().operandes.front().sorte == Sorte::Tous &&
+               t.operandes.front().operandes.front().operandes.empty();
+      };
+      if (avant.sorte != Sorte::Tous || std::ranges::none_of(avant.operandes, premier)) return {};
+      const auto cles = [partMax](const TestNoeud& t) {
+        ClesParDecalage options = DonneClesExigees(t, partMax);
+        std::erase_if(options, [](const auto& option) { return option.second.ouverture || option.first < 0; });
+        return options;
+      };
+      ClesParDecalage choix;
+      for (const TestNoeud& operande : avant.operandes) {
+        if (premier(operande)) continue;
+        if (operande.sorte == Sorte::LUn) {
+          // Near the first node, each choice may want its keys of another node: the opening has one of them all, at
+          // one of their places.
+          std::optional<ClesExigees> reunies;
+          for (const TestNoeud& choisi : operande.operandes) {
+            ClesParDecalage options = cles(choisi);
+            const auto plusRare = std::min_element(options.begin(), options.end(), [](const auto& a, const auto& b) {
+              return a.second.DonnePartEtendue() < b.second.DonnePartEtendue();
+            });
+            if (plusRare == options.end()) {
+              reunies.reset();
+              break;
+            }
+            if (reunies) {
+              reunies->Reunis(std::move(plusRare->second));
+            } else {
+              reunies = std::move(plusRare->second);
+            }
+          }
+          if (reunies) {
+            reunies->ouverture = true;
+            GardeLaPlusRare(choix, std::move(*reunies));
+          }
+          continue;
+        }
+        for (auto& [decalage, essai] : cles(operande)) {
+          essai.ouverture = true;
+          GardeLaPlusRare(choix, std::move(essai));
+        }
+      }
+      return choix;
     }
     case Sorte::Tous: {
       // Any one operand will do.
@@ -236,6 +289,7 @@ ClesParDecalage DonneClesExigees(const TestNoeud& test, int partMax) {
       std::optional<ClesExigees> etendues = ClesExigees{};
       for (std::size_t numero = 0; numero < test.operandes.size(); ++numero) {
         ClesParDecalage essai = DonneClesExigees(test.operandes[numero], partMax);
+        std::erase_if(essai, [](const auto& option) { return option.second.ouverture; });
         const auto plusRare = std::min_element(essai.begin(), essai.end(), [](const auto& a, const auto& b) {
           return a.second.DonnePartEtendue() < b.second.DonnePartEtendue();
         });
@@ -274,7 +328,9 @@ ClesParDecalage DonneClesExigees(const TestNoeud& test, int partMax) {
 
 // The keys that a node within some distance of the anchor must have in every match, the rarest that can be found.
 struct ExigenceRegle {
-  int DonnePart() const { return cles.DonnePart() * (ecartMax - ecartMin + 1); }
+  int DonnePart() const {
+    return cles.DonnePart() * (ecartMax - ecartMin + 1) * (cles.ouverture ? ClesExigees::kNoeudsParLecture : 1);
+  }
 
   int ecartMin;
   int ecartMax;
@@ -305,7 +361,11 @@ std::optional<ExigenceRegle> DonneExigence(const RegleCorrection& regle, int par
     }
     // A key looked for at several distances is found as many times more often.
     for (auto& [decalage, cles] : options) {
-      ExigenceRegle essai{ecartMin + decalage, ecartMax + decalage + cles.etendue, std::move(cles)};
+      // A filter of the rules found by a word looks near the anchor only.
+      if (cles.ouverture && partMax != INT_MAX) continue;
+      ExigenceRegle essai =
+          cles.ouverture ? ExigenceRegle{decalage, decalage + cles.etendue, std::move(cles)}
+                         : ExigenceRegle{ecartMin + decalage, ecartMax + decalage + cles.etendue, std::move(cles)};
       if (!choix || essai.DonnePart() < choix->DonnePart()) choix = std::move(essai);
     }
   };
@@ -400,6 +460,7 @@ std::string EcrisIndex(const std::vector<RegleCorrection>& regles) {
     }
     flux.EcrisElias(cles.proprietes.size());
     for (const int propriete : cles.proprietes) flux.EcrisElias(propriete);
+    flux.EcrisElias(cles.ouverture ? 1 : 0);
   }
   return flux.Octets();
 }
@@ -682,6 +743,30 @@ IndexRegles::IndexRegles(FluxEntree regles, FluxEntree index, const RegistreFonc
                          GroupeOperations* aides) {
   const std::uint64_t somme = Descelle(regles, kSignatureRegles);
   regles_ = LecteurRegles(regles, registre).LisTout(aides);
+  // A helper lays the tests out flat while this thread reads the index, which reads other fields of the rules.
+  std::exception_ptr erreurAide;
+  std::latch aplatis(1);
+  const auto aplatit = [this, &erreurAide, &aplatis] {
+    try {
+      AplatitTests();
+    } catch (...) {
+      erreurAide = std::current_exception();
+    }
+    aplatis.count_down();
+  };
+  const bool aide = aides && aides->AjouteOperationSiFilLibre(aplatit);
+  try {
+    LisIndex(index, somme);
+  } catch (...) {
+    if (aide) aplatis.wait();
+    throw;
+  }
+  if (!aide) aplatit();
+  aplatis.wait();
+  if (erreurAide) std::rethrow_exception(erreurAide);
+}
+
+void IndexRegles::LisIndex(FluxEntree index, std::uint64_t somme) {
   Descelle(index, kSignatureIndex);
   index.Exige(index.Lis<std::uint64_t>() == somme, "it was made for other rules");
   ListesParPasse sansMot;
@@ -699,7 +784,6 @@ IndexRegles::IndexRegles(FluxEntree regles, FluxEntree index, const RegistreFonc
   FiltreParVoisins(exigences);
   rechercheMot_.Remplis(parMot_);
   rechercheLemme_.Remplis(parLemme_);
-  AplatitTests();
 }
 
 // The anchors' tests come first, in the order of the rules: most attempts read them alone.
@@ -762,6 +846,8 @@ IndexRegles::ExigencesLues IndexRegles::LisExigences(FluxEntree& flux) const {
     }
     std::set<int>& proprietes = exigence.cles.proprietes;
     for (std::size_t n = flux.LisCompte(); n > 0; --n) proprietes.insert(proprietes.end(), lisJusquA(UINT16_MAX));
+    exigence.cles.ouverture = lisJusquA(1) == 1;
+    flux.Exige(!exigence.cles.ouverture || exigence.ecartMin >= 0, "a distance is out of range");
     exigences[numero] = ExigenceLue{std::move(exigence)};
   }
   return exigences;
@@ -779,6 +865,10 @@ void IndexRegles::RangeSansMot(const ListesParPasse& listes, const ExigencesLues
       const ExigenceRegle* exigence = lue ? &lue->exigence : nullptr;
       if (!exigence) {
         sansMot_[passe].push_back(regle);
+        continue;
+      }
+      if (exigence->cles.ouverture) {
+        parOuverture_[passe].emplace_back(regle, DonneFiltre(*lue));
         continue;
       }
       const auto range = [&](Exigences& exigences) {
@@ -843,45 +933,54 @@ void IndexRegles::FiltreParVoisins(const ExigencesLues& exigences) {
           const std::optional<ExigenceLue>& lue = exigences[numero];
           if (!lue) continue;
           const ExigenceRegle* exigence = &lue->exigence;
+          if (exigence->cles.ouverture) continue;
           ecartMax_ = std::max({ecartMax_, -exigence->ecartMin, exigence->ecartMax});
-          filtres_[numero] = FiltreVoisins{exigence->ecartMin, exigence->ecartMax, {}, {}, {}, {}};
-          FiltreVoisins& filtre = *filtres_[numero];
-          // The entries stay where they are while the tables grow.
-          for (const ChaineN& mot : exigence->cles.mots) filtre.mots.push_back(&parMot_[mot]);
-          for (const ChaineN& lemme : exigence->cles.lemmes) filtre.lemmes.push_back(&parLemme_[lemme]);
-          const ClesExigees& cles = exigence->cles;
-          for (int sorte = 0; sorte < kNbNumerotees; ++sorte) {
-            const std::set<int>& numeros = *cles.DonneNumeros()[sorte];
-            filtre.numeros[sorte].assign(numeros.begin(), numeros.end());
-          }
-          filtre.proprietes.assign(cles.proprietes.begin(), cles.proprietes.end());
+          filtres_[numero] = DonneFiltre(*lue);
         }
       }
     }
   }
 }
 
+IndexRegles::FiltreVoisins IndexRegles::DonneFiltre(const ExigenceLue& lue) {
+  const ExigenceRegle& exigence = lue.exigence;
+  FiltreVoisins filtre{exigence.ecartMin, exigence.ecartMax, {}, {}, {}, {}};
+  // The entries stay where they are while the tables grow.
+  const ClesExigees& cles = exigence.cles;
+  for (const ChaineN& mot : cles.mots) filtre.mots.push_back(&parMot_[mot]);
+  for (const ChaineN& lemme : cles.lemmes) filtre.lemmes.push_back(&parLemme_[lemme]);
+  for (int sorte = 0; sorte < kNbNumerotees; ++sorte) {
+    const std::set<int>& numeros = *cles.DonneNumeros()[sorte];
+    filtre.numeros[sorte].assign(numeros.begin(), numeros.end());
+  }
+  filtre.proprietes.assign(cles.proprietes.begin(), cles.proprietes.end());
+  return filtre;
+}
+
 bool IndexRegles::VoisinsPermettent(const RegleCorrection& regle, int indice, Voisinage& voisinage) const {
   const std::optional<FiltreVoisins>& filtre = filtres_[&regle - regles_.data()];
-  if (!filtre) return true;
-  const int fin = std::min(indice + filtre->ecartMax, static_cast<int>(voisinage.noeuds_->size()) - 1);
-  for (int voisin = std::max(indice + filtre->ecartMin, 0); voisin <= fin; ++voisin) {
+  return !filtre || TrouveCles(*filtre, indice, voisinage);
+}
+
+bool IndexRegles::TrouveCles(const FiltreVoisins& filtre, int indice, Voisinage& voisinage) const {
+  const int fin = std::min(indice + filtre.ecartMax, static_cast<int>(voisinage.noeuds_->size()) - 1);
+  for (int voisin = std::max(indice + filtre.ecartMin, 0); voisin <= fin; ++voisin) {
     const EntreesDuNoeud& entrees = DonneEntrees(voisin, voisinage);
     const NoeudEN& noeud = *(*voisinage.noeuds_)[voisin];
     const auto parmi = [](const auto& liste, auto valeur) {
       return std::find(liste.begin(), liste.end(), valeur) != liste.end();
     };
-    if (parmi(filtre->mots, entrees.mot) || parmi(filtre->lemmes, entrees.lemme)) return true;
+    if (parmi(filtre.mots, entrees.mot) || parmi(filtre.lemmes, entrees.lemme)) return true;
     const int numeros[kNbNumerotees] = {static_cast<int>(noeud.DonneNoTag()), static_cast<int>(noeud.DonneCateg()),
                                         static_cast<int>(noeud.DonneRelationMere()),
                                         static_cast<int>(noeud.DonneClasseCasse()), DonneBout(noeud)};
     for (int sorte = 0; sorte < kNbNumerotees; ++sorte) {
-      for (const int numero : filtre->numeros[sorte]) {
+      for (const int numero : filtre.numeros[sorte]) {
         // A node of a reading of one node is at both ends.
         if (sorte == kBout ? (numero & numeros[sorte]) != 0 : numero == numeros[sorte]) return true;
       }
     }
-    for (const int propriete : filtre->proprietes) {
+    for (const int propriete : filtre.proprietes) {
       if (noeud.APropriete(static_cast<Propriete>(propriete))) return true;
     }
   }
@@ -1012,6 +1111,12 @@ IndexRegles::Liste IndexRegles::DonneReglesSansMot(int indice, Voisinage& voisin
   const auto inactive = [passe](const RegleCorrection* regle) { return !regle->EstActivay(passe); };
   if (!voisinage.partout_) {
     voisinage.partout_ = sansMot_[static_cast<int>(passe)];
+    // Those that want a key at the opening of the reading are tried at every node of a reading that has it.
+    const std::size_t nbSansMot = voisinage.partout_->size();
+    for (const auto& [regle, filtre] : parOuverture_[static_cast<int>(passe)]) {
+      if (TrouveCles(filtre, 0, voisinage)) voisinage.partout_->push_back(regle);
+    }
+    std::inplace_merge(voisinage.partout_->begin(), voisinage.partout_->begin() + nbSansMot, voisinage.partout_->end());
     std::erase_if(*voisinage.partout_, inactive);
   }
   const Liste partout = *voisinage.partout_;

@@ -97,6 +97,8 @@ class IndexRegles {
   };
   static constexpr std::size_t kNbProprietesMax = 16;
 
+  // Of the index file, that of the rules whose checksum is `somme`.
+  void LisIndex(FluxEntree index, std::uint64_t somme);
   void LisListe(FluxEntree& flux, ListesParPasse& listes) const;
   void LisTable(FluxEntree& flux, Table& table) const;
   // What the tables hold for a node, looked up once a reading: the entries of its word and lemma, and of all its keys,
@@ -119,6 +121,10 @@ class IndexRegles {
   void AplatitTests();
   // Whether the keys that a rule found by its word or lemma demands near its anchor are there.
   bool VoisinsPermettent(const RegleCorrection& regle, int indice, Voisinage& voisinage) const;
+  struct FiltreVoisins;
+  // Whether a node from `indice + ecartMin` to `indice + ecartMax` has one of the filter's keys.
+  bool TrouveCles(const FiltreVoisins& filtre, int indice, Voisinage& voisinage) const;
+  FiltreVoisins DonneFiltre(const ExigenceLue& lue);
 
   std::vector<RegleCorrection> regles_;
   std::vector<InstructionTest> tests_;  // the rules point into it
@@ -139,6 +145,8 @@ class IndexRegles {
     std::vector<int> proprietes;
   };
   std::vector<std::optional<FiltreVoisins>> filtres_;  // by rule number
+  // The rules that want no word in particular but keys at the opening of the reading: "before.(first "when")".
+  std::array<std::vector<std::pair<const RegleCorrection*, FiltreVoisins>>, kNbPasses> parOuverture_;
 };
 
 // What the index found about the nodes of one reading in one pass, and room for the rules that it gives. The settings

@@ -1,6 +1,7 @@
 // The rule files, their index, and the settings under which a rule runs.
 #include "rules/engine/rule_file.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,6 +10,7 @@
 
 #include "databuild/rules/compiler.h"
 #include "platform/tools/exceptions.h"
+#include "support/annotated_sentence.h"
 #include "support/checker.h"
 
 namespace parlix {
@@ -105,6 +107,46 @@ TEST_F(FichierDeRegles, AThreadThatHelpsKeepsTheOrderAndTheChecks) {
     ASSERT_EQ(lues.size(), 20u);
     for (std::size_t i = 0; i < lues.size(); ++i) EXPECT_EQ(lues[i]->nom, regles[2 * i].nom);
   }
+}
+
+// A rule that wants no word is found by a property of its node's reading, or by what opens the reading, and is then
+// tried only there.
+TEST(IndexDesRegles, FindsARuleByAPropertyOrByTheOpeningOfTheReading) {
+  RegistreFonctionsRegles registre;
+  registre.Ajoute("Msg", [](const CorrectionCandidate&) { return Message(); });
+  registre.Ajoute("Always", [](const NoeudEN*) { return true; });
+  databuild::RuleCompiler compilateur(registre);
+  compilateur.Compile("t.rules", R"(
+rule human
+  phase    final
+  match    [prop=Humain Always]
+  delete
+  message  Msg
+  fixes    a => b
+rule opening
+  phase    final
+  match    [before.(first ("when"|next."if")) Always]
+  delete
+  message  Msg
+  fixes    a => b
+)");
+  const FichiersRegles fichiers = EcrisRegles(compilateur.Rules());
+  const IndexRegles index(FluxEntree(fichiers.regles), FluxEntree(fichiers.index), registre);
+  EXPECT_TRUE(index.DonneReglesSansMot(Passe::Finale).empty());
+  const auto essayees = [&index](std::string_view ligne, int indice) {
+    const PhraseAnnotee phrase(ligne);
+    IndexRegles::Voisinage voisinage(phrase.hypothese().DonneNoeuds(), Passe::Finale);
+    std::vector<std::string> noms;
+    for (const IndexRegles::Liste& liste : index.DonneReglesAEssayer(indice, voisinage)) {
+      for (const RegleCorrection* regle : liste) noms.push_back(regle->nom);
+    }
+    return noms;
+  };
+  using testing::ElementsAre;
+  EXPECT_THAT(essayees("when/WRB she/PRP left/VBD", 2), ElementsAre("t/opening"));
+  EXPECT_THAT(essayees("even/RB if/IN she/PRP left/VBD", 3), ElementsAre("t/opening"));
+  EXPECT_THAT(essayees("she/PRP left/VBD when/WRB", 1), ElementsAre());
+  EXPECT_THAT(essayees("the/DT teacher/NN left/VBD", 1), ElementsAre("t/human"));
 }
 
 TEST(ActivationDesRegles, FollowsTheSettings) {

@@ -331,6 +331,9 @@ void EnregistreVirgulesIntroductives(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, DebutIncisePasPonct, PrenomOuNomDeFamilleEnDebutPhrase);
   registre.Ajoute(kMessagesFixes);
   registre.Implique("DernierMotPropositionParticipialeEnDebutPhraseNonSuiviDeVirg", u"next.rel=nsubj");
+  // The reading opens with what opens a clause: "When", "If", "After", "As for", "Even if".
+  registre.Implique("DernierMotSyntagmeAdverbialEnDebutPhraseNonSuiviDeVirg",
+                    u"before.(first (rel=mark|word=after,before,when,whenever|\"as for\"|next.word=if))");
   registre.ExigeEtiquette("MsgVirguleManquanteApresAbrev", u"abrev");
   registre.ExigeEtiquette("MsgVirguleManquanteAutourAbrev", u"abrev");
   registre.ExigeEtiquette("MsgVirguleManquanteApresIntroductoryExpression", u"intro");

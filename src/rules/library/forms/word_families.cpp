@@ -150,6 +150,33 @@ ChaineN MembreDeFamille(Vue mot, Categorie depuis, Categorie vers) {
   return meilleur;
 }
 
+ChaineN AdjDeParticipe(Vue participe) {
+  const ChaineN mot = EnMinuscules(participe);
+  if (mot.Longueur() < 6 || !mot.TerminePar(u"ed")) return {};
+  const Vue racine = SansFin(mot, 2);
+  // In this order: "calmed", "freed" (after "calmed" gave nothing), "tidied", "slimmed".
+  const std::array<ChaineN, 4> essais{
+      ChaineN(racine),
+      ChaineN(SansFin(mot, 1)),
+      racine.ends_with(u'i') ? Joins({SansFin(racine, 1), u"y"}) : ChaineN(),
+      racine.size() > 2 && racine[racine.size() - 1] == racine[racine.size() - 2] ? ChaineN(SansFin(racine, 1))
+                                                                                  : ChaineN(),
+  };
+  for (const ChaineN& essai : essais) {
+    if (EstAdjDeBase(essai) && EstMotDansDico(essai, Categorie::Verb, Flexion::Base)) return essai;
+  }
+  return {};
+}
+
+bool ParticipeDUnAdjectif(const NoeudEN* n) {
+  return n && Est(n, ClasseCasse::Minuscules) && (Est(n, Tag::VBN) || Est(n, Tag::VBD) || Est(n, Tag::JJ)) &&
+         !PeutEtre(n, Categorie::Adj) && !AdjDeParticipe(n->DonneMot()).empty();
+}
+
+bool MetsParticipeEnAdj(CorrectionCandidate& c) {
+  return c.premier && c.Remplace(AdjDeParticipe(c.premier->DonneMot()));
+}
+
 bool AdvEnLyDUnAdj(const NoeudEN* n) {
   return n && Est(n, Tag::RB) && FinitPar(n, u"ly") && !PeutEtre(n, Categorie::Adj) &&
          !AdjDeAdvEnLy(n->DonneMot()).empty();
@@ -198,7 +225,8 @@ bool MetsAdjEnNom(CorrectionCandidate& c) {
 
 void EnregistreFamillesDeMots(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, AdvEnLyDUnAdj, NomAvecAdjDeFamille, AdjAvecNomDeFamille, MetsAdvEnAdj, MetsNomEnAdj,
-             MetsAdjEnNom, NomAvecVerbeDeFamille, VerbeAvecNomDeFamille, MetsNomEnVerbe, MetsVerbeEnNom);
+             MetsAdjEnNom, NomAvecVerbeDeFamille, VerbeAvecNomDeFamille, MetsNomEnVerbe, MetsVerbeEnNom,
+             ParticipeDUnAdjectif, MetsParticipeEnAdj);
 }
 
 }  // namespace parlix

@@ -15,6 +15,14 @@ ChaineN AdjDeAdvEnLy(Vue adverbe);
 // "difference" "different", "important" "importance". Empty when no family has one.
 ChaineN MembreDeFamille(Vue mot, Categorie depuis, Categorie vers);
 
+// The adjective that a participle in "-ed" is made from, when the adjective is also that verb: "cleaned" gives
+// "clean", "calmed" "calm", "tidied" "tidy". Empty otherwise ("tired", "interested").
+ChaineN AdjDeParticipe(Vue participe);
+
+// A participle in "-ed" that is no adjective itself and whose verb is an adjective too: "cleaned", not "closed".
+bool ParticipeDUnAdjectif(const NoeudEN* n);
+bool MetsParticipeEnAdj(CorrectionCandidate& c);
+
 // An adverb in "-ly" that is no adjective itself and is made from one: "economically", not "daily" nor "hardly".
 bool AdvEnLyDUnAdj(const NoeudEN* n);
 // A word that can be a noun and not an adjective, and whose family has an adjective: "safety", "luxury".
