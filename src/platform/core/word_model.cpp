@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -60,38 +61,38 @@ class PetiteListe {
   std::size_t taille_ = 0;
 };
 
+// A table and tokens as 64 bits, never 0: the tokens are hashes of words already, and two keys that share a fingerprint
+// are as unlikely as two words that share a token.
+std::uint64_t Empreinte(std::uint64_t table, std::uint64_t sorte, std::span<const Jeton> jetons) {
+  const auto melange = [](std::uint64_t x) {
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+  };
+  std::uint64_t h = melange(table * 0x9E3779B97F4A7C15ull + sorte);
+  for (const Jeton jeton : jetons) h = melange(h ^ jeton);
+  return h | 1;
+}
+
 // What ProbPonctuation gave after a history of the prose model, since the readings of a sentence and the n-grams
 // around one place share most of theirs: half of the asking, on web text. Each thread keeps the last few thousand,
-// one a slot.
+// one a slot, a history by its fingerprint.
 class MemoPonctuation {
  public:
-  struct Cle {
-    Cle() = default;
-    Cle(const TableNgrammes& table, std::span<const Jeton> historique)
-        : table(table.DonneNumero()), nombre(historique.size()) {
-      std::ranges::copy(historique, jetons.begin());
-    }
-    bool operator==(const Cle&) const = default;
-
-    std::uint64_t table = 0;  // 0 for an empty slot
-    std::size_t nombre = 0;
-    std::array<Jeton, TableNgrammes::kOrdreMax - 1> jetons{};
-  };
   struct Case {
-    Cle cle;
-    double prob;
+    std::uint64_t cle = 0;  // 0 for an empty slot
+    double prob = 0;
   };
 
+  static std::uint64_t Cle(const TableNgrammes& table, std::span<const Jeton> historique) {
+    return Empreinte(table.DonneNumero(), historique.size(), historique);
+  }
   static MemoPonctuation& DuFil() {
     thread_local MemoPonctuation memo;
     return memo;
   }
   // The slot of the key, which holds it or is to be given it.
-  Case& Donne(const Cle& cle) {
-    std::uint64_t h = cle.table;
-    for (std::size_t i = 0; i < cle.nombre; ++i) h = std::rotl(h, 17) ^ cle.jetons[i];
-    return cases_[(h * 0x9E3779B97F4A7C15ull) >> (64 - kBitsCases)];
-  }
+  Case& Donne(std::uint64_t cle) { return cases_[cle >> (64 - kBitsCases)]; }
 
  private:
   static constexpr int kBitsCases = 12;
@@ -100,25 +101,27 @@ class MemoPonctuation {
 
 // What the table holds for one word of a component. A reading asks about the same few words at every n-gram around
 // its correction, and its sentence's other readings about the same again: each thread keeps the last few thousand
-// answers, one a slot.
+// answers, one a slot, a word by its fingerprint.
 class MemoMots {
  public:
   static std::optional<TableNgrammes::Valeurs> Cherche(const TableNgrammes& table, Composante composante, Jeton jeton) {
     thread_local MemoMots memo;
-    const std::uint64_t numero = table.DonneNumero();
-    Case& place =
-        memo.cases_[((jeton ^ static_cast<std::uint64_t>(composante)) * 0x9E3779B97F4A7C15ull) >> (64 - kBitsCases)];
-    if (place.table == numero && place.jeton == jeton && place.composante == composante) return place.valeurs;
-    place = {numero, jeton, composante, table.Cherche(composante, jeton)};
+    const Jeton jetons[] = {jeton};
+    const std::uint64_t cle = Empreinte(table.DonneNumero(), static_cast<std::uint64_t>(composante), jetons);
+    Case& place = memo.cases_[cle >> (64 - kBitsCases)];
+    if (place.cle != cle) {
+      const std::optional<TableNgrammes::Valeurs> valeurs = table.Cherche(composante, jeton);
+      place = {cle, valeurs ? *valeurs : TableNgrammes::Valeurs{kAbsent, 0}};
+    }
+    if (std::isnan(place.valeurs.logProb)) return std::nullopt;
     return place.valeurs;
   }
 
  private:
+  static constexpr float kAbsent = std::numeric_limits<float>::quiet_NaN();  // no log-probability is one
   struct Case {
-    std::uint64_t table = 0;  // 0 for an empty slot
-    Jeton jeton = 0;
-    Composante composante{};
-    std::optional<TableNgrammes::Valeurs> valeurs;
+    std::uint64_t cle = 0;  // 0 for an empty slot
+    TableNgrammes::Valeurs valeurs{};
   };
   static constexpr int kBitsCases = 12;
   std::vector<Case> cases_ = std::vector<Case>(std::size_t{1} << kBitsCases);
@@ -180,7 +183,7 @@ class Melange {
   // That a mark comes next. The large model must leave room for it, or a missing comma would cost nothing.
   double ProbPonctuation() const {
     static const Jeton kMarques[] = {Hache(u","), Hache(u"."), Hache(u"-")};
-    const MemoPonctuation::Cle cle(table_, prose_.Derniers(TableNgrammes::kOrdreMax - 1));
+    const std::uint64_t cle = MemoPonctuation::Cle(table_, prose_.Derniers(TableNgrammes::kOrdreMax - 1));
     MemoPonctuation::Case& memo = MemoPonctuation::DuFil().Donne(cle);
     if (memo.cle == cle) return memo.prob;
     double prob = 0;

@@ -246,7 +246,32 @@ CompteursAppariement& DonneCompteursAppariement() {
   return compteurs;
 }
 
+namespace {
+
+// The bits of the characters that EstMemeMot takes for this one.
+std::uint64_t BitsDuCaractere(char16_t c) {
+  const auto bit = [](char16_t cle) { return std::uint64_t{1} << (cle % 64); };
+  return bit(UniCaractere::Minuscule(c)) | (UniCaractere::EstApostrophe(c) ? bit(u'\'') : 0);
+}
+
+}  // namespace
+
+void ElementRegle::NoteLesBouts() {
+  premiers = derniers = 0;
+  for (const MotRegle& mot : mots) {
+    if (mot.texte.empty()) continue;
+    premiers |= BitsDuCaractere(mot.texte.front());
+    derniers |= BitsDuCaractere(mot.texte.back());
+  }
+}
+
 int ElementRegle::Accepte(const NoeudEN* noeud, int direction) const {
+  // Most nodes start with a character that no word of a long list starts with.
+  if (!mots.empty() && noeud->DonneLongueur() > 0) {
+    const Vue texte = noeud->DonneHypothese()->DonneTexte();
+    const char16_t bout = direction > 0 ? texte[noeud->DonneDebut()] : texte[noeud->DonneFin() - 1];
+    if (((direction > 0 ? premiers : derniers) & BitsDuCaractere(bout)) == 0) return 0;
+  }
   int nombre = mots.empty() ? 1 : 0;
   for (const MotRegle& mot : mots) nombre = std::max(nombre, CompteNoeudsDuMot(mot, noeud, direction));
   if (nombre == 0) return 0;

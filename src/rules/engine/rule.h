@@ -116,9 +116,16 @@ struct alignas(64) ElementRegle {
   // How many nodes the element takes from `noeud` on, going right (+1) or left (-1); 0 when it refuses.
   int Accepte(const NoeudEN* noeud, int direction) const;
 
+  // Sets `premiers` and `derniers` from `mots`.
+  void NoteLesBouts();
+
   bool facultatif = false;
   int repetitionMax = 1;
-  std::vector<MotRegle> mots;                  // any one of them; none for no test of the word
+  std::vector<MotRegle> mots;  // any one of them; none for no test of the word
+  // Of the first and of the last characters of `mots`, in lower case, as bits: a node can start (end) one of them only
+  // where its own first (last) character is among them. All bits until NoteLesBouts.
+  std::uint64_t premiers = ~std::uint64_t{0};
+  std::uint64_t derniers = ~std::uint64_t{0};
   const InstructionTest* programme = nullptr;  // `test` laid out flat, where the index could
   TestNoeud test;                              // on the first node taken
   ChaineN etiquette;

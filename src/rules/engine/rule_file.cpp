@@ -810,6 +810,7 @@ void IndexRegles::AplatitTests() {
     for (std::size_t element = 0; element < regle.elements.size(); ++element) {
       const std::size_t place = places[numero][element];
       regle.elements[element].programme = place == kAucune ? nullptr : &tests_[place];
+      regle.elements[element].NoteLesBouts();
     }
     const ElementRegle& ancre = regle.elements[regle.noElementAncre];
     regle.testAncre = ancre.mots.empty() && !ancre.facultatif ? ancre.programme : nullptr;

@@ -46,6 +46,26 @@ TEST(TestsAplatis, AcceptentLesMemesNoeudsQueLeurArbre) {
   }
 }
 
+// Words of a list are looked for only at nodes that start (or, going left, end) as one of them does: whatever the
+// case and the shape of the apostrophe, they take the same nodes as when every word is compared.
+TEST(MotsDeLElement, PrennentLesMemesNoeudsQuandLesBoutsSontNotes) {
+  const PhraseAnnotee phrase("It’s/PRP/2:nsubj Bob's/NNP cat/NN ,/, DON'T/VB step/VB on/IN ’em/PRP ./.");
+  ElementRegle element;
+  element.mots = {{u"it's"}, {u"don't"}, {u"'EM"}, {u"bob"}, {u"Cat", true}, {u"step on"}, {u""}};
+  for (const int direction : {+1, -1}) {
+    for (const NoeudEN* noeud : phrase.hypothese().DonneNoeuds()) {
+      element.premiers = element.derniers = ~std::uint64_t{0};
+      const int sansBouts = element.Accepte(noeud, direction);
+      element.NoteLesBouts();
+      EXPECT_EQ(element.Accepte(noeud, direction), sansBouts) << VersUtf8(noeud->DonneMot()) << " " << direction;
+    }
+  }
+  element.NoteLesBouts();
+  EXPECT_EQ(element.Accepte(phrase.hypothese().DonneNoeud(0), +1), 1);  // "It’s" for "it's"
+  EXPECT_EQ(element.Accepte(phrase.hypothese().DonneNoeud(5), +1), 2);  // "step on"
+  EXPECT_EQ(element.Accepte(phrase.hypothese().DonneNoeud(7), -1), 1);  // "’em" for "'EM"
+}
+
 TEST(TestsAplatis, TropLongsRestentDesArbres) {
   TestNoeud choix{.sorte = TestNoeud::Sorte::LUn};
   choix.operandes.resize(InstructionTest::kTailleMax, {.sorte = TestNoeud::Sorte::Collay});

@@ -88,15 +88,13 @@ bool PropositionPrincipaleAvant(const NoeudEN* virgule) {
   // common in edited prose. "The soldier convicted in the case, he…" puts a noun phrase first.
   if (AGauche(virgule, UnDe(VerbeDeParole, Mot::Say))) return false;
   // "I promise you, it will…": the clause after the comma is what the verb vouches for.
-  constexpr Vue kVerbesDAssurance[] = {u"promise", u"guarantee", u"assure", u"swear", u"warn", u"tell"};
+  const auto verbeDAssurance = [](const NoeudEN* mot) {
+    return Est(mot, {u"promise", u"guarantee", u"assure", u"swear", u"warn", u"tell"});
+  };
+  constexpr int kPorteeVerbeDAssurance = 2;
   const NoeudEN* avantVirgule = Precedent(virgule);
-  if (Est(avantVirgule, u"you") &&
-      AGauche(
-          avantVirgule, [&](const NoeudEN* mot) { return Est(mot, kVerbesDAssurance); }, 2))
-    return false;
+  if (Est(avantVirgule, u"you") && AGauche(avantVirgule, verbeDAssurance, kPorteeVerbeDAssurance)) return false;
   if (verbe && Nom(Precedent(verbe)) && PeutEtre(verbe, Flexion::ParticipePasse) && !Est(verbe, Tag::VBZ)) return false;
-  // The negative corrects itself only when the second clause takes up the same verb: "It is not X, it is Y". "I
-  // didn't go, I was ill" states two facts.
   // "It doesn't just make one, it asks…": the second clause completes the first, verb for verb. "They are not just
   // for fun, it can…" runs two sentences together.
   const auto negationRestrictive = [](const NoeudEN* mot) {
@@ -105,6 +103,8 @@ bool PropositionPrincipaleAvant(const NoeudEN* virgule) {
            Est(restriction, {u"just", u"only", u"merely", u"simply", u"solely"}) && Verbe(Suivant(restriction));
   };
   if (AGauche(virgule, negationRestrictive)) return false;
+  // The negative corrects itself only when the second clause takes up the same verb: "It is not X, it is Y". "I
+  // didn't go, I was ill" states two facts.
   if (AGauche(virgule, UnDe(Mot::Not, u"never", FinitParNt))) {
     const NoeudEN* suite = VerbeApresSujet(Suivant(virgule));
     if (!verbe || !suite || suite->DonneLemme() == verbe->DonneLemme() || (VerbeBe(suite) && VerbeBe(verbe)))
