@@ -743,7 +743,7 @@ IndexRegles::IndexRegles(FluxEntree regles, FluxEntree index, const RegistreFonc
                          GroupeOperations* aides) {
   const std::uint64_t somme = Descelle(regles, kSignatureRegles);
   regles_ = LecteurRegles(regles, registre).LisTout(aides);
-  // A helper lays the tests out flat while this thread reads the index, which reads other fields of the rules.
+  // A loading thread lays the tests out flat while this thread reads the index, which reads other fields of the rules.
   std::exception_ptr erreurAide;
   std::latch aplatis(1);
   const auto aplatit = [this, &erreurAide, &aplatis] {
