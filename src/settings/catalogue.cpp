@@ -1,21 +1,25 @@
 #include "settings/catalogue.h"
 
+#include <string_view>
+
 #include "platform/core/language.h"
 #include "platform/tools/concurrency.h"
 
-// Made by Qt's resource compiler. Loading the library calls it, but maybe after a global that needs a translation.
-int qInitResources_catalogues();
-
 namespace parlix {
+
+// The compiled catalogues, written into the module when it is built.
+namespace catalogues {
+std::string_view CatalogueAnglais();
+std::string_view CatalogueFrancais();
+}  // namespace catalogues
 
 Catalogues* gCatalogueEN = nullptr;
 
 void ChargeCataloguesEN() {
   static OperationUnique uneFois;
   uneFois([] {
-    qInitResources_catalogues();
-    InitLocaleAvecQRC(&gCatalogueEN, ":/fichiers/ParlixEnEn.mo", static_cast<int>(eLangue::Anglais));
-    InitLocaleAvecQRC(&gCatalogueEN, ":/fichiers/ParlixEnFr.mo", static_cast<int>(eLangue::Francais));
+    InitLocale(&gCatalogueEN, catalogues::CatalogueAnglais(), "ParlixEnEn.mo", static_cast<int>(eLangue::Anglais));
+    InitLocale(&gCatalogueEN, catalogues::CatalogueFrancais(), "ParlixEnFr.mo", static_cast<int>(eLangue::Francais));
   });
 }
 

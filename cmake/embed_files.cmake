@@ -1,0 +1,35 @@
+# Writes files into a C++ source as arrays of bytes, each handed out by a function of its own, so that the module
+# carries them without a library to read them or a file to find at run time. Run as a script:
+#   cmake -DOUTPUT=file.cpp -DNAMESPACE=ns -DNAMES=name,… -DFILES=path,… -P embed_files.cmake
+# Each NAME is the function that gives the bytes of the FILE at the same place, as a std::string_view.
+string(REPLACE "," ";" NAMES "${NAMES}")
+string(REPLACE "," ";" FILES "${FILES}")
+list(LENGTH NAMES count)
+list(LENGTH FILES files)
+if(NOT count EQUAL files)
+  message(FATAL_ERROR "embed_files: ${count} names for ${files} files")
+endif()
+set(text "// Made by cmake/embed_files.cmake: do not edit.\n#include <string_view>\n\nnamespace ${NAMESPACE} {\n")
+math(EXPR last "${count} - 1")
+foreach(index RANGE ${last})
+  list(GET NAMES ${index} name)
+  list(GET FILES ${index} file)
+  file(READ ${file} hex HEX)
+  string(LENGTH "${hex}" digits)
+  if(digits EQUAL 0)
+    message(FATAL_ERROR "embed_files: ${file} is empty")
+  endif()
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(REGEX REPLACE "((0x[0-9a-f][0-9a-f],){20})" "\\1\n" bytes "${bytes}")
+  string(APPEND text "namespace {\nconstexpr unsigned char k${name}[] = {\n${bytes}};\n}  // namespace\n"
+         "std::string_view ${name}() { return {reinterpret_cast<const char*>(k${name}), sizeof k${name}}; }\n")
+endforeach()
+string(APPEND text "}  // namespace ${NAMESPACE}\n")
+# Written only when it changes, so that a new catalogue alone recompiles the file.
+set(previous "")
+if(EXISTS ${OUTPUT})
+  file(READ ${OUTPUT} previous)
+endif()
+if(NOT previous STREQUAL text)
+  file(WRITE ${OUTPUT} "${text}")
+endif()
