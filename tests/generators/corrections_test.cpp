@@ -648,8 +648,8 @@ TEST(Generators, Capitals) {
 }
 
 TEST(Generators, ArticlesAndPrepositionsHelpAWeakWriterOnly) {
-  // "interested on" is corrected for every writer by the rules of adjective complements.
-  const Cas cas[] = {{"She is interested for music.", "She is interested in music."},
+  // "interested on" and "interested for" are corrected for every writer by the rules of adjective complements.
+  const Cas cas[] = {{"She is interested at music.", "She is interested in music."},
                      {"We live in same town.", "We live in the same town."},
                      {"He is one of most famous writers.", "He is one of the most famous writers."}};
   {

@@ -123,7 +123,7 @@ void CheckLabels(const RegleCorrection& rule, const RegistreFonctionsRegles& reg
     }
   };
   const auto requireFor = [&](const RappelNommay& callback) {
-    for (const Vue label : registry.DonneEtiquettesExigees(callback.nom)) require(label, callback.nom);
+    for (const Vue label : registry.DonneEtiquettesExigees(callback.nom)) require(label, std::string(callback.nom));
   };
   requireFor(rule.message);
   for (const ActionRegle& action : rule.actions) {

@@ -260,7 +260,7 @@ int ChooseAnchor(const RegleCorrection& rule) {
 
 RappelNommay RuleNames::Callback(GenreRappel kind, Vue name) const {
   const std::string text = VersUtf8(name);
-  if (const Rappel callback = registry->Cherche(kind, text)) return {callback, text};
+  if (const Rappel callback = registry->Cherche(kind, text)) return {callback, registry->DonneNomGarde(kind, text)};
   const std::string what = kind == GenreRappel::Condition ? "condition"
                            : kind == GenreRappel::Action  ? "action"
                                                           : "message";

@@ -37,34 +37,72 @@ auto CreationPar(Decode& decode) {
 
 }  // namespace cache
 
+// A place holds the rank of its record in the order of decoding, 4 bytes where a pointer takes 8: the places of all
+// the records of a large dictionary are made at once, and a text needs a tenth of its records. The records lie in
+// blocks that are made as they fill. A reader takes no lock; a thread that stores a new record takes one.
 template <class Enregistrement>
 class CacheEnregistrements {
  public:
-  explicit CacheEnregistrements(std::size_t nombre) : cases_(nombre) {}
+  explicit CacheEnregistrements(std::size_t nombre) : places_(nombre), blocs_(nombre / kParBloc + 1) {
+    if (nombre >= UINT32_MAX) throw std::length_error("too many records");
+  }
   CacheEnregistrements(const CacheEnregistrements&) = delete;
   CacheEnregistrements& operator=(const CacheEnregistrements&) = delete;
   ~CacheEnregistrements() {
-    for (auto& enregistrement : cases_) std::default_delete<const Enregistrement>()(enregistrement.load());
+    for (auto& place : blocs_) {
+      const std::unique_ptr<Bloc> bloc(place.load());
+      if (!bloc) continue;
+      for (auto& enregistrement : *bloc) std::default_delete<const Enregistrement>()(enregistrement.load());
+    }
   }
 
   // `cree` makes a new record, which it returns.
   template <class Cree>
   const Enregistrement& DonneCree(std::size_t no, Cree cree) const {
-    return cache::DonneDans(cases_.at(no), cree);
+    if (const Enregistrement* connu = Cherche(no)) return *connu;
+    std::unique_ptr<const Enregistrement> nouveau = cree();
+    return Garde(no, std::move(nouveau));
   }
 
   // `decode` fills a new record.
   template <class Decode>
   const Enregistrement& Donne(std::size_t no, Decode decode) const {
-    auto cree = cache::CreationPar<Enregistrement>(decode);
-    return cache::DonneDans(cases_.at(no), cree);
+    if (const Enregistrement* connu = Cherche(no)) return *connu;
+    auto nouveau = std::make_unique<Enregistrement>();
+    decode(*nouveau);
+    return Garde(no, std::move(nouveau));
   }
 
   // Null when it was never decoded.
-  const Enregistrement* Cherche(std::size_t no) const { return cases_.at(no).load(std::memory_order_acquire); }
+  const Enregistrement* Cherche(std::size_t no) const {
+    const std::uint32_t rang = places_.at(no).load(std::memory_order_acquire);
+    if (rang == kAucun) return nullptr;
+    // What the rank's release published: the block and the record in it.
+    return (*blocs_[rang / kParBloc].load(std::memory_order_relaxed))[rang % kParBloc].load(std::memory_order_relaxed);
+  }
 
  private:
-  mutable std::vector<std::atomic<const Enregistrement*>> cases_;
+  static constexpr std::size_t kParBloc = 1024;
+  static constexpr std::uint32_t kAucun = 0;  // the rank of no record: the first block's first slot stays empty
+  using Bloc = std::array<std::atomic<const Enregistrement*>, kParBloc>;
+
+  // Threads that decoded the same record at the same moment all get the first one kept.
+  const Enregistrement& Garde(std::size_t no, std::unique_ptr<const Enregistrement> nouveau) const {
+    const std::lock_guard verrouille(verrou_);
+    if (const Enregistrement* connu = Cherche(no)) return *connu;
+    const std::uint32_t rang = ++nombreRanges_;
+    std::atomic<Bloc*>& place = blocs_.at(rang / kParBloc);
+    if (!place.load(std::memory_order_relaxed)) place.store(new Bloc{}, std::memory_order_relaxed);
+    const Enregistrement* garde = nouveau.release();
+    (*place.load(std::memory_order_relaxed))[rang % kParBloc].store(garde, std::memory_order_relaxed);
+    places_[no].store(rang, std::memory_order_release);
+    return *garde;
+  }
+
+  mutable std::vector<std::atomic<std::uint32_t>> places_;
+  mutable std::vector<std::atomic<Bloc*>> blocs_;
+  mutable std::mutex verrou_;
+  mutable std::uint32_t nombreRanges_ = kAucun;  // under `verrou_`
 };
 
 // The same for a file of which a text needs few records, here and there: its places are made a page at a time, on

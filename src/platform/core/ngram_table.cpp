@@ -201,33 +201,55 @@ std::optional<TableNgrammes::Valeurs> TableNgrammes::Cherche(Composante composan
   return Cherche(Prolonge(static_cast<std::uint64_t>(composante), jeton));
 }
 
+TableNgrammes::Historique::Historique(const TableNgrammes& table, Composante composante, std::span<const Jeton> jetons)
+    : table_(table),
+      composante_(composante),
+      longueur_(std::min<std::size_t>(jetons.size(), static_cast<std::size_t>(table.ordre_) - 1)) {
+  std::uint64_t cle = static_cast<std::uint64_t>(composante);
+  for (std::size_t i = 1; i <= longueur_; ++i) {
+    jetons_[i] = jetons[jetons.size() - i];
+    cles_[i] = cle = Prolonge(cle, jetons_[i]);
+    __builtin_prefetch(table.seaux_ + table.DonneSeau(cles_[i]) * sizeof(std::uint16_t));
+  }
+}
+
+std::optional<TableNgrammes::Valeurs> TableNgrammes::Historique::Donne(std::size_t i) {
+  if (!(lues_ & (1u << i))) {
+    valeurs_[i] = table_.Cherche(cles_[i]);
+    lues_ |= 1u << i;
+  }
+  return valeurs_[i];
+}
+
 std::optional<double> TableNgrammes::DonneLogProb(Composante composante, std::span<const Jeton> jetons) const {
-  const std::size_t longueur = std::min<std::size_t>(jetons.size(), ordre_);
-  if (longueur == 0) return std::nullopt;
+  if (jetons.empty()) return std::nullopt;
+  Historique historique(*this, composante, jetons.first(jetons.size() - 1));
+  return DonneLogProb(historique, jetons.back());
+}
+
+std::optional<double> TableNgrammes::DonneLogProb(Historique& historique, Jeton jeton) const {
+  const std::size_t longueur = historique.longueur_ + 1;
   // By length of history. All are computed first, so that their buckets are fetched together: first where the
-  // directory tells them, then the buckets themselves.
-  std::array<std::uint64_t, kOrdreMax> ngrammes, historiques;
-  historiques[0] = static_cast<std::uint64_t>(composante);
-  ngrammes[0] = Prolonge(historiques[0], jetons.back());
+  // directory tells them, then the buckets themselves. Those of the history are fetched once.
+  std::array<std::uint64_t, kOrdreMax> ngrammes;
+  ngrammes[0] = Prolonge(static_cast<std::uint64_t>(historique.composante_), jeton);
   for (std::size_t i = 1; i < longueur; ++i) {
-    const Jeton jeton = jetons[jetons.size() - 1 - i];
-    ngrammes[i] = Prolonge(ngrammes[i - 1], jeton);
-    historiques[i] = Prolonge(historiques[i - 1], jeton);
+    ngrammes[i] = Prolonge(ngrammes[i - 1], historique.jetons_[i]);
     __builtin_prefetch(seaux_ + DonneSeau(ngrammes[i]) * sizeof(std::uint16_t));
-    __builtin_prefetch(seaux_ + DonneSeau(historiques[i]) * sizeof(std::uint16_t));
   }
   for (std::size_t i = 1; i < longueur; ++i) {
     __builtin_prefetch(entrees_ + DonneDebut(DonneSeau(ngrammes[i])));
-    __builtin_prefetch(entrees_ + DonneDebut(DonneSeau(historiques[i])));
+    if (!historique.annonce_) __builtin_prefetch(entrees_ + DonneDebut(DonneSeau(historique.cles_[i])));
   }
+  historique.annonce_ = true;
   const std::optional<Valeurs> seul = Cherche(ngrammes[0]);
   if (!seul) return std::nullopt;
   double logProb = seul->logProb;
   for (std::size_t i = 1; i < longueur; ++i) {
     if (const std::optional<Valeurs> ngramme = Cherche(ngrammes[i])) {
       logProb = ngramme->logProb;
-    } else if (const std::optional<Valeurs> historique = Cherche(historiques[i])) {
-      logProb += historique->repli;
+    } else if (const std::optional<Valeurs> repli = historique.Donne(i)) {
+      logProb += repli->repli;
     } else {
       break;
     }

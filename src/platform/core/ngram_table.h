@@ -3,6 +3,7 @@
 // stores one: most have none.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <optional>
@@ -59,6 +60,30 @@ class TableNgrammes {
 
   // Of the last token after the others, backing off to shorter histories. Nothing when that token is unknown.
   std::optional<double> DonneLogProb(Composante composante, std::span<const Jeton> jetons) const;
+
+  // The tokens before the one to score. Several tokens are often scored after the same ones (a word, and each mark
+  // that might have come in its place): the entries of the history, by which a score backs off, are then looked up
+  // once for all of them.
+  class Historique {
+   public:
+    // `jetons` come in the order of the text; only the last ones count, as many as the order of `table` less one.
+    Historique(const TableNgrammes& table, Composante composante, std::span<const Jeton> jetons);
+
+   private:
+    friend class TableNgrammes;
+    const TableNgrammes& table_;
+    Composante composante_;
+    std::size_t longueur_;
+    std::array<Jeton, kOrdreMax> jetons_{};        // the nearest first
+    std::array<std::uint64_t, kOrdreMax> cles_{};  // of the i nearest tokens, from 1
+    std::array<std::optional<Valeurs>, kOrdreMax> valeurs_{};
+    unsigned lues_ = 0;  // the bit i is set once cles_[i] has been looked up
+    bool annonce_ = false;
+
+    std::optional<Valeurs> Donne(std::size_t i);
+  };
+  // DonneLogProb of the history's tokens followed by `jeton`.
+  std::optional<double> DonneLogProb(Historique& historique, Jeton jeton) const;
 
  private:
   std::optional<Valeurs> Cherche(std::uint64_t cle) const;

@@ -170,8 +170,11 @@ class Melange {
     const Mot mot = {texte, aUneMajuscule, debutePhrase || apresFinDePhrase_,
                      aUneMajuscule ? JetonEnMinuscules(texte) : JetonDe(texte)};
     const double part = apresPonctuation_ ? kPartCouranteApresPonctuation : kPartCourante;
-    const double partDesMots = evalue ? 1 - ProbPonctuation() : 0;
-    const double prose = LisDansProse(mot, evalue);
+    // The word and the marks that might come in its place follow the same history.
+    std::optional<TableNgrammes::Historique> historique;
+    if (evalue) historique.emplace(table_, Composante::Prose, prose_.Derniers(TableNgrammes::kOrdreMax - 1));
+    const double partDesMots = evalue ? 1 - ProbPonctuation(*historique) : 0;
+    const double prose = LisDansProse(mot, historique);
     const std::optional<double> courante = LisDansCourante(mot, evalue);
     apresFinDePhrase_ = FinitUnePhrase(texte) || (apresFinDePhrase_ && texte == u"\"");
     apresPonctuation_ = !EstLettre(PremierCar(texte)) && !EstClitique(texte) && texte != u"-";
@@ -181,30 +184,29 @@ class Melange {
   }
 
   // That a mark comes next. The large model must leave room for it, or a missing comma would cost nothing.
-  double ProbPonctuation() const {
+  double ProbPonctuation(TableNgrammes::Historique& historique) const {
     static const Jeton kMarques[] = {Hache(u","), Hache(u"."), Hache(u"-")};
     const std::uint64_t cle = MemoPonctuation::Cle(table_, prose_.Derniers(TableNgrammes::kOrdreMax - 1));
     MemoPonctuation::Case& memo = MemoPonctuation::DuFil().Donne(cle);
     if (memo.cle == cle) return memo.prob;
     double prob = 0;
     for (Jeton marque : kMarques) {
-      PetiteListe<Jeton> suite = prose_;
-      suite.Ajoute(marque);
-      const auto logProb = table_.DonneLogProb(Composante::Prose, suite.Derniers(TableNgrammes::kOrdreMax));
+      const auto logProb = table_.DonneLogProb(historique, marque);
       prob += logProb ? std::exp(*logProb) : 0;
     }
     memo = {cle, std::min(prob, kProbMaxPonctuation)};
     return memo.prob;
   }
 
-  double LisDansProse(const Mot& mot, bool evalue) {
+  // Scores the word after `historique`, that of the words before it, when there is one.
+  double LisDansProse(const Mot& mot, std::optional<TableNgrammes::Historique>& historique) {
+    const bool evalue = historique.has_value();
     Jeton jeton = mot.aUneMajuscule ? JetonDe(mot.texte) : mot.minuscules;
     double logPart = 0;
     if (!Cherche(Composante::Prose, jeton)) std::tie(jeton, logPart) = DonneRemplacant(mot, evalue);
     prose_.Ajoute(jeton);
     if (!evalue) return 0;
-    return logPart + table_.DonneLogProb(Composante::Prose, prose_.Derniers(TableNgrammes::kOrdreMax))
-                         .value_or(kLogPartDesMotsRares);
+    return logPart + table_.DonneLogProb(*historique, jeton).value_or(kLogPartDesMotsRares);
   }
 
   // The token that stands for a word outside the prose model's vocabulary, and the word's share of it, which only a

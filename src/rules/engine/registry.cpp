@@ -78,6 +78,12 @@ Rappel RegistreFonctionsRegles::Cherche(GenreRappel genre, std::string_view nom)
   return entree == table.end() ? Rappel() : entree->second;
 }
 
+std::string_view RegistreFonctionsRegles::DonneNomGarde(GenreRappel genre, std::string_view nom) const {
+  const auto& table = tables_->De(genre);
+  const auto entree = table.find(nom);
+  return entree == table.end() ? std::string_view() : entree->first;
+}
+
 std::vector<std::string_view> RegistreFonctionsRegles::DonneNoms(GenreRappel genre) const {
   std::vector<std::string_view> noms;
   for (const auto& entree : tables_->De(genre)) noms.push_back(entree.first);

@@ -85,6 +85,8 @@ class RegistreFonctionsRegles {
   void Implique(std::string_view nom, Vue tests);
 
   Rappel Cherche(GenreRappel genre, std::string_view nom) const;
+  // The name as the registry keeps it, which lives as long as the program (names are literals); empty when unknown.
+  std::string_view DonneNomGarde(GenreRappel genre, std::string_view nom) const;
   std::vector<std::string_view> DonneNoms(GenreRappel genre) const;
   std::vector<Vue> DonneEtiquettesExigees(std::string_view nom) const;
   // Empty when the condition declares nothing.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dictionary/codes/inflection.h"
@@ -24,9 +25,10 @@ struct CompteursAppariement {
 };
 CompteursAppariement& DonneCompteursAppariement();
 
-// Empty when the rule names no callback.
+// Empty when the rule names no callback. The name is the registry's, which outlives the rules; rules read from their
+// file have none, as matching needs none: a view keeps tens of thousands of tests smaller by what a string would take.
 struct RappelNommay : Rappel {
-  std::string nom;
+  std::string_view nom;
 };
 
 // A test on one node, as a tree.

@@ -503,7 +503,7 @@ class EcrivainRegles {
   void Ecris(GenreRappel genre, const RappelNommay& rappel) {
     if (rappel.nom.empty()) return flux_.EcrisElias(0);
     const auto [entree, nouveau] = rangs_[genre].emplace(rappel.nom, noms_[genre].size() + 1);
-    if (nouveau) noms_[genre].push_back(rappel.nom);
+    if (nouveau) noms_[genre].emplace_back(rappel.nom);
     flux_.EcrisElias(entree->second);
   }
 

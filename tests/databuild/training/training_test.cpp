@@ -149,5 +149,33 @@ TEST(NgramCounts, StoredMergedAndSmoothedTheyGiveProbabilitiesThatSumToOne) {
   EXPECT_GT(probability(u"a b c", u"d"), 2 * probability(u"a b c", u"b"));
 }
 
+// A history looked up once serves every token after it as a history given afresh would: an unknown token, one whose
+// n-gram is stored and one that backs off, in either order.
+TEST(NgramCounts, OneHistoryScoresEachTokenAfterItAsAFreshOne) {
+  TokenStream text;
+  for (Vue sentence : {u"a b c d", u"a b c d", u"a b c a", u"b c", u"d b c d", u"e a b c e"}) {
+    const std::vector<Vue> words = Jetonise(sentence, u' ');
+    text.AddSentence(std::vector<ChaineN>(words.begin(), words.end()));
+  }
+  const NgramCounts counts(text, 4);
+  FluxSortie file;
+  TableNgrammes::Ecris(file, TableNgrammes::Genre::Tags, counts.Order(), counts.Estimate());
+  const TableNgrammes table(FluxEntree(file.Octets()), TableNgrammes::Genre::Tags);
+  for (Vue history : {u"", u"c", u"a b c", u"e d b c", u"x y"}) {
+    std::vector<Jeton> tokens;
+    for (Vue earlier : Jetonise(history, u' ', false)) tokens.push_back(Hache(earlier));
+    for (const std::initializer_list<Vue> order :
+         {std::initializer_list<Vue>{u"d", u"zz", u"e", u"b"}, {u"b", u"e", u"zz", u"d"}}) {
+      TableNgrammes::Historique shared(table, Composante::Prose, tokens);
+      for (Vue word : order) {
+        std::vector<Jeton> whole = tokens;
+        whole.push_back(Hache(word));
+        EXPECT_EQ(table.DonneLogProb(shared, Hache(word)), table.DonneLogProb(Composante::Prose, whole))
+            << VersUtf8(history) << " then " << VersUtf8(word);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace parlix::databuild

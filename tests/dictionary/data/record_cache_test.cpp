@@ -8,8 +8,14 @@
 namespace parlix {
 namespace {
 
-TEST(SparseRecordCache, DecodesEachRecordOnceUpToTheLastAndNoFurther) {
-  const CacheEnregistrementsEpars<int> cache(40);
+// The cache of every record and the one that makes its places a page at a time answer alike.
+template <class Cache>
+class RecordCache : public testing::Test {};
+using Caches = testing::Types<CacheEnregistrements<int>, CacheEnregistrementsEpars<int>>;
+TYPED_TEST_SUITE(RecordCache, Caches);
+
+TYPED_TEST(RecordCache, DecodesEachRecordOnceUpToTheLastAndNoFurther) {
+  const TypeParam cache(40);
   int nbDecodages = 0;
   const auto decode = [&](int no) {
     return [&nbDecodages, no](int& enregistrement) {
@@ -23,8 +29,8 @@ TEST(SparseRecordCache, DecodesEachRecordOnceUpToTheLastAndNoFurther) {
   EXPECT_THROW(cache.Donne(40, decode(40)), std::out_of_range) << "the last page has places beyond the records";
 }
 
-TEST(SparseRecordCache, ThreadsGetTheSameRecord) {
-  const CacheEnregistrementsEpars<int> cache(1000);
+TYPED_TEST(RecordCache, ThreadsGetTheSameRecord) {
+  const TypeParam cache(1000);
   std::vector<const int*> vus(8);
   {
     std::vector<std::jthread> fils;
@@ -32,6 +38,26 @@ TEST(SparseRecordCache, ThreadsGetTheSameRecord) {
   }
   EXPECT_THAT(vus, testing::Each(vus.front()));
   EXPECT_EQ(*vus.front(), 7);
+}
+
+// Records decoded by many threads at once, past the first blocks, each stay under their own number.
+TEST(RecordCache, ThreadsThatFillManyBlocksKeepEachRecordUnderItsNumber) {
+  constexpr int kNombre = 5000;
+  const CacheEnregistrements<int> cache(kNombre);
+  std::atomic<int> fautes = 0;
+  {
+    std::vector<std::jthread> fils;
+    for (int i = 0; i < 4; ++i) {
+      fils.emplace_back([&, i] {
+        for (int tour = 0; tour < kNombre; ++tour) {
+          const int no = (tour * 7 + i * 1250) % kNombre;
+          fautes += cache.Donne(no, [no](int& n) { n = no; }) != no;
+        }
+      });
+    }
+  }
+  EXPECT_EQ(fautes, 0);
+  for (int no = 0; no < kNombre; ++no) ASSERT_TRUE(cache.Cherche(no) && *cache.Cherche(no) == no) << no;
 }
 
 struct Enregistrement {

@@ -18,16 +18,16 @@
 namespace parlix {
 namespace {
 
-// "you", "we", "they", and "who" or "which" after a plural noun
+// "you", "we", "they", a plural noun, and "who", "which" or "that" after a plural noun
 bool SujetPluriel(const NoeudEN* sujet) {
-  if (Est(sujet, {u"you", u"we", u"they"})) return true;
-  return Est(sujet, {u"who", u"which"}) && NomPlur(Precedent(sujet));
+  if (Est(sujet, {u"you", u"we", u"they"}) || NomPlur(sujet)) return true;
+  return Est(sujet, {u"who", u"which", u"that"}) && NomPlur(Precedent(sujet));
 }
 
 // "He was ill, and he gonna ...": a verb in the past or "would" somewhere in the sentence.
 bool ContexteAuPasse(const NoeudEN* sujet, const NoeudEN* autour) {
   if (Est(Precedent(sujet), u"today") || Est(Suivant(sujet), u"still")) return false;
-  return VerbePastTenseOuWould(autour) || Autour(autour, VerbePastTenseOuWould);
+  return Autour(autour, VerbePastTenseOuWould);
 }
 
 // "for two years", "since 2010", "since then": the present perfect

@@ -336,7 +336,10 @@ bool CorrigeOrdreDesMotsDansInterInd(CorrectionCandidate& c) {
   const NoeudEN* sujet = c.DonneDeuxiemeNoeud();
   if (!aux || !sujet || !c.dernier || !Precede(aux, c.dernier)) return false;
   const NoeudEN* negation = Est(Suivant(sujet), Mot::Not) && Precede(sujet, c.dernier) ? Suivant(sujet) : nullptr;
-  const NoeudEN* verbe = Precede(sujet, c.dernier) && Verbe(c.dernier) ? c.dernier : nullptr;
+  // After do and a noun, the tagger often reads the verb as a noun ("where does the bus stop"): the do of the
+  // question tells it is the verb.
+  const bool dernierVerbe = Verbe(c.dernier) || (VerbeDo(aux) && PeutEtre(c.dernier, Categorie::Verb));
+  const NoeudEN* verbe = Precede(sujet, c.dernier) && dernierVerbe ? c.dernier : nullptr;
   // The subject ends before "not", before the verb, or with the candidate.
   const NoeudEN* finSujet = negation ? sujet : verbe ? Precedent(verbe) : c.dernier;
   ChaineN texte = TexteDe(sujet, finSujet);
