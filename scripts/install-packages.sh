@@ -5,7 +5,7 @@ set -euo pipefail
 
 build_packages=(
   g++ make cmake ninja-build ccache clang-format gettext ca-certificates
-  libboost-dev libicu-dev libpugixml-dev nlohmann-json3-dev libfmt-dev libcli11-dev libssl-dev
+  qtbase5-dev libboost-dev libicu-dev libpugixml-dev nlohmann-json3-dev libfmt-dev libcli11-dev libssl-dev
   zlib1g-dev libxxhash-dev liblinear-dev libmd4c-dev libgtest-dev libgmock-dev libbenchmark-dev
 )
 

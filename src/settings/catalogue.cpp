@@ -1,25 +1,21 @@
 #include "settings/catalogue.h"
 
-#include <string_view>
-
 #include "platform/core/language.h"
 #include "platform/tools/concurrency.h"
 
-namespace parlix {
+// Made by Qt's resource compiler. Loading the library calls it, but maybe after a global that needs a translation.
+int qInitResources_catalogues();
 
-// The compiled catalogues, written into the module when it is built.
-namespace catalogues {
-std::string_view CatalogueAnglais();
-std::string_view CatalogueFrancais();
-}  // namespace catalogues
+namespace parlix {
 
 Catalogues* gCatalogueEN = nullptr;
 
 void ChargeCataloguesEN() {
   static OperationUnique uneFois;
   uneFois([] {
-    InitLocale(&gCatalogueEN, catalogues::CatalogueAnglais(), "ParlixEnEn.mo", static_cast<int>(eLangue::Anglais));
-    InitLocale(&gCatalogueEN, catalogues::CatalogueFrancais(), "ParlixEnFr.mo", static_cast<int>(eLangue::Francais));
+    qInitResources_catalogues();
+    InitLocaleAvecQRC(&gCatalogueEN, ":/fichiers/ParlixEnEn.mo", static_cast<int>(eLangue::Anglais));
+    InitLocaleAvecQRC(&gCatalogueEN, ":/fichiers/ParlixEnFr.mo", static_cast<int>(eLangue::Francais));
   });
 }
 

@@ -48,6 +48,15 @@ Trait DonneNombre(std::string_view mot, std::string_view tag) {
   return 0;
 }
 
+// Most states differ in their first fields already: compared one by one, they are told apart at once.
+template <std::size_t taille>
+bool MemeSignature(const std::array<int, taille>& a, const std::array<int, taille>& b) {
+  for (std::size_t i = 0; i < taille; ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 int Tranche(int distance) { return distance < 5 ? distance : distance < 8 ? 5 : distance < 13 ? 6 : 7; }
 
 }  // namespace
@@ -111,22 +120,43 @@ std::vector<int> Faisceau::DonneTetes() {
 }
 
 void Faisceau::Avance() {
+  // States reached by different steps often stand alike where the features look: the same words on the stack and to
+  // come, with the same outer dependents. Such a state has the same features, and so the same scores, as the first of
+  // them; only that one is evaluated.
+  std::vector<std::size_t>& evalues = evaluesDuPas_;
+  evalues.clear();
+  semblables_.resize(faisceau_.size());
+  signatures_.resize(faisceau_.size());
+  for (std::size_t k = 0; k < faisceau_.size(); ++k) {
+    signatures_[k] = DonneSignature(faisceau_[k]);
+    semblables_[k] = k;
+    for (const std::size_t j : evalues) {
+      if (MemeSignature(signatures_[j], signatures_[k])) {
+        semblables_[k] = j;
+        break;
+      }
+    }
+    if (semblables_[k] == k) evalues.push_back(k);
+  }
   // The weights of the next state's features are asked for while those of this state are summed, so that the fetches
   // from the table overlap the work.
   traitsFaisceau_.resize(faisceau_.size() * kNbTraitsMax);
-  traitsParEtat_.clear();
+  traitsParEtat_.resize(faisceau_.size());
+  scoresParEtat_.resize(faisceau_.size());
   const auto prepare = [this](std::size_t k) {
     const std::span<Trait, kNbTraitsMax> place(traitsFaisceau_.data() + k * kNbTraitsMax, kNbTraitsMax);
-    traitsParEtat_.push_back(RemplisTraits(faisceau_[k], place));
-    poids_.Annonce(traitsParEtat_.back());
+    traitsParEtat_[k] = RemplisTraits(faisceau_[k], place);
+    poids_.Annonce(traitsParEtat_[k]);
   };
-  prepare(0);
+  prepare(evalues[0]);
+  for (std::size_t e = 0; e < evalues.size(); ++e) {
+    if (e + 1 < evalues.size()) prepare(evalues[e + 1]);
+    poids_.Evalue(traitsParEtat_[evalues[e]], scoresParEtat_[evalues[e]]);
+  }
   candidats_.clear();
   for (std::size_t k = 0; k < faisceau_.size(); ++k) {
-    if (k + 1 < faisceau_.size()) prepare(k + 1);
     const int i = faisceau_[k];
-    std::array<float, kNbTransitions> scores;
-    poids_.Evalue(traitsParEtat_[k], scores);
+    const std::array<float, kNbTransitions>& scores = scoresParEtat_[semblables_[k]];
     const Etat& etat = etats_[i];
     for (Transition transition : {Transition::Empile, Transition::AttacheGauche, Transition::AttacheDroite}) {
       const bool possible = transition == Transition::Empile ? etat.suivant <= nbMots_ : etat.dessous != 0;
@@ -142,6 +172,17 @@ void Faisceau::Avance() {
     if (std::ssize(faisceau_) == largeur_) break;
     faisceau_.push_back(Applique(candidat.etat, candidat.transition, candidat.score));
   }
+}
+
+// Everything of a state that RemplisTraits reads.
+Faisceau::Signature Faisceau::DonneSignature(int etat) const {
+  const Etat& e0 = etats_[etat];
+  const Etat& e1 = etats_[e0.dessous];
+  const Etat& e2 = etats_[e1.dessous];
+  return {e0.tete,       e0.suivant,    e0.debut,      e0.gauches[0],          e0.gauches[1],
+          e0.droites[0], e0.droites[1], e0.nbGauches,  e0.nbDroites,           e1.tete,
+          e1.debut,      e1.gauches[0], e1.gauches[1], e1.droites[0],          e1.droites[1],
+          e1.nbGauches,  e1.nbDroites,  e2.tete,       etats_[e2.dessous].tete};
 }
 
 int Faisceau::Applique(int etat, Transition transition, float score) {
@@ -177,7 +218,7 @@ int Faisceau::Applique(int etat, Transition transition, float score) {
 std::span<const Trait> Faisceau::DonneTraits(int etat) { return RemplisTraits(etat, traits_); }
 
 // s0, s1 and s2 are the heads on the stack from the top down, q0... the words to come; g and d are outermost left and
-// right dependents.
+// right dependents. A feature that reads another field of a state must add it to DonneSignature.
 std::span<const Trait> Faisceau::RemplisTraits(int etat, std::span<Trait, kNbTraitsMax> traits) const {
   const Etat& e0 = etats_[etat];
   const Etat& e1 = etats_[e0.dessous];

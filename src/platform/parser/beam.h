@@ -83,11 +83,18 @@ class Faisceau {
   std::vector<int> faisceau_;  // the best first
   std::vector<Candidat> candidats_;
   std::array<Trait, kNbTraitsMax> traits_;
-  // The features of each state of the beam, side by side, for one step.
+  // The features of each state of the beam, side by side, for one step, and the scores that they give.
   std::vector<Trait> traitsFaisceau_;
   std::vector<std::span<const Trait>> traitsParEtat_;
+  std::vector<std::array<float, kNbTransitions>> scoresParEtat_;
+  // Of each state of the beam, what its features read, and the first state of the step that reads the same.
+  using Signature = std::array<int, 19>;
+  std::vector<Signature> signatures_;
+  std::vector<std::size_t> semblables_;
+  std::vector<std::size_t> evaluesDuPas_;  // the states whose features are evaluated, in the order of the beam
 
   std::span<const Trait> RemplisTraits(int etat, std::span<Trait, kNbTraitsMax> traits) const;
+  Signature DonneSignature(int etat) const;
 };
 
 }  // namespace parlix

@@ -1,5 +1,6 @@
 #include "platform/tools/catalogue.h"
 
+#include <QResource>
 #include <atomic>
 #include <map>
 #include <memory>
@@ -47,9 +48,11 @@ class Catalogues {
   std::map<int, Messages> parLangue;
 };
 
-void InitLocale(Catalogues** catalogues, std::string_view octets, std::string_view nom, int langue) {
-  if (octets.empty()) throw exceptions::ErreurFichier(std::string(nom) + ": the catalogue is empty");
-  Messages messages = LisMessages(FluxEntree(octets, nom));
+void InitLocaleAvecQRC(Catalogues** catalogues, const char* ressource, int langue) {
+  const QResource fichier(ressource);
+  if (!fichier.isValid()) throw exceptions::ErreurFichier(std::string(ressource) + ": no such resource");
+  const QByteArray octets = fichier.uncompressedData();
+  Messages messages = LisMessages(FluxEntree({octets.constData(), static_cast<std::size_t>(octets.size())}, ressource));
   if (!*catalogues) *catalogues = std::make_unique<Catalogues>().release();
   (*catalogues)->parLangue[langue] = std::move(messages);
 }

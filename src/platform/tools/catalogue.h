@@ -1,7 +1,5 @@
-// Message catalogues: gettext message objects, whose bytes the module carries.
+// Message catalogues: gettext message objects carried as Qt resources.
 #pragma once
-
-#include <string_view>
 
 #include "platform/tools/string.h"
 
@@ -10,9 +8,9 @@ namespace sdd {
 // The catalogues of one module, by language.
 class Catalogues;
 
-// Adds the catalogue in `octets`, named `nom` in errors, to the handle, which is made when null and never freed.
-// An empty or damaged catalogue throws.
-void InitLocale(Catalogues** catalogues, std::string_view octets, std::string_view nom, int langue);
+// Adds the catalogue at a resource path to the handle, which is made when null and never freed.
+// A missing or damaged catalogue throws.
+void InitLocaleAvecQRC(Catalogues** catalogues, const char* ressource, int langue);
 
 // The number of the language in which _Tr answers: English unless the host chooses another.
 void MetsLangueInterface(int langue);
