@@ -116,6 +116,18 @@ bool OuvreUneProposition(const NoeudEN* avant) {
   return false;
 }
 
+// Whether a finite verb or a modal follows, before the end of the clause (a comma, a conjunction, a colon).
+bool AutreVerbeDansLaProposition(const Hypothese& hypothese, int depuis) {
+  for (int j = depuis; j < hypothese.DonneNbNoeuds(); ++j) {
+    const NoeudEN* noeud = hypothese.DonneNoeud(j);
+    if (!noeud) break;
+    const Tag tag = noeud->DonneNoTag();
+    if (tag == Tag::Virgule || tag == Tag::DeuxPoints || tag == Tag::CC) return false;
+    if (tag == Tag::VBD || tag == Tag::VBP || tag == Tag::VBZ || tag == Tag::MD) return true;
+  }
+  return false;
+}
+
 // "My brother take the bus", "the teacher give us homework": the tagger takes a verb after a singular noun subject
 // for the second half of a compound. When the noun group opens its clause and the word, known better as a verb, is
 // followed by what starts an object, it is the verb of that subject, in the form written: VBP for a base
@@ -134,8 +146,15 @@ std::optional<Tag> TagDeVerbeApresSujet(const Hypothese& hypothese, int i) {
     return std::nullopt;
   const Tag apres = suivant->DonneNoTag();
   const bool objet = apres == Tag::DT || apres == Tag::PRPS || (apres == Tag::PRP && EstPronomObjet(*suivant));
-  // Not before a preposition: "a calming yoga pose in your room".
-  if (!objet || !EstPlutotVerbe(*mot)) return std::nullopt;
+  // Before a preposition or "to" ("my sister walk to school") the word is a verb only when its clause has no other
+  // one ("the yoga pose in your room can help"), and not after "a", which mostly names a thing in a list: "for
+  // example, a calming yoga pose in your room and deep breathing in class".
+  const bool indefini =
+      determinant->DonneMot().Egal(u"a", Malgray::Casse) || determinant->DonneMot().Egal(u"an", Malgray::Casse);
+  const bool preposition = (apres == Tag::IN || apres == Tag::TO) && !indefini &&
+                           !suivant->DonneMot().Egal(u"of", Malgray::Casse) &&
+                           !AutreVerbeDansLaProposition(hypothese, i + 1);
+  if (!(objet || preposition) || !EstPlutotVerbe(*mot)) return std::nullopt;
   if (mot->ATag(Tag::NN) && mot->PeutEtreCategEtFlexion(Categorie::Verb, Flexion::Base)) return Tag::VBP;
   if (mot->ATag(Tag::NNS) && mot->PeutEtreCategEtFlexion(Categorie::Verb, Flexion::TroisiemeSing)) return Tag::VBZ;
   return std::nullopt;

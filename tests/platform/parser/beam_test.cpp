@@ -1,5 +1,7 @@
 #include "platform/parser/beam.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -73,6 +75,31 @@ TEST(Faisceau, StatesThatReadAlikeScoreAsTheirOwnFeaturesWould) {
   const PoidsDisperses poids;
   for (const int largeur : {2, 8, 64, 256}) {
     EXPECT_EQ(Faisceau(mots, poids, largeur).DonneTetes(), TetesSansPartage(mots, poids, largeur)) << largeur;
+  }
+}
+
+// Rows of signed bytes, however many features: each class sums the byte of its place, the lowest weights too.
+TEST(PoidsCompacts, ShortRowsSumTheirSignedBytes) {
+  constexpr int kBits = 4;
+  std::string octets(1, static_cast<char>(kBits));
+  for (int place = 0; place < (1 << kBits) + Poids::kNbClassesMax; ++place) {
+    octets += static_cast<char>(place % 3 == 0 ? -128 + place : 127 - 2 * place);
+  }
+  FluxEntree flux(octets);
+  const PoidsCompacts poids(flux);
+  const auto poidsA = [&](std::size_t place) { return static_cast<std::int8_t>(octets[1 + place]); };
+  for (const std::size_t nombre : {1, 7, 256, 300}) {
+    std::vector<Trait> traits;
+    for (std::size_t i = 0; i < nombre; ++i) traits.push_back(Trait{(i * 7 + nombre) % (1 << kBits)} << (64 - kBits));
+    for (const std::size_t classes : {1, 2, 3}) {
+      std::vector<float> scores(classes), attendus(classes);
+      for (const Trait trait : traits) {
+        for (std::size_t classe = 0; classe < classes; ++classe)
+          attendus[classe] += poidsA((trait >> (64 - kBits)) + classe);
+      }
+      poids.Evalue(traits, scores);
+      EXPECT_EQ(scores, attendus) << nombre << " features, " << classes << " classes";
+    }
   }
 }
 
