@@ -116,6 +116,18 @@ bool OuvreUneProposition(const NoeudEN* avant) {
   return false;
 }
 
+// Whether a finite verb or a modal follows, before the end of the clause (a comma, a conjunction, a colon).
+bool AutreVerbeDansLaProposition(const Hypothese& hypothese, int depuis) {
+  for (int j = depuis; j < hypothese.DonneNbNoeuds(); ++j) {
+    const NoeudEN* noeud = hypothese.DonneNoeud(j);
+    if (!noeud) break;
+    const Tag tag = noeud->DonneNoTag();
+    if (tag == Tag::Virgule || tag == Tag::DeuxPoints || tag == Tag::CC) return false;
+    if (tag == Tag::VBD || tag == Tag::VBP || tag == Tag::VBZ || tag == Tag::MD) return true;
+  }
+  return false;
+}
+
 // "My brother take the bus", "the teacher give us homework": the tagger takes a verb after a singular noun subject
 // for the second half of a compound. When the noun group opens its clause and the word, known better as a verb, is
 // followed by what starts an object, it is the verb of that subject, in the form written: VBP for a base
@@ -134,10 +146,37 @@ std::optional<Tag> TagDeVerbeApresSujet(const Hypothese& hypothese, int i) {
     return std::nullopt;
   const Tag apres = suivant->DonneNoTag();
   const bool objet = apres == Tag::DT || apres == Tag::PRPS || (apres == Tag::PRP && EstPronomObjet(*suivant));
-  // Not before a preposition: "a calming yoga pose in your room".
-  if (!objet || !EstPlutotVerbe(*mot)) return std::nullopt;
+  // Before a preposition or "to" ("my sister walk to school") the word is a verb only when its clause has no other
+  // one ("the yoga pose in your room can help"), and not after "a", which mostly names a thing in a list: "for
+  // example, a calming yoga pose in your room and deep breathing in class".
+  const bool indefini =
+      determinant->DonneMot().Egal(u"a", Malgray::Casse) || determinant->DonneMot().Egal(u"an", Malgray::Casse);
+  const bool preposition = (apres == Tag::IN || apres == Tag::TO) && !indefini &&
+                           !suivant->DonneMot().Egal(u"of", Malgray::Casse) &&
+                           !AutreVerbeDansLaProposition(hypothese, i + 1);
+  if (!(objet || preposition) || !EstPlutotVerbe(*mot)) return std::nullopt;
   if (mot->ATag(Tag::NN) && mot->PeutEtreCategEtFlexion(Categorie::Verb, Flexion::Base)) return Tag::VBP;
   if (mot->ATag(Tag::NNS) && mot->PeutEtreCategEtFlexion(Categorie::Verb, Flexion::TroisiemeSing)) return Tag::VBZ;
+  return std::nullopt;
+}
+
+// "He likes me", "they plan a trip": after a pronoun that is only ever a subject, a word that the tagger took for a
+// noun and that can be the verb in the form written is that verb: VBZ for a form in -s after "he" or "she", VBP for a
+// base form after "I", "we" or "they". "It" and "you" may be objects ("give it names"), and are left.
+std::optional<Tag> TagDeVerbeApresPronomSujet(const Hypothese& hypothese, int i) {
+  const NoeudEN* mot = hypothese.DonneNoeud(i);
+  const NoeudEN* pronom = hypothese.DonneNoeud(i - 1);
+  if (!mot || !pronom || !pronom->ATag(Tag::PRP) || mot->DonneClasseCasse() != ClasseCasse::Minuscules)
+    return std::nullopt;
+  // Only where the pronoun opens its clause: after a noun, "the continuity we experience was", the rules that read
+  // a relative clause without its pronoun expect the tagger's usual reading.
+  if (!OuvreUneProposition(hypothese.DonneNoeud(i - 2))) return std::nullopt;
+  const auto est = [pronom](Vue mot) { return pronom->DonneMot().Egal(mot, Malgray::Casse); };
+  const bool troisieme = est(u"he") || est(u"she");
+  const bool autre = pronom->DonneMot() == u"I" || est(u"we") || est(u"they");
+  if (troisieme && mot->ATag(Tag::NNS) && mot->PeutEtreCategEtFlexion(Categorie::Verb, Flexion::TroisiemeSing))
+    return Tag::VBZ;
+  if (autre && mot->ATag(Tag::NN) && mot->PeutEtreCategEtFlexion(Categorie::Verb, Flexion::Base)) return Tag::VBP;
   return std::nullopt;
 }
 
@@ -207,9 +246,10 @@ void TagueurBrill::EtiquetteNoeuds(Vue texte, Hypothese& hypothese) {
       hypothese.NoeudModifiable(avant).MetsTag(PeutEtiqueterPrefixeSeul(ajustay) ? ajustay : Tag::Invalid);
     }
   }
-  for (int i = 2; i < hypothese.DonneNbNoeuds(); ++i) {
-    if (const std::optional<Tag> verbe = TagDeVerbeApresSujet(hypothese, i))
-      hypothese.NoeudModifiable(i).MetsTag(*verbe);
+  for (int i = 1; i < hypothese.DonneNbNoeuds(); ++i) {
+    std::optional<Tag> verbe = TagDeVerbeApresPronomSujet(hypothese, i);
+    if (!verbe && i >= 2) verbe = TagDeVerbeApresSujet(hypothese, i);
+    if (verbe) hypothese.NoeudModifiable(i).MetsTag(*verbe);
   }
 }
 

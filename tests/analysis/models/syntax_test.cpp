@@ -59,15 +59,31 @@ TEST(Syntax, GivesStanfordTreesEvenToWrongEnglish) {
   }
 }
 
-// A verb after a singular noun subject is the verb of that subject when an object follows it, whatever its form; a
-// noun after another stays one where no clause opens or no object follows.
+// A verb after a singular noun subject is the verb of that subject when an object follows it, whatever its form, or
+// a preposition when its clause has no other verb; a noun after another stays one where no clause opens, where
+// neither follows, or after "a".
 TEST(Tagger, ReadsAVerbAfterASingularNounSubjectAsAVerb) {
   const std::pair<std::string_view, std::string> cas[] = {
       {"My stepdad shoot a big moose every year.", "shoot/VBP/B-VP/ROOT>"},
       {"My mother cook the dinner for us.", "mother/NN/I-NP/nsubj>cook"},
+      {"My sister walk to school every day.", "walk/VBP/"},
+      {"The boy play in the garden after lunch.", "play/VBP/"},
+      {"The yoga pose in your room can help.", "pose/NN/"},
+      {"For example, a calming yoga pose in your room and a walk.", "pose/NN/"},
       {"At the bus stop the driver waved.", "stop/NN/"},
       {"Try a calming yoga pose in your room.", "pose/NN/"},
       {"She bought a tennis racket and a ball.", "racket/NN/"},
+  };
+  for (const auto& [phrase, attendu] : cas) EXPECT_THAT(Syntaxe(phrase), testing::HasSubstr(attendu)) << phrase;
+}
+
+// After a pronoun that is only a subject and opens its clause, a word that may be the verb in its written form is
+// that verb; after a noun, or after "it", which may be an object, the noun stays.
+TEST(Tagger, ReadsAVerbAfterASubjectPronounAsAVerb) {
+  const std::pair<std::string_view, std::string> cas[] = {
+      {"I thought that he likes me.", "likes/VBZ/"},
+      {"The continuity we experience was not due to luck.", "experience/NN/"},
+      {"They gave it names.", "names/NNS/"},
   };
   for (const auto& [phrase, attendu] : cas) EXPECT_THAT(Syntaxe(phrase), testing::HasSubstr(attendu)) << phrase;
 }
