@@ -31,6 +31,21 @@ struct RappelNommay : Rappel {
   std::string_view nom;
 };
 
+// The callback of a test, which can only be a condition: half the room of any callback with its name.
+struct ConditionNommee {
+  ConditionNommee() = default;
+  ConditionNommee(const RappelNommay& rappel) : condition(rappel.condition), nom(rappel.nom) {}
+  operator RappelNommay() const {
+    RappelNommay rappel;
+    rappel.condition = condition;
+    rappel.nom = nom;
+    return rappel;
+  }
+
+  FonctionCondition condition = nullptr;
+  std::string_view nom;
+};
+
 // A test on one node, as a tree.
 struct TestNoeud {
   enum class Sorte : std::uint8_t {
@@ -82,7 +97,7 @@ struct TestNoeud {
   Sorte sorte = Sorte::Tous;
   std::uint32_t valeur = 0;
   std::vector<TestNoeud> operandes{};
-  RappelNommay rappel{};
+  ConditionNommee rappel{};
   std::vector<ChaineN> mots{};
 };
 

@@ -659,7 +659,9 @@ class LecteurRegles {
     test.sorte = flux_.Lis<Sorte>();
     test.valeur = flux_.LisElias<std::uint32_t>();
     LisListe(test.mots);
-    const bool aUneCondition = Lis(GenreRappel::Condition, test.rappel);
+    Rappel condition;
+    const bool aUneCondition = Lis(GenreRappel::Condition, condition);
+    test.rappel.condition = condition.condition;
     LisListe(test.operandes);
     const bool unaire = test.sorte >= Sorte::Non && test.sorte <= Sorte::Determinant;
     flux_.Exige(test.sorte <= Sorte::Condition && (!unaire || test.operandes.size() == 1) &&
