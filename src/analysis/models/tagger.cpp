@@ -160,6 +160,26 @@ std::optional<Tag> TagDeVerbeApresSujet(const Hypothese& hypothese, int i) {
   return std::nullopt;
 }
 
+// "He likes me", "they plan a trip": after a pronoun that is only ever a subject, a word that the tagger took for a
+// noun and that can be the verb in the form written is that verb: VBZ for a form in -s after "he" or "she", VBP for a
+// base form after "I", "we" or "they". "It" and "you" may be objects ("give it names"), and are left.
+std::optional<Tag> TagDeVerbeApresPronomSujet(const Hypothese& hypothese, int i) {
+  const NoeudEN* mot = hypothese.DonneNoeud(i);
+  const NoeudEN* pronom = hypothese.DonneNoeud(i - 1);
+  if (!mot || !pronom || !pronom->ATag(Tag::PRP) || mot->DonneClasseCasse() != ClasseCasse::Minuscules)
+    return std::nullopt;
+  // Only where the pronoun opens its clause: after a noun, "the continuity we experience was", the rules that read
+  // a relative clause without its pronoun expect the tagger's usual reading.
+  if (!OuvreUneProposition(hypothese.DonneNoeud(i - 2))) return std::nullopt;
+  const auto est = [pronom](Vue mot) { return pronom->DonneMot().Egal(mot, Malgray::Casse); };
+  const bool troisieme = est(u"he") || est(u"she");
+  const bool autre = pronom->DonneMot() == u"I" || est(u"we") || est(u"they");
+  if (troisieme && mot->ATag(Tag::NNS) && mot->PeutEtreCategEtFlexion(Categorie::Verb, Flexion::TroisiemeSing))
+    return Tag::VBZ;
+  if (autre && mot->ATag(Tag::NN) && mot->PeutEtreCategEtFlexion(Categorie::Verb, Flexion::Base)) return Tag::VBP;
+  return std::nullopt;
+}
+
 }  // namespace
 
 void ChargeDonneesTagueur() {
@@ -226,9 +246,10 @@ void TagueurBrill::EtiquetteNoeuds(Vue texte, Hypothese& hypothese) {
       hypothese.NoeudModifiable(avant).MetsTag(PeutEtiqueterPrefixeSeul(ajustay) ? ajustay : Tag::Invalid);
     }
   }
-  for (int i = 2; i < hypothese.DonneNbNoeuds(); ++i) {
-    if (const std::optional<Tag> verbe = TagDeVerbeApresSujet(hypothese, i))
-      hypothese.NoeudModifiable(i).MetsTag(*verbe);
+  for (int i = 1; i < hypothese.DonneNbNoeuds(); ++i) {
+    std::optional<Tag> verbe = TagDeVerbeApresPronomSujet(hypothese, i);
+    if (!verbe && i >= 2) verbe = TagDeVerbeApresSujet(hypothese, i);
+    if (verbe) hypothese.NoeudModifiable(i).MetsTag(*verbe);
   }
 }
 

@@ -77,6 +77,17 @@ TEST(Tagger, ReadsAVerbAfterASingularNounSubjectAsAVerb) {
   for (const auto& [phrase, attendu] : cas) EXPECT_THAT(Syntaxe(phrase), testing::HasSubstr(attendu)) << phrase;
 }
 
+// After a pronoun that is only a subject and opens its clause, a word that may be the verb in its written form is
+// that verb; after a noun, or after "it", which may be an object, the noun stays.
+TEST(Tagger, ReadsAVerbAfterASubjectPronounAsAVerb) {
+  const std::pair<std::string_view, std::string> cas[] = {
+      {"I thought that he likes me.", "likes/VBZ/"},
+      {"The continuity we experience was not due to luck.", "experience/NN/"},
+      {"They gave it names.", "names/NNS/"},
+  };
+  for (const auto& [phrase, attendu] : cas) EXPECT_THAT(Syntaxe(phrase), testing::HasSubstr(attendu)) << phrase;
+}
+
 // The tagger reads one word for each node that has one, and a blank inside a word must not make it two.
 TEST(Tagger, GivesEachNodeTheTagOfItsOwnWord) {
   AnalyseurDeTest();
