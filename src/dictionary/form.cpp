@@ -72,6 +72,22 @@ void InfoMotDicoAnglais::LisFlux(FluxEntree& flux) {
 
 InfoFormeDicoAnglais::InfoFormeDicoAnglais() : mot_(PointeurSansCompte(MotSansRien())) {}
 
+InfoFormeDicoAnglais::InfoFormeDicoAnglais(const InfoFormeDicoAnglais& autre)
+    : InfoFormeDico(autre),
+      flexions_(autre.flexions_),
+      drapeaux_(autre.drapeaux_),
+      noVariante_(autre.noVariante_),
+      variete_(autre.variete_),
+      mot_(autre.mot_) {
+  if (autre.structure_)
+    structure_ = std::make_unique<const std::shared_ptr<const StructureFlexionsVariantesAnglais>>(*autre.structure_);
+}
+
+InfoFormeDicoAnglais& InfoFormeDicoAnglais::operator=(const InfoFormeDicoAnglais& autre) {
+  if (this != &autre) *this = InfoFormeDicoAnglais(autre);
+  return *this;
+}
+
 std::shared_ptr<InfoFormeDico> InfoFormeDicoAnglais::Copie() const {
   return std::make_shared<InfoFormeDicoAnglais>(*this);
 }
@@ -109,13 +125,16 @@ bool InfoFormeDicoAnglais::EstDeVarieteNationaleEnVigueur() const {
 }
 
 std::shared_ptr<const StructureFlexionsVariantesAnglais> InfoFormeDicoAnglais::DonneStructureFlexionsVariantes() const {
-  if (structure_ || !EstDuDicoPrincipal() || DonneNoMot() == 0) return structure_;
+  if (structure_) return *structure_;
+  if (!EstDuDicoPrincipal() || DonneNoMot() == 0) return nullptr;
   return PreteDonneesFlexionsVariantesAnglais().DonneStructureAnglaise(DonneNoMot());
 }
 
 void InfoFormeDicoAnglais::MetsStructureFlexionsVariantes(
     std::shared_ptr<const StructureFlexionsVariantesAnglais> structure) {
-  structure_ = std::move(structure);
+  structure_ =
+      structure ? std::make_unique<const std::shared_ptr<const StructureFlexionsVariantesAnglais>>(std::move(structure))
+                : nullptr;
 }
 
 std::vector<ChaineN> InfoFormeDicoAnglais::DonneFormesFlechies(Flexion flexion, int variante, Varietes regions) const {

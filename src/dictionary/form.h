@@ -79,6 +79,11 @@ class InfoFormeDicoAnglais final : public InfoFormeDico {
 
   // Of a word that has nothing yet.
   InfoFormeDicoAnglais();
+  InfoFormeDicoAnglais(const InfoFormeDicoAnglais& autre);
+  InfoFormeDicoAnglais(InfoFormeDicoAnglais&&) = default;
+  InfoFormeDicoAnglais& operator=(const InfoFormeDicoAnglais& autre);
+  InfoFormeDicoAnglais& operator=(InfoFormeDicoAnglais&&) = default;
+  ~InfoFormeDicoAnglais() override = default;
   std::shared_ptr<InfoFormeDico> Copie() const override;
 
   const InfoMotDicoAnglais& DonneInfoMot() const { return *mot_; }
@@ -151,7 +156,9 @@ class InfoFormeDicoAnglais final : public InfoFormeDico {
   Varietes variete_ = Varietes::Toutes;
   // Never null; without a count when the dictionary keeps the word.
   std::shared_ptr<const InfoMotDicoAnglais> mot_;
-  std::shared_ptr<const StructureFlexionsVariantesAnglais> structure_;
+  // Only a personal word has its own: a pointer's width where a shared one takes two, on each of the tens of thousands
+  // of forms the dictionary keeps.
+  std::unique_ptr<const std::shared_ptr<const StructureFlexionsVariantesAnglais>> structure_;
 };
 
 }  // namespace rdico

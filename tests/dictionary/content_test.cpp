@@ -1,9 +1,11 @@
 // What the compiled dictionary must, and must not, say about English.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "dictionary/codes/predefined_word.h"
 #include "dictionary/form.h"
 #include "dictionary/indefinite_article.h"
+#include "dictionary/search/dictionary_search.h"
 
 namespace parlix {
 namespace {
@@ -101,6 +103,25 @@ TEST(DictionaryContent, KnowsTheFirstSound) {
     EXPECT_EQ(article(mot), ChoixAOuAn::An) << VersUtf8(mot);
   }
   EXPECT_EQ(article(u"herb"), ChoixAOuAn::Indetermine);
+}
+
+// The dictionary keeps every key that a text led to, tens of thousands after a long one: what each costs is most of
+// what memory grows by as a text is read.
+TEST(DictionaryContent, KeepsADecodedKeyInAFewHundredBytes) {
+  const rdico::RechercheDicoGrimoireAnglais& dico = PreteRechercheDicoGrimoire();
+  const std::uint32_t nombre = dico.DonneAutomate().NombreDeFormes();
+  // Keys spread through the dictionary, beyond those the other tests read.
+  constexpr std::uint32_t kPas = 37;
+  const std::size_t avant = mallinfo2().uordblks;
+  std::size_t cles = 0, formes = 0;
+  for (std::uint32_t no = nombre / 3; no < nombre && cles < 4000; no += kPas, ++cles) {
+    formes += dico.DonneFormesPourNoCle(no).size();
+  }
+  const double parCle = static_cast<double>(mallinfo2().uordblks - avant) / static_cast<double>(cles);
+  ASSERT_GT(formes, cles);
+  RecordProperty("bytes_per_key", static_cast<int>(parCle));
+  std::printf("%zu keys, %zu forms: %.0f bytes a key\n", cles, formes, parCle);
+  EXPECT_LT(parCle, 460);
 }
 
 }  // namespace

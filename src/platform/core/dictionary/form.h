@@ -31,10 +31,10 @@ class InfoFormeDico {
   // What a longer form of the same word adds to this one, in a list of completions.
   const ChaineN& DonneComplementForme() const {
     static const ChaineN kAucun;
-    return complement_ ? *complement_ : kAucun;
+    return situation_ ? situation_->complement : kAucun;
   }
   void MetsComplementForme(Vue complement) {
-    complement_ = complement.empty() ? nullptr : std::make_shared<const ChaineN>(complement);
+    if (situation_ || !complement.empty()) Situation().complement.assign(complement);
   }
 
   // 0 for a special form.
@@ -49,16 +49,16 @@ class InfoFormeDico {
   int DonneDistance() const { return distance_; }
   void MetsDistance(int distance) { distance_ = static_cast<std::uint8_t>(distance); }
   // The cost of the recovery, of which the distance is the rounded value.
-  double DonneScore() const { return score_; }
-  void MetsScore(double score) { score_ = score; }
+  double DonneScore() const { return situation_ ? situation_->score : 0; }
+  void MetsScore(double score) { Situation().score = score; }
   // Bounds in the searched text. Only the copies that a search with AnalyseLexicale or AnalyseDePhrase returns, special
   // forms and the set-aside forms of a segmentation have them; the readings of a node do not.
-  int DonneDebut() const { return debut_; }
-  void MetsDebut(int debut) { debut_ = debut; }
-  int DonneFin() const { return fin_; }
-  void MetsFin(int fin) { fin_ = fin; }
-  std::uint32_t DonnePertinence() const { return pertinence_; }
-  void MetsPertinence(std::uint32_t pertinence) { pertinence_ = pertinence; }
+  int DonneDebut() const { return situation_ ? situation_->debut : 0; }
+  void MetsDebut(int debut) { Situation().debut = debut; }
+  int DonneFin() const { return situation_ ? situation_->fin : 0; }
+  void MetsFin(int fin) { Situation().fin = fin; }
+  std::uint32_t DonnePertinence() const { return situation_ ? situation_->pertinence : 0; }
+  void MetsPertinence(std::uint32_t pertinence) { Situation().pertinence = pertinence; }
   int DonneNoSens() const { return noSens_; }
   void MetsNoSens(int noSens) { noSens_ = static_cast<std::uint8_t>(noSens); }
 
@@ -79,9 +79,25 @@ class InfoFormeDico {
 
  protected:
   InfoFormeDico() = default;
-  InfoFormeDico(const InfoFormeDico&) = default;
+  InfoFormeDico(const InfoFormeDico& autre)
+      : noMot_(autre.noMot_),
+        frequence_(autre.frequence_),
+        distance_(autre.distance_),
+        noSens_(autre.noSens_),
+        forme_(autre.forme_),
+        formeCanonique_(autre.formeCanonique_),
+        situation_(autre.situation_ ? std::make_unique<SituationForme>(*autre.situation_) : nullptr) {}
   InfoFormeDico(InfoFormeDico&&) = default;
-  InfoFormeDico& operator=(const InfoFormeDico&) = default;
+  InfoFormeDico& operator=(const InfoFormeDico& autre) {
+    noMot_ = autre.noMot_;
+    frequence_ = autre.frequence_;
+    distance_ = autre.distance_;
+    noSens_ = autre.noSens_;
+    forme_ = autre.forme_;
+    formeCanonique_ = autre.formeCanonique_;
+    if (this != &autre) situation_ = autre.situation_ ? std::make_unique<SituationForme>(*autre.situation_) : nullptr;
+    return *this;
+  }
   InfoFormeDico& operator=(InfoFormeDico&&) = default;
 
  private:
@@ -91,12 +107,20 @@ class InfoFormeDico {
   std::uint8_t noSens_ = 0;
   ChaineN forme_;
   ChaineN formeCanonique_;
-  // Only the merged forms of a completion have one: the dictionary keeps each of its forms decoded.
-  std::shared_ptr<const ChaineN> complement_;
-  double score_ = 0;
-  int debut_ = 0;
-  int fin_ = 0;
-  std::uint32_t pertinence_ = 0;
+  // What only the copies that a search hands out carry: the dictionary keeps each of its forms decoded, tens of
+  // thousands after a long text, and these would add a fifth to each.
+  struct SituationForme {
+    ChaineN complement;
+    double score = 0;
+    int debut = 0;
+    int fin = 0;
+    std::uint32_t pertinence = 0;
+  };
+  SituationForme& Situation() {
+    if (!situation_) situation_ = std::make_unique<SituationForme>();
+    return *situation_;
+  }
+  std::unique_ptr<SituationForme> situation_;
 };
 
 using PtrForme = std::shared_ptr<const InfoFormeDico>;
