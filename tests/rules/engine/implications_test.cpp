@@ -85,6 +85,12 @@ constexpr struct {
     {"MultiMotTermineParGraphieADroite", "we/PRP stood/VBD in_front_of/IN of/IN the/DT house/NN", "in front of"},
     {"MultiMotTermineParGraphieDesDeuxNoeudsADroite", "we/PRP stood/VBD in_front_of/IN front/NN of/IN the/DT house/NN",
      "in front of"},
+    {"HoweverOuMoreoverDansRunOnSentence",
+     "we/PRP/2:nsubj walked/VBD home/RB/2:advmod +,/,/2:punct however/RB/7:advmod we/PRP/7:nsubj ate/VBD/2:ccomp "
+     "soup/NN/7:dobj",
+     "however"},
+    {"DetPouvantEtreDoublonASupprimer", "I/PRP bought/VBD the/DT a/DT car/NN", "the"},
+    {"DetPouvantEtreDoublonASupprimer", "She/PRP lost/VBD My/PRP$ the/DT keys/NNS", "My"},
     {"DernierMotIncisePasSujetIt", "she/PRP/2:nsubj said/VBD “/`` +Stop/VB/2:ccomp now/RB +././. +”/''", "said"},
 };
 

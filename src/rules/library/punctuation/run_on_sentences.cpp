@@ -185,7 +185,10 @@ bool VirguleEntrePropositionsIndependantes(const NoeudEN* n) {
 
 // "We left early, however the roads were empty." and "We left early however the roads were empty."
 bool HoweverOuMoreoverDansRunOnSentence(const NoeudEN* n) {
-  if (!Est(n, {u"however", u"moreover"})) return false;
+  // Compared as the index compares its words, whatever the case but not the accents, so that the rule found by
+  // these two words is found wherever the condition holds.
+  const auto mot = [n](Vue forme) { return n && Egal(MotDe(n), forme, Malgray::Casse); };
+  if (!mot(u"however") && !mot(u"moreover")) return false;
   if (EntreDeuxPropositionsIndependantes(n)) return true;
   const NoeudEN* virgule = Precedent(n);
   if (!Virgule(virgule) || !PropositionPrincipaleAvant(virgule) || Autour(n, &NoeudEN::EstGuillemet)) return false;
@@ -358,6 +361,7 @@ void EnregistrePhrasesSoudees(RegistreFonctionsRegles& registre) {
              CommenceParMajFormeCanoniqueCommenceParMin, DeplaceVirgDeFinAApresPremierMot, MsgVirguleDebutPasFinExpr);
   registre.Ajoute(kMessages);
   registre.Implique("VirguleEntrePropositionsIndependantes", u"\",\"");
+  registre.Implique("HoweverOuMoreoverDansRunOnSentence", u"word=however,moreover");
 }
 
 }  // namespace parlix

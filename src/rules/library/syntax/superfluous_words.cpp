@@ -1,5 +1,8 @@
 #include "rules/library/syntax/superfluous_words.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "rules/engine/registry.h"
 #include "rules/library/shared/auxiliaries.h"
 #include "rules/library/shared/determiners_pronouns.h"
@@ -31,6 +34,13 @@ bool DetPouvantEtreDoublon(const NoeudEN* n) {
 
 // "the a", "a my": of two different determiners in a row, the first may go.
 bool DetPouvantEtreDoublonASupprimer(const NoeudEN* n) {
+  // The words that can go, compared as the index compares them (whatever the case, not the accents), so that the rule
+  // is tried only at them.
+  constexpr Vue kPremiers[] = {u"a", u"the", u"my", u"our", u"their"};
+  const Vue mot = MotDe(n);
+  if (std::none_of(std::begin(kPremiers), std::end(kPremiers),
+                   [mot](Vue premier) { return Egal(mot, premier, Malgray::Casse); }))
+    return false;
   const NoeudEN* suivant = Suivant(n);
   if (!DetPouvantEtreDoublon(n) || !DetPouvantEtreDoublon(suivant)) return false;
   if (Est(n, {u"its", u"your", u"an"})) return false;
@@ -214,6 +224,7 @@ void EnregistreMotsSuperflus(RegistreFonctionsRegles& registre) {
       MsgAdvSuperflu, MsgDetPossSuperflu, MsgDetSuperflu, MsgHourSuperflu, MsgMotSuperflu, MsgAdjSuperflu,
       MsgAlertePronomRedondant, MsgConjSubSuperflue, MsgPronomRedondant, MsgPronomSuperflu);
   registre.Ajoute(kMessagesFixes);
+  registre.Implique("DetPouvantEtreDoublonASupprimer", u"word=a,the,my,our,their");
   for (const char* expression : {"MultiMotCommenceParGraphieAGauche", "MultiMotCommenceParGraphieDesDeuxNoeudsAGauche",
                                  "MultiMotTermineParGraphieADroite", "MultiMotTermineParGraphieDesDeuxNoeudsADroite"}) {
     registre.Implique(expression, u"phrase");
