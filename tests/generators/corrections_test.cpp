@@ -675,6 +675,16 @@ TEST(Generators, ByAndAMeansStayForAWeakWriter) {
     EXPECT_EQ(Corrige(texte), texte);
 }
 
+// At the usual level the cost of a change keeps "by bus" as it is, so a "by" before a bare noun is examined like any
+// other preposition.
+TEST(Generators, ByBeforeABareNounIsExaminedAtTheUsualLevel) {
+  EXPECT_EQ(Corrige("She has a strong sense by duty."), "She has a strong sense of duty.");
+  EXPECT_EQ(Corrige("They showed a complete lack by interest."), "They showed a complete lack of interest.");
+  for (const char* texte : {"We went to the museum by bus yesterday.", "He drove to the lake by car last week.",
+                            "The letter was sent by post."})
+    EXPECT_EQ(Corrige(texte), texte);
+}
+
 // A preposition that the classifier replaces is not reported again by the rule that mends the same word.
 TEST(Generators, AReplacedPrepositionIsReportedOnce) {
   const ReglageTemporaire faible(Cle::Habilete, HabileteAuteur::Faible);

@@ -7,6 +7,7 @@
 #include "rules/library/shared/form_actions.h"
 #include "rules/library/shared/position.h"
 #include "sentence/predicates/queries.h"
+#include "settings/settings.h"
 
 namespace parlix {
 namespace {
@@ -51,8 +52,12 @@ bool ChoixEstHorsDeCause(const NoeudEN* prep) {
            Est(apres, Propriete::JourModerne);
   if (Est(prep, u"from")) return ADroite(prep, UnDe(Mot::To, Propriete::Mois), 5);
   // "by bus", "by hand", "by email": before a bare singular noun, "by" names a means, which no other preposition
-  // takes without an article ("of bus").
-  if (Est(prep, u"by")) return Est(avant, Mot::Sort) || (Est(apres, Tag::NN) && !Est(Suivant(apres), u"of"));
+  // takes without an article ("of bus"). Only a weak writer's lower cost of a change lets the model replace it: at the
+  // other levels the guard kept no finding out of the edited prose, and it kept 23 of 1,500 wrong prepositions planted
+  // there from being examined at all ("a source by pride").
+  if (Est(prep, u"by"))
+    return Est(avant, Mot::Sort) || (ReglagesCourants().Habilete() == HabileteAuteur::Faible && Est(apres, Tag::NN) &&
+                                     !Est(Suivant(apres), u"of"));
   if (Est(prep, u"in"))
     return EstExactement(avant, u"say") &&
            UnDe(&NoeudEN::EstDeterminantLexical, &NoeudEN::EstTagAdjectif)(Precedent(avant));
