@@ -73,6 +73,14 @@ class AutomateAcycliqueMin {
       visite(arc.caractere, Cible(etat, arc));
     }
   }
+  // The same for the arcs whose character passes `garde`: the rest of an arc is read only for those.
+  template <class Garde, class Visite>
+  void PourChaqueArcSi(const Etat& etat, Garde&& garde, Visite&& visite) const {
+    for (std::uint32_t i = 0; i < etat.nombreArcs; ++i) {
+      const char16_t caractere = LisCaractere(etat.premierArc + i);
+      if (garde(caractere)) visite(caractere, Cible(etat, LisArc(etat.premierArc + i)));
+    }
+  }
 
  private:
   class Constructeur;

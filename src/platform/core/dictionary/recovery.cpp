@@ -239,9 +239,9 @@ class Parcours {
   void EssaieArcs(const Etat& etat, int position, const Essai& essai) {
     const Place& place = places_[position];
     const char16_t ecrit = CarA(requete_, position);
-    automate_.PourChaqueArc(etat, [&](char16_t c, const Etat& cible) {
+    const auto abordable = [&](char16_t c) { return place.moindreCout[Indice(c)] <= essai.reste; };
+    automate_.PourChaqueArcSi(etat, abordable, [&](char16_t c, const Etat& cible) {
       const std::size_t indice = Indice(c);
-      if (place.moindreCout[indice] > essai.reste) return;
       Essaie(essai, cible, position, place.omission[indice]);
       if (c != ecrit) Essaie(essai, cible, position + 1, place.remplacement[indice]);
     });
