@@ -88,7 +88,10 @@ class Faisceau {
   std::vector<std::span<const Trait>> traitsParEtat_;
   std::vector<std::array<float, kNbTransitions>> scoresParEtat_;
   // Of each state of the beam, what its features read, and the first state of the step that reads the same.
-  using Signature = std::array<int, 19>;
+  // What the features can read of a state: the top's head, next word, start, two nearest dependents on each side and
+  // their counts; the same of the state below but its next word; the heads of the two below that.
+  static constexpr std::size_t kNbChampsSignature = 9 + 8 + 2;
+  using Signature = std::array<int, kNbChampsSignature>;
   std::vector<Signature> signatures_;
   std::vector<std::size_t> semblables_;
   std::vector<std::size_t> evaluesDuPas_;  // the states whose features are evaluated, in the order of the beam
