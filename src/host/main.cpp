@@ -82,9 +82,9 @@ int Run(int argc, char** argv) {
 
 // Once all is written, the system takes back the memory of the module in one step: freeing its rules, dictionaries and
 // caches object by object takes longer than checking a short file. A sanitized build frees them, so that its check of
-// leaks sees the module's memory.
+// leaks sees the module's memory, and a build that records a profile writes it on the way out.
 int Finish(int status) {
-#ifdef PARLIX_SANITIZED
+#if defined(PARLIX_SANITIZED) || defined(PARLIX_PROFILING)
   return status;
 #else
   std::fflush(stderr);
