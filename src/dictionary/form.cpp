@@ -102,9 +102,9 @@ void InfoFormeDicoAnglais::PartageInfoMot(const InfoMotDicoAnglais& mot) { mot_ 
 
 void InfoFormeDicoAnglais::LisFlux(FluxEntree& flux, Vue cle) {
   MetsNoMot(flux.LisElias<std::uint32_t>());
-  MetsForme(LisChaineSelon(flux, cle));
-  flux.Exige(!cle.empty() && DonneForme().size() == cle.size(), "a form does not fit its key");
-  MetsFormeCanonique(LisChaineSelon(flux, DonneForme()));
+  const ChaineN forme = LisChaineSelon(flux, cle);
+  flux.Exige(!cle.empty() && forme.size() == cle.size(), "a form does not fit its key");
+  MetsFormeEtFormeCanonique(forme, LisChaineSelon(flux, forme));
   noVariante_ = flux.Lis<std::uint8_t>();
   flexions_ = ListeNosFlexions::DepuisBits(flux.LisElias<std::uint32_t>());
   drapeaux_ = static_cast<DrapeauForme>(flux.LisElias<std::uint32_t>());
@@ -217,14 +217,14 @@ PtrForme InfoFormeDicoAnglais::FusionneGroupeFormes(const Formes& groupe, Vue re
   for (const PtrForme& forme : groupe) {
     if (const FormeDico anglaise = DonneInfoFormeDicoAnglais(forme)) flexions.Ajoute(anglaise->DonneNosFlexions());
     const ChaineN& graphie = forme->DonneForme();
-    const int ecart = graphie.Longueur() - courte->DonneForme().Longueur();
+    const int ecart = graphie.Longueur() - Longueur(courte->DonneForme());
     if (ecart < 0 || (ecart == 0 && graphie.CommencePar(requete))) courte = forme;
-    if (graphie.Longueur() > longue->DonneForme().Longueur()) longue = forme;
+    if (graphie.Longueur() > Longueur(longue->DonneForme())) longue = forme;
   }
   const FormeDico modele = DonneInfoFormeDicoAnglais(courte);
-  if (!modele || longue == courte || !longue->DonneForme().CommencePar(courte->DonneForme())) return courte;
+  if (!modele || longue == courte || !CommencePar(longue->DonneForme(), courte->DonneForme())) return courte;
   auto fusion = std::make_shared<InfoFormeDicoAnglais>(*modele);
-  fusion->MetsComplementForme(SousVue(longue->DonneForme(), courte->DonneForme().Longueur()));
+  fusion->MetsComplementForme(SousVue(longue->DonneForme(), Longueur(courte->DonneForme())));
   fusion->MetsNosFlexions(flexions);
   return fusion;
 }
