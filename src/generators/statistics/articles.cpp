@@ -89,7 +89,8 @@ bool EstNomComptableSansDeterminant(const NoeudEN* nom, const NoeudEN* place) {
   if (!NomSingComptableNonAmbiguNonComptable(nom) || nom->EstTagNomPropre()) return false;
   if (!Est(nom, {Relation::dobj, Relation::pobj, Relation::attr})) return false;
   const NoeudEN* apres = Suivant(nom);
-  if (apres && !apres->EstPonctuation() && !Est(apres, Categorie::ConjCoord) && !Est(apres, Categorie::Prep)) return false;
+  if (apres && !apres->EstPonctuation() && !Est(apres, Categorie::ConjCoord) && !Est(apres, Categorie::Prep))
+    return false;
   if (Est(apres, u"of") || Est(apres, &NoeudEN::EstTraitDUnion) || Est(Precedent(place), &NoeudEN::EstTraitDUnion))
     return false;
   if (!Est(nom, Relation::pobj)) return true;
