@@ -70,7 +70,7 @@ void InfoMotDicoAnglais::LisFlux(FluxEntree& flux) {
   proprietes_ = LisListeProprietes(flux);
 }
 
-InfoFormeDicoAnglais::InfoFormeDicoAnglais() : mot_(PointeurSansCompte(MotSansRien())) {}
+InfoFormeDicoAnglais::InfoFormeDicoAnglais() : mot_(&MotSansRien()) {}
 
 InfoFormeDicoAnglais::InfoFormeDicoAnglais(const InfoFormeDicoAnglais& autre)
     : InfoFormeDico(autre),
@@ -78,10 +78,8 @@ InfoFormeDicoAnglais::InfoFormeDicoAnglais(const InfoFormeDicoAnglais& autre)
       drapeaux_(autre.drapeaux_),
       noVariante_(autre.noVariante_),
       variete_(autre.variete_),
-      mot_(autre.mot_) {
-  if (autre.structure_)
-    structure_ = std::make_unique<const std::shared_ptr<const StructureFlexionsVariantesAnglais>>(*autre.structure_);
-}
+      mot_(autre.mot_),
+      propres_(autre.propres_ ? std::make_unique<Propres>(*autre.propres_) : nullptr) {}
 
 InfoFormeDicoAnglais& InfoFormeDicoAnglais::operator=(const InfoFormeDicoAnglais& autre) {
   if (this != &autre) *this = InfoFormeDicoAnglais(autre);
@@ -93,12 +91,24 @@ std::shared_ptr<InfoFormeDico> InfoFormeDicoAnglais::Copie() const {
 }
 
 InfoMotDicoAnglais& InfoFormeDicoAnglais::ModifieInfoMot() {
-  // Only a copy made here has a count of one: the dictionary's words have none.
-  if (mot_.use_count() != 1) mot_ = std::make_shared<InfoMotDicoAnglais>(*mot_);
+  // A word that this form shares, with the dictionary or with a copy, is copied first.
+  if (!propres_ || propres_->mot.get() != mot_ || propres_->mot.use_count() != 1) {
+    auto mot = std::make_shared<InfoMotDicoAnglais>(*mot_);
+    mot_ = mot.get();
+    DonnePropres().mot = std::move(mot);
+  }
   return const_cast<InfoMotDicoAnglais&>(*mot_);
 }
 
-void InfoFormeDicoAnglais::PartageInfoMot(const InfoMotDicoAnglais& mot) { mot_ = PointeurSansCompte(mot); }
+InfoFormeDicoAnglais::Propres& InfoFormeDicoAnglais::DonnePropres() {
+  if (!propres_) propres_ = std::make_unique<Propres>();
+  return *propres_;
+}
+
+void InfoFormeDicoAnglais::PartageInfoMot(const InfoMotDicoAnglais& mot) {
+  mot_ = &mot;
+  if (propres_) propres_->mot.reset();
+}
 
 void InfoFormeDicoAnglais::LisFlux(FluxEntree& flux, Vue cle) {
   MetsNoMot(flux.LisElias<std::uint32_t>());
@@ -125,16 +135,14 @@ bool InfoFormeDicoAnglais::EstDeVarieteNationaleEnVigueur() const {
 }
 
 std::shared_ptr<const StructureFlexionsVariantesAnglais> InfoFormeDicoAnglais::DonneStructureFlexionsVariantes() const {
-  if (structure_) return *structure_;
+  if (propres_ && propres_->structure) return propres_->structure;
   if (!EstDuDicoPrincipal() || DonneNoMot() == 0) return nullptr;
   return PreteDonneesFlexionsVariantesAnglais().DonneStructureAnglaise(DonneNoMot());
 }
 
 void InfoFormeDicoAnglais::MetsStructureFlexionsVariantes(
     std::shared_ptr<const StructureFlexionsVariantesAnglais> structure) {
-  structure_ =
-      structure ? std::make_unique<const std::shared_ptr<const StructureFlexionsVariantesAnglais>>(std::move(structure))
-                : nullptr;
+  if (structure || propres_) DonnePropres().structure = std::move(structure);
 }
 
 std::vector<ChaineN> InfoFormeDicoAnglais::DonneFormesFlechies(Flexion flexion, int variante, Varietes regions) const {

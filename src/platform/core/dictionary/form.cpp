@@ -5,9 +5,11 @@
 namespace parlix::rdico {
 
 void TextesForme::Mets(Vue forme, Vue canonique) {
+  if (forme.size() > kLongueurMax || canonique.size() > kLongueurMax) {
+    throw std::length_error("a dictionary form is too long");
+  }
   const bool enTete = forme.starts_with(canonique);
   const std::size_t longueur = forme.size() + (enTete ? 0 : canonique.size());
-  if (longueur > UINT32_MAX) throw std::length_error("a dictionary form is too long");
   // Both views may lie in the characters that this replaces.
   char16_t* texte = longueur == 0 ? nullptr : new char16_t[longueur];
   std::copy(forme.begin(), forme.end(), texte);
@@ -16,8 +18,8 @@ void TextesForme::Mets(Vue forme, Vue canonique) {
   texte_ = texte;
   propre_ = texte != nullptr;
   longueurForme_ = static_cast<std::uint32_t>(forme.size());
-  debutCanonique_ = enTete ? 0 : longueurForme_;
   longueurCanonique_ = static_cast<std::uint32_t>(canonique.size());
+  canoniqueApres_ = !enTete;
 }
 
 void TextesForme::Loge(char16_t* place) {

@@ -40,8 +40,12 @@ class TextesForme {
   ~TextesForme() { Libere(); }
 
   Vue Forme() const { return {texte_, longueurForme_}; }
-  Vue Canonique() const { return {texte_ + debutCanonique_, longueurCanonique_}; }
-  std::size_t Longueur() const { return std::max<std::size_t>(longueurForme_, debutCanonique_ + longueurCanonique_); }
+  Vue Canonique() const { return {texte_ + (canoniqueApres_ ? longueurForme_ : 0), longueurCanonique_}; }
+  std::size_t Longueur() const {
+    return canoniqueApres_ ? std::size_t{longueurForme_} + longueurCanonique_ : std::size_t{longueurForme_};
+  }
+  // Of either text, in characters.
+  static constexpr std::size_t kLongueurMax = (std::uint32_t{1} << 31) - 1;
 
   // Either view may lie in this one's characters.
   void Mets(Vue forme, Vue canonique);
@@ -56,18 +60,21 @@ class TextesForme {
   }
   void Prends(TextesForme& autre) {
     texte_ = std::exchange(autre.texte_, nullptr);
-    longueurForme_ = std::exchange(autre.longueurForme_, 0);
-    debutCanonique_ = std::exchange(autre.debutCanonique_, 0);
-    longueurCanonique_ = std::exchange(autre.longueurCanonique_, 0);
-    propre_ = std::exchange(autre.propre_, false);
+    longueurForme_ = autre.longueurForme_;
+    propre_ = autre.propre_;
+    longueurCanonique_ = autre.longueurCanonique_;
+    canoniqueApres_ = autre.canoniqueApres_;
+    autre.longueurForme_ = autre.propre_ = autre.longueurCanonique_ = autre.canoniqueApres_ = 0;
   }
 
+  // Sixteen bytes in all: a pointer and two lengths, with a bit beside each.
   const char16_t* texte_ = nullptr;
-  std::uint32_t longueurForme_ = 0;
-  std::uint32_t debutCanonique_ = 0;
-  std::uint32_t longueurCanonique_ = 0;
-  bool propre_ = false;
+  std::uint32_t longueurForme_ : 31 = 0;
+  std::uint32_t propre_ : 1 = 0;  // the characters are this one's, else the block's of the dictionary
+  std::uint32_t longueurCanonique_ : 31 = 0;
+  std::uint32_t canoniqueApres_ : 1 = 0;  // the base form follows the spelling, else begins it
 };
+static_assert(sizeof(TextesForme) == 16);
 
 // The forms of a dictionary are decoded once and shared, read-only, by every thread. A search that has something to
 // say about one (a distance, bounds, a relevance) says it on a copy.
