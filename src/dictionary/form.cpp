@@ -70,7 +70,7 @@ void InfoMotDicoAnglais::LisFlux(FluxEntree& flux) {
   proprietes_ = LisListeProprietes(flux);
 }
 
-InfoFormeDicoAnglais::InfoFormeDicoAnglais() : mot_(PointeurSansCompte(MotSansRien())) {}
+InfoFormeDicoAnglais::InfoFormeDicoAnglais() : mot_(&MotSansRien()) {}
 
 InfoFormeDicoAnglais::InfoFormeDicoAnglais(const InfoFormeDicoAnglais& autre)
     : InfoFormeDico(autre),
@@ -78,10 +78,8 @@ InfoFormeDicoAnglais::InfoFormeDicoAnglais(const InfoFormeDicoAnglais& autre)
       drapeaux_(autre.drapeaux_),
       noVariante_(autre.noVariante_),
       variete_(autre.variete_),
-      mot_(autre.mot_) {
-  if (autre.structure_)
-    structure_ = std::make_unique<const std::shared_ptr<const StructureFlexionsVariantesAnglais>>(*autre.structure_);
-}
+      mot_(autre.mot_),
+      propres_(autre.propres_ ? std::make_unique<Propres>(*autre.propres_) : nullptr) {}
 
 InfoFormeDicoAnglais& InfoFormeDicoAnglais::operator=(const InfoFormeDicoAnglais& autre) {
   if (this != &autre) *this = InfoFormeDicoAnglais(autre);
@@ -93,18 +91,30 @@ std::shared_ptr<InfoFormeDico> InfoFormeDicoAnglais::Copie() const {
 }
 
 InfoMotDicoAnglais& InfoFormeDicoAnglais::ModifieInfoMot() {
-  // Only a copy made here has a count of one: the dictionary's words have none.
-  if (mot_.use_count() != 1) mot_ = std::make_shared<InfoMotDicoAnglais>(*mot_);
+  // A word that this form shares, with the dictionary or with a copy, is copied first.
+  if (!propres_ || propres_->mot.get() != mot_ || propres_->mot.use_count() != 1) {
+    auto mot = std::make_shared<InfoMotDicoAnglais>(*mot_);
+    mot_ = mot.get();
+    DonnePropres().mot = std::move(mot);
+  }
   return const_cast<InfoMotDicoAnglais&>(*mot_);
 }
 
-void InfoFormeDicoAnglais::PartageInfoMot(const InfoMotDicoAnglais& mot) { mot_ = PointeurSansCompte(mot); }
+InfoFormeDicoAnglais::Propres& InfoFormeDicoAnglais::DonnePropres() {
+  if (!propres_) propres_ = std::make_unique<Propres>();
+  return *propres_;
+}
+
+void InfoFormeDicoAnglais::PartageInfoMot(const InfoMotDicoAnglais& mot) {
+  mot_ = &mot;
+  if (propres_) propres_->mot.reset();
+}
 
 void InfoFormeDicoAnglais::LisFlux(FluxEntree& flux, Vue cle) {
   MetsNoMot(flux.LisElias<std::uint32_t>());
-  MetsForme(LisChaineSelon(flux, cle));
-  flux.Exige(!cle.empty() && DonneForme().size() == cle.size(), "a form does not fit its key");
-  MetsFormeCanonique(LisChaineSelon(flux, DonneForme()));
+  const ChaineN forme = LisChaineSelon(flux, cle);
+  flux.Exige(!cle.empty() && forme.size() == cle.size(), "a form does not fit its key");
+  MetsFormeEtFormeCanonique(forme, LisChaineSelon(flux, forme));
   noVariante_ = flux.Lis<std::uint8_t>();
   flexions_ = ListeNosFlexions::DepuisBits(flux.LisElias<std::uint32_t>());
   drapeaux_ = static_cast<DrapeauForme>(flux.LisElias<std::uint32_t>());
@@ -125,16 +135,14 @@ bool InfoFormeDicoAnglais::EstDeVarieteNationaleEnVigueur() const {
 }
 
 std::shared_ptr<const StructureFlexionsVariantesAnglais> InfoFormeDicoAnglais::DonneStructureFlexionsVariantes() const {
-  if (structure_) return *structure_;
+  if (propres_ && propres_->structure) return propres_->structure;
   if (!EstDuDicoPrincipal() || DonneNoMot() == 0) return nullptr;
   return PreteDonneesFlexionsVariantesAnglais().DonneStructureAnglaise(DonneNoMot());
 }
 
 void InfoFormeDicoAnglais::MetsStructureFlexionsVariantes(
     std::shared_ptr<const StructureFlexionsVariantesAnglais> structure) {
-  structure_ =
-      structure ? std::make_unique<const std::shared_ptr<const StructureFlexionsVariantesAnglais>>(std::move(structure))
-                : nullptr;
+  if (structure || propres_) DonnePropres().structure = std::move(structure);
 }
 
 std::vector<ChaineN> InfoFormeDicoAnglais::DonneFormesFlechies(Flexion flexion, int variante, Varietes regions) const {
@@ -217,14 +225,14 @@ PtrForme InfoFormeDicoAnglais::FusionneGroupeFormes(const Formes& groupe, Vue re
   for (const PtrForme& forme : groupe) {
     if (const FormeDico anglaise = DonneInfoFormeDicoAnglais(forme)) flexions.Ajoute(anglaise->DonneNosFlexions());
     const ChaineN& graphie = forme->DonneForme();
-    const int ecart = graphie.Longueur() - courte->DonneForme().Longueur();
+    const int ecart = graphie.Longueur() - Longueur(courte->DonneForme());
     if (ecart < 0 || (ecart == 0 && graphie.CommencePar(requete))) courte = forme;
-    if (graphie.Longueur() > longue->DonneForme().Longueur()) longue = forme;
+    if (graphie.Longueur() > Longueur(longue->DonneForme())) longue = forme;
   }
   const FormeDico modele = DonneInfoFormeDicoAnglais(courte);
-  if (!modele || longue == courte || !longue->DonneForme().CommencePar(courte->DonneForme())) return courte;
+  if (!modele || longue == courte || !CommencePar(longue->DonneForme(), courte->DonneForme())) return courte;
   auto fusion = std::make_shared<InfoFormeDicoAnglais>(*modele);
-  fusion->MetsComplementForme(SousVue(longue->DonneForme(), courte->DonneForme().Longueur()));
+  fusion->MetsComplementForme(SousVue(longue->DonneForme(), Longueur(courte->DonneForme())));
   fusion->MetsNosFlexions(flexions);
   return fusion;
 }

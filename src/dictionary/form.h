@@ -154,11 +154,18 @@ class InfoFormeDicoAnglais final : public InfoFormeDico {
   DrapeauForme drapeaux_ = DrapeauForme::Aucun;
   std::uint8_t noVariante_ = 0;
   Varietes variete_ = Varietes::Toutes;
-  // Never null; without a count when the dictionary keeps the word.
-  std::shared_ptr<const InfoMotDicoAnglais> mot_;
-  // Only a personal word has its own: a pointer's width where a shared one takes two, on each of the tens of thousands
-  // of forms the dictionary keeps.
-  std::unique_ptr<const std::shared_ptr<const StructureFlexionsVariantesAnglais>> structure_;
+  // What only a form made outside the dictionary holds: a word of its own (a special form, a personal word, a copy
+  // that changed its word), which its copies share until one changes it, and a personal word's inflections. One
+  // pointer on each of the tens of thousands of forms the dictionary keeps.
+  struct Propres {
+    std::shared_ptr<const InfoMotDicoAnglais> mot;
+    std::shared_ptr<const StructureFlexionsVariantesAnglais> structure;
+  };
+  Propres& DonnePropres();
+
+  // Never null: a word of the dictionary, which outlives its forms, or the one in `propres_`.
+  const InfoMotDicoAnglais* mot_;
+  std::unique_ptr<Propres> propres_;
 };
 
 }  // namespace rdico

@@ -193,7 +193,7 @@ bool EstMotDeNom(const NoeudEN* n) { return Est(n, ClasseCasse::Initiale) && !Es
 // "WIMPS" or "WIMPs" in capitals, "Oculus" with its capital mid-sentence, "Humongous Bank" at the start, "ya" in
 // "the Panga ya Saidi cave": an abbreviation or a name that only looks like a word with a label of usage.
 bool EstSigleOuNomHomographe(const NoeudEN* ecrit, const FormeDico& forme) {
-  if (!forme || forme->DonneGraphie().CommenceParMajuscule()) return false;
+  if (!forme || CommenceParMajuscule(forme->DonneGraphie())) return false;
   if (Est(ecrit, ClasseCasse::Majuscules) && ecrit->DonneLongueur() > 1) return true;
   if (Est(ecrit, ClasseCasse::Initiale) || Est(ecrit, ClasseCasse::Mixte)) return true;
   if (Est(ecrit, ClasseCasse::InitialePhrase)) return EstMotDeNom(Suivant(ecrit));

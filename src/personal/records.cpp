@@ -130,8 +130,7 @@ Categorie DonneNoCategPourCategDicoPerso(const Entree& entree) {
 std::shared_ptr<InfoFormeDicoAnglais> CreeInfoFormeDicoAnglaisPourDicoPerso(const Entree& entree, Vue graphie) {
   auto forme = std::make_shared<InfoFormeDicoAnglais>();
   forme->MetsNosFlexions(DonneFlexionsPourForme(entree, graphie));
-  forme->MetsForme(graphie);
-  forme->MetsFormeCanonique(entree.Forme());
+  forme->MetsFormeEtFormeCanonique(graphie, entree.Forme());
   forme->MetsNoMot(entree.Identificateur());
   forme->MetsIdentDico(entree.IdentDico());
   forme->MetsFrequence(kFrequenceMotPersonnel);

@@ -224,12 +224,12 @@ unsigned NoeudEN::DonneFrequenceMaxCateg(Categorie categ) const {
 
 bool NoeudEN::AFormeAvecMajusculeInitiale() const {
   return UneLecture(lectures_, [](const auto& forme) {
-    return forme.DonneGraphie().CommenceParMajuscule() && !EstToutEnMajuscules(forme.DonneGraphie());
+    return CommenceParMajuscule(forme.DonneGraphie()) && !EstToutEnMajuscules(forme.DonneGraphie());
   });
 }
 
 bool NoeudEN::FormesCanoniquesCommencentParMajuscule() const {
-  return ToutesLesLectures(lectures_, [](const auto& forme) { return forme.DonneForme().CommenceParMajuscule(); });
+  return ToutesLesLectures(lectures_, [](const auto& forme) { return CommenceParMajuscule(forme.DonneForme()); });
 }
 
 bool NoeudEN::EstFormeCanonique() const {

@@ -225,7 +225,7 @@ void Hypothese::MarqueLecturesCompatibles() {
   for (const NoeudEN* noeud : noeuds_) {
     for (const Lecture& lecture : noeud->lectures_) {
       if (lecture->EstNomPropre()) {
-        if (lecture->DonneForme().CommenceParMajuscule() != noeud->mot_.CommenceParMajuscule()) continue;
+        if (CommenceParMajuscule(lecture->DonneForme()) != noeud->mot_.CommenceParMajuscule()) continue;
         noeud->MetsDrapeau(DrapeauNoeud::NomPropreCompatible);
       }
       if (lecture->DonneDistance() == 0) noeud->MetsDrapeau(DrapeauNoeud::LectureCompatible);

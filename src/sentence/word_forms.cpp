@@ -135,7 +135,9 @@ unsigned NoeudEN::DonneFrequenceFlexion(Flexion flexion) const {
   return 0;
 }
 
-ChaineN NoeudEN::DonneLemme() const { return retenues_.empty() ? ChaineN() : retenues_.front()->DonneFormeCanonique(); }
+ChaineN NoeudEN::DonneLemme() const {
+  return retenues_.empty() ? ChaineN() : ChaineN(retenues_.front()->DonneFormeCanonique());
+}
 
 ChaineN NoeudEN::DonneFormeCanonique() const {
   // The tagger often takes a plural for a verb or an adjective.

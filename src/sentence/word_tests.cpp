@@ -132,7 +132,7 @@ bool NoeudEN::AVarianteDifferentePourVariete(Varietes variete) const {
 }
 
 bool NoeudEN::AFlexionConcurrente() const {
-  if (!APropriete(Propriete::AUneVarianteFlexPluriel) || DonneFormeCanonique().Egal(u"person", Malgray::Casse))
+  if (!APropriete(Propriete::AUneVarianteFlexPluriel) || Egal(DonneFormeCanonique(), u"person", Malgray::Casse))
     return false;
   const auto structure = DonneStructure(*this);
   const Flexion flexion = DonneNoFlexionSelonTag();

@@ -121,7 +121,7 @@ TEST(DictionaryContent, KeepsADecodedKeyInAFewHundredBytes) {
   ASSERT_GT(formes, cles);
   RecordProperty("bytes_per_key", static_cast<int>(parCle));
   std::printf("%zu keys, %zu forms: %.0f bytes a key\n", cles, formes, parCle);
-  EXPECT_LT(parCle, 460);
+  EXPECT_LT(parCle, 360);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <new>
+#include <span>
 #include <tuple>
 
 #include "dictionary/data/format.h"
@@ -25,12 +26,17 @@ constexpr std::size_t kNbMaxFormesParCle = 255;
 // The keys that the spelling recovery reached lately and that no word of a text led to: a few hundred searches.
 constexpr std::size_t kNbClesPassageres = 1024;
 
-// All the readings filed under one search key, and the pointers that hand them out, in one block of memory: a key has
-// one or two readings, and two vectors with their holder would cost nearly as much again.
+// All the readings filed under one search key, the pointers that hand them out and the characters of their texts, in
+// one block of memory: a key has one or two readings, and two vectors with their holder would cost nearly as much
+// again, the strings of each reading as much again.
 class FormesDUneCle {
  public:
-  static std::unique_ptr<FormesDUneCle> Cree(std::size_t nombre) {
-    return std::unique_ptr<FormesDUneCle>(::new (::operator new(Taille(nombre))) FormesDUneCle(nombre));
+  // Takes the readings over, their texts moved into the block.
+  static std::unique_ptr<FormesDUneCle> Cree(std::span<InfoFormeDicoAnglais> lues) {
+    std::size_t caracteres = 0;
+    for (const InfoFormeDicoAnglais& lue : lues) caracteres += lue.DonneLongueurTextes();
+    void* bloc = ::operator new(Taille(lues.size(), caracteres));
+    return std::unique_ptr<FormesDUneCle>(::new (bloc) FormesDUneCle(lues, caracteres));
   }
   FormesDUneCle(const FormesDUneCle&) = delete;
   FormesDUneCle& operator=(const FormesDUneCle&) = delete;
@@ -39,30 +45,44 @@ class FormesDUneCle {
   // What `delete` does: the readings go with their holder.
   void operator delete(FormesDUneCle* lues, std::destroying_delete_t) {
     const std::size_t nombre = lues->nombre_;
+    const std::size_t caracteres = lues->caracteres_;
     std::destroy_n(lues->Premiere(), nombre);
     std::destroy_n(lues->PremierPointeur(), nombre);
     lues->~FormesDUneCle();
-    ::operator delete(lues, Taille(nombre));
+    ::operator delete(lues, Taille(nombre, caracteres));
   }
 
-  std::span<InfoFormeDicoAnglais> Lues() { return {Premiere(), nombre_}; }
   std::span<const PtrForme> Pointeurs() const { return {PremierPointeur(), nombre_}; }
 
  private:
-  explicit FormesDUneCle(std::size_t nombre) : nombre_(nombre) {
-    std::uninitialized_default_construct_n(Premiere(), nombre);
-    for (std::size_t i = 0; i < nombre; ++i) ::new (PremierPointeur() + i) PtrForme(PointeurSansCompte(Premiere()[i]));
+  FormesDUneCle(std::span<InfoFormeDicoAnglais> lues, std::size_t caracteres)
+      : nombre_(static_cast<std::uint32_t>(lues.size())), caracteres_(caracteres) {
+    std::uninitialized_move_n(lues.begin(), nombre_, Premiere());
+    char16_t* place = PremierCaractere();
+    for (std::size_t i = 0; i < nombre_; ++i) {
+      InfoFormeDicoAnglais& forme = Premiere()[i];
+      const std::size_t longueur = forme.DonneLongueurTextes();
+      forme.LogeTextes(place);
+      place += longueur;
+      ::new (PremierPointeur() + i) PtrForme(PointeurSansCompte(forme));
+    }
   }
-  static std::size_t Taille(std::size_t nombre) {
-    return sizeof(FormesDUneCle) + nombre * (sizeof(PtrForme) + sizeof(InfoFormeDicoAnglais));
+  static std::size_t Taille(std::size_t nombre, std::size_t caracteres) {
+    return sizeof(FormesDUneCle) + nombre * (sizeof(PtrForme) + sizeof(InfoFormeDicoAnglais)) +
+           caracteres * sizeof(char16_t);
   }
   std::byte* Bloc() const { return const_cast<std::byte*>(reinterpret_cast<const std::byte*>(this)); }
   PtrForme* PremierPointeur() const { return std::launder(reinterpret_cast<PtrForme*>(Bloc() + sizeof(*this))); }
   InfoFormeDicoAnglais* Premiere() const {
     return std::launder(reinterpret_cast<InfoFormeDicoAnglais*>(Bloc() + sizeof(*this) + nombre_ * sizeof(PtrForme)));
   }
+  char16_t* PremierCaractere() const {
+    return reinterpret_cast<char16_t*>(Bloc() + sizeof(*this) +
+                                       nombre_ * (sizeof(PtrForme) + sizeof(InfoFormeDicoAnglais)));
+  }
 
-  std::size_t nombre_;
+  std::uint32_t nombre_;
+  std::uint32_t caracteres_;
 };
 static_assert(sizeof(FormesDUneCle) % alignof(PtrForme) == 0 && sizeof(PtrForme) % alignof(InfoFormeDicoAnglais) == 0);
 
@@ -78,8 +98,7 @@ struct FichierAnagrammes {
 PtrForme CreeInfoFormeSpeciale(Vue texte, const FormeSpeciale& speciale) {
   const Vue graphie = texte.substr(speciale.debut, speciale.longueur);
   auto forme = std::make_shared<InfoFormeDicoAnglais>();
-  forme->MetsForme(graphie);
-  forme->MetsFormeCanonique(graphie);
+  forme->MetsFormeEtFormeCanonique(graphie, graphie);
   forme->MetsDebut(speciale.debut);
   forme->MetsFin(speciale.Fin());
   InfoMotDicoAnglais& mot = forme->ModifieInfoMot();
@@ -102,14 +121,14 @@ struct RechercheDicoGrimoireAnglais::Structure {
     auto [compte, enregistrement] = formes.PositionnePourNo(noCle);
     flux.Exige(compte <= kNbMaxFormesParCle, "a spelling has too many readings");
     const ChaineN cle = automate.FormePourNo(noCle);
-    std::unique_ptr<FormesDUneCle> lues = FormesDUneCle::Cree(compte);
-    for (InfoFormeDicoAnglais& forme : lues->Lues()) {
+    std::vector<InfoFormeDicoAnglais> lues(compte);
+    for (InfoFormeDicoAnglais& forme : lues) {
       forme.LisFlux(enregistrement, cle);
       const std::uint32_t noMot = forme.DonneNoMot();
       flux.Exige(noMot >= 1 && noMot <= mots.Nombre(), "a form belongs to no word");
       forme.PartageInfoMot(motsLus.Donne(noMot, [&](InfoMotDicoAnglais& lu) { LisMot(noMot, lu); }));
     }
-    return lues;
+    return FormesDUneCle::Cree(lues);
   }
 
   // "walk", "walks" and "walked" share the record of their word.

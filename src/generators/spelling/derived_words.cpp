@@ -16,7 +16,7 @@ constexpr int kEtapesMax = 3;
 // A word of the dictionary in lower case that is no affix, abbreviation or name.
 bool EstMotOrdinaireMinuscule(Vue mot, Categorie categorie = Categorie::Nulle, Flexion flexion = Flexion::Indefinie) {
   const FormeDico forme = ChercheMotDansDico(mot, categorie, flexion, false);
-  return forme && !forme->DonneGraphie().CommenceParMajuscule() && !forme->EstNomPropre() &&
+  return forme && !CommenceParMajuscule(forme->DonneGraphie()) && !forme->EstNomPropre() &&
          !forme->APropriete(Propriete::AbrevDe);
 }
 

@@ -220,7 +220,7 @@ bool EstNomHomographe(const Lecture& forme, const NoeudEN* n) {
 bool EstDansLocutionMalCapitalisee(const NoeudEN* n) {
   for (const auto& [debut, locutions] : n->DonneHypothese()->DonneLecturesEcartees()) {
     for (const Lecture& locution : locutions) {
-      const int fin = debut + locution->DonneGraphie().Longueur();
+      const int fin = debut + Longueur(locution->DonneGraphie());
       if (debut <= n->DonneDebut() && n->DonneFin() <= fin && fin - debut > n->DonneLongueur()) return true;
     }
   }
@@ -251,7 +251,7 @@ void AjouteVariantesDeCasse(const NoeudEN* n, ListeFormesDico& suggestions) {
   const bool verbeEnMinuscules = EstVerbeConnuEnMinuscules(n);
   for (const Lecture& forme : n->DonneLectures()) {
     if (verbeEnMinuscules && forme->EstVerbe()) continue;
-    if (forme->DonneGraphie().CommenceParMajuscule() && !EstSigleHomographe(forme) && !EstNomDeHasard(forme) &&
+    if (CommenceParMajuscule(forme->DonneGraphie()) && !EstSigleHomographe(forme) && !EstNomDeHasard(forme) &&
         !(Connu(n) && EstNomHomographe(forme, n))) {
       suggestions.push_back(forme);
     }
@@ -269,7 +269,7 @@ void ChercheSuggestions(const NoeudEN* n, ListeFormesDico& suggestions) {
   std::unordered_set<std::uint32_t> motsVus;
   for (FormeDico& forme : ChercheFormes(enMajuscules ? EnMinuscules(n->DonneMot()) : n->DonneMot(), kOptions)) {
     const bool autreNom = forme->DonneDistance() > kRecuperationLointaine &&
-                          forme->DonneGraphie().CommenceParMajuscule() && Est(n, ClasseCasse::Initiale);
+                          CommenceParMajuscule(forme->DonneGraphie()) && Est(n, ClasseCasse::Initiale);
     if (forme->DonneDistance() == 0 || autreNom) continue;
     const bool nouveau = motsVus.insert(forme->DonneNoMot()).second;
     if (nouveau || !ReglagesCourants().CorrigerVariete() || forme->DonneVariete() == Varietes::Toutes ||
@@ -328,7 +328,7 @@ double CalculeScore(const NoeudEN* n, const Lecture& forme, const StatutMotOrtho
   const ClasseCasse casse = n->DonneClasseCasse();
   double score = forme->DonneDistance() * (AuteurHabile() ? -1.8 : -1.5);
   if (statut.estRare) score -= 0.6 * std::exp(statut.frequenceMinuscule / 15.0) + (AuteurHabile() ? 3 : 0);
-  if (forme->DonneGraphie().Contient(u' ')) return casse == ClasseCasse::Initiale ? score - 6 : score;
+  if (Contient(forme->DonneGraphie(), u' ')) return casse == ClasseCasse::Initiale ? score - 6 : score;
   if (casse == ClasseCasse::Minuscules) return score + DonneBonusEnMinuscules(n->DonneMot(), forme, statut);
   if (EstLeMemeNomAvecAccents(n->DonneMot(), forme)) return score + 100;
   if (casse == ClasseCasse::Majuscules) return score - 10;
@@ -391,7 +391,7 @@ class MotExamine {
         Propriete::Institution,   Propriete::SchoolSubject, Propriete::Monsieur,      Propriete::NewspaperPlur,
         Propriete::NewspaperSing, Propriete::TopoGenerique, Propriete::TexteJuridique};
     return !EntreGuillemets(noeud_) &&
-           (forme->DonneFormeCanonique().CommenceParMajuscule() ||
+           (CommenceParMajuscule(forme->DonneFormeCanonique()) ||
             std::any_of(std::begin(kSouventCapitalises), std::end(kSouventCapitalises),
                         [&](Propriete p) { return forme->APropriete(p); }) ||
             noeud_->DonneHypothese()->EstEnCasseDeTitre() || DansTitreOuInstitutionOuEvt(noeud_));
@@ -415,7 +415,7 @@ class MotExamine {
     }
     // "the mobbist" is no slip for "most": a slip seldom adds three letters to a word.
     constexpr int kLettresAjoutees = 3;
-    if (noeud_->DonneMot().Longueur() >= forme->DonneGraphie().Longueur() + kLettresAjoutees) return false;
+    if (noeud_->DonneMot().Longueur() >= Longueur(forme->DonneGraphie()) + kLettresAjoutees) return false;
     // "main, dev and release" is no slip for "dew", though "teh" is one for "the" and "gol" for "goal": in three
     // letters or fewer, another letter in the place of one makes an abbreviation more often than a slip, unless the
     // word is one of the commonest.

@@ -420,7 +420,7 @@ StatutMotOrtho CalculeStatutMot(const NoeudEN* noeud) {
   for (const Lecture& lecture : noeud->DonneLectures()) {
     const bool exacte = EstGraphieExacte(lecture->DonneGraphie(), noeud);
     statut.aLectureExacte |= exacte;
-    if (lecture->DonneGraphie().CommenceParMajuscule()) {
+    if (CommenceParMajuscule(lecture->DonneGraphie())) {
       statut.aLectureMajuscule = true;
       statut.aLectureExacteMajuscule |= exacte;
       admetLaMinuscule |= lecture->APropriete(Propriete::MinOK);

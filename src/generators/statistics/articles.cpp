@@ -6,6 +6,7 @@
 #include "generators/statistics/generators.h"
 #include "generators/weights.h"
 #include "rules/library/shared/articles_prepositions.h"
+#include "rules/library/shared/countability.h"
 #include "rules/library/shared/determiners_pronouns.h"
 #include "rules/library/shared/form_actions.h"
 #include "rules/library/shared/noun_number.h"
@@ -76,6 +77,31 @@ bool OuvreUnMembreDePhrase(const NoeudEN* n) {
          (Precedent(n) ? EstUnDesSignes(n, u"-—–") : ContientSeulementDesChiffres(n->DonneMot()));
 }
 
+// A bare singular countable noun that ends its phrase as the object of a verb or a preposition, or after "be":
+// "he wrote letter to her", "the cat jumped onto table". The parse and the dictionary agree that it lacks its
+// determiner, so an article costs there what it costs at the lowest ability. With one article taken out of each of
+// 1,000 sentences of edited prose, 106 come back, against 70 at the usual cost everywhere (268 at the lowest ability),
+// and 1,000 untouched sentences keep the 4 edits of other rules.
+// Before "of" the classifier often picks the wrong article (with that place, 4 edits more that learners' correctors did
+// not make, for one found); a hyphen makes a compound ("city-to-city"); "by" takes a bare means ("by car"), an "of"
+// that no noun governs a bare kind ("regardless of country"), and "as" an office ("as marketing manager"). A noun
+// that is also uncountable is left to the usual cost: it is bare in good prose after a preposition ("in future", "is
+// for organization").
+bool EstNomComptableSansDeterminant(const NoeudEN* nom, const NoeudEN* place) {
+  if (!NomSingComptableNonAmbiguNonComptable(nom) || nom->EstTagNomPropre()) return false;
+  if (!Est(nom, {Relation::dobj, Relation::pobj, Relation::attr})) return false;
+  const NoeudEN* apres = Suivant(nom);
+  if (apres && !apres->EstPonctuation() && !Est(apres, Categorie::ConjCoord) && !Est(apres, Categorie::Prep))
+    return false;
+  if (Est(apres, u"of") || Est(apres, &NoeudEN::EstTraitDUnion) || Est(Precedent(place), &NoeudEN::EstTraitDUnion))
+    return false;
+  if (!Est(nom, Relation::pobj)) return true;
+  const NoeudEN* preposition = Mere(nom);
+  if (Est(preposition, u"by")) return false;
+  if (Est(preposition, u"of") && !Est(Mere(preposition), &NoeudEN::EstNom)) return false;
+  return !(Est(preposition, u"as") && Est(nom, Propriete::Humain));
+}
+
 bool EstArticleSupprimable(const NoeudEN* article) {
   const NoeudEN *avant = Precedent(article), *apres = Suivant(article);
   const bool devantCompose = Est(Est(apres, &NoeudEN::EstCardinal) ? Suivant(apres) : apres, &NoeudEN::EstTraitDUnion);
@@ -117,8 +143,8 @@ Message MsgArticleInutile(const CorrectionCandidate& c) {
 
 class Proposeur {
  public:
-  Proposeur(const NoeudEN* place, const Verdict& verdict)
-      : place_(place), verdict_(verdict), ecrite_(GenEvalArticle::DonneClasseEcrite(place)) {}
+  Proposeur(const NoeudEN* place, const NoeudEN* nom, const Verdict& verdict)
+      : place_(place), nom_(nom), verdict_(verdict), ecrite_(GenEvalArticle::DonneClasseEcrite(place)) {}
 
   void ProposeAutreArticle() const {
     const bool the = Est(place_, Mot::The);
@@ -138,8 +164,11 @@ class Proposeur {
     const ClasseCasse casse = place_->DonneHypothese()->EstEnMajuscules() ? ClasseCasse::Majuscules
                               : enTete                                    ? ClasseCasse::Initiale
                                                                           : ClasseCasse::Minuscules;
+    const PoidsGenEval::Constante& cout = kPoidsGenEval.constanteArticle;
+    const float rabais = EstNomComptableSansDeterminant(nom_, place_) ? cout.habileteFaible - cout.SelonHabilete() : 0;
     const auto insere = [&](Vue classe, Vue article) {
-      Propose(classe, AppliqueClasseCasse(article, casse) + u" ", MsgArticleManquant, DrapeauCandidat::BlancApres);
+      Propose(classe, AppliqueClasseCasse(article, casse) + u" ", MsgArticleManquant, DrapeauCandidat::BlancApres,
+              rabais);
     };
     insere(u"the", u"the");
     if (const NoeudEN* mot = Precedent(place_) ? Precedent(place_)->DonneMotSuivantPourAAn() : place_)
@@ -164,6 +193,7 @@ class Proposeur {
   }
 
   const NoeudEN* place_;
+  const NoeudEN* nom_;
   const Verdict& verdict_;
   Vue ecrite_;
 };
@@ -194,7 +224,7 @@ void GenEvalArticle::DebutePhrase() {
   for (const auto& [place, nom] : DonnePlaces(*analyseur_.DonneHypotheseInitiale())) {
     const Verdict verdict(*classifieur_, TraitsArticle(place, nom));
     NoteLeMotEcrit(verdict, DonneClasseEcrite(place), kPoidsGenEval.multiplicateurArticle);
-    const Proposeur proposeur(place, verdict);
+    const Proposeur proposeur(place, nom, verdict);
     if (!AOuThe(place)) {
       proposeur.ProposeInsertions();
       continue;

@@ -180,6 +180,38 @@ TEST_F(DictionarySearch, FalseFriendNoteListsEquivalentsAndEscapesTexts) {
 }
 
 // Each pair differs on one step only, and the earlier steps leave it undecided.
+// A form keeps its spelling and base form in one run of characters, the base form inside the spelling where it begins
+// it; the dictionary lodges the run of a form it keeps in the block of its key, which its copies must not rely on.
+TEST(DictionaryForm, SpellingAndBaseFormShareTheirCharactersAndCopiesOwnTheirs) {
+  struct Cas {
+    Vue forme, canonique;
+    std::size_t caracteres;
+  };
+  for (const Cas& cas : {Cas{u"walked", u"walk", 6}, Cas{u"Paris", u"Paris", 5}, Cas{u"geese", u"goose", 10},
+                         Cas{u"a", u"", 1}, Cas{u"", u"", 0}}) {
+    InfoFormeDicoAnglais forme;
+    forme.MetsFormeEtFormeCanonique(cas.forme, cas.canonique);
+    EXPECT_EQ(forme.DonneLongueurTextes(), cas.caracteres) << VersUtf8(cas.forme);
+
+    std::vector<char16_t> bloc(cas.caracteres + 1, u'#');
+    forme.LogeTextes(bloc.data());
+    EXPECT_EQ(bloc.back(), u'#');
+    EXPECT_EQ(std::tuple(forme.DonneForme(), forme.DonneFormeCanonique()), std::tuple(cas.forme, cas.canonique));
+    const auto copie = std::static_pointer_cast<const InfoFormeDicoAnglais>(forme.Copie());
+    std::fill(bloc.begin(), bloc.end(), u'x');
+    EXPECT_EQ(std::tuple(copie->DonneForme(), copie->DonneFormeCanonique()), std::tuple(cas.forme, cas.canonique));
+  }
+
+  // Each text may be set from a view of the form's own characters, which the change moves.
+  InfoFormeDicoAnglais forme;
+  forme.MetsFormeEtFormeCanonique(u"geese", u"goose");
+  forme.MetsFormeCanonique(forme.DonneForme().substr(0, 3));
+  EXPECT_EQ(std::tuple(forme.DonneForme(), forme.DonneFormeCanonique(), forme.DonneLongueurTextes()),
+            std::tuple(Vue(u"geese"), Vue(u"gee"), std::size_t{5}));
+  forme.MetsForme(forme.DonneFormeCanonique());
+  EXPECT_EQ(std::tuple(forme.DonneForme(), forme.DonneFormeCanonique()), std::tuple(Vue(u"gee"), Vue(u"gee")));
+}
+
 TEST(DictionarySearchOrder, NearestThenTheQueryThenTheCommonestThenWhatMayBeSuggestedThenItsCompletions) {
   const auto forme = [](Vue canonique, int distance, int frequence, bool nonPropose = false) {
     auto f = std::make_shared<InfoFormeDicoAnglais>();

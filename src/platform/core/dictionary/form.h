@@ -1,8 +1,10 @@
 // One spelling of one dictionary word, as far as it does not depend on the language.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/core/dictionary/options.h"
@@ -14,6 +16,66 @@ namespace parlix::rdico {
 inline constexpr std::uint8_t kIdentDicoPrincipal = 0xFE;
 inline constexpr std::uint8_t kIdentDicoInconnu = 0xFF;
 
+// The spelling and the base form of a form in one run of characters: the base form is the beginning of the spelling
+// where it can be ("walked", "walk"; "Paris", "Paris"), else it follows it ("geese", "goose"). Tens of thousands of
+// forms are kept after a long text; two strings with their own buffers took 64 bytes and up to two blocks of the heap.
+// A form that the dictionary keeps has its characters in the block of its key, which outlives it; any other form,
+// and every copy, owns them.
+class TextesForme {
+ public:
+  TextesForme() = default;
+  TextesForme(const TextesForme& autre) { Mets(autre.Forme(), autre.Canonique()); }
+  TextesForme(TextesForme&& autre) noexcept { Prends(autre); }
+  TextesForme& operator=(const TextesForme& autre) {
+    if (this != &autre) Mets(autre.Forme(), autre.Canonique());
+    return *this;
+  }
+  TextesForme& operator=(TextesForme&& autre) noexcept {
+    if (this != &autre) {
+      Libere();
+      Prends(autre);
+    }
+    return *this;
+  }
+  ~TextesForme() { Libere(); }
+
+  Vue Forme() const { return {texte_, longueurForme_}; }
+  Vue Canonique() const { return {texte_ + (canoniqueApres_ ? longueurForme_ : 0), longueurCanonique_}; }
+  std::size_t Longueur() const {
+    return canoniqueApres_ ? std::size_t{longueurForme_} + longueurCanonique_ : std::size_t{longueurForme_};
+  }
+  // Of either text, in characters.
+  static constexpr std::size_t kLongueurMax = (std::uint32_t{1} << 31) - 1;
+
+  // Either view may lie in this one's characters.
+  void Mets(Vue forme, Vue canonique);
+  // Copies the characters to `place`, which holds Longueur() of them and outlives this, and owns none.
+  void Loge(char16_t* place);
+
+ private:
+  void Libere() {
+    if (propre_) delete[] texte_;
+    texte_ = nullptr;
+    propre_ = false;
+  }
+  void Prends(TextesForme& autre) {
+    texte_ = std::exchange(autre.texte_, nullptr);
+    longueurForme_ = autre.longueurForme_;
+    propre_ = autre.propre_;
+    longueurCanonique_ = autre.longueurCanonique_;
+    canoniqueApres_ = autre.canoniqueApres_;
+    autre.longueurForme_ = autre.propre_ = autre.longueurCanonique_ = autre.canoniqueApres_ = 0;
+  }
+
+  // Sixteen bytes in all: a pointer and two lengths, with a bit beside each.
+  const char16_t* texte_ = nullptr;
+  std::uint32_t longueurForme_ : 31 = 0;
+  std::uint32_t propre_ : 1 = 0;  // the characters are this one's, else the block's of the dictionary
+  std::uint32_t longueurCanonique_ : 31 = 0;
+  std::uint32_t canoniqueApres_ : 1 = 0;  // the base form follows the spelling, else begins it
+};
+static_assert(sizeof(TextesForme) == 16);
+
 // The forms of a dictionary are decoded once and shared, read-only, by every thread. A search that has something to
 // say about one (a distance, bounds, a relevance) says it on a copy.
 class InfoFormeDico {
@@ -21,13 +83,19 @@ class InfoFormeDico {
   virtual ~InfoFormeDico() = default;
   virtual std::shared_ptr<InfoFormeDico> Copie() const = 0;
 
-  // The form as the dictionary writes it: "geese", "Paris". Both names give the same text.
-  const ChaineN& DonneForme() const { return forme_; }
-  const ChaineN& DonneGraphie() const { return forme_; }
-  void MetsForme(Vue forme) { forme_.assign(forme); }
+  // The form as the dictionary writes it: "geese", "Paris". Both names give the same text. A view of the form's own
+  // text: a change of the form's texts moves it.
+  Vue DonneForme() const { return textes_.Forme(); }
+  Vue DonneGraphie() const { return textes_.Forme(); }
+  void MetsForme(Vue forme) { textes_.Mets(forme, textes_.Canonique()); }
   // The base form of the same spelling variant: "goose".
-  const ChaineN& DonneFormeCanonique() const { return formeCanonique_; }
-  void MetsFormeCanonique(Vue forme) { formeCanonique_.assign(forme); }
+  Vue DonneFormeCanonique() const { return textes_.Canonique(); }
+  void MetsFormeCanonique(Vue forme) { textes_.Mets(textes_.Forme(), forme); }
+  void MetsFormeEtFormeCanonique(Vue forme, Vue canonique) { textes_.Mets(forme, canonique); }
+  // How many characters the two texts take, and where a form that the dictionary keeps has them: `place` holds as
+  // many and outlives the form, whose copies own theirs.
+  std::size_t DonneLongueurTextes() const { return textes_.Longueur(); }
+  void LogeTextes(char16_t* place) { textes_.Loge(place); }
   // What a longer form of the same word adds to this one, in a list of completions.
   const ChaineN& DonneComplementForme() const {
     static const ChaineN kAucun;
@@ -84,8 +152,7 @@ class InfoFormeDico {
         frequence_(autre.frequence_),
         distance_(autre.distance_),
         noSens_(autre.noSens_),
-        forme_(autre.forme_),
-        formeCanonique_(autre.formeCanonique_),
+        textes_(autre.textes_),
         situation_(autre.situation_ ? std::make_unique<SituationForme>(*autre.situation_) : nullptr) {}
   InfoFormeDico(InfoFormeDico&&) = default;
   InfoFormeDico& operator=(const InfoFormeDico& autre) {
@@ -93,8 +160,7 @@ class InfoFormeDico {
     frequence_ = autre.frequence_;
     distance_ = autre.distance_;
     noSens_ = autre.noSens_;
-    forme_ = autre.forme_;
-    formeCanonique_ = autre.formeCanonique_;
+    textes_ = autre.textes_;
     if (this != &autre) situation_ = autre.situation_ ? std::make_unique<SituationForme>(*autre.situation_) : nullptr;
     return *this;
   }
@@ -105,8 +171,7 @@ class InfoFormeDico {
   std::uint16_t frequence_ = 0;
   std::uint8_t distance_ = 0;
   std::uint8_t noSens_ = 0;
-  ChaineN forme_;
-  ChaineN formeCanonique_;
+  TextesForme textes_;
   // What only the copies that a search hands out carry: the dictionary keeps each of its forms decoded, tens of
   // thousands after a long text, and these would add a fifth to each.
   struct SituationForme {

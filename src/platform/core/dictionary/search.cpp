@@ -11,7 +11,7 @@ namespace parlix::rdico {
 
 ChaineN InterfaceRechercheDico::DonneMotPourNoMot(std::uint32_t noMot) const {
   const PtrForme forme = DonneInfoFormePourNoMot(noMot);
-  return forme ? forme->DonneForme() : ChaineN();
+  return forme ? ChaineN(forme->DonneForme()) : ChaineN();
 }
 
 // Most users have no personal dictionary, and their searches then take no lock.

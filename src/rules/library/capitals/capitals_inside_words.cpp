@@ -84,7 +84,7 @@ bool MotDevantEtreEnMajuscules(const NoeudEN* n) {
   if (casse != ClasseCasse::Minuscules && casse != ClasseCasse::Initiale) return false;
   const Lecture& forme = n->DonneInfoFormeChoisie();
   // Two letters are as often a symbol of the text ("Pc" beside "Pp"); "OK" is the word that is one.
-  const ChaineN dico = forme ? forme->DonneForme() : ChaineN();
+  const Vue dico = forme ? forme->DonneForme() : Vue();
   const bool assezLong = n->DonneMot().size() > 2 || dico == Vue(u"OK");
   return forme && assezLong && CasseDifferenteDuDico(n) && chaineling::EstAcronyme(dico) &&
          !CasseExpliqueeParLeContexte(n);

@@ -46,7 +46,7 @@ bool CommenceParMajPasDebPhr(const NoeudEN* n) { return Est(n, ClasseCasse::Init
 bool NomOuAdjCommenceParMaj(const NoeudEN* n) { return Est(n, ClasseCasse::Initiale) && (Nom(n) || Adj(n)); }
 
 bool LemmeCommenceParMaj(const NoeudEN* n) {
-  return n && n->DonneInfoFormeChoisie() && n->DonneInfoFormeChoisie()->DonneFormeCanonique().CommenceParMajuscule();
+  return n && n->DonneInfoFormeChoisie() && CommenceParMajuscule(n->DonneInfoFormeChoisie()->DonneFormeCanonique());
 }
 
 bool MotAvecMajSurFormeCanonique(const NoeudEN* n) {

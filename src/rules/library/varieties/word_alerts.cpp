@@ -489,7 +489,7 @@ bool DansTitreOuInstitutionOuEvtOuDebutPhrase(const NoeudEN* n) { return n && De
 
 ChaineN DecrisNoeudsTelsQuEcrits(const CorrectionCandidate& c) {
   const Lecture& forme = c.premier && c.premier == c.dernier ? c.premier->DonneInfoFormeChoisie() : Lecture();
-  if (forme && !forme->DonneForme().Egal(c.premier->DonneMot(), Malgray::Variante)) return EnGras(MotDe(c.premier));
+  if (forme && !Egal(forme->DonneForme(), c.premier->DonneMot(), Malgray::Variante)) return EnGras(MotDe(c.premier));
   return c.DecrisNoeuds();
 }
 
