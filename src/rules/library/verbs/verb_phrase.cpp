@@ -345,10 +345,10 @@ void EnregistreGroupeVerbal(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, ModalPasAmbiguVerbe, ModalPasAmbiguVerbeDebutPhrase, ModalPasAmbiguVerbePasDebutPhrase,
              ModalDevantEtreSuiviDeVerbeBaseAuLieuDeNomPlur, VerbePresentOuModal, Forward, VerbeSuppose, UsePastTense,
              UsePresentOuPastTense, VerbeNePouvantSuivreToInf, AjouteDebutBePastTenseConjuguayAvecMotPrec,
-             ConjugueBeSelonDo, ConjugueDoSelonBe, MsgHavePastPart,
-             MsgPassivePastPart, MsgProgrPresentPart, MsgModalBaseForm, MsgAlerteConfusionBrokeBroken, MsgToFoundOuFind,
-             MsgAuxDsCtx, MsgDoAux, MsgFormeNonContractee, MsgMissingAuxDoInQuestions, MsgMissingParticleTo,
-             MsgMissingPerfectAux, MsgMissingProgrAux, MsgPartPassayApresMot, MsgPartPassayDansCtx, MsgToBaseForm);
+             ConjugueBeSelonDo, ConjugueDoSelonBe, MsgHavePastPart, MsgPassivePastPart, MsgProgrPresentPart,
+             MsgModalBaseForm, MsgAlerteConfusionBrokeBroken, MsgToFoundOuFind, MsgAuxDsCtx, MsgDoAux,
+             MsgFormeNonContractee, MsgMissingAuxDoInQuestions, MsgMissingParticleTo, MsgMissingPerfectAux,
+             MsgMissingProgrAux, MsgPartPassayApresMot, MsgPartPassayDansCtx, MsgToBaseForm);
   registre.Ajoute(kMessagesFixes);
   registre.ExigeEtiquette("MsgPartPassayApresMot", u"#");
 }
