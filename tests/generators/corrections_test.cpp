@@ -288,7 +288,8 @@ TEST(Generators, DeterminerAndNoun) {
 }
 
 // A bare singular countable noun that ends its phrase as an object takes its article at a lower cost than other places;
-// a bare means after "by", a kind after an "of" that no noun governs, an office after "as" and a compound stay.
+// a bare means after "by", a kind after an "of" that no noun governs, an office after "as", a compound and a noun that
+// is also uncountable stay.
 TEST(Generators, ArticleBeforeABareCountableObject) {
   VerifieCas({{"He wrote letter to his aunt.", "He wrote a letter to his aunt."},
               {"My parents want to buy house in the country.", "My parents want to buy a house in the country."},
@@ -296,7 +297,8 @@ TEST(Generators, ArticleBeforeABareCountableObject) {
               {"I go to school by bus."},
               {"We compare prices regardless of brand."},
               {"She uses these skills in her work as sales manager."},
-              {"They sent gifts to every city-to-city runner."}});
+              {"They sent gifts to every city-to-city runner."},
+              {"We will see them in future."}});
 }
 
 // A noun that may also be a verb, after a determiner that may also be a pronoun.

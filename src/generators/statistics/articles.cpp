@@ -82,9 +82,11 @@ bool OuvreUnMembreDePhrase(const NoeudEN* n) {
 // determiner, so an article costs there what it costs at the lowest ability. With one article taken out of each of
 // 1,000 sentences of edited prose, 106 come back, against 70 at the usual cost everywhere (268 at the lowest ability),
 // and 1,000 untouched sentences keep the 4 edits of other rules.
-// Before "of" the choice of "the" is the classifier's weakest; a hyphen makes a compound ("city-to-city"); "by" takes
-// a bare means ("by car"), an "of" that no noun governs a bare kind ("regardless of country"), and "as" an office
-// ("as marketing manager").
+// Before "of" the classifier often picks the wrong article (with that place, 4 edits more that learners' correctors did
+// not make, for one found); a hyphen makes a compound ("city-to-city"); "by" takes a bare means ("by car"), an "of"
+// that no noun governs a bare kind ("regardless of country"), and "as" an office ("as marketing manager"). A noun
+// that is also uncountable is left to the usual cost: it is bare in good prose after a preposition ("in future", "is
+// for organization").
 bool EstNomComptableSansDeterminant(const NoeudEN* nom, const NoeudEN* place) {
   if (!NomSingComptableNonAmbiguNonComptable(nom) || nom->EstTagNomPropre()) return false;
   if (!Est(nom, {Relation::dobj, Relation::pobj, Relation::attr})) return false;

@@ -102,7 +102,8 @@ struct TestNoeud {
 };
 
 // A test laid out flat for matching: each one is followed by its operands, so that the test of an element lies in one
-// or two cache lines rather than in one for each level of its tree. It points into the tree for words and callbacks.
+// or two cache lines rather than in one for each level of its tree. It points to the words of its node, which the index
+// of rules read from their file keeps apart once it has let the trees go.
 struct InstructionTest {
   // Longer tests stay trees.
   static constexpr std::size_t kTailleMax = UINT16_MAX;
@@ -144,7 +145,7 @@ struct alignas(64) ElementRegle {
   std::uint64_t premiers = ~std::uint64_t{0};
   std::uint64_t derniers = ~std::uint64_t{0};
   const InstructionTest* programme = nullptr;  // `test` laid out flat, where the index could
-  TestNoeud test;                              // on the first node taken
+  TestNoeud test;                              // on the first node taken; empty once laid out flat by the index
   ChaineN etiquette;
 };
 

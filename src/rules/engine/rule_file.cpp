@@ -3,6 +3,10 @@
 // lists rule numbers by word and lemma.
 #include "rules/engine/rule_file.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <climits>
@@ -766,7 +770,33 @@ IndexRegles::IndexRegles(FluxEntree regles, FluxEntree index, const RegistreFonc
   if (!aide) aplatit();
   aplatis.wait();
   if (erreurAide) std::rethrow_exception(erreurAide);
+#if defined(__GLIBC__)
+  // The trees lay among what stays, and the heap hands back whole pages only when asked: without this, the pages they
+  // took stay resident, and what the analysers keep is put elsewhere.
+  malloc_trim(0);
+#endif
 }
+
+namespace {
+
+const std::vector<ChaineN> kAucunMot;
+
+// Moves the words of `test` and of its operands to `mots`, and points the instructions that CompileTest made of them
+// there, in the same order.
+void DeplaceMots(TestNoeud& test, InstructionTest*& instruction, std::deque<std::vector<ChaineN>>& mots) {
+  InstructionTest& faite = *instruction++;
+  if (test.sorte != TestNoeud::Sorte::Condition) {
+    if (test.mots.empty()) {
+      faite.mots = &kAucunMot;
+    } else {
+      mots.push_back(std::move(test.mots));
+      faite.mots = &mots.back();
+    }
+  }
+  for (TestNoeud& operande : test.operandes) DeplaceMots(operande, instruction, mots);
+}
+
+}  // namespace
 
 void IndexRegles::LisIndex(FluxEntree index, std::uint64_t somme) {
   Descelle(index, kSignatureIndex);
@@ -792,17 +822,23 @@ void IndexRegles::LisIndex(FluxEntree index, std::uint64_t somme) {
 void IndexRegles::AplatitTests() {
   constexpr std::size_t kAucune = SIZE_MAX;
   std::vector<std::vector<std::size_t>> places(regles_.size());
-  const auto aplatit = [this](const ElementRegle& element) {
+  // Matching reads a test laid out flat, and of its tree only the words, which move to one list where the instructions
+  // find them: the trees go, some 2.5 MB of the 11 that the rules take.
+  const auto aplatit = [this](ElementRegle& element) {
     const std::size_t place = tests_.size();
-    return CompileTest(element.test, tests_) ? place : kAucune;
+    if (!CompileTest(element.test, tests_)) return kAucune;
+    InstructionTest* instruction = tests_.data() + place;
+    DeplaceMots(element.test, instruction, motsDesTests_);
+    element.test = {};
+    return place;
   };
   for (std::size_t numero = 0; numero < regles_.size(); ++numero) {
-    const RegleCorrection& regle = regles_[numero];
+    RegleCorrection& regle = regles_[numero];
     places[numero].assign(regle.elements.size(), kAucune);
     places[numero][regle.noElementAncre] = aplatit(regle.elements[regle.noElementAncre]);
   }
   for (std::size_t numero = 0; numero < regles_.size(); ++numero) {
-    const RegleCorrection& regle = regles_[numero];
+    RegleCorrection& regle = regles_[numero];
     for (std::size_t element = 0; element < regle.elements.size(); ++element) {
       if (static_cast<int>(element) != regle.noElementAncre) places[numero][element] = aplatit(regle.elements[element]);
     }

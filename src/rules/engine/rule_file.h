@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
@@ -127,7 +128,8 @@ class IndexRegles {
   FiltreVoisins DonneFiltre(const ExigenceLue& lue);
 
   std::vector<RegleCorrection> regles_;
-  std::vector<InstructionTest> tests_;  // the rules point into it
+  std::vector<InstructionTest> tests_;             // the rules point into it
+  std::deque<std::vector<ChaineN>> motsDesTests_;  // the words of the tests laid out flat, which point into it
   Table parMot_;
   Table parLemme_;
   Recherche rechercheMot_;  // over parMot_, whose entries stay where they are when the index is moved

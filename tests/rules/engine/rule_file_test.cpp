@@ -109,6 +109,48 @@ TEST_F(FichierDeRegles, AThreadThatHelpsKeepsTheOrderAndTheChecks) {
   }
 }
 
+// A rule read from its file is matched through its tests laid out flat, which keep only the words of their trees: each
+// element accepts the nodes that it accepted as compiled, tree and all.
+TEST(IndexDesRegles, TestsLaidOutFlatAcceptWhatTheirTreesAccepted) {
+  RegistreFonctionsRegles registre;
+  registre.Ajoute("Msg", [](const CorrectionCandidate&) { return Message(); });
+  registre.Ajoute("Always", [](const NoeudEN*) { return true; });
+  databuild::RuleCompiler compilateur(registre);
+  compilateur.Compile("t.rules", R"(
+rule nested
+  phase    final
+  match    [lemma=be,have (next.("not"|"never") | !prev.PRP)] [VBN|VBD Always !next."by"] [!after.("then"|lemma=go)]
+  delete
+  message  Msg
+  fixes    a => b
+)");
+  const std::vector<RegleCorrection>& compilees = compilateur.Rules();
+  const FichiersRegles fichiers = EcrisRegles(compilees);
+  const IndexRegles index(FluxEntree(fichiers.regles), FluxEntree(fichiers.index), registre);
+  const IndexRegles::Liste lues =
+      index.DonneReglesDuLemme(*PhraseAnnotee("is/VBZ").hypothese().DonneNoeuds()[0], Passe::Finale);
+  ASSERT_EQ(lues.size(), 1u);
+  const RegleCorrection& lue = *lues[0];
+  ASSERT_EQ(lue.elements.size(), compilees[0].elements.size());
+  int acceptes = 0, refuses = 0;
+  for (const std::string_view ligne :
+       {"she/PRP has/VBZ not/RB gone/VBN then/RB", "the/DT car/NN was/VBD never/RB seen/VBN by/IN him/PRP",
+        "cars/NNS were/VBD stolen/VBN after/IN it/PRP went/VBD", "it/PRP is/VBZ done/VBN", "we/PRP had/VBD left/VBN"}) {
+    const PhraseAnnotee phrase(ligne);
+    for (const NoeudEN* noeud : phrase.hypothese().DonneNoeuds()) {
+      for (std::size_t element = 0; element < lue.elements.size(); ++element) {
+        ASSERT_TRUE(lue.elements[element].programme);
+        EXPECT_TRUE(lue.elements[element].test.operandes.empty() && lue.elements[element].test.mots.empty());
+        const int attendu = compilees[0].elements[element].Accepte(noeud, 1);
+        EXPECT_EQ(lue.elements[element].Accepte(noeud, 1), attendu) << ligne << " " << element;
+        ++(attendu ? acceptes : refuses);
+      }
+    }
+  }
+  EXPECT_GT(acceptes, 5);
+  EXPECT_GT(refuses, 5);
+}
+
 // A rule that wants no word is found by a property of its node's reading, or by what opens the reading, and is then
 // tried only there.
 TEST(IndexDesRegles, FindsARuleByAPropertyOrByTheOpeningOfTheReading) {
