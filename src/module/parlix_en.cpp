@@ -2,6 +2,10 @@
 
 #include <atomic>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "analysis/analyser.h"
 #include "analysis/models/parser.h"
 #include "analysis/models/tagger.h"
@@ -65,6 +69,12 @@ class ParlixEN final : public ParlixAbs {
       throw;
     }
     travaux_.AttendreLaFinDesOperations();
+#if defined(__GLIBC__)
+    // What loading let go (the rules' test trees, once laid out flat) lies among what stays, and the heap gives whole
+    // pages back only when asked: otherwise they stay resident while the analysers' threads take new ones. Asking
+    // takes longer than a one-line text, so it is done beside the analysis.
+    travaux_.AjouteOperationBloc([] { malloc_trim(0); });
+#endif
   }
 
   void DechargeDonnees() override {

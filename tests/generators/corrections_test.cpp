@@ -262,6 +262,22 @@ TEST(Generators, WordForms) {
               {"Her 20MP sensor beats his 4WD van."}});
 }
 
+// An irregular past or participle with the regular ending on top is that verb, in the form its place asks for.
+TEST(Generators, IrregularVerbMarkedTwice) {
+  VerifieCas({{"She borned in a village near the sea.", "She was born in a village near the sea."},
+              {"My twin brothers borned in May.", "My twin brothers were born in May."},
+              {"Our cat was borned under the stairs.", "Our cat was born under the stairs."},
+              {"The boy has broked his arm again.", "The boy has broken his arm again."},
+              {"Somebody broked the lamp.", "Somebody broke the lamp."},
+              {"Mr Lee taughted us to swim.", "Mr Lee taught us to swim."},
+              {"We wented to the zoo on Sunday.", "We went to the zoo on Sunday."},
+              {"Which colour have you chosed?", "Which colour have you chosen?"},
+              {"I chosed the smaller room.", "I chose the smaller room."},
+              {"The old mill was builded by monks.", "The old mill was built by monks."},
+              // the base form with a regular ending stays the other check's
+              {"He comed back at dawn.", "He came back at dawn."}});
+}
+
 TEST(Generators, DeterminerAndNoun) {
   VerifieCas({{"I bought several book.", "I bought several books."},
               {"She is one of the best player.", "She is one of the best players."},

@@ -128,6 +128,38 @@ void VerifieIrregulierEnEd(const NoeudEN* n) {
     Propose(n, participe, MsgVerbeIrregulier);
 }
 
+// "broked", "taughted", "wented", "chosed": an irregular past or participle that took the regular ending as well. The
+// word is that verb, in the form its place asks for: the participle after "have" or "be", the past otherwise.
+// "Born" is only ever passive, so a lone "borned" lacks its "be" too: "she borned in Rome" is "she was born".
+bool VerifieIrregulierMarqueDeuxFois(const NoeudEN* n) {
+  if (Connu(n) || n->DonneLongueur() <= 4 || !FinitPar(n, u"d")) return false;
+  // After a preposition or a determiner the word is an adjective of its own: "a wheel with spoked rims".
+  if (Det(Precedent(n)) || PrepSelonCateg(Precedent(n))) return false;
+  const Vue mot = n->DonneMot();
+  for (const Vue forme : {SansFin(mot, 2), SansFin(mot, 1)}) {
+    if (!EstFormeIrreguliere(forme) || Longueur(forme) < 3) continue;
+    const FormeDico commePasse = TrouveMotDansDico(forme, Categorie::Verb, Flexion::Passe);
+    const FormeDico commeParticipe = TrouveMotDansDico(forme, Categorie::Verb, Flexion::ParticipePasse);
+    const FormeDico verbe = commePasse ? commePasse : commeParticipe;
+    if (!verbe || Egal(DonneFormeFlechieSiCategorie(verbe, Categorie::Verb, Flexion::Base), forme, Malgray::Casse))
+      continue;
+    const ChaineN passe = DonneFormeFlechieSiCategorie(verbe, Categorie::Verb, Flexion::Passe);
+    // A participle stays as written: "born", not the other participle of "bear".
+    const ChaineN participe =
+        commeParticipe ? ChaineN(forme) : DonneFormeFlechieSiCategorie(verbe, Categorie::Verb, Flexion::ParticipePasse);
+    if (passe.EstVide() || participe.EstVide() || !EstFormeIrreguliere(passe)) continue;
+    if (CandidatParticipePassay(n)) {
+      Propose(n, participe, MsgVerbeIrregulier);
+    } else if (Egal(forme, u"born", Malgray::Casse)) {
+      Propose(n, Joins({DonneFormeDeBe(Precedent(n), true), u" born"}), MsgVerbeIrregulier);
+    } else {
+      Propose(n, passe, MsgVerbeIrregulier);
+    }
+    return true;
+  }
+  return false;
+}
+
 void VerifieDoublementConsonne(const NoeudEN* n) {
   const Vue mot = n->DonneMot();
   const Vue radical = SansFin(mot, FinitPar(n, u"ing") ? 3 : FinitPar(n, u"ed") ? 2 : Longueur(mot));
@@ -234,7 +266,7 @@ Message MessageConsonne(const CorrectionCandidate& c, Vue consigne) {
 
 void morpho::VerifieFlexions(const NoeudEN* n) {
   VerifieTerminaisonsPluriel(n);
-  VerifieIrregulierEnEd(n);
+  if (!VerifieIrregulierMarqueDeuxFois(n)) VerifieIrregulierEnEd(n);
   VerifieDoublementConsonne(n);
   VerifieTroisiemePersonne(n);
   VerifieIngIng(n);

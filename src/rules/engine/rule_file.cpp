@@ -3,10 +3,6 @@
 // lists rule numbers by word and lemma.
 #include "rules/engine/rule_file.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 #include <atomic>
 #include <climits>
@@ -770,11 +766,6 @@ IndexRegles::IndexRegles(FluxEntree regles, FluxEntree index, const RegistreFonc
   if (!aide) aplatit();
   aplatis.wait();
   if (erreurAide) std::rethrow_exception(erreurAide);
-#if defined(__GLIBC__)
-  // The trees lay among what stays, and the heap hands back whole pages only when asked: without this, the pages they
-  // took stay resident, and what the analysers keep is put elsewhere.
-  malloc_trim(0);
-#endif
 }
 
 namespace {

@@ -219,7 +219,16 @@ bool ConjugueBeAuPresentOuAuPassay(CorrectionCandidate& c) {
   if (!sujet || !adj) return false;
   const bool pluriel = SujetPluriel(sujet);
   if (ContexteAuParfait(adj)) return c.Remplace(Est(sujet, Mot::I) || pluriel ? u"have been" : u"has been");
-  if (ContexteAuPasse(sujet, adj)) return c.Remplace(pluriel ? u"were" : u"was");
+  if (ContexteAuPasse(sujet, adj)) {
+    // A present beside the past ("when we so tired, she sings and they left"): the tense is not to be told. A verb
+    // that hangs on the word itself ("gonna come") is its complement, not a clause's verb.
+    const auto presentAilleurs = [adj](const NoeudEN* m) {
+      if (m == adj || (m->DonneMere() == adj && m->DonneRelationMere() == Relation::xcomp)) return false;
+      return Est(m, Tag::VBZ) || Est(m, Tag::VBP);
+    };
+    if (Autour(adj, presentAilleurs)) return false;
+    return c.Remplace(pluriel ? u"were" : u"was");
+  }
   return c.Remplace(Est(sujet, Mot::I) ? u"am" : pluriel ? u"are" : u"is");
 }
 

@@ -147,13 +147,9 @@ bool VerbeNePouvantSuivreToInf(const NoeudEN* n) {
   return !(ConjonctionCoordination(suivant) && Adj(Suivant(suivant)));
 }
 
-static bool AjouteBe(CorrectionCandidate& c, bool passe) {
-  return c.premier && c.Remplace(Joins({DonneFormeDeBe(Precedent(c.premier), passe), u" ", c.DonneTexteNoeuds()}));
+bool AjouteDebutBePastTenseConjuguayAvecMotPrec(CorrectionCandidate& c) {
+  return c.premier && c.Remplace(Joins({DonneFormeDeBe(Precedent(c.premier), true), u" ", c.DonneTexteNoeuds()}));
 }
-
-bool AjouteDebutBePastTenseConjuguayAvecMotPrec(CorrectionCandidate& c) { return AjouteBe(c, true); }
-
-bool AjouteDebutBePresentConjuguayAvecMotPrec(CorrectionCandidate& c) { return AjouteBe(c, false); }
 
 bool ConjugueBeSelonDo(CorrectionCandidate& c) {
   const NoeudEN* verbe = c.premier;
@@ -349,10 +345,10 @@ void EnregistreGroupeVerbal(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, ModalPasAmbiguVerbe, ModalPasAmbiguVerbeDebutPhrase, ModalPasAmbiguVerbePasDebutPhrase,
              ModalDevantEtreSuiviDeVerbeBaseAuLieuDeNomPlur, VerbePresentOuModal, Forward, VerbeSuppose, UsePastTense,
              UsePresentOuPastTense, VerbeNePouvantSuivreToInf, AjouteDebutBePastTenseConjuguayAvecMotPrec,
-             AjouteDebutBePresentConjuguayAvecMotPrec, ConjugueBeSelonDo, ConjugueDoSelonBe, MsgHavePastPart,
-             MsgPassivePastPart, MsgProgrPresentPart, MsgModalBaseForm, MsgAlerteConfusionBrokeBroken, MsgToFoundOuFind,
-             MsgAuxDsCtx, MsgDoAux, MsgFormeNonContractee, MsgMissingAuxDoInQuestions, MsgMissingParticleTo,
-             MsgMissingPerfectAux, MsgMissingProgrAux, MsgPartPassayApresMot, MsgPartPassayDansCtx, MsgToBaseForm);
+             ConjugueBeSelonDo, ConjugueDoSelonBe, MsgHavePastPart, MsgPassivePastPart, MsgProgrPresentPart,
+             MsgModalBaseForm, MsgAlerteConfusionBrokeBroken, MsgToFoundOuFind, MsgAuxDsCtx, MsgDoAux,
+             MsgFormeNonContractee, MsgMissingAuxDoInQuestions, MsgMissingParticleTo, MsgMissingPerfectAux,
+             MsgMissingProgrAux, MsgPartPassayApresMot, MsgPartPassayDansCtx, MsgToBaseForm);
   registre.Ajoute(kMessagesFixes);
   registre.ExigeEtiquette("MsgPartPassayApresMot", u"#");
 }

@@ -69,7 +69,6 @@ bool VerbeNePouvantSuivreToInf(const NoeudEN* n);
 // ---- Actions ----
 
 bool AjouteDebutBePastTenseConjuguayAvecMotPrec(CorrectionCandidate& c);
-bool AjouteDebutBePresentConjuguayAvecMotPrec(CorrectionCandidate& c);
 bool ConjugueBeSelonDo(CorrectionCandidate& c);
 bool ConjugueDoSelonBe(CorrectionCandidate& c);
 
