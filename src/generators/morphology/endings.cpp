@@ -150,7 +150,7 @@ bool VerifieIrregulierMarqueDeuxFois(const NoeudEN* n) {
     if (passe.EstVide() || participe.EstVide() || !EstFormeIrreguliere(passe)) continue;
     if (CandidatParticipePassay(n)) {
       Propose(n, participe, MsgVerbeIrregulier);
-    } else if (Egal(forme, u"born", Malgray::Casse)) {
+    } else if (Egal(forme, DonneFormePredefinie(Mot::Born)->DonneGraphie(), Malgray::Casse)) {
       Propose(n, Joins({DonneFormeDeBe(Precedent(n), true), u" born"}), MsgVerbeIrregulier);
     } else {
       Propose(n, passe, MsgVerbeIrregulier);
