@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/core/data_files.h"
+#include "platform/tools/file_check.h"
 #include "platform/tools/system.h"
 #include "rules/engine/rule_code.h"
 #include "sentence/casing.h"
@@ -51,10 +52,12 @@ std::string Scelle(std::string_view signature, std::string_view corps) {
   return flux.Octets();
 }
 
-// Leaves the stream at its body, and gives the checksum.
+// Leaves the stream at its body, and gives the checksum. A file that this code summed already in the state that it has
+// is not summed again (sdd::ConfieParcours).
 std::uint64_t Descelle(FluxEntree& flux, std::string_view signature) {
   flux.LisSignature(signature);
   const auto somme = flux.Lis<std::uint64_t>();
+  if (ParcoursConfiay(flux.Nom())) return somme;
   flux.Exige(somme == DonneSomme(FluxEntree(flux).LisOctets(flux.Reste())), "its checksum is wrong");
   return somme;
 }
