@@ -119,9 +119,9 @@ bool OuvreUneProposition(const NoeudEN* avant) {
 // "Yesterday my mother cooks dinner", "Usually the bus leaves at six": an adverb of time or of frequency that opens the
 // sentence, with no comma, stands before the subject of the clause it opens.
 bool OuvertureDeTemps(const Hypothese& hypothese, int indice) {
-  static constexpr Vue kTemps[] = {u"yesterday", u"today",   u"tomorrow", u"tonight", u"nowadays", u"sometimes",
-                                   u"usually",   u"often",   u"now",      u"then",    u"always",   u"recently",
-                                   u"finally",   u"suddenly", u"later",   u"afterwards", u"normally", u"generally"};
+  static constexpr Vue kTemps[] = {u"yesterday", u"today",    u"tomorrow", u"tonight",    u"nowadays", u"sometimes",
+                                   u"usually",   u"often",    u"now",      u"then",       u"always",   u"recently",
+                                   u"finally",   u"suddenly", u"later",    u"afterwards", u"normally", u"generally"};
   if (indice != 0) return false;
   const NoeudEN* avant = hypothese.DonneNoeud(indice);
   if (!avant) return false;
