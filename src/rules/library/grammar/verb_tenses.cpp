@@ -342,6 +342,8 @@ constexpr Guide kPasse = Guide::Gram_PastSimpleVersusPresentPerfect;
 constexpr MessageFixe kMessagesFixes[] = {
     {"MsgPastTense", u"In this sentence, the verb must be in the past tense.", Niveau::Certain,
      CodeErreur::EN_PastTense, kPasse, Regroupement::FormeVerbe},
+    {"MsgFutureTense", u"In this sentence, the verb must be in the future tense.", Niveau::Certain,
+     CodeErreur::EN_VerbForm, Guide::Gram_Future, Regroupement::FormeVerbe},
     {"MsgPresentPerfect", u"In this sentence, the verb must be in the present perfect tense.", Niveau::Certain,
      CodeErreur::EN_PresentPerfect, kPasse, Regroupement::FormeVerbe},
     {"MsgTempsAlwaysPastTense",
