@@ -303,13 +303,21 @@ TEST(Generators, DeterminerAndNoun) {
               {"How much books do you own?", "How many books do you own?"}});
 }
 
-// A bare singular countable noun that ends its phrase as an object takes its article at a lower cost than other places;
-// a bare means after "by", a kind after an "of" that no noun governs, an office after "as", a compound and a noun that
-// is also uncountable stay.
+// A bare singular countable noun that ends its phrase as an object or as the complement of "be" takes its article at a
+// lower cost than other places; a bare means after "by", a kind after an "of" that no noun governs, an office after
+// "as" or before "of", a compound and a noun that is also uncountable stay.
 TEST(Generators, ArticleBeforeABareCountableObject) {
   VerifieCas({{"He wrote letter to his aunt.", "He wrote a letter to his aunt."},
               {"My parents want to buy house in the country.", "My parents want to buy a house in the country."},
               {"The cat jumped onto table and ate.", "The cat jumped onto the table and ate."},
+              // the complement of "be": after a negation or a modal, with an adjective, before a relative clause
+              {"This is not routine task.", "This is not a routine task."},
+              {"It can be way to save money.", "It can be a way to save money."},
+              {"It is huge leap to go from words to sentences.", "It is a huge leap to go from words to sentences."},
+              {"She will be employee who works from home.", "She will be an employee who works from home."},
+              {"Rain is not problem for the farmers.", "Rain is not a problem for the farmers."},
+              {"He was president of the club."},
+              {"It is time to leave."},
               {"I go to school by bus."},
               {"We compare prices regardless of brand."},
               {"She uses these skills in her work as sales manager."},

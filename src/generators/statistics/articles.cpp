@@ -6,6 +6,7 @@
 #include "generators/statistics/generators.h"
 #include "generators/weights.h"
 #include "rules/library/shared/articles_prepositions.h"
+#include "rules/library/shared/auxiliaries.h"
 #include "rules/library/shared/countability.h"
 #include "rules/library/shared/determiners_pronouns.h"
 #include "rules/library/shared/form_actions.h"
@@ -77,11 +78,14 @@ bool OuvreUnMembreDePhrase(const NoeudEN* n) {
          (Precedent(n) ? EstUnDesSignes(n, u"-—–") : ContientSeulementDesChiffres(n->DonneMot()));
 }
 
-// A bare singular countable noun that ends its phrase as the object of a verb or a preposition, or after "be":
-// "he wrote letter to her", "the cat jumped onto table". The parse and the dictionary agree that it lacks its
-// determiner, so an article costs there what it costs at the lowest ability. With one article taken out of each of
-// 1,000 sentences of edited prose, 106 come back, against 70 at the usual cost everywhere (268 at the lowest ability),
-// and 1,000 untouched sentences keep the 4 edits of other rules.
+// A bare singular countable noun that ends its phrase as the object of a verb or a preposition, or as the complement
+// of "be" ("he wrote letter to her", "the cat jumped onto table", "it is useful tool."). The parse and the dictionary
+// agree that it lacks its determiner, so an article costs there what it costs at the lowest ability. With one article
+// taken out of each of 1,000 sentences of edited prose, 106 come back, against 70 at the usual cost everywhere (268 at
+// the lowest ability), and 1,000 untouched sentences keep the 4 edits of other rules.
+// The complement of "be" is the head of its clause, with "be" among its daughters; a relative clause may follow it
+// ("it is action film that ..."), which the other places refuse: after an object, "that" often opens a clause of the
+// verb ("told story that ...").
 // Before "of" the classifier often picks the wrong article (with that place, 4 edits more that learners' correctors did
 // not make, for one found); a hyphen makes a compound ("city-to-city"); "by" takes a bare means ("by car"), an "of"
 // that no noun governs a bare kind ("regardless of country"), and "as" an office ("as marketing manager"). A noun
@@ -89,9 +93,11 @@ bool OuvreUnMembreDePhrase(const NoeudEN* n) {
 // for organization").
 bool EstNomComptableSansDeterminant(const NoeudEN* nom, const NoeudEN* place) {
   if (!NomSingComptableNonAmbiguNonComptable(nom) || nom->EstTagNomPropre()) return false;
-  if (!Est(nom, {Relation::dobj, Relation::pobj, Relation::attr})) return false;
+  const bool attribut = Fille(nom, VerbeBe) != nullptr;
+  if (!attribut && !Est(nom, {Relation::dobj, Relation::pobj, Relation::attr})) return false;
   const NoeudEN* apres = Suivant(nom);
-  if (apres && !apres->EstPonctuation() && !Est(apres, Categorie::ConjCoord) && !Est(apres, Categorie::Prep))
+  if (apres && !apres->EstPonctuation() && !Est(apres, Categorie::ConjCoord) && !Est(apres, Categorie::Prep) &&
+      !(attribut && PronomRelatif(apres)))
     return false;
   if (Est(apres, u"of") || Est(apres, &NoeudEN::EstTraitDUnion) || Est(Precedent(place), &NoeudEN::EstTraitDUnion))
     return false;

@@ -10,11 +10,13 @@
 #include <iterator>
 #include <latch>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <utility>
 
 #include "platform/core/data_files.h"
+#include "platform/tools/file_check.h"
 #include "platform/tools/system.h"
 #include "rules/engine/rule_code.h"
 #include "sentence/casing.h"
@@ -31,7 +33,7 @@ constexpr std::string_view kSignatureIndex = "RULEINDEX4";
 constexpr GenreRappel kGenres[] = {GenreRappel::Action, GenreRappel::Condition, GenreRappel::Message};
 constexpr std::size_t kNbElementsMax = 255;
 constexpr int kRepetitionMax = 255;
-constexpr std::size_t kNbPartiesEcrites = 4;
+constexpr std::size_t kNbPartiesEcrites = 8;
 constexpr std::size_t kNbPartiesMax = 16;
 
 IndexRegles gIndexRegles;
@@ -51,10 +53,12 @@ std::string Scelle(std::string_view signature, std::string_view corps) {
   return flux.Octets();
 }
 
-// Leaves the stream at its body, and gives the checksum.
+// Leaves the stream at its body, and gives the checksum. A file that this code summed already in the state that it has
+// is not summed again (sdd::ConfieParcours).
 std::uint64_t Descelle(FluxEntree& flux, std::string_view signature) {
   flux.LisSignature(signature);
   const auto somme = flux.Lis<std::uint64_t>();
+  if (ParcoursConfiay(flux.Nom())) return somme;
   flux.Exige(somme == DonneSomme(FluxEntree(flux).LisOctets(flux.Reste())), "its checksum is wrong");
   return somme;
 }
@@ -571,9 +575,9 @@ class LecteurRegles {
     }
   }
 
-  // The parts are shared out between this thread and one of `aides` that has done its job, if one waits: a new thread
-  // would reserve room for a heap of its own, and a program run under a limit of address space would have none left
-  // for the data. The rules keep their order.
+  // The parts are shared out between this thread and those of `aides` that have done their jobs, if any wait: a new
+  // thread would reserve room for a heap of its own, and a program run under a limit of address space would have none
+  // left for the data. The rules keep their order.
   std::vector<RegleCorrection> LisTout(GroupeOperations* aides) {
     const std::size_t nbParties = flux_.LisCompte();
     flux_.Exige(nbParties >= 1 && nbParties <= kNbPartiesMax, "it has an impossible number of parts");
@@ -587,25 +591,30 @@ class LecteurRegles {
         lues[partie] = LecteurRegles(parties[partie], rappels_).LisPartie();
       }
     };
+    std::mutex verrouErreur;
     std::exception_ptr erreurAide;
-    std::latch aideFinie(1);
+    const auto nbAidesMax = static_cast<std::ptrdiff_t>(nbParties - 1);
+    std::latch aidesFinies(nbAidesMax);
     const auto aide = [&] {
       try {
         lis();
       } catch (...) {
-        erreurAide = std::current_exception();
+        const std::lock_guard verrou(verrouErreur);
+        if (!erreurAide) erreurAide = std::current_exception();
       }
-      aideFinie.count_down();
+      aidesFinies.count_down();
     };
-    if (!aides || nbParties < 2 || !aides->AjouteOperationSiFilLibre(aide)) aideFinie.count_down();
+    std::ptrdiff_t nbAides = 0;
+    while (aides && nbAides < nbAidesMax && aides->AjouteOperationSiFilLibre(aide)) ++nbAides;
+    aidesFinies.count_down(nbAidesMax - nbAides);
     try {
       lis();
     } catch (...) {
       prochaine = nbParties;
-      aideFinie.wait();
+      aidesFinies.wait();
       throw;
     }
-    aideFinie.wait();
+    aidesFinies.wait();
     if (erreurAide) std::rethrow_exception(erreurAide);
     std::vector<RegleCorrection> regles;
     for (std::vector<RegleCorrection>& partie : lues) {
