@@ -31,6 +31,8 @@
 #include "platform/core/language_model.h"
 #include "platform/core/skipped_data.h"
 #include "platform/tools/concurrency.h"
+#include "platform/tools/file_check.h"
+#include "platform/tools/system.h"
 #include "rules/engine/rule_file.h"
 #include "settings/catalogue.h"
 #include "settings/settings.h"
@@ -38,6 +40,17 @@
 
 namespace parlix {
 namespace {
+
+// For as long as the loading lasts, and only then: a reader opened afterwards walks its file.
+class ConfianceDuChargement {
+ public:
+  explicit ConfianceDuChargement(bool confiance) {
+    if (confiance) ConfieParcours(DonneDossierDonnees());
+  }
+  ConfianceDuChargement(const ConfianceDuChargement&) = delete;
+  ConfianceDuChargement& operator=(const ConfianceDuChargement&) = delete;
+  ~ConfianceDuChargement() { ConfieParcours({}); }
+};
 
 class ParlixEN final : public ParlixAbs {
  public:
@@ -56,6 +69,9 @@ class ParlixEN final : public ParlixAbs {
 
   // After an unloading, a host that asked for the parser once gets it back with the rest, not readings without trees.
   void ChargeDonnees() override {
+    // Where this code walked every file that it opens in the state that they have, it leaves the walks out.
+    const ParcoursDesDonnees parcours(DonneEtatFichier(CheminDuCode(reinterpret_cast<const void*>(&DonneParlixEN))));
+    const ConfianceDuChargement confiance(parcours.SontConnus());
     if (parseurARefaire_.exchange(false)) travaux_.AjouteOperationBloc([] { CreeParseurMalt(); });
     travaux_.AjouteOperationBloc([] { OuvreModelesDeLangue(); });
     // Every reader walks the whole of its file before anything reads it in place; these need nothing from one
@@ -69,6 +85,7 @@ class ParlixEN final : public ParlixAbs {
       throw;
     }
     travaux_.AttendreLaFinDesOperations();
+    parcours.Retiens();
 #if defined(__GLIBC__)
     // What loading let go (the rules' test trees, once laid out flat) lies among what stays, and the heap gives whole
     // pages back only when asked: otherwise they stay resident while the analysers' threads take new ones. Asking

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -173,6 +174,37 @@ void Zero(const std::string& chemin, std::uintmax_t debut, std::uintmax_t taille
 
 void Rescelle(const std::string& chemin) {
   sdd::VerificationGrimoires::EcrisManifeste(fs::path(chemin).parent_path(), kNomManifeste);
+}
+
+// A start that walked the files it loads remembers it beside the sums, and the next start in that state leaves the
+// walks out; a manifest written again over damaged bytes changes the state, so the walks come back and refuse them.
+TEST(RememberedData, WalksLeftOutUntilAFileChanges) {
+  const DossierTemporaire dossier, cache;
+  const std::string nom = kNomModeleDeTagsAnglais;
+  const std::string chemin = dossier / nom;
+  LieDonnees(dossier.Chemin(), nom);
+  fs::copy_file(DossierDonneesConstruites() + "/" + nom, chemin);
+  Rescelle(chemin);
+  const auto check = [&] {
+    return ExecuteCommande(
+        "XDG_CACHE_HOME='" + cache.Chemin() + "' " + CommandeParlix("--data " + dossier.Chemin() + " check -"),
+        "She ate a apple.\n");
+  };
+  const auto champs = [&] {
+    std::ifstream examens(cache / "parlix-en/checked-data");
+    std::string ligne;
+    std::getline(examens, ligne);
+    return std::count(ligne.begin(), ligne.end(), ' ') + 1;
+  };
+  ASSERT_EQ(check().statut, 1);
+  EXPECT_EQ(champs(), 3);  // the sums, and the code that walked the files
+  ASSERT_EQ(check().statut, 1);
+  EXPECT_EQ(champs(), 3);
+  Zero(chemin, fs::file_size(chemin) / 2 / 4096 * 4096, 4096);
+  Rescelle(chemin);
+  const Execution execution = check();
+  EXPECT_EQ(execution.statut, 2) << execution.sortie;
+  EXPECT_THAT(execution.erreurs, testing::HasSubstr(chemin));
 }
 
 // A manifest written again over damaged bytes vouches for them: the readers' own walks must still refuse the file

@@ -116,6 +116,21 @@ bool OuvreUneProposition(const NoeudEN* avant) {
   return false;
 }
 
+// "Yesterday my mother cooks dinner", "Usually the bus leaves at six": an adverb of time or of frequency that opens the
+// sentence, with no comma, stands before the subject of the clause it opens.
+bool OuvertureDeTemps(const Hypothese& hypothese, int indice) {
+  static constexpr Vue kTemps[] = {u"yesterday", u"today",    u"tomorrow", u"tonight",    u"nowadays", u"sometimes",
+                                   u"usually",   u"often",    u"now",      u"then",       u"always",   u"recently",
+                                   u"finally",   u"suddenly", u"later",    u"afterwards", u"normally", u"generally"};
+  if (indice != 0) return false;
+  const NoeudEN* avant = hypothese.DonneNoeud(indice);
+  if (!avant) return false;
+  for (Vue mot : kTemps) {
+    if (avant->DonneMot().Egal(mot, Malgray::Casse)) return true;
+  }
+  return false;
+}
+
 // Whether a finite verb or a modal follows, before the end of the clause (a comma, a conjunction, a colon).
 bool AutreVerbeDansLaProposition(const Hypothese& hypothese, int depuis) {
   for (int j = depuis; j < hypothese.DonneNbNoeuds(); ++j) {
@@ -142,7 +157,7 @@ std::optional<Tag> TagDeVerbeApresSujet(const Hypothese& hypothese, int i) {
   if (const NoeudEN* adjectif = hypothese.DonneNoeud(debut); adjectif && adjectif->ATag(Tag::JJ)) --debut;
   const NoeudEN* determinant = hypothese.DonneNoeud(debut);
   if (!determinant || !(determinant->ATag(Tag::DT) || determinant->ATag(Tag::PRPS)) ||
-      !OuvreUneProposition(hypothese.DonneNoeud(debut - 1)))
+      !(OuvreUneProposition(hypothese.DonneNoeud(debut - 1)) || OuvertureDeTemps(hypothese, debut - 1)))
     return std::nullopt;
   const Tag apres = suivant->DonneNoTag();
   const bool objet = apres == Tag::DT || apres == Tag::PRPS || (apres == Tag::PRP && EstPronomObjet(*suivant));

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <sstream>
 
 #include "platform/tools/file_check.h"
@@ -60,16 +61,22 @@ std::string LigneDExamen(const std::string& dossier, const std::string& etat) {
   return std::to_string(Somme(dossier)) + ' ' + std::to_string(Somme(etat));
 }
 
-bool DejaTrouvaySain(const std::string& fichier, const std::string& ligne) {
-  if (fichier.empty() || !FichierExiste(fichier)) return false;
+// The line kept for this state of the folder, if any: its sums and, once its files were walked, the sum of the code
+// that walked them.
+std::optional<std::string> LigneRetenue(const std::string& fichier, const std::string& ligne) {
+  if (fichier.empty() || !FichierExiste(fichier)) return std::nullopt;
   try {
     std::istringstream lignes(LisFichier(fichier));
     for (std::string lue; std::getline(lignes, lue);) {
-      if (lue == ligne) return true;
+      if (lue == ligne || lue.starts_with(ligne + ' ')) return lue;
     }
   } catch (const std::exception&) {
   }
-  return false;
+  return std::nullopt;
+}
+
+bool DejaTrouvaySain(const std::string& fichier, const std::string& ligne) {
+  return LigneRetenue(fichier, ligne).has_value();
 }
 
 // What cannot be written only costs the sums at the next start.
@@ -173,6 +180,23 @@ std::vector<std::string> DonneFautesFichiersDonnees(Depuis depuis) {
     RetiensSain(examens, dossier, ligne);
   }
   return verification.DonneFautes();
+}
+
+ParcoursDesDonnees::ParcoursDesDonnees(const std::string& code)
+    : dossier_(DonneDossierDonnees()), etat_(EtatDuDossier(dossier_)) {
+  if (etat_.empty()) return;
+  ligne_ = LigneDExamen(dossier_, etat_);
+  // The walks are in this library, which may change without the module.
+  const std::string walks = DonneEtatFichier(CheminDuCode(reinterpret_cast<const void*>(&DonneFautesFichiersDonnees)));
+  marque_ = ligne_ + ' ' + std::to_string(Somme(code + '\n' + walks));
+  connus_ = LigneRetenue(FichierDesExamens(), ligne_) == marque_;
+}
+
+// Only on top of sums that passed in this very state, and when no file changed while they were read.
+void ParcoursDesDonnees::Retiens() const {
+  const std::string examens = FichierDesExamens();
+  if (connus_ || etat_.empty() || !DejaTrouvaySain(examens, ligne_) || EtatDuDossier(dossier_) != etat_) return;
+  RetiensSain(examens, dossier_, marque_);
 }
 
 }  // namespace parlix

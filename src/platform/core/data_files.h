@@ -80,4 +80,19 @@ const std::vector<std::string>& DonneFichiersRequis();
 enum class Depuis { DernierExamen, Tout };
 std::vector<std::string> DonneFautesFichiersDonnees(Depuis depuis = Depuis::DernierExamen);
 
+// The readers' walks of the files are remembered beside the sums: in a state of the folder that passed the sums and
+// in which the same code walked every file that loading opens, loading leaves the walks out (sdd::ConfieParcours).
+class ParcoursDesDonnees {
+ public:
+  // `code`: the state of the module's library, which decides what loading opens.
+  explicit ParcoursDesDonnees(const std::string& code);
+  bool SontConnus() const { return connus_; }
+  // After a loading that walked every file that it opened and found them sound.
+  void Retiens() const;
+
+ private:
+  std::string dossier_, etat_, ligne_, marque_;
+  bool connus_ = false;
+};
+
 }  // namespace parlix

@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "platform/tools/concurrency.h"
+#include "platform/tools/file_check.h"
 
 namespace parlix {
 namespace {
@@ -122,8 +123,9 @@ TableNgrammes::TableNgrammes(FluxEntree flux, Genre attendu, const FichierMMap* 
   flux.Exige(flux.EstALaFin(), "it goes on after its end");
   // Every bucket must hold whole entries in the order of their checks, so that a search reads only inside the file;
   // a block of zeros would read as entries out of order, or too many of them. A large table is walked in parts at
-  // once, since nothing can be checked before it.
+  // once, since nothing can be checked before it; not at all in a state of the file in which it was walked already.
   flux.Exige(DonneDebut(0) == 0 && DonneDebut(nbSeaux_) == octets.size(), "a bucket lies outside it");
+  if (ParcoursConfiay(flux.Nom())) return;
   const std::size_t nbParts = nbSeaux_ >= kSeauxParPartMin * kNbPartsMax ? kNbPartsMax : 1;
   std::array<std::optional<std::size_t>, kNbPartsMax> comptes;
   {

@@ -160,4 +160,22 @@ bool VerificationGrimoires::EffectueVerifications(Examen examen) {
   return fautes_.empty();
 }
 
+namespace {
+
+std::mutex gVerrouConfiance;
+std::string gDossierConfiay;
+
+}  // namespace
+
+void ConfieParcours(std::string dossier) {
+  const std::lock_guard verrou(gVerrouConfiance);
+  gDossierConfiay = std::move(dossier);
+}
+
+bool ParcoursConfiay(std::string_view chemin) {
+  const std::lock_guard verrou(gVerrouConfiance);
+  return !gDossierConfiay.empty() && chemin.size() > gDossierConfiay.size() && chemin.starts_with(gDossierConfiay) &&
+         chemin[gDossierConfiay.size()] == '/';
+}
+
 }  // namespace sdd

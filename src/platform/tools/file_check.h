@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sdd {
@@ -28,5 +29,13 @@ class VerificationGrimoires {
   std::string dossier_, nomManifeste_;
   std::vector<std::string> requis_, fautes_;
 };
+
+// A reader walks a file that it reads in place before it trusts it, since a manifest written again over damaged bytes
+// would vouch for them. While the files of `dossier` are being loaded in a state in which the same code walked them
+// all and found them sound, their readers may leave those walks out: they would find what they found. An empty folder
+// ends it; a reader of any other file, or one opened after the loading, walks as ever.
+void ConfieParcours(std::string dossier);
+// Whether the reader of the stream named so may leave its walk out.
+bool ParcoursConfiay(std::string_view chemin);
 
 }  // namespace sdd

@@ -22,6 +22,7 @@ class FluxEntree {
   FluxEntree() = default;
   explicit FluxEntree(std::string_view octets, std::string_view nom = "data") : octets_(octets), nom_(nom) {}
 
+  std::string_view Nom() const { return nom_; }
   std::size_t Taille() const { return octets_.size(); }
   std::size_t Position() const { return position_; }
   std::size_t Reste() const { return octets_.size() - position_; }

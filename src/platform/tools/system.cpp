@@ -142,6 +142,14 @@ void RetireCopiesAbandonnees(const UniChemin& chemin) {
 
 UniChemin CheminExecutable() { return std::filesystem::read_symlink("/proc/self/exe"); }
 
+// The system names the program as it was started: without a slash, it was found on the search path.
+UniChemin CheminDuCode(const void* adresse) {
+  Dl_info info;
+  if (dladdr(adresse, &info) == 0 || !info.dli_fname || !*info.dli_fname) return {};
+  const UniChemin chemin = info.dli_fname;
+  return chemin.find('/') == UniChemin::npos ? CheminExecutable() : chemin;
+}
+
 std::string DonneEtatFichier(const UniChemin& chemin) {
   struct stat etat;
   if (stat(chemin.c_str(), &etat) != 0) return {};

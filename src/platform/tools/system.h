@@ -41,6 +41,8 @@ void EcrisFichier(const UniChemin& chemin, std::string_view octets);
 // writer, by a lock, may call it.
 void RetireCopiesAbandonnees(const UniChemin& chemin);
 UniChemin CheminExecutable();
+// The program or library that holds this code or data; empty when none does.
+UniChemin CheminDuCode(const void* adresse);
 // What changes whenever the file's bytes are written, renamed over or touched: its device, inode, size and times of
 // modification and of status change. Empty when the file cannot be reached.
 std::string DonneEtatFichier(const UniChemin& chemin);

@@ -73,6 +73,7 @@ TEST(Tagger, ReadsAVerbAfterASingularNounSubjectAsAVerb) {
       {"At the bus stop the driver waved.", "stop/NN/"},
       {"Try a calming yoga pose in your room.", "pose/NN/"},
       {"She bought a tennis racket and a ball.", "racket/NN/"},
+      {"Yesterday my aunt cooks a big dinner.", "cooks/VBZ/"},
   };
   for (const auto& [phrase, attendu] : cas) EXPECT_THAT(Syntaxe(phrase), testing::HasSubstr(attendu)) << phrase;
 }
