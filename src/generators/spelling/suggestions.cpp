@@ -31,6 +31,7 @@ constexpr int kGraphiesMax = 40;
 constexpr int kResultatsMax = 1000;
 constexpr int kRecuperationLointaine = 4;  // beyond this level a suggestion is little like the word
 constexpr int kAvanceDeLaMajuscule = 6;    // how much commoner the capitalised word must be to be proposed
+constexpr int kLongueurDUnNomConnu = 5;    // a name this long may be a slip in a well-known one
 
 constexpr double kBonusNomConnu = 3;
 constexpr double kCoutDUnMotRepete = 4;  // jargon comes back, a slip seldom does
@@ -260,14 +261,15 @@ void AjouteVariantesDeCasse(const NoeudEN* n, ListeFormesDico& suggestions) {
 
 bool PeutEtreCherche(const NoeudEN* n) { return n->DonneLongueur() >= 2 && !n->DonneMot().Contient(u' '); }
 
-void ChercheSuggestions(const NoeudEN* n, ListeFormesDico& suggestions) {
-  constexpr rdico::OptionsRecherche kOptions(rdico::AvecRecuperationParRegle | rdico::RechercheCorrecteur |
-                                                 rdico::MalgrayCasse | rdico::MalgrayVariante |
-                                                 rdico::NePasInclureFormesSpeciales,
-                                             kResultatsMax);
+// `niveauMax`, when it is not 0, bounds the recovery level of the spellings looked for.
+void ChercheSuggestions(const NoeudEN* n, ListeFormesDico& suggestions, int niveauMax = 0) {
+  rdico::OptionsRecherche options(rdico::AvecRecuperationParRegle | rdico::RechercheCorrecteur | rdico::MalgrayCasse |
+                                      rdico::MalgrayVariante | rdico::NePasInclureFormesSpeciales,
+                                  kResultatsMax);
+  options.niveauMax = niveauMax;
   const bool enMajuscules = Est(n, {ClasseCasse::Majuscules, ClasseCasse::MajusculesPhrase});
   std::unordered_set<std::uint32_t> motsVus;
-  for (FormeDico& forme : ChercheFormes(enMajuscules ? EnMinuscules(n->DonneMot()) : n->DonneMot(), kOptions)) {
+  for (FormeDico& forme : ChercheFormes(enMajuscules ? EnMinuscules(n->DonneMot()) : n->DonneMot(), options)) {
     const bool autreNom = forme->DonneDistance() > kRecuperationLointaine &&
                           CommenceParMajuscule(forme->DonneGraphie()) && Est(n, ClasseCasse::Initiale);
     if (forme->DonneDistance() == 0 || autreNom) continue;
@@ -353,11 +355,22 @@ class MotExamine {
     ListeFormesDico suggestions;
     if (autreCasse) AjouteVariantesDeCasse(noeud_, suggestions);
     if (PeutEtreCherche(noeud_) && (statut_.estInconnu || (douteux && EstDeplace())) && !EstTermeVoulu())
-      ChercheSuggestions(noeud_, suggestions);
+      ChercheSuggestions(noeud_, suggestions, DonneNiveauUtile());
     CreeCandidats(suggestions);
   }
 
  private:
+  // The recovery level beyond which no spelling could be taken (EstSure), or 0 when any may be. An unknown name
+  // inside a sentence is mended only by a slip in a well-known word of five letters or more, or by its own letters
+  // with other accents or capitals; the walk to the far spellings of a long name is most of what spelling costs on
+  // web text. The level counts one more, since a slip that a walk allows only below its budget must stay allowed up
+  // to the last level that is taken.
+  int DonneNiveauUtile() const {
+    constexpr int kNiveauDesAccents = 1;
+    if (!statut_.estInconnu || !Est(noeud_, ClasseCasse::Initiale)) return 0;
+    return (noeud_->DonneLongueur() >= kLongueurDUnNomConnu ? kRecuperationLointaine : kNiveauDesAccents) + 1;
+  }
+
   // Of an unknown word, what the text shows to be meant, whose spelling the dictionary cannot judge: the finding of the
   // unknown word is the most it gets: a slip is seldom made in a species after its genus, nor in a name of code.
   bool EstTermeVoulu() const {
@@ -429,7 +442,6 @@ class MotExamine {
       return false;
     // "Laci" is no slip for "Lacy": inside a sentence, a capital marks a name, which the dictionary may well lack; only
     // a slip in a well-known one ("Febuary") is mended.
-    constexpr int kLongueurDUnNomConnu = 5;
     if (Est(noeud_, ClasseCasse::Initiale) && forme->DonneDistance() > 0 &&
         !Egal(noeud_->DonneMot(), forme->DonneGraphie(), Malgray::CasseEtVariante) &&
         !(noeud_->DonneLongueur() >= kLongueurDUnNomConnu && forme->DonneDistance() <= kEcartDUneFaute &&

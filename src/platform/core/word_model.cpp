@@ -170,23 +170,28 @@ class Melange {
     const Mot mot = {texte, aUneMajuscule, debutePhrase || apresFinDePhrase_,
                      aUneMajuscule ? JetonEnMinuscules(texte) : JetonDe(texte)};
     const double part = apresPonctuation_ ? kPartCouranteApresPonctuation : kPartCourante;
-    // The word and the marks that might come in its place follow the same history.
+    // The word and the marks that might come in its place follow the same history. The marks count only where the
+    // large model has an opinion, which it has on no sign and no word unknown to it.
     std::optional<TableNgrammes::Historique> historique;
-    if (evalue) historique.emplace(table_, Composante::Prose, prose_.Derniers(TableNgrammes::kOrdreMax - 1));
-    const double partDesMots = evalue ? 1 - ProbPonctuation(*historique) : 0;
+    std::uint64_t clePonctuation = 0;
+    if (evalue) {
+      historique.emplace(table_, Composante::Prose, prose_.Derniers(TableNgrammes::kOrdreMax - 1));
+      clePonctuation = MemoPonctuation::Cle(table_, prose_.Derniers(TableNgrammes::kOrdreMax - 1));
+    }
     const double prose = LisDansProse(mot, historique);
     const std::optional<double> courante = LisDansCourante(mot, evalue);
     apresFinDePhrase_ = FinitUnePhrase(texte) || (apresFinDePhrase_ && texte == u"\"");
     apresPonctuation_ = !EstLettre(PremierCar(texte)) && !EstClitique(texte) && texte != u"-";
     precedent_ = texte;
     if (!evalue || !courante) return prose;
+    const double partDesMots = 1 - ProbPonctuation(*historique, clePonctuation);
     return std::log((1 - part) * std::exp(prose) + part * partDesMots * std::exp(*courante));
   }
 
   // That a mark comes next. The large model must leave room for it, or a missing comma would cost nothing.
-  double ProbPonctuation(TableNgrammes::Historique& historique) const {
+  // `cle` is MemoPonctuation::Cle of the history.
+  double ProbPonctuation(TableNgrammes::Historique& historique, std::uint64_t cle) const {
     static const Jeton kMarques[] = {Hache(u","), Hache(u"."), Hache(u"-")};
-    const std::uint64_t cle = MemoPonctuation::Cle(table_, prose_.Derniers(TableNgrammes::kOrdreMax - 1));
     MemoPonctuation::Case& memo = MemoPonctuation::DuFil().Donne(cle);
     if (memo.cle == cle) return memo.prob;
     double prob = 0;

@@ -565,6 +565,92 @@ class EcrivainRegles {
   std::map<GenreRappel, std::map<std::string, std::size_t>> rangs_;
 };
 
+const std::vector<ChaineN> kAucunMot;
+
+// Moves the words of `test` and of its operands to `mots`, and points the instructions that CompileTest made of them
+// there, in the same order.
+void DeplaceMots(TestNoeud& test, InstructionTest*& instruction, std::deque<std::vector<ChaineN>>& mots) {
+  InstructionTest& faite = *instruction++;
+  if (test.sorte != TestNoeud::Sorte::Condition) {
+    if (test.mots.empty()) {
+      faite.mots = &kAucunMot;
+    } else {
+      mots.push_back(std::move(test.mots));
+      faite.mots = &mots.back();
+    }
+  }
+  for (TestNoeud& operande : test.operandes) DeplaceMots(operande, instruction, mots);
+}
+
+constexpr std::size_t kAucune = SIZE_MAX;
+
+// A part of the rules as read, with its tests laid out flat as they will lie in the index: the anchors' apart from
+// the others, each rule's in the order of its elements.
+struct PartieLue {
+  std::vector<RegleCorrection> regles;
+  std::vector<InstructionTest> ancres, autres;
+  std::deque<std::vector<ChaineN>> mots;
+  std::vector<std::vector<std::size_t>> places;  // by rule and element, in `ancres` or `autres`; kAucune for none
+};
+
+// Matching reads a test laid out flat, and of its tree only the words, which move to one list where the instructions
+// find them: the trees go, some 2.5 MB of the 11 that the rules take. Each thread that reads a part lays it out.
+void AplatitPartie(PartieLue& partie) {
+  const auto aplatit = [&partie](ElementRegle& element, std::vector<InstructionTest>& tests) {
+    const std::size_t place = tests.size();
+    if (!CompileTest(element.test, tests)) return kAucune;
+    InstructionTest* instruction = tests.data() + place;
+    DeplaceMots(element.test, instruction, partie.mots);
+    element.test = {};
+    return place;
+  };
+  partie.places.resize(partie.regles.size());
+  for (std::size_t numero = 0; numero < partie.regles.size(); ++numero) {
+    RegleCorrection& regle = partie.regles[numero];
+    std::vector<std::size_t>& places = partie.places[numero];
+    places.assign(regle.elements.size(), kAucune);
+    for (std::size_t element = 0; element < regle.elements.size(); ++element) {
+      const bool ancre = static_cast<int>(element) == regle.noElementAncre;
+      places[element] = aplatit(regle.elements[element], ancre ? partie.ancres : partie.autres);
+      regle.elements[element].NoteLesBouts();
+    }
+  }
+}
+
+// The parts' tests in one array, the anchors' first, in the order of the rules: most attempts read them alone.
+// `regles` holds the parts' rules, in their order.
+void PlaceTests(std::vector<PartieLue>& parties, std::vector<RegleCorrection>& regles,
+                std::vector<InstructionTest>& tests, std::vector<std::deque<std::vector<ChaineN>>>& mots) {
+  std::size_t nbTests = 0;
+  for (const PartieLue& partie : parties) nbTests += partie.ancres.size() + partie.autres.size();
+  tests.reserve(nbTests);  // the rules point into it
+  std::vector<std::size_t> debutsAncres, debutsAutres;
+  for (PartieLue& partie : parties) {
+    debutsAncres.push_back(tests.size());
+    tests.insert(tests.end(), partie.ancres.begin(), partie.ancres.end());
+    partie.ancres = {};
+  }
+  for (PartieLue& partie : parties) {
+    debutsAutres.push_back(tests.size());
+    tests.insert(tests.end(), partie.autres.begin(), partie.autres.end());
+    partie.autres = {};
+  }
+  std::size_t numero = 0;
+  for (std::size_t rang = 0; rang < parties.size(); ++rang) {
+    for (const std::vector<std::size_t>& places : parties[rang].places) {
+      RegleCorrection& regle = regles[numero++];
+      for (std::size_t element = 0; element < regle.elements.size(); ++element) {
+        const std::size_t debut =
+            static_cast<int>(element) == regle.noElementAncre ? debutsAncres[rang] : debutsAutres[rang];
+        regle.elements[element].programme = places[element] == kAucune ? nullptr : &tests[debut + places[element]];
+      }
+      const ElementRegle& ancre = regle.elements[regle.noElementAncre];
+      regle.testAncre = ancre.mots.empty() && !ancre.facultatif ? ancre.programme : nullptr;
+    }
+    mots.push_back(std::move(parties[rang].mots));  // a deque keeps its elements where they are when it moves
+  }
+}
+
 class LecteurRegles {
  public:
   LecteurRegles(FluxEntree flux, const RegistreFonctionsRegles& registre) : flux_(flux) {
@@ -578,17 +664,18 @@ class LecteurRegles {
   // The parts are shared out between this thread and those of `aides` that have done their jobs, if any wait: a new
   // thread would reserve room for a heap of its own, and a program run under a limit of address space would have none
   // left for the data. The rules keep their order.
-  std::vector<RegleCorrection> LisTout(GroupeOperations* aides) {
+  std::vector<PartieLue> LisTout(GroupeOperations* aides) {
     const std::size_t nbParties = flux_.LisCompte();
     flux_.Exige(nbParties >= 1 && nbParties <= kNbPartiesMax, "it has an impossible number of parts");
     std::vector<FluxEntree> parties;
     for (std::size_t partie = 0; partie < nbParties; ++partie) parties.push_back(flux_.LisSousFlux(flux_.LisElias()));
     flux_.Exige(flux_.EstALaFin(), "it goes on after its last rule");
-    std::vector<std::vector<RegleCorrection>> lues(nbParties);
+    std::vector<PartieLue> lues(nbParties);
     std::atomic<std::size_t> prochaine = 0;
     const auto lis = [&] {
       for (std::size_t partie; (partie = prochaine++) < nbParties;) {
-        lues[partie] = LecteurRegles(parties[partie], rappels_).LisPartie();
+        lues[partie].regles = LecteurRegles(parties[partie], rappels_).LisPartie();
+        AplatitPartie(lues[partie]);
       }
     };
     std::mutex verrouErreur;
@@ -616,11 +703,7 @@ class LecteurRegles {
     }
     aidesFinies.wait();
     if (erreurAide) std::rethrow_exception(erreurAide);
-    std::vector<RegleCorrection> regles;
-    for (std::vector<RegleCorrection>& partie : lues) {
-      regles.insert(regles.end(), std::make_move_iterator(partie.begin()), std::make_move_iterator(partie.end()));
-    }
-    return regles;
+    return lues;
   }
 
  private:
@@ -753,13 +836,21 @@ struct IndexRegles::ExigenceLue {
 IndexRegles::IndexRegles(FluxEntree regles, FluxEntree index, const RegistreFonctionsRegles& registre,
                          GroupeOperations* aides) {
   const std::uint64_t somme = Descelle(regles, kSignatureRegles);
-  regles_ = LecteurRegles(regles, registre).LisTout(aides);
-  // A loading thread lays the tests out flat while this thread reads the index, which reads other fields of the rules.
+  std::vector<PartieLue> parties = LecteurRegles(regles, registre).LisTout(aides);
+  std::size_t nbRegles = 0;
+  for (const PartieLue& partie : parties) nbRegles += partie.regles.size();
+  regles_.reserve(nbRegles);
+  for (PartieLue& partie : parties) {
+    regles_.insert(regles_.end(), std::make_move_iterator(partie.regles.begin()),
+                   std::make_move_iterator(partie.regles.end()));
+  }
+  // A loading thread puts the tests in their place while this thread reads the index, which reads other fields of the
+  // rules.
   std::exception_ptr erreurAide;
   std::latch aplatis(1);
-  const auto aplatit = [this, &erreurAide, &aplatis] {
+  const auto aplatit = [this, &parties, &erreurAide, &aplatis] {
     try {
-      AplatitTests();
+      PlaceTests(parties, regles_, tests_, motsDesTests_);
     } catch (...) {
       erreurAide = std::current_exception();
     }
@@ -776,27 +867,6 @@ IndexRegles::IndexRegles(FluxEntree regles, FluxEntree index, const RegistreFonc
   aplatis.wait();
   if (erreurAide) std::rethrow_exception(erreurAide);
 }
-
-namespace {
-
-const std::vector<ChaineN> kAucunMot;
-
-// Moves the words of `test` and of its operands to `mots`, and points the instructions that CompileTest made of them
-// there, in the same order.
-void DeplaceMots(TestNoeud& test, InstructionTest*& instruction, std::deque<std::vector<ChaineN>>& mots) {
-  InstructionTest& faite = *instruction++;
-  if (test.sorte != TestNoeud::Sorte::Condition) {
-    if (test.mots.empty()) {
-      faite.mots = &kAucunMot;
-    } else {
-      mots.push_back(std::move(test.mots));
-      faite.mots = &mots.back();
-    }
-  }
-  for (TestNoeud& operande : test.operandes) DeplaceMots(operande, instruction, mots);
-}
-
-}  // namespace
 
 void IndexRegles::LisIndex(FluxEntree index, std::uint64_t somme) {
   Descelle(index, kSignatureIndex);
@@ -816,43 +886,6 @@ void IndexRegles::LisIndex(FluxEntree index, std::uint64_t somme) {
   FiltreParVoisins(exigences);
   rechercheMot_.Remplis(parMot_);
   rechercheLemme_.Remplis(parLemme_);
-}
-
-// The anchors' tests come first, in the order of the rules: most attempts read them alone.
-void IndexRegles::AplatitTests() {
-  constexpr std::size_t kAucune = SIZE_MAX;
-  std::vector<std::vector<std::size_t>> places(regles_.size());
-  // Matching reads a test laid out flat, and of its tree only the words, which move to one list where the instructions
-  // find them: the trees go, some 2.5 MB of the 11 that the rules take.
-  const auto aplatit = [this](ElementRegle& element) {
-    const std::size_t place = tests_.size();
-    if (!CompileTest(element.test, tests_)) return kAucune;
-    InstructionTest* instruction = tests_.data() + place;
-    DeplaceMots(element.test, instruction, motsDesTests_);
-    element.test = {};
-    return place;
-  };
-  for (std::size_t numero = 0; numero < regles_.size(); ++numero) {
-    RegleCorrection& regle = regles_[numero];
-    places[numero].assign(regle.elements.size(), kAucune);
-    places[numero][regle.noElementAncre] = aplatit(regle.elements[regle.noElementAncre]);
-  }
-  for (std::size_t numero = 0; numero < regles_.size(); ++numero) {
-    RegleCorrection& regle = regles_[numero];
-    for (std::size_t element = 0; element < regle.elements.size(); ++element) {
-      if (static_cast<int>(element) != regle.noElementAncre) places[numero][element] = aplatit(regle.elements[element]);
-    }
-  }
-  for (std::size_t numero = 0; numero < regles_.size(); ++numero) {
-    RegleCorrection& regle = regles_[numero];
-    for (std::size_t element = 0; element < regle.elements.size(); ++element) {
-      const std::size_t place = places[numero][element];
-      regle.elements[element].programme = place == kAucune ? nullptr : &tests_[place];
-      regle.elements[element].NoteLesBouts();
-    }
-    const ElementRegle& ancre = regle.elements[regle.noElementAncre];
-    regle.testAncre = ancre.mots.empty() && !ancre.facultatif ? ancre.programme : nullptr;
-  }
 }
 
 // A rule stays in the same order among those of its pass, so that the matches come as they did when all were tried.
@@ -961,23 +994,22 @@ void IndexRegles::RangeSansMot(const ListesParPasse& listes, const ExigencesLues
 // to be worth looking at: "the" comes at every tenth node, "the" before a superlative at few.
 void IndexRegles::FiltreParVoisins(const ExigencesLues& exigences) {
   filtres_.resize(regles_.size());
-  std::vector<bool> vues(regles_.size());
-  for (Table* table : {&parMot_, &parLemme_}) {
-    for (auto& [cle, entree] : *table) {
+  // The rules first, then their filters: a filter may add a key to the tables, which must not grow while they are
+  // walked.
+  std::vector<bool> trouvees(regles_.size());
+  for (const Table* table : {&parMot_, &parLemme_}) {
+    for (const auto& [cle, entree] : *table) {
       for (const std::vector<const RegleCorrection*>& liste : entree.regles) {
-        for (const RegleCorrection* regle : liste) {
-          const std::size_t numero = regle - regles_.data();
-          if (vues[numero]) continue;
-          vues[numero] = true;
-          const std::optional<ExigenceLue>& lue = exigences[numero];
-          if (!lue) continue;
-          const ExigenceRegle* exigence = &lue->exigence;
-          if (exigence->cles.ouverture) continue;
-          ecartMax_ = std::max({ecartMax_, -exigence->ecartMin, exigence->ecartMax});
-          filtres_[numero] = DonneFiltre(*lue);
-        }
+        for (const RegleCorrection* regle : liste) trouvees[regle - regles_.data()] = true;
       }
     }
+  }
+  for (std::size_t numero = 0; numero < regles_.size(); ++numero) {
+    const std::optional<ExigenceLue>& lue = exigences[numero];
+    if (!trouvees[numero] || !lue || lue->exigence.cles.ouverture) continue;
+    const ExigenceRegle& exigence = lue->exigence;
+    ecartMax_ = std::max({ecartMax_, -exigence.ecartMin, exigence.ecartMax});
+    filtres_[numero] = DonneFiltre(*lue);
   }
 }
 
@@ -1036,7 +1068,9 @@ void IndexRegles::LisListe(FluxEntree& flux, ListesParPasse& listes) const {
 }
 
 void IndexRegles::LisTable(FluxEntree& flux, Table& table) const {
-  for (std::size_t nombre = flux.LisCompte(); nombre > 0; --nombre) {
+  const std::size_t nombre = flux.LisCompte();
+  table.reserve(nombre);  // its entries stay where they are, but it would hash them all again as it grew
+  for (std::size_t reste = nombre; reste > 0; --reste) {
     const ChaineN cle = LisTexte(flux);
     LisListe(flux, table[cle].regles);
   }

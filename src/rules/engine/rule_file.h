@@ -119,7 +119,6 @@ class IndexRegles {
   ExigencesLues LisExigences(FluxEntree& flux) const;
   void RangeSansMot(const ListesParPasse& listes, const ExigencesLues& exigences);
   void FiltreParVoisins(const ExigencesLues& exigences);
-  void AplatitTests();
   // Whether the keys that a rule found by its word or lemma demands near its anchor are there.
   bool VoisinsPermettent(const RegleCorrection& regle, int indice, Voisinage& voisinage) const;
   struct FiltreVoisins;
@@ -128,8 +127,9 @@ class IndexRegles {
   FiltreVoisins DonneFiltre(const ExigenceLue& lue);
 
   std::vector<RegleCorrection> regles_;
-  std::vector<InstructionTest> tests_;             // the rules point into it
-  std::deque<std::vector<ChaineN>> motsDesTests_;  // the words of the tests laid out flat, which point into it
+  std::vector<InstructionTest> tests_;  // the rules point into it
+  // The words of the tests laid out flat, which point into them: a list for each part of the rules.
+  std::vector<std::deque<std::vector<ChaineN>>> motsDesTests_;
   Table parMot_;
   Table parLemme_;
   Recherche rechercheMot_;  // over parMot_, whose entries stay where they are when the index is moved

@@ -106,5 +106,36 @@ TEST(Recovery, KeepsEachWordAtItsLeastCostAndNoFurtherThanTheNearestAllows) {
   }
 }
 
+// The spellings of a search, with their levels, up to a level.
+std::string JusquAuNiveau(const ListeFormesDico& formes, int niveau) {
+  std::string liste;
+  for (const FormeDico& forme : formes) {
+    if (forme->DonneDistance() <= niveau)
+      liste += VersUtf8(forme->DonneForme()) + ":" + std::to_string(forme->DonneDistance()) + " ";
+  }
+  return liste;
+}
+
+// A search bounded one level above a level finds what the whole search finds up to that level, in the same order,
+// though some slips are allowed only below the budget: "Febuary" and names a slip or two from known words.
+TEST(Recovery, ABoundOneLevelHigherKeepsEverySpellingUpToALevel) {
+  constexpr Vue kRequetes[] = {u"Febuary",     u"Austrailia", u"Wensday",   u"Brackenfold", u"Quillaby",
+                               u"Marlowvale",  u"Thornwick",  u"Cambrige",  u"Philadelfia", u"Missisipi",
+                               u"Rennaisance", u"Goverment",  u"Carribean", u"Portugual",   u"Brittain"};
+  rdico::OptionsRecherche options(rdico::AvecRecuperationParRegle | rdico::RechercheCorrecteur | rdico::MalgrayCasse |
+                                      rdico::MalgrayVariante | rdico::NePasInclureFormesSpeciales,
+                                  1000);
+  for (const Vue requete : kRequetes) {
+    const ListeFormesDico toutes = ChercheFormes(requete, options);
+    for (int niveau = 1; niveau <= 4; ++niveau) {
+      options.niveauMax = niveau + 1;
+      const ListeFormesDico bornees = ChercheFormes(requete, options);
+      options.niveauMax = 0;
+      EXPECT_EQ(JusquAuNiveau(bornees, niveau), JusquAuNiveau(toutes, niveau)) << VersUtf8(requete) << " " << niveau;
+      EXPECT_EQ(JusquAuNiveau(bornees, niveau + 1), JusquAuNiveau(bornees, 100)) << VersUtf8(requete);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace parlix

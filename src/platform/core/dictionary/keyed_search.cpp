@@ -42,7 +42,8 @@ int RangDeSuggestion(Vue mot, const InfoFormeDico& forme, int cout) {
 
 std::vector<Suggestion> DonneSuggestions(const RechercheDicoImpl& dico, Vue mot, const OptionsRecherche& options) {
   const std::unique_ptr<RecuperationForme> recuperation = dico.CreeRecuperationForme();
-  recuperation->MetsBudget(BudgetPourLongueur(Longueur(mot)));
+  const int budget = BudgetPourLongueur(Longueur(mot));
+  recuperation->MetsBudget(options.niveauMax > 0 ? std::min(budget, options.niveauMax) : budget);
   const OptionsRecherche malgrayCasse = options.Avec(MalgrayCasse | MalgrayVariante);
   std::vector<Suggestion> suggestions;
   for (const FormeRecuperee& cle : recuperation->FormesPour(dico.DonneAutomate(), CleDeRecherche(mot))) {

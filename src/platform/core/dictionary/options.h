@@ -44,6 +44,7 @@ struct OptionsRecherche {
 
   Option options;
   int maxMotsATrouver;                // 0: the default of the operation
+  int niveauMax = 0;                  // of the near spellings; 0: as far as the length of the word allows
   std::optional<eTypeDico> typeDico;  // empty: the default of the operation
 };
 
