@@ -240,6 +240,10 @@ std::optional<DecoupeVoisine> DecoupeDepuisVoisin(Vue texte, const TexteNote& vo
                                               &TexteNote::Reprise::position);
   const TexteNote::Reprise depart = apres == reprises.begin() ? TexteNote::Reprise{0, 0} : *std::prev(apres);
   DecoupeVoisine decoupe;
+  // Most readings differ from their neighbour in a word or two, which the cutter takes again with a few around them.
+  constexpr std::size_t kMotsDuMilieu = 8;
+  decoupe.milieu.reserve(kMotsDuMilieu);
+  decoupe.reprisesMilieu.reserve(kMotsDuMilieu);
   decoupe.motsAvant = depart.mot;
   decoupe.reprisesAvant = apres == reprises.begin() ? 0 : std::prev(apres) - reprises.begin();
   decoupe.decalage = finAutre - finTexte;
@@ -271,6 +275,8 @@ void Assemble(const TexteNote& voisin, DecoupeVoisine& decoupe, TexteNote& note)
   note.mots.assign(voisin.mots.begin(), debut(voisin.mots, decoupe.motsAvant));
   std::ranges::move(decoupe.milieu, std::back_inserter(note.mots));
   note.mots.insert(note.mots.end(), debut(voisin.mots, decoupe.motsApres), voisin.mots.end());
+  note.reprises.reserve(decoupe.reprisesAvant + decoupe.reprisesMilieu.size() + voisin.reprises.size() -
+                        decoupe.reprisesApres);
   note.reprises.assign(voisin.reprises.begin(), debut(voisin.reprises, decoupe.reprisesAvant));
   note.reprises.insert(note.reprises.end(), decoupe.reprisesMilieu.begin(), decoupe.reprisesMilieu.end());
   const std::size_t ecart = decoupe.motsAvant + decoupe.milieu.size() - decoupe.motsApres;
@@ -325,6 +331,7 @@ TexteNote NoteTexte(const ModeleDeLangue& modele, CacheNgrams& cache, Vue texte,
     mots = {autres.first(decoupe->motsAvant), decoupe->milieu, autres.subspan(decoupe->motsApres)};
   } else {
     note.mots.reserve(texte.size() / 4 + 1);
+    note.reprises.reserve(texte.size() / 4 + 1);
     Decoupeur(texte, note.mots, &note.reprises).Decoupe();
     if (normaliseCasse) NormaliseCasse(note.mots, majusculeInitiale);
     mots = {{}, note.mots, {}};
