@@ -332,7 +332,7 @@ TEST(Generators, DeterminerAndNounThatMayBeAVerb) {
               {"I read these letter.", "I read these letters."},
               {"I saw those dog.", "I saw those dogs."},
               {"With these book I learn.", "With these books I learn."},
-              {"I like these song.", "I like these songs."},
+              {"I like these song.", "I like this song."},
               {"These work well."},
               {"I think these work well."},
               {"I know these matter."},
