@@ -104,11 +104,14 @@ class MemoPonctuation {
 // answers, one a slot, a word by its fingerprint.
 class MemoMots {
  public:
-  static std::optional<TableNgrammes::Valeurs> Cherche(const TableNgrammes& table, Composante composante, Jeton jeton) {
+  static MemoMots& DuFil() {
     thread_local MemoMots memo;
+    return memo;
+  }
+  std::optional<TableNgrammes::Valeurs> Cherche(const TableNgrammes& table, Composante composante, Jeton jeton) {
     const Jeton jetons[] = {jeton};
     const std::uint64_t cle = Empreinte(table.DonneNumero(), static_cast<std::uint64_t>(composante), jetons);
-    Case& place = memo.cases_[cle >> (64 - kBitsCases)];
+    Case& place = cases_[cle >> (64 - kBitsCases)];
     if (place.cle != cle) {
       const std::optional<TableNgrammes::Valeurs> valeurs = table.Cherche(composante, jeton);
       place = {cle, valeurs ? *valeurs : TableNgrammes::Valeurs{kAbsent, 0}};
@@ -130,7 +133,12 @@ class MemoMots {
 // Reads words one after the other, keeping the history of both components.
 class Melange {
  public:
-  Melange(const TableNgrammes& table, bool auDebutDuTexte) : table_(table), apresFinDePhrase_(auDebutDuTexte) {}
+  // The thread's memos are found once for all the words read.
+  Melange(const TableNgrammes& table, bool auDebutDuTexte)
+      : table_(table),
+        memoMots_(MemoMots::DuFil()),
+        memoPonctuation_(MemoPonctuation::DuFil()),
+        apresFinDePhrase_(auDebutDuTexte) {}
 
   // Gives the word's log-probability when `evalue` is set.
   double Lis(Vue mot, bool evalue) {
@@ -146,7 +154,7 @@ class Melange {
   static constexpr std::size_t kOrdreCourant = 3;
 
   std::optional<TableNgrammes::Valeurs> Cherche(Composante composante, Jeton jeton) const {
-    return MemoMots::Cherche(table_, composante, jeton);
+    return memoMots_.Cherche(table_, composante, jeton);
   }
 
   struct Mot {
@@ -192,7 +200,7 @@ class Melange {
   // `cle` is MemoPonctuation::Cle of the history.
   double ProbPonctuation(TableNgrammes::Historique& historique, std::uint64_t cle) const {
     static const Jeton kMarques[] = {Hache(u","), Hache(u"."), Hache(u"-")};
-    MemoPonctuation::Case& memo = MemoPonctuation::DuFil().Donne(cle);
+    MemoPonctuation::Case& memo = memoPonctuation_.Donne(cle);
     if (memo.cle == cle) return memo.prob;
     double prob = 0;
     for (Jeton marque : kMarques) {
@@ -276,6 +284,8 @@ class Melange {
   }
 
   const TableNgrammes& table_;
+  MemoMots& memoMots_;
+  MemoPonctuation& memoPonctuation_;
   PetiteListe<Jeton> prose_;
   PetiteListe<Jeton> courante_;
   Vue precedent_;

@@ -612,6 +612,7 @@ void AplatitPartie(PartieLue& partie) {
     for (std::size_t element = 0; element < regle.elements.size(); ++element) {
       const bool ancre = static_cast<int>(element) == regle.noElementAncre;
       places[element] = aplatit(regle.elements[element], ancre ? partie.ancres : partie.autres);
+      regle.elements[element].NoteLesBouts();
     }
   }
 }
@@ -642,7 +643,6 @@ void PlaceTests(std::vector<PartieLue>& parties, std::vector<RegleCorrection>& r
         const std::size_t debut =
             static_cast<int>(element) == regle.noElementAncre ? debutsAncres[rang] : debutsAutres[rang];
         regle.elements[element].programme = places[element] == kAucune ? nullptr : &tests[debut + places[element]];
-        regle.elements[element].NoteLesBouts();
       }
       const ElementRegle& ancre = regle.elements[regle.noElementAncre];
       regle.testAncre = ancre.mots.empty() && !ancre.facultatif ? ancre.programme : nullptr;
@@ -994,23 +994,22 @@ void IndexRegles::RangeSansMot(const ListesParPasse& listes, const ExigencesLues
 // to be worth looking at: "the" comes at every tenth node, "the" before a superlative at few.
 void IndexRegles::FiltreParVoisins(const ExigencesLues& exigences) {
   filtres_.resize(regles_.size());
-  std::vector<bool> vues(regles_.size());
-  for (Table* table : {&parMot_, &parLemme_}) {
-    for (auto& [cle, entree] : *table) {
+  // The rules first, then their filters: a filter may add a key to the tables, which must not grow while they are
+  // walked.
+  std::vector<bool> trouvees(regles_.size());
+  for (const Table* table : {&parMot_, &parLemme_}) {
+    for (const auto& [cle, entree] : *table) {
       for (const std::vector<const RegleCorrection*>& liste : entree.regles) {
-        for (const RegleCorrection* regle : liste) {
-          const std::size_t numero = regle - regles_.data();
-          if (vues[numero]) continue;
-          vues[numero] = true;
-          const std::optional<ExigenceLue>& lue = exigences[numero];
-          if (!lue) continue;
-          const ExigenceRegle* exigence = &lue->exigence;
-          if (exigence->cles.ouverture) continue;
-          ecartMax_ = std::max({ecartMax_, -exigence->ecartMin, exigence->ecartMax});
-          filtres_[numero] = DonneFiltre(*lue);
-        }
+        for (const RegleCorrection* regle : liste) trouvees[regle - regles_.data()] = true;
       }
     }
+  }
+  for (std::size_t numero = 0; numero < regles_.size(); ++numero) {
+    const std::optional<ExigenceLue>& lue = exigences[numero];
+    if (!trouvees[numero] || !lue || lue->exigence.cles.ouverture) continue;
+    const ExigenceRegle& exigence = lue->exigence;
+    ecartMax_ = std::max({ecartMax_, -exigence.ecartMin, exigence.ecartMax});
+    filtres_[numero] = DonneFiltre(*lue);
   }
 }
 
@@ -1069,7 +1068,9 @@ void IndexRegles::LisListe(FluxEntree& flux, ListesParPasse& listes) const {
 }
 
 void IndexRegles::LisTable(FluxEntree& flux, Table& table) const {
-  for (std::size_t nombre = flux.LisCompte(); nombre > 0; --nombre) {
+  const std::size_t nombre = flux.LisCompte();
+  table.reserve(nombre);  // its entries stay where they are, but it would hash them all again as it grew
+  for (std::size_t reste = nombre; reste > 0; --reste) {
     const ChaineN cle = LisTexte(flux);
     LisListe(flux, table[cle].regles);
   }

@@ -24,10 +24,17 @@ bool SujetPluriel(const NoeudEN* sujet) {
   return Est(sujet, {u"who", u"which", u"that"}) && NomPlur(Precedent(sujet));
 }
 
-// "He was ill, and he gonna ...": a verb in the past or "would" somewhere in the sentence.
+// "yesterday", "two years ago", "last summer": a time that is over.
+bool MarqueDeTempsPasse(const NoeudEN* n) {
+  if (Est(n, {u"yesterday", u"ago"})) return true;
+  return Est(n, u"last") && Est(Suivant(n), {u"night", u"week", u"weekend", u"month", u"year", u"summer", u"winter",
+                                             u"spring", u"autumn", u"holiday", u"holidays", u"time"});
+}
+
+// "He was ill, and he gonna ...": a verb in the past or "would" somewhere in the sentence, or a time that is over.
 bool ContexteAuPasse(const NoeudEN* sujet, const NoeudEN* autour) {
   if (Est(Precedent(sujet), u"today") || Est(Suivant(sujet), u"still")) return false;
-  return Autour(autour, VerbePastTenseOuWould);
+  return Autour(autour, VerbePastTenseOuWould) || Autour(autour, MarqueDeTempsPasse);
 }
 
 // "for two years", "since 2010", "since then": the present perfect
