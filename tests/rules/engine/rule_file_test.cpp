@@ -7,6 +7,7 @@
 #include <chrono>
 #include <latch>
 #include <thread>
+#include <tuple>
 
 #include "databuild/rules/compiler.h"
 #include "platform/tools/exceptions.h"
@@ -81,31 +82,75 @@ TEST_F(FichierDeRegles, RefusesEveryDamage) {
   EXPECT_THROW(Lis(EcrisRegles(regles_), complet_), exceptions::TableNonValide);
 }
 
-// The parts of the file may be read by a thread of a group that has done its job: the rules come in their order all the
-// same, and a part that is damaged under a right checksum is refused whoever reads it.
-TEST_F(FichierDeRegles, AThreadThatHelpsKeepsTheOrderAndTheChecks) {
+// The parts of the file may be read by the threads of a group that have done their jobs, each laying out the tests of
+// its parts: the rules come in their order all the same, each element's flat test is its own tree's wherever its part
+// was read, and a part that is damaged under a right checksum is refused whoever reads it.
+TEST_F(FichierDeRegles, ThreadsThatHelpKeepTheOrderTheTestsAndTheChecks) {
+  // A rule of several elements, whose tests lie apart from those of the anchors.
+  databuild::RuleCompiler compilateur(complet_);
+  compilateur.Compile("t.rules", R"(
+rule nested
+  phase    final
+  match    [lemma=be (next."not" | !prev.PRP)] [VBN Always !next."by"] [!after.("then"|lemma=go)]
+  delete
+  message  Msg
+  fixes    a => b
+)");
+  const std::vector<RegleCorrection> sortes = {regles_[0], regles_[1], compilateur.Rules().at(0)};
   std::vector<RegleCorrection> regles;
-  for (int i = 0; i < 40; ++i) {
-    regles.push_back(regles_[i % 2]);
+  for (int i = 0; i < 42; ++i) {
+    regles.push_back(sortes[i % 3]);
     regles.back().nom += std::to_string(i);
   }
   const FichiersRegles fichiers = EcrisRegles(regles);
-  for (const bool abime : {false, true}) {
-    GroupeOperations aides;
-    std::latch pret(1);
-    aides.AjouteOperationBloc([&pret] { pret.count_down(); });
-    pret.wait();
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // so that the thread waits for another job
-    if (abime) {
-      std::vector<RegleCorrection> dernieres = regles;
-      dernieres.back().noElementFin = 9;
-      EXPECT_THROW(Lis(EcrisRegles(dernieres), complet_, &aides), exceptions::TableNonValide);
-      continue;
+  // The instructions that the element's tree compiles to, with the words that they point to.
+  const auto instructions = [](const std::vector<InstructionTest>& programme) {
+    std::vector<std::tuple<TestNoeud::Sorte, std::uint32_t, std::uint16_t, std::vector<ChaineN>>> lues;
+    for (const InstructionTest& instruction : programme) {
+      const bool condition = instruction.sorte == TestNoeud::Sorte::Condition;
+      lues.emplace_back(instruction.sorte, instruction.valeur, instruction.taille,
+                        condition ? std::vector<ChaineN>() : *instruction.mots);
     }
-    const IndexRegles index = Lis(fichiers, complet_, &aides);
-    const IndexRegles::Liste lues = index.DonneRegles(u"its", Passe::Finale);
-    ASSERT_EQ(lues.size(), 20u);
-    for (std::size_t i = 0; i < lues.size(); ++i) EXPECT_EQ(lues[i]->nom, regles[2 * i].nom);
+    return lues;
+  };
+  for (const int nbAides : {1, 3}) {
+    for (const bool abime : {false, true}) {
+      GroupeOperations aides;
+      std::latch prets(nbAides);
+      for (int aide = 0; aide < nbAides; ++aide) aides.AjouteOperationBloc([&prets] { prets.count_down(); });
+      prets.wait();
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));  // so that the threads wait for another job
+      if (abime) {
+        std::vector<RegleCorrection> dernieres = regles;
+        dernieres.back().noElementFin = 9;
+        EXPECT_THROW(Lis(EcrisRegles(dernieres), complet_, &aides), exceptions::TableNonValide);
+        continue;
+      }
+      const IndexRegles index = Lis(fichiers, complet_, &aides);
+      const IndexRegles::Liste lues = index.DonneRegles(u"its", Passe::Finale);
+      ASSERT_EQ(lues.size(), 14u);
+      for (std::size_t i = 0; i < lues.size(); ++i) EXPECT_EQ(lues[i]->nom, regles[3 * i].nom);
+      const IndexRegles::Liste sansMot = index.DonneReglesSansMot(Passe::Finale);
+      const IndexRegles::Liste parLemme =
+          index.DonneReglesDuLemme(*PhraseAnnotee("is/VBZ").hypothese().DonneNoeuds()[0], Passe::Finale);
+      EXPECT_EQ(sansMot.size(), 14u);
+      EXPECT_EQ(parLemme.size(), 14u);
+      for (const IndexRegles::Liste liste : {lues, sansMot, parLemme}) {
+        for (const RegleCorrection* lue : liste) {
+          const RegleCorrection& ecrite = regles[std::stoi(lue->nom.substr(lue->nom.find_first_of("0123456789")))];
+          ASSERT_EQ(lue->elements.size(), ecrite.elements.size());
+          for (std::size_t element = 0; element < ecrite.elements.size(); ++element) {
+            std::vector<InstructionTest> attendu;
+            ASSERT_TRUE(CompileTest(ecrite.elements[element].test, attendu));
+            const InstructionTest* programme = lue->elements[element].programme;
+            ASSERT_TRUE(programme) << lue->nom;
+            EXPECT_EQ(instructions(std::vector<InstructionTest>(programme, programme + programme->taille)),
+                      instructions(attendu))
+                << lue->nom << " " << element << " with " << nbAides;
+          }
+        }
+      }
+    }
   }
 }
 
