@@ -21,6 +21,7 @@ constexpr struct {
     {"OrdinalEnChiffresAvecCasseMelangee", "the/DT 21St/JJ century/NN", "21St"},
     {"CodeMonetaire", "it/PRP costs/VBZ 50/CD USD/NNP", "USD"},
     {"AnneeEnChiffresEntre1001Et2100", "in/IN 1984/CD", "1984"},
+    {"AnneeAVenir", "in/IN 2999/CD", "2999"},
     {"JourEntre1Et31", "on/IN 12/CD March/NNP", "12"},
     {"CardinalArabeInferieurA10CommencantParZero", "on/IN March/NNP 05/CD", "05"},
     {"ChiffresCollaysAuMot", "at/IN 3pm/CD", "3pm"},

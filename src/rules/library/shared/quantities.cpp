@@ -1,5 +1,6 @@
 #include "rules/library/shared/quantities.h"
 
+#include "platform/tools/calendar.h"
 #include "rules/engine/registry.h"
 #include "rules/library/shared/punctuation_marks.h"
 #include "sentence/predicates/queries.h"
@@ -62,6 +63,16 @@ bool JourDeLaSemaine(const NoeudEN* n) { return Est(n, Propriete::JourModerne); 
 
 bool AnneeEnChiffresEntre1001Et2100(const NoeudEN* n) { return n && EstAnneeEntre1001Et2100(n->DonneMot()); }
 
+// A year written in four figures that is this year or one to come: a text tells of it as of what lies ahead.
+bool AnneeAVenir(const NoeudEN* n) {
+  if (!n) return false;
+  const Vue mot = n->DonneMot();
+  if (mot.size() != 4 || !ContientSeulementDesChiffres(mot)) return false;
+  int annee = 0;
+  for (const char16_t chiffre : mot) annee = annee * 10 + (chiffre - u'0');
+  return annee >= sdd::DonneDate().annee;
+}
+
 bool Duree(const NoeudEN* n) { return Est(n, Propriete::LongueurTemporelle); }
 
 bool LongueurTemporelleSing(const NoeudEN* n) { return Duree(n) && Est(n, Flexion::Base); }
@@ -111,9 +122,9 @@ void EnregistreQuantites(RegistreFonctionsRegles& registre) {
              CardinalEnLettres, CardinalEnLettresInferieurATreize, CardinalEnChiffresOuEnLettres,
              CardinalEnChiffresOuEnLettresOuCategFraction, CardinalEnChiffresOuIntervalle, CardinalOneSing, Ordinal,
              OrdinalEnChiffres, OrdinalRomain, Intervalle, Fraction, Identificateur, PartieDUnNombre, Mois,
-             JourDeLaSemaine, AnneeEnChiffresEntre1001Et2100, Duree, MesurePhysique, SymboleMesure, SymboleMonetaire,
-             DureeOuMesurePhysiqueNonAbregee, MesurePhysiqueNonAbregee, Symbole, SymboleFraction, SymbolePrime,
-             XOuSigneMultiplication);
+             JourDeLaSemaine, AnneeEnChiffresEntre1001Et2100, AnneeAVenir, Duree, MesurePhysique, SymboleMesure,
+             SymboleMonetaire, DureeOuMesurePhysiqueNonAbregee, MesurePhysiqueNonAbregee, Symbole, SymboleFraction,
+             SymbolePrime, XOuSigneMultiplication);
   ENREGISTRE(registre, LongueurTemporelleSing, Date, Heure, OClock);
   registre.Ajoute("NombreEnChiffres", CardinalArabe);
   registre.Ajoute("LongueurTemporelle", Duree);
@@ -121,6 +132,7 @@ void EnregistreQuantites(RegistreFonctionsRegles& registre) {
   registre.Implique("OrdinalEnChiffres", u"cat=ArabicNumOrd");
   registre.Implique("CodeMonetaire", u"case=upper");
   registre.Implique("AnneeEnChiffresEntre1001Et2100", u"case=none");
+  registre.Implique("AnneeAVenir", u"case=none");
   registre.Implique("Identificateur", u"cat=Identifier");
   // The days of the week and their abbreviations, which the lexicon lists.
   registre.Implique("JourDeLaSemaine",

@@ -31,6 +31,7 @@ bool PartieDUnNombre(const NoeudEN* n);  // a number, or the "and" or the hyphen
 bool Mois(const NoeudEN* n);
 bool JourDeLaSemaine(const NoeudEN* n);
 bool AnneeEnChiffresEntre1001Et2100(const NoeudEN* n);
+bool AnneeAVenir(const NoeudEN* n);
 bool Duree(const NoeudEN* n);
 inline constexpr auto& LongueurTemporelle = Duree;
 bool LongueurTemporelleSing(const NoeudEN* n);  // "a week", not "two weeks"
