@@ -300,7 +300,11 @@ TEST(Generators, DeterminerAndNoun) {
               {"She joined a sales team."},
               {"We asked how much small donors can give."},
               {"It shows how much voters care."},
-              {"How much books do you own?", "How many books do you own?"}});
+              {"How much books do you own?", "How many books do you own?"},
+              // "most" measures a mass as well as it counts, but not a share of one whole
+              {"But most other activity is carried on by private firms."},
+              {"Those sites received the most study in the field."},
+              {"In most part of the town, people walk.", "In most parts of the town, people walk."}});
 }
 
 // A bare singular countable noun that ends its phrase as an object or as the complement of "be" takes its article at a

@@ -461,6 +461,13 @@ bool EstFormeElidee(const NoeudEN* verbe) {
   return verbe->EstCollayAuSuivant() && apres && apres->EstApostrophe() && !apres->EstCollayAuSuivant();
 }
 
+// "Several managers who were present were embarrassed": a word that can be an adjective, right after "be", is what
+// the clause says of its subject.
+bool EstAttributAvantLeVerbe(const NoeudEN* sujet, const NoeudEN* verbe) {
+  return Precede(sujet, verbe) && VerbeBe(Precedent(sujet)) && EstVerbeFini(Precedent(sujet)) &&
+         PeutEtre(sujet, Categorie::Adj);
+}
+
 }  // namespace
 
 bool SujetEstDouteux(const NoeudEN* verbe) {
@@ -515,7 +522,8 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          EstNomOuAdjectifApresDeterminant(sujet, verbe) || EstExempleDUnNomAnterieur(sujet, verbe) ||
          EstChoisiParUnSuperlatif(sujet, verbe) || EstSecondMembreDeBothAnd(sujet, verbe) ||
          SAccordeAvecLeMembreLePlusProche(sujet, verbe) || EstDansUneIncise(sujet, verbe) ||
-         EstInversionApresThan(sujet, verbe) || EstFinDUnLieu(sujet, verbe) || EstFormeElidee(verbe);
+         EstInversionApresThan(sujet, verbe) || EstFinDUnLieu(sujet, verbe) || EstFormeElidee(verbe) ||
+         EstAttributAvantLeVerbe(sujet, verbe);
 }
 
 }  // namespace parlix
