@@ -524,6 +524,9 @@ TEST(Generators, SubjectAndVerbOfTheRightWords) {
               {"Many adults do not vote, but more than half do."},
               {"Its core is iron; two thirds is made of silicates."},
               {"Several managers who were present were embarrassed."},
+              // a noun inside a clause that has its own verb, where the clause is the subject
+              {"Whether a coin comes up heads or tails is random."},
+              {"The claim that people are rational creatures has grave implications."},
               {"With each pass, the magnetic fields inside it accelerate the particles."},
               {"Just as radiation from hot, young stars produces regions, it glows."},
               {"Gas found near hot stars emits light."},
