@@ -92,11 +92,12 @@ bool OuvreUnMembreDePhrase(const NoeudEN* n) {
 // that is as often uncountable as countable ("choice", "experience") takes the lower cost only where adjectives alone
 // qualify it: bare, it is good prose after a preposition ("in future", "is for organization"); with a noun, a name, a
 // number or an ordinal in its group it is a compound or a name ("media organization", "United States history", "first
-// quarter phase"); and after a preposition of time the phrase is a state ("during civil war").
+// quarter phase"); a superlative or "next" and "last" have articles of their own ("best practice", "in next summer");
+// and after a preposition of time the phrase is a state ("during civil war").
 bool EstNomAussiNonComptableQualifie(const NoeudEN* nom, const NoeudEN* place) {
   if (!NomSingComptable(nom) || place == nom || Est(nom, Relation::dobj)) return false;
   for (const NoeudEN* n = place; n != nom; n = Suivant(n))
-    if (!n->EstTagAdjectif() || n->EstOrdinal() || n->EstCardinal()) return false;
+    if (!Est(n, Tag::JJ) || n->EstOrdinal() || n->EstCardinal() || Est(n, {u"next", u"last"})) return false;
   return !(Est(nom, Relation::pobj) &&
            Est(Mere(nom), {u"during", u"after", u"before", u"until", u"since", u"throughout"}));
 }
