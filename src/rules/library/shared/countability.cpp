@@ -69,10 +69,6 @@ constexpr MessageFixe kMessages[] = {
      Niveau::Certain, CodeErreur::EN_Singular, Guide::Gram_CountableUncountableDifficult, Regroupement::NombreNom},
     {"MsgVeryMuchALotOf", u"You should use \vGa lot of\vg instead of \vGvery much\vg before uncountable nouns.",
      Niveau::Certain, CodeErreur::EN_WordChoice, Guide::Gram_CountableUncountableDifficult, Regroupement::Confusions},
-    {"MsgMuchALotOf",
-     u"In a statement, \vGa lot of\vg is more natural than \vGmuch\vg before an uncountable noun; \vGmuch\vg "
-     u"belongs to questions and negative sentences.",
-     Niveau::Probable, CodeErreur::EN_WordChoice, Guide::Gram_FewLessManyMuch, Regroupement::Confusions},
 };
 
 }  // namespace
