@@ -140,14 +140,27 @@ bool ADebutDeVers(Vue texte) {
   return false;
 }
 
-// Verse set as one paragraph keeps the capital of each line, after a semicolon too.
+// The first word of the cell opens a line of verse after a semicolon: "unknown to thee; All chance".
+bool OuvreUnVersApresPointVirgule(const CellulePhrase& cellule) {
+  if (cellule.DonneTypeDebut() != eDebutPhrase::ApresPointVirgule) return false;
+  const Vue texte = cellule.DonneTexteOrigAnalyse();
+  const std::size_t debut = texte.find_first_not_of(u' ');
+  if (debut == Vue::npos) return false;
+  const Vue mot = texte.substr(debut, std::min(texte.find_first_of(u" ,;:", debut), texte.size()) - debut);
+  return std::ranges::find(kMotsDeDebutDeVers, mot) != std::end(kMotsDeDebutDeVers);
+}
+
+// Verse set as one paragraph keeps the capital of each line, after a semicolon too; two lines that open so after
+// semicolons show it as well as one after a comma.
 bool EstParagrapheDeVers(const CellulePhrase* cellule) {
   if (!cellule) return false;
   const int paragraphe = cellule->DonneNoParagraphe();
   while (cellule->DonneCellulePrecedente() && cellule->DonneCellulePrecedente()->DonneNoParagraphe() == paragraphe)
     cellule = cellule->DonneCellulePrecedente();
+  int versApresPointVirgule = 0;
   for (; cellule && cellule->DonneNoParagraphe() == paragraphe; cellule = cellule->DonneCelluleSuivante()) {
     if (ADebutDeVers(cellule->DonneTexteOrigAnalyse())) return true;
+    if (OuvreUnVersApresPointVirgule(*cellule) && ++versApresPointVirgule >= 2) return true;
   }
   return false;
 }

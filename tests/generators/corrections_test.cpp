@@ -300,7 +300,11 @@ TEST(Generators, DeterminerAndNoun) {
               {"She joined a sales team."},
               {"We asked how much small donors can give."},
               {"It shows how much voters care."},
-              {"How much books do you own?", "How many books do you own?"}});
+              {"How much books do you own?", "How many books do you own?"},
+              // "most" measures a mass as well as it counts, but not a share of one whole
+              {"But most other activity is carried on by private firms."},
+              {"Those sites received the most study in the field."},
+              {"In most part of the town, people walk.", "In most parts of the town, people walk."}});
 }
 
 // A bare singular countable noun that ends its phrase as an object or as the complement of "be" takes its article at a
@@ -520,6 +524,9 @@ TEST(Generators, SubjectAndVerbOfTheRightWords) {
               {"Many adults do not vote, but more than half do."},
               {"Its core is iron; two thirds is made of silicates."},
               {"Several managers who were present were embarrassed."},
+              // a noun inside a clause that has its own verb, where the clause is the subject
+              {"Whether a coin comes up heads or tails is random."},
+              {"The claim that people are rational creatures has grave implications."},
               {"With each pass, the magnetic fields inside it accelerate the particles."},
               {"Just as radiation from hot, young stars produces regions, it glows."},
               {"Gas found near hot stars emits light."},
@@ -588,7 +595,14 @@ TEST(Generators, Possessives) {
               {"He has a master's degree."},
               {"I slept at my friend house.", "I slept at my friend's house."},
               {"My phone battery is flat."},
-              {"Our school bus was late."}});
+              {"Our school bus was late."},
+              // The verb that a mark would take away is the only one of its clause; a phrase that is no noun owns
+              // nothing; the noun owned may come after words that qualify it.
+              {"About one in five adults experiences some stress, but few seek help."},
+              {"Smith and Jones at first thought it was noise."},
+              {"The doctors’ only or main task is care."},
+              {"It is the pupils’ lower-paying jobs that worry us."},
+              {"The crop failed through the farmers’ not watering it."}});
 }
 
 // A plural object before what it is given, or before what it is made to do, owns nothing; "the other's", "one's" and an
@@ -660,6 +674,7 @@ TEST(Generators, Capitals) {
               {"The hills are green, And all the birds sing; The river runs to the sea."},
               {"The hills are green and all the birds sing; The river runs to the sea.",
                "The hills are green and all the birds sing; the river runs to the sea."},
+              {"The hills grow green; The birds come home; The river runs to the sea."},
               // A common word that shares its spelling with a name keeps its small letter.
               {"The maria of the Moon are dark plains."},
               {"Hindu traditions join atman and brahman."},

@@ -344,8 +344,11 @@ bool QualifieUnNomPlusLoin(const NoeudEN* nom) {
 
 // The determiner goes with a singular too: "the second most populous city", "other material", "a $2 billion deal".
 bool AdmetLeSingulier(const NoeudEN* det, const NoeudEN* nom) {
+  // "most other activity", "the most risk": "most" measures a mass as well as it counts; not a share of a whole,
+  // "in most part of Europe".
   if (Est(det, u"most"))
-    return Suivant(det) != nom && AGauche(det, UnDe(u"the", DeterminantPossessif, ClitiquePoss, AOuAn), 3);
+    return (PeutEtreNonComptable(nom) && !Est(Suivant(nom), Mot::Of)) ||
+           (Suivant(det) != nom && AGauche(det, UnDe(u"the", DeterminantPossessif, ClitiquePoss, AOuAn), 3));
   // "decisions of more consequence", "of more use": "of" and a degree give a quality, not a count.
   if (Est(det, {u"other", u"different", u"more"}))
     return PeutEtreNonComptable(nom) || ClitiquePoss(Precedent(det)) || UnDe(Virgule, Mot::Or)(Precedent(det)) ||

@@ -461,6 +461,25 @@ bool EstFormeElidee(const NoeudEN* verbe) {
   return verbe->EstCollayAuSuivant() && apres && apres->EstApostrophe() && !apres->EstCollayAuSuivant();
 }
 
+// "Several managers who were present were embarrassed": a word that can be an adjective, right after "be", is what
+// the clause says of its subject.
+bool EstAttributAvantLeVerbe(const NoeudEN* sujet, const NoeudEN* verbe) {
+  return Precede(sujet, verbe) && VerbeBe(Precedent(sujet)) && EstVerbeFini(Precedent(sujet)) &&
+         PeutEtre(sujet, Categorie::Adj);
+}
+
+// "Whether a coin comes up heads or tails is random", "The reason why trade benefits both sides is clear": the noun
+// belongs to a clause with a verb of its own, and a clause that is the subject takes the singular.
+bool EstDansUnePropositionSujet(const NoeudEN* sujet, const NoeudEN* verbe) {
+  constexpr int kPortee = 12;
+  if (!EstAuSingulier(verbe) || !Precede(sujet, verbe) || PronomPersonnel(sujet) || PronomRelatifSelonGraphie(sujet) ||
+      Entre(sujet, verbe, EstVerbeFini))
+    return false;
+  const auto ouvre = UnDe(u"whether", u"that", u"why", u"where", u"how", u"what", u"when", u"if");
+  const NoeudEN* debut = AGauche(sujet, ouvre, kPortee);
+  return debut && Entre(debut, sujet, EstVerbeFini) && !Entre(debut, sujet, UnDe(Virgule, PonctFinale));
+}
+
 }  // namespace
 
 bool SujetEstDouteux(const NoeudEN* verbe) {
@@ -515,7 +534,8 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          EstNomOuAdjectifApresDeterminant(sujet, verbe) || EstExempleDUnNomAnterieur(sujet, verbe) ||
          EstChoisiParUnSuperlatif(sujet, verbe) || EstSecondMembreDeBothAnd(sujet, verbe) ||
          SAccordeAvecLeMembreLePlusProche(sujet, verbe) || EstDansUneIncise(sujet, verbe) ||
-         EstInversionApresThan(sujet, verbe) || EstFinDUnLieu(sujet, verbe) || EstFormeElidee(verbe);
+         EstInversionApresThan(sujet, verbe) || EstFinDUnLieu(sujet, verbe) || EstFormeElidee(verbe) ||
+         EstAttributAvantLeVerbe(sujet, verbe) || EstDansUnePropositionSujet(sujet, verbe);
 }
 
 }  // namespace parlix

@@ -23,8 +23,10 @@ namespace {
 bool EstDuree(const NoeudEN* n) { return Est(n, Propriete::LongueurTemporelle); }
 bool EstComptable(const NoeudEN* n) { return AUnNomComptableAmbiguNonComptableRareParmiMotsNonDesambiguises(n); }
 
+// Not a phrase that is no noun, whatever its tag: "Wilson at first thought".
 bool EstPossedePossible(const NoeudEN* n) {
   if (!n || UnDe(Tag::JJR, Categorie::PronIndef)(n)) return false;
+  if (MotContient(n, u" ") && !PeutEtre(n, Categorie::Noun)) return false;
   const Hypothese& lecture = *n->DonneHypothese();
   const bool nom = n->EstNom() && !UnDe(Mot::Ltd, Categorie::NumOrd)(n) &&
                    !lecture.ContientALaPos(n, u"writ large", Malgray::CasseEtVariante);
@@ -198,10 +200,17 @@ double DonnePoidsMarqueManquante(const NoeudEN* possesseur) {
 
 // "My parents lives in Paris.", "One in four adults experience a disorder.": with a mark, the sentence would have no
 // verb left.
+// Only the finite verbs of its own clause count: "…a disorder in any given year, yet few seek help" has one after a
+// comma and a conjunction, and "given" is none.
 bool EstLeSeulVerbePossible(const NoeudEN* n) {
-  const auto verbe = [](const NoeudEN* m) { return Verbe(m) || Modal(m); };
+  const auto verbe = [](const NoeudEN* m) { return Est(m, {Tag::VBZ, Tag::VBP, Tag::VBD, Tag::MD}) || Modal(m); };
+  const auto limite = [](const NoeudEN* m) {
+    return EstUnDesSignes(m, u";:") || ConjonctionSubordination(m) ||
+           (ConjonctionCoordination(m) && Virgule(Precedent(m)));
+  };
   return (PeutEtre(n, Categorie::Verb, Flexion::TroisiemeSing) || PeutEtreVerbeBase(n)) &&
-         PonctFinale(n->DonneDernierNoeudPhrase()) && !AGauche(n, verbe) && !ADroite(n, verbe);
+         PonctFinale(n->DonneDernierNoeudPhrase()) && !verbe(AGauche(n, UnDe(verbe, limite))) &&
+         !verbe(ADroite(n, UnDe(verbe, limite)));
 }
 
 // Verbs whose first object receives the second, and verbs whose object does what the next verb says.

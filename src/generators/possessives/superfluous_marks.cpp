@@ -303,8 +303,13 @@ void GenereMarqueSuperflue(const NoeudEN* marque, Derivation& derivation) {
     AjouteFormeSansMarque(marque, base, MsgPossessifSuperfluBase, derivation);
   }
   if ((pluriel == base && !Est(mot, Flexion::Pluriel)) || DetSing(mot->TrouveDeterminant())) return;
+  // "the members' only or main job", "the workers' lower-paying posts", "the pupils' not listening": words that
+  // qualify the noun may stand between.
+  const auto qualifiant = UnDe(Adj, Adv, Tag::CC, Tag::VBN, &NoeudEN::EstTraitDUnion);
+  const NoeudEN* possedePlusLoin = ADroite(marque, Non(qualifiant), 5);
   const bool possede = Nom(mot) && !DetPlur(mot->TrouveDeterminant()) &&
-                       (UnDe(Nom, Tag::VBG)(apres) || (UnDe(Adj, DansSN)(apres) && Nom(Suivant(apres))));
+                       (UnDe(Nom, Tag::VBG)(apres) || (UnDe(Adj, DansSN)(apres) && Nom(Suivant(apres))) ||
+                        (UnDe(Adj, Adv)(apres) && UnDe(Nom, Tag::VBG)(possedePlusLoin)));
   if ((!Est(apres, &NoeudEN::EstNomSingulier) && !possede) || pluriel.ends_with(u"0s"))
     AjouteFormeSansMarque(marque, pluriel, MsgPossessifSuperfluPlur, derivation);
   const bool devantNom = NomSelonCateg(apres) || (Adj(apres) && NomSelonCateg(Suivant(apres)));
