@@ -326,7 +326,13 @@ TEST(Generators, ArticleBeforeABareCountableObject) {
               {"We compare prices regardless of brand."},
               {"She uses these skills in her work as sales manager."},
               {"They sent gifts to every city-to-city runner."},
-              {"We will see them in future."}});
+              {"We will see them in future."},
+              // a noun that is also uncountable, qualified by an adjective, after "be" or a preposition
+              {"She is excellent choice for the job.", "She is an excellent choice for the job."},
+              {"This is great opportunity for young people.", "This is a great opportunity for young people."},
+              {"The film had significant impact on us."},
+              {"Many soldiers were wounded during civil war."},
+              {"When you study United States history, you learn about laws."}});
 }
 
 // A noun that may also be a verb, after a determiner that may also be a pronoun.
@@ -524,6 +530,9 @@ TEST(Generators, SubjectAndVerbOfTheRightWords) {
               {"Many adults do not vote, but more than half do."},
               {"Its core is iron; two thirds is made of silicates."},
               {"Several managers who were present were embarrassed."},
+              // a noun inside a clause that has its own verb, where the clause is the subject
+              {"Whether a coin comes up heads or tails is random."},
+              {"The claim that people are rational creatures has grave implications."},
               {"With each pass, the magnetic fields inside it accelerate the particles."},
               {"Just as radiation from hot, young stars produces regions, it glows."},
               {"Gas found near hot stars emits light."},

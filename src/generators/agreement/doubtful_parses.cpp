@@ -468,6 +468,18 @@ bool EstAttributAvantLeVerbe(const NoeudEN* sujet, const NoeudEN* verbe) {
          PeutEtre(sujet, Categorie::Adj);
 }
 
+// "Whether a coin comes up heads or tails is random", "The reason why trade benefits both sides is clear": the noun
+// belongs to a clause with a verb of its own, and a clause that is the subject takes the singular.
+bool EstDansUnePropositionSujet(const NoeudEN* sujet, const NoeudEN* verbe) {
+  constexpr int kPortee = 12;
+  if (!EstAuSingulier(verbe) || !Precede(sujet, verbe) || PronomPersonnel(sujet) || PronomRelatifSelonGraphie(sujet) ||
+      Entre(sujet, verbe, EstVerbeFini))
+    return false;
+  const auto ouvre = UnDe(u"whether", u"that", u"why", u"where", u"how", u"what", u"when", u"if");
+  const NoeudEN* debut = AGauche(sujet, ouvre, kPortee);
+  return debut && Entre(debut, sujet, EstVerbeFini) && !Entre(debut, sujet, UnDe(Virgule, PonctFinale));
+}
+
 }  // namespace
 
 bool SujetEstDouteux(const NoeudEN* verbe) {
@@ -523,7 +535,7 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          EstChoisiParUnSuperlatif(sujet, verbe) || EstSecondMembreDeBothAnd(sujet, verbe) ||
          SAccordeAvecLeMembreLePlusProche(sujet, verbe) || EstDansUneIncise(sujet, verbe) ||
          EstInversionApresThan(sujet, verbe) || EstFinDUnLieu(sujet, verbe) || EstFormeElidee(verbe) ||
-         EstAttributAvantLeVerbe(sujet, verbe);
+         EstAttributAvantLeVerbe(sujet, verbe) || EstDansUnePropositionSujet(sujet, verbe);
 }
 
 }  // namespace parlix
