@@ -330,7 +330,13 @@ TEST(Generators, ArticleBeforeABareCountableObject) {
               {"We compare prices regardless of brand."},
               {"She uses these skills in her work as sales manager."},
               {"They sent gifts to every city-to-city runner."},
-              {"We will see them in future."}});
+              {"We will see them in future."},
+              // a noun that is also uncountable, qualified by an adjective, after "be" or a preposition
+              {"She is excellent choice for the job.", "She is an excellent choice for the job."},
+              {"This is great opportunity for young people.", "This is a great opportunity for young people."},
+              {"The film had significant impact on us."},
+              {"Many soldiers were wounded during civil war."},
+              {"When you study United States history, you learn about laws."}});
 }
 
 // A noun that may also be a verb, after a determiner that may also be a pronoun.
