@@ -1,5 +1,7 @@
 #include "generators/agreement/doubtful_parses.h"
 
+#include <algorithm>
+
 #include "rules/library/shared/ambiguity.h"
 #include "rules/library/shared/auxiliaries.h"
 #include "rules/library/shared/determiners_pronouns.h"
@@ -468,6 +470,39 @@ bool EstAttributAvantLeVerbe(const NoeudEN* sujet, const NoeudEN* verbe) {
          PeutEtre(sujet, Categorie::Adj);
 }
 
+// "Whether a coin comes up heads or tails is random", "The reason why trade benefits both sides is clear": the noun
+// belongs to a clause with a verb of its own, and a clause that is the subject takes the singular.
+bool EstDansUnePropositionSujet(const NoeudEN* sujet, const NoeudEN* verbe) {
+  constexpr int kPortee = 12;
+  if (!EstAuSingulier(verbe) || !Precede(sujet, verbe) || PronomPersonnel(sujet) || PronomRelatifSelonGraphie(sujet) ||
+      Entre(sujet, verbe, EstVerbeFini))
+    return false;
+  const auto ouvre = UnDe(u"whether", u"that", u"why", u"where", u"how", u"what", u"when", u"if");
+  const NoeudEN* debut = AGauche(sujet, ouvre, kPortee);
+  return debut && Entre(debut, sujet, EstVerbeFini) && !Entre(debut, sujet, UnDe(Virgule, PonctFinale));
+}
+
+// "CCDs also provide", "IGOs that begin": capitals and an "s" make the plural of an abbreviation, which the
+// dictionary does not count.
+bool EstPlurielDAbreviation(const NoeudEN* sujet) {
+  const NoeudEN* tete = PronomRelatifSelonGraphie(sujet) ? Precedent(sujet) : sujet;
+  if (!tete) return false;
+  const Vue mot = tete->DonneMot();
+  if (mot.size() < 3 || mot.back() != u's') return false;
+  const Vue sigle = mot.substr(0, mot.size() - 1);
+  return std::ranges::all_of(sigle, [](char16_t c) { return UniCaractere::EstMajuscule(c); });
+}
+
+// "a metal ball the size of the Moon", "an emotional shouting match over it": after "a", the noun and a word that can
+// be a noun in the singular make one group, whose head is the second.
+bool EstTeteDUnGroupeAvecA(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* det = sujet->TrouveDeterminant();
+  if (!det) det = AGauche(sujet, Det, 3);
+  return Nom(sujet) && Suivant(sujet) == verbe && AOuAn(det) && Precede(det, sujet) && !EstAuSingulier(verbe) &&
+         !VerbeBe(verbe) && !VerbeHave(verbe) && PeutEtre(verbe, Categorie::Noun, Flexion::Base) &&
+         !Entre(det, sujet, UnDe(EstVerbeFini, Virgule));
+}
+
 }  // namespace
 
 bool SujetEstDouteux(const NoeudEN* verbe) {
@@ -523,7 +558,8 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          EstChoisiParUnSuperlatif(sujet, verbe) || EstSecondMembreDeBothAnd(sujet, verbe) ||
          SAccordeAvecLeMembreLePlusProche(sujet, verbe) || EstDansUneIncise(sujet, verbe) ||
          EstInversionApresThan(sujet, verbe) || EstFinDUnLieu(sujet, verbe) || EstFormeElidee(verbe) ||
-         EstAttributAvantLeVerbe(sujet, verbe);
+         EstAttributAvantLeVerbe(sujet, verbe) || EstDansUnePropositionSujet(sujet, verbe) ||
+         EstPlurielDAbreviation(sujet) || EstTeteDUnGroupeAvecA(sujet, verbe);
 }
 
 }  // namespace parlix
