@@ -89,10 +89,22 @@ bool OuvreUnMembreDePhrase(const NoeudEN* n) {
 // Before "of" the classifier often picks the wrong article (with that place, 4 edits more that learners' correctors did
 // not make, for one found); a hyphen makes a compound ("city-to-city"); "by" takes a bare means ("by car"), an "of"
 // that no noun governs a bare kind ("regardless of country"), and "as" an office ("as marketing manager"). A noun
-// that is also uncountable is left to the usual cost: it is bare in good prose after a preposition ("in future", "is
-// for organization").
+// that is as often uncountable as countable ("choice", "experience") takes the lower cost only where adjectives alone
+// qualify it: bare, it is good prose after a preposition ("in future", "is for organization"); with a noun, a name, a
+// number or an ordinal in its group it is a compound or a name ("media organization", "United States history", "first
+// quarter phase"); a superlative or "next" and "last" have articles of their own ("best practice", "in next summer");
+// and after a preposition of time the phrase is a state ("during civil war").
+bool EstNomAussiNonComptableQualifie(const NoeudEN* nom, const NoeudEN* place) {
+  if (!NomSingComptable(nom) || place == nom || Est(nom, Relation::dobj)) return false;
+  for (const NoeudEN* n = place; n != nom; n = Suivant(n))
+    if (!Est(n, Tag::JJ) || n->EstOrdinal() || n->EstCardinal() || Est(n, {u"next", u"last"})) return false;
+  return !(Est(nom, Relation::pobj) &&
+           Est(Mere(nom), {u"during", u"after", u"before", u"until", u"since", u"throughout"}));
+}
+
 bool EstNomComptableSansDeterminant(const NoeudEN* nom, const NoeudEN* place) {
-  if (!NomSingComptableNonAmbiguNonComptable(nom) || nom->EstTagNomPropre()) return false;
+  if (nom->EstTagNomPropre()) return false;
+  if (!NomSingComptableNonAmbiguNonComptable(nom) && !EstNomAussiNonComptableQualifie(nom, place)) return false;
   const bool attribut = Fille(nom, VerbeBe) != nullptr;
   if (!attribut && !Est(nom, {Relation::dobj, Relation::pobj, Relation::attr})) return false;
   const NoeudEN* apres = Suivant(nom);
