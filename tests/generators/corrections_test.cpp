@@ -27,7 +27,11 @@ TEST(Generators, Spelling) {
               {"I dont know.", "I don't know."},
               {"Ms. Okonkwo flew to Tromsø."},
               {"He said that 'tis the season, as 'twas the year before."},
-              {"That was sooooo good."}});
+              {"That was sooooo good."},
+              // words of the dictionary, in a rarer spelling or class
+              {"The country faced quotas, embargos, or sanctions."},
+              {"She said her good-byes and left."},
+              {"Chariots ran on spoked wheels."}});
   EXPECT_THAT(Codes("We saw a qzxwvk there."), ElementsAre("EN_UnknownNoun"));
 }
 
@@ -533,6 +537,15 @@ TEST(Generators, SubjectAndVerbOfTheRightWords) {
               // a noun inside a clause that has its own verb, where the clause is the subject
               {"Whether a coin comes up heads or tails is random."},
               {"The claim that people are rational creatures has grave implications."},
+              // the plural of an abbreviation; a noun after "a" and a noun that heads its group
+              {"CCDs also provide better images."},
+              {"Think of the planet as a metal ball the size of a city."},
+              // "both" after the verb counts several; the noun after the verb is its object; "the other" is one; an
+              // auxiliary before its subject after "what" and a noun
+              {"Growth potential and a flexible, fulfilling lifestyle are both something that attracts them."},
+              {"Since then, the Spaniards still do nothing save burn the fields."},
+              {"The other explains what the rules mean."},
+              {"In what ways does use of imagery affect the mood?"},
               {"With each pass, the magnetic fields inside it accelerate the particles."},
               {"Just as radiation from hot, young stars produces regions, it glows."},
               {"Gas found near hot stars emits light."},
