@@ -540,6 +540,13 @@ TEST(Generators, SubjectAndVerbOfTheRightWords) {
               // the plural of an abbreviation; a noun after "a" and a noun that heads its group
               {"CCDs also provide better images."},
               {"Think of the planet as a metal ball the size of a city."},
+              // "both" after the verb counts several; the noun after the verb is its object; "the other" is one; an
+              // auxiliary before its subject after "what" and a noun
+              {"Growth potential and a flexible, fulfilling lifestyle are both something that attracts them."},
+              {"Since then, the Spaniards still do nothing save burn the fields."},
+              {"The other explains what the rules mean."},
+              {"In what ways does use of imagery affect the mood?"},
+              {"Every sales professional selling these homes is well trained."},
               {"With each pass, the magnetic fields inside it accelerate the particles."},
               {"Just as radiation from hot, young stars produces regions, it glows."},
               {"Gas found near hot stars emits light."},

@@ -503,6 +503,59 @@ bool EstTeteDUnGroupeAvecA(const NoeudEN* sujet, const NoeudEN* verbe) {
          !Entre(det, sujet, UnDe(EstVerbeFini, Virgule));
 }
 
+// "growth and a flexible lifestyle are both something", "pity, hunger and a call for unity are all employed": "both"
+// or "all" floating after "be" or "have" counts several, whatever noun the parse took for the subject.
+bool EstSuiviDUnQuantifiantDePluriel(const NoeudEN* sujet, const NoeudEN* verbe) {
+  return !EstAuSingulier(verbe) && Precede(sujet, verbe) && (VerbeBe(verbe) || VerbeHave(verbe)) &&
+         Est(Suivant(verbe), {u"both", u"all"});
+}
+
+// "The Uyghurs number about eleven million and are a people": the word taken for the subject is the first verb of a
+// plural subject written before it.
+bool EstVerbeDUnSujetPluriel(const NoeudEN* sujet, const NoeudEN* verbe) {
+  return !EstAuSingulier(verbe) && Precede(sujet, verbe) && PeutEtreVerbeBase(sujet) &&
+         UnDe(NomPlur, Tag::NNPS)(Precedent(sujet)) && Entre(sujet, verbe, Mot::And);
+}
+
+// "the Spaniards still do nothing", "the accounts are quite liquid": in a statement, a noun right before the verb,
+// adverbs aside, agrees with it as written, and the noun after the verb is its object or complement.
+bool EstObjetApresUnSujetAccorde(const NoeudEN* sujet, const NoeudEN* verbe) {
+  if (!Precede(verbe, sujet) || SuiviDePointInterrogation(verbe)) return false;
+  const NoeudEN* avant = Precedent(verbe);
+  while (Adv(avant) && !Est(avant, {u"there", u"here", u"so", u"nor", u"neither"})) avant = Precedent(avant);
+  return EstTeteDeGroupe(avant) && !NomAvecPlurEtSingHomographes(avant) && SAccorde(avant, verbe) &&
+         !Entre(avant, verbe, Virgule);
+}
+
+// "American author and war veteran Tim Smith suggests": titles joined by "and" before a name describe one person.
+bool EstTitresDevantUnNom(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* autre = sujet->DonneSujetCoordonne();
+  const NoeudEN* nom = autre ? Suivant(autre) : nullptr;
+  if (!Precede(autre, verbe) || !NomPropre(nom)) return false;
+  while (NomPropre(nom) || EstUnDesSignes(nom, u"’'")) nom = Suivant(nom);
+  return nom == verbe;
+}
+
+// "The other explains", "each other has": "other" after a determiner of one is one.
+bool EstUnAutreSingulier(const NoeudEN* sujet, const NoeudEN* verbe) {
+  return EstAuSingulier(verbe) && Est(sujet, u"other") && Est(Precedent(sujet), {u"the", u"each", u"one", u"every"});
+}
+
+// "In what ways does this use of language affect", "What problems does the city have?": after "what" or "which" and
+// its noun, an auxiliary comes before the subject.
+bool EstQuestionAvantLeSujet(const NoeudEN* sujet, const NoeudEN* verbe) {
+  return Precede(sujet, verbe) && Suivant(sujet) == verbe && Est(Precedent(sujet), {u"what", u"which", u"whose"}) &&
+         (Modal(verbe) || Est(verbe, {u"do", u"does", u"did", u"has", u"have", u"had"})) &&
+         UnDe(Det, DeterminantPossessif, Nom, NomPropre, PronomPersonnelSujet)(Suivant(verbe));
+}
+
+// "Every sales professional selling homes is", "a sports car that wins": a determiner of one before a plural shows
+// the plural to qualify a noun after it, which heads the subject.
+bool EstPlurielApresUnDeterminantDUn(const NoeudEN* sujet, const NoeudEN* verbe) {
+  return EstAuSingulier(verbe) && Precede(sujet, verbe) && Est(sujet, Tag::NNS) &&
+         Est(Precedent(sujet), {u"every", u"each", u"a", u"an", u"another"});
+}
+
 }  // namespace
 
 bool SujetEstDouteux(const NoeudEN* verbe) {
@@ -559,7 +612,11 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          SAccordeAvecLeMembreLePlusProche(sujet, verbe) || EstDansUneIncise(sujet, verbe) ||
          EstInversionApresThan(sujet, verbe) || EstFinDUnLieu(sujet, verbe) || EstFormeElidee(verbe) ||
          EstAttributAvantLeVerbe(sujet, verbe) || EstDansUnePropositionSujet(sujet, verbe) ||
-         EstPlurielDAbreviation(sujet) || EstTeteDUnGroupeAvecA(sujet, verbe);
+         EstPlurielDAbreviation(sujet) || EstTeteDUnGroupeAvecA(sujet, verbe) ||
+         EstSuiviDUnQuantifiantDePluriel(sujet, verbe) || EstVerbeDUnSujetPluriel(sujet, verbe) ||
+         EstObjetApresUnSujetAccorde(sujet, verbe) || EstTitresDevantUnNom(sujet, verbe) ||
+         EstUnAutreSingulier(sujet, verbe) || EstQuestionAvantLeSujet(sujet, verbe) ||
+         EstPlurielApresUnDeterminantDUn(sujet, verbe);
 }
 
 }  // namespace parlix
