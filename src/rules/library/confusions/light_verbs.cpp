@@ -196,6 +196,7 @@ static bool RemplaceParVerbeGive(CorrectionCandidate& c) { return ConjugueCommeL
 static bool RemplaceParVerbeMake(CorrectionCandidate& c) { return ConjugueCommeLePremier(c, Mot::Make); }
 static bool RemplaceParVerbeTake(CorrectionCandidate& c) { return ConjugueCommeLePremier(c, Mot::Take); }
 static bool RemplaceParVerbeThrow(CorrectionCandidate& c) { return ConjugueCommeLePremier(c, Mot::Throw); }
+static bool RemplaceParVerbePlay(CorrectionCandidate& c) { return ConjugueCommeLePremier(c, Mot::Play); }
 
 // ---- Messages ----
 
@@ -306,7 +307,7 @@ void EnregistreVerbesLegers(RegistreFonctionsRegles& registre) {
              VerbeHaveSuiviDeMotPrecedeDeTake, VerbeMakeSuiviDeMotPrecedeDeGive, VerbeTakeSuiviDeMotPrecedeDeGive,
              VerbeTakeSuiviDeMotPrecedeDeHave, VerbeDoNonAuxDansPhrase, VerbeMakeDansPhrase, GerondifNonSuiviDUnAdj,
              MsgConfusionLightVerbsGiveHave, MsgConfusionLightVerbsGiveMake, MsgConfusionLightVerbsGiveTake,
-             MsgConfusionLightVerbsTakeGive, MsgConfusionLightVerbsTakeHave);
+             MsgConfusionLightVerbsTakeGive, MsgConfusionLightVerbsTakeHave, RemplaceParVerbePlay);
   registre.Ajoute(kMessagesFixes);
 }
 
