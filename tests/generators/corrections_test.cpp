@@ -546,6 +546,7 @@ TEST(Generators, SubjectAndVerbOfTheRightWords) {
               {"Since then, the Spaniards still do nothing save burn the fields."},
               {"The other explains what the rules mean."},
               {"In what ways does use of imagery affect the mood?"},
+              {"Every sales professional selling these homes is well trained."},
               {"With each pass, the magnetic fields inside it accelerate the particles."},
               {"Just as radiation from hot, young stars produces regions, it glows."},
               {"Gas found near hot stars emits light."},

@@ -549,6 +549,13 @@ bool EstQuestionAvantLeSujet(const NoeudEN* sujet, const NoeudEN* verbe) {
          UnDe(Det, DeterminantPossessif, Nom, NomPropre, PronomPersonnelSujet)(Suivant(verbe));
 }
 
+// "Every sales professional selling homes is", "a sports car that wins": a determiner of one before a plural shows
+// the plural to qualify a noun after it, which heads the subject.
+bool EstPlurielApresUnDeterminantDUn(const NoeudEN* sujet, const NoeudEN* verbe) {
+  return EstAuSingulier(verbe) && Precede(sujet, verbe) && Est(sujet, Tag::NNS) &&
+         Est(Precedent(sujet), {u"every", u"each", u"a", u"an", u"another"});
+}
+
 }  // namespace
 
 bool SujetEstDouteux(const NoeudEN* verbe) {
@@ -608,7 +615,8 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          EstPlurielDAbreviation(sujet) || EstTeteDUnGroupeAvecA(sujet, verbe) ||
          EstSuiviDUnQuantifiantDePluriel(sujet, verbe) || EstVerbeDUnSujetPluriel(sujet, verbe) ||
          EstObjetApresUnSujetAccorde(sujet, verbe) || EstTitresDevantUnNom(sujet, verbe) ||
-         EstUnAutreSingulier(sujet, verbe) || EstQuestionAvantLeSujet(sujet, verbe);
+         EstUnAutreSingulier(sujet, verbe) || EstQuestionAvantLeSujet(sujet, verbe) ||
+         EstPlurielApresUnDeterminantDUn(sujet, verbe);
 }
 
 }  // namespace parlix
