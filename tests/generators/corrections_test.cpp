@@ -336,7 +336,12 @@ TEST(Generators, ArticleBeforeABareCountableObject) {
               {"This is great opportunity for young people.", "This is a great opportunity for young people."},
               {"The film had significant impact on us."},
               {"Many soldiers were wounded during civil war."},
-              {"When you study United States history, you learn about laws."}});
+              {"When you study United States history, you learn about laws."},
+              // the complement of "be" that an adjective qualifies: a person, a thing, a noun after an adjective
+              {"Our teacher was strict woman.", "Our teacher was a strict woman."},
+              {"My grandmother was clever woman.", "My grandmother was a clever woman."},
+              {"Their new flat is small apartment near the park.", "Their new flat is a small apartment near the park."},
+              {"It’s good style to place the bracket first."}});
 }
 
 // A noun that may also be a verb, after a determiner that may also be a pronoun.
