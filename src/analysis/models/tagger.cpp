@@ -122,9 +122,14 @@ bool OuvertureDeTemps(const Hypothese& hypothese, int indice) {
   static constexpr Vue kTemps[] = {u"yesterday", u"today",    u"tomorrow", u"tonight",    u"nowadays", u"sometimes",
                                    u"usually",   u"often",    u"now",      u"then",       u"always",   u"recently",
                                    u"finally",   u"suddenly", u"later",    u"afterwards", u"normally", u"generally"};
-  if (indice != 0) return false;
   const NoeudEN* avant = hypothese.DonneNoeud(indice);
   if (!avant) return false;
+  // "Two days ago my brother buys ...": a finished time of two or three words, with its "ago", opens the sentence.
+  if (indice >= 2 && indice <= 3 && avant->DonneMot().Egal(u"ago", Malgray::Casse)) {
+    const NoeudEN* premier = hypothese.DonneNoeud(0);
+    return premier && (premier->ATag(Tag::CD) || premier->ATag(Tag::DT) || premier->ATag(Tag::JJ));
+  }
+  if (indice != 0) return false;
   for (Vue mot : kTemps) {
     if (avant->DonneMot().Egal(mot, Malgray::Casse)) return true;
   }

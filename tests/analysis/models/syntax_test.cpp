@@ -74,6 +74,8 @@ TEST(Tagger, ReadsAVerbAfterASingularNounSubjectAsAVerb) {
       {"Try a calming yoga pose in your room.", "pose/NN/"},
       {"She bought a tennis racket and a ball.", "racket/NN/"},
       {"Yesterday my aunt cooks a big dinner.", "cooks/VBZ/"},
+      {"Two days ago my brother buy a new bike.", "buy/VBP/"},
+      {"Two years ago the film star made a movie.", "star/NN/"},
   };
   for (const auto& [phrase, attendu] : cas) EXPECT_THAT(Syntaxe(phrase), testing::HasSubstr(attendu)) << phrase;
 }

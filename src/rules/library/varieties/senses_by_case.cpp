@@ -415,8 +415,14 @@ double AvantageDeLAutreCasse(const NoeudEN* n) {
 bool ModeleDeLanguePrefereLAutreCasse(const NoeudEN* n) { return AvantageDeLAutreCasse(n) > 1.0; }
 
 // A word of two senses: the writer chose its capital or its absence, so the model must find the other some seven
-// times likelier ("the states have courts" and "enter Heaven or Hell" are left as written).
-bool ModeleDeLanguePrefereNettementLAutreCasse(const NoeudEN* n) { return AvantageDeLAutreCasse(n) > 2.0; }
+// times likelier ("the states have courts" and "enter Heaven or Hell" are left as written). A capital inside a
+// sentence is the more deliberate choice ("the Fall", "the Web", "the Angles and the Saxons"): there the model must
+// find the small letter some fifty times likelier.
+bool ModeleDeLanguePrefereNettementLAutreCasse(const NoeudEN* n) {
+  constexpr double kAvantageContreUneMajuscule = 4.0;
+  const bool majuscule = n && n->DonneClasseCasse() == ClasseCasse::Initiale;
+  return AvantageDeLAutreCasse(n) > (majuscule ? kAvantageContreUneMajuscule : 2.0);
+}
 
 Message MsgAlerteVarSemantique(const CorrectionCandidate& c) {
   const ClasseCasse casse = c.premier ? c.premier->DonneClasseCasse() : ClasseCasse::SansLettre;
