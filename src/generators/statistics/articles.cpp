@@ -123,9 +123,9 @@ bool EstNomComptableSansDeterminant(const NoeudEN* nom, const NoeudEN* place) {
 }
 
 // "Rome is beautiful city.": the complement of "be" that an adjective qualifies, a noun that is always countable, after
-// the tests above, lacks its article more surely than any other bare noun; the article costs 4 less there again. On the held-out learners' essays that
-// found 5 article edits more for one edit that their correctors did not make; the same cut on every complement of
-// "be", or after a preposition too, made one such edit for every one or two found.
+// the tests above, lacks its article more surely than any other bare noun; the article costs 4 less there again. On the
+// held-out learners' essays that found 5 article edits more for one edit that their correctors did not make; the same
+// cut on every complement of "be", or after a preposition too, made one such edit for every one or two found.
 bool EstAttributQualifieSansDeterminant(const NoeudEN* nom, const NoeudEN* place) {
   return place != nom && Est(place, Tag::JJ) && Fille(nom, VerbeBe) != nullptr &&
          NomSingComptableNonAmbiguNonComptable(nom) && EstNomComptableSansDeterminant(nom, place);
