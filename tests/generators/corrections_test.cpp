@@ -315,28 +315,34 @@ TEST(Generators, DeterminerAndNoun) {
 // lower cost than other places; a bare means after "by", a kind after an "of" that no noun governs, an office after
 // "as" or before "of", a compound and a noun that is also uncountable stay.
 TEST(Generators, ArticleBeforeABareCountableObject) {
-  VerifieCas({{"He wrote letter to his aunt.", "He wrote a letter to his aunt."},
-              {"My parents want to buy house in the country.", "My parents want to buy a house in the country."},
-              {"The cat jumped onto table and ate.", "The cat jumped onto the table and ate."},
-              // the complement of "be": after a negation or a modal, with an adjective, before a relative clause
-              {"This is not routine task.", "This is not a routine task."},
-              {"It can be way to save money.", "It can be a way to save money."},
-              {"It is huge leap to go from words to sentences.", "It is a huge leap to go from words to sentences."},
-              {"She will be employee who works from home.", "She will be an employee who works from home."},
-              {"Rain is not problem for the farmers.", "Rain is not a problem for the farmers."},
-              {"He was president of the club."},
-              {"It is time to leave."},
-              {"I go to school by bus."},
-              {"We compare prices regardless of brand."},
-              {"She uses these skills in her work as sales manager."},
-              {"They sent gifts to every city-to-city runner."},
-              {"We will see them in future."},
-              // a noun that is also uncountable, qualified by an adjective, after "be" or a preposition
-              {"She is excellent choice for the job.", "She is an excellent choice for the job."},
-              {"This is great opportunity for young people.", "This is a great opportunity for young people."},
-              {"The film had significant impact on us."},
-              {"Many soldiers were wounded during civil war."},
-              {"When you study United States history, you learn about laws."}});
+  VerifieCas(
+      {{"He wrote letter to his aunt.", "He wrote a letter to his aunt."},
+       {"My parents want to buy house in the country.", "My parents want to buy a house in the country."},
+       {"The cat jumped onto table and ate.", "The cat jumped onto the table and ate."},
+       // the complement of "be": after a negation or a modal, with an adjective, before a relative clause
+       {"This is not routine task.", "This is not a routine task."},
+       {"It can be way to save money.", "It can be a way to save money."},
+       {"It is huge leap to go from words to sentences.", "It is a huge leap to go from words to sentences."},
+       {"She will be employee who works from home.", "She will be an employee who works from home."},
+       {"Rain is not problem for the farmers.", "Rain is not a problem for the farmers."},
+       {"He was president of the club."},
+       {"It is time to leave."},
+       {"I go to school by bus."},
+       {"We compare prices regardless of brand."},
+       {"She uses these skills in her work as sales manager."},
+       {"They sent gifts to every city-to-city runner."},
+       {"We will see them in future."},
+       // a noun that is also uncountable, qualified by an adjective, after "be" or a preposition
+       {"She is excellent choice for the job.", "She is an excellent choice for the job."},
+       {"This is great opportunity for young people.", "This is a great opportunity for young people."},
+       {"The film had significant impact on us."},
+       {"Many soldiers were wounded during civil war."},
+       {"When you study United States history, you learn about laws."},
+       // the complement of "be" that an adjective qualifies: a person, a thing, a noun after an adjective
+       {"Our teacher was strict woman.", "Our teacher was a strict woman."},
+       {"My grandmother was clever woman.", "My grandmother was a clever woman."},
+       {"Their new flat is small apartment near the park.", "Their new flat is a small apartment near the park."},
+       {"It’s good style to place the bracket first."}});
 }
 
 // A noun that may also be a verb, after a determiner that may also be a pronoun.

@@ -22,6 +22,8 @@ namespace {
 
 constexpr float kPoidsDansQuestion = -2;
 constexpr float kPoidsSuppressionEnTete = -6;
+// What an article costs less again before the complement of "be" that an adjective qualifies (see below).
+constexpr float kRabaisAttributQualifie = 4;
 
 // ---- Where an article stands ----
 
@@ -120,6 +122,15 @@ bool EstNomComptableSansDeterminant(const NoeudEN* nom, const NoeudEN* place) {
   return !(Est(preposition, u"as") && Est(nom, Propriete::Humain));
 }
 
+// "Rome is beautiful city.": the complement of "be" that an adjective qualifies, a noun that is always countable, after
+// the tests above, lacks its article more surely than any other bare noun; the article costs 4 less there again. On the
+// held-out learners' essays that found 5 article edits more for one edit that their correctors did not make; the same
+// cut on every complement of "be", or after a preposition too, made one such edit for every one or two found.
+bool EstAttributQualifieSansDeterminant(const NoeudEN* nom, const NoeudEN* place) {
+  return place != nom && Est(place, Tag::JJ) && Fille(nom, VerbeBe) != nullptr &&
+         NomSingComptableNonAmbiguNonComptable(nom) && EstNomComptableSansDeterminant(nom, place);
+}
+
 bool EstArticleSupprimable(const NoeudEN* article) {
   const NoeudEN *avant = Precedent(article), *apres = Suivant(article);
   const bool devantCompose = Est(Est(apres, &NoeudEN::EstCardinal) ? Suivant(apres) : apres, &NoeudEN::EstTraitDUnion);
@@ -183,7 +194,9 @@ class Proposeur {
                               : enTete                                    ? ClasseCasse::Initiale
                                                                           : ClasseCasse::Minuscules;
     const PoidsGenEval::Constante& cout = kPoidsGenEval.constanteArticle;
-    const float rabais = EstNomComptableSansDeterminant(nom_, place_) ? cout.habileteFaible - cout.SelonHabilete() : 0;
+    const float rabais =
+        (EstNomComptableSansDeterminant(nom_, place_) ? cout.habileteFaible - cout.SelonHabilete() : 0) +
+        (EstAttributQualifieSansDeterminant(nom_, place_) ? kRabaisAttributQualifie : 0);
     const auto insere = [&](Vue classe, Vue article) {
       Propose(classe, AppliqueClasseCasse(article, casse) + u" ", MsgArticleManquant, DrapeauCandidat::BlancApres,
               rabais);
