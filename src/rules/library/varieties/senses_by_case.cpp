@@ -419,9 +419,10 @@ bool ModeleDeLanguePrefereLAutreCasse(const NoeudEN* n) { return AvantageDeLAutr
 // sentence is the more deliberate choice ("the Fall", "the Web", "the Angles and the Saxons"): there the model must
 // find the small letter some fifty times likelier.
 bool ModeleDeLanguePrefereNettementLAutreCasse(const NoeudEN* n) {
+  constexpr double kAvantageContreLeChoixDuScripteur = 2.0;
   constexpr double kAvantageContreUneMajuscule = 4.0;
   const bool majuscule = n && n->DonneClasseCasse() == ClasseCasse::Initiale;
-  return AvantageDeLAutreCasse(n) > (majuscule ? kAvantageContreUneMajuscule : 2.0);
+  return AvantageDeLAutreCasse(n) > (majuscule ? kAvantageContreUneMajuscule : kAvantageContreLeChoixDuScripteur);
 }
 
 Message MsgAlerteVarSemantique(const CorrectionCandidate& c) {
