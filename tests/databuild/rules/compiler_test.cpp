@@ -95,8 +95,9 @@ TEST_F(RuleCompilerTest, ReadsRowsFromAFileBesideTheRules) {
   const DossierTemporaire folder;
   EcrisFichier(folder / "pairs.txt", "# written right\n\ncold could\nwet went, sad said\n");
   RuleCompiler compiler(registry_);
-  compiler.Compile(folder / "t.rules", "rule r\n  phase late\n  rows pairs.txt\n  match <\"$1\">\n  replace \"$2\"\n"
-                                       "  message Msg\n  fixes I $1 not. => I $2 not.\n");
+  compiler.Compile(folder / "t.rules",
+                   "rule r\n  phase late\n  rows pairs.txt\n  match <\"$1\">\n  replace \"$2\"\n"
+                   "  message Msg\n  fixes I $1 not. => I $2 not.\n");
   ASSERT_EQ(compiler.Rules().size(), 3u);
   EXPECT_EQ(VersUtf8(compiler.Rules()[1].elements.at(0).mots.at(0).texte), "wet");
   EXPECT_EQ(VersUtf8(compiler.Examples().at(2).expected), "I said not.");
