@@ -308,6 +308,9 @@ TEST(Generators, DeterminerAndNoun) {
               // "most" measures a mass as well as it counts, but not a share of one whole
               {"But most other activity is carried on by private firms."},
               {"Those sites received the most study in the field."},
+              {"Of all the sites, this one has had the most study of any in the region."},
+              // a word that can be an adjective takes "more" as its degree
+              {"Near the river the soil was more firm than on the hill."},
               {"In most part of the town, people walk.", "In most parts of the town, people walk."}});
 }
 
