@@ -509,7 +509,11 @@ TEST(Generators, NounNumberOfFixedUses) {
 }
 
 TEST(Generators, SubjectAndVerbOfTheRightWords) {
-  VerifieCas({{"When a siren approaches you and then moves away, the pitch falls."},
+  VerifieCas({// in a statement, a noun after the verb is its complement; after "there", the subject
+              {"The distances measured using radar are the gold standard for pilots."},
+              {"A toy company produces cheap, easy-to-use toy kits and has fixed costs of $500."},
+              {"In the old town there is many small shops.", "In the old town there are many small shops."},
+              {"When a siren approaches you and then moves away, the pitch falls."},
               {"Marco shops at stores for clothes and economizes when possible."},
               {"An infant stops breathing during sleep and dies."},
               {"Since that time, its mantle has cooled and become solid."},
