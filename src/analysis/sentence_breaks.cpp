@@ -154,8 +154,36 @@ bool EstVoisinAdmissible(const NoeudEN* noeud) {
   return !Est(noeud, {u"all", u"most", u"later", u"earlier"}) && !Est(noeud, DrapeauNoeud::Exclu);
 }
 
+// "a town long ago whose walls fell", "we all saw how that ended", "who gets what": a question word or a relative opens
+// a clause of its own, and the tags across the edge of a clause are rare without being wrong.
+bool EstMotQu(const NoeudEN* noeud) { return Est(noeud, {Tag::WDT, Tag::WP, Tag::WPS, Tag::WRB}); }
+
+// "buyers who when they pay": a relative after a noun that runs straight into another clause opener stays suspect.
+bool EstRelatifSansSaProposition(const NoeudEN* noeud) {
+  return Est(noeud, {Tag::WDT, Tag::WP}) && noeud->Precedent() && noeud->Precedent()->EstNom() &&
+         Est(noeud->Suivant(), {Tag::WRB, Tag::IN});
+}
+
+bool EstAuBordDUneProposition(const NoeudEN* noeud) {
+  const NoeudEN* precedent = noeud->Precedent();
+  if (EstRelatifSansSaProposition(noeud) || EstRelatifSansSaProposition(precedent)) return false;
+  // "We will soon shows how to": what follows a modal is at fault before the clause begins.
+  const bool apresModal = Est(precedent, Tag::MD) || Est(Precedent(noeud, 2), Tag::MD);
+  return EstMotQu(noeud) || EstMotQu(precedent) ||
+         ((EstMotQu(noeud->Suivant()) || EstMotQu(Suivant(noeud, 2))) && !apresModal);
+}
+
+// A foreign word or an interjection inside a sentence ("a sense of anomie", "they ticked yes for each"): the
+// tagger's guess at it says little of the tags around it.
+bool EstEtiquetteIncertaine(const NoeudEN* noeud) { return Est(noeud, {Tag::FW, Tag::UH}) && noeud->Precedent(); }
+
 bool PeutPorterUneRuptureDeTags(const NoeudEN* noeud) {
   const NoeudEN* precedent = noeud->Precedent();
+  for (int pas = -2; pas <= 2; ++pas) {
+    const NoeudEN* n = pas < 0 ? Precedent(noeud, -pas) : Suivant(noeud, pas);
+    if (n && EstEtiquetteIncertaine(n)) return false;
+  }
+  if (EstAuBordDUneProposition(noeud)) return false;
   const auto interroge = [](const NoeudEN* verbe, const NoeudEN* mot) {  // "ask which", "wonder whether"
     return Est(verbe, Propriete::PrendComplInterro) && (Est(mot, Tag::WDT) || Est(mot, u"whether"));
   };

@@ -245,5 +245,18 @@ TEST(Ruptures, SpareInversionsAndMisreadWords) {
   EXPECT_THAT(Codes("It is possible to can make some observations."), testing::Contains("EN_InvalideBref"));
 }
 
+// A question word or a relative that opens a clause makes the tags around it rare, not wrong; a relative that runs
+// straight into another opener is still shown.
+TEST(Ruptures, SpareTheEdgeOfAClause) {
+  for (const char* texte : {"They told us about a city long ago whose walls have fallen into the sea.",
+                            "The vote can decide whose plans the council will fund next year.",
+                            "We all remember how that ended: the shop closed within a month.",
+                            "It is hard to judge who deserves what when both sides are right."}) {
+    EXPECT_THAT(Codes(texte), testing::Not(testing::Contains("EN_InvalideBref"))) << texte;
+  }
+  EXPECT_THAT(Codes("A brand tells buyers who when they pay for it, they will get the same value."),
+              testing::Contains("EN_InvalideBref"));
+}
+
 }  // namespace
 }  // namespace parlix
