@@ -1,5 +1,6 @@
 #include "rules/library/syntax/prepositions.h"
 
+#include "dictionary/form.h"
 #include "rules/engine/registry.h"
 #include "rules/library/shared/ambiguity.h"
 #include "rules/library/shared/auxiliaries.h"
@@ -9,7 +10,6 @@
 #include "rules/library/shared/punctuation_marks.h"
 #include "rules/library/shared/quantities.h"
 #include "rules/library/shared/verb_forms.h"
-#include "dictionary/form.h"
 #include "sentence/candidate.h"
 #include "sentence/predicates/collocations.h"
 #include "sentence/predicates/queries.h"
@@ -64,8 +64,8 @@ bool APlusieursComplementsAdj(const NoeudEN* n) {
   if (!Connu(n)) return false;
   int nombre = 0;
   for (Propriete complement : kComplementsAdj) {
-    const bool adjOuVerbe = LectureAvecComplement(n, Categorie::Adj, complement) ||
-                            LectureAvecComplement(n, Categorie::Verb, complement);
+    const bool adjOuVerbe =
+        LectureAvecComplement(n, Categorie::Adj, complement) || LectureAvecComplement(n, Categorie::Verb, complement);
     if (adjOuVerbe && ++nombre == 2) return true;
   }
   return false;
@@ -91,9 +91,15 @@ bool NomPrenantComplEnTo(const NoeudEN* n) { return NomPrenantCompl(n, Propriete
 bool VerbePrenantComplEnFrom(const NoeudEN* n) {
   return LectureAvecComplement(n, Categorie::Verb, Propriete::PrendComplEnFrom);
 }
-bool VerbePrenantComplEnOf(const NoeudEN* n) { return LectureAvecComplement(n, Categorie::Verb, Propriete::PrendComplEnOf); }
-bool VerbePrenantComplEnOn(const NoeudEN* n) { return LectureAvecComplement(n, Categorie::Verb, Propriete::PrendComplEnOn); }
-bool VerbePrenantComplEnTo(const NoeudEN* n) { return LectureAvecComplement(n, Categorie::Verb, Propriete::PrendComplEnTo); }
+bool VerbePrenantComplEnOf(const NoeudEN* n) {
+  return LectureAvecComplement(n, Categorie::Verb, Propriete::PrendComplEnOf);
+}
+bool VerbePrenantComplEnOn(const NoeudEN* n) {
+  return LectureAvecComplement(n, Categorie::Verb, Propriete::PrendComplEnOn);
+}
+bool VerbePrenantComplEnTo(const NoeudEN* n) {
+  return LectureAvecComplement(n, Categorie::Verb, Propriete::PrendComplEnTo);
+}
 bool VerbePrenantComplEnWith(const NoeudEN* n) {
   return LectureAvecComplement(n, Categorie::Verb, Propriete::PrendComplEnWith);
 }
@@ -124,8 +130,8 @@ bool ComplementDuNom(const NoeudEN* prep) {
                                 Propriete::Pays, Propriete::Building}) {
     if (PeutEtre(tete, lieuOuTemps)) return false;
   }
-  return !Est(tete, {u"time", u"times", u"moment", u"past", u"future", u"end", u"beginning", u"page", u"area",
-                     u"place", u"part", u"side", u"case", u"way", u"field", u"term", u"terms", u"order", u"general"});
+  return !Est(tete, {u"time", u"times", u"moment", u"past", u"future", u"end", u"beginning", u"page", u"area", u"place",
+                     u"part", u"side", u"case", u"way", u"field", u"term", u"terms", u"order", u"general"});
 }
 
 // The same, and no person: "of" names whose it is after these nouns ("the needs of the poor", "the talent of
