@@ -6,6 +6,7 @@
 #include <set>
 
 #include "databuild/files.h"
+#include "platform/tools/system.h"
 
 namespace parlix::databuild {
 namespace {
@@ -230,13 +231,25 @@ class FileCompiler {
     ReadExamples(name, block, rows);
   }
 
-  // One empty row when the rule has no `each`.
+  // One empty row when the rule has no `each`. `rows FILE` reads the rows from a file beside the rule file, one a
+  // line, where a line that starts with `#` is a comment: a list made by a program is kept apart from the rules.
   std::vector<Row> ReadRows(const Block& block) {
     std::vector<Row> rows;
     for (const Line& line : block) {
-      if (!line.Is({u"each"})) continue;
+      if (!line.Is({u"each", u"rows"})) continue;
       line_ = line.number;
-      for (const Vue text : Jetonise(line.text, u'\n')) {
+      ChaineN listed = line.text;
+      if (line.Is({u"rows"})) {
+        const std::string path = path_.substr(0, path_.find_last_of('/') + 1) + VersUtf8(line.text);
+        if (!FichierExiste(path)) throw RuleError("no file " + path);
+        listed.clear();
+        const std::string file = ReadText(path);
+        for (const std::string_view raw : Lines(file)) {
+          const std::string_view row = Trim(raw);
+          if (!row.empty() && row.front() != '#') listed += DepuisUtf8(std::string(row) + "\n");
+        }
+      }
+      for (const Vue text : Jetonise(listed, u'\n')) {
         for (Scanner scanner(text); !scanner.AtEnd();) {
           Row& row = rows.emplace_back();
           while (!scanner.AtEnd() && !scanner.Take(u',')) row.push_back(scanner.Word(u","));
@@ -255,7 +268,7 @@ class FileCompiler {
     // The actions come second, since they start from the rule's weight and join.
     for (const bool actions : {false, true}) {
       for (const Line& line : block) {
-        if (line.Is({u"rule", u"each", u"match", u"with", u"fixes", u"flags", u"leaves"})) continue;
+        if (line.Is({u"rule", u"each", u"rows", u"match", u"with", u"fixes", u"flags", u"leaves"})) continue;
         if (line.Is({u"replace", u"insert", u"delete", u"action"}) != actions) continue;
         line_ = line.number;
         const ChaineN text = Substituted(line.text, row);

@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/tools/system.h"
+#include "support/folders.h"
+
 namespace parlix::databuild {
 namespace {
 
@@ -84,6 +87,22 @@ rule r
   EXPECT_EQ(VersUtf8(compiler.Examples()[2].expected), "cat 4");
   EXPECT_EQ(VersUtf8(compiler.Examples()[3].text), "It costs $5.");
   EXPECT_THAT(compiler.UnusedCallbacks(), testing::ElementsAre("Always", "Keep", "MsgVerb"));
+}
+
+// A list made by a program sits in a file beside the rules: its comments and blank lines are no rows, a line may hold
+// several, and a missing file stops the compiler where the rule names it.
+TEST_F(RuleCompilerTest, ReadsRowsFromAFileBesideTheRules) {
+  const DossierTemporaire folder;
+  EcrisFichier(folder / "pairs.txt", "# written right\n\ncold could\nwet went, sad said\n");
+  RuleCompiler compiler(registry_);
+  compiler.Compile(folder / "t.rules",
+                   "rule r\n  phase late\n  rows pairs.txt\n  match <\"$1\">\n  replace \"$2\"\n"
+                   "  message Msg\n  fixes I $1 not. => I $2 not.\n");
+  ASSERT_EQ(compiler.Rules().size(), 3u);
+  EXPECT_EQ(VersUtf8(compiler.Rules()[1].elements.at(0).mots.at(0).texte), "wet");
+  EXPECT_EQ(VersUtf8(compiler.Examples().at(2).expected), "I said not.");
+  EXPECT_THAT(Fault("rule r\n  phase late\n  rows none.txt\n  match <\"$1\">\n  replace \"$2\"\n  message Msg\n"),
+              AllOf(HasSubstr("t.rules:3"), HasSubstr("no file")));
 }
 
 // What a condition implies is tested before it, under a negation too, where it changes nothing.
