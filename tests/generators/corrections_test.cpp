@@ -308,6 +308,9 @@ TEST(Generators, DeterminerAndNoun) {
               // "most" measures a mass as well as it counts, but not a share of one whole
               {"But most other activity is carried on by private firms."},
               {"Those sites received the most study in the field."},
+              {"Of all the sites, this one has had the most study of any in the region."},
+              // a word that can be an adjective takes "more" as its degree
+              {"Near the river the soil was more firm than on the hill."},
               {"In most part of the town, people walk.", "In most parts of the town, people walk."}});
 }
 
@@ -506,7 +509,11 @@ TEST(Generators, NounNumberOfFixedUses) {
 }
 
 TEST(Generators, SubjectAndVerbOfTheRightWords) {
-  VerifieCas({{"When a siren approaches you and then moves away, the pitch falls."},
+  VerifieCas({// in a statement, a noun after the verb is its complement; after "there", the subject
+              {"The distances measured using radar are the gold standard for pilots."},
+              {"A toy company produces cheap, easy-to-use toy kits and has fixed costs of $500."},
+              {"In the old town there is many small shops.", "In the old town there are many small shops."},
+              {"When a siren approaches you and then moves away, the pitch falls."},
               {"Marco shops at stores for clothes and economizes when possible."},
               {"An infant stops breathing during sleep and dies."},
               {"Since that time, its mantle has cooled and become solid."},

@@ -344,15 +344,16 @@ bool QualifieUnNomPlusLoin(const NoeudEN* nom) {
 
 // The determiner goes with a singular too: "the second most populous city", "other material", "a $2 billion deal".
 bool AdmetLeSingulier(const NoeudEN* det, const NoeudEN* nom) {
-  // "most other activity", "the most risk": "most" measures a mass as well as it counts; not a share of a whole,
-  // "in most part of Europe".
+  // "most other activity", "the most risk", "the most study of any": "most" measures a mass as well as it counts;
+  // not a share of a whole, "in most part of Europe".
   if (Est(det, u"most"))
-    return (PeutEtreNonComptable(nom) && !Est(Suivant(nom), Mot::Of)) ||
+    return (PeutEtreNonComptable(nom) && (!Est(Suivant(nom), Mot::Of) || Est(Precedent(det), u"the"))) ||
            (Suivant(det) != nom && AGauche(det, UnDe(u"the", DeterminantPossessif, ClitiquePoss, AOuAn), 3));
   // "decisions of more consequence", "of more use": "of" and a degree give a quality, not a count.
+  // "the ground was more firm": a word that can be an adjective takes "more" as its degree.
   if (Est(det, {u"other", u"different", u"more"}))
     return PeutEtreNonComptable(nom) || ClitiquePoss(Precedent(det)) || UnDe(Virgule, Mot::Or)(Precedent(det)) ||
-           (Est(det, u"more") && Est(Precedent(det), u"of"));
+           (Est(det, u"more") && (Est(Precedent(det), u"of") || nom->PeutEtreCateg(Categorie::Adj)));
   const NoeudEN* avant = Precedent(det);
   if (TraitUnion(avant) && !DansNombreEnLettres(Precedent(avant))) return true;  // "the number-three player"
   if (Est(avant, u"of")) {  // "those of the winner", "line 4 of the poem"

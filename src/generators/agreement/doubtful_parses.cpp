@@ -556,6 +556,18 @@ bool EstPlurielApresUnDeterminantDUn(const NoeudEN* sujet, const NoeudEN* verbe)
          Est(Precedent(sujet), {u"every", u"each", u"a", u"an", u"another"});
 }
 
+// "The hives built by bees are the main shelter", "Owls hunt at night and are the best hunters", "Accounts payable are
+// quite large": in a statement, a verb after a noun, an adjective, a comma or a conjunction has its subject before
+// it, and a noun after it is its complement.
+bool EstComplementPrisPourLeSujet(const NoeudEN* sujet, const NoeudEN* verbe) {
+  if (!Precede(verbe, sujet) || SuiviDePointInterrogation(verbe)) return false;
+  const NoeudEN* avant = Precedent(verbe);
+  while (Adv(avant) && !Est(avant, {u"there", u"here", u"so", u"nor", u"neither", u"only"})) avant = Precedent(avant);
+  return UnDe(EstTeteDeGroupe, Adj, Virgule, u"and", u"but")(avant) &&
+         !AGauche(verbe, UnDe(Tag::WRB, Tag::WP, Tag::WDT), 3) &&
+         !Entre(avant->DonnePremierNoeudPhrase(), verbe, UnDe(u"there", u"here"));
+}
+
 }  // namespace
 
 bool SujetEstDouteux(const NoeudEN* verbe) {
@@ -616,7 +628,7 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          EstSuiviDUnQuantifiantDePluriel(sujet, verbe) || EstVerbeDUnSujetPluriel(sujet, verbe) ||
          EstObjetApresUnSujetAccorde(sujet, verbe) || EstTitresDevantUnNom(sujet, verbe) ||
          EstUnAutreSingulier(sujet, verbe) || EstQuestionAvantLeSujet(sujet, verbe) ||
-         EstPlurielApresUnDeterminantDUn(sujet, verbe);
+         EstPlurielApresUnDeterminantDUn(sujet, verbe) || EstComplementPrisPourLeSujet(sujet, verbe);
 }
 
 }  // namespace parlix
