@@ -518,6 +518,10 @@ TEST(Generators, SubjectAndVerbOfTheRightWords) {
               {"The distances measured using radar are the gold standard for pilots."},
               {"A toy company produces cheap, easy-to-use toy kits and has fixed costs of $500."},
               {"In the old town there is many small shops.", "In the old town there are many small shops."},
+              // a word named after "term" or "word" is a mention; a counted plural may be one amount
+              {"The term votes is not used in these rules."},
+              {"Twenty players is not a large enough squad for a season."},
+              {"Three students is absent today.", "Three students are absent today."},
               {"When a siren approaches you and then moves away, the pitch falls."},
               {"Marco shops at stores for clothes and economizes when possible."},
               {"An infant stops breathing during sleep and dies."},
