@@ -93,8 +93,13 @@ TEST(Generators, DerivedWordsAreNotReportedUnknown) {
               {"He spoke publically.", "He spoke publicly."}});
   EXPECT_THAT(Codes("Three REOs were sold."), ElementsAre("EN_UnknownNP"));
   // A term that the writer uses again nearby is meant; once, it is still reported.
-  EXPECT_THAT(Codes("The mamluks ruled Egypt. Later the mamluks fell."), ::testing::IsEmpty());
-  EXPECT_THAT(Codes("The mamluks ruled Egypt."), ElementsAre("EN_UnknownNoun"));
+  EXPECT_THAT(Codes("The velnars ruled Egypt. Later the velnars fell."), ::testing::IsEmpty());
+  EXPECT_THAT(Codes("The velnars ruled Egypt."), ElementsAre("EN_UnknownNoun"));
+  // terms of a field that the general dictionaries give are known words
+  for (const char* texte : {"The mamluks ruled Egypt.", "Its negative symptoms include avolition and alogia.",
+                            "The signal crosses at the optic chiasm.", "The fasces stood for authority."}) {
+    EXPECT_THAT(Codes(texte), ::testing::IsEmpty()) << texte;
+  }
 }
 
 // Regular endings on known words, stacked or after a prefix, and the plural of such a word.
