@@ -146,10 +146,10 @@ TEST(Generators, SolidCompoundsStayAsWritten) {
 // nothing, and a word capitalised wherever it stands is taken for a name.
 TEST(Generators, RepeatedTermsAndNames) {
   for (const char* texte :
-       {"The sultan was a mamluk. Later the mamluks fell.", "Kurultai gatherings chose khans. A kurultai met."}) {
+       {"The sultan was a velnar. Later the velnars fell.", "Quorvan gatherings chose khans. A quorvan met."}) {
     EXPECT_THAT(Codes(texte), ::testing::IsEmpty()) << texte;
   }
-  EXPECT_THAT(Codes("Mohists held it. Mohists taught it."), ElementsAre("EN_UnknownNP", "EN_UnknownNP"));
+  EXPECT_THAT(Codes("Velnarists held it. Velnarists taught it."), ElementsAre("EN_UnknownNP", "EN_UnknownNP"));
   EXPECT_THAT(Codes("Harleys are the stuff of dreams."), ElementsAre("EN_UnknownNP"));
   EXPECT_THAT(Codes("Luggage sites like eBags sell online."), ElementsAre("EN_UnknownNP"));
   // a surname before its initials, as references give it
