@@ -1,5 +1,6 @@
 #include "rules/library/syntax/prepositions.h"
 
+#include "dictionary/form.h"
 #include "rules/engine/registry.h"
 #include "rules/library/shared/ambiguity.h"
 #include "rules/library/shared/auxiliaries.h"
@@ -25,9 +26,21 @@ constexpr Propriete kComplementsAdj[] = {
     Propriete::PrendComplEnTowards, Propriete::PrendComplEnWith,
 };
 
+// A reading of this category that the dictionary gives this governed preposition: a noun's complement is not its
+// verb's ("an answer to" beside "answer for").
+bool LectureAvecComplement(const NoeudEN* n, Categorie categorie, Propriete complement) {
+  if (!n) return false;
+  for (const Lecture& lecture : n->DonneLectures()) {
+    if (lecture && lecture->DonneCategorie() == categorie && lecture->APropriete(complement)) return true;
+  }
+  return false;
+}
+
 // An adjective, or a participle used as one ("interested", "married"), that governs this preposition alone. The
-// adjective's reading counts even when the tagger took it for a noun ("keen of").
+// adjective's reading counts even when the tagger took it for a noun ("keen of"), but not a noun's own complement.
 bool AdjPrenantCompl(const NoeudEN* n, Propriete complement) {
+  if (!LectureAvecComplement(n, Categorie::Adj, complement) && !LectureAvecComplement(n, Categorie::Verb, complement))
+    return false;
   if (!Est(n, complement) && !(PeutEtre(n, Categorie::Adj) && PeutEtre(n, complement))) return false;
   if (Est(n, Categorie::Verb) && !Est(n, Flexion::ParticipePasse)) return false;
   return !APlusieursComplementsAdj(n);
@@ -51,9 +64,83 @@ bool APlusieursComplementsAdj(const NoeudEN* n) {
   if (!Connu(n)) return false;
   int nombre = 0;
   for (Propriete complement : kComplementsAdj) {
-    if (PeutEtre(n, complement) && ++nombre == 2) return true;
+    const bool adjOuVerbe =
+        LectureAvecComplement(n, Categorie::Adj, complement) || LectureAvecComplement(n, Categorie::Verb, complement);
+    if (adjOuVerbe && ++nombre == 2) return true;
   }
   return false;
+}
+
+// A noun, as tagged, whose complement begins with this preposition and no other the dictionary names for it.
+bool NomPrenantCompl(const NoeudEN* n, Propriete complement) {
+  if (!Est(n, Tag::NN) && !Est(n, Tag::NNS)) return false;
+  if (!LectureAvecComplement(n, Categorie::Noun, complement)) return false;
+  for (Propriete autre : kComplementsAdj) {
+    if (autre != complement && LectureAvecComplement(n, Categorie::Noun, autre)) return false;
+  }
+  return true;
+}
+
+bool NomPrenantComplEnFor(const NoeudEN* n) { return NomPrenantCompl(n, Propriete::PrendComplEnFor); }
+bool NomPrenantComplEnIn(const NoeudEN* n) { return NomPrenantCompl(n, Propriete::PrendComplEnIn); }
+bool NomPrenantComplEnOf(const NoeudEN* n) { return NomPrenantCompl(n, Propriete::PrendComplEnOf); }
+bool NomPrenantComplEnOn(const NoeudEN* n) { return NomPrenantCompl(n, Propriete::PrendComplEnOn); }
+bool NomPrenantComplEnTo(const NoeudEN* n) { return NomPrenantCompl(n, Propriete::PrendComplEnTo); }
+
+// A verb that the dictionary gives this governed preposition, in its verb's reading: "answer" is no verb of "to".
+bool VerbePrenantComplEnFrom(const NoeudEN* n) {
+  return LectureAvecComplement(n, Categorie::Verb, Propriete::PrendComplEnFrom);
+}
+bool VerbePrenantComplEnOf(const NoeudEN* n) {
+  return LectureAvecComplement(n, Categorie::Verb, Propriete::PrendComplEnOf);
+}
+bool VerbePrenantComplEnOn(const NoeudEN* n) {
+  return LectureAvecComplement(n, Categorie::Verb, Propriete::PrendComplEnOn);
+}
+bool VerbePrenantComplEnTo(const NoeudEN* n) {
+  return LectureAvecComplement(n, Categorie::Verb, Propriete::PrendComplEnTo);
+}
+bool VerbePrenantComplEnWith(const NoeudEN* n) {
+  return LectureAvecComplement(n, Categorie::Verb, Propriete::PrendComplEnWith);
+}
+
+// The head of the noun group that this preposition opens: its object in the parse, or else the first noun or
+// pronoun within four words.
+const NoeudEN* TeteDuComplement(const NoeudEN* prep) {
+  if (const NoeudEN* objet = prep->ChercheFilleAvecRelation(Relation::pobj, SensRecherche::Droite)) return objet;
+  const NoeudEN* n = Suivant(prep);
+  for (int i = 0; n && i < 4; ++i, n = Suivant(n)) {
+    if (Est(n, Tag::NN) || Est(n, Tag::NNS) || Est(n, Tag::NNP) || Est(n, Tag::NNPS) || Est(n, Tag::PRP) ||
+        Est(n, Tag::VBG))
+      return n;
+  }
+  return nullptr;
+}
+
+// A phrase that the parse hangs on the noun before it and that names no time, no place and no number: "an interest
+// for music", not "a visit on Monday", "the solution in London", "an increase for 2010". A phrase that the parse
+// hangs on a verb belongs to it ("they found the answer in the book").
+bool ComplementDuNom(const NoeudEN* prep) {
+  if (!prep || Est(Mere(prep), Categorie::Verb)) return false;
+  const NoeudEN* tete = TeteDuComplement(prep);
+  if (!tete) return false;
+  if (Est(tete, Tag::NNP) || Est(tete, Tag::NNPS) || Est(tete, Tag::CD) || Est(tete, &NoeudEN::EstCardinalOuOrdinal))
+    return false;
+  for (Propriete lieuOuTemps : {Propriete::LongueurTemporelle, Propriete::JourModerne, Propriete::Mois, Propriete::Lieu,
+                                Propriete::Pays, Propriete::Building}) {
+    if (PeutEtre(tete, lieuOuTemps)) return false;
+  }
+  return !Est(tete, {u"time", u"times", u"moment", u"past", u"future", u"end", u"beginning", u"page", u"area", u"place",
+                     u"part", u"side", u"case", u"way", u"field", u"term", u"terms", u"order", u"general"});
+}
+
+// The same, and no person: "of" names whose it is after these nouns ("the needs of the poor", "the talent of
+// our players").
+bool ComplementDuNomNonHumain(const NoeudEN* prep) {
+  if (!ComplementDuNom(prep)) return false;
+  const NoeudEN* tete = TeteDuComplement(prep);
+  if (!Est(tete, Tag::NN) && !Est(tete, Tag::NNS) && !Est(tete, Tag::VBG)) return false;  // "the needs of the poor"
+  return !PeutEtre(tete, Propriete::Humain);
 }
 
 bool AdjPrenantComplEnAbout(const NoeudEN* n) { return AdjPrenantCompl(n, Propriete::PrendComplEnAbout); }
@@ -314,6 +401,9 @@ constexpr MessageFixe kMessagesFixes[] = {
 }  // namespace
 
 void EnregistrePrepositions(RegistreFonctionsRegles& registre) {
+  ENREGISTRE(registre, NomPrenantComplEnFor, NomPrenantComplEnIn, NomPrenantComplEnOf, NomPrenantComplEnOn,
+             NomPrenantComplEnTo, ComplementDuNomNonHumain, VerbePrenantComplEnFrom, VerbePrenantComplEnOf,
+             VerbePrenantComplEnOn, VerbePrenantComplEnTo, VerbePrenantComplEnWith);
   ENREGISTRE(registre, AdjPrenantComplEnAbout, AdjPrenantComplEnAt, AdjPrenantComplEnBy, AdjPrenantComplEnFor,
              AdjPrenantComplEnFrom, AdjPrenantComplEnIn, AdjPrenantComplEnOf, AdjPrenantComplEnOn, AdjPrenantComplEnTo,
              AdjPrenantComplEnTowards, AdjPrenantComplEnWith, DureeNonSuivieDeAgo, NomPlutotSuiviDeBetween,

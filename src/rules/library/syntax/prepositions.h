@@ -22,6 +22,22 @@ bool AdjPrenantComplEnTo(const NoeudEN* n);
 bool AdjPrenantComplEnTowards(const NoeudEN* n);
 bool AdjPrenantComplEnWith(const NoeudEN* n);
 
+// A noun, as tagged, that the dictionary gives this one governed preposition ("interest in", "a solution to").
+bool NomPrenantComplEnFor(const NoeudEN* n);
+bool NomPrenantComplEnIn(const NoeudEN* n);
+bool NomPrenantComplEnOf(const NoeudEN* n);
+bool NomPrenantComplEnOn(const NoeudEN* n);
+bool NomPrenantComplEnTo(const NoeudEN* n);
+// A preposition whose phrase the parse hangs on the noun before it, and which names no time, place or number.
+bool ComplementDuNom(const NoeudEN* prep);
+bool ComplementDuNomNonHumain(const NoeudEN* prep);  // nor a person
+// A verb that the dictionary gives this governed preposition, in its verb's reading.
+bool VerbePrenantComplEnFrom(const NoeudEN* n);
+bool VerbePrenantComplEnOf(const NoeudEN* n);
+bool VerbePrenantComplEnOn(const NoeudEN* n);
+bool VerbePrenantComplEnTo(const NoeudEN* n);
+bool VerbePrenantComplEnWith(const NoeudEN* n);
+
 bool DureeNonSuivieDeAgo(const NoeudEN* n);
 bool NomPlutotSuiviDeBetween(const NoeudEN* n);
 bool PartieDuJourNonSuivieDeOf(const NoeudEN* n);
