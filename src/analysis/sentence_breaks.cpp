@@ -134,6 +134,11 @@ bool EstDansUneTournureRare(const NoeudEN* noeud) {
   if (Est(precedent, u"as") && Est(noeud, {u"had", u"has"}) && Est(suivant, Tag::VBN)) return true;
   // "In people with OCD, the cortex": a preposition that opens the sentence before its noun.
   if (!Precedent(precedent) && Est(precedent, Categorie::Prep) && Est(noeud, {Tag::NN, Tag::NNS})) return true;
+  // "In really large stars", "As not all agree", "Since to win they must", "If going abroad": an adverb, an infinitive
+  // or a participle may follow at once the preposition or conjunction that opens the sentence.
+  if (!Precedent(precedent) && (Est(precedent, Categorie::Prep) || Est(precedent, Categorie::ConjSubord)) &&
+      Est(noeud, {Tag::RB, Tag::RBR, Tag::TO, Tag::VBG}))
+    return true;
   if (!Precedent(precedent) && Est(precedent, {u"as", u"if"}) && Est(noeud, Categorie::Prep) &&
       Est(suivant, {Tag::DT, Tag::NNP, Tag::NN, Tag::NNS, Tag::PRPS, Tag::CD}))
     return true;

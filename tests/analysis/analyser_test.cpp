@@ -258,5 +258,16 @@ TEST(Ruptures, SpareTheEdgeOfAClause) {
               testing::Contains("EN_InvalideBref"));
 }
 
+// An adverb, an infinitive or a participle right after the preposition or conjunction that opens the sentence is sound;
+// a modal there is not.
+TEST(Ruptures, SpareAnOpeningWordAndAnAdverb) {
+  for (const char* texte :
+       {"In really old houses, the floors creak at night.", "As not every town has a bank, people travel to the city.",
+        "If going abroad, take your passport with you."}) {
+    EXPECT_THAT(Codes(texte), testing::Not(testing::Contains("EN_InvalideBref"))) << texte;
+  }
+  EXPECT_THAT(Codes("If would be hard to read the letter without it."), testing::Contains("EN_InvalideBref"));
+}
+
 }  // namespace
 }  // namespace parlix

@@ -146,10 +146,10 @@ TEST(Generators, SolidCompoundsStayAsWritten) {
 // nothing, and a word capitalised wherever it stands is taken for a name.
 TEST(Generators, RepeatedTermsAndNames) {
   for (const char* texte :
-       {"The sultan was a mamluk. Later the mamluks fell.", "Kurultai gatherings chose khans. A kurultai met."}) {
+       {"The sultan was a velnar. Later the velnars fell.", "Quorvan gatherings chose khans. A quorvan met."}) {
     EXPECT_THAT(Codes(texte), ::testing::IsEmpty()) << texte;
   }
-  EXPECT_THAT(Codes("Mohists held it. Mohists taught it."), ElementsAre("EN_UnknownNP", "EN_UnknownNP"));
+  EXPECT_THAT(Codes("Velnarists held it. Velnarists taught it."), ElementsAre("EN_UnknownNP", "EN_UnknownNP"));
   EXPECT_THAT(Codes("Harleys are the stuff of dreams."), ElementsAre("EN_UnknownNP"));
   EXPECT_THAT(Codes("Luggage sites like eBags sell online."), ElementsAre("EN_UnknownNP"));
   // a surname before its initials, as references give it
@@ -518,6 +518,10 @@ TEST(Generators, SubjectAndVerbOfTheRightWords) {
               {"The distances measured using radar are the gold standard for pilots."},
               {"A toy company produces cheap, easy-to-use toy kits and has fixed costs of $500."},
               {"In the old town there is many small shops.", "In the old town there are many small shops."},
+              // a word named after "term" or "word" is a mention; a counted plural may be one amount
+              {"The term votes is not used in these rules."},
+              {"Twenty players is not a large enough squad for a season."},
+              {"Three students is absent today.", "Three students are absent today."},
               {"When a siren approaches you and then moves away, the pitch falls."},
               {"Marco shops at stores for clothes and economizes when possible."},
               {"An infant stops breathing during sleep and dies."},

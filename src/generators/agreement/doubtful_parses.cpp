@@ -5,9 +5,11 @@
 #include "rules/library/shared/ambiguity.h"
 #include "rules/library/shared/auxiliaries.h"
 #include "rules/library/shared/determiners_pronouns.h"
+#include "rules/library/shared/noun_number.h"
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/position.h"
 #include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/quantities.h"
 #include "rules/library/shared/verb_forms.h"
 #include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
@@ -568,6 +570,25 @@ bool EstComplementPrisPourLeSujet(const NoeudEN* sujet, const NoeudEN* verbe) {
          !Entre(avant->DonnePremierNoeudPhrase(), verbe, UnDe(u"there", u"here"));
 }
 
+// "The word data is", "the pronoun they is": a word named after a noun that introduces it is a mention, and the verb
+// agrees with the noun that names it.
+bool EstMotCite(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* avant = Precedent(sujet);
+  return Precede(sujet, verbe) && Suivant(sujet) == verbe && IntroduitAutonyme(avant) && Nom(avant) &&
+         EstAuSingulier(verbe);
+}
+
+// "Fifty voters is a small sample", "Ten days is not a long stay": a counted plural taken as one amount, before a
+// singular "be" and a noun with "a".
+bool EstQuantiteTenuePourUne(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* nombre = Precedent(sujet);
+  if (!sujet->EstNomPluriel() || !CardinalEnChiffresOuEnLettres(nombre) || CardinalOneSing(nombre) ||
+      Suivant(sujet) != verbe || !Est(verbe, {u"is", u"was"}))
+    return false;
+  const NoeudEN* apres = Suivant(verbe, Est(Suivant(verbe), Mot::Not) ? 2 : 1);
+  return AOuAn(apres);
+}
+
 }  // namespace
 
 bool SujetEstDouteux(const NoeudEN* verbe) {
@@ -628,7 +649,8 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          EstSuiviDUnQuantifiantDePluriel(sujet, verbe) || EstVerbeDUnSujetPluriel(sujet, verbe) ||
          EstObjetApresUnSujetAccorde(sujet, verbe) || EstTitresDevantUnNom(sujet, verbe) ||
          EstUnAutreSingulier(sujet, verbe) || EstQuestionAvantLeSujet(sujet, verbe) ||
-         EstPlurielApresUnDeterminantDUn(sujet, verbe) || EstComplementPrisPourLeSujet(sujet, verbe);
+         EstPlurielApresUnDeterminantDUn(sujet, verbe) || EstComplementPrisPourLeSujet(sujet, verbe) ||
+         EstMotCite(sujet, verbe) || EstQuantiteTenuePourUne(sujet, verbe);
 }
 
 }  // namespace parlix
