@@ -134,6 +134,11 @@ bool EstDansUneTournureRare(const NoeudEN* noeud) {
   if (Est(precedent, u"as") && Est(noeud, {u"had", u"has"}) && Est(suivant, Tag::VBN)) return true;
   // "In people with OCD, the cortex": a preposition that opens the sentence before its noun.
   if (!Precedent(precedent) && Est(precedent, Categorie::Prep) && Est(noeud, {Tag::NN, Tag::NNS})) return true;
+  // "In really large stars", "As not all agree", "Since to win they must", "If going abroad": an adverb, an infinitive
+  // or a participle may follow at once the preposition or conjunction that opens the sentence.
+  if (!Precedent(precedent) && (Est(precedent, Categorie::Prep) || Est(precedent, Categorie::ConjSubord)) &&
+      Est(noeud, {Tag::RB, Tag::RBR, Tag::TO, Tag::VBG}))
+    return true;
   if (!Precedent(precedent) && Est(precedent, {u"as", u"if"}) && Est(noeud, Categorie::Prep) &&
       Est(suivant, {Tag::DT, Tag::NNP, Tag::NN, Tag::NNS, Tag::PRPS, Tag::CD}))
     return true;
@@ -177,8 +182,19 @@ bool EstAuBordDUneProposition(const NoeudEN* noeud) {
 // tagger's guess at it says little of the tags around it.
 bool EstEtiquetteIncertaine(const NoeudEN* noeud) { return Est(noeud, {Tag::FW, Tag::UH}) && noeud->Precedent(); }
 
+// "help you best prepare", "the current best estimate", "it better explains": "best" and "better" are adverbs as often
+// as adjectives, and the tagger's choice between them makes the tags around them rare. Two degrees in a row ("less
+// better") stay suspect.
+bool EstBestOuBetter(const NoeudEN* noeud) { return Est(noeud, {u"best", u"better"}); }
+
+bool EstPresDUnDegreAmbigu(const NoeudEN* noeud) {
+  const bool degre = Est(noeud, {Tag::JJR, Tag::JJS, Tag::RBR, Tag::RBS});
+  return EstBestOuBetter(noeud) || (EstBestOuBetter(noeud->Suivant()) && !degre);
+}
+
 bool PeutPorterUneRuptureDeTags(const NoeudEN* noeud) {
   const NoeudEN* precedent = noeud->Precedent();
+  if (EstPresDUnDegreAmbigu(noeud)) return false;
   for (int pas = -2; pas <= 2; ++pas) {
     const NoeudEN* n = pas < 0 ? Precedent(noeud, -pas) : Suivant(noeud, pas);
     if (n && EstEtiquetteIncertaine(n)) return false;

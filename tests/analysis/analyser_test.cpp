@@ -258,5 +258,27 @@ TEST(Ruptures, SpareTheEdgeOfAClause) {
               testing::Contains("EN_InvalideBref"));
 }
 
+// An adverb, an infinitive or a participle right after the preposition or conjunction that opens the sentence is sound;
+// a modal there is not.
+TEST(Ruptures, SpareAnOpeningWordAndAnAdverb) {
+  for (const char* texte :
+       {"In really old houses, the floors creak at night.", "As not every town has a bank, people travel to the city.",
+        "If going abroad, take your passport with you."}) {
+    EXPECT_THAT(Codes(texte), testing::Not(testing::Contains("EN_InvalideBref"))) << texte;
+  }
+  EXPECT_THAT(Codes("If would be hard to read the letter without it."), testing::Contains("EN_InvalideBref"));
+}
+
+// "best" and "better", adverbs as often as adjectives, make the tags around them rare; two degrees in a row do not
+// pass.
+TEST(Ruptures, SpareBestAndBetter) {
+  for (const char* texte : {"Which tools help you best prepare for a long exam?",
+                            "It is enough to know that the current best estimate for the distance is ten miles."}) {
+    EXPECT_THAT(Codes(texte), testing::Not(testing::Contains("EN_InvalideBref"))) << texte;
+  }
+  EXPECT_THAT(Codes("Choose what you could change to make the days you enjoy less better fit your plans."),
+              testing::Contains("EN_InvalideBref"));
+}
+
 }  // namespace
 }  // namespace parlix

@@ -522,6 +522,9 @@ TEST(Generators, SubjectAndVerbOfTheRightWords) {
               {"The term votes is not used in these rules."},
               {"Twenty players is not a large enough squad for a season."},
               {"Three students is absent today.", "Three students are absent today."},
+              // "the" and an adjective name people, as a relative's antecedent too
+              {"This program provides a meaningful solution for the elderly who wish to remain at home."},
+              {"I know the man who live near the river.", "I know the man who lives near the river."},
               {"When a siren approaches you and then moves away, the pitch falls."},
               {"Marco shops at stores for clothes and economizes when possible."},
               {"An infant stops breathing during sleep and dies."},

@@ -127,6 +127,8 @@ bool TrouveAntecedentSingulier(const NoeudEN* pronom) {
   }
   if (Est(pronom, u"who") && EstExactement(nom, u",") && NomSing(avant) && !Est(avant, Relation::conj))
     return Retiens(pronom, avant);
+  // "the elderly who", "the poor who": an adjective made a noun by "the" names people.
+  if (Est(avant, u"the") && Est(nom, Categorie::Adj)) return false;
   return nom->EstNomSingulier() && !DependDUnPluriel(nom) && !TermineUneCoordination(nom) &&
          !CompleteUnPluriel(nom, pronom) && !RepeteUnRelatifPluriel(pronom) && Retiens(pronom, nom);
 }
