@@ -134,6 +134,12 @@ bool EstDansUneTournureRare(const NoeudEN* noeud) {
   if (Est(precedent, u"as") && Est(noeud, {u"had", u"has"}) && Est(suivant, Tag::VBN)) return true;
   // "In people with OCD, the cortex": a preposition that opens the sentence before its noun.
   if (!Precedent(precedent) && Est(precedent, Categorie::Prep) && Est(noeud, {Tag::NN, Tag::NNS})) return true;
+  // "you have to for college", "a trail you can come back to for help", "people you can reach out to is": a
+  // preposition that ends its clause after a verb, a particle or an adverb, before the next phrase.
+  if (Est(precedent, {u"to", u"of", u"for", u"with", u"about", u"on", u"in", u"at"}) &&
+      Est(Precedent(precedent), {Tag::VB, Tag::VBP, Tag::VBZ, Tag::VBD, Tag::RP, Tag::RB}) &&
+      Est(noeud, {Tag::IN, Tag::TO, Tag::VBZ, Tag::VBD, Tag::VBG}))
+    return true;
   // "In really large stars", "As not all agree", "Since to win they must", "If going abroad": an adverb, an infinitive
   // or a participle may follow at once the preposition or conjunction that opens the sentence.
   if (!Precedent(precedent) && (Est(precedent, Categorie::Prep) || Est(precedent, Categorie::ConjSubord)) &&

@@ -269,6 +269,18 @@ TEST(Ruptures, SpareAnOpeningWordAndAnAdverb) {
   EXPECT_THAT(Codes("If would be hard to read the letter without it."), testing::Contains("EN_InvalideBref"));
 }
 
+// A preposition that ends its clause after a verb, a particle or an adverb may meet the next phrase; two prepositions
+// after an adjective do not pass.
+TEST(Ruptures, SpareAPrepositionThatEndsItsClause) {
+  for (const char* texte : {"I never studied much in school, but I soon learned that you have to for a degree.",
+                            "A list of friends you can reach out to is a great help when you feel low.",
+                            "Keep a folder you can come back to for quick notes on the project."}) {
+    EXPECT_THAT(Codes(texte), testing::Not(testing::Contains("EN_InvalideBref"))) << texte;
+  }
+  EXPECT_THAT(Codes("Some pupils are keenly interested in of this kind of game."),
+              testing::Contains("EN_InvalideBref"));
+}
+
 // "best" and "better", adverbs as often as adjectives, make the tags around them rare; two degrees in a row do not
 // pass.
 TEST(Ruptures, SpareBestAndBetter) {
