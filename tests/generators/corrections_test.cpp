@@ -316,7 +316,9 @@ TEST(Generators, DeterminerAndNoun) {
               {"Of all the sites, this one has had the most study of any in the region."},
               // a word that can be an adjective takes "more" as its degree
               {"Near the river the soil was more firm than on the hill."},
-              {"In most part of the town, people walk.", "In most parts of the town, people walk."}});
+              {"In most part of the town, people walk.", "In most parts of the town, people walk."},
+              // after "be", "most" before an adjective is its degree: the article is missing, not a plural
+              {"Paris is most famous city in France.", "Paris is the most famous city in France."}});
 }
 
 // A bare singular countable noun that ends its phrase as an object or as the complement of "be" takes its article at a

@@ -345,10 +345,13 @@ bool QualifieUnNomPlusLoin(const NoeudEN* nom) {
 // The determiner goes with a singular too: "the second most populous city", "other material", "a $2 billion deal".
 bool AdmetLeSingulier(const NoeudEN* det, const NoeudEN* nom) {
   // "most other activity", "the most risk", "the most study of any": "most" measures a mass as well as it counts;
-  // not a share of a whole, "in most part of Europe".
+  // not a share of a whole, "in most part of Europe". Before an adjective after "be" it is the adjective's degree,
+  // with its article or without ("this is most beautiful city" lacks "the", not a plural); "most big company pays"
+  // is still a count.
   if (Est(det, u"most"))
     return (PeutEtreNonComptable(nom) && (!Est(Suivant(nom), Mot::Of) || Est(Precedent(det), u"the"))) ||
-           (Suivant(det) != nom && AGauche(det, UnDe(u"the", DeterminantPossessif, ClitiquePoss, AOuAn), 3));
+           (Suivant(det) != nom && AGauche(det, UnDe(u"the", DeterminantPossessif, ClitiquePoss, AOuAn), 3)) ||
+           (Suivant(det) != nom && Est(Suivant(det), Tag::JJ) && VerbeBe(Precedent(det)));
   // "decisions of more consequence", "of more use": "of" and a degree give a quality, not a count.
   // "the ground was more firm": a word that can be an adjective takes "more" as its degree.
   if (Est(det, {u"other", u"different", u"more"}))
