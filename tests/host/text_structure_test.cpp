@@ -44,6 +44,14 @@ TEST(TextStructure, KeepsWhatTheStructureDecidesAndMendsTheRest) {
        "### We keep the log for an hour\n\nThe tool reads the files.\n"},
       {"items of plain text", "- the value must be set before the build starts\n- a error stops it\n",
        "- the value must be set before the build starts\n- an error stops it\n", false},
+      {"plain lines after a colon",
+       "By the end you will be able to:\nDescribe the model of the cell\nExplain how the cell copies a gene in a "
+       "hour\n\n"
+       "The end of the list has a error\n",
+       "By the end you will be able to:\nDescribe the model of the cell\nExplain how the cell copies a gene in an "
+       "hour\n\n"
+       "The end of the list has an error.\n",
+       false},
       // Running text still takes its period and its capitals.
       {"a paragraph", "The fox ran off. The dog was tired so he\nslept the whole day\n",
        "The fox ran off. The dog was tired so he\nslept the whole day.\n"},
