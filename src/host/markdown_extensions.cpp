@@ -352,6 +352,7 @@ void ExtendedMarkdown::ReadLines(std::string_view document, Dialect dialect) {
     } else if (IsDefinition(text) && own < kBodyIndent) {
       // "Term" then ": What it means": the parser reads the definition as a list item, its own block after the term.
       parsed_[lineStart + own] = '-';
+      definitions_.push_back(start + removed + own);
       prose = true;
     } else {
       prose = true;

@@ -38,6 +38,8 @@ class ExtendedMarkdown {
   std::size_t SourceOf(std::size_t parsed) const;
   // What the extensions own inside the lines that the parser may read as prose, in order and apart.
   const std::vector<ExtensionStretch>& Stretches() const { return stretches_; }
+  // In the document, of the ": " of each definition, which the parser reads as a list item after its term.
+  const std::vector<std::size_t>& Definitions() const { return definitions_; }
 
  private:
   void ReadLines(std::string_view document, Dialect dialect);
@@ -50,6 +52,7 @@ class ExtendedMarkdown {
   std::vector<std::size_t> sourceStarts_;  // in the document, of the bytes each line of the copy starts with
   std::vector<bool> isProse_;              // the line may hold prose: it is neither code nor an extension's own
   std::vector<ExtensionStretch> stretches_;
+  std::vector<std::size_t> definitions_;
 };
 
 }  // namespace parlix::host
