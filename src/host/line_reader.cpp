@@ -20,8 +20,6 @@ namespace {
 constexpr int kNeighbourLength = 600;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-int LeaveOpen(std::FILE*) { return 0; }
-
 // What one paragraph may hold. A longer line (a file of one endless line, /dev/zero) is read in pieces, so memory
 // stays flat whatever the input.
 constexpr std::size_t kPieceBytes = 1 << 16;
@@ -113,18 +111,23 @@ void LineCursor::MoveTo(int position) {
   position_ = position;
 }
 
-LineReader::LineReader(const std::string& path, bool markdown) : path_(path), file_(stdin, LeaveOpen) {
-  if (markdown || IsMarkdown(path)) markdown_ = std::make_shared<MarkdownBlocks>();
-  if (path != "-") {
-    file_ = {std::fopen(path.c_str(), "rb"), std::fclose};
-    if (!file_) throw std::runtime_error("cannot open " + path + ": " + std::strerror(errno));
-  }
+LineReader::LineReader(const std::string& path, bool markdown)
+    : own_(std::make_unique<InputFile>(path)), path_(path), file_(own_->Open()) {
+  Start(markdown);
+}
+
+LineReader::LineReader(InputFile& input, bool markdown) : path_(input.Path()), file_(input.Open()) { Start(markdown); }
+
+void LineReader::Start(bool markdown) {
+  if (markdown || IsMarkdown(path_)) markdown_ = std::make_shared<MarkdownBlocks>();
   // What is appended to a file while it is read, such as this very output through `| tee -a`, is not read: a run that
   // fed on its own output would never end.
   struct stat status {};
   const int number = fileno(file_.get());
-  if (fstat(number, &status) == 0 && S_ISREG(status.st_mode))
+  if (number >= 0 && fstat(number, &status) == 0 && S_ISREG(status.st_mode)) {
     bytesLeft_ = std::max<long long>(status.st_size - std::max<off_t>(lseek(number, 0, SEEK_CUR), 0), 0);
+    bounded_ = true;
+  }
 }
 
 bool LineReader::ReadLine() {
@@ -170,6 +173,8 @@ std::optional<Line> LineReader::ReadPiece() {
     (byte == '\n' ? line.after : line.bytes) += static_cast<char>(byte);
   }
   if (std::ferror(file_.get())) throw std::runtime_error("cannot read " + path_ + ": " + std::strerror(errno));
+  // Cut short while it was read: what has been read is part of a text.
+  if (bounded_ && bytesLeft_ > 0 && std::feof(file_.get())) throw std::runtime_error(ChangedWhileRead(path_));
   if (line.bytes.empty() && line.after.empty()) return std::nullopt;
 
   line.number = continued ? count_ : ++count_;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/input_file.h"
 #include "platform/tools/string.h"
 
 namespace parlix::host {
@@ -78,15 +79,19 @@ class LineReader {
   // "-" is standard input. A .md or .markdown file is read as Markdown, and so is any with `markdown`. Failures throw
   // an error that names the file.
   explicit LineReader(const std::string& path, bool markdown = false);
+  // Reads the input from its start; one that is not held can be read once.
+  LineReader(InputFile& input, bool markdown = false);
 
   std::optional<LineInContext> Next();
 
  private:
+  void Start(bool markdown);
   bool ReadLine();
   std::optional<Line> ReadPiece();
 
+  std::unique_ptr<InputFile> own_;  // of a reader made from a path
   std::string path_;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
+  File file_;
   std::deque<std::shared_ptr<const Line>> lines_;
   std::size_t current_ = 0;  // index of the next line to hand out
   long count_ = 0;
@@ -96,8 +101,9 @@ class LineReader {
   long restByte_ = 0, restColumn_ = 1;
   bool continues_ = false;
   bool finished_ = false;
-  // Of a regular file: what is left of the length it had when it was opened.
+  // Of a regular file too long to hold: what is left of the length it had when it was opened.
   long long bytesLeft_ = std::numeric_limits<long long>::max();
+  bool bounded_ = false;
   std::shared_ptr<MarkdownBlocks> markdown_;  // for Markdown, whose paragraphs run over several lines
 };
 
