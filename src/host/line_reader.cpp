@@ -24,13 +24,8 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // stays flat whatever the input.
 constexpr std::size_t kPieceBytes = 1 << 16;
 
-// Where a piece that is too long ends, so that the next piece begins as it would within the whole line, and a fix that
-// cuts the line elsewhere reads the same: after the end of a plain sentence, where a word ends in a full stop, a
-// question or an exclamation mark and a word follows ("dog. The", or else "dog. the", which takes a capital either
-// way). A piece that began after odd signs (". . and", "school.. that") would be taken for the start of a paragraph,
-// its first word due a capital that it has not in the line. Failing those, the cut comes after the last end of a
-// sentence in the piece's second half, or else after its last space there, or else before the last character that
-// begins there.
+}  // namespace
+
 std::size_t CutPoint(std::string_view bytes) {
   const std::size_t half = bytes.size() / 2;
   const auto is = [&](std::size_t i, int (*test)(int)) { return test(static_cast<unsigned char>(bytes[i])) != 0; };
@@ -56,6 +51,8 @@ std::size_t CutPoint(std::string_view bytes) {
 long Characters(std::string_view bytes) {
   return std::count_if(bytes.begin(), bytes.end(), [](char byte) { return (byte & 0xC0) != 0x80; });
 }
+
+namespace {
 
 // "- Install it", "* Read the guide", "+ Done": the bullet of a list item in plain text or Markdown is markup, not a
 // dash or a sign of the sentence; the item's text is checked from its first word.

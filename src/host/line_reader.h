@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/input_file.h"
@@ -37,6 +38,17 @@ struct Line {
   // writes as code may be taken as a term of that document.
   std::shared_ptr<const std::vector<ChaineN>> codeTexts;
 };
+
+// Where a piece that is too long ends, so that the next piece begins as it would within the whole line, and a fix that
+// cuts the line elsewhere reads the same: after the end of a plain sentence, where a word ends in a full stop, a
+// question or an exclamation mark and a word follows ("dog. The", or else "dog. the", which takes a capital either
+// way). A piece that began after odd signs (". . and", "school.. that") would be taken for the start of a paragraph,
+// its first word due a capital that it has not in the line. Failing those, the cut comes after the last end of a
+// sentence in the piece's second half, or else after its last space there, or else before the last character that
+// begins there.
+std::size_t CutPoint(std::string_view bytes);
+// The characters of some UTF-8 text, which columns count.
+long Characters(std::string_view bytes);
 
 inline bool IsLowSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xDC00; }
 
