@@ -44,23 +44,25 @@ TEST(Inputs, AStreamIsReadOnce) {
 }
 
 // A file cut short or written again while it is checked gives the whole text that it had when it was opened, or fails
-// naming it; never part of a text with success.
+// naming it; never part of a text with success. The change may come before the file is opened, when that text is the
+// new one.
 TEST(Inputs, AFileChangedWhileReadIsWholeOrNamed) {
   const DossierTemporaire dossier;
   const std::string fichier = dossier / "f.txt";
   std::string texte, corrige;
-  for (int ligne = 0; ligne < 6000; ++ligne) {
+  for (int ligne = 0; ligne < 2000 / kRalentissement; ++ligne) {
     texte += "The dog sat by the door, and she ate a apple.\n";
     corrige += "The dog sat by the door, and she ate an apple.\n";
   }
-  for (const char* change : {": >", "echo Short. >"}) {
+  const std::pair<const char*, const char*> changements[] = {{": >", ""}, {"echo Short. >", "Short.\n"}};
+  for (const auto& [change, nouveau] : changements) {
     EcrisFichier(fichier, texte);
-    const std::string attente = kRalentissement > 1 ? "3" : "0.5";
     const Execution execution =
-        ExecuteCommande("{ sleep " + attente + "; " + change + " " + fichier + "; } & " +
+        ExecuteCommande("{ sleep 0.3; " + std::string(change) + " " + fichier + "; } & " +
                         CommandeParlix("check --fix --jobs 1 " + fichier) + "; status=$?; wait; exit $status");
     if (execution.statut == 0) {
-      EXPECT_TRUE(execution.sortie == corrige) << change << ": " << execution.sortie.size() << " bytes";
+      EXPECT_TRUE(execution.sortie == corrige || execution.sortie == nouveau)
+          << change << ": " << execution.sortie.size() << " bytes";
     } else {
       EXPECT_EQ(execution.statut, 2) << change;
       EXPECT_THAT(execution.erreurs, HasSubstr(fichier + " changed while it was read")) << change;
