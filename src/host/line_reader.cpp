@@ -68,11 +68,11 @@ void MoveListBulletBefore(Line& line) {
   line.structure = {eGenreParagraphe::ElementDeListe, eOuvertureParagraphe::CasseLibre};
 }
 
-// "notes.md", "README.MD", "guide.markdown".
+// "notes.md", "README.MD", "guide.markdown", "intro.mdx".
 bool IsMarkdown(const std::string& path) {
   std::string extension = path.substr(std::min(path.rfind('.'), path.size()));
   for (char& byte : extension) byte = static_cast<char>(std::tolower(static_cast<unsigned char>(byte)));
-  return extension == ".md" || extension == ".markdown";
+  return extension == ".md" || extension == ".markdown" || extension == ".mdx";
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ LineReader::LineReader(const std::string& path, bool markdown)
 LineReader::LineReader(InputFile& input, bool markdown) : path_(input.Path()), file_(input.Open()) { Start(markdown); }
 
 void LineReader::Start(bool markdown) {
-  if (markdown || IsMarkdown(path_)) markdown_ = std::make_shared<MarkdownBlocks>();
+  if (markdown || IsMarkdown(path_)) markdown_ = std::make_shared<MarkdownBlocks>(DialectOf(path_));
   // What is appended to a file while it is read, such as this very output through `| tee -a`, is not read: a run that
   // fed on its own output would never end.
   struct stat status {};
