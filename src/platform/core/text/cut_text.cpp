@@ -102,8 +102,33 @@ int VariationDeCitation(const Jeton& jeton) {
 
 TexteDecoupay::TexteDecoupay(Vue texte, Coupe coupe) : TexteDecoupay(DecoupeEnLignes(texte), coupe) {}
 
-TexteDecoupay::TexteDecoupay(std::vector<ChaineN> paragraphes, Coupe coupe) : paragraphes_(std::move(paragraphes)) {
+TexteDecoupay::TexteDecoupay(std::vector<ChaineN> paragraphes, Coupe coupe)
+    : TexteDecoupay(std::move(paragraphes), {}, coupe) {}
+
+TexteDecoupay::TexteDecoupay(std::vector<ChaineN> paragraphes, std::vector<StructureParagraphe> structures, Coupe coupe)
+    : paragraphes_(std::move(paragraphes)), structures_(std::move(structures)) {
   for (int numero = 0; numero < DonneNbParagraphes(); ++numero) DecoupeParagraphe(numero, coupe);
+}
+
+StructureParagraphe TexteDecoupay::DonneStructure(int numero) const {
+  if (numero < 0 || numero >= DonneNbParagraphes()) return {};
+  if (numero < std::ssize(structures_) && structures_[numero].genre != eGenreParagraphe::Inconnu)
+    return structures_[numero];
+  if (EstElementDUneListeDeLignes(numero)) return {eGenreParagraphe::ElementDeListe, eOuvertureParagraphe::CasseLibre};
+  return numero < std::ssize(structures_) ? structures_[numero] : StructureParagraphe{};
+}
+
+// "You will be able to:", then "Describe the model" and "Explain its limits": in plain text, the lines that follow a
+// line ending in a colon, each without a final sign, are the items of a list, up to a blank line.
+bool TexteDecoupay::EstElementDUneListeDeLignes(int numero) const {
+  for (int avant = numero - 1; avant >= 0; --avant) {
+    const Vue ligne = SansBlancs(paragraphes_[avant]);
+    if (ligne.empty()) return false;
+    if (DernierCar(ligne) == u':') return true;
+    const auto signe = ligne.find_last_not_of(u")]}\"”’'»›");
+    if (signe == Vue::npos || sdd::Contient(u".?!;…", ligne[signe])) return false;
+  }
+  return false;
 }
 
 TexteDecoupay::~TexteDecoupay() = default;
@@ -158,6 +183,14 @@ void TexteDecoupay::DecoupeParagraphe(int numero, Coupe coupe) {
 }
 
 eDebutPhrase TexteDecoupay::DonneDebutDeParagraphe(int numero) const {
+  switch (DonneStructure(numero).ouverture) {
+    case eOuvertureParagraphe::Phrase:
+      return eDebutPhrase::Paragraphe;
+    case eOuvertureParagraphe::CasseLibre:
+      return eDebutPhrase::Incertain;
+    case eOuvertureParagraphe::Inconnue:
+      break;
+  }
   if (numero == 0 || !EstMinuscule(PremierCar(SansBlancs(paragraphes_[numero])))) return eDebutPhrase::Paragraphe;
   const Vue precedent = SansBlancs(paragraphes_[numero - 1]);
   const char16_t dernier = DernierCar(precedent);
