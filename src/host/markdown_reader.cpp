@@ -3,6 +3,8 @@
 // source, so that each character of the analysed text comes from known bytes and a correction lands where it belongs.
 #include "host/markdown_reader.h"
 
+#include "host/markdown_extensions.h"
+
 #include <md4c.h>
 
 #include <algorithm>
@@ -14,7 +16,8 @@
 namespace parlix::host {
 namespace {
 
-// What one paragraph may hold: a longer one is read in parts, and a line longer than that passes unchecked.
+// What one text may hold: a longer paragraph is read in parts, cut at its line breaks or, within a longer line, as a
+// line of plain text is cut.
 constexpr std::size_t kMostParagraphBytes = 1 << 16;
 // A document is read whole up to this size; past it, it is cut before a line that no open block can take in.
 constexpr std::size_t kSectionBytes = 1 << 20;
@@ -23,7 +26,7 @@ constexpr std::size_t kMostSectionBytes = 1 << 22;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr unsigned kParserFlags = MD_FLAG_TABLES | MD_FLAG_STRIKETHROUGH | MD_FLAG_TASKLISTS |
                                   MD_FLAG_PERMISSIVEURLAUTOLINKS | MD_FLAG_PERMISSIVEWWWAUTOLINKS |
-                                  MD_FLAG_PERMISSIVEEMAILAUTOLINKS;
+                                  MD_FLAG_PERMISSIVEEMAILAUTOLINKS | MD_FLAG_LATEXMATHSPANS;
 // Inline HTML that only sets words in another style; what any other element holds is code, as a writer marks it in a
 // page: <code>impl !Send</code>.
 constexpr std::string_view kPhrasingTags[] = {"a",   "abbr", "b", "bdi", "bdo",   "cite",   "del", "dfn", "em", "i",
@@ -104,14 +107,28 @@ struct Run {
   Kind kind;
   std::size_t start, end;
   bool isCode = false;
+  // The run opens or closes code that the analysis reads as quoted, as it reads `code`: "{{ site.title }}", "$x^2$".
+  bool opensQuote = false, closesQuote = false;
 };
 
 using Runs = std::vector<Run>;
 
+// A paragraph or heading of prose, and the kind of block that it is.
+struct Block {
+  Runs runs;
+  eGenreParagraphe genre = eGenreParagraphe::Texte;
+  bool afterMarker = false;  // the first text of a list item, right after its marker
+  bool continues = false;    // a later part of a paragraph too long to read at once
+};
+
 // What md4c makes of a document: its paragraphs and headings as runs, the texts of its code, and its last top block.
 class Parse {
  public:
-  Parse(std::string_view bytes, std::size_t from) : bytes_(bytes) {
+  // `bytes` from `from` on is the document; what comes before, front matter.
+  Parse(std::string_view bytes, std::size_t from, Dialect dialect)
+      : extended_(bytes.substr(from), dialect), from_(from), copy_(bytes.substr(0, from)) {
+    copy_ += extended_.Parsed();
+    bytes_ = copy_;
     MD_PARSER parser{};
     parser.flags = kParserFlags;
     parser.enter_block = [](MD_BLOCKTYPE type, void*, void* self) { return static_cast<Parse*>(self)->Enter(type); };
@@ -121,11 +138,13 @@ class Parse {
     parser.text = [](MD_TEXTTYPE type, const MD_CHAR* text, MD_SIZE size, void* self) {
       return static_cast<Parse*>(self)->Text(type, text, size);
     };
-    md_parse(bytes.data() + from, static_cast<MD_SIZE>(bytes.size() - from), &parser, this);
+    md_parse(bytes_.data() + from, static_cast<MD_SIZE>(bytes_.size() - from), &parser, this);
     EndProse();
+    for (std::size_t& byte : programBytes) byte = SourceOf(byte);
+    MarkTerms(bytes);
   }
 
-  std::vector<Runs> blocks;  // in document order
+  std::vector<Block> blocks;  // in document order
   std::vector<ChaineN> codeTexts;
   std::vector<std::size_t> programBytes;  // where each line of a code block's text starts
   MD_BLOCKTYPE lastTop = MD_BLOCK_DOC;    // the type of the last block of the document's top level
@@ -135,9 +154,19 @@ class Parse {
 
   int Enter(MD_BLOCKTYPE type) {
     if (implicit_) EndProse();  // a tight list item's text ends where a block inside it starts
+    // The first block of a list item starts right after its marker.
+    const bool inItem = !open_.empty() && open_.back() == MD_BLOCK_LI;
+    const bool opensItem = inItem && std::exchange(itemOpen_, false);
     open_.push_back(type);
+    if (type == MD_BLOCK_LI) itemOpen_ = true;
     if (open_.size() == 2) lastTop = type;
-    if ((type == MD_BLOCK_P || type == MD_BLOCK_H) && !Inside(MD_BLOCK_TABLE)) StartProse(false);
+    if ((type == MD_BLOCK_P || type == MD_BLOCK_H) && !Inside(MD_BLOCK_TABLE)) {
+      StartProse(false);
+      genre_ = type == MD_BLOCK_H ? eGenreParagraphe::Titre
+               : inItem           ? eGenreParagraphe::ElementDeListe
+                                  : eGenreParagraphe::Texte;
+      afterMarker_ = opensItem;
+    }
     if (type == MD_BLOCK_CODE) code_.clear();
     return 0;
   }
@@ -152,7 +181,11 @@ class Parse {
   // Whether text goes into prose now: a tight list item's text starts its prose.
   bool InProse() {
     if (Inside(MD_BLOCK_CODE) || Inside(MD_BLOCK_TABLE) || Inside(MD_BLOCK_HTML)) return false;
-    if (!prose_ && !open_.empty() && open_.back() == MD_BLOCK_LI) StartProse(true);
+    if (!prose_ && !open_.empty() && open_.back() == MD_BLOCK_LI) {
+      StartProse(true);
+      genre_ = eGenreParagraphe::ElementDeListe;
+      afterMarker_ = std::exchange(itemOpen_, false);
+    }
     return prose_;
   }
 
@@ -165,6 +198,10 @@ class Parse {
     switch (type) {
       case MD_SPAN_CODE:
         codeSpan_ = runs_.size();
+        break;
+      case MD_SPAN_LATEXMATH:
+      case MD_SPAN_LATEXMATH_DISPLAY:
+        math_ = runs_.size();
         break;
       case MD_SPAN_IMG:
         ++images_;
@@ -197,6 +234,11 @@ class Parse {
       case MD_SPAN_CODE:
         TakeInTicks();
         codeSpan_ = kNone;
+        break;
+      case MD_SPAN_LATEXMATH:
+      case MD_SPAN_LATEXMATH_DISPLAY:
+        TakeInDollars();
+        math_ = kNone;
         break;
       case MD_SPAN_IMG:
         --images_;
@@ -245,6 +287,7 @@ class Parse {
         runs_.push_back({Run::Kind::kBreak, 0, 0, isCode});
         break;
       case MD_TEXT_CODE:
+      case MD_TEXT_LATEXMATH:
         runs_.push_back({inSource ? Run::Kind::kText : Run::Kind::kBreak, start, start + size, true});
         break;
       case MD_TEXT_ENTITY:
@@ -352,6 +395,18 @@ class Parse {
     }
   }
 
+  // "$x^2$", "$$\\sum_i x_i$$": a formula is code, read as quoted from its first dollar to its last.
+  void TakeInDollars() {
+    if (math_ >= runs_.size() || runs_[math_].kind != Run::Kind::kText || runs_.back().kind != Run::Kind::kText) return;
+    Run& first = runs_[math_];
+    const std::size_t bound = math_ > 0 && runs_[math_ - 1].kind != Run::Kind::kBreak ? runs_[math_ - 1].end : 0;
+    while (first.start > bound && bytes_[first.start - 1] == '$') --first.start;
+    first.opensQuote = true;
+    Run& last = runs_.back();
+    while (last.end < bytes_.size() && bytes_[last.end] == '$') ++last.end;
+    last.closesQuote = true;
+  }
+
   // The text of a link or an emphasis that is an address or a file's name (<https://example.org>,
   // [data/sources.md](...), _src/main.rs_) is code.
   void MarkNamesAsCode(std::size_t from) {
@@ -374,26 +429,106 @@ class Parse {
     images_ = htmlCode_ = 0;
     links_.clear();
     emphasised_.clear();
-    codeSpan_ = kNone;
+    codeSpan_ = math_ = kNone;
   }
 
   void EndProse() {
     if (!prose_) return;
     prose_ = implicit_ = false;
-    while (!runs_.empty() && runs_.back().kind == Run::Kind::kBreak) runs_.pop_back();
-    if (!runs_.empty()) blocks.push_back(std::move(runs_));
+    Runs runs = InSource(runs_);
     runs_.clear();
+    while (!runs.empty() && runs.back().kind == Run::Kind::kBreak) runs.pop_back();
+    // "> [!NOTE]" on a line of its own: the text starts on the next one.
+    const auto text = std::ranges::find_if(runs, [](const Run& run) { return run.kind != Run::Kind::kBreak; });
+    runs.erase(runs.begin(), text);
+    if (!runs.empty()) blocks.push_back({std::move(runs), genre_, afterMarker_});
+  }
+
+  // The term that a definition follows is a label, as an item is: "Cache" then ": Where the files are kept."
+  void MarkTerms(std::string_view source) {
+    const std::vector<std::size_t>& marks = extended_.Definitions();
+    for (std::size_t rank = 1; rank < blocks.size(); ++rank) {
+      const std::size_t text = blocks[rank].runs.front().start;
+      const auto mark = std::ranges::upper_bound(marks, text - std::min(text, from_)) - marks.begin() - 1;
+      if (mark < 0) continue;
+      const std::size_t at = from_ + marks[mark];
+      if (source.substr(at, text - at).find('\n') != std::string_view::npos) continue;
+      if (blocks[rank - 1].genre == eGenreParagraphe::Texte) blocks[rank - 1].genre = eGenreParagraphe::ElementDeListe;
+    }
+  }
+
+  // Where a byte of the copy that the parser read stands in the document.
+  std::size_t SourceOf(std::size_t byte) const {
+    return byte < from_ ? byte : from_ + extended_.SourceOf(byte - from_);
+  }
+
+  // The runs in bytes of the document, without the markup of extensions, and with their code quoted.
+  Runs InSource(const Runs& runs) const {
+    const std::vector<ExtensionStretch>& stretches = extended_.Stretches();
+    Runs mapped;
+    const auto add = [&](Run run) {
+      if (run.kind != Run::Kind::kBreak) {
+        const std::size_t end = run.end > run.start ? SourceOf(run.end - 1) + 1 : SourceOf(run.end);
+        run.start = SourceOf(run.start);
+        run.end = end;
+      }
+      mapped.push_back(run);
+    };
+    for (const Run& run : runs) {
+      if (run.kind == Run::Kind::kBreak || run.start >= run.end || run.start < from_) {
+        add(run);
+        continue;
+      }
+      const std::size_t start = run.start - from_, end = run.end - from_;
+      auto stretch = std::ranges::upper_bound(stretches, start, {}, &ExtensionStretch::end);
+      if (run.kind == Run::Kind::kReference) {
+        Run code = run;
+        code.isCode |= stretch != stretches.end() && stretch->start < end;
+        add(code);
+        continue;
+      }
+      const auto piece = [&](std::size_t from, std::size_t to) {
+        Run part = run;
+        part.start = from_ + from;
+        part.end = from_ + to;
+        part.opensQuote = run.opensQuote && from == start;
+        part.closesQuote = run.closesQuote && to == end;
+        return part;
+      };
+      std::size_t at = start;
+      for (; stretch != stretches.end() && stretch->start < end; ++stretch) {
+        if (stretch->start > at) add(piece(at, stretch->start));
+        const std::size_t from = std::max(at, stretch->start), to = std::min(end, stretch->end);
+        if (stretch->kind == ExtensionStretch::Kind::kCode) {
+          Run code = piece(from, to);
+          code.isCode = true;
+          code.opensQuote |= from == stretch->start;
+          code.closesQuote |= to == stretch->end;
+          add(code);
+        }
+        at = to;
+      }
+      if (at < end) add(piece(at, end));
+    }
+    return mapped;
   }
 
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
+  const ExtendedMarkdown extended_;
+  const std::size_t from_;
+  std::string copy_;  // what the parser reads: the front matter, then the extended copy of the document
   std::string_view bytes_;
   std::vector<MD_BLOCKTYPE> open_;
   bool prose_ = false;
   bool implicit_ = false;  // the text of a tight list item, which has no paragraph of its own
+  bool itemOpen_ = false;  // a list item has started, and no block inside it yet
+  eGenreParagraphe genre_ = eGenreParagraphe::Texte;  // of the prose being read
+  bool afterMarker_ = false;
   Runs runs_;
   std::string code_;  // of the open code span or block
   std::size_t codeSpan_ = kNone;
+  std::size_t math_ = kNone;             // the first run of the open formula
   std::vector<std::size_t> links_;       // the first run of each open link
   bool bracketPending_ = false;          // a link opened, and its text has not started
   bool bracketKept_ = false;             // the open link's text kept its opening bracket
@@ -465,7 +600,10 @@ void FillProse(Prose& prose, ChaineN& text, std::string_view bytes, std::size_t 
       }
     }
     const bool isCode = run.isCode || run.kind == Run::Kind::kReference;
-    for (int unit = from; unit < to; ++unit) add(prose.source[unit], unit, unit + 1, false, isCode);
+    for (int unit = from; unit < to; ++unit) {
+      const bool quote = (unit == from && run.opensQuote) || (unit == to - 1 && run.closesQuote);
+      add(quote ? u'`' : prose.source[unit], unit, unit + 1, false, isCode);
+    }
     previousEnd = std::max(previousEnd, run.end);
   }
   prose.end = prose.to.empty() ? 0 : prose.to.back();
@@ -478,6 +616,8 @@ void FindLineStarts(Prose& prose) {
   }
   if (prose.lineStarts.size() > 1 && prose.lineStarts.back() == prose.source.Longueur()) prose.lineStarts.pop_back();
 }
+
+bool IsLineEnd(char16_t unit) { return unit == u'\n' || unit == u'\r'; }
 
 bool IsTypographic(const Constat& finding) { return finding.erreur->DonneModule() == ModuleErreur::Typographie; }
 
@@ -507,62 +647,46 @@ class ProseFixer {
 
   using Changes = std::map<std::pair<int, int>, Change>;
 
-  // The corrected text and its map. A line break that no space can take would join two lines: the changes that take
-  // away one without a space in its place are left out, and if that is not enough, all of them.
+  // The corrected text and its map. Every line keeps its place: no change takes away a line break or adds one.
   static Prose Fix(const Prose& prose, Vue text, const std::vector<Constat>& findings, ChaineN& fixedText) {
-    Changes changes = ProseFixer(prose, text).Choose(findings);
-    for (int attempt = 0;; ++attempt) {
-      ProseFixer fixer(prose, text);
-      if (fixer.Apply(changes)) {
-        fixedText = std::move(fixer.text_out_);
-        return std::move(fixer.fixed_);
-      }
-      if (attempt > 0) {
-        changes.clear();
-        continue;
-      }
-      std::erase_if(changes, [&](const auto& entry) {
-        const auto [start, end] = entry.first;
-        const bool takesBreak = std::any_of(prose.isBreak.begin() + start, prose.isBreak.begin() + end,
-                                            [](bool isBreak) { return isBreak; });
-        return takesBreak && entry.second.replacement.find(u' ') == ChaineN::npos;
-      });
-    }
+    ProseFixer fixer(prose, text);
+    fixer.Apply(fixer.Choose(findings));
+    fixedText = std::move(fixer.text_out_);
+    return std::move(fixer.fixed_);
   }
 
  private:
-  // False when a line break found no space.
-  bool Apply(const Changes& changes) {
+  void Apply(const Changes& changes) {
     for (const auto& [span, change] : changes) {
       const auto [start, end] = span;
       if (start < end) {
         CopyUpTo(start, prose_.from[start]);
-        Replace(start, end, change.replacement);
+        for (const char16_t unit : change.replacement) AddWritten(unit);
         source_ = prose_.to[end - 1];
       } else {
-        const int sourceEnd = start == Length()     ? prose_.end
-                              : change.beforeMarkup ? prose_.to[start - 1]
-                                                    : prose_.from[start];
+        // Before or after the markup at its place, which at an end of the text may open or close it.
+        int sourceEnd = change.beforeMarkup ? (start > 0 ? prose_.to[start - 1] : MarkupStart())
+                        : start < Length()  ? prose_.from[start]
+                                            : prose_.end;
+        if (start == Length() && !change.beforeMarkup && MarkupBefore(start)) sourceEnd = MarkupEnd();
         CopyUpTo(start, sourceEnd);
         for (const char16_t unit : change.replacement) AddWritten(unit);
       }
       next_ = end;
     }
     CopyUpTo(Length(), prose_.source.Longueur());
-    const bool placed = PlacePendingBreaks();
     fixed_.firstLine = prose_.firstLine;
     fixed_.firstColumn = prose_.firstColumn;
     fixed_.firstByte = prose_.firstByte;
     fixed_.source = std::move(out_);
     fixed_.end = fixed_.to.empty() ? 0 : fixed_.to.back();
     FindLineStarts(fixed_);
-    return placed;
   }
 
   int Length() const { return static_cast<int>(text_.size()); }
 
   // As the findings are applied to plain text: language before typography, the first of two that clash, each without
-  // what it leaves as it is. None may change markup, code or a character reference.
+  // what it leaves as it is. None may change markup, code or a character reference, nor the lines.
   Changes Choose(const std::vector<Constat>& findings) const {
     Changes chosen;
     for (const bool typographic : {false, true}) {
@@ -573,7 +697,7 @@ class ProseFixer {
         Vue replacement = *finding.remplacement;
         for (; start < end && replacement.starts_with(text_[start]); ++start) replacement.remove_prefix(1);
         for (; start < end && replacement.ends_with(text_[end - 1]); --end) replacement.remove_suffix(1);
-        if (!IsPlainText(start, end)) continue;
+        if (!KeepsLines(start, end, replacement) || !IsPlainText(start, end)) continue;
         Change change{ChaineN(replacement)};
         if (!KeepsMarkup(start, end, replacement, change.beforeMarkup)) continue;
         const std::pair key(start, end);
@@ -585,6 +709,36 @@ class ProseFixer {
       }
     }
     return chosen;
+  }
+
+  bool TakesABreak(int start, int end) const {
+    return std::any_of(prose_.isBreak.begin() + start, prose_.isBreak.begin() + end,
+                       [](bool isBreak) { return isBreak; });
+  }
+
+  // A change may not join two lines, split one or move a break: a word taken away at the end of a line goes with the
+  // space after it rather than the break before it ("the\nthe house" loses the second "the "), and a change that
+  // still spans a break is left out. Nor may a line come to start with what would make it a list item or a heading.
+  bool KeepsLines(int& start, int& end, Vue replacement) const {
+    if (std::ranges::any_of(replacement, IsLineEnd)) return false;
+    if (replacement.empty() && TakesABreak(start, end)) {
+      for (const int step : {1, -1}) {
+        int from = start, to = end;
+        const auto slides = [&] {
+          return step > 0 ? to < Length() && text_[to] == text_[from] : from > 0 && text_[from - 1] == text_[to - 1];
+        };
+        for (; TakesABreak(from, to) && slides(); from += step, to += step) {
+        }
+        if (TakesABreak(from, to)) continue;
+        start = from;
+        end = to;
+        break;
+      }
+    }
+    if (TakesABreak(start, end)) return false;
+    const bool startsALine = start > 0 && prose_.isBreak[start - 1];
+    return !startsALine || replacement.empty() || MayStartALine(replacement.front()) ||
+           replacement.front() == text_[start];
   }
 
   bool IsPlainText(int start, int end) const {
@@ -599,11 +753,29 @@ class ProseFixer {
     return covered == prose_.to[end - 1] - prose_.from[start];
   }
 
-  // Markup stands before `position` (an emphasis mark, a link's bracket, a tag).
+  // Markup stands before `position` (an emphasis mark, a link's bracket, a tag), at either end of the text too, where
+  // "**Note**" may open or close it; what stands beyond an end is the line's edge, a space.
   bool MarkupBefore(int position) const {
-    if (position <= 0 || position >= Length()) return false;
+    if (Length() == 0) return false;
+    if (position <= 0) return MarkupStart() < prose_.from[0];
+    if (position >= Length()) return MarkupEnd() > prose_.to[Length() - 1];
     return prose_.from[position] > prose_.to[position - 1];
   }
+
+  // Where the markup that opens the text starts ("**" before its first word), and where the markup that closes it ends.
+  int MarkupStart() const {
+    int start = prose_.from[0];
+    while (start > 0 && SideOf(prose_.source[start - 1]) != Side::kSpace) --start;
+    return start;
+  }
+  int MarkupEnd() const {
+    int end = prose_.to[Length() - 1];
+    while (end < prose_.source.Longueur() && SideOf(prose_.source[end]) != Side::kSpace) ++end;
+    return end;
+  }
+
+  char16_t Before(int position) const { return position > 0 ? text_[position - 1] : u' '; }
+  char16_t At(int position) const { return position < Length() ? text_[position] : u' '; }
 
   // Whatever stands beside markup keeps its kind (space, punctuation, word), so that the markup means what it meant:
   // "_Cargo.toml_ in" may not lose its space, nor "*a*" gain letters after its mark. An insertion at markup goes to
@@ -611,18 +783,18 @@ class ProseFixer {
   bool KeepsMarkup(int start, int end, Vue replacement, bool& beforeMarkup) const {
     if (start == end) {
       if (!MarkupBefore(start) || replacement.empty()) return true;
-      if (SideOf(replacement.back()) == SideOf(text_[start - 1])) {
+      if (SideOf(replacement.back()) == SideOf(Before(start))) {
         beforeMarkup = true;
         return true;
       }
-      return SideOf(replacement.front()) == SideOf(text_[start]);
+      return SideOf(replacement.front()) == SideOf(At(start));
     }
     if (MarkupBefore(start)) {
-      const char16_t now = !replacement.empty() ? replacement.front() : end < Length() ? text_[end] : u' ';
+      const char16_t now = !replacement.empty() ? replacement.front() : At(end);
       if (SideOf(now) != SideOf(text_[start])) return false;
     }
     if (MarkupBefore(end)) {
-      const char16_t now = !replacement.empty() ? replacement.back() : start > 0 ? text_[start - 1] : u' ';
+      const char16_t now = !replacement.empty() ? replacement.back() : Before(start);
       if (SideOf(now) != SideOf(text_[end - 1])) return false;
     }
     return true;
@@ -646,79 +818,15 @@ class ProseFixer {
     Add(character, Vue(source, 1), false, false);
   }
 
-  // Copies the source up to `sourceEnd`, the analysed text up to `textEnd`; a line break that waits takes the first
-  // space it may take.
+  // Copies the source up to `sourceEnd`, the analysed text up to `textEnd`.
   void CopyUpTo(int textEnd, int sourceEnd) {
     for (; next_ < textEnd; ++next_) {
       out_ += SousVue(prose_.source, source_, prose_.from[next_] - source_);
-      const bool takesBreak = !pending_.empty() && text_[next_] == u' ' && !prose_.isBreak[next_] &&
-                              !prose_.isCode[next_] && next_ + 1 < Length() && MayStartALine(text_[next_ + 1]);
-      if (takesBreak) {
-        Add(u' ', pending_.front(), true, false);
-        pending_.erase(pending_.begin());
-      } else {
-        Add(text_[next_], SourceOf(next_), prose_.isBreak[next_], prose_.isCode[next_]);
-      }
+      Add(text_[next_], SourceOf(next_), prose_.isBreak[next_], prose_.isCode[next_]);
       source_ = prose_.to[next_];
     }
     out_ += SousVue(prose_.source, source_, sourceEnd - source_);
     source_ = std::max(source_, sourceEnd);
-  }
-
-  // The replacement, with the line breaks of the span at its spaces nearest to where they were.
-  void Replace(int start, int end, Vue replacement) {
-    ChaineN written(replacement);
-    std::vector<bool> taken(written.size(), false);
-    std::map<std::size_t, ChaineN> breaks;
-    for (int position = start; position < end; ++position) {
-      if (!prose_.isBreak[position]) continue;
-      std::size_t best = ChaineN::npos;
-      const auto wanted = static_cast<std::size_t>(position - start);
-      for (std::size_t space = 0; space < written.size(); ++space) {
-        const char16_t after = space + 1 < written.size() ? written[space + 1] : end < Length() ? text_[end] : u'x';
-        if (written[space] != u' ' || taken[space] || !MayStartALine(after)) continue;
-        const auto distance = [&](std::size_t at) { return at > wanted ? at - wanted : wanted - at; };
-        if (best == ChaineN::npos || distance(space) < distance(best)) best = space;
-      }
-      if (best == ChaineN::npos) {
-        pending_.push_back(SourceOf(position));
-      } else {
-        taken[best] = true;
-        breaks[best] = SourceOf(position);
-      }
-    }
-    for (std::size_t i = 0; i < written.size(); ++i) {
-      if (breaks.contains(i)) {
-        Add(u' ', breaks[i], true, false);
-      } else {
-        AddWritten(written[i]);
-      }
-    }
-  }
-
-  // A break that found no space after it takes the last one before it, after the first line's prefix.
-  bool PlacePendingBreaks() {
-    for (const ChaineN& lineBreak : pending_) {
-      int chosen = -1;
-      for (int position = static_cast<int>(text_out_.size()) - 1; position > 0; --position) {
-        if (text_out_[position] != u' ' || fixed_.isBreak[position] || fixed_.isCode[position]) continue;
-        if (position + 1 < std::ssize(text_out_) && MayStartALine(text_out_[position + 1])) {
-          chosen = position;
-          break;
-        }
-      }
-      if (chosen < 0) return false;
-      const int from = fixed_.from[chosen], to = fixed_.to[chosen];
-      out_.replace(from, to - from, lineBreak);
-      const int shift = lineBreak.Longueur() - (to - from);
-      fixed_.to[chosen] += shift;
-      fixed_.isBreak[chosen] = true;
-      for (std::size_t later = chosen + 1; later < fixed_.from.size(); ++later) {
-        fixed_.from[later] += shift;
-        fixed_.to[later] += shift;
-      }
-    }
-    return true;
   }
 
   const Prose& prose_;
@@ -728,26 +836,64 @@ class ProseFixer {
   Prose fixed_;
   int next_ = 0;    // in the analysed text: the next character to copy
   int source_ = 0;  // in the source: the next character to copy
-  std::vector<ChaineN> pending_;
 };
 
 // A paragraph longer than one text may be is read in parts, cut at its line breaks.
-std::vector<Runs> InParts(const std::vector<Runs>& blocks) {
-  std::vector<Runs> parts;
-  for (const Runs& runs : blocks) {
-    parts.emplace_back();
-    std::size_t start = runs.front().start;
-    for (const Run& run : runs) {
-      if (run.kind == Run::Kind::kBreak && !parts.back().empty() &&
-          parts.back().back().end - start > kMostParagraphBytes / 2) {
-        parts.emplace_back();
+std::vector<Block> InParts(const std::vector<Block>& blocks) {
+  std::vector<Block> parts;
+  for (const Block& block : blocks) {
+    parts.push_back({{}, block.genre, block.afterMarker});
+    std::size_t start = block.runs.front().start;
+    for (const Run& run : block.runs) {
+      Runs& runs = parts.back().runs;
+      if (run.kind == Run::Kind::kBreak && !runs.empty() && runs.back().end - start > kMostParagraphBytes / 2) {
+        parts.push_back({{}, block.genre, false, true});
         continue;
       }
-      if (parts.back().empty()) start = run.start;
-      parts.back().push_back(run);
+      if (runs.empty()) start = run.start;
+      runs.push_back(run);
     }
   }
   return parts;
+}
+
+// Of a paragraph, the bytes from `start` to `end` of the document and the runs that lie in them.
+struct Piece {
+  std::size_t start, end;
+  Runs runs;
+};
+
+// The paragraph whole, or in pieces of a text each where a line is too long for one: a piece ends inside a run of
+// plain text, where a line of plain text would be cut, and the next begins there.
+std::vector<Piece> InPieces(const Runs& runs, std::string_view bytes, std::size_t start, std::size_t end) {
+  if (end - start <= kMostParagraphBytes) return {{start, end, runs}};
+  std::vector<Piece> pieces = {{start, end, {}}};
+  for (Run run : runs) {
+    while (run.kind == Run::Kind::kText && run.end - pieces.back().start > kMostParagraphBytes / 2) {
+      const std::size_t from = std::max(run.start, pieces.back().start);
+      const std::size_t most = pieces.back().start + kMostParagraphBytes / 2;
+      if (most <= from + 1) break;
+      const std::size_t cut = from + CutPoint(bytes.substr(from, most - from));
+      if (cut <= from) break;
+      pieces.back().runs.push_back({run.kind, run.start, cut, run.isCode});
+      pieces.back().end = cut;
+      pieces.push_back({cut, end, {}});
+      run.start = cut;
+    }
+    pieces.back().runs.push_back(run);
+  }
+  return pieces;
+}
+
+// A line that a quotation's marks alone fill is as blank as an empty one.
+bool IsBlankInQuotation(std::string_view bytes) { return bytes.find_first_not_of(" \t>") == std::string_view::npos; }
+
+// "===" or "---" under a heading's text.
+bool IsHeadingUnderline(std::string_view bytes) {
+  const std::string_view line =
+      WithoutTrailingBlanks(bytes.substr(std::min(bytes.find_first_not_of(" "), bytes.size())));
+  return !line.empty() && line.find_first_not_of(line.front()) == std::string_view::npos &&
+         (line.front() == '=' || line.front() == '-');
 }
 
 bool IsFrontMatterFence(std::string_view bytes) {
@@ -786,7 +932,12 @@ Prose::Shown Prose::ShownSpan(int start, int stop) const {
 Line WithCorrections(const Line& line, const std::vector<Constat>& findings) {
   Line fixed = line;
   if (!line.prose) {
-    fixed.text = AppliqueConstats(line.text, findings);
+    // A line stays one line.
+    std::vector<Constat> kept;
+    std::ranges::copy_if(findings, std::back_inserter(kept), [](const Constat& finding) {
+      return !finding.remplacement || std::ranges::none_of(*finding.remplacement, IsLineEnd);
+    });
+    fixed.text = AppliqueConstats(line.text, kept);
     fixed.bytes = VersUtf8(fixed.text);
     return fixed;
   }
@@ -928,7 +1079,7 @@ bool MarkdownBlocks::TrySection(bool atEnd) {
       }
     }
   }
-  const Parse parse(bytes, body < count ? starts[body] : bytes.size());
+  const Parse parse(bytes, body < count ? starts[body] : bytes.size(), dialect_);
   if (!atEnd && (parse.lastTop == MD_BLOCK_CODE || parse.lastTop == MD_BLOCK_HTML)) {
     nextTry_ = bytes_ + kSectionBytes / 4;
     return false;
@@ -940,6 +1091,14 @@ bool MarkdownBlocks::TrySection(bool atEnd) {
   };
   std::vector<bool> isProgram(count, false);
   for (const std::size_t byte : parse.programBytes) isProgram[lineOf(byte)] = true;
+  // Only blank lines stand between two lines of prose, and the underline of a heading.
+  const auto onlyBlankBetween = [&](long before, long after) {
+    for (long rank = before + 1; rank < after; ++rank) {
+      const std::string_view line = lines_[rank].bytes;
+      if (!IsBlankInQuotation(line) && !(rank == before + 1 && before >= 0 && IsHeadingUnderline(line))) return false;
+    }
+    return true;
+  };
   std::size_t next = 0;  // the next line to hand out
   const auto passUpTo = [&](std::size_t end) {
     for (; next < end; ++next) {
@@ -948,30 +1107,67 @@ bool MarkdownBlocks::TrySection(bool atEnd) {
       Pass(std::move(lines_[next]));
     }
   };
-  for (const Runs& runs : InParts(parse.blocks)) {
-    std::size_t first = runs.front().start, last = first;
-    for (const Run& run : runs) {
+  const std::vector<Block> parts = InParts(parse.blocks);
+  std::vector<std::pair<std::size_t, std::size_t>> spans;  // the first and last line of each part
+  for (const Block& block : parts) {
+    std::size_t first = block.runs.front().start, last = first;
+    for (const Run& run : block.runs) {
       if (run.kind != Run::Kind::kBreak) last = std::max(last, run.end > run.start ? run.end - 1 : run.start);
     }
-    const std::size_t firstLine = lineOf(first), lastLine = lineOf(last);
+    spans.emplace_back(lineOf(first), lineOf(last));
+  }
+  // The last line of the prose before, or the line before the body of the document.
+  long lastProse = static_cast<long>(std::min(body, count)) - 1;
+  for (std::size_t rank = 0; rank < parts.size(); ++rank) {
+    const Block& block = parts[rank];
+    const auto [firstLine, lastLine] = spans[rank];
     if (firstLine < next || lastLine >= count) continue;
+    // A sentence may go on across a code block, a directive, HTML or any other line that is no prose: "the output
+    // is", a block, "where `n` is". The text after a list's marker starts as its writer likes.
+    StructureParagraphe structure{block.genre};
+    structure.ouverture = block.continues ? eOuvertureParagraphe::Inconnue
+                          : block.afterMarker || !onlyBlankBetween(lastProse, static_cast<long>(firstLine))
+                              ? eOuvertureParagraphe::CasseLibre
+                              : eOuvertureParagraphe::Phrase;
+    const bool followed = rank + 1 < parts.size() && parts[rank + 1].continues;
+    const std::size_t nextProse = rank + 1 < parts.size() ? std::min(spans[rank + 1].first, count) : count;
+    structure.continueApres = !followed && !onlyBlankBetween(static_cast<long>(lastLine), static_cast<long>(nextProse));
+    lastProse = static_cast<long>(lastLine);
     passUpTo(firstLine);
-    bool readable = starts[lastLine] + lines_[lastLine].bytes.size() - starts[firstLine] <= kMostParagraphBytes;
-    for (std::size_t rank = firstLine; rank <= lastLine; ++rank) readable &= lines_[rank].isUtf8;
+    bool readable = true;
+    for (std::size_t line = firstLine; line <= lastLine; ++line) readable &= lines_[line].isUtf8;
     if (!readable) continue;
-    Line paragraph;
-    auto prose = std::make_shared<Prose>();
-    paragraph.number = prose->firstLine = lines_[firstLine].number;
-    paragraph.before = lines_[firstLine].before;
-    paragraph.after = lines_[lastLine].after;
-    const std::size_t base = starts[firstLine];
-    paragraph.bytes = bytes.substr(base, starts[lastLine] + lines_[lastLine].bytes.size() - base);
-    prose->source = DepuisUtf8(paragraph.bytes);
-    FindLineStarts(*prose);
-    FillProse(*prose, paragraph.text, paragraph.bytes, base, runs);
-    paragraph.prose = std::move(prose);
-    paragraph.codeTexts = codeTexts;
-    ready_.push_back(std::move(paragraph));
+    // A paragraph that holds a line too long for one text is checked in pieces, as such a line of plain text is; each
+    // piece but the last ends inside a line, and the next starts there and goes on with its sentence.
+    const std::size_t end = starts[lastLine] + lines_[lastLine].bytes.size();
+    const std::vector<Piece> pieces = InPieces(block.runs, bytes, starts[firstLine], end);
+    for (const Piece& piece : pieces) {
+      const std::size_t line = lineOf(piece.start);
+      Line paragraph;
+      auto prose = std::make_shared<Prose>();
+      paragraph.number = prose->firstLine = lines_[line].number;
+      paragraph.structure = structure;
+      if (&piece == &pieces.front()) {
+        paragraph.before = lines_[firstLine].before;
+      } else {
+        paragraph.structure.ouverture = eOuvertureParagraphe::Inconnue;
+      }
+      if (&piece == &pieces.back()) {
+        paragraph.after = lines_[lastLine].after;
+      } else {
+        paragraph.structure.continueApres = true;
+      }
+      paragraph.bytes = bytes.substr(piece.start, piece.end - piece.start);
+      const std::string_view inLine = std::string_view(bytes).substr(starts[line], piece.start - starts[line]);
+      prose->firstByte = static_cast<long>(inLine.size());
+      prose->firstColumn = 1 + Characters(inLine);
+      prose->source = DepuisUtf8(paragraph.bytes);
+      FindLineStarts(*prose);
+      FillProse(*prose, paragraph.text, paragraph.bytes, piece.start, piece.runs);
+      paragraph.prose = std::move(prose);
+      paragraph.codeTexts = codeTexts;
+      ready_.push_back(std::move(paragraph));
+    }
     next = lastLine + 1;
   }
   passUpTo(count);
