@@ -77,7 +77,7 @@ struct LineInContext {
 
 class LineReader {
  public:
-  // "-" is standard input. A .md or .markdown file is read as Markdown, and so is any with `markdown`. Failures throw
+  // "-" is standard input. A .md, .markdown or .mdx file is read as Markdown, and so is any with `markdown`. Failures throw
   // an error that names the file.
   explicit LineReader(const std::string& path, bool markdown = false);
 
