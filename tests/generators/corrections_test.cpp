@@ -502,6 +502,26 @@ TEST(Generators, SubjectAndVerbBeyondTheNearestNoun) {
               {"The boys plays outside.", "The boys play outside."}});
 }
 
+// Where the tagger's choice between a noun and a verb, or a name or a symbol, is all that makes the subject disagree,
+// the verb stays as written; a plain subject is still mended.
+TEST(Generators, SubjectAndVerbOfADoubtfulSubject) {
+  VerifieCas({// a word in -s that may be the verb of the noun before it
+              {"The heat stops once the fuel in the tank has burnt away."},
+              {"The town where a family lives is not always where it pays its taxes."},
+              {"The kit ships with a cable and lets you start at once."},
+              {"The price rises and the public debt provides the rest."},
+              {"The house prices is very high.", "The house prices are very high."},
+              // a word after "this" or "these" that names a thing, not what it does
+              {"This fetch request will return a list of songs."},
+              {"This rewrite improves the start-up time."},
+              {"These redirects follow the same order as the pages."},
+              {"This make me happy.", "This makes me happy."},
+              // two of one joined by "or"; letters and capitals that name one thing
+              {"Whether the menu or its layout are at fault is unclear."},
+              {"Here P is the price, and Q is the quantity."},
+              {"My sister or my brothers is at home.", "My sister or my brothers are at home."}});
+}
+
 // A noun in a fixed use keeps its number: "of more consequence", "another people", "goods markets"; a plural before
 // its verb, Latin ones too, and the verb of a series after a semicolon are no nouns to count.
 TEST(Generators, NounNumberOfFixedUses) {

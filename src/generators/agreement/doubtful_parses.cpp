@@ -589,6 +589,68 @@ bool EstQuantiteTenuePourUne(const NoeudEN* sujet, const NoeudEN* verbe) {
   return AOuAn(apres);
 }
 
+// ---- The tagger's choice between a noun and a verb decides the number ----
+
+bool EstSuiviDUnVerbeFini(const NoeudEN* n) {
+  const NoeudEN* apres = Suivant(n);
+  while (Adv(apres)) apres = Suivant(apres);
+  return UnDe(EstVerbeFini, Modal, Tag::VB)(apres);
+}
+
+// "fusion stops after the gas has run out", "the tool ships with a manager and lets you", "where a person lives is":
+// a word in -s after a noun of one may be that noun's verb, and the verb to mend then belongs to another clause. A
+// plural that heads a compound ("the house prices is") stands right before the verb, outside any clause of its own.
+bool EstVerbePossibleDuNomPrecedent(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* avant = Precedent(sujet);
+  if (!Precede(sujet, verbe) || !Nom(sujet) || !sujet->EstNomPluriel() || !UnDe(NomSing, NomPropre)(avant) ||
+      NomPlur(avant) || !PeutEtre(sujet, Categorie::Verb, Flexion::TroisiemeSing))
+    return false;
+  // "the dog barks and the cats runs": a noun between that the verb does not fit asks for the same mending.
+  const auto autreSujet = [&](const NoeudEN* n) { return EstTeteDeGroupe(n) && !SAccorde(n, verbe); };
+  if (Suivant(sujet) != verbe)
+    return !PonctFinale(Suivant(sujet)) && !Virgule(Suivant(sujet)) && !Entre(sujet, verbe, autreSujet);
+  const NoeudEN* debut = avant->DonneDebutGroupeNominal();
+  return UnDe(Tag::WRB, Tag::WDT, Tag::WP, ConjonctionSubordination)(Precedent(debut ? debut : avant));
+}
+
+// "This fetch call will return", "These redirects follow the rules", "before each commit": after a word that can be a
+// determiner, the word taken for a verb is a noun of its group where a finite verb follows, at once or after one more
+// noun. Where the clause has its verb further on or nothing follows, the dictionary must know the noun.
+bool EstNomApresSonDeterminant(const NoeudEN* sujet, const NoeudEN* verbe) {
+  constexpr int kPortee = 6;
+  if (Precedent(verbe) != sujet || Auxiliaire(verbe) || VerbeBe(verbe) || VerbeHave(verbe)) return false;
+  const bool pluriel = Est(sujet, {u"these", u"those"});
+  if (!pluriel && !Est(sujet, {u"this", u"each", u"every", u"another", u"either", u"neither"})) return false;
+  const NoeudEN* apres = Suivant(verbe);
+  if (EstSuiviDUnVerbeFini(verbe) || (UnDe(Nom, Tag::VB, Tag::VBP)(apres) && EstSuiviDUnVerbeFini(apres))) return true;
+  if (!PeutEtre(verbe, Categorie::Noun, pluriel ? Flexion::Pluriel : Flexion::Base)) return false;
+  if (!apres || PonctFinale(apres) || EstUnDesSignes(apres, u":;,)")) return true;
+  const NoeudEN* fini = ADroite(verbe, UnDe(EstVerbeFini, Modal, OuvreUneProposition, Virgule), kPortee);
+  return UnDe(EstVerbeFini, Modal)(fini) && !Entre(verbe, fini, UnDe(Det, DeterminantPossessif, PronomPersonnel));
+}
+
+// "the website or its information are", "an experiment or a method represent": with "or" between two of one, the
+// writer counts them as one or as several, and both are in use. With a plural among them, the nearer one decides.
+bool EstCoordinationParOr(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* autre = sujet->DonneSujetCoordonne();
+  if (!autre) {
+    const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
+    const NoeudEN* ou = Precedent(debut ? debut : sujet);
+    autre = OrOuNor(ou) && Precede(sujet, verbe) ? Precedent(ou) : nullptr;
+  }
+  return UnDe(NomSing, NomPropre)(autre) && UnDe(NomSing, NomPropre)(sujet) &&
+         (Entre(sujet, autre, OrOuNor) || Entre(autre, sujet, OrOuNor));
+}
+
+// "X is exports and I is investment", "AD and AS are", "Insiders adds support": a letter, a word in capitals or a name
+// that begins the sentence with a capital and an "s" names one thing whose number the text does not show.
+bool EstSigleOuSymbole(const NoeudEN* sujet) {
+  const Vue mot = sujet->DonneMot();
+  if (Est(sujet, ClasseCasse::Majuscules) || (mot.size() == 1 && UniCaractere::EstMajuscule(mot.front())))
+    return !Est(sujet, Mot::I) || Est(Suivant(sujet), {u"is", u"was"});
+  return false;
+}
+
 }  // namespace
 
 bool SujetEstDouteux(const NoeudEN* verbe) {
@@ -650,7 +712,9 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          EstObjetApresUnSujetAccorde(sujet, verbe) || EstTitresDevantUnNom(sujet, verbe) ||
          EstUnAutreSingulier(sujet, verbe) || EstQuestionAvantLeSujet(sujet, verbe) ||
          EstPlurielApresUnDeterminantDUn(sujet, verbe) || EstComplementPrisPourLeSujet(sujet, verbe) ||
-         EstMotCite(sujet, verbe) || EstQuantiteTenuePourUne(sujet, verbe);
+         EstMotCite(sujet, verbe) || EstQuantiteTenuePourUne(sujet, verbe) ||
+         EstVerbePossibleDuNomPrecedent(sujet, verbe) || EstNomApresSonDeterminant(sujet, verbe) ||
+         EstCoordinationParOr(sujet, verbe) || EstSigleOuSymbole(sujet);
 }
 
 }  // namespace parlix
