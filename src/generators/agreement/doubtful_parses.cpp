@@ -606,7 +606,9 @@ bool EstVerbePossibleDuNomPrecedent(const NoeudEN* sujet, const NoeudEN* verbe) 
       NomPlur(avant) || !PeutEtre(sujet, Categorie::Verb, Flexion::TroisiemeSing))
     return false;
   // "the dog barks and the cats runs": a noun between that the verb does not fit asks for the same mending.
-  const auto autreSujet = [&](const NoeudEN* n) { return EstTeteDeGroupe(n) && !SAccorde(n, verbe); };
+  const auto autreSujet = [&](const NoeudEN* n) {
+    return EstTeteDeGroupe(n) && !SAccorde(n, verbe) && Entre(sujet, n, ConjonctionCoordination);
+  };
   if (Suivant(sujet) != verbe)
     return !PonctFinale(Suivant(sujet)) && !Virgule(Suivant(sujet)) && !Entre(sujet, verbe, autreSujet);
   const NoeudEN* debut = avant->DonneDebutGroupeNominal();
@@ -649,6 +651,51 @@ bool EstSigleOuSymbole(const NoeudEN* sujet) {
   if (Est(sujet, ClasseCasse::Majuscules) || (mot.size() == 1 && UniCaractere::EstMajuscule(mot.front())))
     return !Est(sujet, Mot::I) || Est(Suivant(sujet), {u"is", u"was"});
   return false;
+}
+
+// ---- A noun of another clause taken for the subject ----
+
+// A head of group or a demonstrative that the verb as written fits, and that can be a subject.
+bool EstSujetPossibleAccorde(const NoeudEN* n, const NoeudEN* verbe) {
+  if (Est(n, {u"those", u"these"})) return !EstAuSingulier(verbe);
+  return EstTeteDeGroupe(n) && !PronomRelatifSelonGraphie(n) && SAccorde(n, verbe);
+}
+
+// "those who wait before marriage have", "the settlers sent out after the fall of the city were": "before", "after",
+// "since", "until" may govern the noun rather than open a clause, and the verb then goes with a noun before them.
+bool EstObjetDUnePrepositionPriseCommeConjonction(const NoeudEN* sujet, const NoeudEN* verbe) {
+  constexpr int kPortee = 12;
+  if (!Precede(sujet, verbe) || Entre(sujet, verbe, EstVerbeFini)) return false;
+  const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
+  const NoeudEN* mot = Precedent(debut ? debut : sujet);
+  if (!Est(mot, {u"before", u"after", u"since", u"until", u"till"}) || !PeutEtre(mot, Categorie::Prep)) return false;
+  const auto accorde = [&](const NoeudEN* n) { return EstSujetPossibleAccorde(n, verbe); };
+  const NoeudEN* autre = AGauche(mot, accorde, kPortee);
+  return autre && !Entre(autre, mot, UnDe(Virgule, PonctFinale, u";", u":"));
+}
+
+// "the earliest year for which reliable data are available", "the debate over which uses of power are legitimate": the
+// group that follows "which", "whose" or "what" in the verb's own clause is its subject.
+bool EstGroupeApresUnMotEnWh(const NoeudEN* sujet, const NoeudEN* verbe) {
+  constexpr int kPortee = 8;
+  const auto wh = UnDe(u"which", u"whose", u"what");
+  const NoeudEN* mot = AGauche(verbe, UnDe(wh, EstVerbeFini, Virgule, PonctFinale), kPortee);
+  if (!wh(mot) || !Precede(sujet, mot)) return false;
+  const NoeudEN* tete = ADroite(mot, EstTeteDeGroupe, kPortee);
+  return Precede(tete, verbe) && EstSujetPossibleAccorde(tete, verbe) &&
+         !Entre(tete, verbe, UnDe(EstVerbeFini, Modal, PronomPersonnelSujet));
+}
+
+// "Those who ruled the trade and claimed descent from the old kings were", "the clans who were the backbone of his army
+// were": the noun is the object or the complement of a relative clause that ends before the verb, whose antecedent the
+// verb as written fits.
+bool EstComplementDUneRelative(const NoeudEN* sujet, const NoeudEN* verbe) {
+  constexpr int kPortee = 12;
+  if (!Precede(sujet, verbe) || Entre(sujet, verbe, EstVerbeFini)) return false;
+  const NoeudEN* relatif = AGauche(sujet, UnDe(u"who", u"that", u"which"), kPortee);
+  if (!relatif || !Entre(relatif, sujet, EstVerbeFini) || Entre(relatif, verbe, UnDe(Virgule, PonctFinale)))
+    return false;
+  return EstSujetPossibleAccorde(Precedent(relatif), verbe) && !EstSujetPossibleAccorde(sujet, verbe);
 }
 
 }  // namespace
@@ -714,7 +761,9 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          EstPlurielApresUnDeterminantDUn(sujet, verbe) || EstComplementPrisPourLeSujet(sujet, verbe) ||
          EstMotCite(sujet, verbe) || EstQuantiteTenuePourUne(sujet, verbe) ||
          EstVerbePossibleDuNomPrecedent(sujet, verbe) || EstNomApresSonDeterminant(sujet, verbe) ||
-         EstCoordinationParOr(sujet, verbe) || EstSigleOuSymbole(sujet);
+         EstCoordinationParOr(sujet, verbe) || EstSigleOuSymbole(sujet) ||
+         EstObjetDUnePrepositionPriseCommeConjonction(sujet, verbe) || EstGroupeApresUnMotEnWh(sujet, verbe) ||
+         EstComplementDUneRelative(sujet, verbe);
 }
 
 }  // namespace parlix
