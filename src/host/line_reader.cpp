@@ -73,11 +73,11 @@ void MoveListBulletBefore(Line& line) {
   line.structure = {eGenreParagraphe::ElementDeListe, eOuvertureParagraphe::CasseLibre};
 }
 
-// "notes.md", "README.MD", "guide.markdown".
+// "notes.md", "README.MD", "guide.markdown", "intro.mdx".
 bool IsMarkdown(const std::string& path) {
   std::string extension = path.substr(std::min(path.rfind('.'), path.size()));
   for (char& byte : extension) byte = static_cast<char>(std::tolower(static_cast<unsigned char>(byte)));
-  return extension == ".md" || extension == ".markdown";
+  return extension == ".md" || extension == ".markdown" || extension == ".mdx";
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ void LineCursor::MoveTo(int position) {
 }
 
 LineReader::LineReader(const std::string& path, bool markdown) : path_(path), file_(stdin, LeaveOpen) {
-  if (markdown || IsMarkdown(path)) markdown_ = std::make_shared<MarkdownBlocks>();
+  if (markdown || IsMarkdown(path)) markdown_ = std::make_shared<MarkdownBlocks>(DialectOf(path));
   if (path != "-") {
     file_ = {std::fopen(path.c_str(), "rb"), std::fclose};
     if (!file_) throw std::runtime_error("cannot open " + path + ": " + std::strerror(errno));
