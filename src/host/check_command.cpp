@@ -609,8 +609,9 @@ int CheckFilesSideBySide(Analysers& analysers, const std::vector<Input>& inputs,
       try {
         if (!failure.empty()) throw std::runtime_error(failure);
         RefuseOutputIntoInput(path);
-        const TermesDeCode terms = CodeTermsOf(path, settings.markdown);
-        LineReader reader(path, settings.markdown);
+        InputFile input(path);
+        const TermesDeCode terms = CodeTermsOf(input, settings.markdown);
+        LineReader reader(input, settings.markdown);
         Printer printer(path, settings.output, settings.colour, &result.held);
         Pipeline(analysers, reader, printer, settings.views, 1, false, terms).Run();
         result.status = printer.Status();
@@ -690,8 +691,9 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
     try {
       if (!failure.empty()) throw std::runtime_error(failure);
       RefuseOutputIntoInput(path);
-      const TermesDeCode terms = CodeTermsOf(path, markdown);
-      LineReader reader(path, markdown);
+      InputFile input(path);
+      const TermesDeCode terms = CodeTermsOf(input, markdown);
+      LineReader reader(input, markdown);
       Printer printer(path, output, colour);
       Pipeline(analysers, reader, printer, views, jobs, output == Output::kFix, terms).Run();
       status = std::max(status, printer.Status());

@@ -16,7 +16,8 @@
 namespace parlix::host {
 namespace {
 
-// What one paragraph may hold: a longer one is read in parts, and a line longer than that passes unchecked.
+// What one text may hold: a longer paragraph is read in parts, cut at its line breaks or, within a longer line, as a
+// line of plain text is cut.
 constexpr std::size_t kMostParagraphBytes = 1 << 16;
 // A document is read whole up to this size; past it, it is cut before a line that no open block can take in.
 constexpr std::size_t kSectionBytes = 1 << 20;
@@ -856,6 +857,34 @@ std::vector<Block> InParts(const std::vector<Block>& blocks) {
   return parts;
 }
 
+// Of a paragraph, the bytes from `start` to `end` of the document and the runs that lie in them.
+struct Piece {
+  std::size_t start, end;
+  Runs runs;
+};
+
+// The paragraph whole, or in pieces of a text each where a line is too long for one: a piece ends inside a run of
+// plain text, where a line of plain text would be cut, and the next begins there.
+std::vector<Piece> InPieces(const Runs& runs, std::string_view bytes, std::size_t start, std::size_t end) {
+  if (end - start <= kMostParagraphBytes) return {{start, end, runs}};
+  std::vector<Piece> pieces = {{start, end, {}}};
+  for (Run run : runs) {
+    while (run.kind == Run::Kind::kText && run.end - pieces.back().start > kMostParagraphBytes / 2) {
+      const std::size_t from = std::max(run.start, pieces.back().start);
+      const std::size_t most = pieces.back().start + kMostParagraphBytes / 2;
+      if (most <= from + 1) break;
+      const std::size_t cut = from + CutPoint(bytes.substr(from, most - from));
+      if (cut <= from) break;
+      pieces.back().runs.push_back({run.kind, run.start, cut, run.isCode});
+      pieces.back().end = cut;
+      pieces.push_back({cut, end, {}});
+      run.start = cut;
+    }
+    pieces.back().runs.push_back(run);
+  }
+  return pieces;
+}
+
 // A line that a quotation's marks alone fill is as blank as an empty one.
 bool IsBlankInQuotation(std::string_view bytes) { return bytes.find_first_not_of(" \t>") == std::string_view::npos; }
 
@@ -1105,23 +1134,40 @@ bool MarkdownBlocks::TrySection(bool atEnd) {
     structure.continueApres = !followed && !onlyBlankBetween(static_cast<long>(lastLine), static_cast<long>(nextProse));
     lastProse = static_cast<long>(lastLine);
     passUpTo(firstLine);
-    bool readable = starts[lastLine] + lines_[lastLine].bytes.size() - starts[firstLine] <= kMostParagraphBytes;
+    bool readable = true;
     for (std::size_t line = firstLine; line <= lastLine; ++line) readable &= lines_[line].isUtf8;
     if (!readable) continue;
-    Line paragraph;
-    auto prose = std::make_shared<Prose>();
-    paragraph.number = prose->firstLine = lines_[firstLine].number;
-    paragraph.before = lines_[firstLine].before;
-    paragraph.after = lines_[lastLine].after;
-    const std::size_t base = starts[firstLine];
-    paragraph.bytes = bytes.substr(base, starts[lastLine] + lines_[lastLine].bytes.size() - base);
-    prose->source = DepuisUtf8(paragraph.bytes);
-    FindLineStarts(*prose);
-    FillProse(*prose, paragraph.text, paragraph.bytes, base, block.runs);
-    paragraph.prose = std::move(prose);
-    paragraph.codeTexts = codeTexts;
-    paragraph.structure = structure;
-    ready_.push_back(std::move(paragraph));
+    // A paragraph that holds a line too long for one text is checked in pieces, as such a line of plain text is; each
+    // piece but the last ends inside a line, and the next starts there and goes on with its sentence.
+    const std::size_t end = starts[lastLine] + lines_[lastLine].bytes.size();
+    const std::vector<Piece> pieces = InPieces(block.runs, bytes, starts[firstLine], end);
+    for (const Piece& piece : pieces) {
+      const std::size_t line = lineOf(piece.start);
+      Line paragraph;
+      auto prose = std::make_shared<Prose>();
+      paragraph.number = prose->firstLine = lines_[line].number;
+      paragraph.structure = structure;
+      if (&piece == &pieces.front()) {
+        paragraph.before = lines_[firstLine].before;
+      } else {
+        paragraph.structure.ouverture = eOuvertureParagraphe::Inconnue;
+      }
+      if (&piece == &pieces.back()) {
+        paragraph.after = lines_[lastLine].after;
+      } else {
+        paragraph.structure.continueApres = true;
+      }
+      paragraph.bytes = bytes.substr(piece.start, piece.end - piece.start);
+      const std::string_view inLine = std::string_view(bytes).substr(starts[line], piece.start - starts[line]);
+      prose->firstByte = static_cast<long>(inLine.size());
+      prose->firstColumn = 1 + Characters(inLine);
+      prose->source = DepuisUtf8(paragraph.bytes);
+      FindLineStarts(*prose);
+      FillProse(*prose, paragraph.text, paragraph.bytes, piece.start, piece.runs);
+      paragraph.prose = std::move(prose);
+      paragraph.codeTexts = codeTexts;
+      ready_.push_back(std::move(paragraph));
+    }
     next = lastLine + 1;
   }
   passUpTo(count);
