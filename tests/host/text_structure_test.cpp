@@ -31,6 +31,14 @@ TEST(TextStructure, KeepsWhatTheStructureDecidesAndMendsTheRest) {
        "is faster.\n",
        "Superseded by the new tool. Support for it was dropped in\n<!-- version -->\nas the new one works better. It "
        "is faster.\n"},
+      {"across a directive",
+       "Read the notes\n\n:::note\nThe tool reads the files\n:::\n\nand then it stops at a error.\n",
+       "Read the notes\n\n:::note\nThe tool reads the files\n:::\n\nand then it stops at an error.\n"},
+      // A callout's first word keeps its case.
+      {"in a directive", ":::tip\nuse the flag to see more. it helps with a error.\n:::\n",
+       ":::tip\nuse the flag to see more. It helps with an error.\n:::\n"},
+      {"in an alert", "> [!NOTE]\n> the tool reads the files first. it stops at a error.\n",
+       "> [!NOTE]\n> the tool reads the files first. It stops at an error.\n"},
       // A label takes no final period, and an item opens as its writer likes.
       {"items in lower case", "Some rules:\n\n- the value must be set before the build starts\n- a error stops it\n",
        "Some rules:\n\n- the value must be set before the build starts\n- an error stops it\n"},
