@@ -77,6 +77,20 @@ TEST(TextStructure, KeepsWhatTheStructureDecidesAndMendsTheRest) {
   }
 }
 
+// A paragraph set wholly in bold or italics is a caption or a heading: its end is due no period, though the same
+// sentences in running text are.
+TEST(TextStructure, AsksNoPeriodOfACaption) {
+  const std::string findings = ExecuteParlix("check --json --markdown -",
+                                             "__The tool reads the files. It writes the log to a disk__\n\n"
+                                             "*The tool reads the files. It writes the log to a disk*\n\n"
+                                             "The tool reads the files. It writes the log to a disk\n")
+                                   .sortie;
+  EXPECT_THAT(findings,
+              testing::HasSubstr(R"("line":5,"column":50,"start":49,"end":53,"text":"disk","replacement":"disk.")"));
+  EXPECT_THAT(findings, testing::Not(testing::HasSubstr(R"("line":1,)")));
+  EXPECT_THAT(findings, testing::Not(testing::HasSubstr(R"("line":3,)")));
+}
+
 // What --fix leaves out because it would move a line break is still reported.
 TEST(TextStructure, ReportsWhatItLeavesOut) {
   EXPECT_THAT(ExecuteParlix("check --json --markdown -", "We read the files\n, and then we stop.\n").sortie,
