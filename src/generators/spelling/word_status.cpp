@@ -143,6 +143,17 @@ bool EstMotifDEtoiles(const NoeudEN* n) {
 
 }  // namespace
 
+bool EstMorceauDeChemin(const NoeudEN* n) {
+  const auto chemin = [](const NoeudEN* barre, const NoeudEN* autre, bool colleeAuMot, bool colleeALAutre) {
+    if (!colleeAuMot || !EstExactement(barre, u"/")) return false;
+    return !colleeALAutre || !autre || !UniCaractere::EstLettre(PremierCar(MotDe(autre))) ||
+           (Est(autre, ClasseCasse::Minuscules) && CalculeStatutMot(autre).estInconnu);
+  };
+  const NoeudEN *avant = Precedent(n), *apres = Suivant(n);
+  return (avant && chemin(avant, Precedent(avant), n->EstCollayAuPrecedent(), avant->EstCollayAuPrecedent())) ||
+         (apres && chemin(apres, Suivant(apres), n->EstCollayAuSuivant(), apres->EstCollayAuSuivant()));
+}
+
 bool EstDevantUnComposeInconnu(const NoeudEN* n) {
   const NoeudEN* premier = Suivant(n);
   const NoeudEN* trait = Suivant(premier);
