@@ -7,6 +7,7 @@
 #include "generators/family.h"
 #include "generators/messages.h"
 #include "generators/spelling/derived_words.h"
+#include "generators/spelling/listed_rare_words.h"
 #include "generators/spelling/phonetic_key.h"
 #include "generators/spelling/word_status.h"
 #include "generators/weights.h"
@@ -533,6 +534,7 @@ class MotExamine {
     const bool derive = statut_.estInconnu && !suggestions.empty() && EstDeriveSavant(noeud_);
     const bool construit = statut_.estInconnu && !suggestions.empty() && Est(noeud_, ClasseCasse::Minuscules) &&
                            EstDeriveDeMotsConnus(noeud_->DonneMot(), false);
+    const bool liste = statut_.estInconnu && !suggestions.empty() && EstMotRareListe(noeud_);
     for (const Lecture& forme : suggestions) {
       if (std::exchange(precedente, forme->DonneGraphie()) != forme->DonneGraphie() && ++graphies > kGraphiesMax) break;
       if (!EstRecevable(forme)) continue;
@@ -542,7 +544,9 @@ class MotExamine {
           DistancePhonetique(noeud_->DonneMot(), forme->DonneGraphie()) * kPoidsGenEval.multiplicateurOrtho +
           CalculeScore(noeud_, forme, statut_) - (EstNomProbable(forme) ? 4 : 0) -
           (voulu && forme->DonneDistance() > 1 ? kCoutDUnMotRepete : 0) - (derive ? kCoutDUnDeriveSavant : 0) -
-          (construit && forme->DonneDistance() > 1 ? kCoutDUnDerive : 0);
+          (construit && forme->DonneDistance() > 1 ? kCoutDUnDerive : 0) -
+          (liste && forme->DonneDistance() > 0 ? DonneCoutDUnMotRareListe(noeud_->DonneMot(), forme->DonneGraphie())
+                                               : 0);
       Propose(*remplacement, EstSuggestionSure(forme) ? MsgOrthoStandard : MsgOrthoAjoutDico, poids);
     }
   }

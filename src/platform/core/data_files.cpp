@@ -135,6 +135,7 @@ const std::vector<std::string>& DonneFichiersRequis() {
         kNomGuideAutomatePropALaFrappeAnglais,
         kNomDicoPhonetiqueAnglais,
         kNomDicoGenPhonetiqueAnglais,
+        kNomMotsRaresAnglais,
         kNomReglesCorrAnglais,
         kNomIndexReglesCorrAnglais,
         kNomDonneesTagueurAnglais,

@@ -36,6 +36,8 @@ inline constexpr char kNomDicoAutomatePropALaFrappeAnglais[] = "Recueil.11.EN.da
 inline constexpr char kNomGuideAutomatePropALaFrappeAnglais[] = "Recueil.11-1.EN.dat";
 inline constexpr char kNomDicoPhonetiqueAnglais[] = "Recueil.12.EN.dat";
 inline constexpr char kNomDicoGenPhonetiqueAnglais[] = "Recueil.13.EN.dat";
+// The rare words of the spelling lists that the dictionary lacks.
+inline constexpr char kNomMotsRaresAnglais[] = "Recueil.24.EN.dat";
 
 // Correction.
 inline constexpr char kNomReglesCorrAnglais[] = "Recueil.14.EN.dat";

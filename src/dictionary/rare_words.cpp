@@ -1,0 +1,85 @@
+#include "dictionary/rare_words.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "dictionary/data/format.h"
+#include "platform/core/data_files.h"
+#include "platform/tools/system.h"
+
+namespace parlix {
+namespace {
+
+using Decalage = std::uint32_t;
+
+Decalage LisDecalage(std::string_view decalages, std::size_t rang) {
+  Decalage valeur;
+  std::memcpy(&valeur, decalages.data() + rang * sizeof valeur, sizeof valeur);
+  return valeur;
+}
+
+}  // namespace
+
+ListeMotsRares::ListeMotsRares(FluxEntree flux) {
+  flux.LisSignature(kSignatureMotsRares);
+  nombre_ = flux.LisCompte(sizeof(Decalage));
+  decalages_ = flux.LisOctets((nombre_ + 1) * sizeof(Decalage));
+  mots_ = flux.LisOctets(flux.Reste());
+  flux.Exige(LisDecalage(decalages_, 0) == 0 && LisDecalage(decalages_, nombre_) == mots_.size(),
+             "its words do not fill their bytes");
+  for (std::size_t rang = 0; rang < nombre_; ++rang) {
+    flux.Exige(LisDecalage(decalages_, rang) < LisDecalage(decalages_, rang + 1), "a word is empty or out of place");
+  }
+  // Only with every offset inside the bytes: the search halves the list by this order.
+  for (std::size_t rang = 1; rang < nombre_; ++rang)
+    flux.Exige(Mot(rang - 1) < Mot(rang), "its words are not in order");
+}
+
+std::string_view ListeMotsRares::Mot(std::size_t rang) const {
+  const Decalage debut = LisDecalage(decalages_, rang);
+  return mots_.substr(debut, LisDecalage(decalages_, rang + 1) - debut);
+}
+
+bool ListeMotsRares::Contient(std::string_view mot) const {
+  std::size_t bas = 0, haut = nombre_;
+  while (bas < haut) {
+    const std::size_t milieu = bas + (haut - bas) / 2;
+    const std::string_view trouve = Mot(milieu);
+    if (trouve == mot) return true;
+    if (trouve < mot) {
+      bas = milieu + 1;
+    } else {
+      haut = milieu;
+    }
+  }
+  return false;
+}
+
+std::string ListeMotsRares::Compile(std::vector<std::string> mots) {
+  std::ranges::sort(mots);
+  const auto [fin, _] = std::ranges::unique(mots);
+  mots.erase(fin, mots.end());
+  std::erase(mots, std::string());
+  FluxSortie sortie;
+  sortie.EcrisOctets(kSignatureMotsRares);
+  sortie.EcrisElias(mots.size());
+  Decalage decalage = 0;
+  sortie.Ecris(decalage);
+  for (const std::string& mot : mots) sortie.Ecris(decalage += static_cast<Decalage>(mot.size()));
+  for (const std::string& mot : mots) sortie.EcrisOctets(mot);
+  return sortie.Octets();
+}
+
+const ListeMotsRares& PreteListeMotsRares() {
+  static const FichierMMap fichier(CheminDonnees(kNomMotsRaresAnglais));
+  static const ListeMotsRares liste(fichier.Flux());
+  return liste;
+}
+
+bool EstMotRareDesListes(Vue mot, bool initialeDePhrase) {
+  const ListeMotsRares& liste = PreteListeMotsRares();
+  return liste.Contient(VersUtf8(mot)) || (initialeDePhrase && liste.Contient(VersUtf8(EnMinuscules(mot))));
+}
+
+}  // namespace parlix

@@ -1,0 +1,59 @@
+#include "generators/spelling/listed_rare_words.h"
+
+#include <array>
+
+#include "dictionary/rare_words.h"
+#include "generators/spelling/word_status.h"
+#include "sentence/predicates/queries.h"
+
+namespace parlix {
+namespace {
+
+// The rows of the common keyboard; a key's neighbours are beside it in its row.
+constexpr std::array<Vue, 3> kRangees = {u"qwertyuiop", u"asdfghjkl", u"zxcvbnm"};
+
+bool SontToucheVoisines(char16_t a, char16_t b) {
+  a = UniCaractere::Minuscule(a);
+  b = UniCaractere::Minuscule(b);
+  for (const Vue rangee : kRangees) {
+    const std::size_t ia = rangee.find(a), ib = rangee.find(b);
+    if (ia != Vue::npos && ib != Vue::npos) return ia + 1 == ib || ib + 1 == ia;
+  }
+  return false;
+}
+
+// "tge" for "the": the same length, one letter struck beside the right one.
+bool EstToucheVoisine(Vue mot, Vue graphie) {
+  if (mot.size() != graphie.size()) return false;
+  int ecarts = 0;
+  bool voisines = true;
+  for (std::size_t i = 0; i < mot.size(); ++i) {
+    if (UniCaractere::Minuscule(mot[i]) == UniCaractere::Minuscule(graphie[i])) continue;
+    ++ecarts;
+    voisines = voisines && SontToucheVoisines(mot[i], graphie[i]);
+  }
+  return ecarts == 1 && voisines;
+}
+
+// A listed rare word is respelled only when the word model favours the other word by this much more than it must
+// for an unknown word; a slip of the hand is likelier, so half of it.
+constexpr double kCoutDUnMotRareListe = 4;
+constexpr double kCoutDUneFauteDeFrappe = 2;
+
+}  // namespace
+
+bool EstMotRareListe(const NoeudEN* noeud) {
+  return CalculeStatutMot(noeud).estInconnu &&
+         EstMotRareDesListes(noeud->DonneMot(), Est(noeud, ClasseCasse::InitialePhrase));
+}
+
+bool EstFauteDeFrappe(Vue mot, Vue graphie) {
+  return EstInversionOuLettreDoublee(mot, graphie) ||
+         (mot.size() < graphie.size() && EstLettreEnPlusOuEnMoins(mot, graphie)) || EstToucheVoisine(mot, graphie);
+}
+
+double DonneCoutDUnMotRareListe(Vue mot, Vue graphie) {
+  return EstFauteDeFrappe(mot, graphie) ? kCoutDUneFauteDeFrappe : kCoutDUnMotRareListe;
+}
+
+}  // namespace parlix

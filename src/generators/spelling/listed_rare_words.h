@@ -1,0 +1,18 @@
+// The evidence that a rare word of the spelling lists needs before it is respelled: a real word that the dictionary
+// lacks ("quern", "tessellate") is meant more often than a common word a letter away, unless the hand slipped.
+#pragma once
+
+#include "sentence/node.h"
+
+namespace parlix {
+
+// An unknown word that the spelling lists give among their rare words.
+bool EstMotRareListe(const NoeudEN* noeud);
+
+// "fucntion", "untill", "wich", "tge": two letters swapped, a letter doubled, dropped or hit beside its key.
+bool EstFauteDeFrappe(Vue mot, Vue graphie);
+
+// What a respelling of a listed rare word must gain beyond what one of an unknown word gains.
+double DonneCoutDUnMotRareListe(Vue mot, Vue graphie);
+
+}  // namespace parlix
