@@ -17,6 +17,7 @@
 #include "dictionary/pages/collocation_groups.h"
 #include "dictionary/pages/marks.h"
 #include "dictionary/queries/query_interface.h"
+#include "dictionary/rare_words.h"
 #include "dictionary/search/dictionary_search.h"
 #include "dictionary/search/recovery.h"
 #include "dictionary/senses.h"
@@ -244,6 +245,7 @@ class ParlixEN final : public ParlixAbs {
       PreteDonneesFamilles();
       PreteDonneesFlexionsVariantesAnglais();
       PreteDicoFauxAmisAnglais();
+      PreteListeMotsRares();
       LisListesTransitions(FichierMMap(CheminDonnees(kNomListesTransitionsProbabilistes)).Flux());
       dicophono::DonneIndexPhonetiqueEN();
       rdicophon::GenerateurPhonetiqueEN().CreeDonneesGeneration();

@@ -35,6 +35,14 @@ TEST(Generators, Spelling) {
   EXPECT_THAT(Codes("We saw a qzxwvk there."), ElementsAre("EN_UnknownNoun"));
 }
 
+// A real word that the dictionary lacks and the spelling lists give among their rarest is noted at most, unless the
+// word model far prefers another word; a learner's slip that happens to be listed is still mended.
+TEST(Generators, SpellingOfListedRareWords) {
+  VerifieCas({{"Put a toc before the first chapter."},
+              {"She waited untill noon, wich was late.", "She waited until noon, which was late."}});
+  EXPECT_THAT(Codes("Put a toc before the first chapter."), ElementsAre("EN_UnknownNoun"));
+}
+
 // A rare word that the sentence does not want may be a slip for a common one; an ordinary word is left as written.
 TEST(Generators, SpellingOfRareWordsInContext) {
   VerifieCas({{"We are loosing too much time.", "We are losing too much time."},

@@ -1,6 +1,7 @@
 // The measures and the model files that the generators rest on.
 #include <gtest/gtest.h>
 
+#include "generators/spelling/listed_rare_words.h"
 #include "generators/spelling/phonetic_key.h"
 #include "generators/statistics/classifier.h"
 #include "generators/statistics/generators.h"
@@ -176,6 +177,19 @@ TEST(ArticleGenerator, ReadsTheWrittenArticleAsItsClass) {
   for (const auto& place : GenEvalArticle::DonnePlaces(p.hypothese()))
     places.push_back(VersUtf8(place.noeud->DonneMot()));
   EXPECT_EQ(places, (std::vector<std::string>{"An", "THE", "A"}));
+}
+
+// The slips of a hand, which earn a listed rare word's respelling its smaller margin.
+TEST(Spelling, TellsTheSlipsOfAHand) {
+  struct Cas {
+    Vue mot, graphie;
+    bool faute;
+  };
+  constexpr Cas kCas[] = {{u"tge", u"the", true},    {u"fucntion", u"function", true},  {u"wich", u"which", true},
+                          {u"enew", u"new", true},   {u"untill", u"until", true},       {u"Tge", u"The", true},
+                          {u"lond", u"long", false}, {u"aspected", u"expected", false}, {u"cursus", u"curses", false},
+                          {u"tqe", u"the", false}};
+  for (const Cas& cas : kCas) EXPECT_EQ(EstFauteDeFrappe(cas.mot, cas.graphie), cas.faute) << VersUtf8(cas.mot);
 }
 
 }  // namespace

@@ -36,8 +36,9 @@ bool EstToucheVoisine(Vue mot, Vue graphie) {
 }
 
 // A listed rare word is respelled only when the word model favours the other word by this much more than it must
-// for an unknown word; a slip of the hand is likelier, so half of it.
-constexpr double kCoutDUnMotRareListe = 4;
+// for an unknown word; a slip of the hand is likelier than a writer's rare word, so less. Beyond 3, learners' "lond"
+// for "long" stays unmended.
+constexpr double kCoutDUnMotRareListe = 3;
 constexpr double kCoutDUneFauteDeFrappe = 2;
 
 }  // namespace
@@ -48,8 +49,8 @@ bool EstMotRareListe(const NoeudEN* noeud) {
 }
 
 bool EstFauteDeFrappe(Vue mot, Vue graphie) {
-  return EstInversionOuLettreDoublee(mot, graphie) ||
-         (mot.size() < graphie.size() && EstLettreEnPlusOuEnMoins(mot, graphie)) || EstToucheVoisine(mot, graphie);
+  return EstInversionOuLettreDoublee(mot, graphie) || EstLettreEnPlusOuEnMoins(mot, graphie) ||
+         EstToucheVoisine(mot, graphie);
 }
 
 double DonneCoutDUnMotRareListe(Vue mot, Vue graphie) {

@@ -9,7 +9,8 @@ namespace parlix {
 // An unknown word that the spelling lists give among their rare words.
 bool EstMotRareListe(const NoeudEN* noeud);
 
-// "fucntion", "untill", "wich", "tge": two letters swapped, a letter doubled, dropped or hit beside its key.
+// "fucntion", "untill", "wich", "enew", "tge": two letters swapped, a letter doubled, dropped or struck in excess, or
+// a key struck beside the right one.
 bool EstFauteDeFrappe(Vue mot, Vue graphie);
 
 // What a respelling of a listed rare word must gain beyond what one of an unknown word gains.
