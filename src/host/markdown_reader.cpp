@@ -215,6 +215,7 @@ class Parse {
       case MD_SPAN_DEL:
         // What is set in italics between brackets is a word cited, an example more often than a use: "(*teached*)".
         if (parentheses_ > 0 && citedFrom_ < 0) citedFrom_ = emphasis_;
+        if (emphasis_ == 0 && type != MD_SPAN_DEL && ++outerEmphases_ == 1) emphasisOpensText_ = !HasText(runs_, 0);
         ++emphasis_;
         emphasised_.push_back(runs_.size());
         break;
@@ -256,6 +257,7 @@ class Parse {
       case MD_SPAN_STRONG:
       case MD_SPAN_DEL:
         emphasis_ = std::max(emphasis_ - 1, 0);
+        if (emphasis_ == 0) emphasisEnd_ = runs_.size();
         if (emphasis_ <= citedFrom_) citedFrom_ = -1;
         if (!emphasised_.empty()) {
           MarkNamesAsCode(emphasised_.back());
@@ -313,17 +315,27 @@ class Parse {
   }
 
   // "[^1]", "[^note]": a footnote's mark is markup, and so is "[^1]:" where its text starts.
+  // "[text][label]" whose label the document does not define (a site defines it for all its pages): the label is markup
+  // too, and the text keeps its brackets.
   void AddText(std::size_t start, std::size_t end, bool isCode) {
     const std::string_view text = bytes_.substr(start, end - start);
     std::size_t from = 0;
-    for (std::size_t open = text.find("[^"); open != std::string_view::npos; open = text.find("[^", open + 1)) {
-      const std::size_t close = text.find(']', open + 2);
+    const auto nextMark = [&](std::size_t at) {
+      const std::size_t footnote = text.find("[^", at), reference = text.find("][", at);
+      return std::min(footnote, reference == std::string_view::npos ? reference : reference + 1);
+    };
+    for (std::size_t open = nextMark(0); open != std::string_view::npos; open = nextMark(open + 1)) {
+      const bool footnote = text.substr(open).starts_with("[^");
+      const std::size_t close = text.find(']', open + 1);
       if (close == std::string_view::npos) break;
-      const std::string_view label = text.substr(open + 2, close - open - 2);
-      if (label.empty() || label.size() > kLongestFootnoteLabel || label.find_first_of(" \t[^") != label.npos) continue;
+      const std::string_view label = text.substr(open + (footnote ? 2 : 1), close - open - (footnote ? 2 : 1));
+      if (label.empty() || label.size() > kLongestFootnoteLabel || label.find('[') != label.npos ||
+          (footnote && label.find_first_of(" \t^") != label.npos)) {
+        continue;
+      }
       if (open > from) runs_.push_back({Run::Kind::kText, start + from, start + open, isCode});
       from = close + 1;
-      if (runs_.empty() && from < text.size() && text[from] == ':') {
+      if (footnote && runs_.empty() && from < text.size() && text[from] == ':') {
         ++from;
         while (from < text.size() && text[from] == ' ') ++from;
       }
@@ -429,12 +441,25 @@ class Parse {
     images_ = htmlCode_ = 0;
     links_.clear();
     emphasised_.clear();
+    outerEmphases_ = 0;
+    emphasisOpensText_ = false;
+    emphasisEnd_ = 0;
     codeSpan_ = math_ = kNone;
+  }
+
+  static bool HasText(const Runs& runs, std::size_t from) {
+    return std::any_of(runs.begin() + static_cast<long>(std::min(from, runs.size())), runs.end(),
+                       [](const Run& run) { return run.kind != Run::Kind::kBreak; });
   }
 
   void EndProse() {
     if (!prose_) return;
     prose_ = implicit_ = false;
+    // "*Figure 2: the flow of a request*", "__Made to measure__": a paragraph set wholly in one emphasis is a caption,
+    // or a heading in all but name.
+    if (genre_ == eGenreParagraphe::Texte && outerEmphases_ == 1 && emphasisOpensText_ && !HasText(runs_, emphasisEnd_))
+      genre_ = eGenreParagraphe::Legende;
+    if (genre_ == eGenreParagraphe::ElementDeListe) MarkFileNameAsCode();
     Runs runs = InSource(runs_);
     runs_.clear();
     while (!runs.empty() && runs.back().kind == Run::Kind::kBreak) runs.pop_back();
@@ -455,6 +480,21 @@ class Parse {
       if (source.substr(at, text - at).find('\n') != std::string_view::npos) continue;
       if (blocks[rank - 1].genre == eGenreParagraphe::Texte) blocks[rank - 1].genre = eGenreParagraphe::ElementDeListe;
     }
+  }
+
+  // An item that is a file's or a folder's name alone, as a tree of files lists them ("- env.d.ts", "- src/").
+  void MarkFileNameAsCode() {
+    std::string name;
+    for (const Run& run : runs_) {
+      if (run.kind != Run::Kind::kText) return;
+      name += bytes_.substr(run.start, run.end - run.start);
+    }
+    if (name.find_first_of(" \t\n") != std::string::npos) return;
+    const std::size_t dot = name.find('.');
+    const bool named = name.find('/') != std::string::npos ||
+                       (dot != std::string::npos && dot + 1 < name.size() && IsAsciiAlphanumeric(name[dot + 1]));
+    if (!named) return;
+    for (Run& run : runs_) run.isCode = true;
   }
 
   // Where a byte of the copy that the parser read stands in the document.
@@ -498,13 +538,21 @@ class Parse {
       std::size_t at = start;
       for (; stretch != stretches.end() && stretch->start < end; ++stretch) {
         if (stretch->start > at) add(piece(at, stretch->start));
-        const std::size_t from = std::max(at, stretch->start), to = std::min(end, stretch->end);
+        const std::size_t from = std::max(at, stretch->start);
+        std::size_t to = std::min(end, stretch->end);
         if (stretch->kind == ExtensionStretch::Kind::kCode) {
           Run code = piece(from, to);
           code.isCode = true;
           code.opensQuote |= from == stretch->start;
           code.closesQuote |= to == stretch->end;
           add(code);
+        } else if (to == stretch->end) {
+          // "Use the <Badge /> badge": the text reads one space where the markup stood, and none before its first word.
+          const bool spaced = from > 0 && bytes_[from_ + from - 1] == ' ';
+          const bool first = std::ranges::none_of(mapped, [](const Run& run) { return run.kind != Run::Kind::kBreak; });
+          if (spaced || first) {
+            while (to < end && bytes_[from_ + to] == ' ') ++to;
+          }
         }
         at = to;
       }
@@ -537,7 +585,12 @@ class Parse {
   int images_ = 0, htmlCode_ = 0;
   int parentheses_ = 0;  // open in the text so far
   int emphasis_ = 0;     // open emphasis spans
-  int citedFrom_ = -1;   // the depth of emphasis where a cited word began
+  // Of the emphasis spans that no other holds: how many the text has, whether the first opens the text, and where the
+  // last one closed.
+  int outerEmphases_ = 0;
+  bool emphasisOpensText_ = false;
+  std::size_t emphasisEnd_ = 0;
+  int citedFrom_ = -1;  // the depth of emphasis where a cited word began
 };
 
 // In UTF-16 units, of each byte of some UTF-8 text: where the character it belongs to starts.
@@ -718,7 +771,8 @@ class ProseFixer {
 
   // A change may not join two lines, split one or move a break: a word taken away at the end of a line goes with the
   // space after it rather than the break before it ("the\nthe house" loses the second "the "), and a change that
-  // still spans a break is left out. Nor may a line come to start with what would make it a list item or a heading.
+  // still spans a break is left out. Nor may a line be left empty, or come to start with what would make it a list item
+  // or a heading.
   bool KeepsLines(int& start, int& end, Vue replacement) const {
     if (std::ranges::any_of(replacement, IsLineEnd)) return false;
     if (replacement.empty() && TakesABreak(start, end)) {
@@ -737,6 +791,8 @@ class ProseFixer {
     }
     if (TakesABreak(start, end)) return false;
     const bool startsALine = start > 0 && prose_.isBreak[start - 1];
+    // A line left empty would end the paragraph there.
+    if (replacement.empty() && startsALine && end < Length() && prose_.isBreak[end]) return false;
     return !startsALine || replacement.empty() || MayStartALine(replacement.front()) ||
            replacement.front() == text_[start];
   }

@@ -104,6 +104,20 @@ TEST(MarkdownExtensions, KeepsTemplateTagsAsCode) {
   EXPECT_THAT(ExecuteParlix("check --json --markdown -", "Run {{ he go home }} now.\n").sortie, testing::IsEmpty());
 }
 
+// Icons, emoji and keys are the site's names, code wherever they stand; colons between figures are no such names.
+TEST(MarkdownExtensions, KeepsIconsAndKeysAsCode) {
+  const Case cases[] = {
+      {":material-alert: __new__ or :material-trash-can: __gone__.\n",
+       ":material-alert: __new__ or :material-trash-can: __gone__.\n"},
+      {"## Add a :simple-youtube: badge\n\nHe don't like it.\n",
+       "## Add a :simple-youtube: badge\n\nHe doesn't like it.\n"},
+      {"Press ++ctrl+alt+del++ to stop. He don't know.\n", "Press ++ctrl+alt+del++ to stop. He doesn't know.\n"},
+      {"At 10:30:45 the ratio was 1:2:3, and she ate a apple.\n",
+       "At 10:30:45 the ratio was 1:2:3, and she ate an apple.\n"},
+  };
+  for (const Case& example : cases) ExpectFixed("--markdown -", example);
+}
+
 // Formulas are code; footnote definitions and definition lists are prose after their marks.
 TEST(MarkdownExtensions, ReadsMathFootnotesAndDefinitions) {
   const Case cases[] = {
@@ -157,10 +171,12 @@ TEST(MarkdownExtensions, ChangesNothingBesideEmphasisMarks) {
        "**Your notes can work without a network**\nand more.\n"},
       {"- **Each step runs on its own**\n", "- **Each step runs on its own**\n"},
       {"I ate *a* apple.\n", "I ate *an* apple.\n"},
+      {"The tool reads the files. It writes the log to **a disk**\n",
+       "The tool reads the files. It writes the log to **a disk**\n"},
   };
   for (const Case& example : cases) ExpectFixed("--markdown -", example);
-  // Left out of --fix, the correction is still reported.
-  EXPECT_THAT(ExecuteParlix("check --json --markdown -", cases[0].text).sortie, HasSubstr("EN_EndPunctuation"));
+  // Left out of --fix, the correction is still reported. A line wholly in bold is a heading, and due no period.
+  EXPECT_THAT(ExecuteParlix("check --json --markdown -", cases[4].text).sortie, HasSubstr("EN_EndPunctuation"));
 }
 
 }  // namespace

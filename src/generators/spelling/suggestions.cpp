@@ -76,6 +76,7 @@ bool EstNomPropreRepete(const NoeudEN* n) {
 // "alt.folklore", "-seq", "f*ck", "Jong-un": a piece of something that is no English word.
 bool EstFragment(const NoeudEN* n) {
   const NoeudEN *avant = Precedent(n), *apres = Suivant(n);
+  if (EstMorceauDeChemin(n)) return true;
   const bool apresUnSigne = n->EstCollayAuPrecedent() && EstUnDesSignes(avant, u".*$%#@") &&
                             !(Est(avant, u".") && Est(n, {ClasseCasse::Initiale, ClasseCasse::InitialePhrase}));
   const bool avantUnSigne = n->EstCollayAuSuivant() && EstUnDesSignes(apres, u".*") && apres->EstCollayAuSuivant() &&
@@ -466,9 +467,11 @@ class MotExamine {
           !forme->APropriete(Propriete::NomDeFamille)))
       return false;
     if (EstDansUnNomDePersonne(noeud_) && !Egal(mot, graphie, Malgray::CasseEtVariante)) return false;
-    // Among a field's terms, only the slips of a hand are mended, and a letter lost from a common word ("wich").
+    // Among a field's terms, only the slips of a hand are mended, and a letter lost from a common word ("wich"); not a
+    // letter before one ("usize", "dtype"), which names a type or a flag of code.
     const bool motOutil = forme->DonneFrequence() >= kFrequenceDUnMotOutil && mot.size() > kLongueurDUnMotCourt &&
-                          EstLettreEnPlusOuEnMoins(mot, graphie);
+                          EstLettreEnPlusOuEnMoins(mot, graphie) &&
+                          UniCaractere::Minuscule(mot[0]) == UniCaractere::Minuscule(graphie[0]);
     if (technique_ && !EstInversionOuLettreDoublee(mot, graphie) && !motOutil) return false;
     return !repete_ || (forme->DonneDistance() <= kEcartDUneFaute && forme->DonneFrequence() >= kFrequenceDUnMotCommun);
   }
