@@ -84,8 +84,8 @@ CheckedLine CheckLine(AnalyseurAbs& analyser, LineInContext input, Vues views, c
   if (!input.line->isUtf8) return {input.line, {}, "not valid UTF-8"};
   if (input.line->text.empty() || input.line->isCode) return {input.line};
   try {
-    std::vector<Constat> findings =
-        RelisParagrapheSansCaracteresSansChasse(analyser, std::move(input.paragraphs), input.position, views, &terms);
+    std::vector<Constat> findings = RelisParagrapheSansCaracteresSansChasse(
+        analyser, std::move(input.paragraphs), input.position, views, &terms, input.line->structure);
     DropFindingsInCode(*input.line, findings);
     KeepOneOfEachCorrection(findings);
     return {input.line, std::move(findings)};

@@ -60,7 +60,8 @@ long Characters(std::string_view bytes) {
 }
 
 // "- Install it", "* Read the guide", "+ Done": the bullet of a list item in plain text or Markdown is markup, not a
-// dash or a sign of the sentence; the item's text is checked from its first word.
+// dash or a sign of the sentence; the item's text is checked from its first word, in the case its writer chose, and
+// asks for no final period.
 void MoveListBulletBefore(Line& line) {
   const std::size_t bullet = line.bytes.find_first_not_of(" \t");
   if (bullet == std::string::npos || !std::strchr("-*+", line.bytes[bullet]) || line.bytes[bullet] == '\0') return;
@@ -69,6 +70,7 @@ void MoveListBulletBefore(Line& line) {
   line.before += line.bytes.substr(0, text);
   line.startColumn += Characters(line.bytes.substr(0, text));
   line.bytes.erase(0, text);
+  line.structure = {eGenreParagraphe::ElementDeListe, eOuvertureParagraphe::CasseLibre};
 }
 
 // "notes.md", "README.MD", "guide.markdown".

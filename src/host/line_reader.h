@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/text/paragraph_structure.h"
 #include "platform/tools/string.h"
 
 namespace parlix::host {
@@ -27,9 +28,10 @@ struct Line {
   std::string bytes;
   std::string after;  // the line end
   bool isUtf8 = true;
-  bool isCode = false;     // between the fences of a Markdown block
-  bool isProgram = false;  // of those, a line of a code block, not markup, HTML or a table
-  ChaineN text;            // empty unless it is UTF-8
+  bool isCode = false;            // between the fences of a Markdown block
+  bool isProgram = false;         // of those, a line of a code block, not markup, HTML or a table
+  ChaineN text;                   // empty unless it is UTF-8
+  StructureParagraphe structure;  // what the markup says the line's paragraph is, where the host knows it
   // Of a paragraph of Markdown: `text` is what the analysis reads of `bytes`, which may hold several lines.
   std::shared_ptr<const Prose> prose;
   // Of a Markdown document: the text of each of its code spans and code blocks, in order, so that a word the document

@@ -108,6 +108,14 @@ struct Run {
 
 using Runs = std::vector<Run>;
 
+// A paragraph or heading of prose, and the kind of block that it is.
+struct Block {
+  Runs runs;
+  eGenreParagraphe genre = eGenreParagraphe::Texte;
+  bool afterMarker = false;  // the first text of a list item, right after its marker
+  bool continues = false;    // a later part of a paragraph too long to read at once
+};
+
 // What md4c makes of a document: its paragraphs and headings as runs, the texts of its code, and its last top block.
 class Parse {
  public:
@@ -125,7 +133,7 @@ class Parse {
     EndProse();
   }
 
-  std::vector<Runs> blocks;  // in document order
+  std::vector<Block> blocks;  // in document order
   std::vector<ChaineN> codeTexts;
   std::vector<std::size_t> programBytes;  // where each line of a code block's text starts
   MD_BLOCKTYPE lastTop = MD_BLOCK_DOC;    // the type of the last block of the document's top level
@@ -135,9 +143,19 @@ class Parse {
 
   int Enter(MD_BLOCKTYPE type) {
     if (implicit_) EndProse();  // a tight list item's text ends where a block inside it starts
+    // The first block of a list item starts right after its marker.
+    const bool inItem = !open_.empty() && open_.back() == MD_BLOCK_LI;
+    const bool opensItem = inItem && std::exchange(itemOpen_, false);
     open_.push_back(type);
+    if (type == MD_BLOCK_LI) itemOpen_ = true;
     if (open_.size() == 2) lastTop = type;
-    if ((type == MD_BLOCK_P || type == MD_BLOCK_H) && !Inside(MD_BLOCK_TABLE)) StartProse(false);
+    if ((type == MD_BLOCK_P || type == MD_BLOCK_H) && !Inside(MD_BLOCK_TABLE)) {
+      StartProse(false);
+      genre_ = type == MD_BLOCK_H ? eGenreParagraphe::Titre
+               : inItem           ? eGenreParagraphe::ElementDeListe
+                                  : eGenreParagraphe::Texte;
+      afterMarker_ = opensItem;
+    }
     if (type == MD_BLOCK_CODE) code_.clear();
     return 0;
   }
@@ -152,7 +170,11 @@ class Parse {
   // Whether text goes into prose now: a tight list item's text starts its prose.
   bool InProse() {
     if (Inside(MD_BLOCK_CODE) || Inside(MD_BLOCK_TABLE) || Inside(MD_BLOCK_HTML)) return false;
-    if (!prose_ && !open_.empty() && open_.back() == MD_BLOCK_LI) StartProse(true);
+    if (!prose_ && !open_.empty() && open_.back() == MD_BLOCK_LI) {
+      StartProse(true);
+      genre_ = eGenreParagraphe::ElementDeListe;
+      afterMarker_ = std::exchange(itemOpen_, false);
+    }
     return prose_;
   }
 
@@ -381,7 +403,7 @@ class Parse {
     if (!prose_) return;
     prose_ = implicit_ = false;
     while (!runs_.empty() && runs_.back().kind == Run::Kind::kBreak) runs_.pop_back();
-    if (!runs_.empty()) blocks.push_back(std::move(runs_));
+    if (!runs_.empty()) blocks.push_back({std::move(runs_), genre_, afterMarker_});
     runs_.clear();
   }
 
@@ -391,6 +413,9 @@ class Parse {
   std::vector<MD_BLOCKTYPE> open_;
   bool prose_ = false;
   bool implicit_ = false;  // the text of a tight list item, which has no paragraph of its own
+  bool itemOpen_ = false;  // a list item has started, and no block inside it yet
+  eGenreParagraphe genre_ = eGenreParagraphe::Texte;  // of the prose being read
+  bool afterMarker_ = false;
   Runs runs_;
   std::string code_;  // of the open code span or block
   std::size_t codeSpan_ = kNone;
@@ -479,6 +504,8 @@ void FindLineStarts(Prose& prose) {
   if (prose.lineStarts.size() > 1 && prose.lineStarts.back() == prose.source.Longueur()) prose.lineStarts.pop_back();
 }
 
+bool IsLineEnd(char16_t unit) { return unit == u'\n' || unit == u'\r'; }
+
 bool IsTypographic(const Constat& finding) { return finding.erreur->DonneModule() == ModuleErreur::Typographie; }
 
 // A new line may not start with what would make it a list item, a heading, a quotation or a table row.
@@ -507,37 +534,21 @@ class ProseFixer {
 
   using Changes = std::map<std::pair<int, int>, Change>;
 
-  // The corrected text and its map. A line break that no space can take would join two lines: the changes that take
-  // away one without a space in its place are left out, and if that is not enough, all of them.
+  // The corrected text and its map. Every line keeps its place: no change takes away a line break or adds one.
   static Prose Fix(const Prose& prose, Vue text, const std::vector<Constat>& findings, ChaineN& fixedText) {
-    Changes changes = ProseFixer(prose, text).Choose(findings);
-    for (int attempt = 0;; ++attempt) {
-      ProseFixer fixer(prose, text);
-      if (fixer.Apply(changes)) {
-        fixedText = std::move(fixer.text_out_);
-        return std::move(fixer.fixed_);
-      }
-      if (attempt > 0) {
-        changes.clear();
-        continue;
-      }
-      std::erase_if(changes, [&](const auto& entry) {
-        const auto [start, end] = entry.first;
-        const bool takesBreak = std::any_of(prose.isBreak.begin() + start, prose.isBreak.begin() + end,
-                                            [](bool isBreak) { return isBreak; });
-        return takesBreak && entry.second.replacement.find(u' ') == ChaineN::npos;
-      });
-    }
+    ProseFixer fixer(prose, text);
+    fixer.Apply(fixer.Choose(findings));
+    fixedText = std::move(fixer.text_out_);
+    return std::move(fixer.fixed_);
   }
 
  private:
-  // False when a line break found no space.
-  bool Apply(const Changes& changes) {
+  void Apply(const Changes& changes) {
     for (const auto& [span, change] : changes) {
       const auto [start, end] = span;
       if (start < end) {
         CopyUpTo(start, prose_.from[start]);
-        Replace(start, end, change.replacement);
+        for (const char16_t unit : change.replacement) AddWritten(unit);
         source_ = prose_.to[end - 1];
       } else {
         const int sourceEnd = start == Length()     ? prose_.end
@@ -549,20 +560,18 @@ class ProseFixer {
       next_ = end;
     }
     CopyUpTo(Length(), prose_.source.Longueur());
-    const bool placed = PlacePendingBreaks();
     fixed_.firstLine = prose_.firstLine;
     fixed_.firstColumn = prose_.firstColumn;
     fixed_.firstByte = prose_.firstByte;
     fixed_.source = std::move(out_);
     fixed_.end = fixed_.to.empty() ? 0 : fixed_.to.back();
     FindLineStarts(fixed_);
-    return placed;
   }
 
   int Length() const { return static_cast<int>(text_.size()); }
 
   // As the findings are applied to plain text: language before typography, the first of two that clash, each without
-  // what it leaves as it is. None may change markup, code or a character reference.
+  // what it leaves as it is. None may change markup, code or a character reference, nor the lines.
   Changes Choose(const std::vector<Constat>& findings) const {
     Changes chosen;
     for (const bool typographic : {false, true}) {
@@ -573,7 +582,7 @@ class ProseFixer {
         Vue replacement = *finding.remplacement;
         for (; start < end && replacement.starts_with(text_[start]); ++start) replacement.remove_prefix(1);
         for (; start < end && replacement.ends_with(text_[end - 1]); --end) replacement.remove_suffix(1);
-        if (!IsPlainText(start, end)) continue;
+        if (!KeepsLines(start, end, replacement) || !IsPlainText(start, end)) continue;
         Change change{ChaineN(replacement)};
         if (!KeepsMarkup(start, end, replacement, change.beforeMarkup)) continue;
         const std::pair key(start, end);
@@ -585,6 +594,36 @@ class ProseFixer {
       }
     }
     return chosen;
+  }
+
+  bool TakesABreak(int start, int end) const {
+    return std::any_of(prose_.isBreak.begin() + start, prose_.isBreak.begin() + end,
+                       [](bool isBreak) { return isBreak; });
+  }
+
+  // A change may not join two lines, split one or move a break: a word taken away at the end of a line goes with the
+  // space after it rather than the break before it ("the\nthe house" loses the second "the "), and a change that
+  // still spans a break is left out. Nor may a line come to start with what would make it a list item or a heading.
+  bool KeepsLines(int& start, int& end, Vue replacement) const {
+    if (std::ranges::any_of(replacement, IsLineEnd)) return false;
+    if (replacement.empty() && TakesABreak(start, end)) {
+      for (const int step : {1, -1}) {
+        int from = start, to = end;
+        const auto slides = [&] {
+          return step > 0 ? to < Length() && text_[to] == text_[from] : from > 0 && text_[from - 1] == text_[to - 1];
+        };
+        for (; TakesABreak(from, to) && slides(); from += step, to += step) {
+        }
+        if (TakesABreak(from, to)) continue;
+        start = from;
+        end = to;
+        break;
+      }
+    }
+    if (TakesABreak(start, end)) return false;
+    const bool startsALine = start > 0 && prose_.isBreak[start - 1];
+    return !startsALine || replacement.empty() || MayStartALine(replacement.front()) ||
+           replacement.front() == text_[start];
   }
 
   bool IsPlainText(int start, int end) const {
@@ -646,79 +685,15 @@ class ProseFixer {
     Add(character, Vue(source, 1), false, false);
   }
 
-  // Copies the source up to `sourceEnd`, the analysed text up to `textEnd`; a line break that waits takes the first
-  // space it may take.
+  // Copies the source up to `sourceEnd`, the analysed text up to `textEnd`.
   void CopyUpTo(int textEnd, int sourceEnd) {
     for (; next_ < textEnd; ++next_) {
       out_ += SousVue(prose_.source, source_, prose_.from[next_] - source_);
-      const bool takesBreak = !pending_.empty() && text_[next_] == u' ' && !prose_.isBreak[next_] &&
-                              !prose_.isCode[next_] && next_ + 1 < Length() && MayStartALine(text_[next_ + 1]);
-      if (takesBreak) {
-        Add(u' ', pending_.front(), true, false);
-        pending_.erase(pending_.begin());
-      } else {
-        Add(text_[next_], SourceOf(next_), prose_.isBreak[next_], prose_.isCode[next_]);
-      }
+      Add(text_[next_], SourceOf(next_), prose_.isBreak[next_], prose_.isCode[next_]);
       source_ = prose_.to[next_];
     }
     out_ += SousVue(prose_.source, source_, sourceEnd - source_);
     source_ = std::max(source_, sourceEnd);
-  }
-
-  // The replacement, with the line breaks of the span at its spaces nearest to where they were.
-  void Replace(int start, int end, Vue replacement) {
-    ChaineN written(replacement);
-    std::vector<bool> taken(written.size(), false);
-    std::map<std::size_t, ChaineN> breaks;
-    for (int position = start; position < end; ++position) {
-      if (!prose_.isBreak[position]) continue;
-      std::size_t best = ChaineN::npos;
-      const auto wanted = static_cast<std::size_t>(position - start);
-      for (std::size_t space = 0; space < written.size(); ++space) {
-        const char16_t after = space + 1 < written.size() ? written[space + 1] : end < Length() ? text_[end] : u'x';
-        if (written[space] != u' ' || taken[space] || !MayStartALine(after)) continue;
-        const auto distance = [&](std::size_t at) { return at > wanted ? at - wanted : wanted - at; };
-        if (best == ChaineN::npos || distance(space) < distance(best)) best = space;
-      }
-      if (best == ChaineN::npos) {
-        pending_.push_back(SourceOf(position));
-      } else {
-        taken[best] = true;
-        breaks[best] = SourceOf(position);
-      }
-    }
-    for (std::size_t i = 0; i < written.size(); ++i) {
-      if (breaks.contains(i)) {
-        Add(u' ', breaks[i], true, false);
-      } else {
-        AddWritten(written[i]);
-      }
-    }
-  }
-
-  // A break that found no space after it takes the last one before it, after the first line's prefix.
-  bool PlacePendingBreaks() {
-    for (const ChaineN& lineBreak : pending_) {
-      int chosen = -1;
-      for (int position = static_cast<int>(text_out_.size()) - 1; position > 0; --position) {
-        if (text_out_[position] != u' ' || fixed_.isBreak[position] || fixed_.isCode[position]) continue;
-        if (position + 1 < std::ssize(text_out_) && MayStartALine(text_out_[position + 1])) {
-          chosen = position;
-          break;
-        }
-      }
-      if (chosen < 0) return false;
-      const int from = fixed_.from[chosen], to = fixed_.to[chosen];
-      out_.replace(from, to - from, lineBreak);
-      const int shift = lineBreak.Longueur() - (to - from);
-      fixed_.to[chosen] += shift;
-      fixed_.isBreak[chosen] = true;
-      for (std::size_t later = chosen + 1; later < fixed_.from.size(); ++later) {
-        fixed_.from[later] += shift;
-        fixed_.to[later] += shift;
-      }
-    }
-    return true;
   }
 
   const Prose& prose_;
@@ -728,26 +703,36 @@ class ProseFixer {
   Prose fixed_;
   int next_ = 0;    // in the analysed text: the next character to copy
   int source_ = 0;  // in the source: the next character to copy
-  std::vector<ChaineN> pending_;
 };
 
 // A paragraph longer than one text may be is read in parts, cut at its line breaks.
-std::vector<Runs> InParts(const std::vector<Runs>& blocks) {
-  std::vector<Runs> parts;
-  for (const Runs& runs : blocks) {
-    parts.emplace_back();
-    std::size_t start = runs.front().start;
-    for (const Run& run : runs) {
-      if (run.kind == Run::Kind::kBreak && !parts.back().empty() &&
-          parts.back().back().end - start > kMostParagraphBytes / 2) {
-        parts.emplace_back();
+std::vector<Block> InParts(const std::vector<Block>& blocks) {
+  std::vector<Block> parts;
+  for (const Block& block : blocks) {
+    parts.push_back({{}, block.genre, block.afterMarker});
+    std::size_t start = block.runs.front().start;
+    for (const Run& run : block.runs) {
+      Runs& runs = parts.back().runs;
+      if (run.kind == Run::Kind::kBreak && !runs.empty() && runs.back().end - start > kMostParagraphBytes / 2) {
+        parts.push_back({{}, block.genre, false, true});
         continue;
       }
-      if (parts.back().empty()) start = run.start;
-      parts.back().push_back(run);
+      if (runs.empty()) start = run.start;
+      runs.push_back(run);
     }
   }
   return parts;
+}
+
+// A line that a quotation's marks alone fill is as blank as an empty one.
+bool IsBlankInQuotation(std::string_view bytes) { return bytes.find_first_not_of(" \t>") == std::string_view::npos; }
+
+// "===" or "---" under a heading's text.
+bool IsHeadingUnderline(std::string_view bytes) {
+  const std::string_view line =
+      WithoutTrailingBlanks(bytes.substr(std::min(bytes.find_first_not_of(" "), bytes.size())));
+  return !line.empty() && line.find_first_not_of(line.front()) == std::string_view::npos &&
+         (line.front() == '=' || line.front() == '-');
 }
 
 bool IsFrontMatterFence(std::string_view bytes) {
@@ -786,7 +771,12 @@ Prose::Shown Prose::ShownSpan(int start, int stop) const {
 Line WithCorrections(const Line& line, const std::vector<Constat>& findings) {
   Line fixed = line;
   if (!line.prose) {
-    fixed.text = AppliqueConstats(line.text, findings);
+    // A line stays one line.
+    std::vector<Constat> kept;
+    std::ranges::copy_if(findings, std::back_inserter(kept), [](const Constat& finding) {
+      return !finding.remplacement || std::ranges::none_of(*finding.remplacement, IsLineEnd);
+    });
+    fixed.text = AppliqueConstats(line.text, kept);
     fixed.bytes = VersUtf8(fixed.text);
     return fixed;
   }
@@ -940,6 +930,14 @@ bool MarkdownBlocks::TrySection(bool atEnd) {
   };
   std::vector<bool> isProgram(count, false);
   for (const std::size_t byte : parse.programBytes) isProgram[lineOf(byte)] = true;
+  // Only blank lines stand between two lines of prose, and the underline of a heading.
+  const auto onlyBlankBetween = [&](long before, long after) {
+    for (long rank = before + 1; rank < after; ++rank) {
+      const std::string_view line = lines_[rank].bytes;
+      if (!IsBlankInQuotation(line) && !(rank == before + 1 && before >= 0 && IsHeadingUnderline(line))) return false;
+    }
+    return true;
+  };
   std::size_t next = 0;  // the next line to hand out
   const auto passUpTo = [&](std::size_t end) {
     for (; next < end; ++next) {
@@ -948,16 +946,35 @@ bool MarkdownBlocks::TrySection(bool atEnd) {
       Pass(std::move(lines_[next]));
     }
   };
-  for (const Runs& runs : InParts(parse.blocks)) {
-    std::size_t first = runs.front().start, last = first;
-    for (const Run& run : runs) {
+  const std::vector<Block> parts = InParts(parse.blocks);
+  std::vector<std::pair<std::size_t, std::size_t>> spans;  // the first and last line of each part
+  for (const Block& block : parts) {
+    std::size_t first = block.runs.front().start, last = first;
+    for (const Run& run : block.runs) {
       if (run.kind != Run::Kind::kBreak) last = std::max(last, run.end > run.start ? run.end - 1 : run.start);
     }
-    const std::size_t firstLine = lineOf(first), lastLine = lineOf(last);
+    spans.emplace_back(lineOf(first), lineOf(last));
+  }
+  // The last line of the prose before, or the line before the body of the document.
+  long lastProse = static_cast<long>(std::min(body, count)) - 1;
+  for (std::size_t rank = 0; rank < parts.size(); ++rank) {
+    const Block& block = parts[rank];
+    const auto [firstLine, lastLine] = spans[rank];
     if (firstLine < next || lastLine >= count) continue;
+    // A sentence may go on across a code block, a directive, HTML or any other line that is no prose: "the output
+    // is", a block, "where `n` is". The text after a list's marker starts as its writer likes.
+    StructureParagraphe structure{block.genre};
+    structure.ouverture = block.continues ? eOuvertureParagraphe::Inconnue
+                          : block.afterMarker || !onlyBlankBetween(lastProse, static_cast<long>(firstLine))
+                              ? eOuvertureParagraphe::CasseLibre
+                              : eOuvertureParagraphe::Phrase;
+    const bool followed = rank + 1 < parts.size() && parts[rank + 1].continues;
+    const std::size_t nextProse = rank + 1 < parts.size() ? std::min(spans[rank + 1].first, count) : count;
+    structure.continueApres = !followed && !onlyBlankBetween(static_cast<long>(lastLine), static_cast<long>(nextProse));
+    lastProse = static_cast<long>(lastLine);
     passUpTo(firstLine);
     bool readable = starts[lastLine] + lines_[lastLine].bytes.size() - starts[firstLine] <= kMostParagraphBytes;
-    for (std::size_t rank = firstLine; rank <= lastLine; ++rank) readable &= lines_[rank].isUtf8;
+    for (std::size_t line = firstLine; line <= lastLine; ++line) readable &= lines_[line].isUtf8;
     if (!readable) continue;
     Line paragraph;
     auto prose = std::make_shared<Prose>();
@@ -968,9 +985,10 @@ bool MarkdownBlocks::TrySection(bool atEnd) {
     paragraph.bytes = bytes.substr(base, starts[lastLine] + lines_[lastLine].bytes.size() - base);
     prose->source = DepuisUtf8(paragraph.bytes);
     FindLineStarts(*prose);
-    FillProse(*prose, paragraph.text, paragraph.bytes, base, runs);
+    FillProse(*prose, paragraph.text, paragraph.bytes, base, block.runs);
     paragraph.prose = std::move(prose);
     paragraph.codeTexts = codeTexts;
+    paragraph.structure = structure;
     ready_.push_back(std::move(paragraph));
     next = lastLine + 1;
   }

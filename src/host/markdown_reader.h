@@ -46,9 +46,9 @@ struct Prose {
   Shown ShownSpan(int start, int end) const;
 };
 
-// The line with its findings applied. A correction keeps the markup and the line breaks around and inside it: a break
-// moves to the nearest space of the replacement, or else to the nearest space after it. One that would have to change
-// markup, a character reference, or what stands beside an emphasis mark, is left out, and the text stays as written.
+// The line with its findings applied, every line of it where it was: no correction joins two lines, splits one or
+// moves a break. One that would have to, or to change markup, a character reference, or what stands beside an
+// emphasis mark, is left out, and the text stays as written.
 Line WithCorrections(const Line& line, const std::vector<Constat>& findings);
 
 // Drops the findings that touch inline code or an address.

@@ -111,10 +111,11 @@ TEST(Check, SkipsFencedCode) {
             "```sh\necho a apple , teh\n```\nShe ate an apple.\n");
 }
 
-// A list's bullet is markup: it keeps its form, the item's first word is the sentence's, columns count the bullet.
+// A list's bullet is markup: it keeps its form, the item's first word keeps the case its writer chose, columns count
+// the bullet.
 TEST(Check, KeepsListBulletsAndChecksTheItems) {
   EXPECT_EQ(ExecuteParlix("check --fix -", "- install the pakage.\n  * Read a guide.\n+ Done.\n-5 is cold.\n").sortie,
-            "- Install the package.\n  * Read a guide.\n+ Done.\n-5 is cold.\n");
+            "- install the package.\n  * Read a guide.\n+ Done.\n-5 is cold.\n");
   EXPECT_THAT(ExecuteParlix("check --json -", "- She ate a apple.\n").sortie,
               HasSubstr(R"("line":1,"column":11,"start":10,"end":11,"text":"a")"));
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/results/proofreading.h"
+#include "platform/core/text/paragraph_structure.h"
 
 namespace parlix {
 
@@ -27,8 +28,10 @@ class TexteSansCaracteresSansChasse {
 };
 
 // RelisParagraphe, reading the paragraphs without those characters; the findings lie in the paragraph as written.
+// `structure` is what the host knows of the paragraph read from its document's markup.
 std::vector<Constat> RelisParagrapheSansCaracteresSansChasse(AnalyseurAbs& analyseur, std::vector<ChaineN> paragraphes,
                                                              int noParagraphe, Vues vues,
-                                                             const TermesDeCode* termes = nullptr);
+                                                             const TermesDeCode* termes = nullptr,
+                                                             StructureParagraphe structure = {});
 
 }  // namespace parlix

@@ -102,8 +102,16 @@ int VariationDeCitation(const Jeton& jeton) {
 
 TexteDecoupay::TexteDecoupay(Vue texte, Coupe coupe) : TexteDecoupay(DecoupeEnLignes(texte), coupe) {}
 
-TexteDecoupay::TexteDecoupay(std::vector<ChaineN> paragraphes, Coupe coupe) : paragraphes_(std::move(paragraphes)) {
+TexteDecoupay::TexteDecoupay(std::vector<ChaineN> paragraphes, Coupe coupe)
+    : TexteDecoupay(std::move(paragraphes), {}, coupe) {}
+
+TexteDecoupay::TexteDecoupay(std::vector<ChaineN> paragraphes, std::vector<StructureParagraphe> structures, Coupe coupe)
+    : paragraphes_(std::move(paragraphes)), structures_(std::move(structures)) {
   for (int numero = 0; numero < DonneNbParagraphes(); ++numero) DecoupeParagraphe(numero, coupe);
+}
+
+StructureParagraphe TexteDecoupay::DonneStructure(int numero) const {
+  return numero >= 0 && numero < std::ssize(structures_) ? structures_[numero] : StructureParagraphe{};
 }
 
 TexteDecoupay::~TexteDecoupay() = default;
@@ -158,6 +166,14 @@ void TexteDecoupay::DecoupeParagraphe(int numero, Coupe coupe) {
 }
 
 eDebutPhrase TexteDecoupay::DonneDebutDeParagraphe(int numero) const {
+  switch (DonneStructure(numero).ouverture) {
+    case eOuvertureParagraphe::Phrase:
+      return eDebutPhrase::Paragraphe;
+    case eOuvertureParagraphe::CasseLibre:
+      return eDebutPhrase::Incertain;
+    case eOuvertureParagraphe::Inconnue:
+      break;
+  }
   if (numero == 0 || !EstMinuscule(PremierCar(SansBlancs(paragraphes_[numero])))) return eDebutPhrase::Paragraphe;
   const Vue precedent = SansBlancs(paragraphes_[numero - 1]);
   const char16_t dernier = DernierCar(precedent);

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/text/paragraph_structure.h"
 #include "platform/core/text/sentence_cell.h"
 #include "platform/tools/string.h"
 
@@ -25,6 +26,9 @@ class TexteDecoupay {
   // Paragraphs end at line feeds.
   explicit TexteDecoupay(Vue texte, Coupe coupe = Coupe::EnPhrases);
   explicit TexteDecoupay(std::vector<ChaineN> paragraphes, Coupe coupe = Coupe::EnPhrases);
+  // With what the host knows of each paragraph's structure; those it does not give are of unknown structure.
+  TexteDecoupay(std::vector<ChaineN> paragraphes, std::vector<StructureParagraphe> structures,
+                Coupe coupe = Coupe::EnPhrases);
   TexteDecoupay(const TexteDecoupay&) = delete;
   TexteDecoupay& operator=(const TexteDecoupay&) = delete;
   ~TexteDecoupay();
@@ -34,6 +38,7 @@ class TexteDecoupay {
 
   int DonneNbParagraphes() const { return static_cast<int>(paragraphes_.size()); }
   const ChaineN& DonneParagraphe(int numero) const { return paragraphes_.at(numero); }
+  StructureParagraphe DonneStructure(int numero) const;
 
   int FrequenceChaineDansNPsPotentiels(Vue mot) const;
 
@@ -43,6 +48,7 @@ class TexteDecoupay {
   void CompteNomsPropresPotentiels(const CellulePhrase& cellule);
 
   std::vector<ChaineN> paragraphes_;
+  std::vector<StructureParagraphe> structures_;
   std::vector<std::unique_ptr<CellulePhrase>> cellules_;
   std::unordered_map<Vue, int> nomsPropresPotentiels_;
 };

@@ -171,7 +171,10 @@ bool CellulePhrase::FinitParPonctuationFinale() const {
   return dernier != Vue::npos && EstUnDe(texte[dernier], u".?!…");
 }
 
+StructureParagraphe CellulePhrase::DonneStructureParagraphe() const { return document_->DonneStructure(noParagraphe_); }
+
 bool CellulePhrase::EstTitre() const {
+  if (DonneStructureParagraphe().genre == eGenreParagraphe::Titre) return true;
   const auto finDieses = texte_.find_first_not_of(u'#');
   return EstSeuleSurSaLigne() && finDieses > 0 && finDieses != Vue::npos && texte_[finDieses] == u' ';
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/text/paragraph_structure.h"
 #include "platform/core/text/tokens.h"
 #include "platform/tools/string.h"
 
@@ -155,8 +156,13 @@ class CellulePhrase {
   bool EstSeuleSurSaLigne() const { return EstEnDebutDeParagr() && EstEnFinDeParagr(); }
   // Ends with ".", "?", "!" or an ellipsis, closing quotation marks and brackets aside.
   bool FinitParPonctuationFinale() const;
-  // Marked as a heading in the text itself ("## Results").
+  // Marked as a heading in the text itself ("## Results"), or said to be one by the host.
   bool EstTitre() const;
+  // What the host knows of the paragraph from the markup of its document.
+  StructureParagraphe DonneStructureParagraphe() const;
+  // Not a heading, a list item, a table cell or a caption, nor a paragraph whose sentence goes on after a block, as the
+  // host reads the document: the last sentence of its paragraph may be due a final period.
+  bool DemandePointFinal() const { return !EstEnFinDeParagr() || DonneStructureParagraphe().DemandePointFinal(); }
 
   // How often the word stands with a capital, anywhere in the text, other than first in a sentence.
   int FrequenceChaineDansNPsPotentiels(Vue mot) const;

@@ -132,6 +132,40 @@ TEST(CutText, TellsWhetherASentenceMustTakeACapital) {
   }
 }
 
+// What the host says of a paragraph's structure decides its start over what its neighbour suggests: a list item, or a
+// line after a code block, may open in lower case after a line that ends a sentence, and a paragraph that opens a
+// sentence does so even after a long line left open. Of several sentences, only the last can be a label's end.
+TEST(CutText, TakesTheStructureThatTheHostGives) {
+  using enum eDebutPhrase;
+  const ChaineN avantOuvert = u"This sentence of a message goes on for more than fifty characters, and";
+  const ChaineN avantFini = u"The tool reads the whole file first.";
+  struct Cas {
+    const ChaineN& avant;
+    StructureParagraphe structure;
+    eDebutPhrase debut;
+    bool pointFinal;
+  };
+  const Cas cas[] = {
+      {avantOuvert, {}, Suite, true},
+      {avantFini, {}, Paragraphe, true},
+      {avantFini, {eGenreParagraphe::ElementDeListe, eOuvertureParagraphe::CasseLibre}, Incertain, false},
+      {avantFini, {eGenreParagraphe::Texte, eOuvertureParagraphe::CasseLibre, true}, Incertain, false},
+      {avantOuvert, {eGenreParagraphe::Texte, eOuvertureParagraphe::Phrase}, Paragraphe, true},
+      {avantFini, {eGenreParagraphe::Titre, eOuvertureParagraphe::Phrase}, Paragraphe, false},
+  };
+  for (const Cas& c : cas) {
+    const TexteDecoupay decoupe({c.avant, u"then it writes one line. it stops there"}, {{}, c.structure});
+    ASSERT_EQ(decoupe.DonneNbCellules(), 3);
+    const CellulePhrase& debut = *decoupe.DonneCellule(1);
+    const CellulePhrase& fin = *decoupe.DonneCellule(2);
+    EXPECT_EQ(debut.DonneTypeDebut(), c.debut) << VersUtf8(c.avant);
+    EXPECT_EQ(fin.DonneTypeDebut(), ApresPoint);
+    EXPECT_TRUE(debut.DemandePointFinal());
+    EXPECT_EQ(fin.DemandePointFinal(), c.pointFinal);
+    EXPECT_EQ(fin.EstTitre(), c.structure.genre == eGenreParagraphe::Titre);
+  }
+}
+
 TEST(CutText, PairsSignsAndLeavesApostrophesAlone) {
   const std::pair<Vue, std::string> cas[] = {
       {u"He said \"I like 'a' (a lot)\".", "\"1o= '2o= '2c= (1-= )1-= \"1c="},

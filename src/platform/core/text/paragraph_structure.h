@@ -1,0 +1,42 @@
+// What the markup of a document says of a paragraph: which block it is, and whether its first word opens a sentence.
+// Plain text says nothing, and the words around a line decide; a reader of Markdown knows it from the structure.
+#pragma once
+
+#include <cstdint>
+
+namespace parlix {
+
+enum class eGenreParagraphe : std::uint8_t {
+  Inconnu = 0,  // a line of plain text: its words and its neighbours decide
+  Texte,        // running text, whose sentences open with a capital and close with a period
+  Titre,        // a heading
+  ElementDeListe,
+  Cellule,  // of a table
+  Legende,  // of a figure or a table
+};
+
+enum class eOuvertureParagraphe : std::uint8_t {
+  Inconnue = 0,  // the paragraph before decides, as in plain text
+  Phrase,        // opens a sentence: its first word takes a capital
+  // Its first word is the writer's to set in either case: it may go on a sentence across a code block, a directive
+  // or HTML ("the output is", "where `n` is"), follow a list's marker, or open a callout.
+  CasseLibre,
+};
+
+struct StructureParagraphe {
+  eGenreParagraphe genre = eGenreParagraphe::Inconnu;
+  eOuvertureParagraphe ouverture = eOuvertureParagraphe::Inconnue;
+  // Its last sentence may go on after it, across the code block, directive or HTML that follows ("the output is", a
+  // block, "which is"): its end asks for no period.
+  bool continueApres = false;
+
+  // A heading, an item, a cell or a caption is a label: it asks for no final period, whatever stands around it.
+  bool EstLibelle() const {
+    return genre == eGenreParagraphe::Titre || genre == eGenreParagraphe::ElementDeListe ||
+           genre == eGenreParagraphe::Cellule || genre == eGenreParagraphe::Legende;
+  }
+  bool DemandePointFinal() const { return !EstLibelle() && !continueApres; }
+  bool operator==(const StructureParagraphe&) const = default;
+};
+
+}  // namespace parlix

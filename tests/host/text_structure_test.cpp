@@ -1,0 +1,68 @@
+// What the structure of a text keeps as its writer set it: every line where it was, the case of a word that the markup
+// opens, and a label without a final period; the errors of the same text are still mended.
+#include <gmock/gmock.h>
+
+#include "support/program.h"
+
+namespace parlix {
+namespace {
+
+struct Case {
+  const char* what;
+  const char* text;
+  const char* fixed;
+  bool markdown = true;
+};
+
+TEST(TextStructure, KeepsWhatTheStructureDecidesAndMendsTheRest) {
+  const Case cases[] = {
+      // A correction that would join two lines, or move a break to another place, is left out.
+      {"a line of colons after a paragraph", "Read this first\n:::\n\nShe ate a apple.\n",
+       "Read this first\n:::\n\nShe ate an apple.\n"},
+      {"a comma that opens a line", "We read the files\n, and then we ate a apple.\n",
+       "We read the files\n, and then we ate an apple.\n"},
+      {"a colon that opens a line", "The team met in the morning\n: the plan was a idea of hers.\n",
+       "The team met in the morning\n: the plan was an idea of hers.\n"},
+      // A sentence goes on across a block; the next sentence still takes its capital.
+      {"after a code block", "Run the command\n\n```sh\nls -l\n```\n\nthe output shows each file. then it stops.\n",
+       "Run the command\n\n```sh\nls -l\n```\n\nthe output shows each file. Then it stops.\n"},
+      {"into and out of HTML",
+       "Superseded by the new tool. Support for it was dropped in\n<!-- version -->\nas the new one works better. it "
+       "is faster.\n",
+       "Superseded by the new tool. Support for it was dropped in\n<!-- version -->\nas the new one works better. It "
+       "is faster.\n"},
+      // A label takes no final period, and an item opens as its writer likes.
+      {"items in lower case", "Some rules:\n\n- the value must be set before the build starts\n- a error stops it\n",
+       "Some rules:\n\n- the value must be set before the build starts\n- an error stops it\n"},
+      {"items of a changelog", "- Added a flag that turns the cache off\n- Fixed a error in the order of the menu\n",
+       "- Added a flag that turns the cache off\n- Fixed an error in the order of the menu\n"},
+      {"numbered steps", "Steps:\n\n1. open the file and read it\n2. write a error log to disk\n",
+       "Steps:\n\n1. open the file and read it\n2. write an error log to disk\n"},
+      {"the paragraphs of an item", "- Report a bug\n\n  Open an issue with a example of the\n  fault\n",
+       "- Report a bug\n\n  Open an issue with an example of the\n  fault\n"},
+      {"a heading", "### We keep the log for a hour\n\nThe tool reads the files.\n",
+       "### We keep the log for an hour\n\nThe tool reads the files.\n"},
+      {"items of plain text", "- the value must be set before the build starts\n- a error stops it\n",
+       "- the value must be set before the build starts\n- an error stops it\n", false},
+      // Running text still takes its period and its capitals.
+      {"a paragraph", "The fox ran off. The dog was tired so he\nslept the whole day\n",
+       "The fox ran off. The dog was tired so he\nslept the whole day.\n"},
+      {"a paragraph after another", "The cat sleeps.\n\nThe dog barks. it has a\napple.\n",
+       "The cat sleeps.\n\nThe dog barks. It has an\napple.\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string command = c.markdown ? "check --fix --markdown -" : "check --fix -";
+    const Execution fix = ExecuteParlix(command, c.text);
+    EXPECT_EQ(fix.sortie, c.fixed) << c.what;
+    EXPECT_EQ(ExecuteParlix(command, fix.sortie).sortie, fix.sortie) << c.what;
+  }
+}
+
+// What --fix leaves out because it would move a line break is still reported.
+TEST(TextStructure, ReportsWhatItLeavesOut) {
+  EXPECT_THAT(ExecuteParlix("check --json --markdown -", "We read the files\n, and then we stop.\n").sortie,
+              testing::HasSubstr(R"("line":1,"column":18,"start":17,"end":19,"text":" ,","replacement":",")"));
+}
+
+}  // namespace
+}  // namespace parlix
