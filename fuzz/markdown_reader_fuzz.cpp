@@ -98,7 +98,9 @@ void Eprouve(const host::Line& line) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t taille) {
   using namespace parlix;
   const std::string document(reinterpret_cast<const char*>(octets), taille);
-  parlix::host::MarkdownBlocks blocks;
+  // An odd first byte reads the document as MDX, whose braces and tags are markup too.
+  parlix::host::MarkdownBlocks blocks(taille > 0 && (octets[0] & 1) != 0 ? parlix::host::Dialect::kMdx
+                                                                         : parlix::host::Dialect::kMarkdown);
   std::string out;
   const auto take = [&] {
     while (const std::optional<parlix::host::Line> line = blocks.Take()) {

@@ -479,11 +479,11 @@ class Pipeline {
   std::exception_ptr error_;
 };
 
-// "notes.txt", "README.MD", "guide.markdown".
+// "notes.txt", "README.MD", "guide.markdown", "intro.mdx".
 bool IsText(const std::string& name) {
   std::string extension = std::filesystem::path(name).extension();
   std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
-  return extension == ".txt" || extension == ".md" || extension == ".markdown";
+  return extension == ".txt" || extension == ".md" || extension == ".markdown" || extension == ".mdx";
 }
 
 // A file to check, or what could not be read in a folder, which is named in its place.
@@ -494,8 +494,8 @@ struct Input {
 
 using FoldersSeen = std::set<std::pair<dev_t, ino_t>>;
 
-// The .txt, .md and .markdown files in the folder open as `descriptor`, which it closes, and in its folders. They are
-// reached from their folder's descriptor, so that no path is too long to be listed; a folder or file that cannot be
+// The .txt, .md, .markdown and .mdx files in the folder open as `descriptor`, which it closes, and in its folders. They
+// are reached from their folder's descriptor, so that no path is too long to be listed; a folder or file that cannot be
 // read is named, never passed over.
 void ListFolder(int descriptor, const std::string& path, FoldersSeen& seen, std::vector<Input>& found) {
   const std::unique_ptr<DIR, int (*)(DIR*)> folder(fdopendir(descriptor), closedir);
@@ -532,8 +532,8 @@ void ListFolder(int descriptor, const std::string& path, FoldersSeen& seen, std:
   }
 }
 
-// The files named, a folder standing for the .txt, .md and .markdown files in it and in its folders, in the order of
-// their names. Hidden folders are skipped, and so are links that lead back into a folder, and what is not a file.
+// The files named, a folder standing for the .txt, .md, .markdown and .mdx files in it and in its folders, in the order
+// of their names. Hidden folders are skipped, and so are links that lead back into a folder, and what is not a file.
 std::vector<Input> ListInputs(const std::vector<std::string>& paths) {
   std::vector<Input> inputs;
   for (const std::string& path : paths) {
@@ -550,7 +550,7 @@ std::vector<Input> ListInputs(const std::vector<std::string>& paths) {
     } else {
       ListFolder(descriptor, path, seen, found);
     }
-    if (found.empty()) throw std::runtime_error("no .txt, .md or .markdown file in " + path);
+    if (found.empty()) throw std::runtime_error("no .txt, .md, .markdown or .mdx file in " + path);
     std::ranges::sort(found, {}, &Input::path);
     inputs.insert(inputs.end(), found.begin(), found.end());
   }
@@ -609,8 +609,9 @@ int CheckFilesSideBySide(Analysers& analysers, const std::vector<Input>& inputs,
       try {
         if (!failure.empty()) throw std::runtime_error(failure);
         RefuseOutputIntoInput(path);
-        const TermesDeCode terms = CodeTermsOf(path, settings.markdown);
-        LineReader reader(path, settings.markdown);
+        InputFile input(path);
+        const TermesDeCode terms = CodeTermsOf(input, settings.markdown);
+        LineReader reader(input, settings.markdown);
         Printer printer(path, settings.output, settings.colour, &result.held);
         Pipeline(analysers, reader, printer, settings.views, 1, false, terms).Run();
         result.status = printer.Status();
@@ -690,8 +691,9 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
     try {
       if (!failure.empty()) throw std::runtime_error(failure);
       RefuseOutputIntoInput(path);
-      const TermesDeCode terms = CodeTermsOf(path, markdown);
-      LineReader reader(path, markdown);
+      InputFile input(path);
+      const TermesDeCode terms = CodeTermsOf(input, markdown);
+      LineReader reader(input, markdown);
       Printer printer(path, output, colour);
       Pipeline(analysers, reader, printer, views, jobs, output == Output::kFix, terms).Run();
       status = std::max(status, printer.Status());
@@ -707,8 +709,8 @@ int Run(ParlixAbs& module, const Arguments& arguments) {
 const Command kCheck(
     "check", "Report the errors of a text, or correct them",
     {Positionals("files",
-                 "UTF-8 texts, a paragraph a line (in .md and .markdown files, up to a blank line); "
-                 "a folder for the .txt, .md and .markdown files in it and below; - for standard input",
+                 "UTF-8 texts, a paragraph a line (in .md, .markdown and .mdx files, up to a blank line); "
+                 "a folder for the .txt, .md, .markdown and .mdx files in it and below; - for standard input",
                  "FILE"),
      Flag("--markdown", "Read every text, standard input too, as Markdown"),
      Flag("--json", "Print one JSON object for each finding"),

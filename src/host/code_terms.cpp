@@ -66,11 +66,12 @@ void AddWordsOfCodeSpans(Vue text, std::vector<ChaineN>& terms) {
   }
 }
 
-TermesDeCode CodeTermsOf(const std::string& path, bool markdown) {
-  if (path == "-") return {};
+TermesDeCode CodeTermsOf(InputFile& input, bool markdown) {
+  // Standard input names none even when it is a file, so that a text piped in and one redirected read alike.
+  if (!input.IsHeld() || input.Path() == "-") return {};
   std::vector<ChaineN> terms;
   std::set<const std::vector<ChaineN>*> seen;
-  LineReader reader(path, markdown);
+  LineReader reader(input, markdown);
   while (const std::optional<LineInContext> input = reader.Next()) {
     const Line& line = *input->line;
     // Markdown: the texts of the code spans and blocks, which the lines of a stretch of the document share.

@@ -3,13 +3,14 @@
 
 #include <string>
 
+#include "host/input_file.h"
 #include "platform/core/text/correction_control.h"
 
 namespace parlix::host {
 
 // Of a file, read as Markdown when it is one or when asked: the names in its code blocks and code spans, comments and
-// string literals aside. Standard input can be read once, so it has none.
-TermesDeCode CodeTermsOf(const std::string& path, bool markdown);
+// string literals aside. Standard input and an input that is not held whole (a pipe) have none: they are read once.
+TermesDeCode CodeTermsOf(InputFile& input, bool markdown);
 
 // The names of a line of a program: "let mut guess = String::new(); // a comment" gives let, mut, guess, String, new.
 void AddNamesOfCode(Vue code, std::vector<ChaineN>& terms);

@@ -23,11 +23,16 @@ struct Option {
   Kind kind;
   bool required;
   const char* value = "TEXT";  // what --help shows after the name: --jobs N
+  bool isPath = false;         // an empty value names no file, and is refused rather than read as the default
 };
 
 constexpr Option Flag(const char* name, const char* help) { return {name, help, Option::Kind::kFlag, false}; }
 constexpr Option Value(const char* name, const char* help, const char* value = "TEXT") {
   return {name, help, Option::Kind::kOne, false, value};
+}
+// A file or folder: `--data ''` is refused, not taken for the default.
+constexpr Option PathValue(const char* name, const char* help, const char* value) {
+  return {name, help, Option::Kind::kOne, false, value, true};
 }
 constexpr Option Repeated(const char* name, const char* help, const char* value = "TEXT") {
   return {name, help, Option::Kind::kMany, false, value};

@@ -20,19 +20,12 @@ namespace {
 constexpr int kNeighbourLength = 600;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-int LeaveOpen(std::FILE*) { return 0; }
-
 // What one paragraph may hold. A longer line (a file of one endless line, /dev/zero) is read in pieces, so memory
 // stays flat whatever the input.
 constexpr std::size_t kPieceBytes = 1 << 16;
 
-// Where a piece that is too long ends, so that the next piece begins as it would within the whole line, and a fix that
-// cuts the line elsewhere reads the same: after the end of a plain sentence, where a word ends in a full stop, a
-// question or an exclamation mark and a word follows ("dog. The", or else "dog. the", which takes a capital either
-// way). A piece that began after odd signs (". . and", "school.. that") would be taken for the start of a paragraph,
-// its first word due a capital that it has not in the line. Failing those, the cut comes after the last end of a
-// sentence in the piece's second half, or else after its last space there, or else before the last character that
-// begins there.
+}  // namespace
+
 std::size_t CutPoint(std::string_view bytes) {
   const std::size_t half = bytes.size() / 2;
   const auto is = [&](std::size_t i, int (*test)(int)) { return test(static_cast<unsigned char>(bytes[i])) != 0; };
@@ -59,6 +52,8 @@ long Characters(std::string_view bytes) {
   return std::count_if(bytes.begin(), bytes.end(), [](char byte) { return (byte & 0xC0) != 0x80; });
 }
 
+namespace {
+
 // "- Install it", "* Read the guide", "+ Done": the bullet of a list item in plain text or Markdown is markup, not a
 // dash or a sign of the sentence; the item's text is checked from its first word, in the case its writer chose, and
 // asks for no final period.
@@ -73,11 +68,11 @@ void MoveListBulletBefore(Line& line) {
   line.structure = {eGenreParagraphe::ElementDeListe, eOuvertureParagraphe::CasseLibre};
 }
 
-// "notes.md", "README.MD", "guide.markdown".
+// "notes.md", "README.MD", "guide.markdown", "intro.mdx".
 bool IsMarkdown(const std::string& path) {
   std::string extension = path.substr(std::min(path.rfind('.'), path.size()));
   for (char& byte : extension) byte = static_cast<char>(std::tolower(static_cast<unsigned char>(byte)));
-  return extension == ".md" || extension == ".markdown";
+  return extension == ".md" || extension == ".markdown" || extension == ".mdx";
 }
 
 }  // namespace
@@ -115,18 +110,23 @@ void LineCursor::MoveTo(int position) {
   position_ = position;
 }
 
-LineReader::LineReader(const std::string& path, bool markdown) : path_(path), file_(stdin, LeaveOpen) {
-  if (markdown || IsMarkdown(path)) markdown_ = std::make_shared<MarkdownBlocks>();
-  if (path != "-") {
-    file_ = {std::fopen(path.c_str(), "rb"), std::fclose};
-    if (!file_) throw std::runtime_error("cannot open " + path + ": " + std::strerror(errno));
-  }
+LineReader::LineReader(const std::string& path, bool markdown)
+    : own_(std::make_unique<InputFile>(path)), path_(path), file_(own_->Open()) {
+  Start(markdown);
+}
+
+LineReader::LineReader(InputFile& input, bool markdown) : path_(input.Path()), file_(input.Open()) { Start(markdown); }
+
+void LineReader::Start(bool markdown) {
+  if (markdown || IsMarkdown(path_)) markdown_ = std::make_shared<MarkdownBlocks>(DialectOf(path_));
   // What is appended to a file while it is read, such as this very output through `| tee -a`, is not read: a run that
   // fed on its own output would never end.
   struct stat status {};
   const int number = fileno(file_.get());
-  if (fstat(number, &status) == 0 && S_ISREG(status.st_mode))
+  if (number >= 0 && fstat(number, &status) == 0 && S_ISREG(status.st_mode)) {
     bytesLeft_ = std::max<long long>(status.st_size - std::max<off_t>(lseek(number, 0, SEEK_CUR), 0), 0);
+    bounded_ = true;
+  }
 }
 
 bool LineReader::ReadLine() {
@@ -172,6 +172,8 @@ std::optional<Line> LineReader::ReadPiece() {
     (byte == '\n' ? line.after : line.bytes) += static_cast<char>(byte);
   }
   if (std::ferror(file_.get())) throw std::runtime_error("cannot read " + path_ + ": " + std::strerror(errno));
+  // Cut short while it was read: what has been read is part of a text.
+  if (bounded_ && bytesLeft_ > 0 && std::feof(file_.get())) throw std::runtime_error(ChangedWhileRead(path_));
   if (line.bytes.empty() && line.after.empty()) return std::nullopt;
 
   line.number = continued ? count_ : ++count_;

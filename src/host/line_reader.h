@@ -7,8 +7,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "host/input_file.h"
 #include "platform/core/text/paragraph_structure.h"
 #include "platform/tools/string.h"
 
@@ -38,6 +40,17 @@ struct Line {
   // writes as code may be taken as a term of that document.
   std::shared_ptr<const std::vector<ChaineN>> codeTexts;
 };
+
+// Where a piece that is too long ends, so that the next piece begins as it would within the whole line, and a fix that
+// cuts the line elsewhere reads the same: after the end of a plain sentence, where a word ends in a full stop, a
+// question or an exclamation mark and a word follows ("dog. The", or else "dog. the", which takes a capital either
+// way). A piece that began after odd signs (". . and", "school.. that") would be taken for the start of a paragraph,
+// its first word due a capital that it has not in the line. Failing those, the cut comes after the last end of a
+// sentence in the piece's second half, or else after its last space there, or else before the last character that
+// begins there.
+std::size_t CutPoint(std::string_view bytes);
+// The characters of some UTF-8 text, which columns count.
+long Characters(std::string_view bytes);
 
 inline bool IsLowSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xDC00; }
 
@@ -80,15 +93,19 @@ class LineReader {
   // "-" is standard input. A .md or .markdown file is read as Markdown, and so is any with `markdown`. Failures throw
   // an error that names the file.
   explicit LineReader(const std::string& path, bool markdown = false);
+  // Reads the input from its start; one that is not held can be read once.
+  LineReader(InputFile& input, bool markdown = false);
 
   std::optional<LineInContext> Next();
 
  private:
+  void Start(bool markdown);
   bool ReadLine();
   std::optional<Line> ReadPiece();
 
+  std::unique_ptr<InputFile> own_;  // of a reader made from a path
   std::string path_;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
+  File file_;
   std::deque<std::shared_ptr<const Line>> lines_;
   std::size_t current_ = 0;  // index of the next line to hand out
   long count_ = 0;
@@ -98,8 +115,9 @@ class LineReader {
   long restByte_ = 0, restColumn_ = 1;
   bool continues_ = false;
   bool finished_ = false;
-  // Of a regular file: what is left of the length it had when it was opened.
+  // Of a regular file too long to hold: what is left of the length it had when it was opened.
   long long bytesLeft_ = std::numeric_limits<long long>::max();
+  bool bounded_ = false;
   std::shared_ptr<MarkdownBlocks> markdown_;  // for Markdown, whose paragraphs run over several lines
 };
 

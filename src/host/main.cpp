@@ -1,6 +1,7 @@
 // The parlix-en program: reads the command line and runs one command on the loaded module.
 // CLI11 is slow to compile, so no other file includes it.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -14,13 +15,68 @@
 namespace parlix::host {
 namespace {
 
-void Declare(CLI::App& app, const std::vector<Option>& options) {
+bool IsPositional(const Option& option) { return option.name[0] != '-'; }
+
+// "check -- -notes.txt", "define -- -ism": after the command's name, "--" ends the options, and what follows it is the
+// command's own arguments, whatever they begin with. The parser would hand "--" back to the program, which has no
+// arguments of its own, so those arguments are taken off the command line before it parses the rest.
+struct AfterMark {
+  const Command* command = nullptr;
+  std::vector<std::string> arguments;
+};
+
+AfterMark TakeArgumentsAfterMark(int& argc, char** argv) {
+  AfterMark found;
+  for (int rank = 1; rank < argc; ++rank) {
+    const std::string_view argument = argv[rank];
+    if (found.command) {
+      if (argument != "--") continue;
+      found.arguments.assign(argv + rank + 1, argv + argc);
+      argc = rank;
+      return found;
+    }
+    // The value of a common option ("--data check") is no command.
+    const auto takesValue = [&](const Option& option) {
+      return option.kind != Option::Kind::kFlag && argument == option.name;
+    };
+    if (std::ranges::any_of(CommonOptions(), takesValue)) {
+      ++rank;
+      continue;
+    }
+    const auto named = [&](const Command* command) { return argument == command->name; };
+    if (const auto command = std::ranges::find_if(Command::All(), named); command != Command::All().end())
+      found.command = *command;
+  }
+  return {};
+}
+
+// The command's positional arguments in order: each single one that the command line left empty takes one, and a
+// list takes the rest.
+void AddArgumentsAfterMark(const Command& command, std::vector<std::string> rest, Arguments& arguments) {
+  for (const Option& option : command.options) {
+    if (!IsPositional(option)) continue;
+    std::vector<std::string> values = arguments.Texts(option.name);
+    if (option.kind == Option::Kind::kMany) {
+      values.insert(values.end(), rest.begin(), rest.end());
+      rest.clear();
+    } else if (values.empty() && !rest.empty()) {
+      values.push_back(rest.front());
+      rest.erase(rest.begin());
+    }
+    if (values.empty() && option.required) throw std::runtime_error(std::string(option.name) + " is required");
+    if (!values.empty()) arguments.Set(option.name, std::move(values));
+  }
+  if (!rest.empty()) throw std::runtime_error("The following argument was not expected: " + rest.front());
+}
+
+void Declare(CLI::App& app, const std::vector<Option>& options, bool positionalsAfterMark = false) {
   for (const Option& option : options) {
     if (option.kind == Option::Kind::kFlag) {
       app.add_flag(option.name)->description(option.help);
       continue;
     }
-    CLI::Option* declared = app.add_option(option.name)->description(option.help)->required(option.required);
+    const bool required = option.required && !(positionalsAfterMark && IsPositional(option));
+    CLI::Option* declared = app.add_option(option.name)->description(option.help)->required(required);
     declared->type_name(option.value);
     if (option.kind == Option::Kind::kOne) continue;
     declared->take_all();
@@ -31,7 +87,10 @@ void Declare(CLI::App& app, const std::vector<Option>& options) {
 void Collect(const CLI::App& app, const std::vector<Option>& options, Arguments& arguments) {
   for (const Option& option : options) {
     const CLI::Option* given = app.get_option(option.name);
-    if (given->count() > 0) arguments.Set(option.name, given->results());
+    if (given->count() == 0) continue;
+    if (option.isPath && std::ranges::count(given->results(), std::string()) > 0)
+      throw std::runtime_error(std::string(option.name) + " takes a path, and an empty one names nothing");
+    arguments.Set(option.name, given->results());
   }
 }
 
@@ -60,8 +119,9 @@ int Run(int argc, char** argv) {
       "failure; check gives 0 when its findings are all notes (alerts that propose no change), and check --fix, "
       "which writes the corrected text, gives 0 or 2.");
   Declare(app, CommonOptions());
+  const AfterMark afterMark = TakeArgumentsAfterMark(argc, argv);
   for (const Command* command : Command::All()) {
-    Declare(*app.add_subcommand(command->name, command->help), command->options);
+    Declare(*app.add_subcommand(command->name, command->help), command->options, command == afterMark.command);
   }
   try {
     app.parse(argc, argv);
@@ -73,6 +133,7 @@ int Run(int argc, char** argv) {
     Arguments arguments;
     Collect(app, CommonOptions(), arguments);
     Collect(*app.get_subcommand(command->name), command->options, arguments);
+    if (command == afterMark.command) AddArgumentsAfterMark(*command, afterMark.arguments, arguments);
     // personal reads and writes the file itself, and names each damaged line as it keeps it.
     const bool searchesPersonalWords = std::string_view(command->name) != "personal";
     return command->run(StartModule(arguments, searchesPersonalWords), arguments);

@@ -3,6 +3,8 @@
 // source, so that each character of the analysed text comes from known bytes and a correction lands where it belongs.
 #include "host/markdown_reader.h"
 
+#include "host/markdown_extensions.h"
+
 #include <md4c.h>
 
 #include <algorithm>
@@ -14,7 +16,8 @@
 namespace parlix::host {
 namespace {
 
-// What one paragraph may hold: a longer one is read in parts, and a line longer than that passes unchecked.
+// What one text may hold: a longer paragraph is read in parts, cut at its line breaks or, within a longer line, as a
+// line of plain text is cut.
 constexpr std::size_t kMostParagraphBytes = 1 << 16;
 // A document is read whole up to this size; past it, it is cut before a line that no open block can take in.
 constexpr std::size_t kSectionBytes = 1 << 20;
@@ -23,7 +26,7 @@ constexpr std::size_t kMostSectionBytes = 1 << 22;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr unsigned kParserFlags = MD_FLAG_TABLES | MD_FLAG_STRIKETHROUGH | MD_FLAG_TASKLISTS |
                                   MD_FLAG_PERMISSIVEURLAUTOLINKS | MD_FLAG_PERMISSIVEWWWAUTOLINKS |
-                                  MD_FLAG_PERMISSIVEEMAILAUTOLINKS;
+                                  MD_FLAG_PERMISSIVEEMAILAUTOLINKS | MD_FLAG_LATEXMATHSPANS;
 // Inline HTML that only sets words in another style; what any other element holds is code, as a writer marks it in a
 // page: <code>impl !Send</code>.
 constexpr std::string_view kPhrasingTags[] = {"a",   "abbr", "b", "bdi", "bdo",   "cite",   "del", "dfn", "em", "i",
@@ -104,6 +107,8 @@ struct Run {
   Kind kind;
   std::size_t start, end;
   bool isCode = false;
+  // The run opens or closes code that the analysis reads as quoted, as it reads `code`: "{{ site.title }}", "$x^2$".
+  bool opensQuote = false, closesQuote = false;
 };
 
 using Runs = std::vector<Run>;
@@ -119,7 +124,11 @@ struct Block {
 // What md4c makes of a document: its paragraphs and headings as runs, the texts of its code, and its last top block.
 class Parse {
  public:
-  Parse(std::string_view bytes, std::size_t from) : bytes_(bytes) {
+  // `bytes` from `from` on is the document; what comes before, front matter.
+  Parse(std::string_view bytes, std::size_t from, Dialect dialect)
+      : extended_(bytes.substr(from), dialect), from_(from), copy_(bytes.substr(0, from)) {
+    copy_ += extended_.Parsed();
+    bytes_ = copy_;
     MD_PARSER parser{};
     parser.flags = kParserFlags;
     parser.enter_block = [](MD_BLOCKTYPE type, void*, void* self) { return static_cast<Parse*>(self)->Enter(type); };
@@ -129,8 +138,10 @@ class Parse {
     parser.text = [](MD_TEXTTYPE type, const MD_CHAR* text, MD_SIZE size, void* self) {
       return static_cast<Parse*>(self)->Text(type, text, size);
     };
-    md_parse(bytes.data() + from, static_cast<MD_SIZE>(bytes.size() - from), &parser, this);
+    md_parse(bytes_.data() + from, static_cast<MD_SIZE>(bytes_.size() - from), &parser, this);
     EndProse();
+    for (std::size_t& byte : programBytes) byte = SourceOf(byte);
+    MarkTerms(bytes);
   }
 
   std::vector<Block> blocks;  // in document order
@@ -188,6 +199,10 @@ class Parse {
       case MD_SPAN_CODE:
         codeSpan_ = runs_.size();
         break;
+      case MD_SPAN_LATEXMATH:
+      case MD_SPAN_LATEXMATH_DISPLAY:
+        math_ = runs_.size();
+        break;
       case MD_SPAN_IMG:
         ++images_;
         break;
@@ -219,6 +234,11 @@ class Parse {
       case MD_SPAN_CODE:
         TakeInTicks();
         codeSpan_ = kNone;
+        break;
+      case MD_SPAN_LATEXMATH:
+      case MD_SPAN_LATEXMATH_DISPLAY:
+        TakeInDollars();
+        math_ = kNone;
         break;
       case MD_SPAN_IMG:
         --images_;
@@ -267,6 +287,7 @@ class Parse {
         runs_.push_back({Run::Kind::kBreak, 0, 0, isCode});
         break;
       case MD_TEXT_CODE:
+      case MD_TEXT_LATEXMATH:
         runs_.push_back({inSource ? Run::Kind::kText : Run::Kind::kBreak, start, start + size, true});
         break;
       case MD_TEXT_ENTITY:
@@ -374,6 +395,18 @@ class Parse {
     }
   }
 
+  // "$x^2$", "$$\\sum_i x_i$$": a formula is code, read as quoted from its first dollar to its last.
+  void TakeInDollars() {
+    if (math_ >= runs_.size() || runs_[math_].kind != Run::Kind::kText || runs_.back().kind != Run::Kind::kText) return;
+    Run& first = runs_[math_];
+    const std::size_t bound = math_ > 0 && runs_[math_ - 1].kind != Run::Kind::kBreak ? runs_[math_ - 1].end : 0;
+    while (first.start > bound && bytes_[first.start - 1] == '$') --first.start;
+    first.opensQuote = true;
+    Run& last = runs_.back();
+    while (last.end < bytes_.size() && bytes_[last.end] == '$') ++last.end;
+    last.closesQuote = true;
+  }
+
   // The text of a link or an emphasis that is an address or a file's name (<https://example.org>,
   // [data/sources.md](...), _src/main.rs_) is code.
   void MarkNamesAsCode(std::size_t from) {
@@ -396,19 +429,95 @@ class Parse {
     images_ = htmlCode_ = 0;
     links_.clear();
     emphasised_.clear();
-    codeSpan_ = kNone;
+    codeSpan_ = math_ = kNone;
   }
 
   void EndProse() {
     if (!prose_) return;
     prose_ = implicit_ = false;
-    while (!runs_.empty() && runs_.back().kind == Run::Kind::kBreak) runs_.pop_back();
-    if (!runs_.empty()) blocks.push_back({std::move(runs_), genre_, afterMarker_});
+    Runs runs = InSource(runs_);
     runs_.clear();
+    while (!runs.empty() && runs.back().kind == Run::Kind::kBreak) runs.pop_back();
+    // "> [!NOTE]" on a line of its own: the text starts on the next one.
+    const auto text = std::ranges::find_if(runs, [](const Run& run) { return run.kind != Run::Kind::kBreak; });
+    runs.erase(runs.begin(), text);
+    if (!runs.empty()) blocks.push_back({std::move(runs), genre_, afterMarker_});
+  }
+
+  // The term that a definition follows is a label, as an item is: "Cache" then ": Where the files are kept."
+  void MarkTerms(std::string_view source) {
+    const std::vector<std::size_t>& marks = extended_.Definitions();
+    for (std::size_t rank = 1; rank < blocks.size(); ++rank) {
+      const std::size_t text = blocks[rank].runs.front().start;
+      const auto mark = std::ranges::upper_bound(marks, text - std::min(text, from_)) - marks.begin() - 1;
+      if (mark < 0) continue;
+      const std::size_t at = from_ + marks[mark];
+      if (source.substr(at, text - at).find('\n') != std::string_view::npos) continue;
+      if (blocks[rank - 1].genre == eGenreParagraphe::Texte) blocks[rank - 1].genre = eGenreParagraphe::ElementDeListe;
+    }
+  }
+
+  // Where a byte of the copy that the parser read stands in the document.
+  std::size_t SourceOf(std::size_t byte) const {
+    return byte < from_ ? byte : from_ + extended_.SourceOf(byte - from_);
+  }
+
+  // The runs in bytes of the document, without the markup of extensions, and with their code quoted.
+  Runs InSource(const Runs& runs) const {
+    const std::vector<ExtensionStretch>& stretches = extended_.Stretches();
+    Runs mapped;
+    const auto add = [&](Run run) {
+      if (run.kind != Run::Kind::kBreak) {
+        const std::size_t end = run.end > run.start ? SourceOf(run.end - 1) + 1 : SourceOf(run.end);
+        run.start = SourceOf(run.start);
+        run.end = end;
+      }
+      mapped.push_back(run);
+    };
+    for (const Run& run : runs) {
+      if (run.kind == Run::Kind::kBreak || run.start >= run.end || run.start < from_) {
+        add(run);
+        continue;
+      }
+      const std::size_t start = run.start - from_, end = run.end - from_;
+      auto stretch = std::ranges::upper_bound(stretches, start, {}, &ExtensionStretch::end);
+      if (run.kind == Run::Kind::kReference) {
+        Run code = run;
+        code.isCode |= stretch != stretches.end() && stretch->start < end;
+        add(code);
+        continue;
+      }
+      const auto piece = [&](std::size_t from, std::size_t to) {
+        Run part = run;
+        part.start = from_ + from;
+        part.end = from_ + to;
+        part.opensQuote = run.opensQuote && from == start;
+        part.closesQuote = run.closesQuote && to == end;
+        return part;
+      };
+      std::size_t at = start;
+      for (; stretch != stretches.end() && stretch->start < end; ++stretch) {
+        if (stretch->start > at) add(piece(at, stretch->start));
+        const std::size_t from = std::max(at, stretch->start), to = std::min(end, stretch->end);
+        if (stretch->kind == ExtensionStretch::Kind::kCode) {
+          Run code = piece(from, to);
+          code.isCode = true;
+          code.opensQuote |= from == stretch->start;
+          code.closesQuote |= to == stretch->end;
+          add(code);
+        }
+        at = to;
+      }
+      if (at < end) add(piece(at, end));
+    }
+    return mapped;
   }
 
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
+  const ExtendedMarkdown extended_;
+  const std::size_t from_;
+  std::string copy_;  // what the parser reads: the front matter, then the extended copy of the document
   std::string_view bytes_;
   std::vector<MD_BLOCKTYPE> open_;
   bool prose_ = false;
@@ -419,6 +528,7 @@ class Parse {
   Runs runs_;
   std::string code_;  // of the open code span or block
   std::size_t codeSpan_ = kNone;
+  std::size_t math_ = kNone;             // the first run of the open formula
   std::vector<std::size_t> links_;       // the first run of each open link
   bool bracketPending_ = false;          // a link opened, and its text has not started
   bool bracketKept_ = false;             // the open link's text kept its opening bracket
@@ -490,7 +600,10 @@ void FillProse(Prose& prose, ChaineN& text, std::string_view bytes, std::size_t 
       }
     }
     const bool isCode = run.isCode || run.kind == Run::Kind::kReference;
-    for (int unit = from; unit < to; ++unit) add(prose.source[unit], unit, unit + 1, false, isCode);
+    for (int unit = from; unit < to; ++unit) {
+      const bool quote = (unit == from && run.opensQuote) || (unit == to - 1 && run.closesQuote);
+      add(quote ? u'`' : prose.source[unit], unit, unit + 1, false, isCode);
+    }
     previousEnd = std::max(previousEnd, run.end);
   }
   prose.end = prose.to.empty() ? 0 : prose.to.back();
@@ -551,9 +664,11 @@ class ProseFixer {
         for (const char16_t unit : change.replacement) AddWritten(unit);
         source_ = prose_.to[end - 1];
       } else {
-        const int sourceEnd = start == Length()     ? prose_.end
-                              : change.beforeMarkup ? prose_.to[start - 1]
-                                                    : prose_.from[start];
+        // Before or after the markup at its place, which at an end of the text may open or close it.
+        int sourceEnd = change.beforeMarkup ? (start > 0 ? prose_.to[start - 1] : MarkupStart())
+                        : start < Length()  ? prose_.from[start]
+                                            : prose_.end;
+        if (start == Length() && !change.beforeMarkup && MarkupBefore(start)) sourceEnd = MarkupEnd();
         CopyUpTo(start, sourceEnd);
         for (const char16_t unit : change.replacement) AddWritten(unit);
       }
@@ -638,11 +753,29 @@ class ProseFixer {
     return covered == prose_.to[end - 1] - prose_.from[start];
   }
 
-  // Markup stands before `position` (an emphasis mark, a link's bracket, a tag).
+  // Markup stands before `position` (an emphasis mark, a link's bracket, a tag), at either end of the text too, where
+  // "**Note**" may open or close it; what stands beyond an end is the line's edge, a space.
   bool MarkupBefore(int position) const {
-    if (position <= 0 || position >= Length()) return false;
+    if (Length() == 0) return false;
+    if (position <= 0) return MarkupStart() < prose_.from[0];
+    if (position >= Length()) return MarkupEnd() > prose_.to[Length() - 1];
     return prose_.from[position] > prose_.to[position - 1];
   }
+
+  // Where the markup that opens the text starts ("**" before its first word), and where the markup that closes it ends.
+  int MarkupStart() const {
+    int start = prose_.from[0];
+    while (start > 0 && SideOf(prose_.source[start - 1]) != Side::kSpace) --start;
+    return start;
+  }
+  int MarkupEnd() const {
+    int end = prose_.to[Length() - 1];
+    while (end < prose_.source.Longueur() && SideOf(prose_.source[end]) != Side::kSpace) ++end;
+    return end;
+  }
+
+  char16_t Before(int position) const { return position > 0 ? text_[position - 1] : u' '; }
+  char16_t At(int position) const { return position < Length() ? text_[position] : u' '; }
 
   // Whatever stands beside markup keeps its kind (space, punctuation, word), so that the markup means what it meant:
   // "_Cargo.toml_ in" may not lose its space, nor "*a*" gain letters after its mark. An insertion at markup goes to
@@ -650,18 +783,18 @@ class ProseFixer {
   bool KeepsMarkup(int start, int end, Vue replacement, bool& beforeMarkup) const {
     if (start == end) {
       if (!MarkupBefore(start) || replacement.empty()) return true;
-      if (SideOf(replacement.back()) == SideOf(text_[start - 1])) {
+      if (SideOf(replacement.back()) == SideOf(Before(start))) {
         beforeMarkup = true;
         return true;
       }
-      return SideOf(replacement.front()) == SideOf(text_[start]);
+      return SideOf(replacement.front()) == SideOf(At(start));
     }
     if (MarkupBefore(start)) {
-      const char16_t now = !replacement.empty() ? replacement.front() : end < Length() ? text_[end] : u' ';
+      const char16_t now = !replacement.empty() ? replacement.front() : At(end);
       if (SideOf(now) != SideOf(text_[start])) return false;
     }
     if (MarkupBefore(end)) {
-      const char16_t now = !replacement.empty() ? replacement.back() : start > 0 ? text_[start - 1] : u' ';
+      const char16_t now = !replacement.empty() ? replacement.back() : Before(start);
       if (SideOf(now) != SideOf(text_[end - 1])) return false;
     }
     return true;
@@ -722,6 +855,34 @@ std::vector<Block> InParts(const std::vector<Block>& blocks) {
     }
   }
   return parts;
+}
+
+// Of a paragraph, the bytes from `start` to `end` of the document and the runs that lie in them.
+struct Piece {
+  std::size_t start, end;
+  Runs runs;
+};
+
+// The paragraph whole, or in pieces of a text each where a line is too long for one: a piece ends inside a run of
+// plain text, where a line of plain text would be cut, and the next begins there.
+std::vector<Piece> InPieces(const Runs& runs, std::string_view bytes, std::size_t start, std::size_t end) {
+  if (end - start <= kMostParagraphBytes) return {{start, end, runs}};
+  std::vector<Piece> pieces = {{start, end, {}}};
+  for (Run run : runs) {
+    while (run.kind == Run::Kind::kText && run.end - pieces.back().start > kMostParagraphBytes / 2) {
+      const std::size_t from = std::max(run.start, pieces.back().start);
+      const std::size_t most = pieces.back().start + kMostParagraphBytes / 2;
+      if (most <= from + 1) break;
+      const std::size_t cut = from + CutPoint(bytes.substr(from, most - from));
+      if (cut <= from) break;
+      pieces.back().runs.push_back({run.kind, run.start, cut, run.isCode});
+      pieces.back().end = cut;
+      pieces.push_back({cut, end, {}});
+      run.start = cut;
+    }
+    pieces.back().runs.push_back(run);
+  }
+  return pieces;
 }
 
 // A line that a quotation's marks alone fill is as blank as an empty one.
@@ -918,7 +1079,7 @@ bool MarkdownBlocks::TrySection(bool atEnd) {
       }
     }
   }
-  const Parse parse(bytes, body < count ? starts[body] : bytes.size());
+  const Parse parse(bytes, body < count ? starts[body] : bytes.size(), dialect_);
   if (!atEnd && (parse.lastTop == MD_BLOCK_CODE || parse.lastTop == MD_BLOCK_HTML)) {
     nextTry_ = bytes_ + kSectionBytes / 4;
     return false;
@@ -973,23 +1134,40 @@ bool MarkdownBlocks::TrySection(bool atEnd) {
     structure.continueApres = !followed && !onlyBlankBetween(static_cast<long>(lastLine), static_cast<long>(nextProse));
     lastProse = static_cast<long>(lastLine);
     passUpTo(firstLine);
-    bool readable = starts[lastLine] + lines_[lastLine].bytes.size() - starts[firstLine] <= kMostParagraphBytes;
+    bool readable = true;
     for (std::size_t line = firstLine; line <= lastLine; ++line) readable &= lines_[line].isUtf8;
     if (!readable) continue;
-    Line paragraph;
-    auto prose = std::make_shared<Prose>();
-    paragraph.number = prose->firstLine = lines_[firstLine].number;
-    paragraph.before = lines_[firstLine].before;
-    paragraph.after = lines_[lastLine].after;
-    const std::size_t base = starts[firstLine];
-    paragraph.bytes = bytes.substr(base, starts[lastLine] + lines_[lastLine].bytes.size() - base);
-    prose->source = DepuisUtf8(paragraph.bytes);
-    FindLineStarts(*prose);
-    FillProse(*prose, paragraph.text, paragraph.bytes, base, block.runs);
-    paragraph.prose = std::move(prose);
-    paragraph.codeTexts = codeTexts;
-    paragraph.structure = structure;
-    ready_.push_back(std::move(paragraph));
+    // A paragraph that holds a line too long for one text is checked in pieces, as such a line of plain text is; each
+    // piece but the last ends inside a line, and the next starts there and goes on with its sentence.
+    const std::size_t end = starts[lastLine] + lines_[lastLine].bytes.size();
+    const std::vector<Piece> pieces = InPieces(block.runs, bytes, starts[firstLine], end);
+    for (const Piece& piece : pieces) {
+      const std::size_t line = lineOf(piece.start);
+      Line paragraph;
+      auto prose = std::make_shared<Prose>();
+      paragraph.number = prose->firstLine = lines_[line].number;
+      paragraph.structure = structure;
+      if (&piece == &pieces.front()) {
+        paragraph.before = lines_[firstLine].before;
+      } else {
+        paragraph.structure.ouverture = eOuvertureParagraphe::Inconnue;
+      }
+      if (&piece == &pieces.back()) {
+        paragraph.after = lines_[lastLine].after;
+      } else {
+        paragraph.structure.continueApres = true;
+      }
+      paragraph.bytes = bytes.substr(piece.start, piece.end - piece.start);
+      const std::string_view inLine = std::string_view(bytes).substr(starts[line], piece.start - starts[line]);
+      prose->firstByte = static_cast<long>(inLine.size());
+      prose->firstColumn = 1 + Characters(inLine);
+      prose->source = DepuisUtf8(paragraph.bytes);
+      FindLineStarts(*prose);
+      FillProse(*prose, paragraph.text, paragraph.bytes, piece.start, piece.runs);
+      paragraph.prose = std::move(prose);
+      paragraph.codeTexts = codeTexts;
+      ready_.push_back(std::move(paragraph));
+    }
     next = lastLine + 1;
   }
   passUpTo(count);

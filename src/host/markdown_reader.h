@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/line_reader.h"
+#include "host/markdown_extensions.h"
 #include "platform/core/results/proofreading.h"
 
 namespace parlix::host {
@@ -63,6 +64,7 @@ void ReadCharacterReferences(Line& line);
 // blocks of its document.
 class MarkdownBlocks {
  public:
+  explicit MarkdownBlocks(Dialect dialect = Dialect::kMarkdown) : dialect_(dialect) {}
   // Takes the next piece of the file as LineReader reads it; `continues` when the rest of its line follows.
   void Add(Line piece, bool continues);
   // Once the file ends.
@@ -75,6 +77,7 @@ class MarkdownBlocks {
   void Pass(Line line);
   bool IsPlaceToCut(const Line& line) const;
 
+  Dialect dialect_;
   std::vector<Line> lines_;  // whole lines read and not yet handed out
   std::size_t bytes_ = 0;    // in them
   std::size_t nextTry_ = 0;  // the size from which the document may be cut before the next line that allows it

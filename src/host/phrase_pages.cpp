@@ -1,8 +1,11 @@
 #include "host/phrase_pages.h"
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <pugixml.hpp>
 #include <sstream>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/core/pages/definitions_page.h"
@@ -51,7 +54,7 @@ ChaineN BaseOf(const MotResultatImpl& word) {
 
 // The word of the phrase whose page lists it, and the phrase as that page spells it.
 struct Found {
-  MotResultat word;
+  std::shared_ptr<const MotResultatImpl> word;
   std::string form;
 };
 
@@ -76,31 +79,64 @@ void ForEachNamed(pugi::xml_node node, const char* name, const std::function<voi
   }
 }
 
+// The phrases that a page lists, and the number of words of the longest.
+struct PhrasesOnPage {
+  std::unordered_set<std::string> forms;
+  std::size_t longest = 0;
+};
+
+PhrasesOnPage PhrasesOn(const pugi::xml_document& page) {
+  PhrasesOnPage phrases;
+  for (pugi::xml_node phrase : page.child("page").child("ouvrage").children("locution")) {
+    std::string form = TextOf(phrase.child("forme"));
+    phrases.longest = std::max(phrases.longest, WordsOf(DepuisUtf8(form)).size());
+    phrases.forms.insert(std::move(form));
+  }
+  return phrases;
+}
+
 // The pages of each word that begins the phrase (a verb alone, for a conjugation), in any of its forms; then those
-// of its other words.
+// of its other words. A page can list the phrase only if it lists one of as many words or more, and only from a word
+// among them: so a phrase of any length costs a look-up of each of its words and, for each page, as many tries as
+// its longest phrase has words.
 std::optional<Found> FindPhrase(const InterfaceAnalexImpl& queries, Vue text, bool verbFirst) {
   const std::vector<ChaineN> words = WordsOf(text);
   if (words.size() < kShortestPhrase) return std::nullopt;
   struct Page {
-    MotResultat word;
-    std::unique_ptr<pugi::xml_document> document;
+    std::shared_ptr<const MotResultatImpl> word;
+    std::shared_ptr<const PhrasesOnPage> phrases;
     std::size_t rank;  // of the word in the phrase
   };
+  // Of each spelling, its words and their phrases, whatever number of times the phrase repeats it.
+  std::map<ChaineN,
+           std::vector<std::pair<std::shared_ptr<const MotResultatImpl>, std::shared_ptr<const PhrasesOnPage>>>>
+      seen;
   std::vector<Page> pages;
+  std::size_t longest = 0;
   for (std::size_t rank = 0; rank < (verbFirst ? 1 : words.size()); ++rank) {
-    for (MotResultat& word : queries.DonneListeMotsSansRecuperation(words[rank])) {
-      if (verbFirst && !word->EstVerbe()) continue;
-      if (auto document = DefinitionsOf(queries, *word)) pages.push_back({std::move(word), std::move(document), rank});
+    const auto [entry, isNew] = seen.try_emplace(words[rank]);
+    if (isNew) {
+      for (MotResultat& word : queries.DonneListeMotsSansRecuperation(words[rank])) {
+        if (verbFirst && !word->EstVerbe()) continue;
+        if (const auto document = DefinitionsOf(queries, *word))
+          entry->second.emplace_back(std::move(word), std::make_shared<const PhrasesOnPage>(PhrasesOn(*document)));
+      }
+    }
+    for (const auto& [word, phrases] : entry->second) {
+      if (rank >= phrases->longest) continue;
+      pages.push_back({word, phrases, rank});
+      longest = std::max(longest, phrases->longest);
     }
   }
   // The whole phrase first, then without its last words.
-  for (std::size_t count = words.size(); count >= kShortestPhrase; --count) {
+  for (std::size_t count = std::min(words.size(), longest); count >= kShortestPhrase; --count) {
+    const std::string whole = VersUtf8(Joined(words, count));
     for (Page& page : pages) {
-      if (page.rank >= count) continue;
-      std::vector<ChaineN> spelt = words;
+      if (page.rank >= count || page.phrases->longest < count) continue;
+      std::vector<ChaineN> spelt(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(count));
       spelt[page.rank] = BaseOf(*page.word);
-      for (const std::string& form : {VersUtf8(Joined(words, count)), VersUtf8(Joined(spelt, count))}) {
-        if (PhraseOn(*page.document, form)) return Found{std::move(page.word), form};
+      for (const std::string& form : {whole, VersUtf8(Joined(spelt, count))}) {
+        if (page.phrases->forms.contains(form)) return Found{page.word, form};
       }
     }
   }

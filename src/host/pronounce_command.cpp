@@ -53,7 +53,7 @@ std::vector<ChaineN> Spellings(const std::vector<MotPhonetique>& words, const rd
   std::sort(ranked.begin(), ranked.end());
   std::vector<ChaineN> spellings;
   for (const auto& [rank, spelling] : ranked) {
-    const auto same = [&](Vue other) { return Egal(other, spelling, Malgray::Casse); };
+    const auto same = [&, &spelling = spelling](Vue other) { return Egal(other, spelling, Malgray::Casse); };
     if (std::none_of(spellings.begin(), spellings.end(), same)) spellings.push_back(spelling);
     if (spellings.size() == kMostWordsListed) break;
   }

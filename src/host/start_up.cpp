@@ -97,9 +97,9 @@ void ApplySettings(const Arguments& arguments, ReglagesMonolingues& settings) {
 const std::vector<Option>& CommonOptions() {
   static const std::vector<Option> options = {
       Repeated("--set", "Change a setting, with or without the key's \"reglagesEN.\"", "KEY=VALUE"),
-      Value("--settings", "Read settings from an XML or JSON file", "FILE"),
-      Value("--personal", "Use this personal dictionary, not ~/.local/share/parlix-en/personal.txt", "FILE"),
-      Value("--data", "Read the data files from this folder", "FOLDER"),
+      PathValue("--settings", "Read settings from an XML or JSON file", "FILE"),
+      PathValue("--personal", "Use this personal dictionary, not ~/.local/share/parlix-en/personal.txt", "FILE"),
+      PathValue("--data", "Read the data files from this folder", "FOLDER"),
   };
   return options;
 }

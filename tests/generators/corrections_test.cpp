@@ -80,6 +80,24 @@ TEST(Generators, SpellingIsNotSureOfMeantWords) {
        {"It snowed in Febuary.", "It snowed in February."}});
 }
 
+// A word glossed or set among words of another language is respelt only for two letters swapped or doubled, and one
+// vouched for by "[sic]" not at all; the same slips elsewhere, and a learner's two slips side by side, are mended.
+TEST(Generators, SpellingSparesGlossedForeignAndVouchedWords) {
+  VerifieCas({{"It is definately neccessary.", "It is definitely necessary."},
+              {"The city taxed its peregrini, or free foreigners, apart."},
+              {"The travells [sic] were long."},
+              {"The travells were long.", "The travels were long."},
+              {"She kept a journal d’un été perdu that year."},
+              {"I will tell tem soon.", "I will tell them soon."},
+              {"He is teh best.", "He is the best."},
+              {"We left wiht our bags.", "We left with our bags."}});
+  // a capitalised word beside a name is part of the name; beside a capitalised common noun it is still mended
+  VerifieCas({{"The painter Christiaan Brandt sold it."},
+              {"Miri Forbes is a fellow here."},
+              {"It was ruled by the Surpreme Court.", "It was ruled by the Supreme Court."},
+              {"We sailed the Atlatic Ocean.", "We sailed the Atlantic Ocean."}});
+}
+
 // Words made of known words by a prefix, an ending or a join are the writer's terms; slips of the same shape are still
 // mended, and the plural of an abbreviation counts as the abbreviation.
 TEST(Generators, DerivedWordsAreNotReportedUnknown) {

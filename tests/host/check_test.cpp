@@ -16,6 +16,51 @@ namespace {
 
 using testing::HasSubstr;
 
+// What the README shows of `make run` and of a fix is what the program prints, word for word.
+TEST(Check, PrintsWhatTheReadmeShows) {
+  const std::string readme = LisFichier(DossierSource() + "/README.md");
+  const std::size_t debut = readme.find("\n    examples/letter.txt:") + 1,
+                    commande = readme.find("    $ echo \"", debut);
+  ASSERT_NE(commande, std::string::npos);
+  std::string attendu;
+  for (std::size_t ligne = debut; ligne < commande; ligne = readme.find('\n', ligne) + 1) {
+    const std::string texte = readme.substr(ligne, readme.find('\n', ligne) + 1 - ligne);
+    if (texte.starts_with("    ")) attendu += texte.substr(4);
+  }
+  const Execution lettre =
+      ExecuteCommande("cd '" + DossierSource() + "' && " + CommandeParlix("check --color never examples/letter.txt"));
+  EXPECT_EQ(lettre.statut, 1);
+  EXPECT_THAT(lettre.sortie, HasSubstr(attendu));
+  // "$ echo "TEXT" | build/parlix-en check --fix -", then the line it prints.
+  const std::size_t texte = commande + std::string("    $ echo \"").size();
+  const std::string phrase = readme.substr(texte, readme.find('"', texte) - texte);
+  const std::size_t sortie = readme.find('\n', texte) + 5;
+  EXPECT_EQ(ExecuteParlix("check --fix -", phrase + "\n").sortie,
+            readme.substr(sortie, readme.find('\n', sortie) + 1 - sortie));
+}
+
+// The example letter's faults, in sentences of their shape: a negative with "do" after a conjunction agrees with the
+// pronoun of its own clause, and "am agree" becomes the present, whatever the clause before tells of the past.
+TEST(Check, MendsTheFaultsOfTheExampleLetterInSentencesOfTheirShape) {
+  const std::pair<const char*, const char*> cas[] = {
+      {"The train left at six with all our bags, and she don't have her ticket.",
+       "The train left at six with all our bags, and she doesn't have her ticket."},
+      {"I read your notes on Monday, but he don't agree with them.",
+       "I read your notes on Monday, but he doesn't agree with them."},
+      {"The shop closed early because it don't sell much in winter.",
+       "The shop closed early because it doesn't sell much in winter."},
+      {"I met him yesterday, and I am agree with his plan.", "I met him yesterday, and I agree with his plan."},
+      {"She called me last night, and we are agree with her.", "She called me last night, and we agree with her."},
+      {"She stayed at home, and they don't know why.", "She stayed at home, and they don't know why."},
+  };
+  for (const auto& [texte, corrige] : cas) {
+    EXPECT_EQ(ExecuteParlix("check --fix -", std::string(texte) + "\n").sortie, std::string(corrige) + "\n");
+  }
+  const std::string lettre = ExecuteParlix("check --fix " + DossierSource() + "/examples/letter.txt").sortie;
+  EXPECT_THAT(lettre, HasSubstr("and I agree with most of it."));
+  EXPECT_THAT(lettre, HasSubstr("and he doesn't have the manual yet."));
+}
+
 TEST(Check, ReportsAsACompilerDoes) {
   const Execution faute = ExecuteParlix("check -", "Good morning.\nShe ate a apple.\n");
   EXPECT_EQ(faute.statut, 1);

@@ -163,6 +163,43 @@ TEST(Markdown, ReadsLongDocumentsInBoundedMemory) {
   EXPECT_EQ(ExecuteCommande("head -c 3000000 /dev/zero | " + CommandeParlix("check --markdown -")).statut, 0);
 }
 
+// A line too long for one text is checked in pieces, as in plain text, with the short lines of its paragraph, in any
+// container; each finding is placed in its own line.
+TEST(Markdown, ChecksALongLineInPiecesInAnyContainer) {
+  const std::string longue =
+      Repeated("The river runs past the old mill and the *tall* trees. ", 1200) + "She ate a apple.";
+  const struct {
+    const char* nom;
+    std::string texte;
+    int ligne;  // of the long line
+  } cas[] = {
+      {"paragraph", "Short and first, a apple.\n" + longue + "\nLast, a apple.\n", 2},
+      {"list", "- Short and first, a apple.\n  " + longue + "\n  Last, a apple.\n", 2},
+      {"quotation", "> Short and first, a apple.\n> " + longue + "\n> Last, a apple.\n", 2},
+      {"heading", "# " + longue + "\n\nLast, a apple.\n", 1},
+  };
+  for (const auto& [nom, texte, ligne] : cas) {
+    const std::string document = "Before it, a apple.\n\n" + texte;
+    std::string corrige = document;
+    for (std::size_t at; (at = corrige.find(" a apple")) != std::string::npos;) corrige.replace(at, 8, " an apple");
+    EXPECT_EQ(ExecuteParlix("check --fix --markdown -", document).sortie, corrige) << nom;
+    // The document's lines from 1: the long one follows the first line and the blank one.
+    std::size_t debut = 0;
+    for (int avant = 1; avant < ligne + 2; ++avant) debut = document.find('\n', debut) + 1;
+    const std::string ligneLongue = document.substr(debut, document.find('\n', debut) - debut);
+    const std::string place =
+        R"("line":)" + std::to_string(ligne + 2) + R"(,"column":)" + std::to_string(ligneLongue.rfind(" a apple") + 2);
+    const Execution json = ExecuteParlix("check --json --markdown -", document);
+    EXPECT_THAT(json.sortie, HasSubstr(place)) << nom;
+    const auto fois = [](const std::string& texte, const std::string& mot) {
+      long nombre = 0;
+      for (std::size_t at = texte.find(mot); at != std::string::npos; at = texte.find(mot, at + 1)) ++nombre;
+      return nombre;
+    };
+    EXPECT_EQ(fois(json.sortie, "\n"), fois(document, " a apple")) << nom;
+  }
+}
+
 // Each line of a document carries the texts of all its code spans and code blocks, those of tables and quotations too.
 TEST(Markdown, GivesEveryLineTheCodeOfItsDocument) {
   const std::string document =

@@ -64,6 +64,10 @@ TEST(Host, AFailureIsOneLineAndStatusTwo) {
       {"settings --settings " + dossier / "absent", "absent"},
       {"settings >/dev/full", "cannot write"},
       {"verify --data " + dossier.Chemin(), "manifest"},
+      // An empty path names no file: it is not the default.
+      {"verify --data ''", "--data takes a path"},
+      {"settings --settings ''", "--settings takes a path"},
+      {"check --personal '' -", "--personal takes a path"},
       {"personal add zorble --personal " + dossier / "no/such/words", "there is no folder"},
       {"personal add zorble --category Thing --personal " + dossier / "words", "Noun, Adj"},
   };
@@ -74,6 +78,26 @@ TEST(Host, AFailureIsOneLineAndStatusTwo) {
     EXPECT_EQ(Lignes(execution.erreurs), 1) << execution.erreurs;
     EXPECT_THAT(execution.erreurs, HasSubstr(message));
   }
+}
+
+// After a command, "--" ends its options: what follows is a file or a word, whatever it begins with.
+TEST(Host, TwoDashesEndTheOptionsOfACommand) {
+  const DossierTemporaire dossier;
+  EcrisFichier(dossier / "-notes.txt", "She ate a apple.\n");
+  const Execution fichier =
+      ExecuteCommande("cd " + dossier.Chemin() + " && " + CommandeParlix("check --fix -- -notes.txt"));
+  EXPECT_EQ(fichier.statut, 0) << fichier.erreurs;
+  EXPECT_EQ(fichier.sortie, "She ate an apple.\n");
+  const Execution deux = ExecuteCommande(
+      "cd " + dossier.Chemin() + " && " + CommandeParlix("check --json -- - -notes.txt"), "It is a apple.\n");
+  EXPECT_THAT(deux.sortie, HasSubstr(R"({"file":"<stdin>","line":1,)"));
+  EXPECT_THAT(deux.sortie, HasSubstr(R"({"file":"-notes.txt","line":1,)"));
+  // A look-up of a suffix reaches the dictionary, which names it as the word looked up.
+  const Execution suffixe = ExecuteParlix("define -- -zqism");
+  EXPECT_EQ(suffixe.statut, 1);
+  EXPECT_THAT(suffixe.erreurs, HasSubstr("'-zqism' is not in the dictionary"));
+  // With nothing after it, the command still lacks its files.
+  EXPECT_THAT(ExecuteParlix("check --").erreurs, HasSubstr("files is required"));
 }
 
 // Each value of a list is explained, the one in force among them, and a sentence has one period.

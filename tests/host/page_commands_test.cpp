@@ -59,6 +59,28 @@ TEST(PageCommands, ShowAWordOrSayWhyNot) {
       << "a name before a noun is a case, not a collocation";
 }
 
+// A look-up of a phrase grows with its length: a phrase of 1,600 words takes no longer than one word in a few hundred.
+TEST(PageCommands, LookUpLongPhrasesInTimeThatGrowsWithThem) {
+  std::string longue, sansPage;
+  for (int fois = 0; fois < 800; ++fois) longue += "look up ";
+  for (int fois = 0; fois < 400; ++fois) sansPage += "zorble quimp " + std::to_string(fois) + " the ";
+  const struct {
+    std::string arguments;
+    int statut;
+    const char* extrait;
+  } cas[] = {
+      {"define " + longue, 0, "look up, phrase\n   1. seek information from"},
+      {"conjugate " + longue, 0, "Past: looked up\n"},
+      {"define " + sansPage, 1, "is not in the dictionary"},
+  };
+  for (const auto& [arguments, statut, extrait] : cas) {
+    const Execution execution =
+        ExecuteCommande("ulimit -t " + std::to_string(5 * kRalentissement) + "; " + CommandeParlix(arguments));
+    EXPECT_EQ(execution.statut, statut) << arguments.substr(0, 40) << execution.erreurs.substr(0, 200);
+    EXPECT_THAT(execution.sortie + execution.erreurs, HasSubstr(extrait)) << arguments.substr(0, 40);
+  }
+}
+
 TEST(PageCommands, ShowAPersonalWordWithItsOwnDefinitionOnly) {
   const DossierTemporaire dossier;
   const std::string dico = " --personal " + dossier / "words";

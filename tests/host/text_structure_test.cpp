@@ -38,12 +38,23 @@ TEST(TextStructure, KeepsWhatTheStructureDecidesAndMendsTheRest) {
        "- Added a flag that turns the cache off\n- Fixed an error in the order of the menu\n"},
       {"numbered steps", "Steps:\n\n1. open the file and read it\n2. write a error log to disk\n",
        "Steps:\n\n1. open the file and read it\n2. write an error log to disk\n"},
+      {"items that go on the sentence before the list",
+       "A good tool:\n\n* Reads the files\n* Is easy to use with a other tool\n",
+       "A good tool:\n\n* Reads the files\n* Is easy to use with another tool\n"},
       {"the paragraphs of an item", "- Report a bug\n\n  Open an issue with a example of the\n  fault\n",
        "- Report a bug\n\n  Open an issue with an example of the\n  fault\n"},
       {"a heading", "### We keep the log for a hour\n\nThe tool reads the files.\n",
        "### We keep the log for an hour\n\nThe tool reads the files.\n"},
       {"items of plain text", "- the value must be set before the build starts\n- a error stops it\n",
        "- the value must be set before the build starts\n- an error stops it\n", false},
+      {"plain lines after a colon",
+       "By the end you will be able to:\nDescribe the model of the cell\nExplain how the cell copies a gene in a "
+       "hour\n\n"
+       "The end of the list has a error\n",
+       "By the end you will be able to:\nDescribe the model of the cell\nExplain how the cell copies a gene in an "
+       "hour\n\n"
+       "The end of the list has an error.\n",
+       false},
       // Running text still takes its period and its capitals.
       {"a paragraph", "The fox ran off. The dog was tired so he\nslept the whole day\n",
        "The fox ran off. The dog was tired so he\nslept the whole day.\n"},

@@ -63,7 +63,8 @@ std::span<const std::string> TraitsChunkeur::ConstruitTraits(const GabaritTraits
   for (const auto [ligne, colonne] : gabarit.sacsDeMots) {
     std::string valeur;
     AjouteValeurContexte(valeur, lignes, jeton + ligne, colonne);
-    PourChaqueMorceau(valeur, [&](std::string_view morceau) {
+    // Captured by name: a lambda that names a structured binding does not build with every compiler.
+    PourChaqueMorceau(valeur, [&, ligne = ligne, colonne = colonne](std::string_view morceau) {
       std::string& trait = AjouteTrait('B', ligne);
       AjouteColonne(trait, colonne);
       trait += morceau;

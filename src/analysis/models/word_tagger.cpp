@@ -108,8 +108,9 @@ void DonneesTagueurBrill::AppliqueReglesContextuelles(std::span<EntreeTagueur> p
     changements[static_cast<int>(entree.tag)] |= entree.permis;
     parMot.insert(parMot.end(), reglesDuMot(entree).begin(), reglesDuMot(entree).end());
   }
+  // The iterator form: the range one returns a subrange that some compilers cannot read with this standard library.
   std::ranges::sort(parMot);
-  parMot.erase(std::ranges::unique(parMot).begin(), parMot.end());
+  parMot.erase(std::unique(parMot.begin(), parMot.end()), parMot.end());
   // Where each tag stands, a bit for each word: a rule looks only at the words that have its tag. A rule changes only
   // the word that it looks at, so the others keep the tags that the bits say.
   const std::size_t nbBlocs = (phrase.size() + 63) / 64;

@@ -123,7 +123,7 @@ void DeriveLabels(const Evidence& evidence, const Lexicon& lexicon, Entry& entry
       lexicon.FindAll(entry.Lemma()).size() > 1 || EndsWithAny(entry.Lemma(), {"ed", "ing", "ly"}))
     return;
   for (const auto& [domain, label] : kDomains) {
-    const auto isLabelled = [&](const Synset* sense) {
+    const auto isLabelled = [&, domain = domain, label = label](const Synset* sense) {
       return std::ranges::any_of(sense->pointers, [&](const Synset::Pointer& pointer) {
         const bool isForWord = pointer.fromWord == 0 ? sense->words.size() == 1 || label != Marque::Uk
                                                      : sense->words[pointer.fromWord - 1] == entry.Lemma();

@@ -111,7 +111,7 @@ class SynonymsWriter {
       std::ranges::copy(DonneMarquesUsage(*candidate.word).marques, std::back_inserter(candidate.labels));
     std::erase_if(candidate.labels, EstMarqueDomaine);
     std::ranges::sort(candidate.labels);
-    candidate.labels.erase(std::ranges::unique(candidate.labels).begin(), candidate.labels.end());
+    candidate.labels.erase(std::unique(candidate.labels.begin(), candidate.labels.end()), candidate.labels.end());
     candidates_[IndexOf(synset)].push_back(std::move(candidate));
   }
 
@@ -202,7 +202,7 @@ void WriteSynonyms(const WordNet& wordNet, const StepContext& context) {
     used.insert(used.end(), synsets.begin(), synsets.end());
   }
   std::ranges::sort(used);
-  used.erase(std::ranges::unique(used).begin(), used.end());
+  used.erase(std::unique(used.begin(), used.end()), used.end());
   for (const Synset* synset : used) writer.WriteCards(*synset, cards);
   EcrisFichier(context.Output(kNomDicoSynsAnglais),
                FichierIndexe::Compile(DonneesSynonymesAnglais::kSignature, {&byWord, &cards}));

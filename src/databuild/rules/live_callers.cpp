@@ -424,10 +424,10 @@ std::vector<std::size_t> LiveCallers::DefinitionsOf(std::string_view callback) c
     }
   };
   for (auto [alias, end] = aliases_.equal_range(callback); alias != end; ++alias) {
-    gather(alias->second.first, [&](const std::string& file) { return file == alias->second.second; });
+    gather(alias->second.first, [&, alias = alias](const std::string& file) { return file == alias->second.second; });
   }
   const auto [first, last] = registeredIn_.equal_range(callback);
-  gather(callback, [&](const std::string& file) {
+  gather(callback, [&, first = first, last = last](const std::string& file) {
     return std::any_of(first, last, [&](const auto& entry) { return entry.second == file; });
   });
   if (found.empty()) {

@@ -113,7 +113,7 @@ class ContextualLearner {
   template <class Use>
   void ForEachContext(int place, Use use) const {
     const auto [start, end] = sentenceOf_[place];
-    const auto value = [&](const TestContextuel& test, int offset) {
+    const auto value = [&, start = start, end = end](const TestContextuel& test, int offset) {
       if (place + offset < start || place + offset >= end) return kMotSansRegle;
       return test.surMot ? entries_[place + offset].mot : static_cast<std::int32_t>(entries_[place + offset].tag);
     };

@@ -95,7 +95,7 @@ class TaggerTrainer {
     std::vector<TeacherTagger::Example> examples;
     for (std::size_t s = 0; s < treebank_.size(); ++s) {
       if (s == 0 || FoldOf(s) != FoldOf(s - 1)) useLexiconWithout(FoldOf(s));
-      TeacherTagger::Example& example = examples.emplace_back(teacherWords(treebank_[s]));
+      TeacherTagger::Example& example = examples.emplace_back(TeacherTagger::Example{teacherWords(treebank_[s]), {}});
       for (const Token& token : treebank_[s]) example.tags.push_back(token.tag);
     }
     const TeacherTagger teacher(examples);
@@ -149,7 +149,7 @@ class TaggerTrainer {
       for (const ChaineN& word : TaggerWords(item.sentence, lists_)) {
         const auto [number, added] = numbers.try_emplace(word, std::ssize(words_));
         if (added) words_.push_back(word);
-        EntreeTagueur& entry = sample.entries.emplace_back(number->second);
+        EntreeTagueur& entry = sample.entries.emplace_back(EntreeTagueur{number->second, {}, {}});
         if (const auto known = lexicon.find(word); known != lexicon.end()) {
           entry.tag = known->second.front();
           for (Tag tag : known->second) entry.permis |= Bit(tag);

@@ -127,8 +127,9 @@ class AssistantCombiEN final : public CtrlCombiPub {
       if (!combis.empty()) groupes.push_back({static_cast<int>(groupe), DonneLibelleGroupe(groupe), std::move(combis)});
     }
     // "Other" goes last.
-    std::ranges::stable_partition(
-        groupes, [](const GroupeCombi& groupe) { return groupe.no != static_cast<int>(GroupeRelationCombi::Autre); });
+    std::stable_partition(groupes.begin(), groupes.end(), [](const GroupeCombi& groupe) {
+      return groupe.no != static_cast<int>(GroupeRelationCombi::Autre);
+    });
     return groupes;
   }
 };

@@ -100,6 +100,19 @@ bool EstDeriveSavant(const NoeudEN* n) {
   return false;
 }
 
+// "Christiaan Huygens", "Ran Holliday", "Miri Forbes": beside a first name, a surname, a word read as a name or a
+// capitalised word that the dictionary lacks, a capitalised word is part of a person's name, which is spelt as its
+// bearer spells it; not beside a capitalised common noun ("Surpreme Court").
+bool EstDansUnNomDePersonne(const NoeudEN* n) {
+  const auto nom = [](const NoeudEN* m) {
+    const bool capitale = Est(m, {ClasseCasse::Initiale, ClasseCasse::InitialePhrase});
+    return capitale &&
+           (m->EstPrenomAvecMajuscule() || m->EstNomDeFamilleAvecMajuscule() || (Connu(m) && Est(m, Categorie::NP)) ||
+            (Est(m, ClasseCasse::Initiale) && CalculeStatutMot(m).estInconnu));
+  };
+  return Est(n, {ClasseCasse::Initiale, ClasseCasse::InitialePhrase}) && (nom(Precedent(n)) || nom(Suivant(n)));
+}
+
 // "P?ro*", "x*y": letters glued between two signs that are not punctuation of prose are a pattern, a formula or code.
 bool EstEntreDeuxSymboles(const NoeudEN* n) {
   const auto symbole = [](const NoeudEN* signe) { return EstUnDesSignes(signe, u"?*=+<>^~|\\/_#@%&"); };
@@ -420,6 +433,10 @@ class MotExamine {
     const auto blanc = [](Vue texte) { return std::ranges::any_of(texte, UniCaractere::EstBlanc); };
     const bool coupe = blanc(forme->DonneGraphie()) && !blanc(noeud_->DonneMot());
     if (technique_ && coupe) return false;
+    // "free provincials, or peregrini, who", "Séjour d’un artiste", "th’ earth": a word that the text glosses, sets
+    // among words of another language or cuts short is no slip for an English word a letter away ("peregrine", "dun"),
+    // nor a name in lower case ("Th"); only two letters swapped or doubled show a slip there.
+    if (terme_ && !EstInversionOuLettreDoublee(noeud_->DonneMot(), forme->DonneGraphie())) return false;
     if (forme->DonneDistance() == 0) return true;
     // "struct" is no slip for "strict" where the text writes code: a rare word there is a term of the field too.
     if (!statut_.estInconnu) {
@@ -448,6 +465,7 @@ class MotExamine {
           forme->DonneFrequence() >= kFrequenceDUnMotCommun && !forme->APropriete(Propriete::Prenom) &&
           !forme->APropriete(Propriete::NomDeFamille)))
       return false;
+    if (EstDansUnNomDePersonne(noeud_) && !Egal(mot, graphie, Malgray::CasseEtVariante)) return false;
     // Among a field's terms, only the slips of a hand are mended, and a letter lost from a common word ("wich").
     const bool motOutil = forme->DonneFrequence() >= kFrequenceDUnMotOutil && mot.size() > kLongueurDUnMotCourt &&
                           EstLettreEnPlusOuEnMoins(mot, graphie);
@@ -507,6 +525,7 @@ class MotExamine {
     repete_ = statut_.estInconnu && !suggestions.empty() && EstRepeteDansLeTexte(noeud_);
     technique_ =
         (statut_.estInconnu || statut_.estRare) && !suggestions.empty() && EstParmiDuVocabulaireTechnique(noeud_);
+    terme_ = statut_.estInconnu && !suggestions.empty() && EstGloseOuParmiDesMotsAccentues(noeud_);
     if (statut_.estInconnu && EstDansUnNomEtrangerEntreCrochets(noeud_)) return;
     const bool derive = statut_.estInconnu && !suggestions.empty() && EstDeriveSavant(noeud_);
     const bool construit = statut_.estInconnu && !suggestions.empty() && Est(noeud_, ClasseCasse::Minuscules) &&
@@ -547,6 +566,7 @@ class MotExamine {
   std::vector<Attente> attentes_;
   mutable bool repete_ = false;
   mutable bool technique_ = false;
+  mutable bool terme_ = false;
 };
 
 }  // namespace

@@ -328,7 +328,9 @@ bool EstMotCiteOuGlose(const NoeudEN* n) {
   const bool parenthese = EstExactement(apres, u"(") && Est(Suivant(n, 2), ClasseCasse::Minuscules) &&
                           Connu(Suivant(n, 2)) && Est(Suivant(n, 3), u")");
   const bool langue = Est(apres, u"in") && Est(Suivant(n, 2), Propriete::LangueNaturelle);
-  return crochet || entreGuillemets || sens || parenthese || langue || (!Connu(n) && EstTermeEtranger(n));
+  // "battels [sic]": the editor vouches for the spelling.
+  const bool sic = EstUnDesSignes(apres, u"[(") && Est(Suivant(n, 2), u"sic") && EstUnDesSignes(Suivant(n, 3), u"])");
+  return crochet || entreGuillemets || sens || parenthese || langue || sic || (!Connu(n) && EstTermeEtranger(n));
 }
 
 namespace {
@@ -367,16 +369,21 @@ bool EstGloseParOu(const NoeudEN* n) {
          !AGauche(Precedent(ou), Virgule, kLongueurDuTermeGlose);
 }
 
-// "modus ponens", "umuntu ngumuntu ngabantu", "probanzas de méritos": the words of another language come together.
-bool EstDansUnePhraseEtrangere(const NoeudEN* n) {
+// "probanzas de méritos", "Séjour d’un artiste": near unknown words spelt with accents.
+bool EstPresDeMotsAccentues(const NoeudEN* n) {
   constexpr int kVoisinage = 3;
   const auto etranger = [](const NoeudEN* mot) {
     return Est(mot, ClasseCasse::Minuscules) && AUneLettreAccentuee(mot) && !Connu(mot);
   };
+  return Autour(n, etranger, kVoisinage);
+}
+
+// "modus ponens", "umuntu ngumuntu ngabantu", "probanzas de méritos": the words of another language come together.
+bool EstDansUnePhraseEtrangere(const NoeudEN* n) {
   // "wu wei": two short unknown words side by side are one term too.
   const int longueur = EstInconnuEnMinuscules(n, 2) ? 2 : 4;
   return EstInconnuEnMinuscules(Precedent(n), longueur) || EstInconnuEnMinuscules(Suivant(n), longueur) ||
-         Autour(n, etranger, kVoisinage) || EstDevantUnComposeInconnu(n);
+         EstPresDeMotsAccentues(n) || EstDevantUnComposeInconnu(n);
 }
 
 // "thro’ vast immensity", "altho’", "judg’d": the apostrophe stands for letters that old verse and speech leave out.
@@ -393,6 +400,11 @@ bool EstElision(const NoeudEN* n) {
 bool EstPresenteCommeTerme(const NoeudEN* n) {
   return Est(n, ClasseCasse::Minuscules) &&
          (EstGloseEntreParentheses(n) || EstGloseParOu(n) || EstDansUnePhraseEtrangere(n) || EstElision(n));
+}
+
+bool EstGloseOuParmiDesMotsAccentues(const NoeudEN* n) {
+  return Est(n, ClasseCasse::Minuscules) &&
+         (EstGloseEntreParentheses(n) || EstGloseParOu(n) || EstPresDeMotsAccentues(n) || EstElision(n));
 }
 
 bool EstNomAvantSesInitiales(const NoeudEN* n) {

@@ -24,8 +24,8 @@ StatutMotOrtho CalculeStatutMot(const NoeudEN* noeud);
 // "superusers": of a rare noun, the dictionary may merely lack the plural.
 bool EstPlurielDUnNomRare(const NoeudEN* noeud);
 
-// “tao”, atomos meaning “uncuttable”, sophos (wisdom), helios in Greek, [o]rganizations: a word that is cited, glossed
-// or cut by an editor's bracket is not the writer's own English.
+// “tao”, atomos meaning “uncuttable”, sophos (wisdom), helios in Greek, [o]rganizations, battels [sic]: a word that is
+// cited, glossed, cut by an editor's bracket or vouched for is not the writer's own English.
 bool EstMotCiteOuGlose(const NoeudEN* noeud);
 
 // "wuwei (or “nonaction”)", "known as shruti", "the Latin term substantia", "Yersinia pestis", "pañca", "Shi‘ites": an
@@ -37,6 +37,10 @@ bool EstTermeEtranger(const NoeudEN* noeud);
 // stands among words of another language, or that an apostrophe cuts short. Its spelling is not the writer's English,
 // though a slip in it may still be mended.
 bool EstPresenteCommeTerme(const NoeudEN* noeud);
+
+// "pramanas, or proofs,", "thro’", "Séjour d’un artiste": as EstPresenteCommeTerme, but not for an unknown neighbour
+// alone, which a learner's second slip makes as often as a phrase of another language does.
+bool EstGloseOuParmiDesMotsAccentues(const NoeudEN* noeud);
 
 // Written again within four sentences either side, in the singular or the plural: the writer means it.
 bool EstRepeteAlentour(const NoeudEN* noeud);

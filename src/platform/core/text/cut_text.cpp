@@ -111,7 +111,24 @@ TexteDecoupay::TexteDecoupay(std::vector<ChaineN> paragraphes, std::vector<Struc
 }
 
 StructureParagraphe TexteDecoupay::DonneStructure(int numero) const {
-  return numero >= 0 && numero < std::ssize(structures_) ? structures_[numero] : StructureParagraphe{};
+  if (numero < 0 || numero >= DonneNbParagraphes()) return {};
+  if (numero < std::ssize(structures_) && structures_[numero].genre != eGenreParagraphe::Inconnu)
+    return structures_[numero];
+  if (EstElementDUneListeDeLignes(numero)) return {eGenreParagraphe::ElementDeListe, eOuvertureParagraphe::CasseLibre};
+  return numero < std::ssize(structures_) ? structures_[numero] : StructureParagraphe{};
+}
+
+// "You will be able to:", then "Describe the model" and "Explain its limits": in plain text, the lines that follow a
+// line ending in a colon, each without a final sign, are the items of a list, up to a blank line.
+bool TexteDecoupay::EstElementDUneListeDeLignes(int numero) const {
+  for (int avant = numero - 1; avant >= 0; --avant) {
+    const Vue ligne = SansBlancs(paragraphes_[avant]);
+    if (ligne.empty()) return false;
+    if (DernierCar(ligne) == u':') return true;
+    const auto signe = ligne.find_last_not_of(u")]}\"”’'»›");
+    if (signe == Vue::npos || sdd::Contient(u".?!;…", ligne[signe])) return false;
+  }
+  return false;
 }
 
 TexteDecoupay::~TexteDecoupay() = default;

@@ -45,6 +45,7 @@ class TexteDecoupay {
  private:
   void DecoupeParagraphe(int numero, Coupe coupe);
   eDebutPhrase DonneDebutDeParagraphe(int numero) const;
+  bool EstElementDUneListeDeLignes(int numero) const;
   void CompteNomsPropresPotentiels(const CellulePhrase& cellule);
 
   std::vector<ChaineN> paragraphes_;

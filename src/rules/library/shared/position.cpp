@@ -49,6 +49,15 @@ bool DebutLigne(const NoeudEN* n) {
   return cellule && cellule->DebuteLigne();
 }
 
+bool OuvreSurementUnePhrase(const NoeudEN* n) {
+  if (!DebutPhrase(n)) return false;
+  const auto* cellule = n->DonneHypothese()->DonneCellulePhrase();
+  if (!cellule) return false;
+  const eDebutPhrase debut = cellule->DonneTypeDebut();
+  return debut == eDebutPhrase::Paragraphe || debut == eDebutPhrase::ApresPoint ||
+         debut == eDebutPhrase::ApresInterroOuExclam;
+}
+
 bool FinPhraseOuSegment(const NoeudEN* n) {
   if (!n || Suivant(n)) return false;
   const auto* segment = n->DonneHypothese()->DonneSegment();
@@ -120,8 +129,8 @@ bool NSubjOuNSubjPass(const NoeudEN* n) { return Est(n, {Relation::nsubj, Relati
 
 void EnregistrePosition(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, DebutPhraseOuSegment, PasDebutPhraseNiSegment, DansSousSegment, DebutSousSegment, DebutPhrase,
-             PasDebutPhrase, DebutLigne, FinPhraseOuSegment, FinSousSegment, FinPhrase, FinLigne,
-             SeulMotDansPhraseOuSegment, DansTitre, DansPhrase, DansPhraseInterrogative, PasDansQuestion,
+             PasDebutPhrase, DebutLigne, OuvreSurementUnePhrase, FinPhraseOuSegment, FinSousSegment, FinPhrase,
+             FinLigne, SeulMotDansPhraseOuSegment, DansTitre, DansPhrase, DansPhraseInterrogative, PasDansQuestion,
              SuiviDePointInterrogation, PasSuiviDePointInterrogation, Original, DansSN, PasDansSN, DansSV, PasThere,
              DebutSNPasThere, MilieuSNPasThere, DansSNOuVerbePartPresentOuPonctOuPrep, NSubjOuNSubjPass);
   ENREGISTRE(registre, PasPonctDansSN, DansSyntagmeAdverbial);

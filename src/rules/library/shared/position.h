@@ -14,6 +14,8 @@ bool DebutSousSegment(const NoeudEN* n);
 bool DebutPhrase(const NoeudEN* n);
 bool PasDebutPhrase(const NoeudEN* n);
 bool DebutLigne(const NoeudEN* n);
+// First in a sentence that nothing before may go on: not a list item, nor a line after a code block or an abbreviation.
+bool OuvreSurementUnePhrase(const NoeudEN* n);
 bool FinPhraseOuSegment(const NoeudEN* n);
 bool FinSousSegment(const NoeudEN* n);
 bool FinPhrase(const NoeudEN* n);
