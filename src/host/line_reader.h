@@ -90,8 +90,8 @@ struct LineInContext {
 
 class LineReader {
  public:
-  // "-" is standard input. A .md or .markdown file is read as Markdown, and so is any with `markdown`. Failures throw
-  // an error that names the file.
+  // "-" is standard input. A .md, .markdown or .mdx file is read as Markdown, and so is any with `markdown`. Failures
+  // throw an error that names the file.
   explicit LineReader(const std::string& path, bool markdown = false);
   // Reads the input from its start; one that is not held can be read once.
   LineReader(InputFile& input, bool markdown = false);

@@ -313,17 +313,27 @@ class Parse {
   }
 
   // "[^1]", "[^note]": a footnote's mark is markup, and so is "[^1]:" where its text starts.
+  // "[text][label]" whose label the document does not define (a site defines it for all its pages): the label is markup
+  // too, and the text keeps its brackets.
   void AddText(std::size_t start, std::size_t end, bool isCode) {
     const std::string_view text = bytes_.substr(start, end - start);
     std::size_t from = 0;
-    for (std::size_t open = text.find("[^"); open != std::string_view::npos; open = text.find("[^", open + 1)) {
-      const std::size_t close = text.find(']', open + 2);
+    const auto nextMark = [&](std::size_t at) {
+      const std::size_t footnote = text.find("[^", at), reference = text.find("][", at);
+      return std::min(footnote, reference == std::string_view::npos ? reference : reference + 1);
+    };
+    for (std::size_t open = nextMark(0); open != std::string_view::npos; open = nextMark(open + 1)) {
+      const bool footnote = text.substr(open).starts_with("[^");
+      const std::size_t close = text.find(']', open + 1);
       if (close == std::string_view::npos) break;
-      const std::string_view label = text.substr(open + 2, close - open - 2);
-      if (label.empty() || label.size() > kLongestFootnoteLabel || label.find_first_of(" \t[^") != label.npos) continue;
+      const std::string_view label = text.substr(open + (footnote ? 2 : 1), close - open - (footnote ? 2 : 1));
+      if (label.empty() || label.size() > kLongestFootnoteLabel || label.find('[') != label.npos ||
+          (footnote && label.find_first_of(" \t^") != label.npos)) {
+        continue;
+      }
       if (open > from) runs_.push_back({Run::Kind::kText, start + from, start + open, isCode});
       from = close + 1;
-      if (runs_.empty() && from < text.size() && text[from] == ':') {
+      if (footnote && runs_.empty() && from < text.size() && text[from] == ':') {
         ++from;
         while (from < text.size() && text[from] == ' ') ++from;
       }
@@ -435,6 +445,7 @@ class Parse {
   void EndProse() {
     if (!prose_) return;
     prose_ = implicit_ = false;
+    if (genre_ == eGenreParagraphe::ElementDeListe) MarkFileNameAsCode();
     Runs runs = InSource(runs_);
     runs_.clear();
     while (!runs.empty() && runs.back().kind == Run::Kind::kBreak) runs.pop_back();
@@ -455,6 +466,21 @@ class Parse {
       if (source.substr(at, text - at).find('\n') != std::string_view::npos) continue;
       if (blocks[rank - 1].genre == eGenreParagraphe::Texte) blocks[rank - 1].genre = eGenreParagraphe::ElementDeListe;
     }
+  }
+
+  // An item that is a file's or a folder's name alone, as a tree of files lists them ("- env.d.ts", "- src/").
+  void MarkFileNameAsCode() {
+    std::string name;
+    for (const Run& run : runs_) {
+      if (run.kind != Run::Kind::kText) return;
+      name += bytes_.substr(run.start, run.end - run.start);
+    }
+    if (name.find_first_of(" \t\n") != std::string::npos) return;
+    const std::size_t dot = name.find('.');
+    const bool named = name.find('/') != std::string::npos ||
+                       (dot != std::string::npos && dot + 1 < name.size() && IsAsciiAlphanumeric(name[dot + 1]));
+    if (!named) return;
+    for (Run& run : runs_) run.isCode = true;
   }
 
   // Where a byte of the copy that the parser read stands in the document.

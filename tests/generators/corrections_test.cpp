@@ -96,6 +96,11 @@ TEST(Generators, SpellingSparesGlossedForeignAndVouchedWords) {
               {"Miri Forbes is a fellow here."},
               {"It was ruled by the Surpreme Court.", "It was ruled by the Supreme Court."},
               {"We sailed the Atlatic Ocean.", "We sailed the Atlantic Ocean."}});
+  // a piece of a path is no word; a word that a slash joins to another word is
+  for (const char* texte : {"Open the pokemon/ folder.", "Move it to tsconfig/ first."}) {
+    EXPECT_THAT(Codes(texte), ::testing::IsEmpty()) << texte;
+  }
+  VerifieCas({{"I recieve/send letters.", "I receive/send letters."}});
 }
 
 // Words made of known words by a prefix, an ending or a join are the writer's terms; slips of the same shape are still
@@ -518,6 +523,29 @@ TEST(Generators, SubjectAndVerbBeyondTheNearestNoun) {
               {"The college in Oxford, Ohio, has a fine library."},
               {"“He jus’ know it,” she said."},
               {"The boys plays outside.", "The boys play outside."}});
+}
+
+// Where the tagger's choice between a noun and a verb, or a name or a symbol, is all that makes the subject disagree,
+// the verb stays as written; a plain subject is still mended.
+TEST(Generators, SubjectAndVerbOfADoubtfulSubject) {
+  VerifieCas({// a word in -s that may be the verb of the noun before it
+              {"The town where a family lives is not always where it pays its taxes."},
+              {"The kit ships with a cable and lets you start at once."},
+              {"The price rises and the public debt provides the rest."},
+              {"The house prices is very high.", "The house prices are very high."},
+              // a word after "this" or "these" that names a thing, not what it does
+              {"This fetch request will return a list of songs."},
+              {"These redirects follow the same order as the pages."},
+              {"This make me happy.", "This makes me happy."},
+              // a noun that belongs to another clause: after "before" read as a conjunction, after "which"
+              {"Those who train hard before a race have fewer injuries."},
+              {"Prices rose in 1990 (the first year for which full data are available) and fell later."},
+              {"The quarrel over which kinds of tax are fair goes on."},
+              {"The key to the doors are lost.", "The key to the doors is lost."},
+              // two of one joined by "or"; letters and capitals that name one thing
+              {"Whether the menu or its layout are at fault is unclear."},
+              {"Here X is the input, Y is the output, and I is the current."},
+              {"My sister or my brothers is at home.", "My sister or my brothers are at home."}});
 }
 
 // A noun in a fixed use keeps its number: "of more consequence", "another people", "goods markets"; a plural before

@@ -61,7 +61,8 @@ bool EstPlurielApresDetSingulier(const NoeudEN* nom) {
   const auto verbeApresSonSujet = [](const NoeudEN* n) {
     return PeutEtre(n, Categorie::Verb, Flexion::TroisiemeSing) && NomSing(Precedent(n));
   };
-  if (Entre(det, nom, verbeApresSonSujet)) return false;
+  // "where a family lives is": the word itself may be that verb, after its subject.
+  if (Entre(det, nom, verbeApresSonSujet) || (verbeApresSonSujet(nom) && Precede(det, Precedent(nom)))) return false;
   // "This surprised scientists", "recognized this centuries ago", "all of this works", "demand that laws be clear": the
   // word is a pronoun or a conjunction, and the noun goes with what follows it.
   const bool pronom = Entre(det, nom, &NoeudEN::EstVerbeFiniSelonTag) || Est(Suivant(nom), u"ago") ||

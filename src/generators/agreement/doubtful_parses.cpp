@@ -589,6 +589,115 @@ bool EstQuantiteTenuePourUne(const NoeudEN* sujet, const NoeudEN* verbe) {
   return AOuAn(apres);
 }
 
+// ---- The tagger's choice between a noun and a verb decides the number ----
+
+bool EstSuiviDUnVerbeFini(const NoeudEN* n) {
+  const NoeudEN* apres = Suivant(n);
+  while (Adv(apres)) apres = Suivant(apres);
+  return UnDe(EstVerbeFini, Modal, Tag::VB)(apres);
+}
+
+// "fusion stops after the gas has run out", "the tool ships with a manager and lets you", "where a person lives is":
+// a word in -s after a noun of one may be that noun's verb, and the verb to mend then belongs to another clause. A
+// plural that heads a compound ("the house prices is") stands right before the verb, outside any clause of its own.
+bool EstVerbePossibleDuNomPrecedent(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* avant = Precedent(sujet);
+  if (!Precede(sujet, verbe) || !Nom(sujet) || !sujet->EstNomPluriel() || !UnDe(NomSing, NomPropre)(avant) ||
+      NomPlur(avant) || !PeutEtre(sujet, Categorie::Verb, Flexion::TroisiemeSing))
+    return false;
+  // "the dog barks and the cats runs": a noun between that the verb does not fit asks for the same mending.
+  const auto autreSujet = [&](const NoeudEN* n) {
+    return EstTeteDeGroupe(n) && !SAccorde(n, verbe) && Entre(sujet, n, ConjonctionCoordination);
+  };
+  if (Suivant(sujet) != verbe)
+    return !PonctFinale(Suivant(sujet)) && !Virgule(Suivant(sujet)) && !Entre(sujet, verbe, autreSujet);
+  const NoeudEN* debut = avant->DonneDebutGroupeNominal();
+  return UnDe(Tag::WRB, Tag::WDT, Tag::WP, ConjonctionSubordination)(Precedent(debut ? debut : avant));
+}
+
+// "This fetch call will return", "These redirects follow the rules", "before each commit": after a word that can be a
+// determiner, the word taken for a verb is a noun of its group where a finite verb follows, at once or after one more
+// noun. Where the clause has its verb further on or nothing follows, the dictionary must know the noun.
+bool EstNomApresSonDeterminant(const NoeudEN* sujet, const NoeudEN* verbe) {
+  constexpr int kPortee = 6;
+  if (Precedent(verbe) != sujet || Auxiliaire(verbe) || VerbeBe(verbe) || VerbeHave(verbe)) return false;
+  const bool pluriel = Est(sujet, {u"these", u"those"});
+  if (!pluriel && !Est(sujet, {u"this", u"each", u"every", u"another", u"either", u"neither"})) return false;
+  const NoeudEN* apres = Suivant(verbe);
+  if (EstSuiviDUnVerbeFini(verbe) || (UnDe(Nom, Tag::VB, Tag::VBP)(apres) && EstSuiviDUnVerbeFini(apres))) return true;
+  if (!PeutEtre(verbe, Categorie::Noun, pluriel ? Flexion::Pluriel : Flexion::Base)) return false;
+  if (!apres || PonctFinale(apres) || EstUnDesSignes(apres, u":;,)")) return true;
+  const NoeudEN* fini = ADroite(verbe, UnDe(EstVerbeFini, Modal, OuvreUneProposition, Virgule), kPortee);
+  return UnDe(EstVerbeFini, Modal)(fini) && !Entre(verbe, fini, UnDe(Det, DeterminantPossessif, PronomPersonnel));
+}
+
+// "the website or its information are", "an experiment or a method represent": with "or" between two of one, the
+// writer counts them as one or as several, and both are in use. With a plural among them, the nearer one decides.
+bool EstCoordinationParOr(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* autre = sujet->DonneSujetCoordonne();
+  if (!autre) {
+    const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
+    const NoeudEN* ou = Precedent(debut ? debut : sujet);
+    autre = OrOuNor(ou) && Precede(sujet, verbe) ? Precedent(ou) : nullptr;
+  }
+  return UnDe(NomSing, NomPropre)(autre) && UnDe(NomSing, NomPropre)(sujet) &&
+         (Entre(sujet, autre, OrOuNor) || Entre(autre, sujet, OrOuNor));
+}
+
+// "X is exports and I is investment", "AD and AS are", "Insiders adds support": a letter, a word in capitals or a name
+// that begins the sentence with a capital and an "s" names one thing whose number the text does not show.
+bool EstSigleOuSymbole(const NoeudEN* sujet) {
+  const Vue mot = sujet->DonneMot();
+  if (Est(sujet, ClasseCasse::Majuscules) || (mot.size() == 1 && UniCaractere::EstMajuscule(mot.front())))
+    return !Est(sujet, Mot::I) || Est(Suivant(sujet), {u"is", u"was"});
+  return false;
+}
+
+// ---- A noun of another clause taken for the subject ----
+
+// A head of group or a demonstrative that the verb as written fits, and that can be a subject.
+bool EstSujetPossibleAccorde(const NoeudEN* n, const NoeudEN* verbe) {
+  if (Est(n, {u"those", u"these"})) return !EstAuSingulier(verbe);
+  return EstTeteDeGroupe(n) && !PronomRelatifSelonGraphie(n) && SAccorde(n, verbe);
+}
+
+// "those who wait before marriage have", "the settlers sent out after the fall of the city were": "before", "after",
+// "since", "until" may govern the noun rather than open a clause, and the verb then goes with a noun before them.
+bool EstObjetDUnePrepositionPriseCommeConjonction(const NoeudEN* sujet, const NoeudEN* verbe) {
+  constexpr int kPortee = 12;
+  if (!Precede(sujet, verbe) || Entre(sujet, verbe, EstVerbeFini)) return false;
+  const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
+  const NoeudEN* mot = Precedent(debut ? debut : sujet);
+  if (!Est(mot, {u"before", u"after", u"since", u"until", u"till"}) || !PeutEtre(mot, Categorie::Prep)) return false;
+  const auto accorde = [&](const NoeudEN* n) { return EstSujetPossibleAccorde(n, verbe); };
+  const NoeudEN* autre = AGauche(mot, accorde, kPortee);
+  return autre && !Entre(autre, mot, UnDe(Virgule, PonctFinale, u";", u":"));
+}
+
+// "the earliest year for which reliable data are available", "the debate over which uses of power are legitimate": the
+// group that follows "which", "whose" or "what" in the verb's own clause is its subject.
+bool EstGroupeApresUnMotEnWh(const NoeudEN* sujet, const NoeudEN* verbe) {
+  constexpr int kPortee = 8;
+  const auto wh = UnDe(u"which", u"whose", u"what");
+  const NoeudEN* mot = AGauche(verbe, UnDe(wh, EstVerbeFini, Virgule, PonctFinale), kPortee);
+  if (!wh(mot) || !Precede(sujet, mot)) return false;
+  const NoeudEN* tete = ADroite(mot, EstTeteDeGroupe, kPortee);
+  return Precede(tete, verbe) && EstSujetPossibleAccorde(tete, verbe) &&
+         !Entre(tete, verbe, UnDe(EstVerbeFini, Modal, PronomPersonnelSujet));
+}
+
+// "Those who ruled the trade and claimed descent from the old kings were", "the clans who were the backbone of his army
+// were": the noun is the object or the complement of a relative clause that ends before the verb, whose antecedent the
+// verb as written fits.
+bool EstComplementDUneRelative(const NoeudEN* sujet, const NoeudEN* verbe) {
+  constexpr int kPortee = 12;
+  if (!Precede(sujet, verbe) || Entre(sujet, verbe, EstVerbeFini)) return false;
+  const NoeudEN* relatif = AGauche(sujet, UnDe(u"who", u"that", u"which"), kPortee);
+  if (!relatif || !Entre(relatif, sujet, EstVerbeFini) || Entre(relatif, verbe, UnDe(Virgule, PonctFinale)))
+    return false;
+  return EstSujetPossibleAccorde(Precedent(relatif), verbe) && !EstSujetPossibleAccorde(sujet, verbe);
+}
+
 }  // namespace
 
 bool SujetEstDouteux(const NoeudEN* verbe) {
@@ -650,7 +759,11 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          EstObjetApresUnSujetAccorde(sujet, verbe) || EstTitresDevantUnNom(sujet, verbe) ||
          EstUnAutreSingulier(sujet, verbe) || EstQuestionAvantLeSujet(sujet, verbe) ||
          EstPlurielApresUnDeterminantDUn(sujet, verbe) || EstComplementPrisPourLeSujet(sujet, verbe) ||
-         EstMotCite(sujet, verbe) || EstQuantiteTenuePourUne(sujet, verbe);
+         EstMotCite(sujet, verbe) || EstQuantiteTenuePourUne(sujet, verbe) ||
+         EstVerbePossibleDuNomPrecedent(sujet, verbe) || EstNomApresSonDeterminant(sujet, verbe) ||
+         EstCoordinationParOr(sujet, verbe) || EstSigleOuSymbole(sujet) ||
+         EstObjetDUnePrepositionPriseCommeConjonction(sujet, verbe) || EstGroupeApresUnMotEnWh(sujet, verbe) ||
+         EstComplementDUneRelative(sujet, verbe);
 }
 
 }  // namespace parlix
