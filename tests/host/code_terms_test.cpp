@@ -78,15 +78,17 @@ TEST(CodeTerms, FieldTermsStayInADocumentWithCode) {
   const std::string prose =
       "Send stdout through grep and then sed.\n\nThe twips unit is small.\n\n"
       "We log to stderr when the fucntion fails.\n\nDestructured fields keep their names.\n\n"
-      "Each struct definition lists fields.\n\nCall init once.\n";
+      "Each struct definition lists fields.\n\nCall init once.\n\nIts length is the same as usize, the pointer "
+      "width.\n";
   const std::string code = "\nRun `tool --help` for more.\n";
   EXPECT_EQ(Fixed(prose + code),
             "Send stdout through grep and then sed.\n\nThe twips unit is small.\n\n"
             "We log to stderr when the function fails.\n\nDestructured fields keep their names.\n\n"
-            "Each struct definition lists fields.\n\nCall init once.\n" +
+            "Each struct definition lists fields.\n\nCall init once.\n\nIts length is the same as usize, the pointer "
+            "width.\n" +
                 code);
   const std::string respelt = Fixed(prose);
-  for (const char* word : {"stdout", "twips", "stderr", "Destructured", "Each struct", "init once"}) {
+  for (const char* word : {"stdout", "twips", "stderr", "Destructured", "Each struct", "init once", "usize"}) {
     EXPECT_THAT(respelt, Not(HasSubstr(word))) << word;
   }
 }
@@ -96,6 +98,30 @@ TEST(CodeTerms, FieldTermsStayBesideCode) {
   for (const char* line : {"We log to stderr when `main` fails.\n", "Destructured fields reach parse_args() intact.\n"})
     EXPECT_EQ(ExecuteParlix("check --fix -", line).sortie, line);
   EXPECT_EQ(ExecuteParlix("check --fix -", "Call the fucntion with `x`.\n").sortie, "Call the function with `x`.\n");
+}
+
+// A field makes nouns of its verbs and clips its words: in a document with code, "a new commit" and "a documentation
+// site" stay, and "info" is no informal word; a verb keeps its label. Without the code, they are mended and noted.
+TEST(CodeTerms, FieldNounsStayInADocumentWithCode) {
+  const std::string prose =
+      "When a new commit is pushed, the site is built.\n\nIf you have a large documentation project, wait.\n\n"
+      "Print more info to the log.\n\nWe are gonna ship it.\n";
+  const std::string code = "\nRun `tool --help` for more.\n";
+  EXPECT_EQ(Fixed(prose + code), prose + code);
+  const std::string mended = Fixed(prose);
+  for (const char* word : {"new commit is", "documentation project"}) {
+    EXPECT_THAT(mended, Not(HasSubstr(word))) << word;
+  }
+  const auto informal = [](const std::string& text) {
+    const DossierTemporaire dossier;
+    EcrisFichier(dossier / "page.md", text);
+    const std::string json = ExecuteParlix("check --json " + dossier / "page.md").sortie;
+    return std::pair{
+        json.find("\"info\"") != std::string::npos && json.find("EN_RegisterInformal") != std::string::npos,
+        json.find("\"gonna\"") != std::string::npos};
+  };
+  EXPECT_EQ(informal(prose + code), std::pair(false, true));
+  EXPECT_EQ(informal(prose), std::pair(true, true));
 }
 
 }  // namespace
