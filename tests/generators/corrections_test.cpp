@@ -96,6 +96,11 @@ TEST(Generators, SpellingSparesGlossedForeignAndVouchedWords) {
               {"Miri Forbes is a fellow here."},
               {"It was ruled by the Surpreme Court.", "It was ruled by the Supreme Court."},
               {"We sailed the Atlatic Ocean.", "We sailed the Atlantic Ocean."}});
+  // a piece of a path is no word; a word that a slash joins to another word is
+  for (const char* texte : {"Open the pokemon/ folder.", "Move it to tsconfig/ first."}) {
+    EXPECT_THAT(Codes(texte), ::testing::IsEmpty()) << texte;
+  }
+  VerifieCas({{"I recieve/send letters.", "I receive/send letters."}});
 }
 
 // Words made of known words by a prefix, an ending or a join are the writer's terms; slips of the same shape are still

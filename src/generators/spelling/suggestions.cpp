@@ -76,6 +76,7 @@ bool EstNomPropreRepete(const NoeudEN* n) {
 // "alt.folklore", "-seq", "f*ck", "Jong-un": a piece of something that is no English word.
 bool EstFragment(const NoeudEN* n) {
   const NoeudEN *avant = Precedent(n), *apres = Suivant(n);
+  if (EstMorceauDeChemin(n)) return true;
   const bool apresUnSigne = n->EstCollayAuPrecedent() && EstUnDesSignes(avant, u".*$%#@") &&
                             !(Est(avant, u".") && Est(n, {ClasseCasse::Initiale, ClasseCasse::InitialePhrase}));
   const bool avantUnSigne = n->EstCollayAuSuivant() && EstUnDesSignes(apres, u".*") && apres->EstCollayAuSuivant() &&

@@ -7,6 +7,7 @@
 #include "platform/core/text/correction_control.h"
 #include "platform/core/text/sentence_cell.h"
 #include "platform/core/text/string_tests.h"
+#include "rules/library/shared/context.h"
 #include "rules/library/shared/punctuation_marks.h"
 #include "sentence/lookup.h"
 #include "sentence/predicates/queries.h"
@@ -143,6 +144,17 @@ bool EstMotifDEtoiles(const NoeudEN* n) {
 
 }  // namespace
 
+bool EstMorceauDeChemin(const NoeudEN* n) {
+  const auto chemin = [](const NoeudEN* barre, const NoeudEN* autre, bool colleeAuMot, bool colleeALAutre) {
+    if (!colleeAuMot || !EstExactement(barre, u"/")) return false;
+    return !colleeALAutre || !autre || !UniCaractere::EstLettre(PremierCar(MotDe(autre))) ||
+           (Est(autre, ClasseCasse::Minuscules) && CalculeStatutMot(autre).estInconnu);
+  };
+  const NoeudEN *avant = Precedent(n), *apres = Suivant(n);
+  return (avant && chemin(avant, Precedent(avant), n->EstCollayAuPrecedent(), avant->EstCollayAuPrecedent())) ||
+         (apres && chemin(apres, Suivant(apres), n->EstCollayAuSuivant(), apres->EstCollayAuSuivant()));
+}
+
 bool EstDevantUnComposeInconnu(const NoeudEN* n) {
   const NoeudEN* premier = Suivant(n);
   const NoeudEN* trait = Suivant(premier);
@@ -159,18 +171,7 @@ bool EstDansUnePhraseDeCode(const NoeudEN* n) {
 }
 
 bool EstParmiDuVocabulaireTechnique(const NoeudEN* n) {
-  if (!Est(n, {ClasseCasse::Minuscules, ClasseCasse::InitialePhrase})) return false;
-  const AnalyseurEN* analyseur = n->DonneHypothese()->DonneAnalyseur();
-  const CtrlCorr* controle = analyseur ? analyseur->DonneCtrlCorr() : nullptr;
-  if (controle && controle->DocumentAvecCode()) return true;
-  // Text that the host left out of the analysis as code: `quoted`, snake_case, calls(), paths.
-  const auto code = [](const NoeudEN* m) {
-    return m->EstExclu() && m->DonneMot().find_first_of(u"`_()/=<>{}[]$") != Vue::npos;
-  };
-  for (const NoeudEN* m : n->DonneHypothese()->DonneNoeuds()) {
-    if (code(m)) return true;
-  }
-  return false;
+  return Est(n, {ClasseCasse::Minuscules, ClasseCasse::InitialePhrase}) && DansUnTexteQuiTientDuCode(n);
 }
 
 bool EstDansUnNomEtrangerEntreCrochets(const NoeudEN* n) {

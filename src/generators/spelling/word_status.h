@@ -75,6 +75,10 @@ bool EstInversionOuLettreDoublee(Vue mot, Vue graphie);
 // "wich" and "which": one letter more or less.
 bool EstLettreEnPlusOuEnMoins(Vue mot, Vue graphie);
 
+// "src/api", "api/", "pokemon/": a piece of a path, which a slash ends or joins to a name that is no word; not a word
+// of "and/or" or "recieve/send", where a slash joins two words of prose.
+bool EstMorceauDeChemin(const NoeudEN* noeud);
+
 // "ahl al-kitab": before a compound with an unknown piece, the word belongs to a phrase of another language.
 bool EstDevantUnComposeInconnu(const NoeudEN* noeud);
 

@@ -1,5 +1,9 @@
 #include "rules/library/shared/context.h"
 
+#include <algorithm>
+
+#include "analysis/analyser.h"
+#include "platform/core/text/correction_control.h"
 #include "rules/engine/registry.h"
 #include "rules/library/shared/ambiguity.h"
 #include "rules/library/shared/auxiliaries.h"
@@ -11,8 +15,22 @@
 #include "rules/library/shared/quantities.h"
 #include "rules/library/shared/verb_forms.h"
 #include "sentence/predicates/queries.h"
+#include "sentence/reading.h"
 
 namespace parlix {
+
+bool DansUnTexteQuiTientDuCode(const NoeudEN* n) {
+  if (!n) return false;
+  const AnalyseurEN* analyseur = n->DonneHypothese()->DonneAnalyseur();
+  const CtrlCorr* controle = analyseur ? analyseur->DonneCtrlCorr() : nullptr;
+  if (controle && controle->DocumentAvecCode()) return true;
+  // Text that the host left out of the analysis as code: `quoted`, snake_case, calls(), paths.
+  const auto code = [](const NoeudEN* m) {
+    return m->EstExclu() && m->DonneMot().find_first_of(u"`_()/=<>{}[]$") != Vue::npos;
+  };
+  const ListeNoeuds& noeuds = n->DonneHypothese()->DonneNoeuds();
+  return std::any_of(noeuds.begin(), noeuds.end(), code);
+}
 
 bool DansContexteDeAdj(const NoeudEN* n) {
   const NoeudEN* precedent = Precedent(n);
@@ -219,6 +237,7 @@ bool TrouveVerbePrincipalMalAnalyse(const NoeudEN* n) {
 }
 
 void EnregistreContexte(RegistreFonctionsRegles& registre) {
+  ENREGISTRE(registre, DansUnTexteQuiTientDuCode);
   ENREGISTRE(registre, DansContexteDeAdj, DansContexteDeNom, DansContexteRestreintDeNom, DansContexteDeConjSub,
              DansContexteDePrep, DansContexteDeVBD, DansContexteDeVBG, DansContexteDeVBN, DansContexteDeVBZ,
              DansContexteDeVerbeBase, PeutPrecederVerbe, PeutPrecederNom, SuiviDeAdv, SuiviDeAdvNeg, SuiviDeVerbe,

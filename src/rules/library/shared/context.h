@@ -1,9 +1,17 @@
-// Shared conditions on what surrounds a node: the word class that its place calls for, its neighbours, repetitions.
+// Shared conditions on what surrounds a node: the word class that its place calls for, its neighbours, repetitions,
+// the kind of text.
 #pragma once
 
 #include "sentence/node.h"
 
 namespace parlix {
+
+// ---- The kind of text ----
+
+// "Push a commit", "add a redirect", "pipe stdout to grep": the document holds code, or the sentence names code that
+// the host left out of the analysis. Such a text writes the terms of a technical field, which the dictionary may lack
+// or know in another sense.
+bool DansUnTexteQuiTientDuCode(const NoeudEN* n);
 
 // ---- The place calls for… ----
 
