@@ -267,6 +267,28 @@ std::size_t TemplateTagEnd(std::string_view text, std::size_t at, std::size_t li
   return end == std::string_view::npos || end + 2 > limit ? std::string_view::npos : end + 2;
 }
 
+// ":material-alert:", ":octicons-search-24:", ":smile:": an icon or an emoji, which stands for a picture;
+// "++ctrl+alt+del++": keys. Their names are the site's, not words. The end of the one that starts at `at`, or npos.
+std::size_t ShortcodeEnd(std::string_view text, std::size_t at, std::size_t limit) {
+  const std::string_view mark = text[at] == ':' ? ":" : "++";
+  if (text.substr(at, mark.size()) != mark) return std::string_view::npos;
+  if (at > 0 &&
+      (std::isalnum(static_cast<unsigned char>(text[at - 1])) != 0 || text[at - 1] == ':' || text[at - 1] == '+')) {
+    return std::string_view::npos;
+  }
+  std::size_t end = at + mark.size();
+  bool letter = false;
+  const auto inName = [&](char byte) {
+    return std::islower(static_cast<unsigned char>(byte)) != 0 || std::isdigit(static_cast<unsigned char>(byte)) != 0 ||
+           byte == '-' || byte == '_' || (mark == "++" ? byte == '+' && text.substr(end, 2) != "++" : byte == '+');
+  };
+  while (end < limit && inName(text[end])) letter |= IsLetter(text[end++]);
+  if (!letter || text.substr(end, mark.size()) != mark || !IsWordByte(text[end - 1])) return std::string_view::npos;
+  end += mark.size();
+  const bool glued = end < limit && (std::isalnum(static_cast<unsigned char>(text[end])) != 0 || text[end] == ':');
+  return glued ? std::string_view::npos : end;
+}
+
 }  // namespace
 
 Dialect DialectOf(std::string_view path) {
@@ -426,6 +448,11 @@ void ExtendedMarkdown::ReadSpans(Dialect dialect) {
         if (close != std::string_view::npos && close < limit &&
             text.substr(at, close - at).find('\n') == std::string_view::npos) {
           at = close;
+        }
+      } else if (byte == ':' || byte == '+') {
+        if (const std::size_t end = ShortcodeEnd(text, at, limit); end != std::string_view::npos) {
+          Own(at, end, ExtensionStretch::Kind::kCode);
+          at = end - 1;
         }
       } else if (byte == '{') {
         if (const std::size_t end = TemplateTagEnd(text, at, limit); end != std::string_view::npos) {

@@ -524,13 +524,21 @@ class Parse {
       std::size_t at = start;
       for (; stretch != stretches.end() && stretch->start < end; ++stretch) {
         if (stretch->start > at) add(piece(at, stretch->start));
-        const std::size_t from = std::max(at, stretch->start), to = std::min(end, stretch->end);
+        const std::size_t from = std::max(at, stretch->start);
+        std::size_t to = std::min(end, stretch->end);
         if (stretch->kind == ExtensionStretch::Kind::kCode) {
           Run code = piece(from, to);
           code.isCode = true;
           code.opensQuote |= from == stretch->start;
           code.closesQuote |= to == stretch->end;
           add(code);
+        } else if (to == stretch->end) {
+          // "Use the <Badge /> badge": the text reads one space where the markup stood, and none before its first word.
+          const bool spaced = from > 0 && bytes_[from_ + from - 1] == ' ';
+          const bool first = std::ranges::none_of(mapped, [](const Run& run) { return run.kind != Run::Kind::kBreak; });
+          if (spaced || first) {
+            while (to < end && bytes_[from_ + to] == ' ') ++to;
+          }
         }
         at = to;
       }

@@ -104,6 +104,20 @@ TEST(MarkdownExtensions, KeepsTemplateTagsAsCode) {
   EXPECT_THAT(ExecuteParlix("check --json --markdown -", "Run {{ he go home }} now.\n").sortie, testing::IsEmpty());
 }
 
+// Icons, emoji and keys are the site's names, code wherever they stand; colons between figures are no such names.
+TEST(MarkdownExtensions, KeepsIconsAndKeysAsCode) {
+  const Case cases[] = {
+      {":material-alert: __new__ or :material-trash-can: __gone__.\n",
+       ":material-alert: __new__ or :material-trash-can: __gone__.\n"},
+      {"## Add a :simple-youtube: badge\n\nHe don't like it.\n",
+       "## Add a :simple-youtube: badge\n\nHe doesn't like it.\n"},
+      {"Press ++ctrl+alt+del++ to stop. He don't know.\n", "Press ++ctrl+alt+del++ to stop. He doesn't know.\n"},
+      {"At 10:30:45 the ratio was 1:2:3, and she ate a apple.\n",
+       "At 10:30:45 the ratio was 1:2:3, and she ate an apple.\n"},
+  };
+  for (const Case& example : cases) ExpectFixed("--markdown -", example);
+}
+
 // Formulas are code; footnote definitions and definition lists are prose after their marks.
 TEST(MarkdownExtensions, ReadsMathFootnotesAndDefinitions) {
   const Case cases[] = {
