@@ -215,6 +215,7 @@ class Parse {
       case MD_SPAN_DEL:
         // What is set in italics between brackets is a word cited, an example more often than a use: "(*teached*)".
         if (parentheses_ > 0 && citedFrom_ < 0) citedFrom_ = emphasis_;
+        if (emphasis_ == 0 && type != MD_SPAN_DEL && ++outerEmphases_ == 1) emphasisOpensText_ = !HasText(runs_, 0);
         ++emphasis_;
         emphasised_.push_back(runs_.size());
         break;
@@ -256,6 +257,7 @@ class Parse {
       case MD_SPAN_STRONG:
       case MD_SPAN_DEL:
         emphasis_ = std::max(emphasis_ - 1, 0);
+        if (emphasis_ == 0) emphasisEnd_ = runs_.size();
         if (emphasis_ <= citedFrom_) citedFrom_ = -1;
         if (!emphasised_.empty()) {
           MarkNamesAsCode(emphasised_.back());
@@ -439,12 +441,24 @@ class Parse {
     images_ = htmlCode_ = 0;
     links_.clear();
     emphasised_.clear();
+    outerEmphases_ = 0;
+    emphasisOpensText_ = false;
+    emphasisEnd_ = 0;
     codeSpan_ = math_ = kNone;
+  }
+
+  static bool HasText(const Runs& runs, std::size_t from) {
+    return std::any_of(runs.begin() + static_cast<long>(std::min(from, runs.size())), runs.end(),
+                       [](const Run& run) { return run.kind != Run::Kind::kBreak; });
   }
 
   void EndProse() {
     if (!prose_) return;
     prose_ = implicit_ = false;
+    // "*Figure 2: the flow of a request*", "__Made to measure__": a paragraph set wholly in one emphasis is a caption,
+    // or a heading in all but name.
+    if (genre_ == eGenreParagraphe::Texte && outerEmphases_ == 1 && emphasisOpensText_ && !HasText(runs_, emphasisEnd_))
+      genre_ = eGenreParagraphe::Legende;
     if (genre_ == eGenreParagraphe::ElementDeListe) MarkFileNameAsCode();
     Runs runs = InSource(runs_);
     runs_.clear();
@@ -571,7 +585,12 @@ class Parse {
   int images_ = 0, htmlCode_ = 0;
   int parentheses_ = 0;  // open in the text so far
   int emphasis_ = 0;     // open emphasis spans
-  int citedFrom_ = -1;   // the depth of emphasis where a cited word began
+  // Of the emphasis spans that no other holds: how many the text has, whether the first opens the text, and where the
+  // last one closed.
+  int outerEmphases_ = 0;
+  bool emphasisOpensText_ = false;
+  std::size_t emphasisEnd_ = 0;
+  int citedFrom_ = -1;  // the depth of emphasis where a cited word began
 };
 
 // In UTF-16 units, of each byte of some UTF-8 text: where the character it belongs to starts.

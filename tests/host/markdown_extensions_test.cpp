@@ -171,10 +171,12 @@ TEST(MarkdownExtensions, ChangesNothingBesideEmphasisMarks) {
        "**Your notes can work without a network**\nand more.\n"},
       {"- **Each step runs on its own**\n", "- **Each step runs on its own**\n"},
       {"I ate *a* apple.\n", "I ate *an* apple.\n"},
+      {"The tool reads the files. It writes the log to **a disk**\n",
+       "The tool reads the files. It writes the log to **a disk**\n"},
   };
   for (const Case& example : cases) ExpectFixed("--markdown -", example);
-  // Left out of --fix, the correction is still reported.
-  EXPECT_THAT(ExecuteParlix("check --json --markdown -", cases[0].text).sortie, HasSubstr("EN_EndPunctuation"));
+  // Left out of --fix, the correction is still reported. A line wholly in bold is a heading, and due no period.
+  EXPECT_THAT(ExecuteParlix("check --json --markdown -", cases[4].text).sortie, HasSubstr("EN_EndPunctuation"));
 }
 
 }  // namespace

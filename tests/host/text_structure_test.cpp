@@ -31,6 +31,14 @@ TEST(TextStructure, KeepsWhatTheStructureDecidesAndMendsTheRest) {
        "is faster.\n",
        "Superseded by the new tool. Support for it was dropped in\n<!-- version -->\nas the new one works better. It "
        "is faster.\n"},
+      {"across a directive",
+       "Read the notes\n\n:::note\nThe tool reads the files\n:::\n\nand then it stops at a error.\n",
+       "Read the notes\n\n:::note\nThe tool reads the files\n:::\n\nand then it stops at an error.\n"},
+      // A callout's first word keeps its case.
+      {"in a directive", ":::tip\nuse the flag to see more. it helps with a error.\n:::\n",
+       ":::tip\nuse the flag to see more. It helps with an error.\n:::\n"},
+      {"in an alert", "> [!NOTE]\n> the tool reads the files first. it stops at a error.\n",
+       "> [!NOTE]\n> the tool reads the files first. It stops at an error.\n"},
       // A label takes no final period, and an item opens as its writer likes.
       {"items in lower case", "Some rules:\n\n- the value must be set before the build starts\n- a error stops it\n",
        "Some rules:\n\n- the value must be set before the build starts\n- an error stops it\n"},
@@ -67,6 +75,20 @@ TEST(TextStructure, KeepsWhatTheStructureDecidesAndMendsTheRest) {
     EXPECT_EQ(fix.sortie, c.fixed) << c.what;
     EXPECT_EQ(ExecuteParlix(command, fix.sortie).sortie, fix.sortie) << c.what;
   }
+}
+
+// A paragraph set wholly in bold or italics is a caption or a heading: its end is due no period, though the same
+// sentences in running text are.
+TEST(TextStructure, AsksNoPeriodOfACaption) {
+  const std::string findings = ExecuteParlix("check --json --markdown -",
+                                             "__The tool reads the files. It writes the log to a disk__\n\n"
+                                             "*The tool reads the files. It writes the log to a disk*\n\n"
+                                             "The tool reads the files. It writes the log to a disk\n")
+                                   .sortie;
+  EXPECT_THAT(findings,
+              testing::HasSubstr(R"("line":5,"column":50,"start":49,"end":53,"text":"disk","replacement":"disk.")"));
+  EXPECT_THAT(findings, testing::Not(testing::HasSubstr(R"("line":1,)")));
+  EXPECT_THAT(findings, testing::Not(testing::HasSubstr(R"("line":3,)")));
 }
 
 // What --fix leaves out because it would move a line break is still reported.

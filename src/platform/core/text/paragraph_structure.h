@@ -11,8 +11,7 @@ enum class eGenreParagraphe : std::uint8_t {
   Texte,        // running text, whose sentences open with a capital and close with a period
   Titre,        // a heading
   ElementDeListe,
-  Cellule,  // of a table
-  Legende,  // of a figure or a table
+  Legende,  // of a figure, or a line set apart as a heading is, in bold or italics
 };
 
 enum class eOuvertureParagraphe : std::uint8_t {
@@ -30,10 +29,10 @@ struct StructureParagraphe {
   // block, "which is"): its end asks for no period.
   bool continueApres = false;
 
-  // A heading, an item, a cell or a caption is a label: it asks for no final period, whatever stands around it.
+  // A heading, an item or a caption is a label: it asks for no final period, whatever stands around it.
   bool EstLibelle() const {
     return genre == eGenreParagraphe::Titre || genre == eGenreParagraphe::ElementDeListe ||
-           genre == eGenreParagraphe::Cellule || genre == eGenreParagraphe::Legende;
+           genre == eGenreParagraphe::Legende;
   }
   bool DemandePointFinal() const { return !EstLibelle() && !continueApres; }
   bool operator==(const StructureParagraphe&) const = default;

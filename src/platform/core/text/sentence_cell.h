@@ -160,7 +160,7 @@ class CellulePhrase {
   bool EstTitre() const;
   // What the host knows of the paragraph from the markup of its document.
   StructureParagraphe DonneStructureParagraphe() const;
-  // Not a heading, a list item, a table cell or a caption, nor a paragraph whose sentence goes on after a block, as the
+  // Not a heading, a list item or a caption, nor a paragraph whose sentence goes on after a block, as the
   // host reads the document: the last sentence of its paragraph may be due a final period.
   bool DemandePointFinal() const { return !EstEnFinDeParagr() || DonneStructureParagraphe().DemandePointFinal(); }
 

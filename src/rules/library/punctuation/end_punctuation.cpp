@@ -211,7 +211,7 @@ bool SigneFinalSansPoint(const NoeudEN* n, const NoeudEN* premier) {
 // The last word of a real sentence that ends without its period: "We went home. It was late"
 bool DernierMotPhraseSansPointFinal(const NoeudEN* n) {
   if (!n || !FinPhrase(n)) return false;
-  // A label (a heading, a list item, a table cell, a caption), or a sentence that goes on across the block after its
+  // A label (a heading, a list item, a caption), or a sentence that goes on across the block after its
   // paragraph, as the markup of the document shows them, takes no period.
   const CellulePhrase* cellule = n->DonneHypothese()->DonneCellulePhrase();
   if (cellule && !cellule->DemandePointFinal()) return false;
