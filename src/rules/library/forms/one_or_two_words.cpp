@@ -307,7 +307,9 @@ constexpr MessageFixe kMessagesFixes[] = {
      CodeErreur::EN_Anymore, Guide::Spell_Anymore, Regroupement::Soudure},
     {"MsgAnyOne", u"\vGAny one\vg must be spelled as two words when it refers to any single element of a group.",
      Niveau::Certain, CodeErreur::EN_OpenCompound, Guide::LienDicoDef, Regroupement::Soudure},
-    {"MsgCannotOneWord", u"\vGCannot\vg is usually written as a single word.", Niveau::Certain, CodeErreur::EN_OneWord,
+    // "We can not dedicate": the open spelling is an older variant that edited prose still uses, so it is a
+    // suggestion, not a correction.
+    {"MsgCannotOneWord", u"\vGCannot\vg is usually written as a single word.", Niveau::Possible, CodeErreur::EN_OneWord,
      Guide::LienDicoDef, Regroupement::Soudure},
     {"MsgConfusionEveryDay",
      u"The adjective \vGeveryday\vg is the correct form before a noun. Otherwise the correct form is \vGevery day\vg.",
