@@ -78,15 +78,17 @@ TEST(CodeTerms, FieldTermsStayInADocumentWithCode) {
   const std::string prose =
       "Send stdout through grep and then sed.\n\nThe twips unit is small.\n\n"
       "We log to stderr when the fucntion fails.\n\nDestructured fields keep their names.\n\n"
-      "Each struct definition lists fields.\n\nCall init once.\n";
+      "Each struct definition lists fields.\n\nCall init once.\n\nIts length is the same as usize, the pointer "
+      "width.\n";
   const std::string code = "\nRun `tool --help` for more.\n";
   EXPECT_EQ(Fixed(prose + code),
             "Send stdout through grep and then sed.\n\nThe twips unit is small.\n\n"
             "We log to stderr when the function fails.\n\nDestructured fields keep their names.\n\n"
-            "Each struct definition lists fields.\n\nCall init once.\n" +
+            "Each struct definition lists fields.\n\nCall init once.\n\nIts length is the same as usize, the pointer "
+            "width.\n" +
                 code);
   const std::string respelt = Fixed(prose);
-  for (const char* word : {"stdout", "twips", "stderr", "Destructured", "Each struct", "init once"}) {
+  for (const char* word : {"stdout", "twips", "stderr", "Destructured", "Each struct", "init once", "usize"}) {
     EXPECT_THAT(respelt, Not(HasSubstr(word))) << word;
   }
 }

@@ -467,9 +467,11 @@ class MotExamine {
           !forme->APropriete(Propriete::NomDeFamille)))
       return false;
     if (EstDansUnNomDePersonne(noeud_) && !Egal(mot, graphie, Malgray::CasseEtVariante)) return false;
-    // Among a field's terms, only the slips of a hand are mended, and a letter lost from a common word ("wich").
+    // Among a field's terms, only the slips of a hand are mended, and a letter lost from a common word ("wich"); not a
+    // letter before one ("usize", "dtype"), which names a type or a flag of code.
     const bool motOutil = forme->DonneFrequence() >= kFrequenceDUnMotOutil && mot.size() > kLongueurDUnMotCourt &&
-                          EstLettreEnPlusOuEnMoins(mot, graphie);
+                          EstLettreEnPlusOuEnMoins(mot, graphie) &&
+                          UniCaractere::Minuscule(mot[0]) == UniCaractere::Minuscule(graphie[0]);
     if (technique_ && !EstInversionOuLettreDoublee(mot, graphie) && !motOutil) return false;
     return !repete_ || (forme->DonneDistance() <= kEcartDUneFaute && forme->DonneFrequence() >= kFrequenceDUnMotCommun);
   }
