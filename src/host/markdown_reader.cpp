@@ -771,7 +771,8 @@ class ProseFixer {
 
   // A change may not join two lines, split one or move a break: a word taken away at the end of a line goes with the
   // space after it rather than the break before it ("the\nthe house" loses the second "the "), and a change that
-  // still spans a break is left out. Nor may a line come to start with what would make it a list item or a heading.
+  // still spans a break is left out. Nor may a line be left empty, or come to start with what would make it a list item
+  // or a heading.
   bool KeepsLines(int& start, int& end, Vue replacement) const {
     if (std::ranges::any_of(replacement, IsLineEnd)) return false;
     if (replacement.empty() && TakesABreak(start, end)) {
@@ -790,6 +791,8 @@ class ProseFixer {
     }
     if (TakesABreak(start, end)) return false;
     const bool startsALine = start > 0 && prose_.isBreak[start - 1];
+    // A line left empty would end the paragraph there.
+    if (replacement.empty() && startsALine && end < Length() && prose_.isBreak[end]) return false;
     return !startsALine || replacement.empty() || MayStartALine(replacement.front()) ||
            replacement.front() == text_[start];
   }
