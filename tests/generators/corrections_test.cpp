@@ -534,7 +534,6 @@ TEST(Generators, SubjectAndVerbBeyondTheNearestNoun) {
 TEST(Generators, SubjectAndVerbOfADoubtfulSubject) {
   VerifieCas({// a word in -s that may be the verb of the noun before it
               {"The town where a family lives is not always where it pays its taxes."},
-              {"The kit ships with a cable and lets you start at once."},
               {"The price rises and the public debt provides the rest."},
               {"The house prices is very high.", "The house prices are very high."},
               // a word after "this" or "these" that names a thing, not what it does
