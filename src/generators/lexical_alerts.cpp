@@ -11,6 +11,7 @@
 #include "generators/family.h"
 #include "platform/core/preferences.h"
 #include "platform/core/text/sentence_cell.h"
+#include "rules/library/shared/context.h"
 #include "rules/library/shared/punctuation_marks.h"
 #include "sentence/labels.h"
 #include "sentence/predicates/queries.h"
@@ -228,6 +229,13 @@ bool EstMotMentionne(const NoeudEN* n) {
   return Est(avant, std::span<const Vue>(kNomsDeMots));
 }
 
+// "Print debug info", "clone the repo": in a text that holds code, a noun that the dictionary calls informal is most
+// often the clipped term of the field, which its writers use as the ordinary word. Verbs and phrases keep the label.
+bool EstTermeFamilierDuDomaine(const NoeudEN* n, const Message& alerte) {
+  return (alerte.codeErreur == EN_RegisterInformal || alerte.codeErreur == EN_RegisterInformalSem) && n->EstNom() &&
+         DansUnTexteQuiTientDuCode(n);
+}
+
 }  // namespace
 
 void AlertesLexicales::Evalue(EvaluationHypothese& evaluation, const ListeNoeuds& noeuds) {
@@ -239,6 +247,7 @@ void AlertesLexicales::Evalue(EvaluationHypothese& evaluation, const ListeNoeuds
     if (!EstSigleOuNomHomographe(ecrit, ecrit->DonneInfoFormeChoisie()) && !EstCite(ecrit) && !EstMotMentionne(ecrit))
       AjouteAlertesMarquesUsage(ecrit->DonneInfoFormeChoisie(), alertes);
     AjouteAlerteFauxAmi(ecrit->DonneInfoFormeChoisie(), alertes, gPrefsLing.messagesSansLiens, ecrit);
+    std::erase_if(alertes, [ecrit](const Message& alerte) { return EstTermeFamilierDuDomaine(ecrit, alerte); });
     for (Message& alerte : alertes) evaluation.detections.emplace_back(noeud, noeud, std::move(alerte), genre_);
   }
 }

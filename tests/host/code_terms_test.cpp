@@ -100,5 +100,29 @@ TEST(CodeTerms, FieldTermsStayBesideCode) {
   EXPECT_EQ(ExecuteParlix("check --fix -", "Call the fucntion with `x`.\n").sortie, "Call the function with `x`.\n");
 }
 
+// A field makes nouns of its verbs and clips its words: in a document with code, "a new commit" and "a documentation
+// site" stay, and "info" is no informal word; a verb keeps its label. Without the code, they are mended and noted.
+TEST(CodeTerms, FieldNounsStayInADocumentWithCode) {
+  const std::string prose =
+      "When a new commit is pushed, the site is built.\n\nIf you have a large documentation project, wait.\n\n"
+      "Print more info to the log.\n\nWe are gonna ship it.\n";
+  const std::string code = "\nRun `tool --help` for more.\n";
+  EXPECT_EQ(Fixed(prose + code), prose + code);
+  const std::string mended = Fixed(prose);
+  for (const char* word : {"new commit is", "documentation project"}) {
+    EXPECT_THAT(mended, Not(HasSubstr(word))) << word;
+  }
+  const auto informal = [](const std::string& text) {
+    const DossierTemporaire dossier;
+    EcrisFichier(dossier / "page.md", text);
+    const std::string json = ExecuteParlix("check --json " + dossier / "page.md").sortie;
+    return std::pair{
+        json.find("\"info\"") != std::string::npos && json.find("EN_RegisterInformal") != std::string::npos,
+        json.find("\"gonna\"") != std::string::npos};
+  };
+  EXPECT_EQ(informal(prose + code), std::pair(false, true));
+  EXPECT_EQ(informal(prose), std::pair(true, true));
+}
+
 }  // namespace
 }  // namespace parlix
