@@ -104,14 +104,17 @@ bool StartsWithWord(std::string_view text, std::string_view word) {
 // "import Tabs from '...';", "import { Code } from", "export const title = ...": a statement of MDX's module, which
 // opens after a blank line; a line of prose may start with the same words ("import the file first").
 bool IsModuleStatement(std::string_view text) {
-  if (StartsWithWord(text, "import")) {
-    const std::size_t next = SkipBlanks(text, 6);
-    return text.find(" from ") != std::string_view::npos || text.substr(next).starts_with("{") ||
-           text.substr(next).starts_with("'") || text.substr(next).starts_with("\"") ||
-           text.substr(next).starts_with("*");
+  constexpr std::string_view kImport = "import", kExport = "export";
+  if (StartsWithWord(text, kImport)) {
+    const std::string_view imported = text.substr(SkipBlanks(text, kImport.size()));
+    // "import the data from a file" is prose: a module comes from a quoted path.
+    const bool fromPath =
+        text.find(" from '") != std::string_view::npos || text.find(" from \"") != std::string_view::npos;
+    return fromPath || imported.starts_with("{") || imported.starts_with("*") || imported.starts_with("'") ||
+           imported.starts_with("\"");
   }
-  if (!StartsWithWord(text, "export")) return false;
-  const std::string_view declared = text.substr(SkipBlanks(text, 6));
+  if (!StartsWithWord(text, kExport)) return false;
+  const std::string_view declared = text.substr(SkipBlanks(text, kExport.size()));
   for (const std::string_view word : {"const", "let", "var", "function", "async", "class", "default"}) {
     if (StartsWithWord(declared, word)) return true;
   }

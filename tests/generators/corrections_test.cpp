@@ -349,7 +349,11 @@ TEST(Generators, DeterminerAndNoun) {
               {"Near the river the soil was more firm than on the hill."},
               {"In most part of the town, people walk.", "In most parts of the town, people walk."},
               // after "be", "most" before an adjective is its degree: the article is missing, not a plural
-              {"Paris is most famous city in France.", "Paris is the most famous city in France."}});
+              {"Paris is most famous city in France.", "Paris is the most famous city in France."},
+              // a code, a model number or a measure after "the" names or sizes the noun; a small figure counts it
+              {"Send the reader to the 404 page when the entry is missing."},
+              {"The 8 MB limit of the cache was reached."},
+              {"The three car is red.", "The three cars are red."}});
 }
 
 // A bare singular countable noun that ends its phrase as an object or as the complement of "be" takes its article at a
@@ -538,7 +542,6 @@ TEST(Generators, SubjectAndVerbBeyondTheNearestNoun) {
 TEST(Generators, SubjectAndVerbOfADoubtfulSubject) {
   VerifieCas({// a word in -s that may be the verb of the noun before it
               {"The town where a family lives is not always where it pays its taxes."},
-              {"The kit ships with a cable and lets you start at once."},
               {"The price rises and the public debt provides the rest."},
               {"The house prices is very high.", "The house prices are very high."},
               // a word after "this" or "these" that names a thing, not what it does

@@ -151,6 +151,8 @@ TEST(MarkdownExtensions, ReadsMdx) {
        "<Card\n  title=\"he go\"\n  href={url}\n/>\n\nHe doesn't like it.\n"},
       // Words of prose that a module line starts with.
       {"You can\nimport the file and he don't know.\n", "You can\nimport the file and he doesn't know.\n"},
+      {"Text.\n\nimport the data from a file, and he don't know.\n",
+       "Text.\n\nImport the data from a file, and he doesn't know.\n"},
   };
   const DossierTemporaire dossier;
   for (const Case& example : cases) {

@@ -149,6 +149,14 @@ bool AdmetPlurielApresAll(const NoeudEN* nom) {
          !Est(Suivant(nom), u"long");
 }
 
+// "the 404 page", "the 4 KB limit": a figure of three digits or more right before the noun is a code or a model
+// number, and one before a unit measures the noun; neither counts it.
+bool EstEtiquetteOuMesure(const NoeudEN* nombre, const NoeudEN* nom) {
+  constexpr std::size_t kChiffresDUneEtiquette = 3;
+  if (Suivant(nombre) != nom) return UniteDeMesure(Suivant(nombre)) && Suivant(nombre, 2) == nom;
+  return CardinalArabe(nombre) && nombre->DonneMot().size() >= kChiffresDUneEtiquette && !nombre->EstAnnee();
+}
+
 bool PlurielAppeleParThe(const NoeudEN* the, const NoeudEN* nom) {
   const NoeudEN *apres = Suivant(the), *avant = Precedent(the);
   const auto deuxOrdinaux = [](const NoeudEN* n) {  // "the first and second chapter"
@@ -157,7 +165,8 @@ bool PlurielAppeleParThe(const NoeudEN* the, const NoeudEN* nom) {
   // "the eight century" is a slip for "eighth".
   const bool cardinal = CardinalEnChiffresOuEnLettres(apres) &&
                         !UnDe(u"one", u"zero", &NoeudEN::EstAnnee, &NoeudEN::EstIdentificateurDecennie)(apres) &&
-                        !TraitUnion(Suivant(apres)) && !(Est(apres, Mot::Eight) && Suivant(apres) == nom);
+                        !TraitUnion(Suivant(apres)) && !(Est(apres, Mot::Eight) && Suivant(apres) == nom) &&
+                        !EstEtiquetteOuMesure(apres, nom);
   const bool ordinalEtCardinal =  // "the first two day"
       Est(apres, &NoeudEN::EstOrdinal) && Est(Suivant(apres), &NoeudEN::EstCardinal) && !Est(Suivant(apres), Mot::One);
   // Not "not at all the case", "all the planet is covered": the whole of one thing.
@@ -379,7 +388,9 @@ bool AdmetLeSingulier(const NoeudEN* det, const NoeudEN* nom) {
     return true;
   // "an ISO 9001 audit", "methyltransferase 3 beta": a figure after a name or a singular noun labels it.
   if (CardinalArabe(det) && (NomPropre(avant) || NomSing(avant) || Est(Suivant(nom), Mot::Old))) return true;
-  const NoeudEN* article = AGauche(det, UnDe(AOuAn, u"every"), 2);
+  // "a 4 KB limit", "the 404 page", "your 500 page": after a determiner of one, the figure labels or measures the noun.
+  const NoeudEN* article =
+      AGauche(det, UnDe(AOuAn, u"every", u"the", u"this", u"that", DeterminantPossessif, ClitiquePoss), 2);
   return (article && !Entre(article, det, UnDe(Nom, PrepSelonCateg)) && CardinalArabe(det)) ||
          Est(Precedent(det), u"per") || det->DonneMot().Contient(u'.');
 }

@@ -235,8 +235,6 @@ double DonnePoidsNomLuCommeVerbe(const NoeudEN* n) {
 // "many researches": the dictionary has the form only as a verb.
 void VerifieVerbeNonComptable(const NoeudEN* n) {
   if (!Connu(n) || !Est(n, Categorie::Verb) || !FinitPar(n, u"s") || Est(n, {Mot::Come, Mot::Have, Mot::Do})) return;
-  // "the kit ships with a cable and lets you start": where the tagger, too, reads a verb, it is one.
-  if (Est(n, Tag::VBZ)) return;
   // "begins with the analysis; progresses to recruitment": after a break in a series of verb phrases, and before its
   // complement, the word is the verb.
   const CellulePhrase* cellule = n->DonneHypothese()->DonneCellulePhrase();
