@@ -34,6 +34,7 @@ struct Line {
   bool isProgram = false;         // of those, a line of a code block, not markup, HTML or a table
   ChaineN text;                   // empty unless it is UTF-8
   StructureParagraphe structure;  // what the markup says the line's paragraph is, where the host knows it
+  bool fixLeftToWriter = false;   // its findings are shown, and `--fix` applies none of them
   // Of a paragraph of Markdown: `text` is what the analysis reads of `bytes`, which may hold several lines.
   std::shared_ptr<const Prose> prose;
   // Of a Markdown document: the text of each of its code spans and code blocks, in order, so that a word the document

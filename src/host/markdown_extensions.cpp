@@ -308,6 +308,11 @@ ExtendedMarkdown::ExtendedMarkdown(std::string_view document, Dialect dialect) {
   BlankOwnedLines();
 }
 
+bool ExtendedMarkdown::HeldAsCode(std::size_t source) const {
+  const auto after = std::upper_bound(sourceStarts_.begin(), sourceStarts_.end(), source);
+  return after != sourceStarts_.begin() && isHeld_[static_cast<std::size_t>(after - sourceStarts_.begin() - 1)];
+}
+
 std::size_t ExtendedMarkdown::SourceOf(std::size_t parsed) const {
   if (lineStarts_.empty()) return parsed;
   const auto line = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), parsed) - lineStarts_.begin() - 1;
@@ -325,6 +330,9 @@ void ExtendedMarkdown::ReadLines(std::string_view document, Dialect dialect) {
   bool lastBlank = true;            // as the parser sees it: a line made blank is one
   bool indentedCode = false;        // it goes on over blank lines
   bool lastListish = false;         // the last line of prose was a list item's or indented: what is indented goes on
+  // As CommonMark alone reads the document, an indented body after a blank line is code; so are the body lines that
+  // follow it, up to a line that is less indented.
+  bool rawLastBlank = true, heldLast = false, rawLastTextIndented = false;
   for (std::size_t start = 0; start < document.size();) {
     const std::size_t newline = document.find('\n', start);
     const std::size_t end = newline == std::string_view::npos ? document.size() : newline + 1;
@@ -394,6 +402,16 @@ void ExtendedMarkdown::ReadLines(std::string_view document, Dialect dialect) {
     if (blank) moduleLines = false;
     lastBlank = blank || masked;
     isProse_.push_back(prose);
+    const bool held = removed > 0 && !blank && (heldLast || (rawLastBlank && !rawLastTextIndented));
+    isHeld_.push_back(held);
+    if (!blank) heldLast = held;
+    if (!blank && !held) {
+      const std::size_t first = whole.find_first_not_of(" \t");
+      const std::string_view rest = whole.substr(first == std::string_view::npos ? 0 : first);
+      rawLastTextIndented = first > 0 || rest.starts_with("- ") || rest.starts_with("* ") || rest.starts_with("+ ") ||
+                            (!rest.empty() && std::isdigit(static_cast<unsigned char>(rest[0])));
+    }
+    rawLastBlank = blank;
     start = end;
   }
 }

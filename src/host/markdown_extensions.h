@@ -38,6 +38,10 @@ class ExtendedMarkdown {
   std::size_t SourceOf(std::size_t parsed) const;
   // What the extensions own inside the lines that the parser may read as prose, in order and apart.
   const std::vector<ExtensionStretch>& Stretches() const { return stretches_; }
+  // Whether a byte of the document is on a line of an admonition's or a tab's body that CommonMark alone reads as
+  // indented code: one after a blank line, and those that go on from it. Its prose is checked, but a fix is left to
+  // the writer, since the page means code to any other reader of it.
+  bool HeldAsCode(std::size_t source) const;
   // In the document, of the ": " of each definition, which the parser reads as a list item after its term.
   const std::vector<std::size_t>& Definitions() const { return definitions_; }
 
@@ -51,6 +55,7 @@ class ExtendedMarkdown {
   std::vector<std::size_t> lineStarts_;    // in the copy
   std::vector<std::size_t> sourceStarts_;  // in the document, of the bytes each line of the copy starts with
   std::vector<bool> isProse_;              // the line may hold prose: it is neither code nor an extension's own
+  std::vector<bool> isHeld_;               // of a body that CommonMark alone reads as code
   std::vector<ExtensionStretch> stretches_;
   std::vector<std::size_t> definitions_;
 };

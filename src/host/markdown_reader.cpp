@@ -149,6 +149,9 @@ class Parse {
   std::vector<std::size_t> programBytes;  // where each line of a code block's text starts
   MD_BLOCKTYPE lastTop = MD_BLOCK_DOC;    // the type of the last block of the document's top level
 
+  // A byte of the document on a line of an extension's body that CommonMark alone reads as code.
+  bool HeldAsCode(std::size_t byte) const { return byte >= from_ && extended_.HeldAsCode(byte - from_); }
+
  private:
   bool Inside(MD_BLOCKTYPE type) const { return std::ranges::find(open_, type) != open_.end(); }
 
@@ -987,6 +990,7 @@ Prose::Shown Prose::ShownSpan(int start, int stop) const {
 
 Line WithCorrections(const Line& line, const std::vector<Constat>& findings) {
   Line fixed = line;
+  if (line.fixLeftToWriter) return fixed;
   if (!line.prose) {
     // A line stays one line.
     std::vector<Constat> kept;
@@ -1180,6 +1184,10 @@ bool MarkdownBlocks::TrySection(bool atEnd) {
     if (firstLine < next || lastLine >= count) continue;
     // A sentence may go on across a code block, a directive, HTML or any other line that is no prose: "the output
     // is", a block, "where `n` is". The text after a list's marker starts as its writer likes.
+    // "!!! note", a blank line, then its body: a fix there is left to the writer, as the page is code to CommonMark.
+    const bool held = std::ranges::any_of(block.runs, [&](const Run& run) {
+      return run.kind != Run::Kind::kBreak && run.start < run.end && parse.HeldAsCode(run.start);
+    });
     StructureParagraphe structure{block.genre};
     structure.ouverture = block.continues ? eOuvertureParagraphe::Inconnue
                           : block.afterMarker || !onlyBlankBetween(lastProse, static_cast<long>(firstLine))
@@ -1203,6 +1211,7 @@ bool MarkdownBlocks::TrySection(bool atEnd) {
       auto prose = std::make_shared<Prose>();
       paragraph.number = prose->firstLine = lines_[line].number;
       paragraph.structure = structure;
+      paragraph.fixLeftToWriter = held;
       if (&piece == &pieces.front()) {
         paragraph.before = lines_[firstLine].before;
       } else {

@@ -49,7 +49,8 @@ struct Prose {
 
 // The line with its findings applied, every line of it where it was: no correction joins two lines, splits one or
 // moves a break. One that would have to, or to change markup, a character reference, or what stands beside an
-// emphasis mark, is left out, and the text stays as written.
+// emphasis mark, is left out, and the text stays as written; so is every one in a paragraph whose fix is left to the
+// writer.
 Line WithCorrections(const Line& line, const std::vector<Constat>& findings);
 
 // Drops the findings that touch inline code or an address.

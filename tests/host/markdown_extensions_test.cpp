@@ -41,22 +41,33 @@ TEST(MarkdownExtensions, KeepsContainerDirectives) {
 }
 
 // An admonition's or a tab's body is indented under its first line: it is prose, code blocks inside it stay code, and
-// nested bodies go one indent further.
+// nested bodies go one indent further. A body after a blank line is indented code to CommonMark, so its findings are
+// shown and `--fix` leaves them to the writer; a body that goes on from its first line, or one inside a list item, is
+// prose to both and is fixed.
 TEST(MarkdownExtensions, ReadsIndentedBodiesOfAdmonitionsAndTabs) {
-  const Case cases[] = {
-      {"!!! note \"A title\"\n\n    He don't like it.\n\n    She ate a apple.\n",
-       "!!! note \"A title\"\n\n    He doesn't like it.\n\n    She ate an apple.\n"},
+  const Case fixedCases[] = {
       {"??? tip\n    He don't like it.\n", "??? tip\n    He doesn't like it.\n"},
-      {"???+ example \"Open\"\n\n    ```\n    he go home\n    ```\n\n    He don't like it.\n",
-       "???+ example \"Open\"\n\n    ```\n    he go home\n    ```\n\n    He doesn't like it.\n"},
-      {"!!! warning\n\n    !!! note\n\n        He don't like it.\n\n    She ate a apple.\n\nIt rained.\n",
-       "!!! warning\n\n    !!! note\n\n        He doesn't like it.\n\n    She ate an apple.\n\nIt rained.\n"},
-      {"=== \"First\"\n\n    He don't like it.\n\n=== \"Second\"\n\n        he go home\n\n    She ate a apple.\n",
-       "=== \"First\"\n\n    He doesn't like it.\n\n=== \"Second\"\n\n        he go home\n\n    She ate an apple.\n"},
       {"1. Open the box.\n\n    !!! tip\n\n        He don't like it.\n",
        "1. Open the box.\n\n    !!! tip\n\n        He doesn't like it.\n"},
+      {"!!! note\n    He don't like it.\n\n    She ate a apple.\n",
+       "!!! note\n    He doesn't like it.\n\n    She ate an apple.\n"},
   };
-  for (const Case& example : cases) ExpectFixed("--markdown -", example);
+  for (const Case& example : fixedCases) ExpectFixed("--markdown -", example);
+  const std::string heldCases[] = {
+      "!!! note \"A title\"\n\n    He don't like it.\n\n    She ate a apple.\n",
+      "???+ example \"Open\"\n\n    ```\n    he go home\n    ```\n\n    He don't like it.\n",
+      "!!! warning\n\n    !!! note\n\n        He don't like it.\n\n    She ate a apple.\n\nIt rained.\n",
+      "=== \"First\"\n\n    He don't like it.\n\n=== \"Second\"\n\n        he go home\n\n    She ate a apple.\n",
+  };
+  for (const std::string& text : heldCases) {
+    ExpectFixed("--markdown -", {text, text});
+    const Execution check = ExecuteParlix("check --json --markdown -", text);
+    EXPECT_THAT(check.sortie, HasSubstr("\"replacement\":\"doesn't\"")) << text;
+    EXPECT_THAT(check.sortie, testing::Not(HasSubstr("\"text\":\"go\""))) << text;
+  }
+  // Fixed outside the body, held within it.
+  ExpectFixed("--markdown -", {"He don't like it.\n\n!!! note\n\n    She ate a apple.\n",
+                               "He doesn't like it.\n\n!!! note\n\n    She ate a apple.\n"});
 }
 
 // Attribute lists after a heading, a block or a span are markup: an id keeps its case, and the words beside it are
