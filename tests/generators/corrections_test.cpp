@@ -578,6 +578,12 @@ TEST(Generators, SubjectAndVerbOfASubjectThePhrasesDisagreeOn) {
               {"A small set of tools are enough for most repairs."},
               {"A small set of tools is enough for most repairs."},
               {"The price of the shoes are high.", "The price of the shoes is high."},
+              // a base form in a heading, in an item without a stop, or in a noun group; an owner's noun after a verb
+              {"Fixed #5503: Docker image publish errors on uppercase characters"},
+              {"Removed: kebab-case transform for camelCase CSS variables"},
+              {"You can have the tool run before each commit:"},
+              {"This example overrides the form's default submit behavior to call the action."},
+              {"My sister's friends is nice.", "My sister's friends are nice."},
               // "and" after what "be" says of one subject joins two clauses
               {"The viewer is now a built-in part and the old `viewer` plugin has been removed."},
               {"The dog and the cat is hungry.", "The dog and the cat are hungry."},

@@ -38,6 +38,11 @@ bool EstEnPositionDObjet(const NoeudEN* sujet, const NoeudEN* verbe) {
   const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
   const NoeudEN* avant = Precedent(debut ? debut : sujet);
   while (UnDe(&NoeudEN::EstTagAdjectif, Virgule)(avant) && Precede(Precedent(avant), sujet)) avant = Precedent(avant);
+  // "overrides the form's default submit behavior": the group of the owner comes first.
+  if (ClitiquePoss(avant) && Precedent(avant)) {
+    const NoeudEN* debutDuPossesseur = Precedent(avant)->DonneDebutGroupeNominal();
+    avant = Precedent(debutDuPossesseur ? debutDuPossesseur : Precedent(avant));
+  }
   // "the fields inside it accelerate"
   if (Est(sujet, {u"it", u"you"}) && PrepSelonCateg(Precedent(sujet)) && Precede(sujet, verbe)) return true;
   if (!avant || !Precede(sujet, verbe) || PronomPersonnelSujetPasAmbiguObjet(sujet) || PronomRelatifSelonGraphie(sujet))
@@ -816,12 +821,19 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
   const bool devantMarque = UnDe(ClitiquePoss, u"'s")(Suivant(verbe));  // "he walk's": the mark is the fault
   const bool selonLeDeterminant =                                       // "those present were"
       Est(Precedent(sujet), {u"these", u"those"}) && Suivant(sujet) == verbe && !EstAuSingulier(verbe);
+  // "Docker image publish errors", "docker compose logs", "before each commit:": the tagger read a base form, not a
+  // verb in the present, in a heading or an item without a closing stop, or in a noun group of the chunker's; the word
+  // names a thing there.
+  const bool baseSelonLeTagger =
+      Est(verbe, Tag::VB) && !VerbeBe(verbe) && Precede(sujet, verbe) &&
+      (!PonctFinale(verbe->DonneDernierNoeudPhrase()) || Est(verbe, {Chunk::B_NP, Chunk::I_NP}));
   const bool sousEntendu = ClitiquePoss(Precedent(verbe));  // "the teacher's were": the subject is what is possessed
-  return nomAuPluriel || partitif || sousEntendu || selonLeDeterminant || apresBeen || devantMarque ||
-         EstEnPositionDObjet(sujet, verbe) || EstCoordinationIncertaine(sujet, verbe) || PeutEtreNomCompose(verbe) ||
-         AUnAutreVerbe(sujet, verbe) || EstHorsDePortee(sujet, verbe) || UnMotAnterieurSAccorde(sujet, verbe) ||
-         UnAutreAntecedentSAccorde(sujet, verbe) || RepeteLaFormeDUnAutreVerbe(sujet, verbe) ||
-         EstUneBaseRegie(sujet, verbe) || EstInversionApresComplement(sujet, verbe) || DesigneUnGroupe(sujet, verbe) ||
+  return nomAuPluriel || baseSelonLeTagger || partitif || sousEntendu || selonLeDeterminant || apresBeen ||
+         devantMarque || EstEnPositionDObjet(sujet, verbe) || EstCoordinationIncertaine(sujet, verbe) ||
+         PeutEtreNomCompose(verbe) || AUnAutreVerbe(sujet, verbe) || EstHorsDePortee(sujet, verbe) ||
+         UnMotAnterieurSAccorde(sujet, verbe) || UnAutreAntecedentSAccorde(sujet, verbe) ||
+         RepeteLaFormeDUnAutreVerbe(sujet, verbe) || EstUneBaseRegie(sujet, verbe) ||
+         EstInversionApresComplement(sujet, verbe) || DesigneUnGroupe(sujet, verbe) ||
          EstSecondConjointLaissaySeul(sujet, verbe) || EstNumeroRomainApresUnTitre(sujet) ||
          EstQuestionSurUnAttribut(sujet, verbe) || EstConjointApresIncise(sujet, verbe) ||
          EstEachApresSonPluriel(sujet, verbe) || EstSujetGerondif(sujet, verbe) || EstPronomInterrogatifSujet(sujet) ||
