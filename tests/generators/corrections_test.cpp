@@ -584,6 +584,13 @@ TEST(Generators, SubjectAndVerbOfASubjectThePhrasesDisagreeOn) {
               {"You can have the tool run before each commit:"},
               {"This example overrides the form's default submit behavior to call the action."},
               {"My sister's friends is nice.", "My sister's friends are nice."},
+              // an adjective that the tagger took for a noun, a verb that the parser made an object, a name of code
+              // before a word that may be its verb, and the last member of a subject that the parser did not join
+              {"The built-in [themes] define the colours of the page."},
+              {"For example, all blocks in an if/else expression need to be valid when the flag is used."},
+              {"`npx` ships with `npm` and lets you run locally installed tools."},
+              {"However `textToDoc` and the print callback aren’t available."},
+              {"The dog and the cats is hungry.", "The dog and the cats are hungry."},
               // "and" after what "be" says of one subject joins two clauses
               {"The viewer is now a built-in part and the old `viewer` plugin has been removed."},
               {"The dog and the cat is hungry.", "The dog and the cat are hungry."},

@@ -610,8 +610,11 @@ bool EstSuiviDUnVerbeFini(const NoeudEN* n) {
 // plural that heads a compound ("the house prices is") stands right before the verb, outside any clause of its own.
 bool EstVerbePossibleDuNomPrecedent(const NoeudEN* sujet, const NoeudEN* verbe) {
   const NoeudEN* avant = Precedent(sujet);
-  if (!Precede(sujet, verbe) || !Nom(sujet) || !sujet->EstNomPluriel() || !UnDe(NomSing, NomPropre)(avant) ||
-      NomPlur(avant) || !PeutEtre(sujet, Categorie::Verb, Flexion::TroisiemeSing))
+  // "`npx` ships with": a name of code has no number either.
+  const bool nomDeCode = avant && avant->EstExclu();
+  if (!Precede(sujet, verbe) || !Nom(sujet) || !sujet->EstNomPluriel() ||
+      !(UnDe(NomSing, NomPropre)(avant) || nomDeCode) || NomPlur(avant) ||
+      !PeutEtre(sujet, Categorie::Verb, Flexion::TroisiemeSing))
     return false;
   // "the dog barks and the cats runs": a noun between that the verb does not fit asks for the same mending.
   const auto autreSujet = [&](const NoeudEN* n) {
@@ -708,13 +711,18 @@ bool EstComplementDUneRelative(const NoeudEN* sujet, const NoeudEN* verbe) {
 
 // ---- The chunker, the tagger and the parser do not agree on the subject ----
 
+// The first word of the chunker's noun group, names of code included.
+const NoeudEN* DebutDuGroupeSelonLeChunker(const NoeudEN* n) {
+  while (Est(n, Chunk::I_NP) && Precedent(n)) n = Precedent(n);
+  return n;
+}
+
 // "For larger files use the second method", "you as a reader of the text are", "for each account are": the chunker put
 // the noun in one phrase with the preposition before it, which the parser then left without an object.
 bool EstDansUnGroupePrepositionnel(const NoeudEN* sujet, const NoeudEN* verbe) {
   if (!Precede(sujet, verbe) || PronomPersonnelSujetPasAmbiguObjet(sujet) || PronomRelatifSelonGraphie(sujet))
     return false;
-  const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
-  const NoeudEN* avant = Precedent(debut ? debut : sujet);
+  const NoeudEN* avant = Precedent(DebutDuGroupeSelonLeChunker(sujet));
   const auto objet = [](const NoeudEN* n) { return Est(n, {Relation::pobj, Relation::pcomp}); };
   return Est(avant, Chunk::B_PP) && Est(avant, {Tag::IN, Tag::TO}) && !avant->ChercheFille(objet);
 }
@@ -740,6 +748,21 @@ bool EstAttributDUnAutreVerbe(const NoeudEN* sujet, const NoeudEN* verbe) {
     return n && n->ChercheFille([&](const NoeudEN* f) { return Est(f, Relation::cop) && f != verbe; });
   };
   return attribut(sujet) || attribut(sujet->DonneSujetCoordonne());
+}
+
+// "`textToDoc` and the `print` callback aren't", "the model and the new tool are": after "and", the noun is the last
+// member of a subject that the parser did not join, and the plural verb agrees with all of them.
+bool EstDernierMembreNonRelie(const NoeudEN* sujet, const NoeudEN* verbe) {
+  if (!Precede(sujet, verbe) || EstAuSingulier(verbe) || !Nom(sujet) || sujet->DonneSujetCoordonne()) return false;
+  const NoeudEN* et = Precedent(DebutDuGroupeSelonLeChunker(sujet));
+  const NoeudEN* membre = Precedent(et);
+  return Est(et, Mot::And) && membre &&
+         (membre->EstExclu() || UnDe(Nom, NomPropre, PronomPersonnelSujet, Tag::FW)(membre));
+}
+
+// "The built-in [options] define": the tagger took for a noun a word that the dictionary knows only as an adjective.
+bool EstAdjectifPrisPourUnNom(const NoeudEN* sujet) {
+  return Est(sujet, Tag::NN) && Est(sujet, Categorie::Adj) && !PeutEtre(sujet, Categorie::Noun);
 }
 
 // "one need not worry": after "one" or a pronoun, a word that can be a verb, just before "not", is the verb of the
@@ -827,9 +850,11 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
   const bool baseSelonLeTagger =
       Est(verbe, Tag::VB) && !VerbeBe(verbe) && Precede(sujet, verbe) &&
       (!PonctFinale(verbe->DonneDernierNoeudPhrase()) || Est(verbe, {Chunk::B_NP, Chunk::I_NP}));
+  // "all blocks in an if/else expression need": the parser made the verb the object of a preposition.
+  const bool verbeSansPlaceDeVerbe = Est(verbe, {Relation::pobj, Relation::dobj, Relation::nn, Relation::amod});
   const bool sousEntendu = ClitiquePoss(Precedent(verbe));  // "the teacher's were": the subject is what is possessed
-  return nomAuPluriel || baseSelonLeTagger || partitif || sousEntendu || selonLeDeterminant || apresBeen ||
-         devantMarque || EstEnPositionDObjet(sujet, verbe) || EstCoordinationIncertaine(sujet, verbe) ||
+  return nomAuPluriel || baseSelonLeTagger || verbeSansPlaceDeVerbe || partitif || sousEntendu || selonLeDeterminant ||
+         apresBeen || devantMarque || EstEnPositionDObjet(sujet, verbe) || EstCoordinationIncertaine(sujet, verbe) ||
          PeutEtreNomCompose(verbe) || AUnAutreVerbe(sujet, verbe) || EstHorsDePortee(sujet, verbe) ||
          UnMotAnterieurSAccorde(sujet, verbe) || UnAutreAntecedentSAccorde(sujet, verbe) ||
          RepeteLaFormeDUnAutreVerbe(sujet, verbe) || EstUneBaseRegie(sujet, verbe) ||
@@ -856,7 +881,8 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          EstComplementDUneRelative(sujet, verbe) || EstDansUnGroupePrepositionnel(sujet, verbe) ||
          EstUnPossesseur(sujet, verbe) || EstConjointDUnNom(sujet, verbe) || EstVerbeDevantNot(sujet, verbe) ||
          EstSepareParUnTiret(sujet, verbe) || EstAttributDUnAutreVerbe(sujet, verbe) ||
-         EstUneProportion(sujet, verbe) || EstNombreDevantSonPluriel(sujet, verbe);
+         EstDernierMembreNonRelie(sujet, verbe) || EstAdjectifPrisPourUnNom(sujet) || EstUneProportion(sujet, verbe) ||
+         EstNombreDevantSonPluriel(sujet, verbe);
 }
 
 }  // namespace parlix
