@@ -38,7 +38,7 @@ bool EstEnPositionDObjet(const NoeudEN* sujet, const NoeudEN* verbe) {
   const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
   const NoeudEN* avant = Precedent(debut ? debut : sujet);
   while (UnDe(&NoeudEN::EstTagAdjectif, Virgule)(avant) && Precede(Precedent(avant), sujet)) avant = Precedent(avant);
-  // "overrides the form's default submit behavior": the group of the owner comes first.
+  // "replaces the menu's default scroll behavior": the group of the owner comes first.
   if (ClitiquePoss(avant) && Precedent(avant)) {
     const NoeudEN* debutDuPossesseur = Precedent(avant)->DonneDebutGroupeNominal();
     avant = Precedent(debutDuPossesseur ? debutDuPossesseur : Precedent(avant));
@@ -129,7 +129,7 @@ const NoeudEN* DonneDebutDeProposition(const NoeudEN* n) {
 bool UnMotAnterieurSAccorde(const NoeudEN* sujet, const NoeudEN* verbe) {
   if (!Precede(sujet, verbe) || PronomPersonnelSujet(sujet) || Est(sujet, {u"one", u"each"})) return false;
   const NoeudEN* debut = DonneDebutDeProposition(sujet);
-  // "and, above all, quickly reading faces is": a conjunction or an adverb may stand before the gerund.
+  // "and, above all, calmly sorting the letters is": a conjunction or an adverb may stand before the gerund.
   const NoeudEN* gerondif = debut;
   while (gerondif != sujet && UnDe(ConjonctionCoordination, Adv)(gerondif)) gerondif = Suivant(gerondif);
   if (Est(gerondif, Tag::VBG) && gerondif != sujet && EstAuSingulier(verbe)) return true;
@@ -144,8 +144,12 @@ bool UnMotAnterieurSAccorde(const NoeudEN* sujet, const NoeudEN* verbe) {
 bool UnAutreAntecedentSAccorde(const NoeudEN* pronom, const NoeudEN* verbe) {
   if (!PronomRelatifSelonGraphie(pronom)) return false;
   if (Virgule(Precedent(pronom)) && Est(pronom, u"which")) return true;  // it may stand for the whole clause
+  // "review the caching for requests that relies": a gerund before its preposition names one thing.
+  const auto gerondif = [&](const NoeudEN* n) {
+    return Est(n, Tag::VBG) && EstAuSingulier(verbe) && PrepSelonCateg(Suivant(n));
+  };
   const auto convient = [&](const NoeudEN* n) {
-    return (EstTeteDeGroupe(n) && SAccorde(n, verbe)) || (Est(n, u"one") && EstAuSingulier(verbe));
+    return (EstTeteDeGroupe(n) && SAccorde(n, verbe)) || (Est(n, u"one") && EstAuSingulier(verbe)) || gerondif(n);
   };
   const NoeudEN* autre = AGauche(pronom, convient, 10);
   if (autre && !Entre(autre, pronom, EstVerbeFini) && Entre(autre, pronom, PrepSelonCateg)) return true;
@@ -610,7 +614,7 @@ bool EstSuiviDUnVerbeFini(const NoeudEN* n) {
 // plural that heads a compound ("the house prices is") stands right before the verb, outside any clause of its own.
 bool EstVerbePossibleDuNomPrecedent(const NoeudEN* sujet, const NoeudEN* verbe) {
   const NoeudEN* avant = Precedent(sujet);
-  // "`npx` ships with": a name of code has no number either.
+  // "`pip` ships with": a name of code has no number either.
   const bool nomDeCode = avant && avant->EstExclu();
   if (!Precede(sujet, verbe) || !Nom(sujet) || !sujet->EstNomPluriel() ||
       !(UnDe(NomSing, NomPropre)(avant) || nomDeCode) || NomPlur(avant) ||
@@ -717,8 +721,8 @@ const NoeudEN* DebutDuGroupeSelonLeChunker(const NoeudEN* n) {
   return n;
 }
 
-// "For larger files use the second method", "you as a reader of the text are", "for each account are": the chunker put
-// the noun in one phrase with the preposition before it, which the parser then left without an object.
+// "For older releases refer to the archive", "you as a host of the party are", "the sums for each shop are": the
+// chunker put the noun in one phrase with the preposition before it, which the parser then left without an object.
 bool EstDansUnGroupePrepositionnel(const NoeudEN* sujet, const NoeudEN* verbe) {
   if (!Precede(sujet, verbe) || PronomPersonnelSujetPasAmbiguObjet(sujet) || PronomRelatifSelonGraphie(sujet))
     return false;
@@ -732,8 +736,8 @@ bool EstUnPossesseur(const NoeudEN* sujet, const NoeudEN* verbe) {
   return Precede(sujet, verbe) && ClitiquePoss(Suivant(sujet));
 }
 
-// "the blend of music, dance, and other customs shapes": the parser made the verb a conjunct of a noun, and so did not
-// settle which noun the verb goes with.
+// "a town's mix of songs, games, and other customs shapes": the parser made the verb a conjunct of a noun, and so did
+// not settle which noun the verb goes with.
 bool EstConjointDUnNom(const NoeudEN* sujet, const NoeudEN* verbe) {
   const NoeudEN* tete = Mere(verbe);
   if (!Est(verbe, Relation::conj) || !Nom(tete)) return false;
@@ -741,7 +745,7 @@ bool EstConjointDUnNom(const NoeudEN* sujet, const NoeudEN* verbe) {
   return Precede(tete, of) && Precede(of, sujet) && Entre(of, sujet, Virgule);
 }
 
-// "Food should be a right and its lack is felt", "The tool is now built in and the old plugin has gone": the first
+// "Sleep is a need and its loss is costly", "The map is now a standard widget and the old extension is gone": the first
 // member is what "be" says of another subject, so "and" joins two clauses, not two subjects.
 bool EstAttributDUnAutreVerbe(const NoeudEN* sujet, const NoeudEN* verbe) {
   const auto attribut = [&](const NoeudEN* n) {
@@ -750,7 +754,7 @@ bool EstAttributDUnAutreVerbe(const NoeudEN* sujet, const NoeudEN* verbe) {
   return attribut(sujet) || attribut(sujet->DonneSujetCoordonne());
 }
 
-// "`textToDoc` and the `print` callback aren't", "the model and the new tool are": after "and", the noun is the last
+// "`readFile` and the write helper aren't", "the model and the new tool are": after "and", the noun is the last
 // member of a subject that the parser did not join, and the plural verb agrees with all of them.
 bool EstDernierMembreNonRelie(const NoeudEN* sujet, const NoeudEN* verbe) {
   if (!Precede(sujet, verbe) || EstAuSingulier(verbe) || !Nom(sujet) || sujet->DonneSujetCoordonne()) return false;
@@ -760,7 +764,7 @@ bool EstDernierMembreNonRelie(const NoeudEN* sujet, const NoeudEN* verbe) {
          (membre->EstExclu() || UnDe(Nom, NomPropre, PronomPersonnelSujet, Tag::FW)(membre));
 }
 
-// "The built-in [options] define": the tagger took for a noun a word that the dictionary knows only as an adjective.
+// "The built-in [styles] define": the tagger took for a noun a word that the dictionary knows only as an adjective.
 bool EstAdjectifPrisPourUnNom(const NoeudEN* sujet) {
   return Est(sujet, Tag::NN) && Est(sujet, Categorie::Adj) && !PeutEtre(sujet, Categorie::Noun);
 }
@@ -772,8 +776,8 @@ bool EstVerbeDevantNot(const NoeudEN* sujet, const NoeudEN* verbe) {
          UnDe(u"one", PronomPersonnelSujet)(Precedent(sujet));
 }
 
-// "the tools are handy – clearly state the aims", "Dropped the old flag – use the new one": a dash between the noun and
-// the verb closes a clause, and the verb opens the next one, often as a command.
+// "the filters are handy – list the folders to skip", "Renamed the old flag – pass the new one": a dash between the
+// noun and the verb closes a clause, and the verb opens the next one, often as a command.
 bool EstSepareParUnTiret(const NoeudEN* sujet, const NoeudEN* verbe) {
   const NoeudEN* tiret = Precede(sujet, verbe) ? ADroite(sujet, Tiret) : nullptr;
   return Precede(tiret, verbe) && !Entre(tiret, verbe, Tiret);  // a pair of dashes encloses an aside
@@ -844,13 +848,13 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
   const bool devantMarque = UnDe(ClitiquePoss, u"'s")(Suivant(verbe));  // "he walk's": the mark is the fault
   const bool selonLeDeterminant =                                       // "those present were"
       Est(Precedent(sujet), {u"these", u"those"}) && Suivant(sujet) == verbe && !EstAuSingulier(verbe);
-  // "Docker image publish errors", "docker compose logs", "before each commit:": the tagger read a base form, not a
+  // "Server log rotate errors", "git worktree prune", "after each commit:": the tagger read a base form, not a
   // verb in the present, in a heading or an item without a closing stop, or in a noun group of the chunker's; the word
   // names a thing there.
   const bool baseSelonLeTagger =
       Est(verbe, Tag::VB) && !VerbeBe(verbe) && Precede(sujet, verbe) &&
       (!PonctFinale(verbe->DonneDernierNoeudPhrase()) || Est(verbe, {Chunk::B_NP, Chunk::I_NP}));
-  // "all blocks in an if/else expression need": the parser made the verb the object of a preposition.
+  // "all arms in a try/catch block need": the parser made the verb the object of a preposition.
   const bool verbeSansPlaceDeVerbe = Est(verbe, {Relation::pobj, Relation::dobj, Relation::nn, Relation::amod});
   const bool sousEntendu = ClitiquePoss(Precedent(verbe));  // "the teacher's were": the subject is what is possessed
   return nomAuPluriel || baseSelonLeTagger || verbeSansPlaceDeVerbe || partitif || sousEntendu || selonLeDeterminant ||
