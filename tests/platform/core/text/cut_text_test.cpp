@@ -180,6 +180,17 @@ TEST(CutText, PairsSignsAndLeavesApostrophesAlone) {
   for (const auto& [texte, signes] : cas) EXPECT_EQ(Signes(texte), signes) << VersUtf8(texte);
 }
 
+// Lower case anywhere counts, in another paragraph too, but not inside code, where a command keeps its own case.
+TEST(CutText, TellsWhetherTheTextWritesAWordInLowerCase) {
+  const TexteDecoupay texte(u"Run Tidy with `tidy --all` now.\nThen Tidy stops.\nIt was a TIDY room.\n");
+  const std::pair<std::u16string_view, bool> cas[] = {
+      {u"Tidy", false}, {u"tidy", false}, {u"Now", true}, {u"WAS", true}, {u"Room", true}, {u"Stop", false},
+  };
+  for (const auto& [mot, attendu] : cas) {
+    EXPECT_EQ(texte.DonneCellule(0)->TexteEcritEnMinuscules(mot), attendu) << VersUtf8(mot);
+  }
+}
+
 TEST(CutText, GivesPositionsBlanksAndNeighbours) {
   const TexteDecoupay texte(u"Zorp\n\n  Ask Zorp.  It is 5\u00A0km (or so) away. \n");
   ASSERT_EQ(texte.DonneNbCellules(), 3);
@@ -209,6 +220,30 @@ TEST(CutText, ExcludesWhatIsNotEnglishText) {
     exclus.push_back(cellule.DonneTexteDesJetons(premier, fin - 1));
   }
   EXPECT_EQ(exclus, (std::vector<ChaineN>{u"你好 مرحبا", u"`ls -l`", u"β-ray", ChaineN(u"a\0b", 3)}));
+}
+
+// A name of code ends where the code does: the bracket that closes around it is the sentence's, and pairs.
+TEST(CutText, LeavesTheBracketAroundANameOfCodeToTheSentence) {
+  struct Cas {
+    const char16_t* texte;
+    std::vector<ChaineN> exclus;
+  };
+  const Cas kCas[] = {
+      {u"Use it (like `tail --follow`): now.", {u"`tail --follow`"}},
+      {u"Pass a code (e.g. `BAD_REQUEST`), then stop.", {u"`BAD_REQUEST`"}},
+      {u"Call it (see os.getcwd()) first.", {u"os.getcwd()"}},
+      {u"Call os.getcwd() first.", {u"os.getcwd()"}},
+      {u"Call f(g_h) first.", {u"f(g_h)"}},
+  };
+  for (const Cas& cas : kCas) {
+    const TexteDecoupay texte(cas.texte);
+    const CellulePhrase& cellule = *texte.DonneCellule(0);
+    std::vector<ChaineN> exclus;
+    for (const auto [premier, fin] : cellule.DonneSegment()->DonneIntervallesExclus()) {
+      exclus.push_back(cellule.DonneTexteDesJetons(premier, fin - 1));
+    }
+    EXPECT_EQ(exclus, cas.exclus) << VersUtf8(cas.texte);
+  }
 }
 
 // Anything quadratic would take minutes here.
