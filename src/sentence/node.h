@@ -275,7 +275,8 @@ class NoeudEN {
   ClasseCasse DonneClasseCasse() const;
   bool ALectureCompatibleAvecCasse() const { return ADrapeau(DrapeauNoeud::LectureCompatible); }
   bool EstMotInconnuEnMinuscules() const;
-  bool EstTermeDeCode() const;  // the document writes the word as code: "struct" beside `struct`
+  bool EstTermeDeCode() const;    // the document writes the word as code: "struct" beside `struct`
+  bool EstNomDuDocument() const;  // the document writes the word so, mid-sentence, again and again: "run Prettier"
   bool NoeudOriginalALectureCompatible() const;
   bool EstSigleAvecPoints() const;  // "U.S."
   bool EstDecennieCourte() const;   // "60s"
