@@ -293,6 +293,12 @@ bool NoeudEN::EstNomDuDocument() const {
   return controle && controle->EstNomDuDocument(mot_);
 }
 
+bool NoeudEN::EstEcritPlusTot() const {
+  const AnalyseurEN* analyseur = hypothese_ ? hypothese_->DonneAnalyseur() : nullptr;
+  const CtrlCorr* controle = analyseur ? analyseur->DonneCtrlCorr() : nullptr;
+  return controle && controle->EstEcritPlusTot(mot_);
+}
+
 bool NoeudEN::NoeudOriginalALectureCompatible() const {
   const NoeudEN* original = hypothese_->DonneNoeudOriginal(this);
   return !original || original->ALectureCompatibleAvecCasse();
