@@ -784,6 +784,10 @@ TEST(Generators, DoubledWords) {
               {"It went on and on and on."},
               {"What makes a suburb a suburb?"},
               {"We call a spade a spade."},
+              {"Its laws make a city a city and a town a town."},
+              {"He saw the side of you you hide from others."},
+              {"I know that you you are right.", "I know that you are right."},
+              {"I think you you are right.", "I think you are right."},
               {"The result is that that sales pitch fails."},
               {"He was so absorbed that that he forgot.", "He was so absorbed that he forgot."},
               {"I saw a dog a dog in the park.", "I saw a dog in the park."}});
