@@ -353,6 +353,7 @@ TEST(Generators, DeterminerAndNoun) {
               // a code, a model number or a measure after "the" names or sizes the noun; a small figure counts it
               {"Send the reader to the 404 page when the entry is missing."},
               {"The 8 MB limit of the cache was reached."},
+              {"The server shows a blank screen on 500 page."},
               {"The three car is red.", "The three cars are red."},
               // a plural that names a kind of the next noun, and "a" that goes with a word of quantity
               {"For speed, give it an options object in place of a string."},

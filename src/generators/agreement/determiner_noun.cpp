@@ -164,8 +164,8 @@ bool AdmetPlurielApresAll(const NoeudEN* nom) {
          !Est(Suivant(nom), u"long");
 }
 
-// "the 404 page", "the 4 KB limit": a figure of three digits or more right before the noun is a code or a model
-// number, and one before a unit measures the noun; neither counts it.
+// "the 404 page", "the 4 KB limit", "on 500 page": a figure of three digits or more right before the noun is a code or
+// a model number, and one before a unit measures the noun; neither counts it.
 bool EstEtiquetteOuMesure(const NoeudEN* nombre, const NoeudEN* nom) {
   constexpr std::size_t kChiffresDUneEtiquette = 3;
   if (Suivant(nombre) != nom) return UniteDeMesure(Suivant(nombre)) && Suivant(nombre, 2) == nom;
@@ -200,7 +200,8 @@ bool DeterminantAppelleLePluriel(const NoeudEN* det, const NoeudEN* nom) {
   const auto plurielIntercale = [&](const NoeudEN* n) {
     return NomPlur(n) && !Est(n, u"sports") && !Entre(n, nom, romptLeGroupe);
   };
-  if (DetPlur(det) && !Entre(det, nom, plurielIntercale)) return true;
+  // "errors on 404 page": a code counts nothing, with or without "the".
+  if (DetPlur(det) && !Entre(det, nom, plurielIntercale) && !EstEtiquetteOuMesure(det, nom)) return true;
 
   const NoeudEN* apres = Suivant(det);
   if (Est(det, Mot::The)) return PlurielAppeleParThe(det, nom);
