@@ -142,6 +142,18 @@ int TexteDecoupay::FrequenceChaineDansNPsPotentiels(Vue mot) const {
   return entree == nomsPropresPotentiels_.end() ? 0 : entree->second;
 }
 
+// Asked only of a capital that a rule questions, so the cells are read again rather than every word counted.
+bool TexteDecoupay::EcritEnMinuscules(Vue mot) const {
+  if (mot.empty()) return false;
+  for (const auto& cellule : cellules_) {
+    for (const Jeton& jeton : cellule->jetons_) {
+      const Vue texte = cellule->texte_.substr(jeton.debut, jeton.fin - jeton.debut);
+      if (!jeton.exclu && EstMinuscule(texte[0]) && Egal(texte, mot, Malgray::Casse)) return true;
+    }
+  }
+  return false;
+}
+
 void TexteDecoupay::DecoupeParagraphe(int numero, Coupe coupe) {
   const Vue texte = paragraphes_[numero];
   Vue suivant;

@@ -41,6 +41,8 @@ class TexteDecoupay {
   StructureParagraphe DonneStructure(int numero) const;
 
   int FrequenceChaineDansNPsPotentiels(Vue mot) const;
+  // Whether the text writes the word, in any case, with a lower-case first letter somewhere outside its code.
+  bool EcritEnMinuscules(Vue mot) const;
 
  private:
   void DecoupeParagraphe(int numero, Coupe coupe);

@@ -183,4 +183,6 @@ int CellulePhrase::FrequenceChaineDansNPsPotentiels(Vue mot) const {
   return document_->FrequenceChaineDansNPsPotentiels(mot);
 }
 
+bool CellulePhrase::TexteEcritEnMinuscules(Vue mot) const { return document_->EcritEnMinuscules(mot); }
+
 }  // namespace parlix

@@ -166,6 +166,8 @@ class CellulePhrase {
 
   // How often the word stands with a capital, anywhere in the text, other than first in a sentence.
   int FrequenceChaineDansNPsPotentiels(Vue mot) const;
+  // The text writes the word with a lower-case first letter somewhere, code aside.
+  bool TexteEcritEnMinuscules(Vue mot) const;
 
  private:
   friend class Segment;

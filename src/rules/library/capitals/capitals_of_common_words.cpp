@@ -364,13 +364,23 @@ bool MotAvecMajInitDevantEtreMin(const NoeudEN* n) {
          !PeutGarderMajuscule(n) && !EstDansEnumerationAvecNomPropre(n);
 }
 
+// Of the word's capitals mid-sentence in the text, this one included, as many as show it to be a name.
+constexpr int kMajusculesDUnNom = 2;
+
 bool SeuleMajusculeInattendue(const NoeudEN* n) {
   const auto inattendue = [](const NoeudEN* mot) {
     return Est(mot, ClasseCasse::Initiale) && !LemmeCommenceParMaj(mot) && !Est(mot, Categorie::NP) && !Est(mot, u"I");
   };
   if (!n || Autour(n, inattendue) || EstAdverbeDevantUnNom(n)) return false;
   const CellulePhrase* cellule = n->DonneHypothese()->DonneCellulePhrase();
-  return !Nom(n) || !cellule || cellule->FrequenceChaineDansNPsPotentiels(MotDe(n)) < 2;
+  if (!cellule) return true;
+  // Counted in the text that the host hands over with the sentence: its paragraph and the three on either side.
+  const int majuscules = cellule->FrequenceChaineDansNPsPotentiels(MotDe(n));
+  if (Nom(n)) return majuscules < kMajusculesDUnNom;
+  // "run Prettier on it … Prettier then formats": an adjective or a verb that the text writes again with its capital
+  // mid-sentence, and nowhere in lower case, is the name of a product or a project there.
+  if (!Est(n, Categorie::Adj) && !n->EstVerbe()) return true;
+  return majuscules < kMajusculesDUnNom || cellule->TexteEcritEnMinuscules(MotDe(n));
 }
 
 void EnregistreMajusculesDesMotsCommuns(RegistreFonctionsRegles& registre) {

@@ -180,6 +180,17 @@ TEST(CutText, PairsSignsAndLeavesApostrophesAlone) {
   for (const auto& [texte, signes] : cas) EXPECT_EQ(Signes(texte), signes) << VersUtf8(texte);
 }
 
+// Lower case anywhere counts, in another paragraph too, but not inside code, where a command keeps its own case.
+TEST(CutText, TellsWhetherTheTextWritesAWordInLowerCase) {
+  const TexteDecoupay texte(u"Run Tidy with `tidy --all` now.\nThen Tidy stops.\nIt was a TIDY room.\n");
+  const std::pair<std::u16string_view, bool> cas[] = {
+      {u"Tidy", false}, {u"tidy", false}, {u"Now", true}, {u"WAS", true}, {u"Room", true}, {u"Stop", false},
+  };
+  for (const auto& [mot, attendu] : cas) {
+    EXPECT_EQ(texte.DonneCellule(0)->TexteEcritEnMinuscules(mot), attendu) << VersUtf8(mot);
+  }
+}
+
 TEST(CutText, GivesPositionsBlanksAndNeighbours) {
   const TexteDecoupay texte(u"Zorp\n\n  Ask Zorp.  It is 5\u00A0km (or so) away. \n");
   ASSERT_EQ(texte.DonneNbCellules(), 3);
