@@ -1,5 +1,7 @@
 #include "rules/library/shared/capitals_in_titles.h"
 
+#include <algorithm>
+
 #include "analysis/analyser.h"
 #include "platform/core/text/correction_control.h"
 #include "platform/core/text/sentence_cell.h"
@@ -182,13 +184,20 @@ bool MotEnMinDevantCommencerParMajDansTitre(const NoeudEN* n) {
 }
 
 bool TitreEnMajusculesSaufCeMot(const NoeudEN* n) {
+  // Three capitals make title case; with a second slip beside this one, four ("A Short History of modern european
+  // Music"). A heading in sentence case has more words in lower case, or apart ("Insiders – Now free for everyone").
   constexpr int kMinMajuscules = 3;
-  return n && !Autour(n, EstMotOrdinaireEnMinuscules) &&
-         n->DonneHypothese()->DonneNbMotsCommencantParMajuscule() >= kMinMajuscules;
+  if (!n) return false;
+  const ListeNoeuds& noeuds = n->DonneHypothese()->DonneNoeuds();
+  const auto autres = std::count_if(noeuds.begin(), noeuds.end(),
+                                    [n](const NoeudEN* mot) { return mot != n && EstMotOrdinaireEnMinuscules(mot); });
+  const bool voisine = EstMotOrdinaireEnMinuscules(Precedent(n)) || EstMotOrdinaireEnMinuscules(Suivant(n));
+  return (autres == 0 || (autres == 1 && voisine)) &&
+         n->DonneHypothese()->DonneNbMotsCommencantParMajuscule() >= kMinMajuscules + autres;
 }
 
 void EnregistreMajusculesDansLesTitres(RegistreFonctionsRegles& registre) {
-  ENREGISTRE(registre, TitreEnMajusculesSaufCeMot, DansTitreAvecMajInit, DansTitreEntreGuillemets,
+  ENREGISTRE(registre, TitreEnMajusculesSaufCeMot, EstDebutDeSousTitre, DansTitreAvecMajInit, DansTitreEntreGuillemets,
              DansTitreEntreParentheses, DansTitreOuInstitutionOuEvt, ThePremierMotDeTitre,
              MotAvecMajInitDevantEtreMinDansTitre, MotAvecMinInitDevantEtreMajDansTitreEnMilieuDePhrase,
              MotEnMinDevantCommencerParMajDansTitre);
