@@ -236,6 +236,19 @@ bool EstTermeFamilierDuDomaine(const NoeudEN* n, const Message& alerte) {
          DansUnTexteQuiTientDuCode(n);
 }
 
+// The labels of register, but for a non-standard word, which is to be replaced wherever it stands.
+constexpr CodeErreur kCodesDeRegistre[] = {EN_RegisterArchaic,         EN_RegisterArchaicSem,   EN_RegisterOldFashioned,
+                                           EN_RegisterOldFashionedSem, EN_RegisterFormal,       EN_RegisterFormalSem,
+                                           EN_RegisterChildTalk,       EN_RegisterChildTalkSem, EN_RegisterInformal,
+                                           EN_RegisterInformalSem,     EN_RegisterJoking,       EN_RegisterJokingSem,
+                                           EN_RegisterSlang,           EN_RegisterSlangSem};
+
+// "a whopping 40 percent ... a whopping 83 percent": a label of register is a note on the writer's choice of word,
+// which a text that has used the word before has made knowingly; it is given at the first use.
+bool EstChoixDejaFait(const NoeudEN* n, const Message& alerte) {
+  return std::ranges::find(kCodesDeRegistre, alerte.codeErreur) != std::end(kCodesDeRegistre) && n->EstEcritPlusTot();
+}
+
 }  // namespace
 
 void AlertesLexicales::Evalue(EvaluationHypothese& evaluation, const ListeNoeuds& noeuds) {
@@ -247,7 +260,9 @@ void AlertesLexicales::Evalue(EvaluationHypothese& evaluation, const ListeNoeuds
     if (!EstSigleOuNomHomographe(ecrit, ecrit->DonneInfoFormeChoisie()) && !EstCite(ecrit) && !EstMotMentionne(ecrit))
       AjouteAlertesMarquesUsage(ecrit->DonneInfoFormeChoisie(), alertes);
     AjouteAlerteFauxAmi(ecrit->DonneInfoFormeChoisie(), alertes, gPrefsLing.messagesSansLiens, ecrit);
-    std::erase_if(alertes, [ecrit](const Message& alerte) { return EstTermeFamilierDuDomaine(ecrit, alerte); });
+    std::erase_if(alertes, [ecrit](const Message& alerte) {
+      return EstTermeFamilierDuDomaine(ecrit, alerte) || EstChoixDejaFait(ecrit, alerte);
+    });
     for (Message& alerte : alertes) evaluation.detections.emplace_back(noeud, noeud, std::move(alerte), genre_);
   }
 }

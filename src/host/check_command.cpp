@@ -80,12 +80,13 @@ void KeepOneOfEachCorrection(std::vector<Constat>& findings) {
   findings = std::move(kept);
 }
 
-CheckedLine CheckLine(AnalyseurAbs& analyser, LineInContext input, Vues views, const TermesDeCode& terms) {
+CheckedLine CheckLine(AnalyseurAbs& analyser, LineInContext input, Vues views, const TermesDeCode& terms,
+                      DejaEcrits written = {}) {
   if (!input.line->isUtf8) return {input.line, {}, "not valid UTF-8"};
   if (input.line->text.empty() || input.line->isCode) return {input.line};
   try {
     std::vector<Constat> findings = RelisParagrapheSansCaracteresSansChasse(
-        analyser, std::move(input.paragraphs), input.position, views, &terms, input.line->structure);
+        analyser, std::move(input.paragraphs), input.position, views, &terms, input.line->structure, written);
     DropFindingsInCode(*input.line, findings);
     KeepOneOfEachCorrection(findings);
     return {input.line, std::move(findings)};
@@ -100,9 +101,10 @@ CheckedLine CheckLine(AnalyseurAbs& analyser, LineInContext input, Vues views, c
 // Nor are those that still change it after kFixRounds, nor one that leads to a text whose analysis fails: the line
 // keeps the last text that gave no reason for doubt, its own if need be. Each of these is a text that a second fix
 // leaves as it is.
-CheckedLine FixLine(AnalyseurAbs& analyser, LineInContext input, Vues views, const TermesDeCode& terms) {
+CheckedLine FixLine(AnalyseurAbs& analyser, LineInContext input, Vues views, const TermesDeCode& terms,
+                    DejaEcrits written) {
   std::vector<std::shared_ptr<const Line>> versions = {input.line};
-  CheckedLine checked = CheckLine(analyser, input, views, terms);
+  CheckedLine checked = CheckLine(analyser, input, views, terms, written);
   for (int round = 1; checked.failure.empty() && !checked.findings.empty(); ++round) {
     Line fixed = WithCorrections(*checked.line, checked.findings);
     if (fixed.bytes == checked.line->bytes) break;
@@ -113,7 +115,7 @@ CheckedLine FixLine(AnalyseurAbs& analyser, LineInContext input, Vues views, con
     input.paragraphs[input.position] = fixed.text;
     input.line = std::make_shared<const Line>(std::move(fixed));
     versions.push_back(input.line);
-    CheckedLine again = CheckLine(analyser, input, views, terms);
+    CheckedLine again = CheckLine(analyser, input, views, terms, written);
     if (!again.failure.empty()) return {checked.line};
     checked = std::move(again);
   }
@@ -278,9 +280,10 @@ class Pipeline {
   void Work(std::unique_ptr<AnalyseurAbs>& analyser) try {
     while (std::optional<Job> job = TakeJob(analyser)) {
       if (!analyser) analyser = analysers_.Take();
-      CheckedLine checked = job->round > 0 ? FixLine(*analyser, std::move(job->input), views_, terms_)
-                            : fix_         ? FixLine(*analyser, job->input, views_, terms_)
-                                           : CheckLine(*analyser, job->input, views_, terms_);
+      const DejaEcrits written = {&written_, job->piece};
+      CheckedLine checked = job->round > 0 ? FixLine(*analyser, std::move(job->input), views_, terms_, written)
+                            : fix_         ? FixLine(*analyser, job->input, views_, terms_, written)
+                                           : CheckLine(*analyser, job->input, views_, terms_, written);
       if (!Deliver(analyser, *job, std::move(checked))) return;
     }
   } catch (...) {
@@ -311,6 +314,7 @@ class Pipeline {
         continue;
       }
       const long number = ++read_;
+      if (input->line->isUtf8 && !input->line->isCode) written_.Note(input->line->text, number);
       Piece& piece = pieces_[number];
       piece.contexts.push_back(input->paragraphs);
       return Job{number, 0, std::move(*input)};
@@ -468,6 +472,7 @@ class Pipeline {
   const bool fix_;
   const int rounds_;
   const TermesDeCode& terms_;
+  MotsDejaEcrits written_;  // by the reading thread, under mutex_; asked by every thread
 
   std::mutex mutex_;  // guards the reader, the printer and all below
   std::condition_variable changed_;

@@ -275,7 +275,8 @@ class NoeudEN {
   ClasseCasse DonneClasseCasse() const;
   bool ALectureCompatibleAvecCasse() const { return ADrapeau(DrapeauNoeud::LectureCompatible); }
   bool EstMotInconnuEnMinuscules() const;
-  bool EstTermeDeCode() const;  // the document writes the word as code: "struct" beside `struct`
+  bool EstTermeDeCode() const;   // the document writes the word as code: "struct" beside `struct`
+  bool EstEcritPlusTot() const;  // an earlier paragraph of the document wrote the word
   bool NoeudOriginalALectureCompatible() const;
   bool EstSigleAvecPoints() const;  // "U.S."
   bool EstDecennieCourte() const;   // "60s"

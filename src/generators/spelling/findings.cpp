@@ -39,9 +39,10 @@ bool EstMorceauDeCompose(const NoeudEN* n) {
 bool EstMotInconnuASignaler(const NoeudEN* n) {
   return CalculeStatutMot(n).estInconnu && n->DonneLongueur() >= 2 && !Est(n, ClasseCasse::SansLettre) &&
          !EstOldsApresYear(n) && !Est(n, u"performant") && !EstDeriveDeMotsConnus(n->DonneMot()) &&
-         !(Est(n, {ClasseCasse::Minuscules, ClasseCasse::InitialePhrase}) && EstRepeteAlentour(n)) &&
+         !(Est(n, {ClasseCasse::Minuscules, ClasseCasse::InitialePhrase}) &&
+           (EstRepeteAlentour(n) || n->EstEcritPlusTot())) &&
          !EstMotCiteOuGlose(n) && !EstPresenteCommeTerme(n) && !EstMorceauDeCompose(n) && !EstMorceauDeChemin(n) &&
-         !n->EstTermeDeCode() && !EstDansUnNomEtrangerEntreCrochets(n);
+         !ALaFormeDUnTermeTechnique(n) && !n->EstTermeDeCode() && !EstDansUnNomEtrangerEntreCrochets(n);
 }
 
 // "REOs", "fMRIs": the plural of an abbreviation in capitals.

@@ -1,26 +1,12 @@
 #include "generators/spelling/listed_rare_words.h"
 
-#include <array>
-
 #include "dictionary/rare_words.h"
 #include "generators/spelling/word_status.h"
+#include "platform/core/dictionary/recovery.h"
 #include "sentence/predicates/queries.h"
 
 namespace parlix {
 namespace {
-
-// The rows of the common keyboard; a key's neighbours are beside it in its row.
-constexpr std::array<Vue, 3> kRangees = {u"qwertyuiop", u"asdfghjkl", u"zxcvbnm"};
-
-bool SontToucheVoisines(char16_t a, char16_t b) {
-  a = UniCaractere::Minuscule(a);
-  b = UniCaractere::Minuscule(b);
-  for (const Vue rangee : kRangees) {
-    const std::size_t ia = rangee.find(a), ib = rangee.find(b);
-    if (ia != Vue::npos && ib != Vue::npos) return ia + 1 == ib || ib + 1 == ia;
-  }
-  return false;
-}
 
 // "tge" for "the": the same length, one letter struck beside the right one.
 bool EstToucheVoisine(Vue mot, Vue graphie) {
@@ -30,7 +16,7 @@ bool EstToucheVoisine(Vue mot, Vue graphie) {
   for (std::size_t i = 0; i < mot.size(); ++i) {
     if (UniCaractere::Minuscule(mot[i]) == UniCaractere::Minuscule(graphie[i])) continue;
     ++ecarts;
-    voisines = voisines && SontToucheVoisines(mot[i], graphie[i]);
+    voisines = voisines && SontTouchesVoisines(mot[i], graphie[i]);
   }
   return ecarts == 1 && voisines;
 }

@@ -6,6 +6,20 @@
 #include <typeinfo>
 
 namespace parlix {
+
+bool SontTouchesVoisines(char16_t a, char16_t b) {
+  a = UniCaractere::Minuscule(a);
+  b = UniCaractere::Minuscule(b);
+  // Each row is shifted half a key to the right of the one above.
+  constexpr Vue kClavier = u"qwertyuiopasdfghjkl;zxcvbnm";
+  constexpr int kTouchesParRangee = 10;
+  const int i = static_cast<int>(kClavier.find(a)), j = static_cast<int>(kClavier.find(b));
+  if (i < 0 || j < 0) return false;
+  const int rangees = i / kTouchesParRangee - j / kTouchesParRangee;
+  const int colonnes = i % kTouchesParRangee - j % kTouchesParRangee;
+  return std::abs(rangees) <= 1 && std::abs(2 * colonnes + rangees) <= 2;
+}
+
 namespace {
 
 using Etat = AutomateAcycliqueMin::Etat;
@@ -60,17 +74,6 @@ bool SonnentPareil(char16_t a, char16_t b) {
   static constexpr Vue kPaires[] = {u"cs", u"ck", u"sz", u"dt", u"mn", u"bp", u"fv", u"gj", u"lr",
                                     u"bv", u"st", u"ct", u"kq", u"cq", u"cg", u"vw", u"sx", u"uw"};
   return FormentUnePaire(a, b, kPaires);
-}
-
-bool SontTouchesVoisines(char16_t a, char16_t b) {
-  // Each row is shifted half a key to the right of the one above.
-  constexpr Vue kClavier = u"qwertyuiopasdfghjkl;zxcvbnm";
-  constexpr int kTouchesParRangee = 10;
-  const int i = static_cast<int>(kClavier.find(a)), j = static_cast<int>(kClavier.find(b));
-  if (i < 0 || j < 0) return false;
-  const int rangees = i / kTouchesParRangee - j / kTouchesParRangee;
-  const int colonnes = i % kTouchesParRangee - j % kTouchesParRangee;
-  return std::abs(rangees) <= 1 && std::abs(2 * colonnes + rangees) <= 2;
 }
 
 // How a writer may put one letter for another.

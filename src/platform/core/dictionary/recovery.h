@@ -13,6 +13,10 @@ namespace parlix {
 inline constexpr int kCoutParNiveau = 10;
 constexpr int NiveauPourCout(int cout) { return (cout + kCoutParNiveau / 2) / kCoutParNiveau; }
 
+// "r" and "t", "g" and "b": keys beside each other on the common keyboard, in their row or the rows above and below.
+// Either case.
+bool SontTouchesVoisines(char16_t a, char16_t b);
+
 // Replaces some characters of the query.
 struct RecuperationFormeTransformation {
   int cout = 0;

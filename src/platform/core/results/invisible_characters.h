@@ -32,6 +32,7 @@ class TexteSansCaracteresSansChasse {
 std::vector<Constat> RelisParagrapheSansCaracteresSansChasse(AnalyseurAbs& analyseur, std::vector<ChaineN> paragraphes,
                                                              int noParagraphe, Vues vues,
                                                              const TermesDeCode* termes = nullptr,
-                                                             StructureParagraphe structure = {});
+                                                             StructureParagraphe structure = {},
+                                                             DejaEcrits dejaEcrits = {});
 
 }  // namespace parlix

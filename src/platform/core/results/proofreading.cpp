@@ -109,12 +109,12 @@ std::vector<Constat> DonneConstats(const ResAnalyseImpl& resultat, Vues vues) {
 
 std::vector<Constat> RelisParagraphe(AnalyseurAbs& analyseur, const TexteDecoupay& texte, int noParagraphe, Vues vues,
                                      const std::function<void(const ResAnalyseImpl&)>& apresPhrase,
-                                     const TermesDeCode* termes) {
+                                     const TermesDeCode* termes, DejaEcrits dejaEcrits) {
   std::vector<Constat> constats;
   for (int rang = 0; rang < texte.DonneNbCellules(); ++rang) {
     const CellulePhrase* cellule = texte.DonneCellule(rang);
     if (cellule->DonneNoParagraphe() != noParagraphe) continue;
-    CtrlCorr controle({.sansMarques = true, .termesDeCode = termes});
+    CtrlCorr controle({.sansMarques = true, .termesDeCode = termes, .dejaEcrits = dejaEcrits});
     analyseur.Reinitialise();
     const std::unique_ptr<ResAnalyseImpl> resultat = analyseur.Analyse(&controle, cellule->DonneSegment());
     if (resultat->EstAnalysePartielle()) throw std::runtime_error(resultat->DonneCauseEchec());

@@ -8,10 +8,10 @@
 
 #include "platform/core/results/analyser.h"
 #include "platform/core/results/result.h"
+#include "platform/core/text/correction_control.h"
 
 namespace parlix {
 
-class TermesDeCode;
 class TexteDecoupay;
 
 struct Vues {
@@ -30,10 +30,11 @@ struct Constat {
 std::vector<Constat> DonneConstats(const ResAnalyseImpl& resultat, Vues vues);
 
 // The same for each sentence of a paragraph. Throws when an analysis fails. `apresPhrase` sees each result while the
-// analyser still holds its readings. `termes` are those of the document that the paragraph belongs to.
+// analyser still holds its readings. `termes` are those of the document that the paragraph belongs to, and `dejaEcrits`
+// what it wrote before the paragraph.
 std::vector<Constat> RelisParagraphe(AnalyseurAbs& analyseur, const TexteDecoupay& texte, int noParagraphe, Vues vues,
                                      const std::function<void(const ResAnalyseImpl&)>& apresPhrase = {},
-                                     const TermesDeCode* termes = nullptr);
+                                     const TermesDeCode* termes = nullptr, DejaEcrits dejaEcrits = {});
 
 // The paragraph with its errors corrected. Where two corrections conflict, language comes before typography.
 ChaineN AppliqueConstats(Vue paragraphe, const std::vector<Constat>& constats);

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <map>
+#include <shared_mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/tools/string.h"
@@ -27,6 +29,30 @@ class TermesDeCode {
   std::vector<ChaineN> mots_;
 };
 
+// The words that a document has written so far, each with the first paragraph that wrote it: a word that the text has
+// used before, though the dictionary lacks it, is a term of its writer's ("the yassa" of a history, again and again).
+// The one thread that reads the document notes each paragraph before any thread checks it; a check asks only about the
+// paragraphs before its own, so that its answer does not depend on how far the reading has run ahead.
+class MotsDejaEcrits {
+ public:
+  // Its words of three letters or more, and its hyphened compounds, in lower case.
+  void Note(Vue paragraphe, long numero);
+  // The word, in its singular or its plural, in a paragraph before this one.
+  bool EstEcritAvant(Vue mot, long numero) const;
+
+ private:
+  bool EstEcritAvantTelQuel(const ChaineN& mot, long numero) const;
+
+  mutable std::shared_mutex verrou_;
+  std::unordered_map<ChaineN, long> premiers_;
+};
+
+// What a check sees of the earlier paragraphs of its document.
+struct DejaEcrits {
+  const MotsDejaEcrits* mots = nullptr;  // not owned; null when the host keeps none
+  long paragraphe = 0;                   // the one at hand
+};
+
 // Used by one thread at a time, like the analyser that it is given to.
 class CtrlCorr {
  public:
@@ -39,6 +65,7 @@ class CtrlCorr {
     bool titresBalises = false;                  // headings are marked as such, so a list is not one
     bool dialoguesAuTiret = false;               // a line that opens with a dash is direct speech
     const TermesDeCode* termesDeCode = nullptr;  // not owned; those of the document that the text comes from
+    DejaEcrits dejaEcrits = {};
   };
 
   CtrlCorr() = default;
@@ -54,6 +81,10 @@ class CtrlCorr {
   bool DialoguesAuTiret() const { return options_.dialoguesAuTiret; }
   // The document writes this word as code.
   bool EstTermeDeCode(Vue mot) const { return options_.termesDeCode && options_.termesDeCode->Contient(mot); }
+  // An earlier paragraph of the document wrote this word.
+  bool EstEcritPlusTot(Vue mot) const {
+    return options_.dejaEcrits.mots && options_.dejaEcrits.mots->EstEcritAvant(mot, options_.dejaEcrits.paragraphe);
+  }
   // The document holds code: it is written for readers of a technical field.
   bool DocumentAvecCode() const { return options_.termesDeCode && !options_.termesDeCode->EstVide(); }
 

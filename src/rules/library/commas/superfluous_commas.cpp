@@ -203,9 +203,10 @@ bool ThatNeDevantPasEtreSuiviDeVirg(const NoeudEN* n) {
   const NoeudEN* apres = Suivant(n, 2);
   // "a record that, for Earth, has been destroyed": the comma opens an aside that a second comma closes.
   if (ADroite(Suivant(n), Virgule) || UnDe(PrepSelonCateg, Adv, ElementIncident)(apres)) return false;
-  // "If one suspects that, one should ask": unless the verb of the relative clause follows, the comma may close
-  // a clause that ends on a demonstrative "that".
-  if (!Verbe(apres) && !Modal(apres)) return false;
+  // "If one suspects that, one should ask": unless the verb of the relative clause follows, or the subject of a
+  // relative "that" ("the letter that, her aunt sent"), the comma may close a clause that ends on a demonstrative.
+  const bool sujetDeRelative = Est(n, Tag::WDT) && (Det(apres) || Nom(apres));
+  if (!Verbe(apres) && !Modal(apres) && !sujetDeRelative) return false;
   if (apres) {
     if (ConjonctionSubordination(apres) || ConjonctionCoordination(apres)) return false;
     if (n->DonneIndice() > 0 && (PronomPersonnelSujet(apres) || Est(apres, Relation::expl))) return false;
@@ -231,9 +232,17 @@ bool MotDebutPhraseNeDoitPasEtreSuiviDeVirg(const NoeudEN* n) {
   if (!DebutPhraseOuSegment(n) || !Virgule(Suivant(n))) return false;
   if (n->DonneDernierNoeudPhrase()->DonneIndice() - n->DonneIndice() < 4) return false;
   if (!CommenceParMajuscule(n->DonneMot())) return false;
-  // "And,", "But,", "Or," and "Perhaps," are left alone: edited prose writes them often enough that they are a
-  // matter of style. After "Because" and "Since" the comma cuts the clause from its conjunction.
-  if (!Parmi(n->DonneMot(), {u"because", u"since"}, Malgray::Casse)) return false;
+  // "Because, it rained…": the comma cuts the clause from its conjunction. "Either, …" and "Neither, …" are cut the
+  // same way, except in a question, where the comma is a pause. "And,", "But,", "Or," (40 false alarms on the edited
+  // prose and 24 on the edited docs when tried) and "Perhaps,", "Maybe," (2 on the prose) are left alone: edited
+  // prose writes them often enough that they are a matter of style.
+  constexpr Vue kConjonctions[] = {u"because", u"since"};
+  constexpr Vue kAdverbesHorsQuestion[] = {u"either", u"neither"};
+  if (Parmi(n->DonneMot(), kAdverbesHorsQuestion, Malgray::Casse)) {
+    if (n->DonneDernierNoeudPhrase()->DonneMot().Contient(u'?')) return false;
+  } else if (!Parmi(n->DonneMot(), kConjonctions, Malgray::Casse)) {
+    return false;
+  }
   const NoeudEN* virgule = Suivant(n);
   // "Since, as you know, ...": the comma opens an aside.
   return !ElementIncident(virgule) && !ADroite(virgule, Virgule, kPorteeListe);
@@ -314,10 +323,23 @@ bool VerbeSeparayDeSonSujetParVirg(const NoeudEN* n) {
     return false;
   // A base form after a comma is as often an imperative or a series of verbs ("..., see Appendix K"); and the parser
   // must take the word before the comma for the subject of this verb.
-  if (!Est(n, Tag::VBZ) && !Est(n, Tag::VBD) && !Est(n, Tag::MD)) return false;
+  // A plural present is taken after a subject with its determiner, which cannot be someone spoken to: "The
+  // neighbours, keep bees" but not "Children, keep quiet".
+  // The tagger reads the verb after the comma as a base form as often as a present; the subject must open the
+  // sentence, for after "Whatever your limits," the verb is an imperative.
+  const NoeudEN* debutSujet = Est(sujet, Tag::NNS) ? sujet->TrouveDeterminant() : sujet;
+  const bool presentPluriel = (Est(n, Tag::VBP) || Est(n, Tag::VB)) && DebutPhraseOuSegment(debutSujet) &&
+                              (debutSujet != sujet || Est(sujet, {u"we", u"they"}));
+  if (!Est(n, Tag::VBZ) && !Est(n, Tag::VBD) && !Est(n, Tag::MD) && !presentPluriel) return false;
   // "Its road system, kept free of debris": a participle opens an aside.
-  // "implements the law, represents the union, and allocates funds": a series of verbs.
-  if (ADroite(n, UnDe(u"and", u"or"), 10)) return false;
+  // "implements the law, represents the union, and allocates funds": a series of verbs, whose last one follows the
+  // conjunction.
+  const auto conjonctionDeVerbes = [](const NoeudEN* mot) {
+    if (!Est(mot, {u"and", u"or"})) return false;
+    const NoeudEN* apres = Adv(Suivant(mot)) ? Suivant(Suivant(mot)) : Suivant(mot);
+    return VerbeConjuguay(apres);
+  };
+  if (ADroite(n, conjonctionDeVerbes, 10)) return false;
   if ((n->PeutEtreFlexion(Flexion::ParticipePasse) && ADroite(n, Virgule)) ||
       AGauche(sujet, UnDe(Tag::VBZ, Tag::VBD, Tag::VBP, Tag::MD)))
     return false;

@@ -11,6 +11,7 @@
 #include "rules/library/shared/punctuation_marks.h"
 #include "rules/library/shared/questions.h"
 #include "rules/library/shared/verb_forms.h"
+#include "rules/library/shared/word_category.h"
 #include "sentence/predicates/queries.h"
 
 namespace parlix {
@@ -122,8 +123,9 @@ bool ModalOuAuxiliaireSuiviDePronomPersoSujet(const NoeudEN* n) {
   // "Very rarely in class will you…"; "the objects that can we see" is no question either.
   if (AGauche(n, NeitherNeverNoNorNotOnly)) return false;
   if (ConjSubOuPronomRel(precedent) && !MotQuestion(precedent)) return false;
-  // "…religious work cannot he expected…": a noun before the modal is its subject, unless a question word leads it.
-  if ((Nom(precedent) || NomPropre(precedent)) && !AGauche(n, MotQuestion, 3)) return false;
+  // "…a lawyer wasn't it…": a noun with its determiner is the subject, and the pronoun a slip; a bare name or
+  // noun is someone spoken to ("John can you help me").
+  if (NomAvecDet(precedent) || (Nom(precedent) && UnDe(Det, Adj)(Precedent(precedent)))) return false;
   if (AGauche(n, UnDe(IndiceLexicalQuestionIndirecte, u"only", Mot::Not))) return false;
   if (QuestionEnBe(n)) return false;
   if (ADroite(n, UnDe(GuilOuvrant, GuilFermant))) return false;
@@ -251,10 +253,8 @@ static bool OuvreUneQuestionDirecte(const NoeudEN* m) {
   if (ModalSelonTag(m) || Auxiliaire(m)) {
     if (AGauche(m, NeitherNeverNoNorNotOnly)) return false;
     if (EstMotDInversionConditionnelle(m) && ADroite(m, Virgule)) return false;
-    // The clause starts with it: "Can you…", "John, can you…", "And did he…"
-    const bool enTete = DebutPhrase(m) || Virgule(precedent) ||
-                        ((ConjonctionCoordination(precedent) || Adv(precedent)) && precedent->DonneIndice() <= 2);
-    if (!enTete) return false;
+    // Wherever the clause stands, "…, but could you…" asks; after "that" or "if" the clause is reported.
+    if (ConjSubOuPronomRel(precedent) && !MotQuestion(precedent)) return false;
   }
   if (ModalSelonTag(m) && PronomPersonnelSujet(sujet)) {
     return !Est(apresSujet, Categorie::Contraction) && !ModalSelonTag(apresSujet);

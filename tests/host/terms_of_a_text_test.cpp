@@ -1,0 +1,61 @@
+// parlix-en check on a long text that uses a term of its own: a word that the dictionary lacks, written again
+// paragraphs after its first use, is the writer's term, and only its first use is flagged.
+#include <gmock/gmock.h>
+
+#include "platform/tools/system.h"
+#include "support/folders.h"
+#include "support/program.h"
+
+namespace parlix {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+// Lines far enough apart that no sentence sees another's words among its neighbours.
+std::string Spaced(const std::vector<std::string>& lines) {
+  constexpr int kFillers = 8;
+  std::string text;
+  for (const std::string& line : lines) {
+    text += line + "\n";
+    for (int i = 0; i < kFillers; ++i) text += "The weather stayed mild that week.\n";
+  }
+  return text;
+}
+
+int Count(const std::string& output, const std::string& part) {
+  int count = 0;
+  for (std::size_t at = output.find(part); at != std::string::npos; at = output.find(part, at + 1)) ++count;
+  return count;
+}
+
+TEST(TermsOfAText, OnlyTheFirstUseOfATermIsFlagged) {
+  const std::string text =
+      Spaced({"The elders kept the quorlak of the valley.", "Every family obeyed the quorlak without question.",
+              "Two quorlaks were written down later.", "The quorlak still holds today."});
+  for (const std::string jobs : {"1", "4"}) {
+    const std::string output = ExecuteParlix("check --json --view language --jobs " + jobs + " -", text).sortie;
+    EXPECT_EQ(Count(output, R"("text":"quorlak)"), 1) << output;
+    EXPECT_THAT(output, HasSubstr(R"("line":1,)"));
+  }
+  // A file reads as standard input does.
+  const DossierTemporaire dossier;
+  EcrisFichier(dossier / "history.txt", text);
+  EXPECT_EQ(
+      Count(ExecuteParlix("check --json --view language " + dossier / "history.txt").sortie, R"("text":"quorlak)"), 1);
+}
+
+TEST(TermsOfAText, AWordWrittenOnceIsStillFlaggedAndASlipStillMended) {
+  // Each is written once: the earlier paragraphs vouch for neither.
+  const std::string text = Spaced({"The elders kept the quorlak of the valley.", "Nobody knew the vrendish rules."});
+  const std::string output = ExecuteParlix("check --json --view language -", text).sortie;
+  EXPECT_THAT(output, HasSubstr(R"("text":"quorlak")"));
+  EXPECT_THAT(output, HasSubstr(R"("text":"vrendish")"));
+  // Written twice, a slip of the hand is still mended each time.
+  const std::string slips = Spaced({"I recieved the letter.", "She recieved it too."});
+  EXPECT_EQ(Count(ExecuteParlix("check --fix --view language -", slips).sortie, "received"), 2);
+  EXPECT_THAT(ExecuteParlix("check --fix --view language -", slips).sortie, Not(HasSubstr("recieved")));
+}
+
+}  // namespace
+}  // namespace parlix
