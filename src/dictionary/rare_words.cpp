@@ -23,7 +23,9 @@ Decalage LisDecalage(std::string_view decalages, std::size_t rang) {
 
 ListeMotsRares::ListeMotsRares(FluxEntree flux) {
   flux.LisSignature(kSignatureMotsRares);
-  nombre_ = flux.LisCompte(sizeof(Decalage));
+  nombre_ = flux.LisCompte(1 + sizeof(Decalage));
+  bandes_ = flux.LisOctets(nombre_);
+  flux.Exige(std::ranges::none_of(bandes_, [](char bande) { return bande == 0; }), "a word has no band");
   decalages_ = flux.LisOctets((nombre_ + 1) * sizeof(Decalage));
   mots_ = flux.LisOctets(flux.Reste());
   flux.Exige(LisDecalage(decalages_, 0) == 0 && LisDecalage(decalages_, nombre_) == mots_.size(),
@@ -41,34 +43,42 @@ std::string_view ListeMotsRares::Mot(std::size_t rang) const {
   return mots_.substr(debut, LisDecalage(decalages_, rang + 1) - debut);
 }
 
-bool ListeMotsRares::Contient(std::string_view mot) const {
+int ListeMotsRares::DonneBande(std::string_view mot) const {
   std::size_t bas = 0, haut = nombre_;
   while (bas < haut) {
     const std::size_t milieu = bas + (haut - bas) / 2;
     const std::string_view trouve = Mot(milieu);
-    if (trouve == mot) return true;
+    if (trouve == mot) return static_cast<unsigned char>(bandes_[milieu]);
     if (trouve < mot) {
       bas = milieu + 1;
     } else {
       haut = milieu;
     }
   }
-  return false;
+  return 0;
 }
 
-std::string ListeMotsRares::Compile(std::vector<std::string> mots) {
-  std::ranges::sort(mots);
-  const auto [fin, _] = std::ranges::unique(mots);
+std::string ListeMotsRares::Compile(std::vector<MotRare> mots) {
+  constexpr int kBandeMax = 255;
+  std::erase_if(mots, [](const MotRare& rare) { return rare.mot.empty(); });
+  std::ranges::sort(mots, {}, [](const MotRare& rare) { return std::pair(std::string_view(rare.mot), rare.bande); });
+  const auto [fin, _] = std::ranges::unique(mots, {}, &MotRare::mot);
   mots.erase(fin, mots.end());
-  std::erase(mots, std::string());
   FluxSortie sortie;
   sortie.EcrisOctets(kSignatureMotsRares);
   sortie.EcrisElias(mots.size());
+  for (const MotRare& rare : mots) sortie.Ecris(static_cast<std::uint8_t>(std::clamp(rare.bande, 1, kBandeMax)));
   Decalage decalage = 0;
   sortie.Ecris(decalage);
-  for (const std::string& mot : mots) sortie.Ecris(decalage += static_cast<Decalage>(mot.size()));
-  for (const std::string& mot : mots) sortie.EcrisOctets(mot);
+  for (const MotRare& rare : mots) sortie.Ecris(decalage += static_cast<Decalage>(rare.mot.size()));
+  for (const MotRare& rare : mots) sortie.EcrisOctets(rare.mot);
   return sortie.Octets();
+}
+
+std::string ListeMotsRares::Compile(const std::vector<std::string>& mots) {
+  std::vector<MotRare> rares;
+  for (const std::string& mot : mots) rares.push_back({mot});
+  return Compile(std::move(rares));
 }
 
 const ListeMotsRares& PreteListeMotsRares() {
@@ -77,9 +87,10 @@ const ListeMotsRares& PreteListeMotsRares() {
   return liste;
 }
 
-bool EstMotRareDesListes(Vue mot, bool initialeDePhrase) {
+int DonneBandeDesListes(Vue mot, bool initialeDePhrase) {
   const ListeMotsRares& liste = PreteListeMotsRares();
-  return liste.Contient(VersUtf8(mot)) || (initialeDePhrase && liste.Contient(VersUtf8(EnMinuscules(mot))));
+  const int bande = liste.DonneBande(VersUtf8(mot));
+  return bande != 0 || !initialeDePhrase ? bande : liste.DonneBande(VersUtf8(EnMinuscules(mot)));
 }
 
 }  // namespace parlix

@@ -90,6 +90,12 @@ bool SyntaxeExpliqueLaRepetition(const NoeudEN* n) {
   if (Est(n, u"her"))
     return AGauche(n, Propriete::DoubleObjet, 2) && !ADroite(n, PrepSelonCateg, 5);  // "give her her coat"
   if (Est(n, Mot::It)) return EstEntreDeuxVerbes(n) || (Prep(Precedent(n, 2)) && Verbe(Suivant(n)));
+  // "the version of you you want to be": the object of a preposition, then the subject of a relative clause; not
+  // after "that", which opens the clause ("I know that you you are").
+  if (Est(n, u"you")) {
+    const NoeudEN* avant = Precedent(n, 2);
+    return PrepSelonCateg(avant) && !Est(avant, u"that") && Verbe(Suivant(n));
+  }
   if (Est(n, u"in") && Est(Precedent(n, 2), Mot::Fit)) return true;
   const bool preposition = (n->EstPrepSelonCateg() || PeutEtre(n, Categorie::Prep)) && !Est(n, u"than");
   return preposition && PrecedeDeDeuxVerbes(n) && !Verbe(Suivant(n));  // "the hotel he stayed in in Rome"
@@ -119,8 +125,13 @@ bool PeutTerminerUnGroupeRepete(const NoeudEN* n) {
 // "what makes a woman a woman", "call a spade a spade": an object and its complement, the same noun phrase twice.
 constexpr Mot kVerbesObjetEtAttribut[] = {Mot::Make, Mot::Call, Mot::Consider};
 
+// "what makes a woman a woman or a man a man": a second pair after a conjunction shares the verb of the first.
 bool EstObjetEtSonAttribut(const NoeudEN* n) {
-  return Det(Precedent(n)) && Est(Precedent(n, 4), std::span<const Mot>(kVerbesObjetEtAttribut));
+  constexpr int kPorteeDuVerbe = 8;
+  const auto verbe = [](const NoeudEN* m) { return Est(m, std::span<const Mot>(kVerbesObjetEtAttribut)); };
+  const NoeudEN* avant = Precedent(n, 4);
+  if (!Det(Precedent(n))) return false;
+  return verbe(avant) || (ConjonctionCoordination(avant) && AGauche(avant, verbe, kPorteeDuVerbe));
 }
 
 bool EstDoublonPaireASupprimer(const NoeudEN* n) {

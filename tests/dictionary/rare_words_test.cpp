@@ -14,7 +14,17 @@ TEST(RareWords, FindsItsWordsWhateverTheOrderTheyCameIn) {
   EXPECT_EQ(liste.Taille(), 4u);
   for (const char* mot : {"quern", "sorrel", "Tarn", "tessellate"}) EXPECT_TRUE(liste.Contient(mot)) << mot;
   for (const char* mot : {"quer", "querns", "tarn", "", "zzz", "Aardvark"}) EXPECT_FALSE(liste.Contient(mot)) << mot;
-  EXPECT_FALSE(ListeMotsRares(FluxEntree(ListeMotsRares::Compile({}), "rare.dat")).Contient("quern"));
+  EXPECT_FALSE(
+      ListeMotsRares(FluxEntree(ListeMotsRares::Compile(std::vector<MotRare>{}), "rare.dat")).Contient("quern"));
+}
+
+TEST(RareWords, KeepsTheCommonerBandOfAWordListedTwice) {
+  const std::vector<MotRare> mots = {{"quern", 95}, {"loess", 70}, {"quern", 80}, {"tartines", 80}};
+  const ListeMotsRares liste{FluxEntree(ListeMotsRares::Compile(mots), "rare.dat")};
+  EXPECT_EQ(liste.DonneBande("quern"), 80);
+  EXPECT_EQ(liste.DonneBande("loess"), 70);
+  EXPECT_EQ(liste.DonneBande("tartines"), 80);
+  EXPECT_EQ(liste.DonneBande("quer"), 0);
 }
 
 TEST(RareWords, RefusesADamagedFileByName) {
@@ -36,6 +46,10 @@ TEST(RareWords, RefusesADamagedFileByName) {
   std::string vide = image;
   vide[image.find("quern") - 3 * 4] = vide[image.find("quern") - 4 * 4];  // the second offset equal to the first
   refuse(vide, "an empty word");
+  // The bands, a byte a word, stand before the offsets.
+  std::string sansBande = image;
+  sansBande[image.find("quern") - 4 * 4 - 1] = '\0';
+  refuse(sansBande, "a word without a band");
 }
 
 }  // namespace

@@ -353,7 +353,13 @@ TEST(Generators, DeterminerAndNoun) {
               // a code, a model number or a measure after "the" names or sizes the noun; a small figure counts it
               {"Send the reader to the 404 page when the entry is missing."},
               {"The 8 MB limit of the cache was reached."},
-              {"The three car is red.", "The three cars are red."}});
+              {"The three car is red.", "The three cars are red."},
+              // a plural that names a kind of the next noun, and "a" that goes with a word of quantity
+              {"To change the compiler, pass an options object instead of a boolean."},
+              {"An accounts receivable exception report that lists all customers is useful."},
+              {"The damage was confined to a very few small towns."},
+              {"Only a very few old houses survived the fire."},
+              {"A students came late.", "A student came late."}});
 }
 
 // A bare singular countable noun that ends its phrase as an object or as the complement of "be" takes its article at a
@@ -559,6 +565,26 @@ TEST(Generators, SubjectAndVerbOfADoubtfulSubject) {
               {"My sister or my brothers is at home.", "My sister or my brothers are at home."}});
 }
 
+// Where the chunker, the tagger and the parser do not agree on the subject, or the writer may count either way, the
+// verb stays as written; the same shapes with a plain subject are still mended.
+TEST(Generators, SubjectAndVerbOfASubjectThePhrasesDisagreeOn) {
+  VerifieCas({// a noun that the chunker keeps with the preposition before it
+              {"For more detailed information refer to the official documentation."},
+              {"Most students are busy, but you as a reader of the report are trusting the author."},
+              {"The ledger totals for each month are printed in a summary."},
+              {"In the evening the dogs barks.", "In the evening the dogs bark."},
+              // a verb that the parser joined to a noun, and a noun of number before its plural
+              {"A region's blend of music, dance, food, and other customs shapes its festivals."},
+              {"A small set of tools are enough for most repairs."},
+              {"A small set of tools is enough for most repairs."},
+              {"The price of the shoes are high.", "The price of the shoes is high."},
+              // "and" after what "be" says of one subject joins two clauses
+              {"The viewer is now a built-in part and the old `viewer` plugin has been removed."},
+              {"The dog and the cat is hungry.", "The dog and the cat are hungry."},
+              // one dash closes a clause; a pair encloses an aside
+              {"The teachers – all of them – was angry.", "The teachers – all of them – were angry."}});
+}
+
 // A noun in a fixed use keeps its number: "of more consequence", "another people", "goods markets"; a plural before
 // its verb, Latin ones too, and the verb of a series after a semicolon are no nouns to count.
 TEST(Generators, NounNumberOfFixedUses) {
@@ -758,6 +784,10 @@ TEST(Generators, DoubledWords) {
               {"It went on and on and on."},
               {"What makes a suburb a suburb?"},
               {"We call a spade a spade."},
+              {"Its laws make a city a city and a town a town."},
+              {"He saw the side of you you hide from others."},
+              {"I know that you you are right.", "I know that you are right."},
+              {"I think you you are right.", "I think you are right."},
               {"The result is that that sales pitch fails."},
               {"He was so absorbed that that he forgot.", "He was so absorbed that he forgot."},
               {"I saw a dog a dog in the park.", "I saw a dog in the park."}});

@@ -185,11 +185,23 @@ TEST(Spelling, TellsTheSlipsOfAHand) {
     Vue mot, graphie;
     bool faute;
   };
-  constexpr Cas kCas[] = {{u"tge", u"the", true},    {u"fucntion", u"function", true},  {u"wich", u"which", true},
-                          {u"enew", u"new", true},   {u"untill", u"until", true},       {u"Tge", u"The", true},
-                          {u"lond", u"long", false}, {u"aspected", u"expected", false}, {u"cursus", u"curses", false},
-                          {u"tqe", u"the", false}};
+  constexpr Cas kCas[] = {{u"tge", u"the", true},        {u"fucntion", u"function", true},
+                          {u"wich", u"which", true},     {u"enew", u"new", true},
+                          {u"untill", u"until", true},   {u"Tge", u"The", true},
+                          {u"lond", u"long", false},     {u"aspected", u"expected", false},
+                          {u"cursus", u"curses", false}, {u"tqe", u"the", false},
+                          {u"tye", u"the", true}};  // "y" is above "h"
   for (const Cas& cas : kCas) EXPECT_EQ(EstFauteDeFrappe(cas.mot, cas.graphie), cas.faute) << VersUtf8(cas.mot);
+}
+
+// The rarer the band of a listed word, the more a respelling must gain; a slip of the hand gains it alike in any band.
+TEST(Spelling, AsksMoreOfARespellingTheRarerTheListedWord) {
+  EXPECT_LT(DonneCoutDUnMotRareListe(u"tartines", u"tardiness", 70),
+            DonneCoutDUnMotRareListe(u"tartines", u"tardiness", 80));
+  EXPECT_LT(DonneCoutDUnMotRareListe(u"tartines", u"tardiness", 80),
+            DonneCoutDUnMotRareListe(u"tartines", u"tardiness", 95));
+  EXPECT_EQ(DonneCoutDUnMotRareListe(u"untill", u"until", 95), DonneCoutDUnMotRareListe(u"untill", u"until", 70));
+  EXPECT_LT(DonneCoutDUnMotRareListe(u"untill", u"until", 95), DonneCoutDUnMotRareListe(u"lond", u"long", 70));
 }
 
 }  // namespace

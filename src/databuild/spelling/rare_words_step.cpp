@@ -21,27 +21,28 @@ constexpr std::string_view kLists[] = {"english",  "american",  "british",      
                                        "canadian", "variant_1", "british_variant_1", "canadian_variant_1"};
 // The words and the capitalised words, not the names, abbreviations and contractions.
 constexpr std::string_view kKinds[] = {"words", "upper"};
-// The dictionary takes its rare words from the bands up to 60, the word model up to 70.
-constexpr int kFirstRareBand = 70;
-
-// "british-words.80" is of the list "british", the kind "words" and the band 80.
-bool IsRareList(std::string_view name) {
+// "british-words.80" is of the list "british", the kind "words" and the band 80: its band when it is one of the rare
+// lists (the dictionary takes its words from the bands up to 60, the word model up to 70), else 0.
+int RareBand(std::string_view name) {
   const std::size_t dash = name.find('-'), dot = name.rfind('.');
-  if (dash == std::string_view::npos || dot == std::string_view::npos || dot < dash) return false;
+  if (dash == std::string_view::npos || dot == std::string_view::npos || dot < dash) return 0;
   const std::string_view list = name.substr(0, dash), kind = name.substr(dash + 1, dot - dash - 1);
-  return std::ranges::find(kLists, list) != std::end(kLists) && std::ranges::find(kKinds, kind) != std::end(kKinds) &&
-         std::atoi(std::string(name.substr(dot + 1)).c_str()) >= kFirstRareBand;
+  const int band = std::atoi(std::string(name.substr(dot + 1)).c_str());
+  const bool rare = std::ranges::find(kLists, list) != std::end(kLists) &&
+                    std::ranges::find(kKinds, kind) != std::end(kKinds) && band >= kPremiereBandeRare;
+  return rare ? band : 0;
 }
 
 void BuildRareWords(const StepContext& context) {
-  std::vector<std::string> words;
+  std::vector<MotRare> words;
   for (const std::string& path : ListFiles(PackageFolder("scowl") + "/usr/share/dict/scowl")) {
-    if (!IsRareList(std::string_view(path).substr(path.rfind('/') + 1))) continue;
+    const int band = RareBand(std::string_view(path).substr(path.rfind('/') + 1));
+    if (band == 0) continue;
     const std::string text = ReadText(path);
     for (std::string_view word : Lines(text)) {
       // "'s" forms are no words of their own; a single letter is no evidence of anything.
       if (word.size() < 2 || word.find('\'') != std::string_view::npos) continue;
-      if (!EstMotDansDico(DepuisUtf8(word))) words.emplace_back(word);
+      if (!EstMotDansDico(DepuisUtf8(word))) words.push_back({std::string(word), band});
     }
   }
   EcrisFichier(context.Output(kNomMotsRaresAnglais), ListeMotsRares::Compile(std::move(words)));

@@ -17,7 +17,7 @@ inline constexpr std::string_view kSignatureAnagrammes = "ParlixAnagrammes1";
 inline constexpr std::string_view kSignatureFlexions = "ParlixFlexions1";
 inline constexpr std::string_view kSignatureFamilles = "ParlixFamilles1";
 inline constexpr std::string_view kSignatureFauxAmis = "ParlixFauxAmis1";
-inline constexpr std::string_view kSignatureMotsRares = "ParlixMotsRares1";
+inline constexpr std::string_view kSignatureMotsRares = "ParlixMotsRares2";
 
 // The stream, after the signature that it must begin with.
 FluxEntree ApresSignature(FluxEntree flux, std::string_view signature);

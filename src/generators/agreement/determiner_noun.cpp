@@ -47,6 +47,16 @@ bool EstSujetDeSaProposition(const NoeudEN* nom) {
   return Est(verbe, &NoeudEN::EstVerbeFiniSelonTag) && !Auxiliaire(verbe);
 }
 
+bool PeutEtreNomSingulier(const NoeudEN* n) { return PeutEtre(n, Categorie::Noun, Flexion::Base); }
+
+// "a very few small areas", "a great many roads": "a" goes with the word of quantity, which counts the noun.
+bool EstQuantifiantApresA(const NoeudEN* det) {
+  if (!AOuAn(det)) return false;
+  const NoeudEN* mot = Suivant(det);
+  while (Est(mot, {u"very", u"good", u"great"})) mot = Suivant(mot);
+  return Est(mot, {u"few", u"many"});
+}
+
 bool EstPlurielApresDetSingulier(const NoeudEN* nom) {
   if (!nom->EstNomPluriel() || !Connu(nom) || nom->DonneLongueur() <= 2 || PrecedayOuSuiviDeTDU(nom) ||
       !AAutreForme(nom, nom->DonneLemme())) {
@@ -54,7 +64,7 @@ bool EstPlurielApresDetSingulier(const NoeudEN* nom) {
   }
   const NoeudEN* det = nom->TrouveDeterminant();
   if (!DetSing(det) || Est(Suivant(det), &NoeudEN::EstCardinal) ||
-      AGauche(nom, ConjonctionPasSuivieDeDetOuCardinal, 2)) {
+      AGauche(nom, ConjonctionPasSuivieDeDetOuCardinal, 2) || EstQuantifiantApresA(det)) {
     return false;
   }
   // "a company prices goods": the singular noun, its verb read as a noun, and the verb's object.
@@ -68,8 +78,13 @@ bool EstPlurielApresDetSingulier(const NoeudEN* nom) {
   const bool pronom = Entre(det, nom, &NoeudEN::EstVerbeFiniSelonTag) || Est(Suivant(nom), u"ago") ||
                       (Est(Precedent(det), u"of") && Est(Precedent(det, 2), {u"all", u"some", u"most", u"much"})) ||
                       (That(det) && UnDe(Tag::VB, Tag::VBP, Tag::VBD, Tag::MD, u"be")(Suivant(nom)));
-  // "a careers page", "an accounts receivable report": a plural that names a kind of the next noun.
-  const bool qualifie = AOuAn(det) && Suivant(det) == nom && NomSing(Suivant(nom)) && !PonctFinale(Suivant(nom));
+  // "a careers page", "an options object", "an accounts receivable report": a plural that names a kind of the next
+  // noun, even where the tagger took that noun for a verb; and one that the parser hangs on a later noun, which has the
+  // determiner.
+  const NoeudEN* apres = Suivant(nom);
+  const bool qualifie =
+      (AOuAn(det) && Suivant(det) == nom && UnDe(NomSing, PeutEtreNomSingulier)(apres) && !PonctFinale(apres)) ||
+      (Est(nom, Relation::nn) && Mere(det) == Mere(nom) && Precede(nom, Mere(nom)));
   if (pronom || qualifie) return false;
   // "a people", "another people, the San": a nation.
   if (Est(nom, u"people") && (AOuAn(det) || Est(det, u"another") || !EstAnalyseStatistiqueActive())) return false;

@@ -124,7 +124,10 @@ const NoeudEN* DonneDebutDeProposition(const NoeudEN* n) {
 bool UnMotAnterieurSAccorde(const NoeudEN* sujet, const NoeudEN* verbe) {
   if (!Precede(sujet, verbe) || PronomPersonnelSujet(sujet) || Est(sujet, {u"one", u"each"})) return false;
   const NoeudEN* debut = DonneDebutDeProposition(sujet);
-  if (Est(debut, Tag::VBG) && debut != sujet && EstAuSingulier(verbe)) return true;
+  // "and, above all, quickly reading faces is": a conjunction or an adverb may stand before the gerund.
+  const NoeudEN* gerondif = debut;
+  while (gerondif != sujet && UnDe(ConjonctionCoordination, Adv)(gerondif)) gerondif = Suivant(gerondif);
+  if (Est(gerondif, Tag::VBG) && gerondif != sujet && EstAuSingulier(verbe)) return true;
   const NoeudEN* tete = EstTeteDeGroupe(debut) ? debut : ADroite(debut, EstTeteDeGroupe);
   if (!Precede(tete, verbe)) return false;
   const auto relieDeuxNoms = [](const NoeudEN* n) { return Est(n, u"and") && Nom(Precedent(n)); };
@@ -698,6 +701,81 @@ bool EstComplementDUneRelative(const NoeudEN* sujet, const NoeudEN* verbe) {
   return EstSujetPossibleAccorde(Precedent(relatif), verbe) && !EstSujetPossibleAccorde(sujet, verbe);
 }
 
+// ---- The chunker, the tagger and the parser do not agree on the subject ----
+
+// "For larger files use the second method", "you as a reader of the text are", "for each account are": the chunker put
+// the noun in one phrase with the preposition before it, which the parser then left without an object.
+bool EstDansUnGroupePrepositionnel(const NoeudEN* sujet, const NoeudEN* verbe) {
+  if (!Precede(sujet, verbe) || PronomPersonnelSujetPasAmbiguObjet(sujet) || PronomRelatifSelonGraphie(sujet))
+    return false;
+  const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
+  const NoeudEN* avant = Precedent(debut ? debut : sujet);
+  const auto objet = [](const NoeudEN* n) { return Est(n, {Relation::pobj, Relation::pcomp}); };
+  return Est(avant, Chunk::B_PP) && Est(avant, {Tag::IN, Tag::TO}) && !avant->ChercheFille(objet);
+}
+
+// "If the club's will decides": a noun that owns the next word is no subject, and the word it owns is no modal.
+bool EstUnPossesseur(const NoeudEN* sujet, const NoeudEN* verbe) {
+  return Precede(sujet, verbe) && ClitiquePoss(Suivant(sujet));
+}
+
+// "the blend of music, dance, and other customs shapes": the parser made the verb a conjunct of a noun, and so did not
+// settle which noun the verb goes with.
+bool EstConjointDUnNom(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* tete = Mere(verbe);
+  if (!Est(verbe, Relation::conj) || !Nom(tete)) return false;
+  const NoeudEN* of = tete->ChercheFille(UnDe(Mot::Of));
+  return Precede(tete, of) && Precede(of, sujet) && Entre(of, sujet, Virgule);
+}
+
+// "Food should be a right and its lack is felt", "The tool is now built in and the old plugin has gone": the first
+// member is what "be" says of another subject, so "and" joins two clauses, not two subjects.
+bool EstAttributDUnAutreVerbe(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const auto attribut = [&](const NoeudEN* n) {
+    return n && n->ChercheFille([&](const NoeudEN* f) { return Est(f, Relation::cop) && f != verbe; });
+  };
+  return attribut(sujet) || attribut(sujet->DonneSujetCoordonne());
+}
+
+// "one need not worry": after "one" or a pronoun, a word that can be a verb, just before "not", is the verb of the
+// clause and not its subject.
+bool EstVerbeDevantNot(const NoeudEN* sujet, const NoeudEN* verbe) {
+  return Precede(sujet, verbe) && Nom(sujet) && Est(Suivant(sujet), Mot::Not) && PeutEtre(sujet, Categorie::Verb) &&
+         UnDe(u"one", PronomPersonnelSujet)(Precedent(sujet));
+}
+
+// "the tools are handy – clearly state the aims", "Dropped the old flag – use the new one": a dash between the noun and
+// the verb closes a clause, and the verb opens the next one, often as a command.
+bool EstSepareParUnTiret(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* tiret = Precede(sujet, verbe) ? ADroite(sujet, Tiret) : nullptr;
+  return Precede(tiret, verbe) && !Entre(tiret, verbe, Tiret);  // a pair of dashes encloses an aside
+}
+
+// ---- The writer may count either way ----
+
+// "One in five drivers admit", "one out of ten voters say": a share counts the people it is of.
+bool EstUneProportion(const NoeudEN* sujet, const NoeudEN* verbe) {
+  if (!Precede(sujet, verbe) || !(Est(sujet, u"one") || CardinalEnChiffresOuEnLettres(sujet))) return false;
+  const NoeudEN* apres = Suivant(sujet);
+  const NoeudEN* nombre = nullptr;
+  if (Est(apres, {u"in", u"out of"})) {
+    nombre = Suivant(apres);
+  } else if (Est(apres, u"out") && Est(Suivant(apres), Mot::Of)) {
+    nombre = Suivant(apres, 2);
+  }
+  return CardinalEnChiffresOuEnLettres(nombre);
+}
+
+// Nouns of number whose members the writer may count: "a small set of rules are", "a multitude of stalls sell".
+constexpr Vue kNomsDeNombre[] = {u"set",        u"group",    u"multitude", u"series", u"range",    u"collection",
+                                 u"majority",   u"minority", u"share",     u"pair",   u"bunch",    u"array",
+                                 u"assortment", u"cluster",  u"mix",       u"body",   u"selection"};
+
+bool EstNombreDevantSonPluriel(const NoeudEN* sujet, const NoeudEN* verbe) {
+  return !EstAuSingulier(verbe) && Est(sujet, kNomsDeNombre) && Est(Suivant(sujet), Mot::Of) &&
+         Precede(ADroite(sujet, NomPlur, 4), verbe);
+}
+
 }  // namespace
 
 bool SujetEstDouteux(const NoeudEN* verbe) {
@@ -763,7 +841,10 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          EstVerbePossibleDuNomPrecedent(sujet, verbe) || EstNomApresSonDeterminant(sujet, verbe) ||
          EstCoordinationParOr(sujet, verbe) || EstSigleOuSymbole(sujet) ||
          EstObjetDUnePrepositionPriseCommeConjonction(sujet, verbe) || EstGroupeApresUnMotEnWh(sujet, verbe) ||
-         EstComplementDUneRelative(sujet, verbe);
+         EstComplementDUneRelative(sujet, verbe) || EstDansUnGroupePrepositionnel(sujet, verbe) ||
+         EstUnPossesseur(sujet, verbe) || EstConjointDUnNom(sujet, verbe) || EstVerbeDevantNot(sujet, verbe) ||
+         EstSepareParUnTiret(sujet, verbe) || EstAttributDUnAutreVerbe(sujet, verbe) ||
+         EstUneProportion(sujet, verbe) || EstNombreDevantSonPluriel(sujet, verbe);
 }
 
 }  // namespace parlix

@@ -1,5 +1,7 @@
 #include "generators/spelling/listed_rare_words.h"
 
+#include <algorithm>
+
 #include "dictionary/rare_words.h"
 #include "generators/spelling/word_status.h"
 #include "platform/core/dictionary/recovery.h"
@@ -22,16 +24,20 @@ bool EstToucheVoisine(Vue mot, Vue graphie) {
 }
 
 // A listed rare word is respelled only when the word model favours the other word by this much more than it must
-// for an unknown word; a slip of the hand is likelier than a writer's rare word, so less. Beyond 3, learners' "lond"
-// for "long" stays unmended.
+// for an unknown word, and more for each band rarer than the first ("tartines", "loess" are the words of a trade);
+// a slip of the hand is likelier than a writer's rare word, so less, in any band: learners' "wich" and "untill" are
+// listed among the rarest. Beyond 3 in the first band, learners' "lond" for "long" stays unmended.
 constexpr double kCoutDUnMotRareListe = 3;
+constexpr double kCoutParBandePlusRare = 0.5;
 constexpr double kCoutDUneFauteDeFrappe = 2;
+// The bands beyond the first rare one: 80 and 95.
+constexpr int kBandesPlusRares[] = {80, 95};
 
 }  // namespace
 
-bool EstMotRareListe(const NoeudEN* noeud) {
-  return CalculeStatutMot(noeud).estInconnu &&
-         EstMotRareDesListes(noeud->DonneMot(), Est(noeud, ClasseCasse::InitialePhrase));
+int DonneBandeMotRareListe(const NoeudEN* noeud) {
+  if (!CalculeStatutMot(noeud).estInconnu) return 0;
+  return DonneBandeDesListes(noeud->DonneMot(), Est(noeud, ClasseCasse::InitialePhrase));
 }
 
 bool EstFauteDeFrappe(Vue mot, Vue graphie) {
@@ -39,8 +45,10 @@ bool EstFauteDeFrappe(Vue mot, Vue graphie) {
          EstToucheVoisine(mot, graphie);
 }
 
-double DonneCoutDUnMotRareListe(Vue mot, Vue graphie) {
-  return EstFauteDeFrappe(mot, graphie) ? kCoutDUneFauteDeFrappe : kCoutDUnMotRareListe;
+double DonneCoutDUnMotRareListe(Vue mot, Vue graphie, int bande) {
+  if (EstFauteDeFrappe(mot, graphie)) return kCoutDUneFauteDeFrappe;
+  const auto plusRares = std::ranges::count_if(kBandesPlusRares, [bande](int autre) { return bande >= autre; });
+  return kCoutDUnMotRareListe + kCoutParBandePlusRare * static_cast<double>(plusRares);
 }
 
 }  // namespace parlix

@@ -6,14 +6,14 @@
 
 namespace parlix {
 
-// An unknown word that the spelling lists give among their rare words.
-bool EstMotRareListe(const NoeudEN* noeud);
+// The band of an unknown word that the spelling lists give among their rare words; 0 for any other word.
+int DonneBandeMotRareListe(const NoeudEN* noeud);
 
 // "fucntion", "untill", "wich", "enew", "tge": two letters swapped, a letter doubled, dropped or struck in excess, or
 // a key struck beside the right one.
 bool EstFauteDeFrappe(Vue mot, Vue graphie);
 
-// What a respelling of a listed rare word must gain beyond what one of an unknown word gains.
-double DonneCoutDUnMotRareListe(Vue mot, Vue graphie);
+// What a respelling of a listed rare word of this band must gain beyond what one of an unknown word gains.
+double DonneCoutDUnMotRareListe(Vue mot, Vue graphie, int bande);
 
 }  // namespace parlix

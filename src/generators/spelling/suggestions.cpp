@@ -534,7 +534,7 @@ class MotExamine {
     const bool derive = statut_.estInconnu && !suggestions.empty() && EstDeriveSavant(noeud_);
     const bool construit = statut_.estInconnu && !suggestions.empty() && Est(noeud_, ClasseCasse::Minuscules) &&
                            EstDeriveDeMotsConnus(noeud_->DonneMot(), false);
-    const bool liste = statut_.estInconnu && !suggestions.empty() && EstMotRareListe(noeud_);
+    const int bande = statut_.estInconnu && !suggestions.empty() ? DonneBandeMotRareListe(noeud_) : 0;
     for (const Lecture& forme : suggestions) {
       if (std::exchange(precedente, forme->DonneGraphie()) != forme->DonneGraphie() && ++graphies > kGraphiesMax) break;
       if (!EstRecevable(forme)) continue;
@@ -545,8 +545,9 @@ class MotExamine {
           CalculeScore(noeud_, forme, statut_) - (EstNomProbable(forme) ? 4 : 0) -
           (voulu && forme->DonneDistance() > 1 ? kCoutDUnMotRepete : 0) - (derive ? kCoutDUnDeriveSavant : 0) -
           (construit && forme->DonneDistance() > 1 ? kCoutDUnDerive : 0) -
-          (liste && forme->DonneDistance() > 0 ? DonneCoutDUnMotRareListe(noeud_->DonneMot(), forme->DonneGraphie())
-                                               : 0);
+          (bande != 0 && forme->DonneDistance() > 0
+               ? DonneCoutDUnMotRareListe(noeud_->DonneMot(), forme->DonneGraphie(), bande)
+               : 0);
       Propose(*remplacement, EstSuggestionSure(forme) ? MsgOrthoStandard : MsgOrthoAjoutDico, poids);
     }
   }

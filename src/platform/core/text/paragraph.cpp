@@ -120,7 +120,16 @@ void ExclusIdentificateurs(Paragraphe& p) {
     if (!programme || adresse) continue;
     int premier = debut, dernier = fin - 1;
     while (p.EstUnDe(premier, u"(\"“‘'")) ++premier;
-    while (p.EstUnDe(dernier, u".,;:?!\"”’'") || (p.Car(dernier) == u')' && p.Car(debut) == u'(')) --dernier;
+    // "(like `tail --follow`):", "(e.g. `BAD_REQUEST`)": a bracket that closes what opened before the name is the
+    // sentence's.
+    const auto fermeAuDehors = [&](char16_t ouvrant, char16_t fermant) {
+      int ouverts = 0;
+      for (int j = premier; j <= dernier; ++j) ouverts += p.Car(j) == ouvrant ? 1 : p.Car(j) == fermant ? -1 : 0;
+      return p.Car(dernier) == fermant && ouverts < 0;
+    };
+    while (dernier > premier &&
+           (p.EstUnDe(dernier, u".,;:?!\"”’'") || fermeAuDehors(u'(', u')') || fermeAuDehors(u'[', u']')))
+      --dernier;
     Exclus(p, premier, dernier);
   }
 }

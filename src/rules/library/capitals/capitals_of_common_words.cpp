@@ -373,6 +373,8 @@ bool SeuleMajusculeInattendue(const NoeudEN* n) {
   };
   if (!n || Autour(n, inattendue) || EstAdverbeDevantUnNom(n)) return false;
   const CellulePhrase* cellule = n->DonneHypothese()->DonneCellulePhrase();
+  // A name of the whole document, which the host finds in all of its prose.
+  if ((Nom(n) || Est(n, Categorie::Adj) || n->EstVerbe()) && n->EstNomDuDocument()) return false;
   if (!cellule) return true;
   // Counted in the text that the host hands over with the sentence: its paragraph and the three on either side.
   const int majuscules = cellule->FrequenceChaineDansNPsPotentiels(MotDe(n));

@@ -1,5 +1,6 @@
 #include "rules/library/commas/introductory_commas.h"
 
+#include "analysis/analyser.h"
 #include "rules/engine/registry.h"
 #include "rules/library/commas/comma_context.h"
 #include "rules/library/shared/auxiliaries.h"
@@ -177,6 +178,35 @@ bool DernierMotSyntagmeAdverbialEnDebutPhraseNonSuiviDeVirg(const NoeudEN* n) {
   return ADroite(n, Verbe) != nullptr;
 }
 
+// A semicolon, or a conjunction that opens the sentence or follows a comma ("But in fact", ", and in addition"),
+// stands before the node: the connective or clause that ends there does not open the sentence. "When cats and dogs
+// meet" joins two nouns.
+bool SuitPointVirguleOuConjonctionDeTete(const NoeudEN* n) {
+  // A semicolon ends the cell before.
+  const CellulePhrase* cellule = n ? n->DonneHypothese()->DonneCellulePhrase() : nullptr;
+  if (cellule && cellule->DonneTypeDebut() == eDebutPhrase::ApresPointVirgule) return true;
+  return AGauche(n, [](const NoeudEN* m) {
+    return EstExactement(m, u";") ||
+           (ConjonctionCoordination(m) && (DebutPhraseOuSegment(m) || UnDe(Virgule, u";")(Precedent(m))));
+  });
+}
+
+bool VirguleAvantVoulueParLeModele(const NoeudEN* n) {
+  constexpr int kMotsAutour = 4;
+  constexpr unsigned kOrdre = 5;
+  const NoeudEN* avant = Precedent(n);
+  AnalyseurEN* analyseur = avant ? avant->DonneHypothese()->DonneAnalyseur() : nullptr;
+  if (!analyseur) return false;
+  const NoeudEN* debut =
+      Precedent(avant, kMotsAutour - 1) ? Precedent(avant, kMotsAutour - 1) : avant->DonnePremierNoeudPhrase();
+  const NoeudEN* fin = Suivant(n, kMotsAutour - 1) ? Suivant(n, kMotsAutour - 1) : n->DonneDernierNoeudPhrase();
+  const Hypothese* lecture = n->DonneHypothese();
+  const ChaineN gauche = lecture->DonneTexteEntre(debut, avant);
+  const ChaineN droite = lecture->DonneTexteEntre(n, fin);
+  return analyseur->DonneLogProbTexte(Joins({gauche, u", ", droite}), false, kOrdre, false) >
+         analyseur->DonneLogProbTexte(Joins({gauche, u" ", droite}), false, kOrdre, false);
+}
+
 bool DernierMotPropositionParticipialeEnDebutPhraseNonSuiviDeVirg(const NoeudEN* n) {
   if (!n || DebutPhraseOuSegment(n) || AOuThe(n)) return false;
   if ((Ponctuation(n) && !EstExactement(n, u")")) || ADroite(n, Virgule, 4)) return false;
@@ -206,6 +236,15 @@ bool DebutSujetDeLaPrincipale(const NoeudEN* n) {
   const NoeudEN* connectif = Precedent(n);
   const bool principale = verbe && (!Mere(verbe) || (Mere(verbe) == connectif && !Mere(connectif)));
   return principale && !SuiviDePointInterrogation(n) && !ADroite(n, Virgule, kPorteeVirguleSuivante);
+}
+
+// "; as a result they will fall", "but at the same time they create": after a semicolon or a conjunction, edited prose
+// lets a connective or a clause run on into what follows far more often than at the head of a sentence. There the
+// word model must find the comma likelier among the words around; at the head, the rule stands on its own. "; however
+// we stayed" always takes it, as "however" without it reads "in whatever way".
+bool VirguleVoulueDansLaPhrase(const NoeudEN* n) {
+  if (!Precedent(n)) return false;
+  return !SuitPointVirguleOuConjonctionDeTete(n) || Est(Precedent(n), u"however") || VirguleAvantVoulueParLeModele(n);
 }
 
 // "He said “Stay.”": a reporting clause that ends before an opening quotation mark whose quotation starts a
@@ -328,7 +367,7 @@ void EnregistreVirgulesIntroductives(RegistreFonctionsRegles& registre) {
              DernierMotIncisePasSujetIt, EntoureDeVirgules, MsgVirguleManquanteApresAbrev,
              MsgVirguleManquanteAutourAbrev, MsgVirguleManquanteApresIntroductoryExpression,
              MsgVirguleManquanteApresExpressionEnDebutPhrase);
-  ENREGISTRE(registre, DebutIncisePasPonct, PrenomOuNomDeFamilleEnDebutPhrase);
+  ENREGISTRE(registre, DebutIncisePasPonct, PrenomOuNomDeFamilleEnDebutPhrase, VirguleVoulueDansLaPhrase);
   registre.Ajoute(kMessagesFixes);
   registre.Implique("DernierMotPropositionParticipialeEnDebutPhraseNonSuiviDeVirg", u"next.rel=nsubj");
   // The reading opens with what opens a clause: "When", "If", "After", "As for", "Even if".

@@ -14,6 +14,7 @@ bool DernierMotPropositionParticipialeEnDebutPhraseNonSuiviDeVirg(const NoeudEN*
 bool DebutSujetDeLaPrincipale(const NoeudEN* n);
 bool DernierMotIncisePasSujetIt(const NoeudEN* n);
 bool DebutIncisePasPonct(const NoeudEN* n);
+bool VirguleVoulueDansLaPhrase(const NoeudEN* n);
 bool PrenomOuNomDeFamilleEnDebutPhrase(const NoeudEN* n);
 bool EntoureDeVirgules(CorrectionCandidate& c);  // "e.g." gives ", e.g.,"
 Message MsgVirguleManquanteApresAbrev(const CorrectionCandidate& c);

@@ -125,10 +125,10 @@ bool ASouderAvecLeMotSuivant(const NoeudEN* n) {
   return Suivant(n) && EstMotDansDico(Joins({n->DonneMot(), Suivant(n)->DonneMot()}));
 }
 
-// "A while" after "for", "in", "since", "after", "ago" and "take": "awhile" only after other verbs.
+// Where the adverb "awhile" may stand: not as the object of a preposition ("for a while"), not within three words
+// of "since", "after" or "take" ("it took a while"), and not before "ago".
 bool DansContexteDeAwhile(const NoeudEN* n) {
-  return n && !Est(n, Relation::pobj) &&
-         !AGauche(n, UnDe(u"since", u"after", u"for", u"in", u"take", u"took", u"takes", u"taken", u"taking"), 3) &&
+  return n && !Est(n, Relation::pobj) && !AGauche(n, UnDe(u"since", u"after", VerbeTake), 3) &&
          !Est(Suivant(n), u"ago");
 }
 
@@ -165,6 +165,15 @@ bool PasToInfinitive(const NoeudEN* n) {
 
 bool PeutEtreSuffixayDeNAposT(const NoeudEN* n) { return n && Parmi(n->DonneMot(), kBasesDeNAposT, Malgray::Casse); }
 
+// "wasn t", "didn 't", "can t": a verb base and the "n" of "n't", cut from the "t".
+bool NegationContracteeCoupee(const NoeudEN* n) {
+  if (!n) return false;
+  const Vue mot = n->DonneMot();
+  const int longueur = Longueur(mot);
+  return longueur > 2 && (mot[longueur - 1] == u'n' || mot[longueur - 1] == u'N') &&
+         Parmi(mot.substr(0, longueur - 1), kBasesDeNAposT, Malgray::Casse);
+}
+
 bool SuffixeOrdinalAvecBlanc(const NoeudEN* n) { return OrdinalEnChiffres(n) && MotContient(n, u" "); }
 
 bool ChiffresCollaysAuMot(const NoeudEN* n) {
@@ -198,6 +207,20 @@ bool SoudeLesNoeuds(CorrectionCandidate& c) {
     if (n == c.dernier) break;
   }
   return c.Remplace(soude);
+}
+
+// The same where the whole is a common word, in lower case: "every body" gives "everybody", "let he" no name.
+bool FusionneEnMotCommun(CorrectionCandidate& c) {
+  const NoeudEN* second = c.DonneDeuxiemeNoeud();
+  if (!second) return false;
+  const ChaineN soude = Joins({c.DonneMotPremierNoeud(), second->DonneMot()});
+  return EstMotDansDicoCasseExacte(EnMinuscules(soude)) && c.Remplace(soude);
+}
+
+// "wasn t" and "didn 't" become "wasn't" and "didn't", whatever stood between the two halves.
+bool SoudeNegationContractee(CorrectionCandidate& c) {
+  if (!NegationContracteeCoupee(c.premier)) return false;
+  return c.Remplace(Joins({c.premier->DonneMot(), u"'t"}));
 }
 
 bool SupprimeBlancsInternes(CorrectionCandidate& c) {
@@ -331,8 +354,9 @@ void EnregistreUnOuDeuxMots(RegistreFonctionsRegles& registre) {
              LettreMajusculeDebutAbreviationDeuxLettres, LettreMajusculeDebutAbreviationTroisLettres,
              LettreMajusculeDebutAbreviationQuatreLettres, LettreMajusculeSuivieDePointOuDeS, PasEnDebutDeQuestion,
              PasPrecedayDeDayNiDeFrom, PasPrecedayDeIn, PasSuiviDeOnly, PasToInfinitive, PeutEtreSuffixayDeNAposT,
-             SuffixeOrdinalAvecBlanc, ChiffresCollaysAuMot, NonSuiviDUneMajusculeNiEnFinDePhrase,
-             SuiviDUneMajusculeOuEnFinDePhrase, FusionneLesNoeuds, SoudeLesNoeuds, SupprimeBlancsInternes);
+             NegationContracteeCoupee, SuffixeOrdinalAvecBlanc, ChiffresCollaysAuMot,
+             NonSuiviDUneMajusculeNiEnFinDePhrase, SuiviDUneMajusculeOuEnFinDePhrase, FusionneLesNoeuds, SoudeLesNoeuds,
+             SoudeNegationContractee, FusionneEnMotCommun, SupprimeBlancsInternes);
   ENREGISTRE(registre, EnDebutDePhraseAvecUnAutreComparatif, KPoint, KPointNonSuiviDUneMajusculeNiEnFinDePhrase,
              KPointSuiviDUneMajusculeOuEnFinDePhrase, MotInconnuCasseMelangeeADisjoindre,
              MotPrecedayDeTraitUnionASouder, MotSuiviDeTraitUnionASouder, MotTerminantEnO,

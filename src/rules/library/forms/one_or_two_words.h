@@ -34,6 +34,7 @@ bool PasPrecedayDeIn(const NoeudEN* n);
 bool PasSuiviDeOnly(const NoeudEN* n);
 bool PasToInfinitive(const NoeudEN* n);
 bool PeutEtreSuffixayDeNAposT(const NoeudEN* n);  // "could" of "could n't"
+bool NegationContracteeCoupee(const NoeudEN* n);  // "wasn" of "wasn t"
 bool SuffixeOrdinalAvecBlanc(const NoeudEN* n);   // "21 st"
 bool ChiffresCollaysAuMot(const NoeudEN* n);      // "3pm"
 bool NonSuiviDUneMajusculeNiEnFinDePhrase(const NoeudEN* n);
@@ -41,6 +42,8 @@ bool SuiviDUneMajusculeOuEnFinDePhrase(const NoeudEN* n);
 
 bool FusionneLesNoeuds(CorrectionCandidate& c);
 bool SoudeLesNoeuds(CorrectionCandidate& c);
+bool FusionneEnMotCommun(CorrectionCandidate& c);      // "every body" => "everybody", not a name
+bool SoudeNegationContractee(CorrectionCandidate& c);  // "wasn t" => "wasn't"
 bool SupprimeBlancsInternes(CorrectionCandidate& c);
 bool InsereEspaceDevantMajNonInitiale(CorrectionCandidate& c);  // "NewYork" gives "New York"
 bool RemplaceTDUParEspace(CorrectionCandidate& c);              // "real-estate" gives "real estate"

@@ -158,6 +158,10 @@ bool GuilFermantEtPonctDansMauvaisOrdre(const NoeudEN* n) {
   if (EstExactement(suivant, u".") && LeTexteSuitLOrdreLogique(n)) return false;
   if (virguleOuPoint && PositionCorrigee() && PointAvantGuillemet()) return true;
   if (!CitationComplete(n, suivant)) return false;
+  // "Kant writes, “Act only on that maxim”.": in the logical order, a quotation that ends a sentence the writer opened
+  // may leave the final period to that sentence; only one that is the whole sentence takes it inside.
+  if (EstExactement(suivant, u".") && !PointAvantGuillemet() && !DebutPhraseOuSegment(AGauche(n, GuilOuvrant)))
+    return false;
   // "He asked, “Why not”?" but not "Did she say, “I saw it”?": the mark goes inside when the quotation asks.
   if (EstExactement(suivant, u"!")) return false;
   if (EstExactement(suivant, u"?") && !CitationQuiQuestionne(n)) return false;

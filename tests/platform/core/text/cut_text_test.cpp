@@ -222,6 +222,30 @@ TEST(CutText, ExcludesWhatIsNotEnglishText) {
   EXPECT_EQ(exclus, (std::vector<ChaineN>{u"你好 مرحبا", u"`ls -l`", u"β-ray", ChaineN(u"a\0b", 3)}));
 }
 
+// A name of code ends where the code does: the bracket that closes around it is the sentence's, and pairs.
+TEST(CutText, LeavesTheBracketAroundANameOfCodeToTheSentence) {
+  struct Cas {
+    const char16_t* texte;
+    std::vector<ChaineN> exclus;
+  };
+  const Cas kCas[] = {
+      {u"Use it (like `tail --follow`): now.", {u"`tail --follow`"}},
+      {u"Pass a code (e.g. `BAD_REQUEST`), then stop.", {u"`BAD_REQUEST`"}},
+      {u"Call it (see os.getcwd()) first.", {u"os.getcwd()"}},
+      {u"Call os.getcwd() first.", {u"os.getcwd()"}},
+      {u"Call f(g_h) first.", {u"f(g_h)"}},
+  };
+  for (const Cas& cas : kCas) {
+    const TexteDecoupay texte(cas.texte);
+    const CellulePhrase& cellule = *texte.DonneCellule(0);
+    std::vector<ChaineN> exclus;
+    for (const auto [premier, fin] : cellule.DonneSegment()->DonneIntervallesExclus()) {
+      exclus.push_back(cellule.DonneTexteDesJetons(premier, fin - 1));
+    }
+    EXPECT_EQ(exclus, cas.exclus) << VersUtf8(cas.texte);
+  }
+}
+
 // Anything quadratic would take minutes here.
 TEST(CutText, BoundsTheCellsOfHostileText) {
   for (const Vue motif : {u"word ", u"a", u"(", u"\"a ", u". ", u"1. ", u"'s' ", u"字", u"😀", u"\n\n\n\n\n\n\n\na"}) {
