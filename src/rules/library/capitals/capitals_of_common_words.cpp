@@ -355,9 +355,20 @@ bool EstAdverbeDevantUnNom(const NoeudEN* n) {
   return Est(n, {Tag::RB, Tag::RBR, Tag::RBS}) && Est(Suivant(n), {Tag::NN, Tag::NNS});
 }
 
+// "your Git repository", "a React component": a verb in the present has no place between a determiner or an adjective
+// and the noun that they go with; read so, with its capital, the word is the name of a thing that the noun belongs to.
+bool EstVerbeDansUnGroupeNominal(const NoeudEN* n) {
+  if (!Est(n, {Tag::VB, Tag::VBP, Tag::VBZ}) || !Est(Suivant(n), {Tag::NN, Tag::NNS}) ||
+      !Est(Suivant(n), ClasseCasse::Minuscules))
+    return false;
+  // "your first React component", where the tagger takes "first" for an adverb.
+  const NoeudEN* avant = Est(Precedent(n), Tag::RB) ? Precedent(n, 2) : Precedent(n);
+  return Est(avant, {Tag::DT, Tag::PRPS, Tag::JJ, Tag::CD, Tag::POS});
+}
+
 bool MotAvecMajInitDevantEtreMin(const NoeudEN* n) {
   if (!Est(n, ClasseCasse::Initiale) || !Connu(n) || n->EstCorrige() || n->DonneHypothese()->EstEnMajuscules() ||
-      EstAdverbeDevantUnNom(n))
+      EstAdverbeDevantUnNom(n) || EstVerbeDansUnGroupeNominal(n))
     return false;
   return !MotAdmetLaMajuscule(n) && !PeutCommencerUnEnonce(n) && !EstUneLettre(n) && !EstDansUnNomDePersonne(n) &&
          !EstDansUneReference(n) && !EstDansUnTitreDOeuvre(n) && !AUnVoisinDansLeMemeNom(n) &&

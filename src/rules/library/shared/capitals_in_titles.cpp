@@ -183,6 +183,9 @@ bool MotEnMinDevantCommencerParMajDansTitre(const NoeudEN* n) {
   return !Precedent(n) || !Suivant(n) || !MotOutil(n) || EstDebutDeSousTitre(n);
 }
 
+// "Connecting Blocks to Astro components", "Drupal JSON:API URL structure": the names of products and the acronyms of
+// a field keep their capitals in a heading set in sentence case too, so only the words of the dictionary that take an
+// initial capital show the heading to be in title case.
 bool TitreEnMajusculesSaufCeMot(const NoeudEN* n) {
   // Three capitals make title case; with a second slip beside this one, four ("A Short History of modern european
   // Music"). A heading in sentence case has more words in lower case, or apart ("Insiders – Now free for everyone").
@@ -192,8 +195,11 @@ bool TitreEnMajusculesSaufCeMot(const NoeudEN* n) {
   const auto autres = std::count_if(noeuds.begin(), noeuds.end(),
                                     [n](const NoeudEN* mot) { return mot != n && EstMotOrdinaireEnMinuscules(mot); });
   const bool voisine = EstMotOrdinaireEnMinuscules(Precedent(n)) || EstMotOrdinaireEnMinuscules(Suivant(n));
-  return (autres == 0 || (autres == 1 && voisine)) &&
-         n->DonneHypothese()->DonneNbMotsCommencantParMajuscule() >= kMinMajuscules + autres;
+  if (autres > 1 || (autres == 1 && !voisine)) return false;
+  const auto motCommunAvecMajuscule = [](const NoeudEN* mot) {
+    return Est(mot, {ClasseCasse::Initiale, ClasseCasse::InitialePhrase}) && Connu(mot);
+  };
+  return std::count_if(noeuds.begin(), noeuds.end(), motCommunAvecMajuscule) >= kMinMajuscules + autres;
 }
 
 void EnregistreMajusculesDansLesTitres(RegistreFonctionsRegles& registre) {
