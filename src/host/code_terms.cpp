@@ -1,9 +1,10 @@
-// Gathers the terms that a text writes as code.
+// Gathers the terms that a text writes as code, and the names that its prose writes with a capital.
 #include "host/code_terms.h"
 
 #include <set>
 
 #include "host/line_reader.h"
+#include "host/prose_names.h"
 
 namespace parlix::host {
 namespace {
@@ -70,10 +71,15 @@ TermesDeCode CodeTermsOf(InputFile& input, bool markdown) {
   // Standard input names none even when it is a file, so that a text piped in and one redirected read alike.
   if (!input.IsHeld() || input.Path() == "-") return {};
   std::vector<ChaineN> terms;
+  ProseNames names;
   std::set<const std::vector<ChaineN>*> seen;
   LineReader reader(input, markdown);
   while (const std::optional<LineInContext> input = reader.Next()) {
     const Line& line = *input->line;
+    if (line.isUtf8 && !line.isCode && !line.isProgram) {
+      const eGenreParagraphe genre = line.structure.genre;
+      names.Add(line.text, genre == eGenreParagraphe::Titre || genre == eGenreParagraphe::Legende);
+    }
     // Markdown: the texts of the code spans and blocks, which the lines of a stretch of the document share.
     if (line.codeTexts) {
       if (!seen.insert(line.codeTexts.get()).second) continue;
@@ -89,7 +95,7 @@ TermesDeCode CodeTermsOf(InputFile& input, bool markdown) {
       AddWordsOfCodeSpans(line.text, terms);
     }
   }
-  return TermesDeCode(std::move(terms));
+  return TermesDeCode(std::move(terms), names.Names());
 }
 
 }  // namespace parlix::host

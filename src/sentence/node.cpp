@@ -287,6 +287,12 @@ bool NoeudEN::EstTermeDeCode() const {
   return controle && UniCaractere::EstLettre(PremierCar(mot_)) && controle->EstTermeDeCode(mot_);
 }
 
+bool NoeudEN::EstNomDuDocument() const {
+  const AnalyseurEN* analyseur = hypothese_ ? hypothese_->DonneAnalyseur() : nullptr;
+  const CtrlCorr* controle = analyseur ? analyseur->DonneCtrlCorr() : nullptr;
+  return controle && controle->EstNomDuDocument(mot_);
+}
+
 bool NoeudEN::EstEcritPlusTot() const {
   const AnalyseurEN* analyseur = hypothese_ ? hypothese_->DonneAnalyseur() : nullptr;
   const CtrlCorr* controle = analyseur ? analyseur->DonneCtrlCorr() : nullptr;

@@ -275,8 +275,9 @@ class NoeudEN {
   ClasseCasse DonneClasseCasse() const;
   bool ALectureCompatibleAvecCasse() const { return ADrapeau(DrapeauNoeud::LectureCompatible); }
   bool EstMotInconnuEnMinuscules() const;
-  bool EstTermeDeCode() const;   // the document writes the word as code: "struct" beside `struct`
-  bool EstEcritPlusTot() const;  // an earlier paragraph of the document wrote the word
+  bool EstTermeDeCode() const;    // the document writes the word as code: "struct" beside `struct`
+  bool EstNomDuDocument() const;  // the document writes the word so, mid-sentence, again and again: "run Prettier"
+  bool EstEcritPlusTot() const;   // an earlier paragraph of the document wrote the word
   bool NoeudOriginalALectureCompatible() const;
   bool EstSigleAvecPoints() const;  // "U.S."
   bool EstDecennieCourte() const;   // "60s"

@@ -1,4 +1,4 @@
-// The terms that a document writes as code, and the words that it has written so far.
+// The terms that a document writes as code, the names of its prose, and the words that it has written so far.
 #include "platform/core/text/correction_control.h"
 
 #include <algorithm>
@@ -8,15 +8,22 @@
 
 namespace parlix {
 
-TermesDeCode::TermesDeCode(std::vector<ChaineN> mots) : mots_(std::move(mots)) {
+TermesDeCode::TermesDeCode(std::vector<ChaineN> mots, std::vector<ChaineN> noms)
+    : mots_(std::move(mots)), noms_(std::move(noms)) {
   for (ChaineN& mot : mots_) mot.Minusculise();
-  std::ranges::sort(mots_);
-  mots_.erase(std::unique(mots_.begin(), mots_.end()), mots_.end());
+  for (std::vector<ChaineN>* liste : {&mots_, &noms_}) {
+    std::ranges::sort(*liste);
+    liste->erase(std::unique(liste->begin(), liste->end()), liste->end());
+  }
 }
 
 // "Struct" first in a sentence is the `struct` of the code.
 bool TermesDeCode::Contient(Vue mot) const {
   return !mots_.empty() && std::ranges::binary_search(mots_, EnMinuscules(mot));
+}
+
+bool TermesDeCode::EstUnNomDuTexte(Vue mot) const {
+  return !noms_.empty() && std::ranges::binary_search(noms_, ChaineN(mot));
 }
 
 // Each word, and each compound that hyphens join ("big-ticket"), which the dictionary may hold as one word.

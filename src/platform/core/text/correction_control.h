@@ -16,17 +16,21 @@ class InterfaceAnalexImpl;
 // The words that a document writes as code, in an inline code span or a block (`struct`, `init`): terms there, which
 // the analysis neither respells, nor puts in the other number, nor calls unknown. In lower case and sorted; read-only,
 // so that every thread checking the document shares them.
+// Beside them, the names of its prose: the words that it writes with a capital in the middle of sentences, again and
+// again, and never in lower case ("run Prettier", "your Git repository"), as written.
 class TermesDeCode {
  public:
   TermesDeCode() = default;
-  explicit TermesDeCode(std::vector<ChaineN> mots);
+  explicit TermesDeCode(std::vector<ChaineN> mots, std::vector<ChaineN> noms = {});
 
   bool Contient(Vue mot) const;
   bool EstVide() const { return mots_.empty(); }
   const std::vector<ChaineN>& DonneMots() const { return mots_; }
+  bool EstUnNomDuTexte(Vue mot) const;
 
  private:
   std::vector<ChaineN> mots_;
+  std::vector<ChaineN> noms_;
 };
 
 // The words that a document has written so far, each with the first paragraph that wrote it: a word that the text has
@@ -81,6 +85,8 @@ class CtrlCorr {
   bool DialoguesAuTiret() const { return options_.dialoguesAuTiret; }
   // The document writes this word as code.
   bool EstTermeDeCode(Vue mot) const { return options_.termesDeCode && options_.termesDeCode->Contient(mot); }
+  // The document's prose writes this word, as written here, with a capital mid-sentence again and again.
+  bool EstNomDuDocument(Vue mot) const { return options_.termesDeCode && options_.termesDeCode->EstUnNomDuTexte(mot); }
   // An earlier paragraph of the document wrote this word.
   bool EstEcritPlusTot(Vue mot) const {
     return options_.dejaEcrits.mots && options_.dejaEcrits.mots->EstEcritAvant(mot, options_.dejaEcrits.paragraphe);

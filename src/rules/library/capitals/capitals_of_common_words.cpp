@@ -355,9 +355,20 @@ bool EstAdverbeDevantUnNom(const NoeudEN* n) {
   return Est(n, {Tag::RB, Tag::RBR, Tag::RBS}) && Est(Suivant(n), {Tag::NN, Tag::NNS});
 }
 
+// "your Git repository", "a React component": a verb in the present has no place between a determiner or an adjective
+// and the noun that they go with; read so, with its capital, the word is the name of a thing that the noun belongs to.
+bool EstVerbeDansUnGroupeNominal(const NoeudEN* n) {
+  if (!Est(n, {Tag::VB, Tag::VBP, Tag::VBZ}) || !Est(Suivant(n), {Tag::NN, Tag::NNS}) ||
+      !Est(Suivant(n), ClasseCasse::Minuscules))
+    return false;
+  // "your first React component", where the tagger takes "first" for an adverb.
+  const NoeudEN* avant = Est(Precedent(n), Tag::RB) ? Precedent(n, 2) : Precedent(n);
+  return Est(avant, {Tag::DT, Tag::PRPS, Tag::JJ, Tag::CD, Tag::POS});
+}
+
 bool MotAvecMajInitDevantEtreMin(const NoeudEN* n) {
   if (!Est(n, ClasseCasse::Initiale) || !Connu(n) || n->EstCorrige() || n->DonneHypothese()->EstEnMajuscules() ||
-      EstAdverbeDevantUnNom(n))
+      EstAdverbeDevantUnNom(n) || EstVerbeDansUnGroupeNominal(n))
     return false;
   return !MotAdmetLaMajuscule(n) && !PeutCommencerUnEnonce(n) && !EstUneLettre(n) && !EstDansUnNomDePersonne(n) &&
          !EstDansUneReference(n) && !EstDansUnTitreDOeuvre(n) && !AUnVoisinDansLeMemeNom(n) &&
@@ -373,6 +384,8 @@ bool SeuleMajusculeInattendue(const NoeudEN* n) {
   };
   if (!n || Autour(n, inattendue) || EstAdverbeDevantUnNom(n)) return false;
   const CellulePhrase* cellule = n->DonneHypothese()->DonneCellulePhrase();
+  // A name of the whole document, which the host finds in all of its prose.
+  if ((Nom(n) || Est(n, Categorie::Adj) || n->EstVerbe()) && n->EstNomDuDocument()) return false;
   if (!cellule) return true;
   // Counted in the text that the host hands over with the sentence: its paragraph and the three on either side.
   const int majuscules = cellule->FrequenceChaineDansNPsPotentiels(MotDe(n));

@@ -63,6 +63,30 @@ bool ModeleDeLangueDemandeTDU(const NoeudEN* a) {
          premiers > ScoreMemorise(*analyseur, Joins({a->DonneMot(), u" ", c->DonneMot()}), majuscules);
 }
 
+namespace {
+
+// How much likelier, as a natural logarithm, the model finds the pair hyphened than open among the words around.
+double AvantageDuTraitDUnion(const NoeudEN* a) {
+  constexpr int kMotsAutour = 3;
+  const NoeudEN* b = Suivant(a);
+  const Hypothese* lecture = a ? a->DonneHypothese() : nullptr;
+  AnalyseurEN* analyseur = lecture ? lecture->DonneAnalyseur() : nullptr;
+  if (!b || !analyseur) return 0;
+  const NoeudEN* debut = Precedent(a, kMotsAutour) ? Precedent(a, kMotsAutour) : a->DonnePremierNoeudPhrase();
+  const NoeudEN* fin = Suivant(b, kMotsAutour) ? Suivant(b, kMotsAutour) : b->DonneDernierNoeudPhrase();
+  const ChaineN gauche = debut == a ? ChaineN() : Joins({lecture->DonneTexteEntre(debut, Precedent(a)), u" "});
+  const ChaineN droite = fin == b ? ChaineN() : Joins({u" ", lecture->DonneTexteEntre(Suivant(b), fin)});
+  const bool majuscules = lecture->EstEnMajuscules();
+  return ScoreMemorise(*analyseur, Joins({gauche, a->DonneMot(), u"-", b->DonneMot(), droite}), majuscules) -
+         ScoreMemorise(*analyseur, Joins({gauche, a->DonneMot(), u" ", b->DonneMot(), droite}), majuscules);
+}
+
+}  // namespace
+
+// "a brand new bike", "the short term benefits": edited prose writes many compound modifiers open, and the model,
+// which learnt from it, must find the hyphen likelier in the sentence before it is proposed.
+bool ModeleDeLangueAccepteLeTraitDUnion(const NoeudEN* a) { return AvantageDuTraitDUnion(a) > 0; }
+
 bool PouvantEtreComposeAvecMotSuivant(const NoeudEN* n) {
   const NoeudEN* suivant = Suivant(n);
   if (!suivant) return false;
@@ -278,8 +302,8 @@ bool VerbeBaseAmbiguNom(const NoeudEN* n) { return Est(n, {Tag::VB, Tag::VBP}) &
 bool VerbeSansSujetAmbiguNom(const NoeudEN* n) { return Verbe(n) && !n->TrouveSujet() && PeutEtre(n, Categorie::Noun); }
 
 void EnregistreModificateursComposes(RegistreFonctionsRegles& registre) {
-  ENREGISTRE(registre, ModeleDeLangueDemandeTDU, PouvantEtreComposeAvecMotSuivant, LocutionAvecLeSuivant,
-             ComposayAdjectifAvecMotSuivant, NomAvecTraitUnionALaPlaceDeVerbeADisjoindre);
+  ENREGISTRE(registre, ModeleDeLangueDemandeTDU, ModeleDeLangueAccepteLeTraitDUnion, PouvantEtreComposeAvecMotSuivant,
+             LocutionAvecLeSuivant, ComposayAdjectifAvecMotSuivant, NomAvecTraitUnionALaPlaceDeVerbeADisjoindre);
   ENREGISTRE(registre, AdjConnuSuiviDeNomDevantEtreSuiviDUnTDU, AdjConnuSuiviDeParticipeDevantEtreSuiviDUnTDU,
              ParticipeOuGerondifSuiviDeNomDevantEtreSuiviDUnTDU, NomSuiviDeNomDevantEtreSuiviDUnTDU,
              MotCandidatPourSoudure, MotAvecUneEspaceDansGroupeNominal, AdjTerminantEnEdDeriveDUnNom,

@@ -9,6 +9,7 @@ namespace parlix {
 // The language model likes the node with the next word better than the next word with the one after it, and better
 // than the node with that one: "high school student" asks for "high-school".
 bool ModeleDeLangueDemandeTDU(const NoeudEN* n);
+bool ModeleDeLangueAccepteLeTraitDUnion(const NoeudEN* n);
 
 // The word, a hyphen and the next word are a dictionary word: "well" before "known".
 bool PouvantEtreComposeAvecMotSuivant(const NoeudEN* n);

@@ -1,0 +1,84 @@
+// Gathers the names that a document's prose writes with their capital all through it.
+#include "host/prose_names.h"
+
+namespace parlix::host {
+namespace {
+
+// Three capitals mid-sentence make a usage; one or two may be the writer's slips.
+constexpr int kCapitalsOfAName = 3;
+
+bool IsLetter(char16_t unit) { return UniCaractere::EstLettre(unit); }
+
+// "prettier-plugin-x", "prettier.config.js", "@scope/prettier", "v2prettier": a piece of the name of a package, a file
+// or an address, whose case says nothing of the word's.
+bool IsGluedToAName(Vue text, std::size_t start, std::size_t end) {
+  constexpr Vue kJoiners = u"-./@_\\";
+  const auto joined = [&](std::size_t sign, std::size_t beyond) {
+    return sign < text.size() && kJoiners.find(text[sign]) != Vue::npos && beyond < text.size() &&
+           UniCaractere::EstAlphanumerique(text[beyond]);
+  };
+  const bool digitBefore = start > 0 && UniCaractere::EstChiffre(text[start - 1]);
+  const bool digitAfter = end < text.size() && UniCaractere::EstChiffre(text[end]);
+  return digitBefore || digitAfter || joined(end, end + 1) || (start >= 2 && joined(start - 1, start - 2));
+}
+
+// "run Prettier", "the Prettier CLI", "rules, Prettier": a lower-case word or a comma, then a blank, comes before;
+// after a full stop, a colon, a bracket or markup, a capital may open a sentence or a label.
+bool StandsMidSentence(Vue text, std::size_t start) {
+  std::size_t before = start;
+  while (before > 0 && UniCaractere::EstBlanc(text[before - 1])) --before;
+  if (before == start || before == 0) return false;
+  const char16_t sign = text[before - 1];
+  return UniCaractere::EstMinuscule(sign) || UniCaractere::EstChiffre(sign) || sign == u',';
+}
+
+bool HasInitialCapitalOnly(Vue word) {
+  if (!UniCaractere::EstMajuscule(word[0])) return false;
+  for (std::size_t i = 1; i < word.size(); ++i) {
+    if (!UniCaractere::EstMinuscule(word[i])) return false;
+  }
+  return word.size() > 1;
+}
+
+}  // namespace
+
+void ProseNames::Add(Vue text, bool label) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == u'`') {
+      // A code span: its closing run of as many backticks, or else the rest of the text.
+      std::size_t ticks = i;
+      while (ticks < text.size() && text[ticks] == u'`') ++ticks;
+      const std::size_t close = text.find(text.substr(i, ticks - i), ticks);
+      i = close == Vue::npos ? text.size() : close + (ticks - i);
+      continue;
+    }
+    if (!IsLetter(text[i])) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    while (i < text.size() && IsLetter(text[i])) ++i;
+    if (IsGluedToAName(text, start, i)) continue;
+    const Vue word = text.substr(start, i - start);
+    const bool lower = UniCaractere::EstMinuscule(word[0]);
+    if (!lower && (label || !HasInitialCapitalOnly(word) || !StandsMidSentence(text, start))) continue;
+    Usage& usage = usages_[EnMinuscules(word)];
+    if (lower) {
+      usage.inLowerCase = true;
+    } else {
+      ++usage.capitalsMidSentence;
+    }
+  }
+}
+
+std::vector<ChaineN> ProseNames::Names() const {
+  std::vector<ChaineN> names;
+  for (const auto& [word, usage] : usages_) {
+    if (usage.inLowerCase || usage.capitalsMidSentence < kCapitalsOfAName) continue;
+    names.push_back(AvecMajusculeInitiale(word));
+  }
+  return names;
+}
+
+}  // namespace parlix::host

@@ -1,0 +1,61 @@
+// The names that a document's prose shows by its own capitals, and the check that keeps them.
+#include "host/prose_names.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/tools/system.h"
+#include "support/folders.h"
+#include "support/program.h"
+
+namespace parlix::host {
+namespace {
+
+std::vector<std::string> NamesOf(const std::vector<std::u16string_view>& paragraphs, bool label = false) {
+  ProseNames names;
+  for (const std::u16string_view paragraph : paragraphs) names.Add(paragraph, label);
+  std::vector<std::string> found;
+  for (const ChaineN& name : names.Names()) found.push_back(VersUtf8(name));
+  return found;
+}
+
+TEST(ProseNames, AreWordsCapitalisedMidSentenceAgainAndNeverInLowerCase) {
+  using testing::ElementsAre;
+  using testing::IsEmpty;
+  // Three times mid-sentence, and a fourth first in a sentence, which counts for nothing.
+  EXPECT_THAT(NamesOf({u"We run Tidier on the tree.", u"Then call Tidier, and Tidier stops.", u"Tidier is fast."}),
+              ElementsAre("Tidier"));
+  // Twice is not enough; nor are capitals that open sentences or follow a colon or markup.
+  EXPECT_THAT(NamesOf({u"We run Tidier on it. Then Tidier stops.", u"Tidier is fast. Tidier: fast. **Tidier** too."}),
+              IsEmpty());
+  // The word in lower case anywhere outside code spoils it; inside code, in a package or a file name, it does not.
+  EXPECT_THAT(NamesOf({u"run Tidier, use Tidier, ask Tidier.", u"it looks tidier now."}), IsEmpty());
+  EXPECT_THAT(NamesOf({u"run Tidier, use Tidier, ask Tidier.",
+                       u"Type `tidier --all` or install tidier-cli, "
+                       u"then edit tidier.toml."}),
+              ElementsAre("Tidier"));
+  // Capitals throughout, or inside the word, are another matter; so is a heading's title case.
+  EXPECT_THAT(NamesOf({u"run TIDIER, use TIDIER, ask TIDIER, see TidierJS, TidierJS, TidierJS."}), IsEmpty());
+  EXPECT_THAT(NamesOf({u"Install Tidier Now", u"Configure Tidier Here", u"Extend Tidier Later"}, true), IsEmpty());
+}
+
+std::string Fixed(const std::string& text) {
+  const DossierTemporaire dossier;
+  EcrisFichier(dossier / "page.md", text);
+  return ExecuteParlix("check --fix --view language " + dossier / "page.md").sortie;
+}
+
+// Across the whole file, far beyond the paragraphs that the analysis sees around a sentence; alone, the capital goes.
+TEST(ProseNames, KeepTheirCapitalInCheckedFiles) {
+  std::string filler;
+  for (int i = 0; i < 8; ++i) filler += "\nThe next step adds a rule to the list of rules.\n";
+  const std::string first = "Then build an Angular project for the site.\n";
+  const std::string fixed = Fixed(first + filler + "\nTeams that write Angular code test it often.\n" + filler +
+                                  "\nWe moved from Angular to a new stack.\n");
+  for (const char* kept : {"build an Angular project", "write Angular code", "from Angular to"}) {
+    EXPECT_THAT(fixed, testing::HasSubstr(kept));
+  }
+  EXPECT_THAT(Fixed(first + filler), testing::HasSubstr("build an angular project"));
+}
+
+}  // namespace
+}  // namespace parlix::host
