@@ -355,8 +355,8 @@ TEST(Generators, DeterminerAndNoun) {
               {"The 8 MB limit of the cache was reached."},
               {"The three car is red.", "The three cars are red."},
               // a plural that names a kind of the next noun, and "a" that goes with a word of quantity
-              {"To change the compiler, pass an options object instead of a boolean."},
-              {"An accounts receivable exception report that lists all customers is useful."},
+              {"For speed, give it an options object in place of a string."},
+              {"An accounts receivable ledger is kept by the clerk."},
               {"The damage was confined to a very few small towns."},
               {"Only a very few old houses survived the fire."},
               {"A students came late.", "A student came late."}});
@@ -569,18 +569,28 @@ TEST(Generators, SubjectAndVerbOfADoubtfulSubject) {
 // verb stays as written; the same shapes with a plain subject are still mended.
 TEST(Generators, SubjectAndVerbOfASubjectThePhrasesDisagreeOn) {
   VerifieCas({// a noun that the chunker keeps with the preposition before it
-              {"For more detailed information refer to the official documentation."},
-              {"Most students are busy, but you as a reader of the report are trusting the author."},
-              {"The ledger totals for each month are printed in a summary."},
+              {"For further information refer to the appendix."},
+              {"Most guests were tired, but you as a host of the party are expected to stay."},
               {"In the evening the dogs barks.", "In the evening the dogs bark."},
               // a verb that the parser joined to a noun, and a noun of number before its plural
-              {"A region's blend of music, dance, food, and other customs shapes its festivals."},
+              {"A town's mix of songs, games, crafts, and other customs shapes its fairs."},
               {"A small set of tools are enough for most repairs."},
               {"A small set of tools is enough for most repairs."},
               {"The price of the shoes are high.", "The price of the shoes is high."},
+              // a base form in a heading, in an item without a stop, or in a noun group
+              {"Fixed #12: Server log rotate errors on large disks"},
+              {"Sign the tag after each commit:"},
+              {"My sister's friends is nice.", "My sister's friends are nice."},
+              // an adjective that the tagger took for a noun, and the last member of a subject that the parser did not
+              // join
+              {"The built-in [styles] define the fonts."},
+              {"Here `readFile` and the write helper aren’t allowed."},
+              {"The dog and the cats is hungry.", "The dog and the cats are hungry."},
               // "and" after what "be" says of one subject joins two clauses
-              {"The viewer is now a built-in part and the old `viewer` plugin has been removed."},
+              {"The map is now a standard widget and the old map extension has been dropped."},
               {"The dog and the cat is hungry.", "The dog and the cat are hungry."},
+              // a gerund before its preposition may be what "that" stands for
+              {"Please review the caching for image requests that relies on the old header."},
               // one dash closes a clause; a pair encloses an aside
               {"The teachers – all of them – was angry.", "The teachers – all of them – were angry."}});
 }

@@ -49,7 +49,7 @@ bool EstSujetDeSaProposition(const NoeudEN* nom) {
 
 bool PeutEtreNomSingulier(const NoeudEN* n) { return PeutEtre(n, Categorie::Noun, Flexion::Base); }
 
-// "a very few small areas", "a great many roads": "a" goes with the word of quantity, which counts the noun.
+// "a very few old houses", "a great many roads": "a" goes with the word of quantity, which counts the noun.
 bool EstQuantifiantApresA(const NoeudEN* det) {
   if (!AOuAn(det)) return false;
   const NoeudEN* mot = Suivant(det);
@@ -78,7 +78,7 @@ bool EstPlurielApresDetSingulier(const NoeudEN* nom) {
   const bool pronom = Entre(det, nom, &NoeudEN::EstVerbeFiniSelonTag) || Est(Suivant(nom), u"ago") ||
                       (Est(Precedent(det), u"of") && Est(Precedent(det, 2), {u"all", u"some", u"most", u"much"})) ||
                       (That(det) && UnDe(Tag::VB, Tag::VBP, Tag::VBD, Tag::MD, u"be")(Suivant(nom)));
-  // "a careers page", "an options object", "an accounts receivable report": a plural that names a kind of the next
+  // "a careers page", "a settings object", "an accounts receivable report": a plural that names a kind of the next
   // noun, even where the tagger took that noun for a verb; and one that the parser hangs on a later noun, which has the
   // determiner.
   const NoeudEN* apres = Suivant(nom);

@@ -38,6 +38,11 @@ bool EstEnPositionDObjet(const NoeudEN* sujet, const NoeudEN* verbe) {
   const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
   const NoeudEN* avant = Precedent(debut ? debut : sujet);
   while (UnDe(&NoeudEN::EstTagAdjectif, Virgule)(avant) && Precede(Precedent(avant), sujet)) avant = Precedent(avant);
+  // "replaces the menu's default scroll behavior": the group of the owner comes first.
+  if (ClitiquePoss(avant) && Precedent(avant)) {
+    const NoeudEN* debutDuPossesseur = Precedent(avant)->DonneDebutGroupeNominal();
+    avant = Precedent(debutDuPossesseur ? debutDuPossesseur : Precedent(avant));
+  }
   // "the fields inside it accelerate"
   if (Est(sujet, {u"it", u"you"}) && PrepSelonCateg(Precedent(sujet)) && Precede(sujet, verbe)) return true;
   if (!avant || !Precede(sujet, verbe) || PronomPersonnelSujetPasAmbiguObjet(sujet) || PronomRelatifSelonGraphie(sujet))
@@ -124,7 +129,7 @@ const NoeudEN* DonneDebutDeProposition(const NoeudEN* n) {
 bool UnMotAnterieurSAccorde(const NoeudEN* sujet, const NoeudEN* verbe) {
   if (!Precede(sujet, verbe) || PronomPersonnelSujet(sujet) || Est(sujet, {u"one", u"each"})) return false;
   const NoeudEN* debut = DonneDebutDeProposition(sujet);
-  // "and, above all, quickly reading faces is": a conjunction or an adverb may stand before the gerund.
+  // "and, above all, calmly sorting the letters is": a conjunction or an adverb may stand before the gerund.
   const NoeudEN* gerondif = debut;
   while (gerondif != sujet && UnDe(ConjonctionCoordination, Adv)(gerondif)) gerondif = Suivant(gerondif);
   if (Est(gerondif, Tag::VBG) && gerondif != sujet && EstAuSingulier(verbe)) return true;
@@ -139,8 +144,12 @@ bool UnMotAnterieurSAccorde(const NoeudEN* sujet, const NoeudEN* verbe) {
 bool UnAutreAntecedentSAccorde(const NoeudEN* pronom, const NoeudEN* verbe) {
   if (!PronomRelatifSelonGraphie(pronom)) return false;
   if (Virgule(Precedent(pronom)) && Est(pronom, u"which")) return true;  // it may stand for the whole clause
+  // "review the caching for requests that relies": a gerund before its preposition names one thing.
+  const auto gerondif = [&](const NoeudEN* n) {
+    return Est(n, Tag::VBG) && EstAuSingulier(verbe) && PrepSelonCateg(Suivant(n));
+  };
   const auto convient = [&](const NoeudEN* n) {
-    return (EstTeteDeGroupe(n) && SAccorde(n, verbe)) || (Est(n, u"one") && EstAuSingulier(verbe));
+    return (EstTeteDeGroupe(n) && SAccorde(n, verbe)) || (Est(n, u"one") && EstAuSingulier(verbe)) || gerondif(n);
   };
   const NoeudEN* autre = AGauche(pronom, convient, 10);
   if (autre && !Entre(autre, pronom, EstVerbeFini) && Entre(autre, pronom, PrepSelonCateg)) return true;
@@ -605,8 +614,11 @@ bool EstSuiviDUnVerbeFini(const NoeudEN* n) {
 // plural that heads a compound ("the house prices is") stands right before the verb, outside any clause of its own.
 bool EstVerbePossibleDuNomPrecedent(const NoeudEN* sujet, const NoeudEN* verbe) {
   const NoeudEN* avant = Precedent(sujet);
-  if (!Precede(sujet, verbe) || !Nom(sujet) || !sujet->EstNomPluriel() || !UnDe(NomSing, NomPropre)(avant) ||
-      NomPlur(avant) || !PeutEtre(sujet, Categorie::Verb, Flexion::TroisiemeSing))
+  // "`pip` ships with": a name of code has no number either.
+  const bool nomDeCode = avant && avant->EstExclu();
+  if (!Precede(sujet, verbe) || !Nom(sujet) || !sujet->EstNomPluriel() ||
+      !(UnDe(NomSing, NomPropre)(avant) || nomDeCode) || NomPlur(avant) ||
+      !PeutEtre(sujet, Categorie::Verb, Flexion::TroisiemeSing))
     return false;
   // "the dog barks and the cats runs": a noun between that the verb does not fit asks for the same mending.
   const auto autreSujet = [&](const NoeudEN* n) {
@@ -703,13 +715,18 @@ bool EstComplementDUneRelative(const NoeudEN* sujet, const NoeudEN* verbe) {
 
 // ---- The chunker, the tagger and the parser do not agree on the subject ----
 
-// "For larger files use the second method", "you as a reader of the text are", "for each account are": the chunker put
-// the noun in one phrase with the preposition before it, which the parser then left without an object.
+// The first word of the chunker's noun group, names of code included.
+const NoeudEN* DebutDuGroupeSelonLeChunker(const NoeudEN* n) {
+  while (Est(n, Chunk::I_NP) && Precedent(n)) n = Precedent(n);
+  return n;
+}
+
+// "For older releases refer to the archive", "you as a host of the party are", "the sums for each shop are": the
+// chunker put the noun in one phrase with the preposition before it, which the parser then left without an object.
 bool EstDansUnGroupePrepositionnel(const NoeudEN* sujet, const NoeudEN* verbe) {
   if (!Precede(sujet, verbe) || PronomPersonnelSujetPasAmbiguObjet(sujet) || PronomRelatifSelonGraphie(sujet))
     return false;
-  const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
-  const NoeudEN* avant = Precedent(debut ? debut : sujet);
+  const NoeudEN* avant = Precedent(DebutDuGroupeSelonLeChunker(sujet));
   const auto objet = [](const NoeudEN* n) { return Est(n, {Relation::pobj, Relation::pcomp}); };
   return Est(avant, Chunk::B_PP) && Est(avant, {Tag::IN, Tag::TO}) && !avant->ChercheFille(objet);
 }
@@ -719,8 +736,8 @@ bool EstUnPossesseur(const NoeudEN* sujet, const NoeudEN* verbe) {
   return Precede(sujet, verbe) && ClitiquePoss(Suivant(sujet));
 }
 
-// "the blend of music, dance, and other customs shapes": the parser made the verb a conjunct of a noun, and so did not
-// settle which noun the verb goes with.
+// "a town's mix of songs, games, and other customs shapes": the parser made the verb a conjunct of a noun, and so did
+// not settle which noun the verb goes with.
 bool EstConjointDUnNom(const NoeudEN* sujet, const NoeudEN* verbe) {
   const NoeudEN* tete = Mere(verbe);
   if (!Est(verbe, Relation::conj) || !Nom(tete)) return false;
@@ -728,13 +745,28 @@ bool EstConjointDUnNom(const NoeudEN* sujet, const NoeudEN* verbe) {
   return Precede(tete, of) && Precede(of, sujet) && Entre(of, sujet, Virgule);
 }
 
-// "Food should be a right and its lack is felt", "The tool is now built in and the old plugin has gone": the first
+// "Sleep is a need and its loss is costly", "The map is now a standard widget and the old extension is gone": the first
 // member is what "be" says of another subject, so "and" joins two clauses, not two subjects.
 bool EstAttributDUnAutreVerbe(const NoeudEN* sujet, const NoeudEN* verbe) {
   const auto attribut = [&](const NoeudEN* n) {
     return n && n->ChercheFille([&](const NoeudEN* f) { return Est(f, Relation::cop) && f != verbe; });
   };
   return attribut(sujet) || attribut(sujet->DonneSujetCoordonne());
+}
+
+// "`readFile` and the write helper aren't", "the model and the new tool are": after "and", the noun is the last
+// member of a subject that the parser did not join, and the plural verb agrees with all of them.
+bool EstDernierMembreNonRelie(const NoeudEN* sujet, const NoeudEN* verbe) {
+  if (!Precede(sujet, verbe) || EstAuSingulier(verbe) || !Nom(sujet) || sujet->DonneSujetCoordonne()) return false;
+  const NoeudEN* et = Precedent(DebutDuGroupeSelonLeChunker(sujet));
+  const NoeudEN* membre = Precedent(et);
+  return Est(et, Mot::And) && membre &&
+         (membre->EstExclu() || UnDe(Nom, NomPropre, PronomPersonnelSujet, Tag::FW)(membre));
+}
+
+// "The built-in [styles] define": the tagger took for a noun a word that the dictionary knows only as an adjective.
+bool EstAdjectifPrisPourUnNom(const NoeudEN* sujet) {
+  return Est(sujet, Tag::NN) && Est(sujet, Categorie::Adj) && !PeutEtre(sujet, Categorie::Noun);
 }
 
 // "one need not worry": after "one" or a pronoun, a word that can be a verb, just before "not", is the verb of the
@@ -744,8 +776,8 @@ bool EstVerbeDevantNot(const NoeudEN* sujet, const NoeudEN* verbe) {
          UnDe(u"one", PronomPersonnelSujet)(Precedent(sujet));
 }
 
-// "the tools are handy – clearly state the aims", "Dropped the old flag – use the new one": a dash between the noun and
-// the verb closes a clause, and the verb opens the next one, often as a command.
+// "the filters are handy – list the folders to skip", "Renamed the old flag – pass the new one": a dash between the
+// noun and the verb closes a clause, and the verb opens the next one, often as a command.
 bool EstSepareParUnTiret(const NoeudEN* sujet, const NoeudEN* verbe) {
   const NoeudEN* tiret = Precede(sujet, verbe) ? ADroite(sujet, Tiret) : nullptr;
   return Precede(tiret, verbe) && !Entre(tiret, verbe, Tiret);  // a pair of dashes encloses an aside
@@ -816,12 +848,21 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
   const bool devantMarque = UnDe(ClitiquePoss, u"'s")(Suivant(verbe));  // "he walk's": the mark is the fault
   const bool selonLeDeterminant =                                       // "those present were"
       Est(Precedent(sujet), {u"these", u"those"}) && Suivant(sujet) == verbe && !EstAuSingulier(verbe);
+  // "Server log rotate errors", "git worktree prune", "after each commit:": the tagger read a base form, not a
+  // verb in the present, in a heading or an item without a closing stop, or in a noun group of the chunker's; the word
+  // names a thing there.
+  const bool baseSelonLeTagger =
+      Est(verbe, Tag::VB) && !VerbeBe(verbe) && Precede(sujet, verbe) &&
+      (!PonctFinale(verbe->DonneDernierNoeudPhrase()) || Est(verbe, {Chunk::B_NP, Chunk::I_NP}));
+  // "all arms in a try/catch block need": the parser made the verb the object of a preposition.
+  const bool verbeSansPlaceDeVerbe = Est(verbe, {Relation::pobj, Relation::dobj, Relation::nn, Relation::amod});
   const bool sousEntendu = ClitiquePoss(Precedent(verbe));  // "the teacher's were": the subject is what is possessed
-  return nomAuPluriel || partitif || sousEntendu || selonLeDeterminant || apresBeen || devantMarque ||
-         EstEnPositionDObjet(sujet, verbe) || EstCoordinationIncertaine(sujet, verbe) || PeutEtreNomCompose(verbe) ||
-         AUnAutreVerbe(sujet, verbe) || EstHorsDePortee(sujet, verbe) || UnMotAnterieurSAccorde(sujet, verbe) ||
-         UnAutreAntecedentSAccorde(sujet, verbe) || RepeteLaFormeDUnAutreVerbe(sujet, verbe) ||
-         EstUneBaseRegie(sujet, verbe) || EstInversionApresComplement(sujet, verbe) || DesigneUnGroupe(sujet, verbe) ||
+  return nomAuPluriel || baseSelonLeTagger || verbeSansPlaceDeVerbe || partitif || sousEntendu || selonLeDeterminant ||
+         apresBeen || devantMarque || EstEnPositionDObjet(sujet, verbe) || EstCoordinationIncertaine(sujet, verbe) ||
+         PeutEtreNomCompose(verbe) || AUnAutreVerbe(sujet, verbe) || EstHorsDePortee(sujet, verbe) ||
+         UnMotAnterieurSAccorde(sujet, verbe) || UnAutreAntecedentSAccorde(sujet, verbe) ||
+         RepeteLaFormeDUnAutreVerbe(sujet, verbe) || EstUneBaseRegie(sujet, verbe) ||
+         EstInversionApresComplement(sujet, verbe) || DesigneUnGroupe(sujet, verbe) ||
          EstSecondConjointLaissaySeul(sujet, verbe) || EstNumeroRomainApresUnTitre(sujet) ||
          EstQuestionSurUnAttribut(sujet, verbe) || EstConjointApresIncise(sujet, verbe) ||
          EstEachApresSonPluriel(sujet, verbe) || EstSujetGerondif(sujet, verbe) || EstPronomInterrogatifSujet(sujet) ||
@@ -844,7 +885,8 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          EstComplementDUneRelative(sujet, verbe) || EstDansUnGroupePrepositionnel(sujet, verbe) ||
          EstUnPossesseur(sujet, verbe) || EstConjointDUnNom(sujet, verbe) || EstVerbeDevantNot(sujet, verbe) ||
          EstSepareParUnTiret(sujet, verbe) || EstAttributDUnAutreVerbe(sujet, verbe) ||
-         EstUneProportion(sujet, verbe) || EstNombreDevantSonPluriel(sujet, verbe);
+         EstDernierMembreNonRelie(sujet, verbe) || EstAdjectifPrisPourUnNom(sujet) || EstUneProportion(sujet, verbe) ||
+         EstNombreDevantSonPluriel(sujet, verbe);
 }
 
 }  // namespace parlix

@@ -181,10 +181,19 @@ bool MotEnMinDevantCommencerParMajDansTitre(const NoeudEN* n) {
   return !Precedent(n) || !Suivant(n) || !MotOutil(n) || EstDebutDeSousTitre(n);
 }
 
+// "Connecting Blocks to Astro components", "Drupal JSON:API URL structure": the names of products and the acronyms of
+// a field keep their capitals in a heading set in sentence case too, so only the words of the dictionary that take an
+// initial capital show the heading to be in title case.
 bool TitreEnMajusculesSaufCeMot(const NoeudEN* n) {
   constexpr int kMinMajuscules = 3;
-  return n && !Autour(n, EstMotOrdinaireEnMinuscules) &&
-         n->DonneHypothese()->DonneNbMotsCommencantParMajuscule() >= kMinMajuscules;
+  if (!n || Autour(n, EstMotOrdinaireEnMinuscules)) return false;
+  const auto motCommunAvecMajuscule = [](const NoeudEN* mot) {
+    return Est(mot, {ClasseCasse::Initiale, ClasseCasse::InitialePhrase}) && Connu(mot);
+  };
+  int majuscules = 0;
+  for (const NoeudEN* mot = n->DonneHypothese()->DonnePremierNoeud(); mot; mot = Suivant(mot))
+    majuscules += motCommunAvecMajuscule(mot);
+  return majuscules >= kMinMajuscules;
 }
 
 void EnregistreMajusculesDansLesTitres(RegistreFonctionsRegles& registre) {
