@@ -882,6 +882,14 @@ TEST(Generators, ByBeforeABareNounIsExaminedAtTheUsualLevel) {
     EXPECT_EQ(Corrige(texte), texte);
 }
 
+// A bare verb that ends its phrase after a preposition names an event ("on save"): the model's liking for "to" there
+// is the infinitive's. Before an object the verb is one, and a learner's preposition still gives way to "to".
+TEST(Generators, EventNounAfterAPrepositionIsNotAnInfinitive) {
+  VerifieCas({{"Do not close the window on enter if nothing is selected."},
+              {"Pick the languages you want formatted on save."},
+              {"People listen for understand new ideas.", "People listen to understand new ideas."}});
+}
+
 // A preposition that the classifier replaces is not reported again by the rule that mends the same word.
 TEST(Generators, AReplacedPrepositionIsReportedOnce) {
   const ReglageTemporaire faible(Cle::Habilete, HabileteAuteur::Faible);

@@ -66,6 +66,17 @@ bool ChoixEstHorsDeCause(const NoeudEN* prep) {
   return Est(prep, u"of") && Est(avant, u"outside");
 }
 
+// "Format the file on save", "close the list on enter if nothing is chosen": a bare verb that ends its phrase after
+// the preposition is the noun of an event there, and the model favours "to" before it only as the infinitive's
+// ("to save"), which says nothing of the preposition. Before an object ("listen for understand new things") the verb
+// is one, and "to" stays open.
+bool InfinitifEstHorsDeCause(const NoeudEN* prep, Vue autre) {
+  const NoeudEN* mot = Suivant(prep);
+  if (autre != u"to" || !mot || !mot->PeutEtreCategEtFlexion(Categorie::Verb, Flexion::Base)) return false;
+  const NoeudEN* apres = Suivant(mot);
+  return !apres || apres->EstPonctuation() || UnDe(Categorie::ConjCoord, Categorie::ConjSubord)(apres);
+}
+
 bool EstForSuiviDeExempleOuInstance(const NoeudEN* n) {
   return Est(n, Mot::For) && Est(Suivant(n), {Mot::Example, Mot::Instance}) && Est(Suivant(n), Flexion::Base);
 }
@@ -104,7 +115,7 @@ void GenEvalPrep::DebutePhrase() {
       superflue->ProposeSuppression(prep, traits);
 
     for (Vue autre : Jetonise(DonneAlternatives(prep), u' ')) {
-      if (Est(Suivant(prep), autre)) continue;
+      if (Est(Suivant(prep), autre) || InfinitifEstHorsDeCause(prep, autre)) continue;
       const float poids = kPoidsGenEval.multiplicateurPrep *
                               (verdict.DonneProbabiliteClasse(autre) - verdict.DonneProbabiliteClasse(ecrite)) +
                           kPoidsGenEval.constantePrep.SelonHabilete();
