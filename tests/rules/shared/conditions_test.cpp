@@ -49,6 +49,10 @@ TEST(ConditionsPartagees, DistinguentLesCasVoisins) {
       {"EntreDeuxPropositionsIndependantes", "and",
        "My/PRP$ old/JJ friend/NN sold/VBD cars/NNS and/CC his/PRP$ wife/NN taught/VBD music/NN ./.",
        "My/PRP$ old/JJ friend/NN sold/VBD cars/NNS and/CC taught/VBD very/RB good/JJ music/NN ./."},
+      // Title case with two slips side by side; a second lower-case word apart is sentence case.
+      {"TitreEnMajusculesSaufCeMot", "modern", "A/DT Short/JJ Guide/NN to/TO modern/JJ european/JJ Cooking/NN",
+       "A/DT Short/JJ Guide/NN to/TO modern/JJ Cooking/NN for/IN everyone/NN"},
+      {"EstDebutDeSousTitre", "the", "Rice/NN :/: the/DT Method/NN", "Rice/NN and/CC the/DT Method/NN"},
       // A third-person verb that the tagger read as a plural noun, between its subject and its object.
       {"EntreDeuxPropositionsIndependantes", "and",
        "My/PRP$ father/NN teaches/VBZ maths/NN at/IN school/NN and/CC my/PRP$ mother/NN sells/NNS books/NNS ./.",

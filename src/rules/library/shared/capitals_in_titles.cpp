@@ -1,5 +1,7 @@
 #include "rules/library/shared/capitals_in_titles.h"
 
+#include <algorithm>
+
 #include "analysis/analyser.h"
 #include "platform/core/text/correction_control.h"
 #include "platform/core/text/sentence_cell.h"
@@ -185,19 +187,23 @@ bool MotEnMinDevantCommencerParMajDansTitre(const NoeudEN* n) {
 // a field keep their capitals in a heading set in sentence case too, so only the words of the dictionary that take an
 // initial capital show the heading to be in title case.
 bool TitreEnMajusculesSaufCeMot(const NoeudEN* n) {
+  // Three capitals make title case; with a second slip beside this one, four ("A Short History of modern european
+  // Music"). A heading in sentence case has more words in lower case, or apart ("Insiders – Now free for everyone").
   constexpr int kMinMajuscules = 3;
-  if (!n || Autour(n, EstMotOrdinaireEnMinuscules)) return false;
+  if (!n) return false;
+  const ListeNoeuds& noeuds = n->DonneHypothese()->DonneNoeuds();
+  const auto autres = std::count_if(noeuds.begin(), noeuds.end(),
+                                    [n](const NoeudEN* mot) { return mot != n && EstMotOrdinaireEnMinuscules(mot); });
+  const bool voisine = EstMotOrdinaireEnMinuscules(Precedent(n)) || EstMotOrdinaireEnMinuscules(Suivant(n));
+  if (autres > 1 || (autres == 1 && !voisine)) return false;
   const auto motCommunAvecMajuscule = [](const NoeudEN* mot) {
     return Est(mot, {ClasseCasse::Initiale, ClasseCasse::InitialePhrase}) && Connu(mot);
   };
-  int majuscules = 0;
-  for (const NoeudEN* mot = n->DonneHypothese()->DonnePremierNoeud(); mot; mot = Suivant(mot))
-    majuscules += motCommunAvecMajuscule(mot);
-  return majuscules >= kMinMajuscules;
+  return std::count_if(noeuds.begin(), noeuds.end(), motCommunAvecMajuscule) >= kMinMajuscules + autres;
 }
 
 void EnregistreMajusculesDansLesTitres(RegistreFonctionsRegles& registre) {
-  ENREGISTRE(registre, TitreEnMajusculesSaufCeMot, DansTitreAvecMajInit, DansTitreEntreGuillemets,
+  ENREGISTRE(registre, TitreEnMajusculesSaufCeMot, EstDebutDeSousTitre, DansTitreAvecMajInit, DansTitreEntreGuillemets,
              DansTitreEntreParentheses, DansTitreOuInstitutionOuEvt, ThePremierMotDeTitre,
              MotAvecMajInitDevantEtreMinDansTitre, MotAvecMinInitDevantEtreMajDansTitreEnMilieuDePhrase,
              MotEnMinDevantCommencerParMajDansTitre);

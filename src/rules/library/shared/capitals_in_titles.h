@@ -23,7 +23,7 @@ bool MotAvecMajInitDevantEtreMinDansTitre(const NoeudEN* n);
 // "She read The old Man and the Sea."
 bool MotAvecMinInitDevantEtreMajDansTitreEnMilieuDePhrase(const NoeudEN* n);
 bool MotEnMinDevantCommencerParMajDansTitre(const NoeudEN* n);
-// The author chose title case, not sentence case: every other word that counts has its capital.
+// The author chose title case, not sentence case: every other word that counts has its capital, or all but one.
 bool TitreEnMajusculesSaufCeMot(const NoeudEN* n);
 
 }  // namespace parlix
