@@ -119,9 +119,9 @@ void ExclusIdentificateurs(Paragraphe& p) {
     } while (p.CollayAuPrecedent(++fin));
     if (!programme || adresse) continue;
     int premier = debut, dernier = fin - 1;
-    while (p.EstUnDe(premier, u"(\"“‘'")) ++premier;
-    // "(like `tail --follow`):", "(e.g. `BAD_REQUEST`)": a bracket that closes what opened before the name is the
-    // sentence's.
+    while (p.EstUnDe(premier, u"([\"“‘'")) ++premier;
+    // "(like `tail --follow`):", "(e.g. `BAD_REQUEST`)", "the [`getEntry()` function](…)": a bracket that opens or
+    // closes around the name is the sentence's.
     const auto fermeAuDehors = [&](char16_t ouvrant, char16_t fermant) {
       int ouverts = 0;
       for (int j = premier; j <= dernier; ++j) ouverts += p.Car(j) == ouvrant ? 1 : p.Car(j) == fermant ? -1 : 0;

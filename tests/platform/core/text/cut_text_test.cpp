@@ -234,6 +234,7 @@ TEST(CutText, LeavesTheBracketAroundANameOfCodeToTheSentence) {
       {u"Call it (see os.getcwd()) first.", {u"os.getcwd()"}},
       {u"Call os.getcwd() first.", {u"os.getcwd()"}},
       {u"Call f(g_h) first.", {u"f(g_h)"}},
+      {u"Import the [`getEntry()` function] first.", {u"`getEntry()`"}},
   };
   for (const Cas& cas : kCas) {
     const TexteDecoupay texte(cas.texte);
