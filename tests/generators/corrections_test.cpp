@@ -205,7 +205,10 @@ TEST(Generators, CitedAndGlossedWordsStayAsWritten) {
               {"I read a leter (the one from you).", "I read a letter (the one from you)."},
               // the particles of names in other languages keep their small letter
               {"Bartolomé de las Casas wrote it."},
-              {"We went to las vegas.", "We went to Las Vegas."}});
+              {"We went to las vegas.", "We went to Las Vegas."},
+              // among words that English lacks, a word spelt as one of our names is a word of another language
+              {"The filler text runs: donec eros velit, vivamus nisi."},
+              {"She moved to london last year.", "She moved to London last year."}});
   // named in a language, introduced, glossed in brackets or by "or", among other words of another language
   for (const char* texte :
        {"The Latin term substantia is used.", "It comes from the French entreprendre, to undertake.",

@@ -262,8 +262,25 @@ bool EstVerbeConnuEnMinuscules(const NoeudEN* n) {
   return false;
 }
 
+// "justo purus auctor massa, nec semper": a word among words that English lacks is of another language, where a name
+// of ours spelt alike is a word of theirs.
+// Of the words within four either side, half at least and two or more.
+bool EstParmiDesMotsInconnus(const NoeudEN* n) {
+  constexpr int kVoisins = 4, kInconnusAuMoins = 2;
+  int mots = 0, inconnus = 0;
+  for (const auto voisin : {&Precedent, &Suivant}) {
+    for (int distance = 1; distance <= kVoisins; ++distance) {
+      const NoeudEN* mot = voisin(n, distance);
+      if (!mot || !UniCaractere::EstLettre(PremierCar(MotDe(mot)))) continue;
+      ++mots;
+      inconnus += !Connu(mot);
+    }
+  }
+  return inconnus >= kInconnusAuMoins && 2 * inconnus >= mots;
+}
+
 void AjouteVariantesDeCasse(const NoeudEN* n, ListeFormesDico& suggestions) {
-  if (EstDansLocutionMalCapitalisee(n)) return;
+  if (EstDansLocutionMalCapitalisee(n) || EstParmiDesMotsInconnus(n)) return;
   const bool verbeEnMinuscules = EstVerbeConnuEnMinuscules(n);
   for (const Lecture& forme : n->DonneLectures()) {
     if (verbeEnMinuscules && forme->EstVerbe()) continue;
