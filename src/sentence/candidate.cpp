@@ -165,6 +165,13 @@ bool CorrectionCandidate::RecritUnTermeDeCode() const {
   return false;
 }
 
+bool CorrectionCandidate::BaisseUnNomDuDocument() const {
+  if (!premier || premier != dernier || ADrapeau(DrapeauCandidat::Insertion) || remplacement.empty()) return false;
+  const Vue texte = remplacement;
+  return UniCaractere::EstMinuscule(texte[0]) && Egal(texte, premier->DonneMot(), Malgray::Casse) &&
+         premier->EstNomDuDocument();
+}
+
 bool CorrectionCandidate::Remplace(Vue texte) {
   remplacement = ChaineN(texte);
   return !remplacement.empty();

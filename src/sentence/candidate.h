@@ -89,6 +89,10 @@ class CorrectionCandidate {
   // It would respell a word that the document writes as code, or put it in the other number ("struct" into "strict",
   // "trait" into "traits"), where the writer names a term. An article or a comma beside it is still welcome.
   bool RecritUnTermeDeCode() const;
+  // It would put in lower case a word that the document's prose writes as a name throughout: the rule that leaves the
+  // names of common words is not the only one to lower a capital, and a name that one rule lowered in one place would
+  // no longer be one when the corrected text is read again.
+  bool BaisseUnNomDuDocument() const;
 
   bool ADrapeau(DrapeauCandidat drapeau) const { return (drapeaux_ & static_cast<std::uint32_t>(drapeau)) != 0; }
   void MetsDrapeau(DrapeauCandidat drapeau) { drapeaux_ |= static_cast<std::uint32_t>(drapeau); }

@@ -57,5 +57,16 @@ TEST(ProseNames, KeepTheirCapitalInCheckedFiles) {
   EXPECT_THAT(Fixed(first + filler), testing::HasSubstr("build an angular project"));
 }
 
+// A writer named like a common noun: the rule for a street word standing alone would lower one of its capitals, and
+// the text read again would then show the name in lower case, so that the next fix lowered the others as well.
+TEST(ProseNames, AreLeftByEveryRuleSoThatASecondFixChangesNothing) {
+  const std::string text =
+      "As Road argues, duties bind us.\n\nThe critics of Road say less, and on this Road was right.\n\n"
+      "We follow Road here, since the view of Road holds.\n";
+  const std::string fixed = Fixed(text);
+  EXPECT_THAT(fixed, testing::HasSubstr("on this Road was right"));
+  EXPECT_EQ(Fixed(fixed), fixed);
+}
+
 }  // namespace
 }  // namespace parlix::host
