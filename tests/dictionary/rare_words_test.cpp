@@ -20,7 +20,9 @@ TEST(RareWords, FindsItsWordsWhateverTheOrderTheyCameIn) {
 
 TEST(RareWords, KeepsTheCommonerBandOfAWordListedTwice) {
   const std::vector<MotRare> mots = {{"quern", 95}, {"loess", 70}, {"quern", 80}, {"tartines", 80}};
-  const ListeMotsRares liste{FluxEntree(ListeMotsRares::Compile(mots), "rare.dat")};
+  // The list is searched in place: its bytes must outlive it.
+  const std::string image = ListeMotsRares::Compile(mots);
+  const ListeMotsRares liste{FluxEntree(image, "rare.dat")};
   EXPECT_EQ(liste.DonneBande("quern"), 80);
   EXPECT_EQ(liste.DonneBande("loess"), 70);
   EXPECT_EQ(liste.DonneBande("tartines"), 80);
