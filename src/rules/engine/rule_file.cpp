@@ -1007,8 +1007,8 @@ void IndexRegles::FiltreParVoisins(const ExigencesLues& exigences) {
   for (std::size_t numero = 0; numero < regles_.size(); ++numero) {
     const std::optional<ExigenceLue>& lue = exigences[numero];
     if (!trouvees[numero] || !lue || lue->exigence.cles.ouverture) continue;
-    const ExigenceRegle& exigence = lue->exigence;
-    ecartMax_ = std::max({ecartMax_, -exigence.ecartMin, exigence.ecartMax});
+    // A filter reads the nodes at its own distances: the tables' distance stays the one their starts were sorted by,
+    // which a filter reaching farther (as in a damaged index) would overrun.
     filtres_[numero] = DonneFiltre(*lue);
   }
 }
