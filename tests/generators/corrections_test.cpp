@@ -620,6 +620,13 @@ TEST(Generators, SubjectAndVerbOfTheRightWords) {
               // a word named after "term" or "word" is a mention; a counted plural may be one amount
               {"The term votes is not used in these rules."},
               {"Twenty players is not a large enough squad for a season."},
+              // what "be" says of a bare subject may be that it is a word or a figure
+              {"Women is the plural form of woman."},
+              {"They is a pronoun that can stand for one person."},
+              {"We is a word of the first person."},
+              {"Twelve is a number that divides well."},
+              {"Boys is a team that wins.", "Boys are a team that wins."},
+              {"The mice is the plural of the story.", "The mice are the plural of the story."},
               {"Three students is absent today.", "Three students are absent today."},
               // "the" and an adjective name people, as a relative's antecedent too
               {"This program provides a meaningful solution for the elderly who wish to remain at home."},

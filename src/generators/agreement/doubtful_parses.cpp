@@ -590,6 +590,21 @@ bool EstMotCite(const NoeudEN* sujet, const NoeudEN* verbe) {
          EstAuSingulier(verbe);
 }
 
+// Nouns that name a unit of language or of counting, beside the dictionary's nouns that introduce a word.
+constexpr Vue kNomsDeLaLangue[] = {u"form",   u"plural",  u"singular",     u"spelling", u"contraction",
+                                   u"number", u"numeral", u"abbreviation", u"acronym",  u"digit"};
+
+// "Geese is the plural of goose", "They is a pronoun of either number", "Seven is a lucky number": where what "be"
+// says of a bare subject is that it is a word or a figure, the subject is a mention of one.
+bool EstMentionDefinieParLAttribut(const NoeudEN* sujet, const NoeudEN* verbe) {
+  if (Suivant(sujet) != verbe || !Est(verbe, {u"is", u"was"}) || sujet->TrouveDeterminant() ||
+      !UnDe(Nom, PronomPersonnel, &NoeudEN::EstCardinal)(sujet))
+    return false;
+  const NoeudEN* attribut = Est(verbe, Relation::cop) ? Mere(verbe) : nullptr;
+  if (!Nom(attribut) || NomPlur(attribut) || !Precede(verbe, attribut) || !attribut->TrouveDeterminant()) return false;
+  return Est(attribut, Propriete::IntroduitAutonyme) || Est(attribut, kNomsDeLaLangue);
+}
+
 // "Fifty voters is a small sample", "Ten days is not a long stay": a counted plural taken as one amount, before a
 // singular "be" and a noun with "a".
 bool EstQuantiteTenuePourUne(const NoeudEN* sujet, const NoeudEN* verbe) {
@@ -878,9 +893,9 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          EstObjetApresUnSujetAccorde(sujet, verbe) || EstTitresDevantUnNom(sujet, verbe) ||
          EstUnAutreSingulier(sujet, verbe) || EstQuestionAvantLeSujet(sujet, verbe) ||
          EstPlurielApresUnDeterminantDUn(sujet, verbe) || EstComplementPrisPourLeSujet(sujet, verbe) ||
-         EstMotCite(sujet, verbe) || EstQuantiteTenuePourUne(sujet, verbe) ||
-         EstVerbePossibleDuNomPrecedent(sujet, verbe) || EstNomApresSonDeterminant(sujet, verbe) ||
-         EstCoordinationParOr(sujet, verbe) || EstSigleOuSymbole(sujet) ||
+         EstMotCite(sujet, verbe) || EstMentionDefinieParLAttribut(sujet, verbe) ||
+         EstQuantiteTenuePourUne(sujet, verbe) || EstVerbePossibleDuNomPrecedent(sujet, verbe) ||
+         EstNomApresSonDeterminant(sujet, verbe) || EstCoordinationParOr(sujet, verbe) || EstSigleOuSymbole(sujet) ||
          EstObjetDUnePrepositionPriseCommeConjonction(sujet, verbe) || EstGroupeApresUnMotEnWh(sujet, verbe) ||
          EstComplementDUneRelative(sujet, verbe) || EstDansUnGroupePrepositionnel(sujet, verbe) ||
          EstUnPossesseur(sujet, verbe) || EstConjointDUnNom(sujet, verbe) || EstVerbeDevantNot(sujet, verbe) ||
