@@ -421,6 +421,10 @@ TEST(Generators, DeterminerAndNounThatMayBeAVerb) {
               {"It happens when an individual wishes to leave."},
               {"One star looks red and another looks blue."},
               {"The three car were red.", "The three cars were red."},
+              // the sentence has no other verb
+              {"The value of a good changes with time."},
+              {"Boys of ten to twelve worry about games."},
+              {"We bought three car.", "We bought three cars."},
               {"We need another looks.", "We need another look."},
               {"Jones said this works are old.", "Jones said this work is old."},
               {"I read this books.", "I read this book."},
@@ -550,7 +554,11 @@ TEST(Generators, SubjectAndVerbBeyondTheNearestNoun) {
 // Where the tagger's choice between a noun and a verb, or a name or a symbol, is all that makes the subject disagree,
 // the verb stays as written; a plain subject is still mended.
 TEST(Generators, SubjectAndVerbOfADoubtfulSubject) {
-  VerifieCas({// a word in -s that may be the verb of the noun before it
+  VerifieCas({// the tagger reads a plural where the dictionary gives a verb or a singular
+              {"The old finds suggest a trade route."},
+              {"The first finds show a camp by the river."},
+              {"His friend have a car.", "His friend has a car."},
+              // a word in -s that may be the verb of the noun before it
               {"The town where a family lives is not always where it pays its taxes."},
               {"The price rises and the public debt provides the rest."},
               {"The house prices is very high.", "The house prices are very high."},

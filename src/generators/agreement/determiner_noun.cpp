@@ -5,6 +5,7 @@
 #include "rules/library/shared/ambiguity.h"
 #include "rules/library/shared/auxiliaries.h"
 #include "rules/library/shared/break_conditions.h"
+#include "rules/library/shared/context.h"
 #include "rules/library/shared/countability.h"
 #include "rules/library/shared/determiner_agreement.h"
 #include "rules/library/shared/determiners_pronouns.h"
@@ -438,6 +439,7 @@ ChaineN AvecLaCasseDe(const NoeudEN* nom, Vue forme) {
 }
 
 void CorrigeAccordDetNom(const NoeudEN* nom, Derivation& derivation) {
+  if (EstLeSeulVerbePossible(nom)) return;
   const auto propose = [&](const ChaineN& forme, double poids, bool avecClitique = false) {
     if (forme.EstVide() || !AAutreForme(nom, forme)) return;
     derivation.Propose(nom, avecClitique ? Suivant(nom) : nom, AvecLaCasseDe(nom, forme) + (avecClitique ? u"'" : u""),

@@ -856,6 +856,10 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
   // "Sterling Fibers has": the name of one thing. A capital inside the sentence hides the number of a noun.
   const bool nomAuPluriel =
       Est(sujet, Tag::NNPS) || (Est(sujet, {ClasseCasse::Initiale, ClasseCasse::Majuscules}) && sujet->EstNomPluriel());
+  // "Recent finds also suggest": the tagger reads a plural noun where the dictionary gives the word as a verb or a
+  // singular, and the verb as written agrees with the tagger.
+  const bool plurielSelonLeTagger =
+      Est(sujet, Tag::NNS) && !Est(sujet, Flexion::Pluriel) && !EstAuSingulier(verbe) && Precede(sujet, verbe);
   const bool apresBeen =
       Est(Precedent(verbe), {u"be", u"been", u"being"}) && Est(verbe, Tag::VB);  // a participle is meant
   const bool partitif =
@@ -872,12 +876,12 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
   // "all arms in a try/catch block need": the parser made the verb the object of a preposition.
   const bool verbeSansPlaceDeVerbe = Est(verbe, {Relation::pobj, Relation::dobj, Relation::nn, Relation::amod});
   const bool sousEntendu = ClitiquePoss(Precedent(verbe));  // "the teacher's were": the subject is what is possessed
-  return nomAuPluriel || baseSelonLeTagger || verbeSansPlaceDeVerbe || partitif || sousEntendu || selonLeDeterminant ||
-         apresBeen || devantMarque || EstEnPositionDObjet(sujet, verbe) || EstCoordinationIncertaine(sujet, verbe) ||
-         PeutEtreNomCompose(verbe) || AUnAutreVerbe(sujet, verbe) || EstHorsDePortee(sujet, verbe) ||
-         UnMotAnterieurSAccorde(sujet, verbe) || UnAutreAntecedentSAccorde(sujet, verbe) ||
-         RepeteLaFormeDUnAutreVerbe(sujet, verbe) || EstUneBaseRegie(sujet, verbe) ||
-         EstInversionApresComplement(sujet, verbe) || DesigneUnGroupe(sujet, verbe) ||
+  return nomAuPluriel || plurielSelonLeTagger || baseSelonLeTagger || verbeSansPlaceDeVerbe || partitif ||
+         sousEntendu || selonLeDeterminant || apresBeen || devantMarque || EstEnPositionDObjet(sujet, verbe) ||
+         EstCoordinationIncertaine(sujet, verbe) || PeutEtreNomCompose(verbe) || AUnAutreVerbe(sujet, verbe) ||
+         EstHorsDePortee(sujet, verbe) || UnMotAnterieurSAccorde(sujet, verbe) ||
+         UnAutreAntecedentSAccorde(sujet, verbe) || RepeteLaFormeDUnAutreVerbe(sujet, verbe) ||
+         EstUneBaseRegie(sujet, verbe) || EstInversionApresComplement(sujet, verbe) || DesigneUnGroupe(sujet, verbe) ||
          EstSecondConjointLaissaySeul(sujet, verbe) || EstNumeroRomainApresUnTitre(sujet) ||
          EstQuestionSurUnAttribut(sujet, verbe) || EstConjointApresIncise(sujet, verbe) ||
          EstEachApresSonPluriel(sujet, verbe) || EstSujetGerondif(sujet, verbe) || EstPronomInterrogatifSujet(sujet) ||
