@@ -421,6 +421,12 @@ TEST(Generators, DeterminerAndNounThatMayBeAVerb) {
               {"It happens when an individual wishes to leave."},
               {"One star looks red and another looks blue."},
               {"The three car were red.", "The three cars were red."},
+              // a modifier beside others before the head, or a share of one thing
+              {"They want many industry and academic partners."},
+              {"In this way all individual, independent members agree."},
+              {"He named the three material “causes” of change."},
+              {"They had more of the quality that made them rich."},
+              {"Many college and universities agree.", "Many colleges and universities agree."},
               // the sentence has no other verb
               {"The value of a good changes with time."},
               {"Boys of ten to twelve worry about games."},
