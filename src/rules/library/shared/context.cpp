@@ -239,7 +239,8 @@ bool TrouveVerbePrincipalMalAnalyse(const NoeudEN* n) {
 // "Not much changes over a day", "the price of a good changes quickly", "girls of four to six worry about it": the
 // determiner before the word counts nothing, since the sentence has no other verb.
 bool EstLeSeulVerbePossible(const NoeudEN* n) {
-  if (!n || !PonctFinale(n->DonneDernierNoeudPhrase())) return false;
+  // A word that ends the sentence has no complement to show it a verb: "focus on three point;".
+  if (!n || !PonctFinale(n->DonneDernierNoeudPhrase()) || !Suivant(n) || Ponctuation(Suivant(n))) return false;
   if (!PeutEtre(n, Categorie::Verb, FinitPar(n, u"s") ? Flexion::TroisiemeSing : Flexion::Base)) return false;
   for (const NoeudEN* autre = n->DonnePremierNoeudPhrase(); autre; autre = Suivant(autre)) {
     if (autre != n && Est(autre, {Tag::VBZ, Tag::VBP, Tag::VBD, Tag::MD})) return false;
