@@ -436,9 +436,12 @@ TEST(Generators, DeterminerAndNounThatMayBeAVerb) {
               {"He named the three material “causes” of change."},
               {"They had more of the quality that made them rich."},
               {"Many college and universities agree.", "Many colleges and universities agree."},
-              // the sentence has no other verb
+              // the clause has no other verb
               {"The value of a good changes with time."},
               {"Boys of ten to twelve worry about games."},
+              {"In that case the price of a good changes, and the buyers wait."},
+              {"They said that boys of ten to twelve worry about games they lose."},
+              {"The price of this books rose.", "The price of these books rose."},
               {"We bought three car.", "We bought three cars."},
               {"We need another looks.", "We need another look."},
               {"Jones said this works are old.", "Jones said this work is old."},

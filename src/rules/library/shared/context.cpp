@@ -236,16 +236,25 @@ bool TrouveVerbePrincipalMalAnalyse(const NoeudEN* n) {
   return propositionActive || propositionPassive || !AGauche(verbe, ConjSubOuPronomRel) || ADroite(verbe, u"?");
 }
 
-// "Not much changes over a day", "the price of a good changes quickly", "girls of four to six worry about it": the
-// determiner before the word counts nothing, since the sentence has no other verb.
+// "Not much changes over a day", "the price of a good changes quickly", "girls of four to six worry about it", "the
+// cause of this lies in the soil, which is dry": the determiner before the word counts nothing, since its clause has
+// no other verb.
 bool EstLeSeulVerbePossible(const NoeudEN* n) {
   // A word that ends the sentence has no complement to show it a verb: "focus on three point;".
-  if (!n || !PonctFinale(n->DonneDernierNoeudPhrase()) || !Suivant(n) || Ponctuation(Suivant(n))) return false;
+  const NoeudEN* apres = Suivant(n);
+  if (!n || !PonctFinale(n->DonneDernierNoeudPhrase()) || !apres || PonctFinale(apres) || EstUnDesSignes(apres, u";:"))
+    return false;
   if (!PeutEtre(n, Categorie::Verb, FinitPar(n, u"s") ? Flexion::TroisiemeSing : Flexion::Base)) return false;
-  for (const NoeudEN* autre = n->DonnePremierNoeudPhrase(); autre; autre = Suivant(autre)) {
-    if (autre != n && Est(autre, {Tag::VBZ, Tag::VBP, Tag::VBD, Tag::MD})) return false;
+  const auto verbeFini = [](const NoeudEN* m) { return Est(m, {Tag::VBZ, Tag::VBP, Tag::VBD, Tag::MD}); };
+  const auto ouvreUneProposition = [](const NoeudEN* m) {
+    return ConjSubOuPronomRel(m) || Est(m, u"that") || EstUnDesSignes(m, u";:—");
+  };
+  for (const NoeudEN* avant = Precedent(n); avant && !ouvreUneProposition(avant); avant = Precedent(avant)) {
+    if (verbeFini(avant)) return false;
   }
-  return true;
+  // "The price of this books rose": a verb right after it, adverbs aside, leaves the word a noun.
+  while (Est(apres, Categorie::Adv)) apres = Suivant(apres);
+  return !verbeFini(apres);
 }
 
 void EnregistreContexte(RegistreFonctionsRegles& registre) {
