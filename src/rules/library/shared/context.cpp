@@ -252,9 +252,16 @@ bool EstLeSeulVerbePossible(const NoeudEN* n) {
   for (const NoeudEN* avant = Precedent(n); avant && !ouvreUneProposition(avant); avant = Precedent(avant)) {
     if (verbeFini(avant)) return false;
   }
-  // "The price of this books rose": a verb right after it, adverbs aside, leaves the word a noun.
-  while (Est(apres, Categorie::Adv)) apres = Suivant(apres);
-  return !verbeFini(apres);
+  // "The price of this books rose", "In most part of the town, people walk", "With these book I learn": a verb after
+  // it in the same clause leaves the word a noun; a clause of its own may follow its complement ("about games they
+  // lose").
+  const auto fermeLaProposition = [&](const NoeudEN* m) {
+    return ouvreUneProposition(m) || ConjonctionCoordination(m) || (m != Suivant(n) && PronomPersonnelSujet(m));
+  };
+  for (const NoeudEN* suite = apres; suite && !fermeLaProposition(suite); suite = Suivant(suite)) {
+    if (verbeFini(suite)) return false;
+  }
+  return true;
 }
 
 void EnregistreContexte(RegistreFonctionsRegles& registre) {
