@@ -149,16 +149,17 @@ TEST(Acceptance, PossessiveMarksAndNames) {
 // ---- What the generators propose ----
 
 TEST(Acceptance, DoubledWords) {
-  // The second of two equal words or groups goes; a longer run, a real "had had" and set doublings stay.
+  // The second of two equal words or groups goes; a longer run, a real "had had" and set doublings stay. An
+  // intensifier said twice stays too, and takes the comma between its two words.
   VerifieTable({{"I saw the the cat.", "I saw the cat."},
                 {"I saw the the the cat."},
                 {"He had had enough."},
                 {"Hear hear!"},
                 {"Blah blah, he said."},
                 {"We sat in in the garden.", "We sat in the garden."},
-                {"It is very very good."},
-                {"It is really really good."},
-                {"No no, stay."},
+                {"It is very very good.", "It is very, very good."},
+                {"It is really really good.", "It is really, really good."},
+                {"No no, stay.", "No, no, stay."},
                 {"We left at the end at the end.", "We left at the end."},
                 {"Yes, , we left.", "Yes, we left."}});
 }

@@ -794,7 +794,7 @@ TEST(Generators, DoubledWords) {
   VerifieCas({{"I saw the the cat.", "I saw the cat."},
               {"It is at the end of the of the road.", "It is at the end of the road."},
               {"He had had enough."},
-              {"It was very very cold."},
+              {"It was very very cold.", "It was very, very cold."},
               {"It went on and on and on."},
               {"What makes a suburb a suburb?"},
               {"We call a spade a spade."},
