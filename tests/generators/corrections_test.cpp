@@ -43,6 +43,14 @@ TEST(Generators, SpellingOfListedRareWords) {
   EXPECT_THAT(Codes("Put a toc before the first chapter."), ElementsAre("EN_UnknownNoun"));
 }
 
+// Initials keep their points: one that lacks its last point may get it, but no other word takes their place.
+TEST(Generators, InitialsKeepTheirPoints) {
+  VerifieCas({{"Troops from the U.S were sent home.", "Troops from the U.S. were sent home."},
+              {"Countries such as Spain and the U.K, are large."},
+              {"After the surgery, H.M’s memory failed."},
+              {"The U.N met in the spring."}});
+}
+
 // A rare word that the sentence does not want may be a slip for a common one; an ordinary word is left as written.
 TEST(Generators, SpellingOfRareWordsInContext) {
   VerifieCas({{"We are loosing too much time.", "We are losing too much time."},
@@ -215,6 +223,7 @@ TEST(Generators, CitedAndGlossedWordsStayAsWritten) {
         "The word comes from helios, the Greek name for the Sun.", "The Greek name for book, biblos, is old.",
         "It is called the equant point.", "It is known as the niyamas there.", "Erikson referred to as generativity.",
         "Taste (gustation) matters.", "He was a kozukai (errand man) then.",
+        "“They wore the zorvat [a kind of cloak] in winter,” he wrote.",
         "Six darshanas, or schools of thought, emerged.", "The purpose, or ergon, of a tree is growth.",
         "The second form, modus ponens, uses a conditional.", "The probanzas de méritos were reports.",
         "Shi‘ites place faith in it.", "Fa’afafines are respected there.", "The species afarensis died out.",
