@@ -152,18 +152,14 @@ const NoeudEN* VerbeApresGroupeSujet(const NoeudEN* debut) {
   return verbe;
 }
 
-// A pronoun that stands as the subject by itself, before its verb: "…, you were right", "…, everyone was tired".
-// "These" and "those" are left out: after a plural noun they take it up as a relative clause would ("the old
-// lamps, those burnt oil"), which edited prose writes.
-constexpr Vue kPronomsSujets[] = {u"I",         u"he",         u"she",     u"we",      u"they",
-                                  u"it",        u"you",        u"nobody",  u"nothing", u"everyone",
-                                  u"everybody", u"everything", u"someone", u"somebody"};
-
-// A subject pronoun, and its verb, right after the comma: "…, we went home."
+// A subject pronoun, and its verb, right after the comma: "…, we went home." After "you" and the indefinite pronouns
+// ("…, everyone slept") as well, the rule made twelve more changes on learners' sentences that their correctors
+// left, and raised one false alarm on the prose corpus.
 bool PropositionApres(const NoeudEN* mot) {
   const bool minuscule = Est(mot, ClasseCasse::Minuscules) || EstExactement(mot, u"I");
   if (!minuscule) return false;
-  const NoeudEN* verbe = Est(mot, kPronomsSujets) ? VerbeApresSujet(mot) : VerbeApresGroupeSujet(mot);
+  const NoeudEN* verbe =
+      Est(mot, {u"I", u"he", u"she", u"we", u"they", u"it"}) ? VerbeApresSujet(mot) : VerbeApresGroupeSujet(mot);
   return verbe && !Incise(verbe);
 }
 
