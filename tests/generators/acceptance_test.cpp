@@ -162,6 +162,11 @@ TEST(Acceptance, DoubledWords) {
                 {"No no, stay.", "No, no, stay."},
                 {"We left at the end at the end.", "We left at the end."},
                 {"Yes, , we left.", "Yes, we left."}});
+  // A capital in mid-sentence opens a title, and an infinitive of purpose may follow the one that a verb takes; a
+  // doubled group with neither still goes.
+  VerifieTable({{"The cast came back and And Then There Were None opened."},
+                {"How tall it has to be to be safe is unclear."},
+                {"We want to go to go home.", "We want to go home."}});
 }
 
 TEST(Acceptance, DeterminerAndNoun) {
