@@ -1,5 +1,5 @@
 // The names that a document's prose shows by its own usage: a word that it writes with a capital in the middle of
-// sentences again and again, and never in lower case ("run Prettier on it"), is the name of something there.
+// sentences again and again, and in lower case seldom if ever ("run Prettier on it"), is the name of something there.
 #pragma once
 
 #include <map>
@@ -20,7 +20,7 @@ class ProseNames {
  private:
   struct Usage {
     int capitalsMidSentence = 0;
-    bool inLowerCase = false;
+    int inLowerCase = 0;
   };
   std::map<ChaineN, Usage> usages_;  // by the word in lower case
 };
