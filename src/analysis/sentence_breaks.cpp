@@ -2,6 +2,7 @@
 // sequence of tags least probable?
 #include "analysis/sentence_breaks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/analyser.h"
@@ -18,9 +19,13 @@ namespace {
 struct Seuils {
   double gain;       // of the cut text over the joined one, relative to the latter
   double sommeTags;  // of the log-probabilities of the n-grams around a tag
+  // The gain that the word model must find somewhere among the words of a break of the tags. A rare sequence of tags
+  // alone is as often an idiom or a word that the tagger misread ("held out hope", "their righteous might will win")
+  // as a slip, while a slip ("a product to viewed as", "is possible to can make") also leaves its words unlikely.
+  double gainSousLesTags;
 };
-constexpr Seuils kSeuils = {0.2, -25};
-constexpr Seuils kSeuilsHabileteFaible = {0.14, -23};
+constexpr Seuils kSeuils = {0.2, -25, 0.06};
+constexpr Seuils kSeuilsHabileteFaible = {0.14, -23, 0.04};
 
 bool AjouteRupture(BornesLumex& bornes, const NoeudEN* premier, const NoeudEN* dernier) {
   const JetonsNoeud* debut = premier ? premier->DonneRefJetonsDebut() : nullptr;
@@ -77,6 +82,15 @@ bool EstAdverbeDeTempsQualifiant(const NoeudEN* noeud) {
 bool EstAuxiliaireOuModal(const NoeudEN* noeud) {
   return Est(noeud, Tag::MD) ||
          Est(noeud, {u"do", u"does", u"did", u"is", u"are", u"was", u"were", u"has", u"have", u"had"});
+}
+
+// The word model has seen few of the pairs that an open-class word makes with the words before it, so an unseen pair
+// there ("The dollars are", "If mean solar time", "resulted in mean values") says little. The slips that the words show
+// are function words that meet wrongly: "According the", "interested in of", "If would", "is in can".
+bool EstMotGrammatical(const NoeudEN* noeud) {
+  return Est(noeud, {Tag::DT, Tag::PDT, Tag::IN, Tag::TO, Tag::MD, Tag::PRP, Tag::PRPS, Tag::WDT, Tag::WP, Tag::WPS,
+                     Tag::WRB, Tag::EX, Tag::RP, Tag::CC}) ||
+         EstAuxiliaireOuModal(noeud) || Est(noeud, {u"be", u"been", u"being", u"am"});
 }
 
 // "Not until years later would we see", "Only then did she", "Never have they": a negative or restrictive opening puts
@@ -226,7 +240,8 @@ class RupturesEN {
         analyseur_(*lecture.DonneAnalyseur()),
         seuils_(ReglagesCourants().Habilete() == HabileteAuteur::Faible ? kSeuilsHabileteFaible : kSeuils),
         bigrammes_(lecture.DonneNoeuds().size() + 2),
-        trigrammes_(bigrammes_.size()) {
+        trigrammes_(bigrammes_.size()),
+        gains_(bigrammes_.size()) {
     for (const NoeudEN* noeud : lecture.DonneNoeuds()) {
       admissibles_.push_back(EstMotOrdinaire(noeud) && !EstDansUneTournureRare(noeud));
     }
@@ -240,7 +255,9 @@ class RupturesEN {
           chaineling::ContientBlanc(noeud->DonneMot()) || noeud->DonneMot().Contient(u'-')) {
         continue;
       }
-      if (const double gain = EvalueGainRupture(noeud); gain > meilleurGain) {
+      const double gain = EvalueGainRupture(noeud);
+      gains_[noeud->DonneIndice()] = gain;
+      if (gain > meilleurGain && EstMotGrammatical(noeud) && !noeud->EstEntreGuillemets()) {
         meilleurGain = gain;
         rupture = noeud;
       }
@@ -267,6 +284,13 @@ class RupturesEN {
     return joint >= coupay ? 0 : (std::abs(joint) - std::abs(coupay)) / std::abs(joint);
   }
 
+  // Whether the word model finds a break at some word that the tags of node `i` touch.
+  bool LesMotsSontRares(int i) const {
+    const auto debut = gains_.begin() + std::max(i - 2, 0);
+    const auto fin = gains_.begin() + std::min<std::size_t>(i + 3, gains_.size());
+    return *std::max_element(debut, fin) > seuils_.gainSousLesTags;
+  }
+
   void CalculeProbTags(const NoeudEN* noeud) {
     const NoeudEN* premier = Precedent(noeud, 2);
     const ChaineN tags[] = {premier ? premier->DonneTag() : ChaineN(), noeud->Precedent()->DonneTag(),
@@ -282,7 +306,10 @@ class RupturesEN {
     for (const NoeudEN* noeud : lecture_.DonneNoeuds()) {
       const int i = noeud->DonneIndice();
       const double somme = bigrammes_[i] + trigrammes_[i] + bigrammes_[i + 1] + trigrammes_[i + 1] + trigrammes_[i + 2];
-      if (somme >= sommeMin || noeud->EstExclu() || !PeutPorterUneRuptureDeTags(noeud)) continue;
+      if (somme >= sommeMin || noeud->EstExclu() || noeud->EstEntreGuillemets() || !PeutPorterUneRuptureDeTags(noeud) ||
+          !LesMotsSontRares(i)) {
+        continue;
+      }
       sommeMin = somme;
       rupture = noeud;
     }
@@ -299,6 +326,7 @@ class RupturesEN {
   std::vector<bool> admissibles_;
   std::vector<double> bigrammes_;
   std::vector<double> trigrammes_;
+  std::vector<double> gains_;  // of a cut before the node, whatever the threshold
 };
 
 }  // namespace

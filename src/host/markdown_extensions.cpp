@@ -325,6 +325,10 @@ void ExtendedMarkdown::ReadLines(std::string_view document, Dialect dialect) {
   parsed_.reserve(document.size());
   char fence = 0;
   std::size_t fenceLength = 0, fenceDepth = 0;
+  // MDX has no indented code, so a fence indented four columns or more is still a fence there, under an element most
+  // often; the CommonMark parser would read its first lines as indented code and those less indented as prose. Its
+  // lines lose that indent for the parser.
+  std::size_t fenceShift = 0;
   std::vector<std::size_t> bodies;  // the indents of the open admonitions and tabs, in columns
   bool moduleLines = false;         // MDX's import and export statements run up to a blank line
   bool lastBlank = true;            // as the parser sees it: a line made blank is one
@@ -341,9 +345,16 @@ void ExtendedMarkdown::ReadLines(std::string_view document, Dialect dialect) {
     const std::size_t indent = IndentOf(whole);
     if (!blank) {
       while (!bodies.empty() && indent < bodies.back() + kBodyIndent) bodies.pop_back();
-      if (fence != 0 && bodies.size() < fenceDepth) fence = 0;
+      if (fence != 0 && bodies.size() < fenceDepth) fence = fenceShift = 0;
     }
-    const std::size_t removed = IndentBytes(whole, kBodyIndent * bodies.size());
+    std::size_t removed = IndentBytes(whole, kBodyIndent * bodies.size());
+    if (dialect == Dialect::kMdx && !blank) {
+      const std::string_view rest = whole.substr(removed);
+      if (fence == 0 && IndentOf(rest) >= kBodyIndent && QuotePrefix(rest) == 0 && FenceOf(rest).second > 0) {
+        fenceShift = IndentOf(rest);
+      }
+      removed += IndentBytes(rest, fenceShift);
+    }
     lineStarts_.push_back(parsed_.size());
     sourceStarts_.push_back(start + removed);
     const std::size_t lineStart = parsed_.size();
@@ -364,7 +375,7 @@ void ExtendedMarkdown::ReadLines(std::string_view document, Dialect dialect) {
                           (indentedCode || (lastBlank && !lastListish));
     if (!blank && fence == 0) indentedCode = indented;
     if (fence != 0) {
-      if (ClosesFence(std::string_view(copy).substr(quote), fence, fenceLength)) fence = 0;
+      if (ClosesFence(std::string_view(copy).substr(quote), fence, fenceLength)) fence = fenceShift = 0;
     } else if (blank || indented) {
       // nothing of an extension: a blank line, or indented code
     } else if (const auto [mark, length] = FenceOf(std::string_view(copy).substr(quote)); length > 0) {

@@ -281,15 +281,30 @@ TEST(Ruptures, SpareAPrepositionThatEndsItsClause) {
               testing::Contains("EN_InvalideBref"));
 }
 
-// "best" and "better", adverbs as often as adjectives, make the tags around them rare; two degrees in a row do not
-// pass.
+// "best" and "better", adverbs as often as adjectives, make the tags around them rare. So does a clause that ends in
+// a degree before one ("the days you enjoy less | better fit"), where the words themselves are common enough.
 TEST(Ruptures, SpareBestAndBetter) {
   for (const char* texte : {"Which tools help you best prepare for a long exam?",
-                            "It is enough to know that the current best estimate for the distance is ten miles."}) {
+                            "It is enough to know that the current best estimate for the distance is ten miles.",
+                            "Choose what you could change to make the days you enjoy less better fit your plans."}) {
     EXPECT_THAT(Codes(texte), testing::Not(testing::Contains("EN_InvalideBref"))) << texte;
   }
-  EXPECT_THAT(Codes("Choose what you could change to make the days you enjoy less better fit your plans."),
-              testing::Contains("EN_InvalideBref"));
+}
+
+// The word model alone says little of an open-class word after a rare pair, nor the tag model alone of an idiom whose
+// tags are rare; a quotation is cited as it was said. The slips that both models see stay shown.
+TEST(Ruptures, WantTheEvidenceOfBothModels) {
+  for (const char* texte :
+       {"If mean daily rainfall rises, the crops will fail.",
+        "Her essay resulted in mean scores that surprised the class.", "Only those in the know could find the shop.",
+        "Only those “in the know” could find the shop.", "Some held out hope that the rain would stop by noon."}) {
+    EXPECT_THAT(Codes(texte), testing::Not(testing::Contains("EN_InvalideBref"))) << texte;
+  }
+  for (const char* texte :
+       {"According the map, the road ends at the river.", "The walls are mostly made of up old stones from the hill.",
+        "We will first shows how to build the frame.", "It believed that is was too late to leave."}) {
+    EXPECT_THAT(Codes(texte), testing::Contains("EN_InvalideBref")) << texte;
+  }
 }
 
 }  // namespace

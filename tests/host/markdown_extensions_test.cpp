@@ -160,6 +160,11 @@ TEST(MarkdownExtensions, ReadsMdx) {
        "The count is {props.count}, he doesn't know.\n{/* he don't */}\n"},
       {"<Card\n  title=\"he go\"\n  href={url}\n/>\n\nHe don't like it.\n",
        "<Card\n  title=\"he go\"\n  href={url}\n/>\n\nHe doesn't like it.\n"},
+      // A fence indented under an element is a fence all through, its lines less indented than it too.
+      {"<Tabs>\n  <TabItem>\n    ```js\n    const a = 'he go';\nimport b from './b.js';\nconst c = 'she go';\n    ```\n"
+       "  </TabItem>\n</Tabs>\n\nHe don't like it.\n",
+       "<Tabs>\n  <TabItem>\n    ```js\n    const a = 'he go';\nimport b from './b.js';\nconst c = 'she go';\n    ```\n"
+       "  </TabItem>\n</Tabs>\n\nHe doesn't like it.\n"},
       // Words of prose that a module line starts with.
       {"You can\nimport the file and he don't know.\n", "You can\nimport the file and he doesn't know.\n"},
       {"Text.\n\nimport the data from a file, and he don't know.\n",
