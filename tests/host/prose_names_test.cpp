@@ -58,16 +58,16 @@ std::string FixedOnStandardInput(const std::string& text, int jobs) {
 TEST(ProseNames, KeepTheirCapitalInCheckedFilesAndOnStandardInput) {
   std::string filler;
   for (int i = 0; i < 8; ++i) filler += "\nThe next step adds a rule to the list of rules.\n";
-  const std::string first = "Then build an Angular project for the site.\n";
-  const std::string text = first + filler + "\nTeams that write Angular code test it often.\n" + filler +
-                           "\nWe moved from Angular to a new stack.\n";
+  const std::string first = "Then build a Solid project for the site.\n";
+  const std::string text = first + filler + "\nTeams that write Solid code test it often.\n" + filler +
+                           "\nWe moved from Solid to a new stack.\n";
   for (const std::string& fixed : {Fixed(text), FixedOnStandardInput(text, 1), FixedOnStandardInput(text, 4)}) {
-    for (const char* kept : {"build an Angular project", "write Angular code", "from Angular to"}) {
+    for (const char* kept : {"build a Solid project", "write Solid code", "from Solid to"}) {
       EXPECT_THAT(fixed, testing::HasSubstr(kept));
     }
   }
-  EXPECT_THAT(Fixed(first + filler), testing::HasSubstr("build an angular project"));
-  EXPECT_THAT(FixedOnStandardInput(first + filler, 1), testing::HasSubstr("build an angular project"));
+  EXPECT_THAT(Fixed(first + filler), testing::HasSubstr("build a solid project"));
+  EXPECT_THAT(FixedOnStandardInput(first + filler, 1), testing::HasSubstr("build a solid project"));
 }
 
 // A writer named like a common noun: the rule for a street word standing alone would lower one of its capitals, and

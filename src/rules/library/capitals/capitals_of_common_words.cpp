@@ -370,7 +370,7 @@ bool EstVerbeDansUnGroupeNominal(const NoeudEN* n) {
 // before the noun that it qualifies, names the tool or the product that the noun belongs to. A learner's stray capital
 // falls on a common word ("a Good idea", "my Family house").
 bool EstMotRareDevantSonNom(const NoeudEN* n) {
-  constexpr unsigned kFrequenceDUnMotCourant = 50;  // ten in a million words
+  constexpr unsigned kFrequenceDUnMotCourant = 45;  // about four in a million words
   return Est(Suivant(n), {Tag::NN, Tag::NNS}) && Est(Suivant(n), ClasseCasse::Minuscules) &&
          !n->ALectureDeFrequenceAuMoins(kFrequenceDUnMotCourant);
 }
