@@ -128,6 +128,15 @@ bool EstMotMalEtiquete(const NoeudEN* noeud) {
   return false;
 }
 
+// "We on Earth are sending", "We the people ask", "You in the back row should listen": a phrase in apposition to a
+// pronoun, or of its place, between it and the verb that it is the subject of. "I in the park." has no such verb.
+bool EstEntreUnPronomEtSonVerbe(const NoeudEN* noeud) {
+  const NoeudEN* pronom = noeud->Precedent();
+  const NoeudEN* verbe = pronom ? pronom->DonneMere() : nullptr;
+  return Est(noeud, {Tag::IN, Tag::DT}) && Est(pronom, Tag::PRP) && Est(pronom, Relation::nsubj) &&
+         noeud->EstAvant(verbe) && Est(verbe, {Tag::VB, Tag::VBD, Tag::VBG, Tag::VBN, Tag::VBP, Tag::VBZ});
+}
+
 // Good English that the models take for a break.
 bool EstDansUneTournureRare(const NoeudEN* noeud) {
   const NoeudEN* precedent = noeud->Precedent();
@@ -142,7 +151,7 @@ bool EstDansUneTournureRare(const NoeudEN* noeud) {
   }
   if (Est(noeud, Mot::For) && Est(suivant, {Mot::Example, Mot::Instance})) return true;
   if (EstNominaliseParUnArticle(noeud) || EstQuestionNominalisee(noeud) || EstLieuDevantSonSujet(noeud) ||
-      EstAdverbeDeTempsQualifiant(noeud))
+      EstAdverbeDeTempsQualifiant(noeud) || EstEntreUnPronomEtSonVerbe(noeud))
     return true;
   // "As had happened before", "As on Europa, this is", "If on the one hand"
   if (Est(precedent, u"as") && Est(noeud, {u"had", u"has"}) && Est(suivant, Tag::VBN)) return true;

@@ -17,10 +17,16 @@
 namespace parlix {
 namespace {
 
+// "their roles, and And Just Like That began": a capital in mid-sentence after the same word in lower case opens a
+// title or a name.
+bool OuvreUnTitre(const NoeudEN* copie, const NoeudEN* modele) {
+  return Est(copie, ClasseCasse::Initiale) && Est(modele, ClasseCasse::Minuscules);
+}
+
 // Whether the node repeats the one `periode` places before it.
 bool Repete(const NoeudEN* n, int periode) {
   const NoeudEN* modele = Precedent(n, periode);
-  return MemeMot(n, modele) && !n->EstCorrige() && !modele->EstCorrige();
+  return MemeMot(n, modele) && !n->EstCorrige() && !modele->EstCorrige() && !OuvreUnTitre(n, modele);
 }
 
 // The node ends the second of exactly two copies of a group of `periode` nodes.
@@ -142,8 +148,11 @@ bool EstDoublonPaireASupprimer(const NoeudEN* n) {
       PrepSelonCateg(n) && (premier->EstNom() || PeutEtre(premier, Categorie::Noun));  // "row upon row upon"
   const bool exclamation = Est(premier, Categorie::Interj) || Ambigu(premier, Categorie::Noun, Categorie::Interj) ||
                            (Est(premier, u"of") && Est(n, u"course"));
+  // "how strong it needs to be to be good": the state that a verb asks for, then the purpose it serves.
+  const bool infinitifPuisBut = Est(premier, u"to") && Est(n, u"be") && Verbe(Precedent(n, 4));
   return !PeutTerminerUnGroupeRepete(n) && !relie(n) && !relie(premier) && !prepositionApresNom && !exclamation &&
-         !EstObjetEtSonAttribut(n) && (PrepSelonCateg(n) || !EstMotQuestionOuSubordonnant(Precedent(n, 4)));
+         !infinitifPuisBut && !EstObjetEtSonAttribut(n) &&
+         (PrepSelonCateg(n) || !EstMotQuestionOuSubordonnant(Precedent(n, 4)));
 }
 
 bool EstDoublonTripletASupprimer(const NoeudEN* n) {

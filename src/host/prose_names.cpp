@@ -48,6 +48,7 @@ bool HasInitialCapitalOnly(Vue word) {
 }  // namespace
 
 void ProseNames::Add(Vue text, bool label) {
+  ++lines_;
   std::size_t i = 0;
   while (i < text.size()) {
     if (text[i] == u'`') {
@@ -71,6 +72,8 @@ void ProseNames::Add(Vue text, bool label) {
     Usage& usage = usages_[EnMinuscules(word)];
     if (lower) {
       ++usage.inLowerCase;
+      if (usage.lastLineInLowerCase != lines_) ++usage.linesInLowerCase;
+      usage.lastLineInLowerCase = lines_;
     } else {
       ++usage.capitalsMidSentence;
     }
@@ -84,6 +87,26 @@ std::vector<ChaineN> ProseNames::Names() const {
     names.push_back(AvecMajusculeInitiale(word));
   }
   return names;
+}
+
+int ProseNames::LinesInLowerCase(const ChaineN& word) const {
+  const auto found = usages_.find(word);
+  return found == usages_.end() ? 0 : found->second.linesInLowerCase;
+}
+
+// "a quern ... two querns": the singular and the plural are one term.
+std::vector<ChaineN> ProseNames::Repeated() const {
+  std::vector<ChaineN> repeated;
+  for (const auto& [word, usage] : usages_) {
+    if (usage.linesInLowerCase == 0) continue;
+    const Vue spelling = word;
+    int lines =
+        usage.linesInLowerCase + LinesInLowerCase(ChaineN(word + u"s")) + LinesInLowerCase(ChaineN(word + u"es"));
+    if (spelling.ends_with(u"s")) lines += LinesInLowerCase(ChaineN(spelling.substr(0, spelling.size() - 1)));
+    if (spelling.ends_with(u"es")) lines += LinesInLowerCase(ChaineN(spelling.substr(0, spelling.size() - 2)));
+    if (lines >= 2) repeated.push_back(word);
+  }
+  return repeated;
 }
 
 }  // namespace parlix::host

@@ -1,5 +1,7 @@
 // The names that a document's prose shows by its own usage: a word that it writes with a capital in the middle of
 // sentences again and again, and in lower case seldom if ever ("run Prettier on it"), is the name of something there.
+// And its terms: a word in lower case that two of its paragraphs write is one of the writer's, wherever the first of
+// them stands.
 #pragma once
 
 #include <map>
@@ -16,13 +18,20 @@ class ProseNames {
   void Add(Vue text, bool label = false);
   // The names, as written, in order.
   std::vector<ChaineN> Names() const;
+  // The words, in lower case and in order, that two lines or more write in lower case, in the singular or the plural.
+  std::vector<ChaineN> Repeated() const;
 
  private:
   struct Usage {
     int capitalsMidSentence = 0;
     int inLowerCase = 0;
+    int linesInLowerCase = 0;
+    long lastLineInLowerCase = 0;
   };
+  int LinesInLowerCase(const ChaineN& word) const;
+
   std::map<ChaineN, Usage> usages_;  // by the word in lower case
+  long lines_ = 0;                   // added so far
 };
 
 }  // namespace parlix::host

@@ -304,6 +304,12 @@ bool NoeudEN::EstEcritPlusTot() const {
   return controle && controle->EstEcritPlusTot(mot_);
 }
 
+bool NoeudEN::EstEcritAilleurs() const {
+  const AnalyseurEN* analyseur = hypothese_ ? hypothese_->DonneAnalyseur() : nullptr;
+  const CtrlCorr* controle = analyseur ? analyseur->DonneCtrlCorr() : nullptr;
+  return controle && (controle->EstEcritPlusTot(mot_) || controle->EstRepeteDansLeDocument(mot_));
+}
+
 bool NoeudEN::NoeudOriginalALectureCompatible() const {
   const NoeudEN* original = hypothese_->DonneNoeudOriginal(this);
   return !original || original->ALectureCompatibleAvecCasse();

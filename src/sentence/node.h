@@ -278,6 +278,7 @@ class NoeudEN {
   bool EstTermeDeCode() const;    // the document writes the word as code: "struct" beside `struct`
   bool EstNomDuDocument() const;  // the document writes the word so, mid-sentence, again and again: "run Prettier"
   bool EstEcritPlusTot() const;   // an earlier paragraph of the document wrote the word
+  bool EstEcritAilleurs() const;  // that, or two paragraphs of the document's prose write it, wherever they stand
   bool NoeudOriginalALectureCompatible() const;
   bool EstSigleAvecPoints() const;  // "U.S."
   bool EstDecennieCourte() const;   // "60s"

@@ -291,6 +291,16 @@ TEST(Ruptures, SpareBestAndBetter) {
   }
 }
 
+// A phrase between a pronoun and the verb that it is the subject of is in apposition to it, or says where it is; a
+// pronoun before such a phrase and no verb is still shown.
+TEST(Ruptures, SpareAPhraseBetweenAPronounAndItsVerb) {
+  for (const char* texte : {"We in the valley have always farmed.", "We the undersigned ask for a vote.",
+                            "You in the back row should listen."}) {
+    EXPECT_THAT(Codes(texte), testing::Not(testing::Contains("EN_InvalideBref"))) << texte;
+  }
+  EXPECT_THAT(Codes("They the best team in town."), testing::Contains("EN_InvalideBref"));
+}
+
 // The word model alone says little of an open-class word after a rare pair, nor the tag model alone of an idiom whose
 // tags are rare; a quotation is cited as it was said. The slips that both models see stay shown.
 TEST(Ruptures, WantTheEvidenceOfBothModels) {

@@ -149,18 +149,24 @@ TEST(Acceptance, PossessiveMarksAndNames) {
 // ---- What the generators propose ----
 
 TEST(Acceptance, DoubledWords) {
-  // The second of two equal words or groups goes; a longer run, a real "had had" and set doublings stay.
+  // The second of two equal words or groups goes; a longer run, a real "had had" and set doublings stay. An
+  // intensifier said twice stays too, and takes the comma between its two words.
   VerifieTable({{"I saw the the cat.", "I saw the cat."},
                 {"I saw the the the cat."},
                 {"He had had enough."},
                 {"Hear hear!"},
                 {"Blah blah, he said."},
                 {"We sat in in the garden.", "We sat in the garden."},
-                {"It is very very good."},
-                {"It is really really good."},
-                {"No no, stay."},
+                {"It is very very good.", "It is very, very good."},
+                {"It is really really good.", "It is really, really good."},
+                {"No no, stay.", "No, no, stay."},
                 {"We left at the end at the end.", "We left at the end."},
                 {"Yes, , we left.", "Yes, we left."}});
+  // A capital in mid-sentence opens a title, and an infinitive of purpose may follow the one that a verb takes; a
+  // doubled group with neither still goes.
+  VerifieTable({{"The cast came back and And Then There Were None opened."},
+                {"How tall it has to be to be safe is unclear."},
+                {"We want to go to go home.", "We want to go home."}});
 }
 
 TEST(Acceptance, DeterminerAndNoun) {

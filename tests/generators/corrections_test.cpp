@@ -43,6 +43,14 @@ TEST(Generators, SpellingOfListedRareWords) {
   EXPECT_THAT(Codes("Put a toc before the first chapter."), ElementsAre("EN_UnknownNoun"));
 }
 
+// Initials keep their points: one that lacks its last point may get it, but no other word takes their place.
+TEST(Generators, InitialsKeepTheirPoints) {
+  VerifieCas({{"Troops from the U.S were sent home.", "Troops from the U.S. were sent home."},
+              {"Countries such as Spain and the U.K, are large."},
+              {"After the surgery, H.M’s memory failed."},
+              {"The U.N met in the spring."}});
+}
+
 // A rare word that the sentence does not want may be a slip for a common one; an ordinary word is left as written.
 TEST(Generators, SpellingOfRareWordsInContext) {
   VerifieCas({{"We are loosing too much time.", "We are losing too much time."},
@@ -215,6 +223,7 @@ TEST(Generators, CitedAndGlossedWordsStayAsWritten) {
         "The word comes from helios, the Greek name for the Sun.", "The Greek name for book, biblos, is old.",
         "It is called the equant point.", "It is known as the niyamas there.", "Erikson referred to as generativity.",
         "Taste (gustation) matters.", "He was a kozukai (errand man) then.",
+        "“They wore the zorvat [a kind of cloak] in winter,” he wrote.",
         "Six darshanas, or schools of thought, emerged.", "The purpose, or ergon, of a tree is growth.",
         "The second form, modus ponens, uses a conditional.", "The probanzas de méritos were reports.",
         "Shi‘ites place faith in it.", "Fa’afafines are respected there.", "The species afarensis died out.",
@@ -421,6 +430,16 @@ TEST(Generators, DeterminerAndNounThatMayBeAVerb) {
               {"It happens when an individual wishes to leave."},
               {"One star looks red and another looks blue."},
               {"The three car were red.", "The three cars were red."},
+              // a modifier beside others before the head, or a share of one thing
+              {"They want many industry and academic partners."},
+              {"In this way all individual, independent members agree."},
+              {"He named the three material “causes” of change."},
+              {"They had more of the quality that made them rich."},
+              {"Many college and universities agree.", "Many colleges and universities agree."},
+              // the sentence has no other verb
+              {"The value of a good changes with time."},
+              {"Boys of ten to twelve worry about games."},
+              {"We bought three car.", "We bought three cars."},
               {"We need another looks.", "We need another look."},
               {"Jones said this works are old.", "Jones said this work is old."},
               {"I read this books.", "I read this book."},
@@ -550,7 +569,11 @@ TEST(Generators, SubjectAndVerbBeyondTheNearestNoun) {
 // Where the tagger's choice between a noun and a verb, or a name or a symbol, is all that makes the subject disagree,
 // the verb stays as written; a plain subject is still mended.
 TEST(Generators, SubjectAndVerbOfADoubtfulSubject) {
-  VerifieCas({// a word in -s that may be the verb of the noun before it
+  VerifieCas({// the tagger reads a plural where the dictionary gives a verb or a singular
+              {"The old finds suggest a trade route."},
+              {"The first finds show a camp by the river."},
+              {"His friend have a car.", "His friend has a car."},
+              // a word in -s that may be the verb of the noun before it
               {"The town where a family lives is not always where it pays its taxes."},
               {"The price rises and the public debt provides the rest."},
               {"The house prices is very high.", "The house prices are very high."},
@@ -620,6 +643,13 @@ TEST(Generators, SubjectAndVerbOfTheRightWords) {
               // a word named after "term" or "word" is a mention; a counted plural may be one amount
               {"The term votes is not used in these rules."},
               {"Twenty players is not a large enough squad for a season."},
+              // what "be" says of a bare subject may be that it is a word or a figure
+              {"Women is the plural form of woman."},
+              {"They is a pronoun that can stand for one person."},
+              {"We is a word of the first person."},
+              {"Twelve is a number that divides well."},
+              {"Boys is a team that wins.", "Boys are a team that wins."},
+              {"The mice is the plural of the story.", "The mice are the plural of the story."},
               {"Three students is absent today.", "Three students are absent today."},
               // "the" and an adjective name people, as a relative's antecedent too
               {"This program provides a meaningful solution for the elderly who wish to remain at home."},
@@ -794,7 +824,7 @@ TEST(Generators, DoubledWords) {
   VerifieCas({{"I saw the the cat.", "I saw the cat."},
               {"It is at the end of the of the road.", "It is at the end of the road."},
               {"He had had enough."},
-              {"It was very very cold."},
+              {"It was very very cold.", "It was very, very cold."},
               {"It went on and on and on."},
               {"What makes a suburb a suburb?"},
               {"We call a spade a spade."},

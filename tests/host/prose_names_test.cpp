@@ -43,6 +43,25 @@ TEST(ProseNames, AreWordsCapitalisedMidSentenceAgainAndNeverInLowerCase) {
   EXPECT_THAT(NamesOf({u"Install Tidier Now", u"Configure Tidier Here", u"Extend Tidier Later"}, true), IsEmpty());
 }
 
+std::vector<std::string> RepeatedIn(const std::vector<std::u16string_view>& lines) {
+  ProseNames names;
+  for (const std::u16string_view line : lines) names.Add(line);
+  std::vector<std::string> found;
+  for (const ChaineN& word : names.Repeated()) found.push_back(VersUtf8(word));
+  return found;
+}
+
+// Two lines that write a word in lower case, in either number, make it a term of the text; one line that writes it
+// twice, capitals and code spans do not.
+TEST(ProseNames, RepeatedAreWordsThatTwoLinesWriteInLowerCase) {
+  using testing::Contains;
+  using testing::Not;
+  EXPECT_THAT(RepeatedIn({u"a quorlak here", u"two quorlaks there"}), testing::IsSupersetOf({"quorlak", "quorlaks"}));
+  EXPECT_THAT(RepeatedIn({u"a quorlak and a quorlak", u"nothing else"}), Not(Contains("quorlak")));
+  EXPECT_THAT(RepeatedIn({u"run Quorlak now", u"a quorlak"}), Not(Contains("quorlak")));
+  EXPECT_THAT(RepeatedIn({u"type `quorlak` here", u"a quorlak"}), Not(Contains("quorlak")));
+}
+
 std::string Fixed(const std::string& text) {
   const DossierTemporaire dossier;
   EcrisFichier(dossier / "page.md", text);

@@ -38,11 +38,22 @@ TEST(TermsOfAText, OnlyTheFirstUseOfATermIsFlagged) {
     EXPECT_EQ(Count(output, R"("text":"quorlak)"), 1) << output;
     EXPECT_THAT(output, HasSubstr(R"("line":1,)"));
   }
-  // A file reads as standard input does.
+  // A file is read whole before it is checked, so its later paragraphs vouch for the first use too.
   const DossierTemporaire dossier;
   EcrisFichier(dossier / "history.txt", text);
   EXPECT_EQ(
-      Count(ExecuteParlix("check --json --view language " + dossier / "history.txt").sortie, R"("text":"quorlak)"), 1);
+      Count(ExecuteParlix("check --json --view language " + dossier / "history.txt").sortie, R"("text":"quorlak)"), 0);
+}
+
+// In a file, a term that two paragraphs write, however far apart, in the singular or the plural, is the writer's from
+// its first use on; one written once is still flagged.
+TEST(TermsOfAText, AFileVouchesForATermThatTwoOfItsParagraphsWrite) {
+  const DossierTemporaire dossier;
+  EcrisFichier(dossier / "notes.md", Spaced({"We planted two quorlaks there.", "Nobody knew the vrendish rules.",
+                                             "The old quorlak died in the winter."}));
+  const std::string output = ExecuteParlix("check --json --view language " + dossier / "notes.md").sortie;
+  EXPECT_THAT(output, Not(HasSubstr(R"("text":"quorlak)")));
+  EXPECT_THAT(output, HasSubstr(R"("text":"vrendish")"));
 }
 
 TEST(TermsOfAText, AWordWrittenOnceIsStillFlaggedAndASlipStillMended) {

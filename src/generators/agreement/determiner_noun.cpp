@@ -5,6 +5,7 @@
 #include "rules/library/shared/ambiguity.h"
 #include "rules/library/shared/auxiliaries.h"
 #include "rules/library/shared/break_conditions.h"
+#include "rules/library/shared/context.h"
 #include "rules/library/shared/countability.h"
 #include "rules/library/shared/determiner_agreement.h"
 #include "rules/library/shared/determiners_pronouns.h"
@@ -325,7 +326,7 @@ bool EstCompteParUnNombreEnLettres(const NoeudEN* det, const NoeudEN* nom) {
 
 // "most of the book" and "some of the apple" may name a share of one thing; "most of the student" cannot.
 bool PeutEtrePartDUnSeul(const NoeudEN* nom) {
-  constexpr Vue kPartitifs[] = {u"all", u"most", u"some"};
+  constexpr Vue kPartitifs[] = {u"all", u"most", u"some", u"more", u"less", u"much", u"part"};
   const auto ouvreLePartitif = [&](const NoeudEN* n) { return Est(n, kPartitifs) && Est(Suivant(n), u"of"); };
   return AGauche(nom, ouvreLePartitif, 4) && !Est(nom, Propriete::Humain) &&
          !UnDe(u"are", u"were", u"have")(Suivant(nom));
@@ -360,11 +361,16 @@ bool EstPlutotLeVerbe(const NoeudEN* nom) {
          (PeutEtre(avant, Categorie::Noun) && Est(Suivant(nom), {u"to", u"that"})) || sujetEnTete;
 }
 
-// "numerous layout and design options", "a 15 meter high wall", "two of my fabric related hobbies"
+// "numerous layout and design options", "a 15 meter high wall", "two of my fabric related hobbies", "many trade and
+// financial ties", "all separate, rival bands", "the three stock “answers”": the noun qualifies, as a modifier beside
+// others, the head that follows.
 bool QualifieUnNomPlusLoin(const NoeudEN* nom) {
   const NoeudEN *suivant = Suivant(nom), *ensuite = Suivant(suivant);
   if (ParentheseOuvrante(suivant) && suivant->EstCollayAuPrecedent()) return true;  // "other firm(s)"
-  if (AndOuOr(suivant)) return NomSing(ensuite) && NomPlur(Suivant(ensuite));
+  if (AndOuOr(suivant)) return UnDe(NomSing, Tag::JJ)(ensuite) && NomPlur(Suivant(ensuite));
+  if (Virgule(suivant))
+    return PeutEtre(nom, Categorie::Adj) && Est(ensuite, Tag::JJ) && NomPlur(ADroite(ensuite, UnDe(Nom, Virgule), 2));
+  if (GuillemetDouble(suivant) && !suivant->EstCollayAuPrecedent()) return NomPlur(ensuite);
   return UnDe(Adj, Tag::VBN)(suivant) && UnDe(Nom, Adj, &NoeudEN::EstTraitDUnion)(ensuite) && !Est(suivant, u"last");
 }
 
@@ -438,6 +444,7 @@ ChaineN AvecLaCasseDe(const NoeudEN* nom, Vue forme) {
 }
 
 void CorrigeAccordDetNom(const NoeudEN* nom, Derivation& derivation) {
+  if (EstLeSeulVerbePossible(nom)) return;
   const auto propose = [&](const ChaineN& forme, double poids, bool avecClitique = false) {
     if (forme.EstVide() || !AAutreForme(nom, forme)) return;
     derivation.Propose(nom, avecClitique ? Suivant(nom) : nom, AvecLaCasseDe(nom, forme) + (avecClitique ? u"'" : u""),

@@ -590,6 +590,21 @@ bool EstMotCite(const NoeudEN* sujet, const NoeudEN* verbe) {
          EstAuSingulier(verbe);
 }
 
+// Nouns that name a unit of language or of counting, beside the dictionary's nouns that introduce a word.
+constexpr Vue kNomsDeLaLangue[] = {u"form",   u"plural",  u"singular",     u"spelling", u"contraction",
+                                   u"number", u"numeral", u"abbreviation", u"acronym",  u"digit"};
+
+// "Geese is the plural of goose", "They is a pronoun of either number", "Seven is a lucky number": where what "be"
+// says of a bare subject is that it is a word or a figure, the subject is a mention of one.
+bool EstMentionDefinieParLAttribut(const NoeudEN* sujet, const NoeudEN* verbe) {
+  if (Suivant(sujet) != verbe || !Est(verbe, {u"is", u"was"}) || sujet->TrouveDeterminant() ||
+      !UnDe(Nom, PronomPersonnel, &NoeudEN::EstCardinal)(sujet))
+    return false;
+  const NoeudEN* attribut = Est(verbe, Relation::cop) ? Mere(verbe) : nullptr;
+  if (!Nom(attribut) || NomPlur(attribut) || !Precede(verbe, attribut) || !attribut->TrouveDeterminant()) return false;
+  return Est(attribut, Propriete::IntroduitAutonyme) || Est(attribut, kNomsDeLaLangue);
+}
+
 // "Fifty voters is a small sample", "Ten days is not a long stay": a counted plural taken as one amount, before a
 // singular "be" and a noun with "a".
 bool EstQuantiteTenuePourUne(const NoeudEN* sujet, const NoeudEN* verbe) {
@@ -841,6 +856,10 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
   // "Sterling Fibers has": the name of one thing. A capital inside the sentence hides the number of a noun.
   const bool nomAuPluriel =
       Est(sujet, Tag::NNPS) || (Est(sujet, {ClasseCasse::Initiale, ClasseCasse::Majuscules}) && sujet->EstNomPluriel());
+  // "Recent finds also suggest": the tagger reads a plural noun where the dictionary gives the word as a verb or a
+  // singular, and the verb as written agrees with the tagger.
+  const bool plurielSelonLeTagger =
+      Est(sujet, Tag::NNS) && !Est(sujet, Flexion::Pluriel) && !EstAuSingulier(verbe) && Precede(sujet, verbe);
   const bool apresBeen =
       Est(Precedent(verbe), {u"be", u"been", u"being"}) && Est(verbe, Tag::VB);  // a participle is meant
   const bool partitif =
@@ -857,12 +876,12 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
   // "all arms in a try/catch block need": the parser made the verb the object of a preposition.
   const bool verbeSansPlaceDeVerbe = Est(verbe, {Relation::pobj, Relation::dobj, Relation::nn, Relation::amod});
   const bool sousEntendu = ClitiquePoss(Precedent(verbe));  // "the teacher's were": the subject is what is possessed
-  return nomAuPluriel || baseSelonLeTagger || verbeSansPlaceDeVerbe || partitif || sousEntendu || selonLeDeterminant ||
-         apresBeen || devantMarque || EstEnPositionDObjet(sujet, verbe) || EstCoordinationIncertaine(sujet, verbe) ||
-         PeutEtreNomCompose(verbe) || AUnAutreVerbe(sujet, verbe) || EstHorsDePortee(sujet, verbe) ||
-         UnMotAnterieurSAccorde(sujet, verbe) || UnAutreAntecedentSAccorde(sujet, verbe) ||
-         RepeteLaFormeDUnAutreVerbe(sujet, verbe) || EstUneBaseRegie(sujet, verbe) ||
-         EstInversionApresComplement(sujet, verbe) || DesigneUnGroupe(sujet, verbe) ||
+  return nomAuPluriel || plurielSelonLeTagger || baseSelonLeTagger || verbeSansPlaceDeVerbe || partitif ||
+         sousEntendu || selonLeDeterminant || apresBeen || devantMarque || EstEnPositionDObjet(sujet, verbe) ||
+         EstCoordinationIncertaine(sujet, verbe) || PeutEtreNomCompose(verbe) || AUnAutreVerbe(sujet, verbe) ||
+         EstHorsDePortee(sujet, verbe) || UnMotAnterieurSAccorde(sujet, verbe) ||
+         UnAutreAntecedentSAccorde(sujet, verbe) || RepeteLaFormeDUnAutreVerbe(sujet, verbe) ||
+         EstUneBaseRegie(sujet, verbe) || EstInversionApresComplement(sujet, verbe) || DesigneUnGroupe(sujet, verbe) ||
          EstSecondConjointLaissaySeul(sujet, verbe) || EstNumeroRomainApresUnTitre(sujet) ||
          EstQuestionSurUnAttribut(sujet, verbe) || EstConjointApresIncise(sujet, verbe) ||
          EstEachApresSonPluriel(sujet, verbe) || EstSujetGerondif(sujet, verbe) || EstPronomInterrogatifSujet(sujet) ||
@@ -878,9 +897,9 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          EstObjetApresUnSujetAccorde(sujet, verbe) || EstTitresDevantUnNom(sujet, verbe) ||
          EstUnAutreSingulier(sujet, verbe) || EstQuestionAvantLeSujet(sujet, verbe) ||
          EstPlurielApresUnDeterminantDUn(sujet, verbe) || EstComplementPrisPourLeSujet(sujet, verbe) ||
-         EstMotCite(sujet, verbe) || EstQuantiteTenuePourUne(sujet, verbe) ||
-         EstVerbePossibleDuNomPrecedent(sujet, verbe) || EstNomApresSonDeterminant(sujet, verbe) ||
-         EstCoordinationParOr(sujet, verbe) || EstSigleOuSymbole(sujet) ||
+         EstMotCite(sujet, verbe) || EstMentionDefinieParLAttribut(sujet, verbe) ||
+         EstQuantiteTenuePourUne(sujet, verbe) || EstVerbePossibleDuNomPrecedent(sujet, verbe) ||
+         EstNomApresSonDeterminant(sujet, verbe) || EstCoordinationParOr(sujet, verbe) || EstSigleOuSymbole(sujet) ||
          EstObjetDUnePrepositionPriseCommeConjonction(sujet, verbe) || EstGroupeApresUnMotEnWh(sujet, verbe) ||
          EstComplementDUneRelative(sujet, verbe) || EstDansUnGroupePrepositionnel(sujet, verbe) ||
          EstUnPossesseur(sujet, verbe) || EstConjointDUnNom(sujet, verbe) || EstVerbeDevantNot(sujet, verbe) ||

@@ -253,11 +253,19 @@ bool EstVoisinDeNomPropre(const NoeudEN* n) {
   return Autour(n, NomPropre, 1) || NomPropre(avantVirgule) || CommenceParMajuscule(MotDe(avantVirgule));
 }
 
-// "ho.use"; initials may keep their periods.
+// "U.K", "H.M", "a.m": single letters, each followed by a point but perhaps the last.
+bool SontDesInitiales(Vue mot) {
+  for (std::size_t i = 0; i < mot.size(); ++i) {
+    if (i % 2 == 0 ? !UniCaractere::EstLettre(mot[i]) : mot[i] != u'.') return false;
+  }
+  return mot.size() >= 3;
+}
+
+// "ho.use"; initials keep their periods ("the U.K, are" is no "UK"), and lack at most the last of them.
 void VerifiePointsInternes(const NoeudEN* n) {
   const ChaineN& mot = n->DonneMot();
   if (mot.Longueur() < 3 || !mot.Contient(u'.') || Est(n, Categorie::Punct) ||
-      (Connu(n) && !Est(n, DrapeauNoeud::SansNoMot)))
+      (Connu(n) && !Est(n, DrapeauNoeud::SansNoMot)) || SontDesInitiales(mot))
     return;
   const ChaineN lettres = ChaineN(mot).EnleveCarNonAlpha();
   if (lettres != ChaineN(mot).RemplaceTout(u".", u"") || EstVoisinDeNomPropre(n) || n->EstFormeCanonique() ||
@@ -270,10 +278,8 @@ void VerifiePointsInternes(const NoeudEN* n) {
 // "U.S.A"
 void VerifiePointFinalInitiales(const NoeudEN* n) {
   const Vue mot = n->DonneMot();
-  for (std::size_t i = 0; i < mot.size(); ++i) {
-    if (i % 2 == 0 ? !UniCaractere::EstMajuscule(mot[i]) : mot[i] != u'.') return;
-  }
-  if (mot.size() >= 3 && mot.size() % 2 == 1) AjouteCandidat(n, n, n->DonneMot() + u".", MsgPointFinalInitiales, 0);
+  if (SontDesInitiales(mot) && mot.size() % 2 == 1 && std::ranges::none_of(mot, UniCaractere::EstMinuscule))
+    AjouteCandidat(n, n, n->DonneMot() + u".", MsgPointFinalInitiales, 0);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ bool EstMotInconnuASignaler(const NoeudEN* n) {
   return CalculeStatutMot(n).estInconnu && n->DonneLongueur() >= 2 && !Est(n, ClasseCasse::SansLettre) &&
          !EstOldsApresYear(n) && !Est(n, u"performant") && !EstDeriveDeMotsConnus(n->DonneMot()) &&
          !(Est(n, {ClasseCasse::Minuscules, ClasseCasse::InitialePhrase}) &&
-           (EstRepeteAlentour(n) || n->EstEcritPlusTot())) &&
+           (EstRepeteAlentour(n) || n->EstEcritAilleurs())) &&
          !EstMotCiteOuGlose(n) && !EstPresenteCommeTerme(n) && !EstMorceauDeCompose(n) && !EstMorceauDeChemin(n) &&
          !ALaFormeDUnTermeTechnique(n) && !n->EstTermeDeCode() && !EstDansUnNomEtrangerEntreCrochets(n);
 }

@@ -543,7 +543,8 @@ class MotExamine {
     Vue precedente;
     int graphies = 0;
     const bool voulu = statut_.estInconnu && !suggestions.empty() && EstRepeteAlentour(noeud_);
-    repete_ = statut_.estInconnu && !suggestions.empty() && (EstRepeteDansLeTexte(noeud_) || noeud_->EstEcritPlusTot());
+    repete_ =
+        statut_.estInconnu && !suggestions.empty() && (EstRepeteDansLeTexte(noeud_) || noeud_->EstEcritAilleurs());
     technique_ =
         (statut_.estInconnu || statut_.estRare) && !suggestions.empty() && EstParmiDuVocabulaireTechnique(noeud_);
     terme_ = statut_.estInconnu && !suggestions.empty() && EstGloseOuParmiDesMotsAccentues(noeud_);

@@ -341,16 +341,19 @@ bool EstInconnuEnMinuscules(const NoeudEN* n, int longueurMin = 4) {
 }
 
 bool Fermante(const NoeudEN* n) { return EstExactement(n, u")"); }
+bool CrochetFermant(const NoeudEN* n) { return EstExactement(n, u"]"); }
 
-// "taste (gustation)", "geron (old man)": a term beside its gloss in brackets.
+// "taste (gustation)", "geron (old man)": a term beside its gloss in brackets; "the himsa [harm] of war": or in the
+// square brackets in which an editor glosses the words of a quotation.
 bool EstGloseEntreParentheses(const NoeudEN* n) {
   constexpr int kLongueurGlose = 12;
   const NoeudEN *avant = Precedent(n), *apres = Suivant(n);
   const bool seul = EstExactement(avant, u"(") && Fermante(apres) && n->EstCollayAuPrecedent() &&
                     n->EstCollayAuSuivant() && !avant->EstCollayAuPrecedent() && Precedent(avant);
   const NoeudEN* premier = Suivant(apres);
-  const bool glose = EstExactement(apres, u"(") && Est(premier, ClasseCasse::Minuscules) && Connu(premier) &&
-                     ADroite(apres, Fermante, kLongueurGlose);
+  const bool glose = Est(premier, ClasseCasse::Minuscules) && Connu(premier) &&
+                     ((EstExactement(apres, u"(") && ADroite(apres, Fermante, kLongueurGlose)) ||
+                      (EstExactement(apres, u"[") && ADroite(apres, CrochetFermant, kLongueurGlose)));
   return seul || glose;
 }
 

@@ -111,5 +111,18 @@ TEST(ActionsDesVirgules, InsereVirgulesEntreMots) {
   EXPECT_FALSE(action(un));
 }
 
+// An interjection said twice is set off from the words after it, but takes no comma before a sign.
+TEST(ActionsDesVirgules, InsereVirgulesApresInterjectionRepetee) {
+  const FonctionAction action = Cherche(GenreRappel::Action, "InsereVirgulesEntreMots").action;
+  const PhraseAnnotee avantMot("Yes/UH yes/UH I/PRP know/VBP");
+  CorrectionCandidate mot(avantMot[0], avantMot[1], MessageCandidat(), GenreGenerateur::Regles, 0.0, nullptr);
+  ASSERT_TRUE(action(mot));
+  EXPECT_EQ(mot.remplacement, u"Yes, yes,");
+  const PhraseAnnotee avantSigne("Yes/UH yes/UH ./.");
+  CorrectionCandidate signe(avantSigne[0], avantSigne[1], MessageCandidat(), GenreGenerateur::Regles, 0.0, nullptr);
+  ASSERT_TRUE(action(signe));
+  EXPECT_EQ(signe.remplacement, u"Yes, yes");
+}
+
 }  // namespace
 }  // namespace parlix

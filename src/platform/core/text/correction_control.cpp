@@ -8,10 +8,11 @@
 
 namespace parlix {
 
-TermesDeCode::TermesDeCode(std::vector<ChaineN> mots, std::vector<ChaineN> noms)
-    : mots_(std::move(mots)), noms_(std::move(noms)) {
+TermesDeCode::TermesDeCode(std::vector<ChaineN> mots, std::vector<ChaineN> noms, std::vector<ChaineN> repetes)
+    : mots_(std::move(mots)), noms_(std::move(noms)), repetes_(std::move(repetes)) {
   for (ChaineN& mot : mots_) mot.Minusculise();
-  for (std::vector<ChaineN>* liste : {&mots_, &noms_}) {
+  for (ChaineN& mot : repetes_) mot.Minusculise();
+  for (std::vector<ChaineN>* liste : {&mots_, &noms_, &repetes_}) {
     std::ranges::sort(*liste);
     liste->erase(std::unique(liste->begin(), liste->end()), liste->end());
   }
@@ -24,6 +25,10 @@ bool TermesDeCode::Contient(Vue mot) const {
 
 bool TermesDeCode::EstUnNomDuTexte(Vue mot) const {
   return !noms_.empty() && std::ranges::binary_search(noms_, ChaineN(mot));
+}
+
+bool TermesDeCode::EstRepeteDansLeTexte(Vue mot) const {
+  return !repetes_.empty() && std::ranges::binary_search(repetes_, EnMinuscules(mot));
 }
 
 // Each word, and each compound that hyphens join ("big-ticket"), which the dictionary may hold as one word.

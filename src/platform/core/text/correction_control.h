@@ -21,16 +21,19 @@ class InterfaceAnalexImpl;
 class TermesDeCode {
  public:
   TermesDeCode() = default;
-  explicit TermesDeCode(std::vector<ChaineN> mots, std::vector<ChaineN> noms = {});
+  explicit TermesDeCode(std::vector<ChaineN> mots, std::vector<ChaineN> noms = {}, std::vector<ChaineN> repetes = {});
 
   bool Contient(Vue mot) const;
   bool EstVide() const { return mots_.empty(); }
   const std::vector<ChaineN>& DonneMots() const { return mots_; }
   bool EstUnNomDuTexte(Vue mot) const;
+  // Two paragraphs of the document's prose write the word in lower case, before or after the one at hand.
+  bool EstRepeteDansLeTexte(Vue mot) const;
 
  private:
   std::vector<ChaineN> mots_;
   std::vector<ChaineN> noms_;
+  std::vector<ChaineN> repetes_;
 };
 
 // The words that a document has written so far, each with the first paragraph that wrote it: a word that the text has
@@ -87,6 +90,10 @@ class CtrlCorr {
   bool EstTermeDeCode(Vue mot) const { return options_.termesDeCode && options_.termesDeCode->Contient(mot); }
   // The document's prose writes this word, as written here, with a capital mid-sentence again and again.
   bool EstNomDuDocument(Vue mot) const { return options_.termesDeCode && options_.termesDeCode->EstUnNomDuTexte(mot); }
+  // Two paragraphs of the document's prose write this word, wherever they stand.
+  bool EstRepeteDansLeDocument(Vue mot) const {
+    return options_.termesDeCode && options_.termesDeCode->EstRepeteDansLeTexte(mot);
+  }
   // An earlier paragraph of the document wrote this word.
   bool EstEcritPlusTot(Vue mot) const {
     return options_.dejaEcrits.mots && options_.dejaEcrits.mots->EstEcritAvant(mot, options_.dejaEcrits.paragraphe);

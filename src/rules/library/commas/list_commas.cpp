@@ -37,6 +37,9 @@ bool EstConj(const NoeudEN* n) { return Est(n, Relation::conj); }
 
 bool Meme(const NoeudEN* a, const NoeudEN* b) { return a && b && a->DonneCateg() == b->DonneCateg(); }
 
+// Words that intensify by repetition: "many, many years", "far, far away", "never, never again".
+constexpr Vue kIntensifsRepetes[] = {u"very", u"really", u"far", u"long", u"many", u"much", u"never", u"no"};
+
 // A word of the noun group between the list comma and the middle item: "apples, [green] pears and plums".
 bool MotDeGroupeNominal(const NoeudEN* x) {
   return x->EstNom() || x->EstTagAdjectif() || (Det(x) && !Est(x, u"what") && !Est(x, u"no"));
@@ -188,7 +191,10 @@ bool MotDevantEtreSuiviDeVirgDansRepetition(const NoeudEN* n) {
   if (!n || n->EstCorrige()) return false;
   const bool sorte = Est(n, Categorie::Adv) || Est(n, Categorie::Adj) || Est(n, Categorie::Interj) ||
                      n->PeutEtreCateg(Categorie::Interj) || Est(n, u"many") || Est(n, u"much");
-  if (!sorte || n->PeutAvoirPropriete(Propriete::RepetitionOK) || Est(n, u"blah")) return false;
+  if (!sorte || Est(n, u"blah")) return false;
+  // The dictionary lets these words stand twice, so that the doubled-word check keeps them; an intensifier said
+  // twice still takes its comma ("a very, very long day"), a set doubling does not ("bye bye", "so so").
+  if (n->PeutAvoirPropriete(Propriete::RepetitionOK) && !Est(n, kIntensifsRepetes)) return false;
   const NoeudEN* suivant = Suivant(n);
   return suivant && (Meme(n, suivant) || UnDe(u"no", u"much", u"many", u"long")(suivant)) && !MotIdentiqueAuPrec(n);
 }
@@ -231,7 +237,10 @@ bool PasPonctPasPrecedayDeAsNiSo(const NoeudEN* n) {
   return PasPonct(n) && !UnDe(u"so", u"as")(Precedent(n)) && !MotDebutPhraseNeDoitPasEtreSuiviDeVirg(n);
 }
 
-// "very very very" gives "very, very, very": the words of the candidate, a comma between each two.
+// "very very very" gives "very, very, very": the words of the candidate, a comma between each two. An interjection
+// said again and again is set off from the words that follow as well: "Yes yes I know" gives "Yes, yes, I know".
+// No comma goes before the repetition: an intensifier belongs to the phrase it opens ("It was very, very good"), and
+// an interjection that follows a verb is its object ("she said no, no").
 bool InsereVirgulesEntreMots(CorrectionCandidate& c) {
   if (!c.premier || !c.dernier || c.premier == c.dernier || c.dernier->EstAvant(c.premier)) return false;
   ChaineN texte;
@@ -240,6 +249,9 @@ bool InsereVirgulesEntreMots(CorrectionCandidate& c) {
     if (n == c.dernier) break;
     texte += u", ";
   }
+  const NoeudEN* apres = Suivant(c.dernier);
+  const bool interjection = Est(c.premier, Categorie::Interj) || c.premier->PeutEtreCateg(Categorie::Interj);
+  if (interjection && !Est(c.premier, kIntensifsRepetes) && apres && !Ponctuation(apres)) texte += u",";
   return c.Remplace(texte);
 }
 

@@ -209,8 +209,22 @@ bool SigneFinalSansPoint(const NoeudEN* n, const NoeudEN* premier) {
 }  // namespace
 
 // The last word of a real sentence that ends without its period: "We went home. It was late"
+namespace {
+
+// ":)", ";-)", "🎉": a face or a picture that ends a sentence stands where its final sign would.
+bool EstEmoticoneOuEmoji(const NoeudEN* n) {
+  constexpr char16_t kDebutDesPictogrammes = 0x2600;
+  if (!Est(n, Categorie::Symbol)) return false;
+  const Vue mot = MotDe(n);
+  if (mot.empty()) return false;
+  const char16_t premier = PremierCar(mot);
+  return (Longueur(mot) >= 2 && sdd::Contient(u":;=", premier)) || premier >= kDebutDesPictogrammes;
+}
+
+}  // namespace
+
 bool DernierMotPhraseSansPointFinal(const NoeudEN* n) {
-  if (!n || !FinPhrase(n)) return false;
+  if (!n || !FinPhrase(n) || EstEmoticoneOuEmoji(n)) return false;
   // A label (a heading, a list item, a caption), or a sentence that goes on across the block after its
   // paragraph, as the markup of the document shows them, takes no period.
   const CellulePhrase* cellule = n->DonneHypothese()->DonneCellulePhrase();

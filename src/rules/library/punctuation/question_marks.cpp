@@ -113,9 +113,16 @@ bool SuiviDUnSecondVerbe(const NoeudEN* mot, const NoeudEN* fin) {
   };
   // "Do you think they will come" opens a clause of its own with "they".
   const auto sujetPropre = [](const NoeudEN* n) { return Est(n, {u"I", u"he", u"she", u"we", u"they"}); };
+  // "What makes this possible results from…": a word in -s that a singular determiner cannot take as a plural noun
+  // is the verb of the sentence, whatever the tagger read.
+  const auto verbeLuCommeNom = [](const NoeudEN* n) {
+    return Est(n, Tag::NNS) && PeutEtre(n, Categorie::Verb, Flexion::TroisiemeSing) &&
+           Est(n->TrouveDeterminant(), {u"this", u"that", u"a", u"an", u"each", u"every", u"another"});
+  };
   for (const NoeudEN* n = Suivant(premier); n && n != fin; n = Suivant(n)) {
     if (coupure(n)) return false;
     if (Est(n, {Tag::VBD, Tag::VBZ, Tag::VBP, Tag::MD}) && !sujetPropre(Precedent(n))) return true;
+    if (verbeLuCommeNom(n)) return true;
   }
   return false;
 }

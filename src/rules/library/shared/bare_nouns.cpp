@@ -179,7 +179,7 @@ bool PrepositionAdmetUnNomNu(const NoeudEN* preposition, const NoeudEN* n) {
          (Est(preposition, u"into") && accoles && Est(n, u"battle")) ||
          (Est(preposition, Mot::About) && !toujoursComptable) ||
          (Est(preposition, Mot::For) && OuvreUneParentheseSansVerbe(Precedent(preposition))) ||
-         (Est(preposition, u"on") && accoles && Est(n, {u"line", u"top", u"target", u"safari"})) ||
+         (Est(preposition, u"on") && accoles && Est(n, {u"line", u"top", u"target", u"safari", u"disk", u"disc"})) ||
          (Est(preposition, Mot::Under) && Est(n, Mot::RuleNoun));
 }
 

@@ -236,6 +236,18 @@ bool TrouveVerbePrincipalMalAnalyse(const NoeudEN* n) {
   return propositionActive || propositionPassive || !AGauche(verbe, ConjSubOuPronomRel) || ADroite(verbe, u"?");
 }
 
+// "Not much changes over a day", "the price of a good changes quickly", "girls of four to six worry about it": the
+// determiner before the word counts nothing, since the sentence has no other verb.
+bool EstLeSeulVerbePossible(const NoeudEN* n) {
+  // A word that ends the sentence has no complement to show it a verb: "focus on three point;".
+  if (!n || !PonctFinale(n->DonneDernierNoeudPhrase()) || !Suivant(n) || Ponctuation(Suivant(n))) return false;
+  if (!PeutEtre(n, Categorie::Verb, FinitPar(n, u"s") ? Flexion::TroisiemeSing : Flexion::Base)) return false;
+  for (const NoeudEN* autre = n->DonnePremierNoeudPhrase(); autre; autre = Suivant(autre)) {
+    if (autre != n && Est(autre, {Tag::VBZ, Tag::VBP, Tag::VBD, Tag::MD})) return false;
+  }
+  return true;
+}
+
 void EnregistreContexte(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, DansUnTexteQuiTientDuCode);
   ENREGISTRE(registre, DansContexteDeAdj, DansContexteDeNom, DansContexteRestreintDeNom, DansContexteDeConjSub,
@@ -249,7 +261,7 @@ void EnregistreContexte(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, PrecedayDeToOuInOrderTo, PrecedeDeNotOnly, AdjOuPartPrecedayDeAdjOuPart, MotIdentiqueAuPrec,
              Est2eAdjOuAdvDeComparatifDouble, Est2eAdjOuAdvDeSuperlatifDouble, StructAvecLexieHomographe,
              HeartsDansHeartOfHearts, ApposDetacheeAvecRepet, AdjNonPertinentPourRepet, AAdjOuDetNonPertinentPourRepet,
-             RelationsFillesOKPourPhraseNonVerbale, TrouveVerbePrincipalMalAnalyse);
+             RelationsFillesOKPourPhraseNonVerbale, TrouveVerbePrincipalMalAnalyse, EstLeSeulVerbePossible);
   registre.Ajoute("PasPrecedayDeThe", NonPrecedayDeThe);
 }
 

@@ -76,5 +76,8 @@ bool AAdjOuDetNonPertinentPourRepet(const NoeudEN* n);  // the word is repeated 
 // On the root: none of its dependents calls for a finite verb.
 bool RelationsFillesOKPourPhraseNonVerbale(const NoeudEN* n);
 bool TrouveVerbePrincipalMalAnalyse(const NoeudEN* n);  // on the root: the parser hung the main verb somewhere below it
+// On a word read as a noun: the sentence closes with a stop, no other word is a finite verb by its tag, and the word
+// can be one in the form of its ending, so that it is the verb: "The reason for this lies in the past".
+bool EstLeSeulVerbePossible(const NoeudEN* n);
 
 }  // namespace parlix

@@ -309,6 +309,7 @@ bool NomSingSujetDeVerbePas3eSing(const NoeudEN* nom) {
   const bool nomLuCommeAdjectif = Est(nom, Categorie::Adj) && Ambigu(nom, Categorie::Adj, Categorie::Noun);
   if (!NomSing(nom) && !nomLuCommeAdjectif && !nomLuCommeVerbe) return false;
   if (!Connu(nom) || NomSingDoitResterSing(nom) || EstExactement(Suivant(nom), u"-")) return false;
+  if (Est(Suivant(nom), Mot::And)) return false;  // "Are the bread and butter fresh?": the subject is both
 
   const auto auPluriel = [](const NoeudEN* n) { return VerbePas3eSing(n) && !Modal(n); };
   if (!Precedent(nom)) return auPluriel(Suivant(nom)) && !Est(nom, Categorie::Verb);
