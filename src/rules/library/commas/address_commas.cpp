@@ -165,11 +165,14 @@ bool DebutApostropheEnFinDePhrase(const NoeudEN* n) {
   const NoeudEN* fin = n->DonneDernierNoeudPhrase();
   if (!Ponctuation(fin) || Distance(n, fin) > 4) return false;
   if (DebutPhraseOuSegment(n) || Ponctuation(Precedent(n)) || AGauche(n, Virgule, 2)) return false;
-  // "in State of Missouri v Celia": after a noun or a name, a name is part of the same phrase.
+  // "in State of Missouri v Celia": after a noun or a name, a name is part of the same phrase. The parser often makes
+  // the object the root there ("the police arrest Peter", "call their father Daddy"), so its tree cannot tell.
   const NoeudEN* precedent = Precedent(n);
   if (UnDe(Nom, NomPropre, Det, Tag::FW)(precedent) || Longueur(MotDe(precedent)) < 2) return false;
   const NoeudEN* dernier = nullptr;
   if (!TrouveApostrophe(n, dernier) || !dernier) return false;
+  // Without a sentence spoken to someone, "dear" and a name close statements too ("the values that they held dear"):
+  // 1 false alarm on the prose, and no finding more on the docs or on learners' essays.
   if (Suivant(dernier) != fin || !PhraseAdresseeAQuelquUn(n)) return false;
   if (AGauche(n, Verbe)) return true;
   return !ReglagesCourants().TolereApostrNonVirgSurInterj();
