@@ -16,8 +16,9 @@
 namespace parlix {
 namespace {
 
+// ". . .", spaced as an editor sets it, marks words left out of a quotation, which a question mark cannot stand for.
 bool PointOuPointsDeSuspension(const NoeudEN* n) {
-  return EstExactement(n, {u".", u"…"}) || Est(n, &NoeudEN::EstPointsDeSuspension);
+  return EstExactement(n, {u".", u"…"}) || (Est(n, &NoeudEN::EstPointsDeSuspension) && !sdd::Contient(MotDe(n), u' '));
 }
 
 // The period ends the sentence, or comes before a last closing sign: "…going." or "…going.)"
