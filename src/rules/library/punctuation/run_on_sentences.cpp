@@ -95,6 +95,9 @@ bool PropositionPrincipaleAvant(const NoeudEN* virgule) {
   const NoeudEN* avantVirgule = Precedent(virgule);
   if (Est(avantVirgule, u"you") && AGauche(avantVirgule, verbeDAssurance, kPorteeVerbeDAssurance)) return false;
   if (verbe && Nom(Precedent(verbe)) && PeutEtre(verbe, Flexion::ParticipePasse) && !Est(verbe, Tag::VBZ)) return false;
+  // "Each town we saw, we liked": a noun, a subject pronoun and its verb are a relative clause without its "that",
+  // and what stands before the comma is the noun phrase that the next clause puts first.
+  if (verbe && PronomPersonnelSujet(Precedent(verbe)) && Nom(Precedent(verbe, 2))) return false;
   // "It doesn't just make one, it asks…": the second clause completes the first, verb for verb. "They are not just
   // for fun, it can…" runs two sentences together.
   const auto negationRestrictive = [](const NoeudEN* mot) {
@@ -149,7 +152,9 @@ const NoeudEN* VerbeApresGroupeSujet(const NoeudEN* debut) {
   return verbe;
 }
 
-// A subject pronoun, and its verb, right after the comma: "…, we went home."
+// A subject pronoun, and its verb, right after the comma: "…, we went home." After "you" and the indefinite pronouns
+// ("…, everyone slept") as well, the rule made twelve more changes on learners' sentences that their correctors
+// left, and raised one false alarm on the prose corpus.
 bool PropositionApres(const NoeudEN* mot) {
   const bool minuscule = Est(mot, ClasseCasse::Minuscules) || EstExactement(mot, u"I");
   if (!minuscule) return false;
