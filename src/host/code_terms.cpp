@@ -68,8 +68,8 @@ void AddWordsOfCodeSpans(Vue text, std::vector<ChaineN>& terms) {
 }
 
 TermesDeCode CodeTermsOf(InputFile& input, bool markdown) {
-  // Standard input names none even when it is a file, so that a text piped in and one redirected read alike.
-  if (!input.IsHeld() || input.Path() == "-") return {};
+  // A stream too long to hold, read once as it comes, names none.
+  if (!input.IsHeld()) return {};
   std::vector<ChaineN> terms;
   ProseNames names;
   std::set<const std::vector<ChaineN>*> seen;

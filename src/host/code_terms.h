@@ -9,7 +9,7 @@
 namespace parlix::host {
 
 // Of a file, read as Markdown when it is one or when asked: the names in its code blocks and code spans, comments and
-// string literals aside. Standard input and an input that is not held whole (a pipe) have none: they are read once.
+// string literals aside. An input that is not held whole (an endless pipe, a terminal) has none: it is read once.
 TermesDeCode CodeTermsOf(InputFile& input, bool markdown);
 
 // The names of a line of a program: "let mut guess = String::new(); // a comment" gives let, mut, guess, String, new.

@@ -1,5 +1,6 @@
-// An input of the program, read once: a regular file whole, as it was when it was opened, so that its code terms and
-// its check come from the same bytes; a pipe, a terminal or a device as the one stream that it is.
+// An input of the program, read once: a regular file whole, as it was when it was opened, so that its code terms, its
+// names and its check come from the same bytes; a pipe or a named pipe whole too, up to a bound, after which it goes on
+// as the stream that it is; a terminal as it is typed.
 #pragma once
 
 #include <cstdio>
@@ -16,14 +17,19 @@ class InputFile {
   explicit InputFile(const std::string& path);
 
   const std::string& Path() const { return path_; }
-  // The text is held whole and may be read again: a regular file of up to kLongestHeld bytes.
+  // The text is held whole and may be read again: a regular file of up to kLongestHeld bytes, a stream that ended
+  // within kLongestHeldStream.
   bool IsHeld() const { return held_; }
   // The text from its start. A held text gives a new stream each time; any other input gives its one stream, once.
   File Open();
 
   static constexpr long long kLongestHeld = 1LL << 28;
+  // An endless stream ("yes | parlix-en check -") is held up to this much before its first line is checked.
+  static constexpr std::size_t kLongestHeldStream = std::size_t{1} << 26;
 
  private:
+  void ReadAheadOfStream(int number);
+
   std::string path_;
   bool held_ = false;
   std::string text_;

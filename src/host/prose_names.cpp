@@ -1,11 +1,16 @@
 // Gathers the names that a document's prose writes with their capital all through it.
 #include "host/prose_names.h"
 
+#include <algorithm>
+
 namespace parlix::host {
 namespace {
 
 // Three capitals mid-sentence make a usage; one or two may be the writer's slips.
 constexpr int kCapitalsOfAName = 3;
+// A writer who names a tool twenty times may once write it in lower case ("keys that prettier uses"): a slip, where the
+// capital wins by this much. A common word is written in lower case far more often than that.
+constexpr int kCapitalsForEachLowerCase = 8;
 
 bool IsLetter(char16_t unit) { return UniCaractere::EstLettre(unit); }
 
@@ -66,7 +71,7 @@ void ProseNames::Add(Vue text, bool label) {
     if (!lower && (label || !HasInitialCapitalOnly(word) || !StandsMidSentence(text, start))) continue;
     Usage& usage = usages_[EnMinuscules(word)];
     if (lower) {
-      usage.inLowerCase = true;
+      ++usage.inLowerCase;
       if (usage.lastLineInLowerCase != lines_) ++usage.linesInLowerCase;
       usage.lastLineInLowerCase = lines_;
     } else {
@@ -78,7 +83,7 @@ void ProseNames::Add(Vue text, bool label) {
 std::vector<ChaineN> ProseNames::Names() const {
   std::vector<ChaineN> names;
   for (const auto& [word, usage] : usages_) {
-    if (usage.inLowerCase || usage.capitalsMidSentence < kCapitalsOfAName) continue;
+    if (usage.capitalsMidSentence < std::max(kCapitalsOfAName, kCapitalsForEachLowerCase * usage.inLowerCase)) continue;
     names.push_back(AvecMajusculeInitiale(word));
   }
   return names;

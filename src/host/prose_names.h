@@ -1,7 +1,7 @@
 // The names that a document's prose shows by its own usage: a word that it writes with a capital in the middle of
-// sentences again and again, and never in lower case ("run Prettier on it"), is the name of something there. And its
-// terms: a word in lower case that two of its paragraphs write is one of the writer's, wherever the first of them
-// stands.
+// sentences again and again, and in lower case seldom if ever ("run Prettier on it"), is the name of something there.
+// And its terms: a word in lower case that two of its paragraphs write is one of the writer's, wherever the first of
+// them stands.
 #pragma once
 
 #include <map>
@@ -24,7 +24,7 @@ class ProseNames {
  private:
   struct Usage {
     int capitalsMidSentence = 0;
-    bool inLowerCase = false;
+    int inLowerCase = 0;
     int linesInLowerCase = 0;
     long lastLineInLowerCase = 0;
   };

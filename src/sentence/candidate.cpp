@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "dictionary/form.h"
+#include "platform/core/text/sentence_cell.h"
 #include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
 #include "sentence/word_forms.h"
@@ -170,6 +171,47 @@ bool CorrectionCandidate::BaisseUnNomDuDocument() const {
   const Vue texte = remplacement;
   return UniCaractere::EstMinuscule(texte[0]) && Egal(texte, premier->DonneMot(), Malgray::Casse) &&
          premier->EstNomDuDocument();
+}
+
+namespace {
+
+// Its parts are words that the dictionary knows, and words of substance: "can not", "every day", "it 's" and "alot",
+// however often a text writes them so, are slips of grammar or of the hand, not a compound written one way.
+bool EstComposeDeMotsPleins(const NoeudEN* premier, const NoeudEN* dernier) {
+  for (const NoeudEN* n = premier; n; n = n->Suivant()) {
+    const bool plein = Connu(n) && Est(n, {Tag::NN, Tag::NNS, Tag::NNP, Tag::NNPS, Tag::JJ, Tag::JJR, Tag::JJS, Tag::VB,
+                                           Tag::VBD, Tag::VBG, Tag::VBN, Tag::VBP, Tag::VBZ});
+    if (!plein && !n->EstTraitDUnion()) return false;
+    if (n == dernier) return true;
+  }
+  return false;
+}
+
+// The letters of a compound, without its hyphens and spaces; empty if anything else stands between them.
+ChaineN LettresDuCompose(Vue texte) {
+  ChaineN lettres;
+  for (const char16_t c : texte) {
+    if (c == u'-' || UniCaractere::EstBlanc(c)) continue;
+    if (!UniCaractere::EstLettre(c)) return {};
+    lettres.AjouteFin(Vue(&c, 1));
+  }
+  return EnMinuscules(lettres);
+}
+
+}  // namespace
+
+bool CorrectionCandidate::RecritUnComposeDuTexte() const {
+  if (!premier || !dernier || ADrapeau(DrapeauCandidat::Insertion) || ADrapeau(DrapeauCandidat::SansCorrection) ||
+      remplacement.empty())
+    return false;
+  const Hypothese* phrase = premier->DonneHypothese();
+  const CellulePhrase* cellule = phrase ? phrase->DonneCellulePhrase() : nullptr;
+  if (!cellule) return false;
+  const ChaineN ecrit = phrase->DonneTexteEntre(premier, dernier);
+  const ChaineN lettres = LettresDuCompose(ecrit);
+  constexpr int kEcrituresDUneConvention = 2;  // this one and another
+  return !lettres.empty() && !Egal(ecrit, remplacement, Malgray::Casse) && lettres == LettresDuCompose(remplacement) &&
+         EstComposeDeMotsPleins(premier, dernier) && cellule->TexteEcritAinsi(ecrit) >= kEcrituresDUneConvention;
 }
 
 bool CorrectionCandidate::Remplace(Vue texte) {

@@ -93,6 +93,9 @@ class CorrectionCandidate {
   // names of common words is not the only one to lower a capital, and a name that one rule lowered in one place would
   // no longer be one when the corrected text is read again.
   bool BaisseUnNomDuDocument() const;
+  // It would join, split or hyphen otherwise a compound that the text around writes as written again ("the micro
+  // environment" twice, "inter-racial" twice): the writer's own way with it, not a slip.
+  bool RecritUnComposeDuTexte() const;
 
   bool ADrapeau(DrapeauCandidat drapeau) const { return (drapeaux_ & static_cast<std::uint32_t>(drapeau)) != 0; }
   void MetsDrapeau(DrapeauCandidat drapeau) { drapeaux_ |= static_cast<std::uint32_t>(drapeau); }

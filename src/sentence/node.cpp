@@ -288,6 +288,11 @@ bool NoeudEN::EstTermeDeCode() const {
 }
 
 bool NoeudEN::EstNomDuDocument() const {
+  // "teh" respelt "they" and "there" made "they" add lower case that the text did not have: a word of the grammar set
+  // with its capital mid-sentence is a slip however often it comes, and the fixed text must read as its source did.
+  if (Est(this, {Tag::PRP, Tag::PRPS, Tag::DT, Tag::PDT, Tag::CC, Tag::TO, Tag::MD, Tag::EX, Tag::WDT, Tag::WP,
+                 Tag::WPS, Tag::WRB}))
+    return false;
   const AnalyseurEN* analyseur = hypothese_ ? hypothese_->DonneAnalyseur() : nullptr;
   const CtrlCorr* controle = analyseur ? analyseur->DonneCtrlCorr() : nullptr;
   return controle && controle->EstNomDuDocument(mot_);

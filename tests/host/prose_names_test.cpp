@@ -27,8 +27,13 @@ TEST(ProseNames, AreWordsCapitalisedMidSentenceAgainAndNeverInLowerCase) {
   // Twice is not enough; nor are capitals that open sentences or follow a colon or markup.
   EXPECT_THAT(NamesOf({u"We run Tidier on it. Then Tidier stops.", u"Tidier is fast. Tidier: fast. **Tidier** too."}),
               IsEmpty());
-  // The word in lower case anywhere outside code spoils it; inside code, in a package or a file name, it does not.
+  // The word in lower case outside code spoils it, unless the capital wins eight times over (a writer's slip); inside
+  // code, in a package or a file name, it does not count.
   EXPECT_THAT(NamesOf({u"run Tidier, use Tidier, ask Tidier.", u"it looks tidier now."}), IsEmpty());
+  const std::u16string_view eight =
+      u"run Tidier, use Tidier, ask Tidier, try Tidier, see Tidier, and Tidier, Tidier, Tidier.";
+  EXPECT_THAT(NamesOf({eight, u"it looks tidier now."}), ElementsAre("Tidier"));
+  EXPECT_THAT(NamesOf({eight, u"it looks tidier now, and tidier still."}), IsEmpty());
   EXPECT_THAT(NamesOf({u"run Tidier, use Tidier, ask Tidier.",
                        u"Type `tidier --all` or install tidier-cli, "
                        u"then edit tidier.toml."}),
@@ -63,17 +68,25 @@ std::string Fixed(const std::string& text) {
   return ExecuteParlix("check --fix --view language " + dossier / "page.md").sortie;
 }
 
-// Across the whole file, far beyond the paragraphs that the analysis sees around a sentence; alone, the capital goes.
-TEST(ProseNames, KeepTheirCapitalInCheckedFiles) {
+// A text piped in, as an editor sends it, with any number of threads.
+std::string FixedOnStandardInput(const std::string& text, int jobs) {
+  return ExecuteParlix("check --fix --view language --markdown --jobs " + std::to_string(jobs) + " -", text).sortie;
+}
+
+// Across the whole text, far beyond the paragraphs that the analysis sees around a sentence; alone, the capital goes.
+TEST(ProseNames, KeepTheirCapitalInCheckedFilesAndOnStandardInput) {
   std::string filler;
   for (int i = 0; i < 8; ++i) filler += "\nThe next step adds a rule to the list of rules.\n";
-  const std::string first = "Then build an Angular project for the site.\n";
-  const std::string fixed = Fixed(first + filler + "\nTeams that write Angular code test it often.\n" + filler +
-                                  "\nWe moved from Angular to a new stack.\n");
-  for (const char* kept : {"build an Angular project", "write Angular code", "from Angular to"}) {
-    EXPECT_THAT(fixed, testing::HasSubstr(kept));
+  const std::string first = "Then build a Solid project for the site.\n";
+  const std::string text = first + filler + "\nTeams that write Solid code test it often.\n" + filler +
+                           "\nWe moved from Solid to a new stack.\n";
+  for (const std::string& fixed : {Fixed(text), FixedOnStandardInput(text, 1), FixedOnStandardInput(text, 4)}) {
+    for (const char* kept : {"build a Solid project", "write Solid code", "from Solid to"}) {
+      EXPECT_THAT(fixed, testing::HasSubstr(kept));
+    }
   }
-  EXPECT_THAT(Fixed(first + filler), testing::HasSubstr("build an angular project"));
+  EXPECT_THAT(Fixed(first + filler), testing::HasSubstr("build a solid project"));
+  EXPECT_THAT(FixedOnStandardInput(first + filler, 1), testing::HasSubstr("build a solid project"));
 }
 
 // A writer named like a common noun: the rule for a street word standing alone would lower one of its capitals, and

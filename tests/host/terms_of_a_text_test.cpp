@@ -29,16 +29,16 @@ int Count(const std::string& output, const std::string& part) {
   return count;
 }
 
-TEST(TermsOfAText, OnlyTheFirstUseOfATermIsFlagged) {
+TEST(TermsOfAText, ATermWrittenAgainIsNotFlagged) {
   const std::string text =
       Spaced({"The elders kept the quorlak of the valley.", "Every family obeyed the quorlak without question.",
               "Two quorlaks were written down later.", "The quorlak still holds today."});
+  // A text piped in is read whole before it is checked, as a file is, so its later paragraphs vouch for the first
+  // use too, with any number of threads.
   for (const std::string jobs : {"1", "4"}) {
     const std::string output = ExecuteParlix("check --json --view language --jobs " + jobs + " -", text).sortie;
-    EXPECT_EQ(Count(output, R"("text":"quorlak)"), 1) << output;
-    EXPECT_THAT(output, HasSubstr(R"("line":1,)"));
+    EXPECT_EQ(Count(output, R"("text":"quorlak)"), 0) << output;
   }
-  // A file is read whole before it is checked, so its later paragraphs vouch for the first use too.
   const DossierTemporaire dossier;
   EcrisFichier(dossier / "history.txt", text);
   EXPECT_EQ(

@@ -219,7 +219,8 @@ std::unique_ptr<Hypothese> RegleCorrection::AppliqueAction(const Hypothese& lect
   if (insertion) {
     AjusteCasseInsertion(candidat, insertion, jonction);
   } else {
-    if (EstChangementDeMotCasseMixte(candidat) || candidat.RecritUnTermeDeCode() || candidat.BaisseUnNomDuDocument())
+    if (EstChangementDeMotCasseMixte(candidat) || candidat.RecritUnTermeDeCode() || candidat.BaisseUnNomDuDocument() ||
+        candidat.RecritUnComposeDuTexte())
       return nullptr;
     AjusteCasseRemplacement(candidat, jonction);
   }

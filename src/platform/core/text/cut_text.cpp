@@ -154,6 +154,24 @@ bool TexteDecoupay::EcritEnMinuscules(Vue mot) const {
   return false;
 }
 
+// Asked only of a compound that a correction would write otherwise, so the paragraphs are read again.
+int TexteDecoupay::CompteEcritures(Vue mots) const {
+  if (mots.empty()) return 0;
+  const auto bord = [](Vue texte, std::size_t position) {
+    return position >= texte.size() || !UniCaractere::EstAlphanumerique(texte[position]);
+  };
+  int compte = 0;
+  for (const ChaineN& paragraphe : paragraphes_) {
+    const Vue texte = paragraphe;
+    for (std::size_t debut = 0; debut + mots.size() <= texte.size(); ++debut) {
+      if ((debut == 0 || bord(texte, debut - 1)) && bord(texte, debut + mots.size()) &&
+          Egal(texte.substr(debut, mots.size()), mots, Malgray::Casse))
+        ++compte;
+    }
+  }
+  return compte;
+}
+
 void TexteDecoupay::DecoupeParagraphe(int numero, Coupe coupe) {
   const Vue texte = paragraphes_[numero];
   Vue suivant;

@@ -43,6 +43,8 @@ class TexteDecoupay {
   int FrequenceChaineDansNPsPotentiels(Vue mot) const;
   // Whether the text writes the word, in any case, with a lower-case first letter somewhere outside its code.
   bool EcritEnMinuscules(Vue mot) const;
+  // How many times the paragraphs write these words, in any case, as words of their own: "micro environment".
+  int CompteEcritures(Vue mots) const;
 
  private:
   void DecoupeParagraphe(int numero, Coupe coupe);

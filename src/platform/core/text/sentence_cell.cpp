@@ -185,4 +185,6 @@ int CellulePhrase::FrequenceChaineDansNPsPotentiels(Vue mot) const {
 
 bool CellulePhrase::TexteEcritEnMinuscules(Vue mot) const { return document_->EcritEnMinuscules(mot); }
 
+int CellulePhrase::TexteEcritAinsi(Vue mots) const { return document_->CompteEcritures(mots); }
+
 }  // namespace parlix

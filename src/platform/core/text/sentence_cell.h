@@ -168,6 +168,8 @@ class CellulePhrase {
   int FrequenceChaineDansNPsPotentiels(Vue mot) const;
   // The text writes the word with a lower-case first letter somewhere, code aside.
   bool TexteEcritEnMinuscules(Vue mot) const;
+  // How many times the text around writes these words so, this sentence included.
+  int TexteEcritAinsi(Vue mots) const;
 
  private:
   friend class Segment;

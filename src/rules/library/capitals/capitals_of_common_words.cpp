@@ -366,9 +366,18 @@ bool EstVerbeDansUnGroupeNominal(const NoeudEN* n) {
   return Est(avant, {Tag::DT, Tag::PRPS, Tag::JJ, Tag::CD, Tag::POS});
 }
 
+// "an Angular application", "the three supported Git providers", "and Discord server": a rare word with its capital,
+// before the noun that it qualifies, names the tool or the product that the noun belongs to. A learner's stray capital
+// falls on a common word ("a Good idea", "my Family house").
+bool EstMotRareDevantSonNom(const NoeudEN* n) {
+  constexpr unsigned kFrequenceDUnMotCourant = 45;  // about four in a million words
+  return Est(Suivant(n), {Tag::NN, Tag::NNS}) && Est(Suivant(n), ClasseCasse::Minuscules) &&
+         !n->ALectureDeFrequenceAuMoins(kFrequenceDUnMotCourant);
+}
+
 bool MotAvecMajInitDevantEtreMin(const NoeudEN* n) {
   if (!Est(n, ClasseCasse::Initiale) || !Connu(n) || n->EstCorrige() || n->DonneHypothese()->EstEnMajuscules() ||
-      EstAdverbeDevantUnNom(n) || EstVerbeDansUnGroupeNominal(n))
+      EstAdverbeDevantUnNom(n) || EstVerbeDansUnGroupeNominal(n) || EstMotRareDevantSonNom(n))
     return false;
   return !MotAdmetLaMajuscule(n) && !PeutCommencerUnEnonce(n) && !EstUneLettre(n) && !EstDansUnNomDePersonne(n) &&
          !EstDansUneReference(n) && !EstDansUnTitreDOeuvre(n) && !AUnVoisinDansLeMemeNom(n) &&
