@@ -187,15 +187,19 @@ bool EstComposeDeMotsPleins(const NoeudEN* premier, const NoeudEN* dernier) {
   return false;
 }
 
-// The letters of a compound, without its hyphens and spaces; empty if anything else stands between them.
-ChaineN LettresDuCompose(Vue texte) {
-  ChaineN lettres;
-  for (const char16_t c : texte) {
-    if (c == u'-' || UniCaractere::EstBlanc(c)) continue;
-    if (!UniCaractere::EstLettre(c)) return {};
-    lettres.AjouteFin(Vue(&c, 1));
+// Whether two writings of a compound have the same letters, case, hyphens and spaces aside, and nothing else: asked of
+// every candidate, so it reads the two in place.
+bool MemesLettres(Vue a, Vue b) {
+  const auto saute = [](Vue texte, std::size_t i) {
+    while (i < texte.size() && (texte[i] == u'-' || UniCaractere::EstBlanc(texte[i]))) ++i;
+    return i;
+  };
+  bool lettres = false;
+  for (std::size_t i = saute(a, 0), j = saute(b, 0);; i = saute(a, i + 1), j = saute(b, j + 1)) {
+    if (i == a.size() || j == b.size()) return lettres && i == a.size() && j == b.size();
+    if (!UniCaractere::EstLettre(a[i]) || UniCaractere::Minuscule(a[i]) != UniCaractere::Minuscule(b[j])) return false;
+    lettres = true;
   }
-  return EnMinuscules(lettres);
 }
 
 }  // namespace
@@ -207,10 +211,9 @@ bool CorrectionCandidate::RecritUnComposeDuTexte() const {
   const Hypothese* phrase = premier->DonneHypothese();
   const CellulePhrase* cellule = phrase ? phrase->DonneCellulePhrase() : nullptr;
   if (!cellule) return false;
-  const ChaineN ecrit = phrase->DonneTexteEntre(premier, dernier);
-  const ChaineN lettres = LettresDuCompose(ecrit);
+  const Vue ecrit = phrase->DonneVueEntre(premier, dernier);
   constexpr int kEcrituresDUneConvention = 2;  // this one and another
-  return !lettres.empty() && !Egal(ecrit, remplacement, Malgray::Casse) && lettres == LettresDuCompose(remplacement) &&
+  return !Egal(ecrit, remplacement, Malgray::Casse) && MemesLettres(ecrit, remplacement) &&
          EstComposeDeMotsPleins(premier, dernier) && cellule->TexteEcritAinsi(ecrit) >= kEcrituresDUneConvention;
 }
 
