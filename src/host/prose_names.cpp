@@ -96,6 +96,7 @@ int ProseNames::LinesInLowerCase(const ChaineN& word) const {
 
 // "a quern ... two querns": the singular and the plural are one term.
 std::vector<ChaineN> ProseNames::Repeated() const {
+  constexpr int kLinesOfATerm = 2;  // one use may be a slip; a second one, elsewhere, is the writer's word
   std::vector<ChaineN> repeated;
   for (const auto& [word, usage] : usages_) {
     if (usage.linesInLowerCase == 0) continue;
@@ -104,7 +105,7 @@ std::vector<ChaineN> ProseNames::Repeated() const {
         usage.linesInLowerCase + LinesInLowerCase(ChaineN(word + u"s")) + LinesInLowerCase(ChaineN(word + u"es"));
     if (spelling.ends_with(u"s")) lines += LinesInLowerCase(ChaineN(spelling.substr(0, spelling.size() - 1)));
     if (spelling.ends_with(u"es")) lines += LinesInLowerCase(ChaineN(spelling.substr(0, spelling.size() - 2)));
-    if (lines >= 2) repeated.push_back(word);
+    if (lines >= kLinesOfATerm) repeated.push_back(word);
   }
   return repeated;
 }
