@@ -28,10 +28,21 @@ bool IsGluedToAName(Vue text, std::size_t start, std::size_t end) {
 }
 
 // "run Prettier", "the Prettier CLI", "rules, Prettier": a lower-case word or a comma, then a blank, comes before;
-// after a full stop, a colon, a bracket or markup, a capital may open a sentence or a label.
+// after a full stop, a colon, a bracket or markup, a capital may open a sentence or a label. "Portuguese (Brasilian)
+// translations": an opening bracket right after a word and a blank stands inside the sentence, and so does the word
+// that it opens.
 bool StandsMidSentence(Vue text, std::size_t start) {
-  std::size_t before = start;
-  while (before > 0 && UniCaractere::EstBlanc(text[before - 1])) --before;
+  const auto blanksBefore = [&](std::size_t position) {
+    while (position > 0 && UniCaractere::EstBlanc(text[position - 1])) --position;
+    return position;
+  };
+  std::size_t before = blanksBefore(start);
+  if (before == start && before > 0 && text[before - 1] == u'(') {
+    const std::size_t bracket = before - 1;
+    before = blanksBefore(bracket);
+    if (before == bracket || before == 0) return false;
+    return UniCaractere::EstLettre(text[before - 1]) || UniCaractere::EstChiffre(text[before - 1]);
+  }
   if (before == start || before == 0) return false;
   const char16_t sign = text[before - 1];
   return UniCaractere::EstMinuscule(sign) || UniCaractere::EstChiffre(sign) || sign == u',';

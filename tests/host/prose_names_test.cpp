@@ -38,6 +38,12 @@ TEST(ProseNames, AreWordsCapitalisedMidSentenceAgainAndNeverInLowerCase) {
                        u"Type `tidier --all` or install tidier-cli, "
                        u"then edit tidier.toml."}),
               ElementsAre("Tidier"));
+  // An opening bracket after a word stands inside the sentence; one after a full stop may open a sentence of its own.
+  EXPECT_THAT(NamesOf({u"Updated Dutch (Flemmish) labels.", u"Fixed Dutch (Flemmish) and Welsh.",
+                       u"Added German and Dutch (Flemmish) menus."}),
+              ElementsAre("Dutch", "Flemmish"));
+  EXPECT_THAT(NamesOf({u"It stops. (Flemmish came later.) Then (Flemmish) again.", u"And then: (Flemmish)."}),
+              IsEmpty());
   // Capitals throughout, or inside the word, are another matter; so is a heading's title case.
   EXPECT_THAT(NamesOf({u"run TIDIER, use TIDIER, ask TIDIER, see TidierJS, TidierJS, TidierJS."}), IsEmpty());
   EXPECT_THAT(NamesOf({u"Install Tidier Now", u"Configure Tidier Here", u"Extend Tidier Later"}, true), IsEmpty());

@@ -38,15 +38,34 @@ ChaineN AvecCasseDePosition(const NoeudEN* n, Vue texte) {
 
 // ---- One token for two words ----
 
-// "init", "elif" among code: a short term of the field, not two short words run together ("infact" still is).
-bool EstTermeCourtDUnDomaine(const NoeudEN* n, Vue gauche) {
+// The commonest of the readings spelt so, in that case ("lo" is rare, though "Lo" is a name); 0 for a word that the
+// dictionary lacks.
+int DonneFrequenceDuMot(Vue mot) {
+  int frequence = 0;
+  for (const Lecture& forme :
+       ChercheFormes(mot, rdico::MalgrayVariante | rdico::NePasInclureFormesSpeciales | rdico::RechercheCorrecteur)) {
+    if (forme->DonneDistance() == 0) frequence = std::max(frequence, forme->DonneFrequence());
+  }
+  return frequence;
+}
+
+// "infact", "eventhough": two of the commonest words run together, as a hand runs them.
+bool SontDeuxMotsCourants(Vue gauche, Vue droite) {
+  constexpr int kFrequenceDUnMotCourant = 65;
+  return DonneFrequenceDuMot(gauche) >= kFrequenceDUnMotCourant && DonneFrequenceDuMot(droite) >= kFrequenceDUnMotCourant;
+}
+
+// "init", "elif", "compat" among code: a term of the field, not two words run together; a longer word made of two of
+// the commonest still is two ("infact").
+bool EstTermeDUnDomaine(const NoeudEN* n, Vue gauche, Vue droite) {
   constexpr std::size_t kLongueurDUnTermeCourt = 5;
-  return n->DonneMot().size() <= kLongueurDUnTermeCourt && gauche.size() > 1 &&
-         UniCaractere::EstLettre(PremierCar(gauche)) && !Connu(n) && EstParmiDuVocabulaireTechnique(n);
+  if (n->DonneMot().size() > kLongueurDUnTermeCourt && SontDeuxMotsCourants(gauche, droite)) return false;
+  return gauche.size() > 1 && UniCaractere::EstLettre(PremierCar(gauche)) && !Connu(n) &&
+         EstParmiDuVocabulaireTechnique(n);
 }
 
 bool ProposeDeuxMots(const NoeudEN* n, Vue gauche, Vue droite, double poids) {
-  if (EstTermeCourtDUnDomaine(n, gauche)) return true;
+  if (EstTermeDUnDomaine(n, gauche, droite)) return true;
   const ChaineN texte = AvecCasseDePosition(n, Joins({gauche, DonneEspaceDevantSymbole(gauche, droite), droite}));
   if (texte != n->DonneMot()) AjouteCandidat(n, n, texte, MsgTwoWords, poids);
   return true;
@@ -116,6 +135,20 @@ bool EstMotColleASonNombre(const NoeudEN* n, Vue mot, Vue nombre) {
           CardinalArabe(Suivant(suivant)));
 }
 
+// "20kb", "512mb": a unit's symbol that the dictionary writes with capitals ("kB", "MB"), glued in lower case as the
+// docs of a trade write it. Spacing it would leave a word that the dictionary lacks in that case, so the writer's
+// shape stands, as "35mm" does.
+bool EstSymboleDUniteEnMinuscules(Vue mot) {
+  if (!std::ranges::none_of(mot, UniCaractere::EstMajuscule)) return false;
+  for (const Lecture& forme : ChercheFormes(mot, rdico::MalgrayCasse | rdico::MalgrayVariante |
+                                                     rdico::NePasInclureFormesSpeciales | rdico::RechercheCorrecteur)) {
+    if (forme->DonneDistance() == 0 && forme->APropriete(Propriete::SymboleMesure) &&
+        forme->DonneGraphie() != mot)
+      return true;
+  }
+  return false;
+}
+
 bool VerifieChiffresEtLettres(const NoeudEN* n) {
   const Vue mot = n->DonneMot();
   if (Est(n, {Categorie::ArabicNumOrd, Categorie::Hour}) || mot.starts_with(u'@')) return false;
@@ -124,7 +157,8 @@ bool VerifieChiffresEtLettres(const NoeudEN* n) {
     if (!colles) return false;
     // "35mm", "96kHz", "28in", "7T": the typography view spaces a unit symbol as its settings say, and editors often
     // keep it so. "28a", "8a certification", "3C 273": a figure with one letter numbers a passage or an object.
-    return EstSymboleAEspaceReglee(colles->mot) || Parmi(colles->mot, kSymbolesDUnitesSansEntree) ||
+    return EstSymboleAEspaceReglee(colles->mot) || EstSymboleDUniteEnMinuscules(colles->mot) ||
+           Parmi(colles->mot, kSymbolesDUnitesSansEntree) ||
            Longueur(colles->mot) == 1 || ProposeDeuxMots(n, colles->nombre, colles->mot, kPoidsChiffresColles);
   }
   const auto coupure = std::find_if(mot.begin(), mot.end(), EstChiffre);
@@ -176,6 +210,11 @@ void EssaieCoupure(const NoeudEN* n, ChaineN gauche, ChaineN droite) {
   if (EstComposeEcritSoude(EnMinuscules(gauche), droite, DonneCategorieDuTag(n))) return;
   ProposeAvecTraitDUnion(n, gauche, droite, 0);
   if (!EstDecoupageEnDeuxMotsValide(gauche, droite)) return;
+  // "Nolo" is no "No lo": a word as rare as that is seldom one of two that a hand runs together, and a word of another
+  // language often holds it.
+  constexpr int kFrequenceDUneMoitieRare = 40;
+  if (DonneFrequenceDuMot(gauche) < kFrequenceDUneMoitieRare || DonneFrequenceDuMot(droite) < kFrequenceDUneMoitieRare)
+    return;
   const bool articleDevantPluriel = gauche.Egal(u"a", Malgray::Casse) && droite.TerminePar(u"s", Malgray::Casse);
   ProposeDeuxMots(n, gauche, droite, articleDevantPluriel ? -10 : kPoidsCoupure);
   if (!EstMotDansDico(Joins({gauche, u" ", droite}))) ProposeTraitDUnion(n, gauche, droite, -3);

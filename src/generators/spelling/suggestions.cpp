@@ -74,6 +74,12 @@ bool EstNomPropreRepete(const NoeudEN* n) {
   return cellule->FrequenceChaineDansNPsPotentiels(n->DonneMot()) >= (Est(n, ClasseCasse::Initiale) ? 2 : 1);
 }
 
+// "Portuguese (Brasilian) ... Polish and Portuguese (Brasilian)": an unknown word that the document writes with its
+// capital inside sentences again and again, and never in lower case, is a name there, spelt as the text spells it.
+bool EstNomInconnuDuDocument(const NoeudEN* n) {
+  return Est(n, {ClasseCasse::Initiale, ClasseCasse::InitialePhrase}) && !Connu(n) && n->EstNomDuDocument();
+}
+
 // "alt.folklore", "-seq", "f*ck", "Jong-un": a piece of something that is no English word.
 bool EstFragment(const NoeudEN* n) {
   const NoeudEN *avant = Precedent(n), *apres = Suivant(n);
@@ -162,7 +168,7 @@ bool EstMotAVerifier(const NoeudEN* n) {
   if (Est(n, ClasseCasse::Minuscules) && !Connu(n) && EstNomDeVerbeAParticule(mot)) return false;  // "backoff"
   if (EstMoitieDeCompose(n)) return false;
   return !EstElisionDeG(n) && !ContientTremaSurLettreDoublee(mot) && !EstSigleCourt(n) && !EstNomPropreRepete(n) &&
-         !EstMotALettreRepetee(mot) && (!Connu(n) || DansPhrase(n));
+         !EstNomInconnuDuDocument(n) && !EstMotALettreRepetee(mot) && (!Connu(n) || DansPhrase(n));
 }
 
 // ---- What the context of a rare word calls for, when the word is something else ----

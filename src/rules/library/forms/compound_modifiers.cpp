@@ -293,6 +293,13 @@ bool PronomPossessifAmbiguDetPoss(const NoeudEN* n) { return PronomPossessif(n) 
 
 bool PrepOuVerbeOuAdjOuDet(const NoeudEN* n) { return Prep(n) || Verbe(n) || Adj(n) || Det(n); }
 
+// "our much - loved motherland" in a text that spaces every hyphen of its compounds: the hyphen is the writer's, and
+// closing it up is a matter of the text's typesetting, not of its language.
+bool DansUnTexteAuxTraitsEspaces(const NoeudEN* n) {
+  const CellulePhrase* cellule = n ? n->DonneHypothese()->DonneCellulePhrase() : nullptr;
+  return cellule && cellule->TexteEspaceSesTraitsDUnion();
+}
+
 bool PasSuiviDeVerbe(const NoeudEN* n) { return n && !Verbe(Suivant(n)); }
 
 bool NonPrecedayDeAndA(const NoeudEN* n) { return n && !(AOuAn(Precedent(n)) && Est(Precedent(n, 2), u"and")); }
@@ -314,7 +321,7 @@ void EnregistreModificateursComposes(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, NomNonAmbiguAdj, NomNonAmbiguAdjEnDebutDePhrase, NomNonAmbiguAdjDansGroupeNominal,
              NomNonAmbiguAdjDansGroupeNominalEnDebutDePhrase, NomEnDebutDePhrase, NomOuPonct, NomSingOuAdjSaufLight,
              AdjOuAndOuOrOuVirgule, DetOuPronomPossessifAmbigu, PronomPossessifAmbiguDetPoss, PrepOuVerbeOuAdjOuDet,
-             PasSuiviDeVerbe, NonPrecedayDeAndA, VerbeBaseAmbiguNom, VerbeSansSujetAmbiguNom);
+             PasSuiviDeVerbe, NonPrecedayDeAndA, VerbeBaseAmbiguNom, VerbeSansSujetAmbiguNom, DansUnTexteAuxTraitsEspaces);
 }
 
 }  // namespace parlix
