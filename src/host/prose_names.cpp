@@ -71,6 +71,7 @@ void ProseNames::Add(Vue text, bool label) {
       continue;
     }
     if (!IsLetter(text[i])) {
+      if (text[i] == u'-') CountHyphen(text, i);
       ++i;
       continue;
     }
@@ -89,6 +90,22 @@ void ProseNames::Add(Vue text, bool label) {
       ++usage.capitalsMidSentence;
     }
   }
+}
+
+void ProseNames::CountHyphen(Vue text, std::size_t hyphen) {
+  const auto lower = [&](std::size_t at) { return at < text.size() && UniCaractere::EstMinuscule(text[at]); };
+  if (hyphen == 0) return;
+  if (lower(hyphen - 1) && lower(hyphen + 1)) {
+    ++gluedHyphens_;
+  } else if (hyphen >= 2 && text[hyphen - 1] == u' ' && hyphen + 1 < text.size() && text[hyphen + 1] == u' ' &&
+             lower(hyphen - 2) && lower(hyphen + 2)) {
+    ++spacedHyphens_;
+  }
+}
+
+bool ProseNames::SpacesItsHyphens() const {
+  constexpr int kSpacedHyphensOfAHabit = 2;
+  return spacedHyphens_ >= kSpacedHyphensOfAHabit && spacedHyphens_ > gluedHyphens_;
 }
 
 std::vector<ChaineN> ProseNames::Names() const {

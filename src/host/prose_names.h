@@ -20,6 +20,9 @@ class ProseNames {
   std::vector<ChaineN> Names() const;
   // The words, in lower case and in order, that two lines or more write in lower case, in the singular or the plural.
   std::vector<ChaineN> Repeated() const;
+  // "narrow - mindedness ... a much - loved land": the prose sets spaces around the hyphens that join its words, more
+  // often than not and more than once, as a transcript or a tokenised text does.
+  bool SpacesItsHyphens() const;
 
  private:
   struct Usage {
@@ -30,8 +33,12 @@ class ProseNames {
   };
   int LinesInLowerCase(const ChaineN& word) const;
 
+  void CountHyphen(Vue text, std::size_t hyphen);
+
   std::map<ChaineN, Usage> usages_;  // by the word in lower case
   long lines_ = 0;                   // added so far
+  int spacedHyphens_ = 0;            // "a - b", between lower-case letters
+  int gluedHyphens_ = 0;             // "a-b"
 };
 
 }  // namespace parlix::host

@@ -287,6 +287,12 @@ bool NoeudEN::EstTermeDeCode() const {
   return controle && UniCaractere::EstLettre(PremierCar(mot_)) && controle->EstTermeDeCode(mot_);
 }
 
+bool NoeudEN::EstDansUnDocumentAuxTraitsEspaces() const {
+  const AnalyseurEN* analyseur = hypothese_ ? hypothese_->DonneAnalyseur() : nullptr;
+  const CtrlCorr* controle = analyseur ? analyseur->DonneCtrlCorr() : nullptr;
+  return controle && controle->DocumentAuxTraitsEspaces();
+}
+
 bool NoeudEN::EstNomDuDocument() const {
   // "teh" respelt "they" and "there" made "they" add lower case that the text did not have: a word of the grammar set
   // with its capital mid-sentence is a slip however often it comes, and the fixed text must read as its source did.

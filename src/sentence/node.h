@@ -277,6 +277,8 @@ class NoeudEN {
   bool EstMotInconnuEnMinuscules() const;
   bool EstTermeDeCode() const;    // the document writes the word as code: "struct" beside `struct`
   bool EstNomDuDocument() const;  // the document writes the word so, mid-sentence, again and again: "run Prettier"
+  // The document's prose spaces the hyphens of its compounds as its habit: "a much - loved land".
+  bool EstDansUnDocumentAuxTraitsEspaces() const;
   bool EstEcritPlusTot() const;   // an earlier paragraph of the document wrote the word
   bool EstEcritAilleurs() const;  // that, or two paragraphs of the document's prose write it, wherever they stand
   bool NoeudOriginalALectureCompatible() const;

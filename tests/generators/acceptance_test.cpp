@@ -243,6 +243,18 @@ TEST(Acceptance, WordForms) {
                 {"The 5-year-olds played."}});
 }
 
+TEST(Acceptance, WordsRunTogether) {
+  // Two words that a hand ran together are parted, and a figure from its word; a unit symbol glued in lower case, a
+  // word with a piece too rare to be one of two, and a term among code are the writer's.
+  VerifieTable({{"He bought 3apples.", "He bought 3 apples."},
+                {"We did it infact.", "We did it in fact."},
+                {"It was acourt order.", "It was a court order."},
+                {"It adds 20kb to the page."},
+                {"The file takes 512mb on disk."},
+                {"Nolo is a small firm."},
+                {"The compat layer fixes it for `init` calls."}});
+}
+
 TEST(Acceptance, ArticlesAndPrepositionsLeftAlone) {
   // Titles, possessives, set phrases and fixed prepositions give the statistical checks nothing to do.
   VerifieTable({{"We read The Times."},

@@ -68,5 +68,25 @@ TEST(TermsOfAText, AWordWrittenOnceIsStillFlaggedAndASlipStillMended) {
   EXPECT_THAT(ExecuteParlix("check --fix --view language -", slips).sortie, Not(HasSubstr("recieved")));
 }
 
+// A capitalised word that the text writes inside its sentences again and again, never in lower case, is a name there,
+// spelt as the text spells it; after an opening bracket too. Written once, the slip is still mended.
+TEST(TermsOfAText, ANameThatTheTextCapitalisesAgainKeepsItsSpelling) {
+  const std::string once = "We updated the Portuguese (Brasilian) labels.\n";
+  EXPECT_THAT(ExecuteParlix("check --fix --view language -", once).sortie, HasSubstr("(Brazilian)"));
+  const std::string text =
+      Spaced({"We updated the Portuguese (Brasilian) labels.", "Then we fixed the Portuguese (Brasilian) menus.",
+              "We added Polish and Portuguese (Brasilian) help."});
+  EXPECT_EQ(ExecuteParlix("check --fix --view language -", text).sortie, text);
+}
+
+// A text that sets spaces around the hyphens of its compounds, as a transcript does, keeps them; one that writes them
+// closed elsewhere has its spaced one closed.
+TEST(TermsOfAText, ATextThatSpacesItsHyphensKeepsThem) {
+  const std::string spaced = "It was a much - loved tune.\nIt had an ever - new refrain.\n";
+  EXPECT_EQ(ExecuteParlix("check --fix --view language -", spaced).sortie, spaced);
+  const std::string closed = "She is a well - known author.\nHer long-term plan was a low-cost one.\n";
+  EXPECT_THAT(ExecuteParlix("check --fix --view language -", closed).sortie, HasSubstr("a well-known author"));
+}
+
 }  // namespace
 }  // namespace parlix

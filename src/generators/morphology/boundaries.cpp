@@ -52,7 +52,8 @@ int DonneFrequenceDuMot(Vue mot) {
 // "infact", "eventhough": two of the commonest words run together, as a hand runs them.
 bool SontDeuxMotsCourants(Vue gauche, Vue droite) {
   constexpr int kFrequenceDUnMotCourant = 65;
-  return DonneFrequenceDuMot(gauche) >= kFrequenceDUnMotCourant && DonneFrequenceDuMot(droite) >= kFrequenceDUnMotCourant;
+  return DonneFrequenceDuMot(gauche) >= kFrequenceDUnMotCourant &&
+         DonneFrequenceDuMot(droite) >= kFrequenceDUnMotCourant;
 }
 
 // "init", "elif", "compat" among code: a term of the field, not two words run together; a longer word made of two of
@@ -142,8 +143,7 @@ bool EstSymboleDUniteEnMinuscules(Vue mot) {
   if (!std::ranges::none_of(mot, UniCaractere::EstMajuscule)) return false;
   for (const Lecture& forme : ChercheFormes(mot, rdico::MalgrayCasse | rdico::MalgrayVariante |
                                                      rdico::NePasInclureFormesSpeciales | rdico::RechercheCorrecteur)) {
-    if (forme->DonneDistance() == 0 && forme->APropriete(Propriete::SymboleMesure) &&
-        forme->DonneGraphie() != mot)
+    if (forme->DonneDistance() == 0 && forme->APropriete(Propriete::SymboleMesure) && forme->DonneGraphie() != mot)
       return true;
   }
   return false;
@@ -158,8 +158,8 @@ bool VerifieChiffresEtLettres(const NoeudEN* n) {
     // "35mm", "96kHz", "28in", "7T": the typography view spaces a unit symbol as its settings say, and editors often
     // keep it so. "28a", "8a certification", "3C 273": a figure with one letter numbers a passage or an object.
     return EstSymboleAEspaceReglee(colles->mot) || EstSymboleDUniteEnMinuscules(colles->mot) ||
-           Parmi(colles->mot, kSymbolesDUnitesSansEntree) ||
-           Longueur(colles->mot) == 1 || ProposeDeuxMots(n, colles->nombre, colles->mot, kPoidsChiffresColles);
+           Parmi(colles->mot, kSymbolesDUnitesSansEntree) || Longueur(colles->mot) == 1 ||
+           ProposeDeuxMots(n, colles->nombre, colles->mot, kPoidsChiffresColles);
   }
   const auto coupure = std::find_if(mot.begin(), mot.end(), EstChiffre);
   if (coupure == mot.end()) return false;

@@ -8,8 +8,9 @@
 
 namespace parlix {
 
-TermesDeCode::TermesDeCode(std::vector<ChaineN> mots, std::vector<ChaineN> noms, std::vector<ChaineN> repetes)
-    : mots_(std::move(mots)), noms_(std::move(noms)), repetes_(std::move(repetes)) {
+TermesDeCode::TermesDeCode(std::vector<ChaineN> mots, std::vector<ChaineN> noms, std::vector<ChaineN> repetes,
+                           bool traitsEspaces)
+    : mots_(std::move(mots)), noms_(std::move(noms)), repetes_(std::move(repetes)), traitsEspaces_(traitsEspaces) {
   for (ChaineN& mot : mots_) mot.Minusculise();
   for (ChaineN& mot : repetes_) mot.Minusculise();
   for (std::vector<ChaineN>* liste : {&mots_, &noms_, &repetes_}) {

@@ -107,25 +107,7 @@ TexteDecoupay::TexteDecoupay(std::vector<ChaineN> paragraphes, Coupe coupe)
 
 TexteDecoupay::TexteDecoupay(std::vector<ChaineN> paragraphes, std::vector<StructureParagraphe> structures, Coupe coupe)
     : paragraphes_(std::move(paragraphes)), structures_(std::move(structures)) {
-  for (int numero = 0; numero < DonneNbParagraphes(); ++numero) {
-    DecoupeParagraphe(numero, coupe);
-    CompteTraitsDUnion(paragraphes_[numero]);
-  }
-}
-
-void TexteDecoupay::CompteTraitsDUnion(Vue paragraphe) {
-  const auto minuscule = [&](std::size_t position) {
-    return position < paragraphe.size() && EstLettre(paragraphe[position]) && EstMinuscule(paragraphe[position]);
-  };
-  for (std::size_t trait = paragraphe.find(u'-'); trait != Vue::npos; trait = paragraphe.find(u'-', trait + 1)) {
-    if (trait < 2) continue;
-    if (minuscule(trait - 1) && minuscule(trait + 1)) {
-      ++traitsColles_;
-    } else if (paragraphe[trait - 1] == u' ' && trait + 1 < paragraphe.size() && paragraphe[trait + 1] == u' ' &&
-               minuscule(trait - 2) && minuscule(trait + 2)) {
-      ++traitsEspaces_;
-    }
-  }
+  for (int numero = 0; numero < DonneNbParagraphes(); ++numero) DecoupeParagraphe(numero, coupe);
 }
 
 StructureParagraphe TexteDecoupay::DonneStructure(int numero) const {

@@ -45,23 +45,17 @@ class TexteDecoupay {
   bool EcritEnMinuscules(Vue mot) const;
   // How many times the paragraphs write these words, in any case, as words of their own: "micro environment".
   int CompteEcritures(Vue mots) const;
-  // "narrow - mindedness ... a much - loved land": the text sets spaces around the hyphens that join its words, more
-  // often than not and more than once, as a transcript or a tokenised text does. The writer's hyphen is there.
-  bool EspaceSesTraitsDUnion() const { return traitsEspaces_ >= 2 && traitsEspaces_ > traitsColles_; }
 
  private:
   void DecoupeParagraphe(int numero, Coupe coupe);
   eDebutPhrase DonneDebutDeParagraphe(int numero) const;
   bool EstElementDUneListeDeLignes(int numero) const;
   void CompteNomsPropresPotentiels(const CellulePhrase& cellule);
-  void CompteTraitsDUnion(Vue paragraphe);
 
   std::vector<ChaineN> paragraphes_;
   std::vector<StructureParagraphe> structures_;
   std::vector<std::unique_ptr<CellulePhrase>> cellules_;
   std::unordered_map<Vue, int> nomsPropresPotentiels_;
-  int traitsEspaces_ = 0;  // "a - b" between lower-case letters
-  int traitsColles_ = 0;   // "a-b"
 };
 
 }  // namespace parlix

@@ -187,6 +187,4 @@ bool CellulePhrase::TexteEcritEnMinuscules(Vue mot) const { return document_->Ec
 
 int CellulePhrase::TexteEcritAinsi(Vue mots) const { return document_->CompteEcritures(mots); }
 
-bool CellulePhrase::TexteEspaceSesTraitsDUnion() const { return document_->EspaceSesTraitsDUnion(); }
-
 }  // namespace parlix

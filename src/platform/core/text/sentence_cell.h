@@ -170,8 +170,6 @@ class CellulePhrase {
   bool TexteEcritEnMinuscules(Vue mot) const;
   // How many times the text around writes these words so, this sentence included.
   int TexteEcritAinsi(Vue mots) const;
-  // The text sets spaces around the hyphens of its compounds as its habit: "a much - loved land".
-  bool TexteEspaceSesTraitsDUnion() const;
 
  private:
   friend class Segment;

@@ -295,10 +295,7 @@ bool PrepOuVerbeOuAdjOuDet(const NoeudEN* n) { return Prep(n) || Verbe(n) || Adj
 
 // "our much - loved motherland" in a text that spaces every hyphen of its compounds: the hyphen is the writer's, and
 // closing it up is a matter of the text's typesetting, not of its language.
-bool DansUnTexteAuxTraitsEspaces(const NoeudEN* n) {
-  const CellulePhrase* cellule = n ? n->DonneHypothese()->DonneCellulePhrase() : nullptr;
-  return cellule && cellule->TexteEspaceSesTraitsDUnion();
-}
+bool DansUnTexteAuxTraitsEspaces(const NoeudEN* n) { return n && n->EstDansUnDocumentAuxTraitsEspaces(); }
 
 bool PasSuiviDeVerbe(const NoeudEN* n) { return n && !Verbe(Suivant(n)); }
 
@@ -321,7 +318,8 @@ void EnregistreModificateursComposes(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, NomNonAmbiguAdj, NomNonAmbiguAdjEnDebutDePhrase, NomNonAmbiguAdjDansGroupeNominal,
              NomNonAmbiguAdjDansGroupeNominalEnDebutDePhrase, NomEnDebutDePhrase, NomOuPonct, NomSingOuAdjSaufLight,
              AdjOuAndOuOrOuVirgule, DetOuPronomPossessifAmbigu, PronomPossessifAmbiguDetPoss, PrepOuVerbeOuAdjOuDet,
-             PasSuiviDeVerbe, NonPrecedayDeAndA, VerbeBaseAmbiguNom, VerbeSansSujetAmbiguNom, DansUnTexteAuxTraitsEspaces);
+             PasSuiviDeVerbe, NonPrecedayDeAndA, VerbeBaseAmbiguNom, VerbeSansSujetAmbiguNom,
+             DansUnTexteAuxTraitsEspaces);
 }
 
 }  // namespace parlix
