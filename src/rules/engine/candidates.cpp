@@ -141,7 +141,8 @@ void AjusteCasseRemplacement(CorrectionCandidate& candidat, Jonction& jonction) 
       break;
     }
     case ClasseCasse::Majuscules:
-      if (CardinalRomain(premier) || premier->EstFormeCanonique()) break;
+      // "XI" gives "11th", not "11TH"
+      if (CardinalRomain(premier) || premier->EstFormeCanonique() || UniCaractere::EstChiffre(PremierCar(texte))) break;
       if (!texte.Egal(candidat.DonneTexteNoeuds(), Malgray::Casse)) MetsEnMajuscules(candidat);
       break;
     case ClasseCasse::MajusculesPhrase:
