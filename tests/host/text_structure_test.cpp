@@ -63,6 +63,13 @@ TEST(TextStructure, KeepsWhatTheStructureDecidesAndMendsTheRest) {
        "hour\n\n"
        "The end of the list has an error.\n",
        false},
+      // Bold and a link's text name a part of an interface or a page as it writes itself; the same word in running
+      // text is mended.
+      {"labels in bold and in a link's text",
+       "Paste the address into the **Url** field, then open [Websites](https://example.org) for a hour.\n",
+       "Paste the address into the **Url** field, then open [Websites](https://example.org) for an hour.\n"},
+      {"the same words outside a label", "Paste the Url into the box for a hour.\n",
+       "Paste the URL into the box for an hour.\n"},
       // Running text still takes its period and its capitals.
       {"a paragraph", "The fox ran off. The dog was tired so he\nslept the whole day\n",
        "The fox ran off. The dog was tired so he\nslept the whole day.\n"},
