@@ -53,6 +53,10 @@ TEST(TextStructure, KeepsWhatTheStructureDecidesAndMendsTheRest) {
        "- Report a bug\n\n  Open an issue with an example of the\n  fault\n"},
       {"a heading", "### We keep the log for a hour\n\nThe tool reads the files.\n",
        "### We keep the log for an hour\n\nThe tool reads the files.\n"},
+      // A heading with no capital at all is a command's name, or its writer's style; one with capitals is mended.
+      {"headings in lower case and with capitals",
+       "# gh pr checks\n\nShow the checks of a pull request for a hour.\n\n## Sending the url to a server\n",
+       "# gh pr checks\n\nShow the checks of a pull request for an hour.\n\n## Sending the URL to a server\n"},
       {"items of plain text", "- the value must be set before the build starts\n- a error stops it\n",
        "- the value must be set before the build starts\n- an error stops it\n", false},
       {"plain lines after a colon",
