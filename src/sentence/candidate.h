@@ -38,7 +38,7 @@ enum class DrapeauCandidat : std::uint32_t {
   BlancAvant = 0x2,         // the span takes the blank before the first node
   SansCorrection = 0x4,     // an alert or a mark: it proposes no text
   NonSignale = 0x8,         // undone or deleted by a later correction: the result skips it
-  AvecRemplacement = 0x10,  // a typographic finding whose replacement is shown to the host
+  AvecRemplacement = 0x10,  // its replacement is shown to the host: a typographic edit, or what an alert suggests
   SousChaine = 0x20,        // replaces only texteARemplacer inside the span
   SurTexteInitial = 0x40,   // a typographic finding on the text before any correction
   Recouvrante = 0x80,       // once applied, the corrections inside its span are no longer reported
