@@ -95,7 +95,7 @@ TermesDeCode CodeTermsOf(InputFile& input, bool markdown) {
       AddWordsOfCodeSpans(line.text, terms);
     }
   }
-  return TermesDeCode(std::move(terms), names.Names(), names.Repeated());
+  return TermesDeCode(std::move(terms), names.Names(), names.Repeated(), names.PluralsTakenAsOne());
 }
 
 }  // namespace parlix::host

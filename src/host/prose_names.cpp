@@ -1,7 +1,8 @@
-// Gathers the names that a document's prose writes with their capital all through it.
+// Gathers the names that a document's prose writes with their capital all through it, and the plurals it counts as one.
 #include "host/prose_names.h"
 
 #include <algorithm>
+#include <span>
 
 namespace parlix::host {
 namespace {
@@ -45,13 +46,44 @@ bool HasInitialCapitalOnly(Vue word) {
   return word.size() > 1;
 }
 
+// The verbs whose number a group before them shows, and the words before a plural that count it themselves ("many
+// students is" is a slip of the writer's, not a usage).
+constexpr Vue kVerbsOfOne[] = {u"is", u"was", u"has", u"does"};
+constexpr Vue kVerbsOfSeveral[] = {u"are", u"were", u"have", u"do"};
+constexpr Vue kCountingWords[] = {u"the",  u"a",     u"an",   u"these",   u"those",   u"this",  u"that", u"many",
+                                  u"most", u"some",  u"all",  u"several", u"few",     u"both",  u"my",   u"your",
+                                  u"his",  u"her",   u"its",  u"our",     u"their",   u"other", u"such", u"no",
+                                  u"two",  u"three", u"four", u"five",    u"various", u"any",   u"more", u"fewer"};
+
+bool IsIn(Vue word, std::span<const Vue> list) {
+  return std::ranges::any_of(list, [&](Vue entry) { return Egal(word, entry, Malgray::Casse); });
+}
+
+// "resources", "relations": an "s" that is no part of "ss", "us" or "is" ends a plural.
+bool LooksPlural(Vue word) {
+  return word.size() > 3 && word.back() == u's' && !word.ends_with(u"ss") && !word.ends_with(u"us") &&
+         !word.ends_with(u"is");
+}
+
 }  // namespace
+
+void ProseNames::NoteVerbAfterGroup(Vue modifier, Vue plural, Vue verb) {
+  const bool ofOne = IsIn(verb, kVerbsOfOne);
+  if ((!ofOne && !IsIn(verb, kVerbsOfSeveral)) || !LooksPlural(plural) || modifier.size() < 2 ||
+      IsIn(modifier, kCountingWords))
+    return;
+  Verbs& verbs = groups_[EnMinuscules(ChaineN(modifier) + u" " + ChaineN(plural))];
+  ++(ofOne ? verbs.ofOne : verbs.ofSeveral);
+}
 
 void ProseNames::Add(Vue text, bool label) {
   ++lines_;
+  // The last two words, when only blanks stand between them and the next one.
+  Vue before = {}, last = {};
   std::size_t i = 0;
   while (i < text.size()) {
     if (text[i] == u'`') {
+      before = last = {};
       // A code span: its closing run of as many backticks, or else the rest of the text.
       std::size_t ticks = i;
       while (ticks < text.size() && text[ticks] == u'`') ++ticks;
@@ -60,13 +92,20 @@ void ProseNames::Add(Vue text, bool label) {
       continue;
     }
     if (!IsLetter(text[i])) {
+      if (!UniCaractere::EstBlanc(text[i])) before = last = {};
       ++i;
       continue;
     }
     const std::size_t start = i;
     while (i < text.size() && IsLetter(text[i])) ++i;
-    if (IsGluedToAName(text, start, i)) continue;
+    if (IsGluedToAName(text, start, i)) {
+      before = last = {};
+      continue;
+    }
     const Vue word = text.substr(start, i - start);
+    if (!before.empty()) NoteVerbAfterGroup(before, last, word);
+    before = last;
+    last = word;
     const bool lower = UniCaractere::EstMinuscule(word[0]);
     if (!lower && (label || !HasInitialCapitalOnly(word) || !StandsMidSentence(text, start))) continue;
     Usage& usage = usages_[EnMinuscules(word)];
@@ -108,6 +147,15 @@ std::vector<ChaineN> ProseNames::Repeated() const {
     if (lines >= kLinesOfATerm) repeated.push_back(word);
   }
   return repeated;
+}
+
+std::vector<ChaineN> ProseNames::PluralsTakenAsOne() const {
+  constexpr int kUsesOfOne = 2;  // once may be a slip; twice is how the writer counts the group
+  std::vector<ChaineN> groups;
+  for (const auto& [group, verbs] : groups_) {
+    if (verbs.ofOne >= kUsesOfOne && verbs.ofOne >= verbs.ofSeveral) groups.push_back(group);
+  }
+  return groups;
 }
 
 }  // namespace parlix::host

@@ -1,7 +1,7 @@
 // The names that a document's prose shows by its own usage: a word that it writes with a capital in the middle of
 // sentences again and again, and in lower case seldom if ever ("run Prettier on it"), is the name of something there.
 // And its terms: a word in lower case that two of its paragraphs write is one of the writer's, wherever the first of
-// them stands.
+// them stands. And the plurals that it takes as one: "human resources is", written so twice, names a field.
 #pragma once
 
 #include <map>
@@ -20,6 +20,9 @@ class ProseNames {
   std::vector<ChaineN> Names() const;
   // The words, in lower case and in order, that two lines or more write in lower case, in the singular or the plural.
   std::vector<ChaineN> Repeated() const;
+  // The groups of a word and a plural ("international relations"), in lower case, that two sentences or more give a
+  // verb of one ("is", "has") and no more often a verb of several.
+  std::vector<ChaineN> PluralsTakenAsOne() const;
 
  private:
   struct Usage {
@@ -29,8 +32,15 @@ class ProseNames {
     long lastLineInLowerCase = 0;
   };
   int LinesInLowerCase(const ChaineN& word) const;
+  void NoteVerbAfterGroup(Vue modifier, Vue plural, Vue verb);
+
+  struct Verbs {
+    int ofOne = 0;
+    int ofSeveral = 0;
+  };
 
   std::map<ChaineN, Usage> usages_;  // by the word in lower case
+  std::map<ChaineN, Verbs> groups_;  // by the modifier and the plural, in lower case
   long lines_ = 0;                   // added so far
 };
 

@@ -68,5 +68,17 @@ TEST(TermsOfAText, AWordWrittenOnceIsStillFlaggedAndASlipStillMended) {
   EXPECT_THAT(ExecuteParlix("check --fix --view language -", slips).sortie, Not(HasSubstr("recieved")));
 }
 
+// A field named by a plural keeps the verb of one that the text gives it in other sentences; in a text that shows no
+// such usage, the verb is mended.
+TEST(TermsOfAText, APluralThatTheTextCountsAsOneKeepsItsVerb) {
+  const std::string usage = Spaced({"Urban affairs is a young field.", "Since then urban affairs has grown."});
+  const std::string line = "Urban affairs covers housing and transport.\n";
+  for (const std::string jobs : {"1", "4"}) {
+    EXPECT_THAT(ExecuteParlix("check --fix --view language --jobs " + jobs + " -", usage + line).sortie,
+                HasSubstr("affairs covers housing"));
+  }
+  EXPECT_THAT(ExecuteParlix("check --fix --view language -", line).sortie, HasSubstr("affairs cover housing"));
+}
+
 }  // namespace
 }  // namespace parlix

@@ -175,8 +175,9 @@ bool EstEtiquetteOuMesure(const NoeudEN* nombre, const NoeudEN* nom) {
 
 bool PlurielAppeleParThe(const NoeudEN* the, const NoeudEN* nom) {
   const NoeudEN *apres = Suivant(the), *avant = Precedent(the);
-  const auto deuxOrdinaux = [](const NoeudEN* n) {  // "the first and second chapter"
-    return n->EstOrdinal() && Est(Suivant(n), &NoeudEN::EstConjCoord) && Est(Suivant(n, 2), &NoeudEN::EstOrdinal);
+  // "the first and second chapter"; but "the second or third chapter" is one of them.
+  const auto deuxOrdinaux = [](const NoeudEN* n) {
+    return n->EstOrdinal() && Est(Suivant(n), Mot::And) && Est(Suivant(n, 2), &NoeudEN::EstOrdinal);
   };
   // "the eight century" is a slip for "eighth".
   const bool cardinal = CardinalEnChiffresOuEnLettres(apres) &&
@@ -374,12 +375,20 @@ bool QualifieUnNomPlusLoin(const NoeudEN* nom) {
   return UnDe(Adj, Tag::VBN)(suivant) && UnDe(Nom, Adj, &NoeudEN::EstTraitDUnion)(ensuite) && !Est(suivant, u"last");
 }
 
+constexpr Vue kNomsDeNombreInvariables[] = {u"pair", u"dozen", u"score", u"brace", u"yoke"};
+
 // The determiner goes with a singular too: "the second most populous city", "other material", "a $2 billion deal".
 bool AdmetLeSingulier(const NoeudEN* det, const NoeudEN* nom) {
   // "most other activity", "the most risk", "the most study of any": "most" measures a mass as well as it counts;
   // not a share of a whole, "in most part of Europe". Before an adjective after "be" it is the adjective's degree,
   // with its article or without ("this is most beautiful city" lacks "the", not a plural); "most big company pays"
   // is still a count.
+  // "some of the richest and most artistically dynamic": an adjective after "most" and its adverb is the degree's, and
+  // names the ones that have it. "The oldest and most complicated factor": after "and" beside another degree, "most"
+  // is a degree too.
+  if (Est(Precedent(nom), Tag::RB) && Est(Precedent(nom, 2), u"most") && PeutEtre(nom, Categorie::Adj)) return true;
+  const auto degre = [](const NoeudEN* n) { return Est(n, u"most") || PeutEtre(n, Flexion::Superlatif); };
+  if (Est(det, u"most") && AndOuOr(Precedent(det)) && AGauche(Precedent(det), degre, 3)) return true;
   if (Est(det, u"most"))
     return (PeutEtreNonComptable(nom) && (!Est(Suivant(nom), Mot::Of) || Est(Precedent(det), u"the"))) ||
            (Suivant(det) != nom && AGauche(det, UnDe(u"the", DeterminantPossessif, ClitiquePoss, AOuAn), 3)) ||
@@ -389,6 +398,10 @@ bool AdmetLeSingulier(const NoeudEN* det, const NoeudEN* nom) {
   if (Est(det, {u"other", u"different", u"more"}))
     return PeutEtreNonComptable(nom) || ClitiquePoss(Precedent(det)) || UnDe(Virgule, Mot::Or)(Precedent(det)) ||
            (Est(det, u"more") && (Est(Precedent(det), u"of") || nom->PeutEtreCateg(Categorie::Adj)));
+  // "0.8 solar mass", "1.5 litre of water": a decimal measures an amount rather than counting it.
+  if (det->EstCardinal() && det->DonneMot().Contient(u'.')) return true;
+  // "two pair of shoes", "three dozen of them": a noun of number keeps its singular after the figure.
+  if (det->EstCardinal() && Est(nom, kNomsDeNombreInvariables) && Est(Suivant(nom), Mot::Of)) return true;
   const NoeudEN* avant = Precedent(det);
   if (TraitUnion(avant) && !DansNombreEnLettres(Precedent(avant))) return true;  // "the number-three player"
   if (Est(avant, u"of")) {  // "those of the winner", "line 4 of the poem"
