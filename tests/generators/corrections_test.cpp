@@ -626,8 +626,9 @@ TEST(Generators, SubjectAndVerbOfASubjectThePhrasesDisagreeOn) {
 }
 
 // A body of people, a number without its "of", a kind named by its members and one picked out of a plural may take
-// either verb; a relative clause may be about a verb's object rather than the noun of its phrase. The same shapes
-// with a plain subject are still mended.
+// either verb; a relative clause may be about a verb's object rather than the noun of its phrase, and one after "one"
+// or "he" about that pronoun; commas alone may join the members of a subject. The same shapes with a plain subject
+// are still mended.
 TEST(Generators, SubjectAndVerbOfSubjectsThatCountEitherWay) {
   VerifieCas({{"Before the war, cavalry were the fastest troops an army could send."},
               {"The gentry, who were the landed class, held most seats."},
@@ -639,7 +640,10 @@ TEST(Generators, SubjectAndVerbOfSubjectsThatCountEitherWay) {
               {"The last of Smith's rules is patience."},
               {"The roofs of the house is red.", "The roofs of the house are red."},
               {"What clues can you spot in the picture that reveal the thief?"},
-              {"She likes the pictures that shows the sea.", "She likes the pictures that show the sea."}});
+              {"She likes the pictures that shows the sea.", "She likes the pictures that show the sea."},
+              {"One who counts his debts as debts is therefore careful."},
+              {"He who sees his flaws as flaws is wise."},
+              {"Bread, milk, cheese were on the list."}});
 }
 
 // A decimal measures, "most" beside another degree is a degree, a noun of number after a figure keeps its singular,

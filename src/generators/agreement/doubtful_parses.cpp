@@ -342,12 +342,14 @@ bool EstConjointApresIncise(const NoeudEN* sujet, const NoeudEN* verbe) {
 }
 
 // "Smoking, weight in old age, and weight loss were": the last of a list whose first members the parser let go.
+// "Bread, milk, cheese were on the list": commas alone may join the members.
 bool EstDernierDUneListe(const NoeudEN* sujet, const NoeudEN* verbe) {
   constexpr int kPortee = 8;
   if (EstAuSingulier(verbe) || !Precede(sujet, verbe)) return false;
   const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
   const NoeudEN* et = Precedent(debut ? debut : sujet);
-  return Est(et, u"and") && AGauche(et, Virgule, kPortee) && AGauche(et, Nom, kPortee);
+  const bool sansEt = Virgule(et) && Nom(Precedent(et)) && Virgule(Precedent(et, 2)) && Nom(Precedent(et, 3));
+  return sansEt || (Est(et, u"and") && AGauche(et, Virgule, kPortee) && AGauche(et, Nom, kPortee));
 }
 
 // "Uranus and Neptune each have", "they each spend": "each" after its plural stands apart from the verb.
@@ -697,6 +699,7 @@ bool EstSigleOuSymbole(const NoeudEN* sujet) {
 // A head of group or a demonstrative that the verb as written fits, and that can be a subject.
 bool EstSujetPossibleAccorde(const NoeudEN* n, const NoeudEN* verbe) {
   if (Est(n, {u"those", u"these"})) return !EstAuSingulier(verbe);
+  if (Est(n, {u"one", u"he", u"she"})) return EstAuSingulier(verbe);  // "One who sees his faults as faults is"
   return EstTeteDeGroupe(n) && !PronomRelatifSelonGraphie(n) && SAccorde(n, verbe);
 }
 
