@@ -647,7 +647,8 @@ TEST(Generators, SubjectAndVerbOfSubjectsThatCountEitherWay) {
 }
 
 // A decimal measures, "most" beside another degree is a degree, a noun of number after a figure keeps its singular,
-// and "or" between two ordinals picks one.
+// "or" between two ordinals picks one, owners of several may each have the one that an ordinal ranks, and a span of
+// years ranks one thing even after adjectives.
 TEST(Generators, DeterminerAndNounOfMeasuresAndDegrees) {
   VerifieCas({{"Stars of 0.8 solar mass or less live long."},
               {"We bought two pair of boots."},
@@ -655,7 +656,10 @@ TEST(Generators, DeterminerAndNounOfMeasuresAndDegrees) {
               {"It was the most obvious and most complicated moral factor that shaped it."},
               {"They were some of the richest and most artistically dynamic of the old towns."},
               {"Most student like it.", "Most students like it."},
-              {"Use the second or third body paragraph for it."}});
+              {"Use the second or third body paragraph for it."},
+              {"They were freed when they reached their sixtieth birthdays."},
+              {"He reached his sixtieth birthdays.", "He reached his sixtieth birthday."},
+              {"It was another complicated 2013–14 case in Ohio."}});
 }
 
 // A noun in a fixed use keeps its number: "of more consequence", "another people", "goods markets"; a plural before

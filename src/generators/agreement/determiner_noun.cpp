@@ -87,6 +87,8 @@ bool EstPlurielApresDetSingulier(const NoeudEN* nom) {
       (AOuAn(det) && Suivant(det) == nom && UnDe(NomSing, PeutEtreNomSingulier)(apres) && !PonctFinale(apres)) ||
       (Est(nom, Relation::nn) && Mere(det) == Mere(nom) && Precede(nom, Mere(nom)));
   if (pronom || qualifie) return false;
+  // "a human resources professional", where the text names a field by the plural and gives it a verb of one.
+  if (nom->EstPlurielTenuPourUnParLeDocument()) return false;
   // "a people", "another people, the San": a nation.
   if (Est(nom, u"people") && (AOuAn(det) || Est(det, u"another") || !EstAnalyseStatistiqueActive())) return false;
   // "option a offers", "influenza A viruses": a letter that labels the noun before it.
@@ -409,13 +411,16 @@ bool AdmetLeSingulier(const NoeudEN* det, const NoeudEN* nom) {
            (CardinalArabe(Precedent(avant)) && Nom(Precedent(avant, 2)));
   }
   if (AGauche(nom, UnDe(SymboleMonetaire, u"%"), 3)) return true;  // "a $2 billion deal", "a 60% price increase"
+  // "a 6–3 vote", "another 2013–14 case", "another complicated 2013–14 case": a score or a span of years, which the
+  // dictionary may read as an interval rather than a number; adjectives may stand before it.
+  constexpr int kJusquALArticle = 5;
+  const bool etendue =
+      det->DonneMot().Contient(u'–') || det->DonneMot().Contient(u'-') ||
+      (det->EstCardinal() && EstUnDesSignes(Precedent(det), u"–-") && CardinalArabe(Precedent(det, 2)));
+  if (etendue && AGauche(det, UnDe(AOuAn, u"another", u"the", DeterminantPossessif), kJusquALArticle)) return true;
   if (!det->EstCardinal()) return false;
   // "the top three approach", "the number two spot": the number ranks the one thing.
   if (Est(Precedent(det), {u"top", u"number"})) return true;
-  // "a 6–3 vote", "another 2013–14 case": a score or a span of years.
-  const bool etendue = det->DonneMot().Contient(u'–') || det->DonneMot().Contient(u'-') ||
-                       (EstUnDesSignes(Precedent(det), u"–-") && CardinalArabe(Precedent(det, 2)));
-  if (etendue && AGauche(det, UnDe(AOuAn, u"another", u"the", DeterminantPossessif), 3)) return true;
   // "two time spans", "three core values": the noun qualifies a plural that the tagger took for a verb.
   const NoeudEN* suivant = Suivant(nom);
   if (Est(suivant, Tag::VBZ) && PeutEtre(suivant, Categorie::Noun, Flexion::Pluriel) &&
