@@ -1,8 +1,11 @@
-// Gathers the names that a document's prose writes with their capital all through it, and the plurals it counts as one.
+// Gathers the names that a document's prose writes with their capital all through it, the case of its headings, and
+// the plurals that it counts as one.
 #include "host/prose_names.h"
 
 #include <algorithm>
+#include <iterator>
 #include <span>
+#include <utility>
 
 namespace parlix::host {
 namespace {
@@ -38,6 +41,39 @@ bool StandsMidSentence(Vue text, std::size_t start) {
   return UniCaractere::EstMinuscule(sign) || UniCaractere::EstChiffre(sign) || sign == u',';
 }
 
+// Calls `use(start, end)` for each word of the text outside its code spans and the names of packages and files.
+template <typename Use>
+void ForEachWord(Vue text, Use use) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == u'`') {
+      // A code span: its closing run of as many backticks, or else the rest of the text.
+      std::size_t ticks = i;
+      while (ticks < text.size() && text[ticks] == u'`') ++ticks;
+      const std::size_t close = text.find(text.substr(i, ticks - i), ticks);
+      i = close == Vue::npos ? text.size() : close + (ticks - i);
+      continue;
+    }
+    if (!IsLetter(text[i])) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    while (i < text.size() && IsLetter(text[i])) ++i;
+    if (!IsGluedToAName(text, start, i)) use(start, i);
+  }
+}
+
+// The prepositions that title case leaves in lower case; any other word of four letters or more that a heading writes
+// so after its first word is one of substance, which title case would capitalise.
+constexpr Vue kLowerInTitleCase[] = {u"about",  u"above",   u"across",  u"after",  u"against", u"along",  u"among",
+                                     u"around", u"before",  u"behind",  u"below",  u"beneath", u"beside", u"between",
+                                     u"beyond", u"despite", u"down",    u"during", u"except",  u"from",   u"inside",
+                                     u"into",   u"like",    u"near",    u"onto",   u"outside", u"over",   u"past",
+                                     u"since",  u"than",    u"through", u"toward", u"towards", u"under",  u"unlike",
+                                     u"until",  u"upon",    u"versus",  u"with",   u"within",  u"without"};
+constexpr std::size_t kLettersOfAWordOfSubstance = 4;
+
 bool HasInitialCapitalOnly(Vue word) {
   if (!UniCaractere::EstMajuscule(word[0])) return false;
   for (std::size_t i = 1; i < word.size(); ++i) {
@@ -65,6 +101,12 @@ bool LooksPlural(Vue word) {
          !word.ends_with(u"is");
 }
 
+// Only blanks stand between the two words.
+bool AreNeighbours(Vue text, std::size_t endOfFirst, std::size_t startOfSecond) {
+  const Vue between = text.substr(endOfFirst, startOfSecond - endOfFirst);
+  return !between.empty() && std::ranges::all_of(between, [](char16_t unit) { return UniCaractere::EstBlanc(unit); });
+}
+
 }  // namespace
 
 void ProseNames::NoteVerbAfterGroup(Vue modifier, Vue plural, Vue verb) {
@@ -78,36 +120,18 @@ void ProseNames::NoteVerbAfterGroup(Vue modifier, Vue plural, Vue verb) {
 
 void ProseNames::Add(Vue text, bool label) {
   ++lines_;
-  // The last two words, when only blanks stand between them and the next one.
-  Vue before = {}, last = {};
-  std::size_t i = 0;
-  while (i < text.size()) {
-    if (text[i] == u'`') {
-      before = last = {};
-      // A code span: its closing run of as many backticks, or else the rest of the text.
-      std::size_t ticks = i;
-      while (ticks < text.size() && text[ticks] == u'`') ++ticks;
-      const std::size_t close = text.find(text.substr(i, ticks - i), ticks);
-      i = close == Vue::npos ? text.size() : close + (ticks - i);
-      continue;
+  // The spans of the last two words, for a group of a word and a plural before a verb.
+  std::pair<std::size_t, std::size_t> before = {}, last = {};
+  ForEachWord(text, [&](std::size_t start, std::size_t end) {
+    const Vue word = text.substr(start, end - start);
+    if (last.second > 0 && before.second > 0 && AreNeighbours(text, before.second, last.first) &&
+        AreNeighbours(text, last.second, start)) {
+      NoteVerbAfterGroup(text.substr(before.first, before.second - before.first),
+                         text.substr(last.first, last.second - last.first), word);
     }
-    if (!IsLetter(text[i])) {
-      if (!UniCaractere::EstBlanc(text[i])) before = last = {};
-      ++i;
-      continue;
-    }
-    const std::size_t start = i;
-    while (i < text.size() && IsLetter(text[i])) ++i;
-    if (IsGluedToAName(text, start, i)) {
-      before = last = {};
-      continue;
-    }
-    const Vue word = text.substr(start, i - start);
-    if (!before.empty()) NoteVerbAfterGroup(before, last, word);
-    before = last;
-    last = word;
+    before = std::exchange(last, std::pair{start, end});
     const bool lower = UniCaractere::EstMinuscule(word[0]);
-    if (!lower && (label || !HasInitialCapitalOnly(word) || !StandsMidSentence(text, start))) continue;
+    if (!lower && (label || !HasInitialCapitalOnly(word) || !StandsMidSentence(text, start))) return;
     Usage& usage = usages_[EnMinuscules(word)];
     if (lower) {
       ++usage.inLowerCase;
@@ -116,7 +140,24 @@ void ProseNames::Add(Vue text, bool label) {
     } else {
       ++usage.capitalsMidSentence;
     }
-  }
+  });
+}
+
+void ProseNames::AddHeading(Vue text) {
+  bool first = true, substanceInLowerCase = false;
+  ForEachWord(text, [&](std::size_t start, std::size_t end) {
+    const Vue word = text.substr(start, end - start);
+    const bool substance = word.size() >= kLettersOfAWordOfSubstance && UniCaractere::EstMinuscule(word[0]) &&
+                           std::ranges::find(kLowerInTitleCase, word) == std::end(kLowerInTitleCase);
+    substanceInLowerCase |= !std::exchange(first, false) && substance;
+  });
+  if (substanceInLowerCase) ++headingsInSentenceCase_;
+}
+
+// One heading may slip; two show the writer's way, though the others cap every word.
+bool ProseNames::HeadingsInSentenceCase() const {
+  constexpr int kHeadingsOfAStyle = 2;
+  return headingsInSentenceCase_ >= kHeadingsOfAStyle;
 }
 
 std::vector<ChaineN> ProseNames::Names() const {

@@ -9,10 +9,11 @@
 namespace parlix {
 
 TermesDeCode::TermesDeCode(std::vector<ChaineN> mots, std::vector<ChaineN> noms, std::vector<ChaineN> repetes,
-                           std::vector<ChaineN> plurielsTenusPourUn)
+                           bool titresEnCasseDePhrase, std::vector<ChaineN> plurielsTenusPourUn)
     : mots_(std::move(mots)),
       noms_(std::move(noms)),
       repetes_(std::move(repetes)),
+      titresEnCasseDePhrase_(titresEnCasseDePhrase),
       plurielsTenusPourUn_(std::move(plurielsTenusPourUn)) {
   for (std::vector<ChaineN>* liste : {&mots_, &repetes_, &plurielsTenusPourUn_}) {
     for (ChaineN& mot : *liste) mot.Minusculise();

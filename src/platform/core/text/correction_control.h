@@ -23,7 +23,7 @@ class TermesDeCode {
  public:
   TermesDeCode() = default;
   explicit TermesDeCode(std::vector<ChaineN> mots, std::vector<ChaineN> noms = {}, std::vector<ChaineN> repetes = {},
-                        std::vector<ChaineN> plurielsTenusPourUn = {});
+                        bool titresEnCasseDePhrase = false, std::vector<ChaineN> plurielsTenusPourUn = {});
 
   bool Contient(Vue mot) const;
   bool EstVide() const { return mots_.empty(); }
@@ -31,6 +31,8 @@ class TermesDeCode {
   bool EstUnNomDuTexte(Vue mot) const;
   // Two paragraphs of the document's prose write the word in lower case, before or after the one at hand.
   bool EstRepeteDansLeTexte(Vue mot) const;
+  // Headings of the document keep words of substance in lower case: its writer does not hold to title case.
+  bool TitresEnCasseDePhrase() const { return titresEnCasseDePhrase_; }
   // The document gives the group ("international relations") a verb of one, again and again.
   bool EstUnPlurielTenuPourUn(Vue groupe) const;
 
@@ -38,6 +40,7 @@ class TermesDeCode {
   std::vector<ChaineN> mots_;
   std::vector<ChaineN> noms_;
   std::vector<ChaineN> repetes_;
+  bool titresEnCasseDePhrase_ = false;
   std::vector<ChaineN> plurielsTenusPourUn_;
 };
 
@@ -106,6 +109,10 @@ class CtrlCorr {
   // An earlier paragraph of the document wrote this word.
   bool EstEcritPlusTot(Vue mot) const {
     return options_.dejaEcrits.mots && options_.dejaEcrits.mots->EstEcritAvant(mot, options_.dejaEcrits.paragraphe);
+  }
+  // The document's headings are in sentence case, some or all of them.
+  bool TitresDuDocumentEnCasseDePhrase() const {
+    return options_.termesDeCode && options_.termesDeCode->TitresEnCasseDePhrase();
   }
   // The document holds code: it is written for readers of a technical field.
   bool DocumentAvecCode() const { return options_.termesDeCode && !options_.termesDeCode->EstVide(); }
