@@ -1,7 +1,11 @@
-// Gathers the names that a document's prose writes with their capital all through it.
+// Gathers the names that a document's prose writes with their capital all through it, the case of its headings, and
+// the plurals that it counts as one.
 #include "host/prose_names.h"
 
 #include <algorithm>
+#include <iterator>
+#include <span>
+#include <utility>
 
 namespace parlix::host {
 namespace {
@@ -48,18 +52,10 @@ bool StandsMidSentence(Vue text, std::size_t start) {
   return UniCaractere::EstMinuscule(sign) || UniCaractere::EstChiffre(sign) || sign == u',';
 }
 
-bool HasInitialCapitalOnly(Vue word) {
-  if (!UniCaractere::EstMajuscule(word[0])) return false;
-  for (std::size_t i = 1; i < word.size(); ++i) {
-    if (!UniCaractere::EstMinuscule(word[i])) return false;
-  }
-  return word.size() > 1;
-}
-
-}  // namespace
-
-void ProseNames::Add(Vue text, bool label) {
-  ++lines_;
+// Calls `use(start, end)` for each word of the text outside its code spans and the names of packages and files, and
+// `atHyphen(position)` for each hyphen outside its code spans.
+template <typename Use, typename AtHyphen>
+void ForEachWord(Vue text, Use use, AtHyphen atHyphen) {
   std::size_t i = 0;
   while (i < text.size()) {
     if (text[i] == u'`') {
@@ -71,25 +67,118 @@ void ProseNames::Add(Vue text, bool label) {
       continue;
     }
     if (!IsLetter(text[i])) {
-      if (text[i] == u'-') CountHyphen(text, i);
+      if (text[i] == u'-') atHyphen(i);
       ++i;
       continue;
     }
     const std::size_t start = i;
     while (i < text.size() && IsLetter(text[i])) ++i;
-    if (IsGluedToAName(text, start, i)) continue;
-    const Vue word = text.substr(start, i - start);
-    const bool lower = UniCaractere::EstMinuscule(word[0]);
-    if (!lower && (label || !HasInitialCapitalOnly(word) || !StandsMidSentence(text, start))) continue;
-    Usage& usage = usages_[EnMinuscules(word)];
-    if (lower) {
-      ++usage.inLowerCase;
-      if (usage.lastLineInLowerCase != lines_) ++usage.linesInLowerCase;
-      usage.lastLineInLowerCase = lines_;
-    } else {
-      ++usage.capitalsMidSentence;
-    }
+    if (!IsGluedToAName(text, start, i)) use(start, i);
   }
+}
+
+template <typename Use>
+void ForEachWord(Vue text, Use use) {
+  ForEachWord(text, use, [](std::size_t) {});
+}
+
+// The prepositions that title case leaves in lower case; any other word of four letters or more that a heading writes
+// so after its first word is one of substance, which title case would capitalise.
+constexpr Vue kLowerInTitleCase[] = {u"about",  u"above",   u"across",  u"after",  u"against", u"along",  u"among",
+                                     u"around", u"before",  u"behind",  u"below",  u"beneath", u"beside", u"between",
+                                     u"beyond", u"despite", u"down",    u"during", u"except",  u"from",   u"inside",
+                                     u"into",   u"like",    u"near",    u"onto",   u"outside", u"over",   u"past",
+                                     u"since",  u"than",    u"through", u"toward", u"towards", u"under",  u"unlike",
+                                     u"until",  u"upon",    u"versus",  u"with",   u"within",  u"without"};
+constexpr std::size_t kLettersOfAWordOfSubstance = 4;
+
+bool HasInitialCapitalOnly(Vue word) {
+  if (!UniCaractere::EstMajuscule(word[0])) return false;
+  for (std::size_t i = 1; i < word.size(); ++i) {
+    if (!UniCaractere::EstMinuscule(word[i])) return false;
+  }
+  return word.size() > 1;
+}
+
+// The verbs whose number a group before them shows, and the words before a plural that count it themselves ("many
+// students is" is a slip of the writer's, not a usage).
+constexpr Vue kVerbsOfOne[] = {u"is", u"was", u"has", u"does"};
+constexpr Vue kVerbsOfSeveral[] = {u"are", u"were", u"have", u"do"};
+constexpr Vue kCountingWords[] = {u"the",  u"a",     u"an",   u"these",   u"those",   u"this",  u"that", u"many",
+                                  u"most", u"some",  u"all",  u"several", u"few",     u"both",  u"my",   u"your",
+                                  u"his",  u"her",   u"its",  u"our",     u"their",   u"other", u"such", u"no",
+                                  u"two",  u"three", u"four", u"five",    u"various", u"any",   u"more", u"fewer"};
+
+bool IsIn(Vue word, std::span<const Vue> list) {
+  return std::ranges::any_of(list, [&](Vue entry) { return Egal(word, entry, Malgray::Casse); });
+}
+
+// "resources", "relations": an "s" that is no part of "ss", "us" or "is" ends a plural.
+bool LooksPlural(Vue word) {
+  return word.size() > 3 && word.back() == u's' && !word.ends_with(u"ss") && !word.ends_with(u"us") &&
+         !word.ends_with(u"is");
+}
+
+// Only blanks stand between the two words.
+bool AreNeighbours(Vue text, std::size_t endOfFirst, std::size_t startOfSecond) {
+  const Vue between = text.substr(endOfFirst, startOfSecond - endOfFirst);
+  return !between.empty() && std::ranges::all_of(between, [](char16_t unit) { return UniCaractere::EstBlanc(unit); });
+}
+
+}  // namespace
+
+void ProseNames::NoteVerbAfterGroup(Vue modifier, Vue plural, Vue verb) {
+  const bool ofOne = IsIn(verb, kVerbsOfOne);
+  if ((!ofOne && !IsIn(verb, kVerbsOfSeveral)) || !LooksPlural(plural) || modifier.size() < 2 ||
+      IsIn(modifier, kCountingWords))
+    return;
+  Verbs& verbs = groups_[EnMinuscules(ChaineN(modifier) + u" " + ChaineN(plural))];
+  ++(ofOne ? verbs.ofOne : verbs.ofSeveral);
+}
+
+void ProseNames::Add(Vue text, bool label) {
+  ++lines_;
+  // The spans of the last two words, for a group of a word and a plural before a verb.
+  std::pair<std::size_t, std::size_t> before = {}, last = {};
+  ForEachWord(
+      text,
+      [&](std::size_t start, std::size_t end) {
+        const Vue word = text.substr(start, end - start);
+        if (last.second > 0 && before.second > 0 && AreNeighbours(text, before.second, last.first) &&
+            AreNeighbours(text, last.second, start)) {
+          NoteVerbAfterGroup(text.substr(before.first, before.second - before.first),
+                             text.substr(last.first, last.second - last.first), word);
+        }
+        before = std::exchange(last, std::pair{start, end});
+        const bool lower = UniCaractere::EstMinuscule(word[0]);
+        if (!lower && (label || !HasInitialCapitalOnly(word) || !StandsMidSentence(text, start))) return;
+        Usage& usage = usages_[EnMinuscules(word)];
+        if (lower) {
+          ++usage.inLowerCase;
+          if (usage.lastLineInLowerCase != lines_) ++usage.linesInLowerCase;
+          usage.lastLineInLowerCase = lines_;
+        } else {
+          ++usage.capitalsMidSentence;
+        }
+      },
+      [&](std::size_t hyphen) { CountHyphen(text, hyphen); });
+}
+
+void ProseNames::AddHeading(Vue text) {
+  bool first = true, substanceInLowerCase = false;
+  ForEachWord(text, [&](std::size_t start, std::size_t end) {
+    const Vue word = text.substr(start, end - start);
+    const bool substance = word.size() >= kLettersOfAWordOfSubstance && UniCaractere::EstMinuscule(word[0]) &&
+                           std::ranges::find(kLowerInTitleCase, word) == std::end(kLowerInTitleCase);
+    substanceInLowerCase |= !std::exchange(first, false) && substance;
+  });
+  if (substanceInLowerCase) ++headingsInSentenceCase_;
+}
+
+// One heading may slip; two show the writer's way, though the others cap every word.
+bool ProseNames::HeadingsInSentenceCase() const {
+  constexpr int kHeadingsOfAStyle = 2;
+  return headingsInSentenceCase_ >= kHeadingsOfAStyle;
 }
 
 void ProseNames::CountHyphen(Vue text, std::size_t hyphen) {
@@ -136,6 +225,15 @@ std::vector<ChaineN> ProseNames::Repeated() const {
     if (lines >= kLinesOfATerm) repeated.push_back(word);
   }
   return repeated;
+}
+
+std::vector<ChaineN> ProseNames::PluralsTakenAsOne() const {
+  constexpr int kUsesOfOne = 2;  // once may be a slip; twice is how the writer counts the group
+  std::vector<ChaineN> groups;
+  for (const auto& [group, verbs] : groups_) {
+    if (verbs.ofOne >= kUsesOfOne && verbs.ofOne >= verbs.ofSeveral) groups.push_back(group);
+  }
+  return groups;
 }
 
 }  // namespace parlix::host

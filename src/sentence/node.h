@@ -281,6 +281,8 @@ class NoeudEN {
   bool EstDansUnDocumentAuxTraitsEspaces() const;
   bool EstEcritPlusTot() const;   // an earlier paragraph of the document wrote the word
   bool EstEcritAilleurs() const;  // that, or two paragraphs of the document's prose write it, wherever they stand
+  // The document's prose gives the plural and the word before it a verb of one, again and again: "human resources is".
+  bool EstPlurielTenuPourUnParLeDocument() const;
   bool NoeudOriginalALectureCompatible() const;
   bool EstSigleAvecPoints() const;  // "U.S."
   bool EstDecennieCourte() const;   // "60s"

@@ -17,11 +17,13 @@ class InterfaceAnalexImpl;
 // the analysis neither respells, nor puts in the other number, nor calls unknown. In lower case and sorted; read-only,
 // so that every thread checking the document shares them.
 // Beside them, the names of its prose: the words that it writes with a capital in the middle of sentences, again and
-// again, and never in lower case ("run Prettier", "your Git repository"), as written.
+// again, and never in lower case ("run Prettier", "your Git repository"), as written. And the plurals that its prose
+// counts as one ("human resources is"), each with the word before it.
 class TermesDeCode {
  public:
   TermesDeCode() = default;
   explicit TermesDeCode(std::vector<ChaineN> mots, std::vector<ChaineN> noms = {}, std::vector<ChaineN> repetes = {},
+                        bool titresEnCasseDePhrase = false, std::vector<ChaineN> plurielsTenusPourUn = {},
                         bool traitsEspaces = false);
 
   bool Contient(Vue mot) const;
@@ -30,6 +32,10 @@ class TermesDeCode {
   bool EstUnNomDuTexte(Vue mot) const;
   // Two paragraphs of the document's prose write the word in lower case, before or after the one at hand.
   bool EstRepeteDansLeTexte(Vue mot) const;
+  // Headings of the document keep words of substance in lower case: its writer does not hold to title case.
+  bool TitresEnCasseDePhrase() const { return titresEnCasseDePhrase_; }
+  // The document gives the group ("international relations") a verb of one, again and again.
+  bool EstUnPlurielTenuPourUn(Vue groupe) const;
   // Its prose sets spaces around the hyphens of its compounds as its habit: "a much - loved land".
   bool EspaceSesTraitsDUnion() const { return traitsEspaces_; }
 
@@ -37,6 +43,8 @@ class TermesDeCode {
   std::vector<ChaineN> mots_;
   std::vector<ChaineN> noms_;
   std::vector<ChaineN> repetes_;
+  bool titresEnCasseDePhrase_ = false;
+  std::vector<ChaineN> plurielsTenusPourUn_;
   bool traitsEspaces_ = false;
 };
 
@@ -98,9 +106,17 @@ class CtrlCorr {
   bool EstRepeteDansLeDocument(Vue mot) const {
     return options_.termesDeCode && options_.termesDeCode->EstRepeteDansLeTexte(mot);
   }
+  // The document's prose gives this group of a word and a plural a verb of one, again and again.
+  bool EstPlurielTenuPourUnDansLeDocument(Vue groupe) const {
+    return options_.termesDeCode && options_.termesDeCode->EstUnPlurielTenuPourUn(groupe);
+  }
   // An earlier paragraph of the document wrote this word.
   bool EstEcritPlusTot(Vue mot) const {
     return options_.dejaEcrits.mots && options_.dejaEcrits.mots->EstEcritAvant(mot, options_.dejaEcrits.paragraphe);
+  }
+  // The document's headings are in sentence case, some or all of them.
+  bool TitresDuDocumentEnCasseDePhrase() const {
+    return options_.termesDeCode && options_.termesDeCode->TitresEnCasseDePhrase();
   }
   // The document's prose spaces the hyphens of its compounds as its habit.
   bool DocumentAuxTraitsEspaces() const {
