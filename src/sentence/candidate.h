@@ -96,6 +96,14 @@ class CorrectionCandidate {
   // It would join, split or hyphen otherwise a compound that the text around writes as written again ("the micro
   // environment" twice, "inter-racial" twice): the writer's own way with it, not a slip.
   bool RecritUnComposeDuTexte() const;
+  // It would change only the case of a word of a heading that has no capital at all ("# gh pr checks"): the name of a
+  // command, or its writer's style, in which no word is due a capital.
+  bool RecasseUnTitreSansMajuscule() const;
+  // One of the above: the text itself shows that its writer meant what is written.
+  bool ContreditLeTexte() const {
+    return RecritUnTermeDeCode() || BaisseUnNomDuDocument() || RecritUnComposeDuTexte() ||
+           RecasseUnTitreSansMajuscule();
+  }
 
   bool ADrapeau(DrapeauCandidat drapeau) const { return (drapeaux_ & static_cast<std::uint32_t>(drapeau)) != 0; }
   void MetsDrapeau(DrapeauCandidat drapeau) { drapeaux_ |= static_cast<std::uint32_t>(drapeau); }
