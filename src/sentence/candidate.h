@@ -96,6 +96,14 @@ class CorrectionCandidate {
   // It would join, split or hyphen otherwise a compound that the text around writes as written again ("the micro
   // environment" twice, "inter-racial" twice): the writer's own way with it, not a slip.
   bool RecritUnComposeDuTexte() const;
+  // "the verb shall replaces must", "give [sic] him": it would rewrite a word that the text names rather than uses,
+  // after a noun that introduces it, or one that an editor vouches for, or the word just after a named one, which the
+  // rule read as the named word's neighbour.
+  bool RecritUnMotCite() const;
+  // Any of the four above: the text holds the words as they are.
+  bool RecritCeQueLeTexteTient() const {
+    return RecritUnTermeDeCode() || BaisseUnNomDuDocument() || RecritUnComposeDuTexte() || RecritUnMotCite();
+  }
 
   bool ADrapeau(DrapeauCandidat drapeau) const { return (drapeaux_ & static_cast<std::uint32_t>(drapeau)) != 0; }
   void MetsDrapeau(DrapeauCandidat drapeau) { drapeaux_ |= static_cast<std::uint32_t>(drapeau); }

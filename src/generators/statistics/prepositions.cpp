@@ -1,4 +1,6 @@
 // Changes or deletes a preposition where the classifiers and the language model agree that it is wrong.
+#include <optional>
+
 #include "analysis/analyser.h"
 #include "generators/family.h"
 #include "generators/statistics/generators.h"
@@ -6,6 +8,7 @@
 #include "rules/library/shared/articles_prepositions.h"
 #include "rules/library/shared/form_actions.h"
 #include "rules/library/shared/position.h"
+#include "rules/library/shared/verb_forms.h"
 #include "sentence/predicates/queries.h"
 #include "settings/settings.h"
 
@@ -77,6 +80,16 @@ bool InfinitifEstHorsDeCause(const NoeudEN* prep, Vue autre) {
   return !apres || apres->EstPonctuation() || UnDe(Categorie::ConjCoord, Categorie::ConjSubord)(apres);
 }
 
+// "Write the result to a file", "apply a style to each image", "annotate a type with a trait": after the object of a
+// verb, the preposition may be the verb's, and the classifier, which reads the noun before it, then takes the phrase
+// for the noun's ("the result of"). The verb whose object ends just before the preposition, if any.
+const NoeudEN* VerbeDontLObjetPrecede(const NoeudEN* prep) {
+  const NoeudEN* nom = Precedent(prep);
+  const NoeudEN* debut = nom ? nom->DonneDebutGroupeNominal() : nullptr;
+  const NoeudEN* verbe = debut ? Precedent(debut) : nullptr;
+  return VerbePasAux(verbe) ? verbe : nullptr;
+}
+
 bool EstForSuiviDeExempleOuInstance(const NoeudEN* n) {
   return Est(n, Mot::For) && Est(Suivant(n), {Mot::Example, Mot::Instance}) && Est(Suivant(n), Flexion::Base);
 }
@@ -114,8 +127,15 @@ void GenEvalPrep::DebutePhrase() {
     if (const GenEvalPrepSuperflue* superflue = analyseur_.DonneGenEvalPrepSuperflue(ecrite))
       superflue->ProposeSuppression(prep, traits);
 
+    // The same choice read after the verb: an alternative that the verb does not prefer to the written preposition
+    // is one of the noun alone, and the phrase may not be the noun's.
+    std::optional<Verdict> apresVerbe;
+    if (const NoeudEN* verbe = VerbeDontLObjetPrecede(prep))
+      apresVerbe.emplace(*classifieur_, TraitsPrep(ecrite, verbe, Suivant(prep)));
     for (Vue autre : Jetonise(DonneAlternatives(prep), u' ')) {
       if (Est(Suivant(prep), autre) || InfinitifEstHorsDeCause(prep, autre)) continue;
+      if (apresVerbe && apresVerbe->DonneProbabiliteClasse(autre) <= apresVerbe->DonneProbabiliteClasse(ecrite))
+        continue;
       const float poids = kPoidsGenEval.multiplicateurPrep *
                               (verdict.DonneProbabiliteClasse(autre) - verdict.DonneProbabiliteClasse(ecrite)) +
                           kPoidsGenEval.constantePrep.SelonHabilete();

@@ -219,9 +219,7 @@ std::unique_ptr<Hypothese> RegleCorrection::AppliqueAction(const Hypothese& lect
   if (insertion) {
     AjusteCasseInsertion(candidat, insertion, jonction);
   } else {
-    if (EstChangementDeMotCasseMixte(candidat) || candidat.RecritUnTermeDeCode() || candidat.BaisseUnNomDuDocument() ||
-        candidat.RecritUnComposeDuTexte())
-      return nullptr;
+    if (EstChangementDeMotCasseMixte(candidat) || candidat.RecritCeQueLeTexteTient()) return nullptr;
     AjusteCasseRemplacement(candidat, jonction);
   }
   AjusteEspacement(candidat, insertion, jonction);
