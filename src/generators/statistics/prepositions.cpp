@@ -9,6 +9,7 @@
 #include "rules/library/shared/form_actions.h"
 #include "rules/library/shared/position.h"
 #include "rules/library/shared/verb_forms.h"
+#include "sentence/predicates/collocations.h"
 #include "sentence/predicates/queries.h"
 #include "settings/settings.h"
 
@@ -127,14 +128,17 @@ void GenEvalPrep::DebutePhrase() {
     if (const GenEvalPrepSuperflue* superflue = analyseur_.DonneGenEvalPrepSuperflue(ecrite))
       superflue->ProposeSuppression(prep, traits);
 
-    // The same choice read after the verb: an alternative that the verb does not prefer to the written preposition
-    // is one of the noun alone, and the phrase may not be the noun's.
+    // The same choice read after the verb. The phrase may be the noun's or the verb's: where the verb's reading
+    // keeps the written preposition ("write to"), the other stays open only if the collocations attest it with the
+    // noun and its object ("a lack of interest" after "showed").
     std::optional<Verdict> apresVerbe;
     if (const NoeudEN* verbe = VerbeDontLObjetPrecede(prep))
       apresVerbe.emplace(*classifieur_, TraitsPrep(ecrite, verbe, Suivant(prep)));
+    const NoeudEN* objet = prep->ChercheFilleAvecRelation(Relation::pobj);
     for (Vue autre : Jetonise(DonneAlternatives(prep), u' ')) {
       if (Est(Suivant(prep), autre) || InfinitifEstHorsDeCause(prep, autre)) continue;
-      if (apresVerbe && apresVerbe->DonneProbabiliteClasse(autre) <= apresVerbe->DonneProbabiliteClasse(ecrite))
+      if (apresVerbe && apresVerbe->DonneProbabiliteClasse(autre) <= apresVerbe->DonneProbabiliteClasse(ecrite) &&
+          !(objet && EstCombinaisonAttestee(Precedent(prep), objet, Relation::prep, Categorie::Nulle, 0, autre)))
         continue;
       const float poids = kPoidsGenEval.multiplicateurPrep *
                               (verdict.DonneProbabiliteClasse(autre) - verdict.DonneProbabiliteClasse(ecrite)) +
