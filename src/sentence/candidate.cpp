@@ -5,7 +5,7 @@
 
 #include "dictionary/form.h"
 #include "platform/core/text/sentence_cell.h"
-#include "rules/library/shared/nouns_modifiers.h"
+#include "sentence/predicates/mentions.h"
 #include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
 #include "sentence/word_forms.h"
@@ -218,30 +218,13 @@ bool CorrectionCandidate::RecritUnComposeDuTexte() const {
          EstComposeDeMotsPleins(premier, dernier) && cellule->TexteEcritAinsi(ecrit) >= kEcrituresDUneConvention;
 }
 
-namespace {
-
-// "the verb shall", "the word their": named after a noun of grammar. Not after every noun that may introduce a word
-// ("name", "title", "letter"): those are as often the subject of the verb after them.
-bool EstNommeParLeNomQuiPrecede(const NoeudEN* n) {
-  const NoeudEN* avant = Precedent(n);
-  return avant && !n->EstPonctuation() && Nom(avant) &&
-         Est(avant, {u"word", u"term", u"verb", u"noun", u"adjective", u"adverb", u"pronoun", u"preposition",
-                     u"conjunction", u"determiner", u"modal", u"prefix", u"suffix", u"auxiliary"});
-}
-
-// "give [sic]", "wich (sic)".
-bool EstSuiviDeSic(const NoeudEN* n) {
-  return EstUnDesSignes(Suivant(n), u"[(") && Est(Suivant(n, 2), u"sic") && EstUnDesSignes(Suivant(n, 3), u"])");
-}
-
-}  // namespace
-
 bool CorrectionCandidate::RecritUnMotCite() const {
   if (!premier || !dernier || ADrapeau(DrapeauCandidat::Insertion) || ADrapeau(DrapeauCandidat::SansCorrection))
     return false;
-  if (EstNommeParLeNomQuiPrecede(Precedent(premier))) return true;
+  // A sign after the named word is the sentence's: "the word bullying." may still end with a question mark.
+  if (!premier->EstPonctuation() && EstNommeParUnNomDeGrammaire(Precedent(premier))) return true;
   for (const NoeudEN* n = premier; n; n = n->Suivant()) {
-    if (EstNommeParLeNomQuiPrecede(n) || EstSuiviDeSic(n)) return true;
+    if (EstNommeParUnNomDeGrammaire(n) || EstSuiviDeSic(n)) return true;
     if (n == dernier) break;
   }
   return false;
