@@ -5,6 +5,7 @@
 
 #include "dictionary/form.h"
 #include "platform/core/text/sentence_cell.h"
+#include "sentence/casing.h"
 #include "sentence/predicates/mentions.h"
 #include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
@@ -228,6 +229,16 @@ bool CorrectionCandidate::RecritUnMotCite() const {
     if (n == dernier) break;
   }
   return false;
+}
+
+bool CorrectionCandidate::RecasseUnTitreSansMajuscule() const {
+  if (!premier || !dernier || ADrapeau(DrapeauCandidat::Insertion) || remplacement.empty()) return false;
+  const Hypothese* phrase = premier->DonneHypothese();
+  const CellulePhrase* cellule = phrase ? phrase->DonneCellulePhrase() : nullptr;
+  if (!cellule || !cellule->EstTitre()) return false;
+  const Vue ecrit = phrase->DonneVueEntre(premier, dernier);
+  return ecrit != Vue(remplacement) && Egal(ecrit, remplacement, Malgray::Casse) &&
+         !ContientMajuscule(cellule->DonneTexteOrigAnalyse());
 }
 
 bool CorrectionCandidate::Remplace(Vue texte) {
