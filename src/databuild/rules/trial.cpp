@@ -115,7 +115,7 @@ std::string RuleTrial::Fault(const RuleExample& example) {
   } else if ((example.kind == Kind::kFlags || example.kind == Kind::kSuggests) && !found) {
     fault = "the rule raised no finding";
   } else if (example.kind == Kind::kSuggests && outcome.corrected != example.text) {
-    fault = "a suggestion was applied: " + VersUtf8(outcome.corrected);
+    fault = "came out as: " + VersUtf8(outcome.corrected);
   } else if (example.kind == Kind::kSuggests && !Suggests(outcome, example)) {
     fault = "the rule suggested no such text";
   } else if (example.kind == Kind::kLeaves && found) {
