@@ -8,12 +8,12 @@ void Derivation::Propose(const NoeudEN* premier, const NoeudEN* dernier, Vue rem
                          double poids, DrapeauCandidat cote) {
   const CorrectionCandidate candidat(premier, dernier, remplacement, std::move(message), genre_, poids, {}, false,
                                      cote);
-  if (candidat.RecritUnTermeDeCode() || candidat.BaisseUnNomDuDocument() || candidat.RecritUnComposeDuTexte()) return;
+  if (candidat.ContreditLeTexte()) return;
   derivees_.push_back(CreeHypotheseDerivee(&lecture_, candidat));
 }
 
 void StockeCandidat(CorrectionCandidate candidat) {
-  if (candidat.RecritUnTermeDeCode() || candidat.BaisseUnNomDuDocument() || candidat.RecritUnComposeDuTexte()) return;
+  if (candidat.ContreditLeTexte()) return;
   if (JetonsNoeud* jetons = candidat.premier->DonneRefJetonsDebut()) jetons->candidats.push_back(std::move(candidat));
 }
 

@@ -79,6 +79,7 @@ TermesDeCode CodeTermsOf(InputFile& input, bool markdown) {
     if (line.isUtf8 && !line.isCode && !line.isProgram) {
       const eGenreParagraphe genre = line.structure.genre;
       names.Add(line.text, genre == eGenreParagraphe::Titre || genre == eGenreParagraphe::Legende);
+      if (genre == eGenreParagraphe::Titre) names.AddHeading(line.text);
     }
     // Markdown: the texts of the code spans and blocks, which the lines of a stretch of the document share.
     if (line.codeTexts) {
@@ -95,7 +96,7 @@ TermesDeCode CodeTermsOf(InputFile& input, bool markdown) {
       AddWordsOfCodeSpans(line.text, terms);
     }
   }
-  return TermesDeCode(std::move(terms), names.Names(), names.Repeated());
+  return TermesDeCode(std::move(terms), names.Names(), names.Repeated(), names.HeadingsInSentenceCase());
 }
 
 }  // namespace parlix::host

@@ -133,6 +133,8 @@ std::string FormatForReader(const std::string& file, const Line& line, const std
     if (finding.remplacement) {
       const std::string replacement = finding.remplacement->empty() ? "(remove)" : Printable(*finding.remplacement);
       out += fmt::format("    {}{}\n", indent, paint(kGreen, replacement));
+    } else if (finding.suggestion) {
+      out += fmt::format("    {}{}\n", indent, paint(kYellow, "perhaps: " + Printable(*finding.suggestion)));
     }
   }
   return out;
@@ -157,7 +159,8 @@ std::string FormatAsJson(const std::string& jsonFile, const Line& line, const st
         {"level", DonneGravite(finding).niveau},
         {"view", DonneVue(finding)},
         {"code", finding.erreur->DonneIdentificateur()},
-        {"message", Message(finding)}};
+        {"message", Message(finding)},
+        {"suggestion", finding.suggestion ? Json(VersUtf8(*finding.suggestion)) : Json()}};
     // The name is no text of the library's: it may hold any bytes.
     out += "{\"file\":" + jsonFile + "," + object.dump().substr(1) + '\n';
   }

@@ -107,6 +107,8 @@ struct Run {
   Kind kind;
   std::size_t start, end;
   bool isCode = false;
+  // In bold or in a link's text: the name of a part of an interface or of a page, as the writer set it.
+  bool isLabel = false;
   // The run opens or closes code that the analysis reads as quoted, as it reads `code`: "{{ site.title }}", "$x^2$".
   bool opensQuote = false, closesQuote = false;
 };
@@ -216,6 +218,7 @@ class Parse {
       case MD_SPAN_EM:
       case MD_SPAN_STRONG:
       case MD_SPAN_DEL:
+        if (type == MD_SPAN_STRONG) ++strong_;
         // What is set in italics between brackets is a word cited, an example more often than a use: "(*teached*)".
         if (parentheses_ > 0 && citedFrom_ < 0) citedFrom_ = emphasis_;
         if (emphasis_ == 0 && type != MD_SPAN_DEL && ++outerEmphases_ == 1) emphasisOpensText_ = !HasText(runs_, 0);
@@ -259,6 +262,7 @@ class Parse {
       case MD_SPAN_EM:
       case MD_SPAN_STRONG:
       case MD_SPAN_DEL:
+        if (type == MD_SPAN_STRONG) strong_ = std::max(strong_ - 1, 0);
         emphasis_ = std::max(emphasis_ - 1, 0);
         if (emphasis_ == 0) emphasisEnd_ = runs_.size();
         if (emphasis_ <= citedFrom_) citedFrom_ = -1;
@@ -286,6 +290,7 @@ class Parse {
     const std::size_t start = inSource ? static_cast<std::size_t>(text - bytes_.data()) : 0;
     const bool isCode = images_ > 0 || htmlCode_ > 0 || citedFrom_ >= 0;
     if (std::exchange(bracketPending_, false) && inSource) KeepBracket(true, start);
+    const std::size_t firstRun = runs_.size();
     switch (type) {
       case MD_TEXT_SOFTBR:
       case MD_TEXT_BR:
@@ -314,7 +319,15 @@ class Parse {
       default:
         break;
     }
+    MarkLabels(firstRun);
     return 0;
+  }
+
+  // "Paste it into the **Url** field", "go to [Websites](...)": what bold or a link's text holds is a label, whose
+  // case is the interface's or the page's own.
+  void MarkLabels(std::size_t from) {
+    if (strong_ == 0 && (links_.empty() || images_ > 0)) return;
+    for (std::size_t i = from; i < runs_.size(); ++i) runs_[i].isLabel = runs_[i].kind == Run::Kind::kText;
   }
 
   // "[^1]", "[^note]": a footnote's mark is markup, and so is "[^1]:" where its text starts.
@@ -439,7 +452,7 @@ class Parse {
     EndProse();
     prose_ = true;
     implicit_ = implicit;
-    parentheses_ = emphasis_ = 0;
+    parentheses_ = emphasis_ = strong_ = 0;
     citedFrom_ = -1;
     images_ = htmlCode_ = 0;
     links_.clear();
@@ -588,6 +601,7 @@ class Parse {
   int images_ = 0, htmlCode_ = 0;
   int parentheses_ = 0;  // open in the text so far
   int emphasis_ = 0;     // open emphasis spans
+  int strong_ = 0;       // of them, in bold
   // Of the emphasis spans that no other holds: how many the text has, whether the first opens the text, and where the
   // last one closed.
   int outerEmphases_ = 0;
@@ -617,16 +631,19 @@ std::vector<int> UnitsOfBytes(std::string_view bytes) {
 void FillProse(Prose& prose, ChaineN& text, std::string_view bytes, std::size_t base, const Runs& runs) {
   const std::vector<int> units = UnitsOfBytes(bytes);
   const auto unitAt = [&](std::size_t byte) { return units[std::min(byte - base, bytes.size())]; };
+  bool isLabel = false;  // of the run at hand
   const auto add = [&](char16_t character, int from, int to, bool isBreak, bool isCode) {
     text += character;
     prose.from.push_back(from);
     prose.to.push_back(to);
     prose.isBreak.push_back(isBreak);
     prose.isCode.push_back(isCode);
+    prose.isLabel.push_back(isLabel && !isBreak);
   };
   std::size_t previousEnd = base;  // in bytes
   for (std::size_t rank = 0; rank < runs.size(); ++rank) {
     const Run& run = runs[rank];
+    isLabel = run.isLabel;
     if (run.kind == Run::Kind::kBreak) {
       std::size_t next = rank + 1;
       while (next < runs.size() && runs[next].kind == Run::Kind::kBreak) ++next;
@@ -864,24 +881,27 @@ class ProseFixer {
   }
 
   // A character of the corrected text, written from `source`.
-  void Add(char16_t character, Vue source, bool isBreak, bool isCode) {
+  void Add(char16_t character, Vue source, bool isBreak, bool isCode, bool isLabel) {
     text_out_ += character;
     fixed_.from.push_back(out_.Longueur());
     out_ += source;
     fixed_.to.push_back(out_.Longueur());
     fixed_.isBreak.push_back(isBreak);
     fixed_.isCode.push_back(isCode);
+    fixed_.isLabel.push_back(isLabel);
   }
+  // A written character stays in the label it replaces a character of.
   void AddWritten(char16_t character) {
     const char16_t source[] = {character};
-    Add(character, Vue(source, 1), false, false);
+    const bool isLabel = next_ < std::ssize(prose_.isLabel) && prose_.isLabel[next_];
+    Add(character, Vue(source, 1), false, false, isLabel);
   }
 
   // Copies the source up to `sourceEnd`, the analysed text up to `textEnd`.
   void CopyUpTo(int textEnd, int sourceEnd) {
     for (; next_ < textEnd; ++next_) {
       out_ += SousVue(prose_.source, source_, prose_.from[next_] - source_);
-      Add(text_[next_], SourceOf(next_), prose_.isBreak[next_], prose_.isCode[next_]);
+      Add(text_[next_], SourceOf(next_), prose_.isBreak[next_], prose_.isCode[next_], prose_.isLabel[next_]);
       source_ = prose_.to[next_];
     }
     out_ += SousVue(prose_.source, source_, sourceEnd - source_);
@@ -934,7 +954,7 @@ std::vector<Piece> InPieces(const Runs& runs, std::string_view bytes, std::size_
       if (most <= from + 1) break;
       const std::size_t cut = from + CutPoint(bytes.substr(from, most - from));
       if (cut <= from) break;
-      pieces.back().runs.push_back({run.kind, run.start, cut, run.isCode});
+      pieces.back().runs.push_back({run.kind, run.start, cut, run.isCode, run.isLabel});
       pieces.back().end = cut;
       pieces.push_back({cut, end, {}});
       run.start = cut;
@@ -1007,12 +1027,27 @@ Line WithCorrections(const Line& line, const std::vector<Constat>& findings) {
   return fixed;
 }
 
+namespace {
+
+bool ChangesOnlyTheCase(const Line& line, const Constat& finding) {
+  const auto [start, end] = finding.etendue;
+  if (!finding.remplacement || start >= end) return false;
+  const Vue written = SousVue(line.text, start, end - start);
+  return written != Vue(*finding.remplacement) && Egal(written, *finding.remplacement, Malgray::Casse);
+}
+
+}  // namespace
+
 void DropFindingsInCode(const Line& line, std::vector<Constat>& findings) {
   if (!line.prose) return;
   const std::vector<bool>& isCode = line.prose->isCode;
+  const std::vector<bool>& isLabel = line.prose->isLabel;
   std::erase_if(findings, [&](const Constat& finding) {
     const auto [start, end] = finding.etendue;
     if (start == end) return start > 0 && start < std::ssize(isCode) && isCode[start - 1] && isCode[start];
+    if (ChangesOnlyTheCase(line, finding) && end <= std::ssize(isLabel) &&
+        std::all_of(isLabel.begin() + start, isLabel.begin() + end, [](bool label) { return label; }))
+      return true;
     return std::any_of(isCode.begin() + start, isCode.begin() + end, [](bool code) { return code; });
   });
 }

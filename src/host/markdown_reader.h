@@ -26,6 +26,7 @@ struct Prose {
   std::vector<int> from, to;    // of each character of the analysed text, in `source`
   std::vector<bool> isBreak;    // the character is the space that stands for a line break and the next prefix
   std::vector<bool> isCode;     // in inline code, an address, an image or a cited word: no finding may touch it
+  std::vector<bool> isLabel;    // in bold or a link's text: a label, whose case is its writer's
   int end = 0;                  // where the prose ends in `source`; what is added at the end goes there
 
   struct Place {
@@ -53,7 +54,8 @@ struct Prose {
 // writer.
 Line WithCorrections(const Line& line, const std::vector<Constat>& findings);
 
-// Drops the findings that touch inline code or an address.
+// Drops the findings that touch inline code or an address, and those that change only the case of a label ("the
+// **Url** field", "go to **Websites**"): the label is written as the interface or the page it names writes it.
 void DropFindingsInCode(const Line& line, std::vector<Constat>& findings);
 
 // A line of plain text that holds character references ("You&#x27;re", "don&rsquo;t") is read with each of them as the

@@ -1,7 +1,9 @@
-// Gathers the names that a document's prose writes with their capital all through it.
+// Gathers the names that a document's prose writes with their capital all through it, and the case of its headings.
 #include "host/prose_names.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace parlix::host {
 namespace {
@@ -37,18 +39,9 @@ bool StandsMidSentence(Vue text, std::size_t start) {
   return UniCaractere::EstMinuscule(sign) || UniCaractere::EstChiffre(sign) || sign == u',';
 }
 
-bool HasInitialCapitalOnly(Vue word) {
-  if (!UniCaractere::EstMajuscule(word[0])) return false;
-  for (std::size_t i = 1; i < word.size(); ++i) {
-    if (!UniCaractere::EstMinuscule(word[i])) return false;
-  }
-  return word.size() > 1;
-}
-
-}  // namespace
-
-void ProseNames::Add(Vue text, bool label) {
-  ++lines_;
+// Calls `use(start, end)` for each word of the text outside its code spans and the names of packages and files.
+template <typename Use>
+void ForEachWord(Vue text, Use use) {
   std::size_t i = 0;
   while (i < text.size()) {
     if (text[i] == u'`') {
@@ -65,10 +58,36 @@ void ProseNames::Add(Vue text, bool label) {
     }
     const std::size_t start = i;
     while (i < text.size() && IsLetter(text[i])) ++i;
-    if (IsGluedToAName(text, start, i)) continue;
-    const Vue word = text.substr(start, i - start);
+    if (!IsGluedToAName(text, start, i)) use(start, i);
+  }
+}
+
+// The prepositions that title case leaves in lower case; any other word of four letters or more that a heading writes
+// so after its first word is one of substance, which title case would capitalise.
+constexpr Vue kLowerInTitleCase[] = {u"about",  u"above",   u"across",  u"after",  u"against", u"along",  u"among",
+                                     u"around", u"before",  u"behind",  u"below",  u"beneath", u"beside", u"between",
+                                     u"beyond", u"despite", u"down",    u"during", u"except",  u"from",   u"inside",
+                                     u"into",   u"like",    u"near",    u"onto",   u"outside", u"over",   u"past",
+                                     u"since",  u"than",    u"through", u"toward", u"towards", u"under",  u"unlike",
+                                     u"until",  u"upon",    u"versus",  u"with",   u"within",  u"without"};
+constexpr std::size_t kLettersOfAWordOfSubstance = 4;
+
+bool HasInitialCapitalOnly(Vue word) {
+  if (!UniCaractere::EstMajuscule(word[0])) return false;
+  for (std::size_t i = 1; i < word.size(); ++i) {
+    if (!UniCaractere::EstMinuscule(word[i])) return false;
+  }
+  return word.size() > 1;
+}
+
+}  // namespace
+
+void ProseNames::Add(Vue text, bool label) {
+  ++lines_;
+  ForEachWord(text, [&](std::size_t start, std::size_t end) {
+    const Vue word = text.substr(start, end - start);
     const bool lower = UniCaractere::EstMinuscule(word[0]);
-    if (!lower && (label || !HasInitialCapitalOnly(word) || !StandsMidSentence(text, start))) continue;
+    if (!lower && (label || !HasInitialCapitalOnly(word) || !StandsMidSentence(text, start))) return;
     Usage& usage = usages_[EnMinuscules(word)];
     if (lower) {
       ++usage.inLowerCase;
@@ -77,7 +96,24 @@ void ProseNames::Add(Vue text, bool label) {
     } else {
       ++usage.capitalsMidSentence;
     }
-  }
+  });
+}
+
+void ProseNames::AddHeading(Vue text) {
+  bool first = true, substanceInLowerCase = false;
+  ForEachWord(text, [&](std::size_t start, std::size_t end) {
+    const Vue word = text.substr(start, end - start);
+    const bool substance = word.size() >= kLettersOfAWordOfSubstance && UniCaractere::EstMinuscule(word[0]) &&
+                           std::ranges::find(kLowerInTitleCase, word) == std::end(kLowerInTitleCase);
+    substanceInLowerCase |= !std::exchange(first, false) && substance;
+  });
+  if (substanceInLowerCase) ++headingsInSentenceCase_;
+}
+
+// One heading may slip; two show the writer's way, though the others cap every word.
+bool ProseNames::HeadingsInSentenceCase() const {
+  constexpr int kHeadingsOfAStyle = 2;
+  return headingsInSentenceCase_ >= kHeadingsOfAStyle;
 }
 
 std::vector<ChaineN> ProseNames::Names() const {

@@ -1,7 +1,7 @@
 // The names that a document's prose shows by its own usage: a word that it writes with a capital in the middle of
 // sentences again and again, and in lower case seldom if ever ("run Prettier on it"), is the name of something there.
 // And its terms: a word in lower case that two of its paragraphs write is one of the writer's, wherever the first of
-// them stands.
+// them stands. And the case of its headings: sentence case or title case.
 #pragma once
 
 #include <map>
@@ -20,6 +20,12 @@ class ProseNames {
   std::vector<ChaineN> Names() const;
   // The words, in lower case and in order, that two lines or more write in lower case, in the singular or the plural.
   std::vector<ChaineN> Repeated() const;
+  // A heading, as the analysis reads it, besides Add.
+  void AddHeading(Vue text);
+  // Two headings or more keep a word of substance in lower case after their first ("Using local files with content
+  // collections", "What should I do?"): the document writes its headings in sentence case, some or all of them, and
+  // one that caps its names alone is in sentence case too, not title case with a slip.
+  bool HeadingsInSentenceCase() const;
 
  private:
   struct Usage {
@@ -32,6 +38,7 @@ class ProseNames {
 
   std::map<ChaineN, Usage> usages_;  // by the word in lower case
   long lines_ = 0;                   // added so far
+  int headingsInSentenceCase_ = 0;
 };
 
 }  // namespace parlix::host

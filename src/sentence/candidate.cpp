@@ -5,6 +5,7 @@
 
 #include "dictionary/form.h"
 #include "platform/core/text/sentence_cell.h"
+#include "sentence/casing.h"
 #include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
 #include "sentence/word_forms.h"
@@ -215,6 +216,16 @@ bool CorrectionCandidate::RecritUnComposeDuTexte() const {
   constexpr int kEcrituresDUneConvention = 2;  // this one and another
   return !Egal(ecrit, remplacement, Malgray::Casse) && MemesLettres(ecrit, remplacement) &&
          EstComposeDeMotsPleins(premier, dernier) && cellule->TexteEcritAinsi(ecrit) >= kEcrituresDUneConvention;
+}
+
+bool CorrectionCandidate::RecasseUnTitreSansMajuscule() const {
+  if (!premier || !dernier || ADrapeau(DrapeauCandidat::Insertion) || remplacement.empty()) return false;
+  const Hypothese* phrase = premier->DonneHypothese();
+  const CellulePhrase* cellule = phrase ? phrase->DonneCellulePhrase() : nullptr;
+  if (!cellule || !cellule->EstTitre()) return false;
+  const Vue ecrit = phrase->DonneVueEntre(premier, dernier);
+  return ecrit != Vue(remplacement) && Egal(ecrit, remplacement, Malgray::Casse) &&
+         !ContientMajuscule(cellule->DonneTexteOrigAnalyse());
 }
 
 bool CorrectionCandidate::Remplace(Vue texte) {

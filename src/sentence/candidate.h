@@ -38,7 +38,7 @@ enum class DrapeauCandidat : std::uint32_t {
   BlancAvant = 0x2,         // the span takes the blank before the first node
   SansCorrection = 0x4,     // an alert or a mark: it proposes no text
   NonSignale = 0x8,         // undone or deleted by a later correction: the result skips it
-  AvecRemplacement = 0x10,  // a typographic finding whose replacement is shown to the host
+  AvecRemplacement = 0x10,  // its replacement is shown to the host: a typographic edit, or what an alert suggests
   SousChaine = 0x20,        // replaces only texteARemplacer inside the span
   SurTexteInitial = 0x40,   // a typographic finding on the text before any correction
   Recouvrante = 0x80,       // once applied, the corrections inside its span are no longer reported
@@ -96,6 +96,14 @@ class CorrectionCandidate {
   // It would join, split or hyphen otherwise a compound that the text around writes as written again ("the micro
   // environment" twice, "inter-racial" twice): the writer's own way with it, not a slip.
   bool RecritUnComposeDuTexte() const;
+  // It would change only the case of a word of a heading that has no capital at all ("# gh pr checks"): the name of a
+  // command, or its writer's style, in which no word is due a capital.
+  bool RecasseUnTitreSansMajuscule() const;
+  // One of the above: the text itself shows that its writer meant what is written.
+  bool ContreditLeTexte() const {
+    return RecritUnTermeDeCode() || BaisseUnNomDuDocument() || RecritUnComposeDuTexte() ||
+           RecasseUnTitreSansMajuscule();
+  }
 
   bool ADrapeau(DrapeauCandidat drapeau) const { return (drapeaux_ & static_cast<std::uint32_t>(drapeau)) != 0; }
   void MetsDrapeau(DrapeauCandidat drapeau) { drapeaux_ |= static_cast<std::uint32_t>(drapeau); }

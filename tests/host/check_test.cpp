@@ -197,6 +197,18 @@ TEST(Check, NeverAppliesAnAlert) {
   EXPECT_EQ(ExecuteParlix("check --fix -", texte).sortie, texte);
 }
 
+// An alert whose message names other words shows them, and is still never applied.
+TEST(Check, ShowsWhatAnAlertSuggestsAndNeverAppliesIt) {
+  const std::string texte = "Two wasps cleaned their antennas.\n";
+  const std::string json = ExecuteParlix("check --json -", texte).sortie;
+  EXPECT_THAT(json, HasSubstr(R"("text":"antennas","replacement":null,"replacements":[],"severity":"note",)"));
+  EXPECT_THAT(json, HasSubstr(R"("suggestion":"antennae"})"));
+  EXPECT_THAT(ExecuteParlix("check -", texte).sortie, HasSubstr("perhaps: antennae\n"));
+  EXPECT_EQ(ExecuteParlix("check --fix -", texte).sortie, texte);
+  EXPECT_THAT(ExecuteParlix("check --json -", "We meet at 25:00 tomorrow.\n").sortie,
+              HasSubstr(R"("suggestion":null})"));
+}
+
 TEST(Check, GivesTheSameOutputWithAnyNumberOfThreads) {
   std::string texte;
   for (int i = 0; i < 200; ++i) {

@@ -62,6 +62,21 @@ TEST(ProseNames, RepeatedAreWordsThatTwoLinesWriteInLowerCase) {
   EXPECT_THAT(RepeatedIn({u"type `quorlak` here", u"a quorlak"}), Not(Contains("quorlak")));
 }
 
+bool InSentenceCase(const std::vector<std::u16string_view>& headings) {
+  ProseNames names;
+  for (const std::u16string_view heading : headings) names.AddHeading(heading);
+  return names.HeadingsInSentenceCase();
+}
+
+// Two headings that keep a word of substance in lower case after their first show sentence case; one may be a slip,
+// and the prepositions, code spans and names of files that title case leaves in lower case show nothing.
+TEST(ProseNames, HeadingsInSentenceCaseAreTwoThatKeepAWordOfSubstanceInLowerCase) {
+  EXPECT_TRUE(InSentenceCase({u"Reading local files", u"Manual Install", u"What should I do?"}));
+  EXPECT_FALSE(InSentenceCase({u"Reading local files", u"Manual Install", u"Editor Integration"}));
+  EXPECT_FALSE(InSentenceCase({u"Working with Files from the Disk", u"Running `npm install` on Windows",
+                               u"Editing vite.config.js Here", u"installation Steps"}));
+}
+
 std::string Fixed(const std::string& text) {
   const DossierTemporaire dossier;
   EcrisFichier(dossier / "page.md", text);
@@ -87,6 +102,16 @@ TEST(ProseNames, KeepTheirCapitalInCheckedFilesAndOnStandardInput) {
   }
   EXPECT_THAT(Fixed(first + filler), testing::HasSubstr("build a solid project"));
   EXPECT_THAT(FixedOnStandardInput(first + filler, 1), testing::HasSubstr("build a solid project"));
+}
+
+// A heading that caps its names alone is in the style of the document's other headings: sentence case leaves it, title
+// case mends it.
+TEST(ProseNames, TheOtherHeadingsTellTheStyleOfAHeading) {
+  const std::string heading = "## Assigning Custom Parts to HTML elements\n\nThe tool reads them.\n";
+  EXPECT_EQ(Fixed("## Reading local files\n\nRun it.\n\n## What should I do?\n\nRun it.\n\n" + heading),
+            "## Reading local files\n\nRun it.\n\n## What should I do?\n\nRun it.\n\n" + heading);
+  EXPECT_THAT(Fixed("## Reading Local Files\n\nRun it.\n\n## What Should I Do?\n\nRun it.\n\n" + heading),
+              testing::HasSubstr("## Assigning Custom Parts to HTML Elements"));
 }
 
 // A writer named like a common noun: the rule for a street word standing alone would lower one of its capitals, and

@@ -70,6 +70,10 @@ TEST(TextStructure, KeepsWhatTheStructureDecidesAndMendsTheRest) {
        "- Report a bug\n\n  Open an issue with an example of the\n  fault\n"},
       {"a heading", "### We keep the log for a hour\n\nThe tool reads the files.\n",
        "### We keep the log for an hour\n\nThe tool reads the files.\n"},
+      // A heading with no capital at all is a command's name, or its writer's style; one with capitals is mended.
+      {"headings in lower case and with capitals",
+       "# gh pr checks\n\nShow the checks of a pull request for a hour.\n\n## Sending the url to a server\n",
+       "# gh pr checks\n\nShow the checks of a pull request for an hour.\n\n## Sending the URL to a server\n"},
       {"items of plain text", "- the value must be set before the build starts\n- a error stops it\n",
        "- the value must be set before the build starts\n- an error stops it\n", false},
       {"plain lines after a colon",
@@ -80,6 +84,13 @@ TEST(TextStructure, KeepsWhatTheStructureDecidesAndMendsTheRest) {
        "hour\n\n"
        "The end of the list has an error.\n",
        false},
+      // Bold and a link's text name a part of an interface or a page as it writes itself; the same word in running
+      // text is mended.
+      {"labels in bold and in a link's text",
+       "Paste the address into the **Url** field, then open [Websites](https://example.org) for a hour.\n",
+       "Paste the address into the **Url** field, then open [Websites](https://example.org) for an hour.\n"},
+      {"the same words outside a label", "Paste the Url into the box for a hour.\n",
+       "Paste the URL into the box for an hour.\n"},
       // Running text still takes its period and its capitals.
       {"a paragraph", "The fox ran off. The dog was tired so he\nslept the whole day\n",
        "The fox ran off. The dog was tired so he\nslept the whole day.\n"},

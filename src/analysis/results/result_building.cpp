@@ -99,7 +99,10 @@ class ConstructeurPhrase {
 
   void AjouteDetections() {
     for (const CorrectionCandidate& detection : evaluation_.detections) {
-      AjouteErreur(detection, alignement_.VersOriginal({detection.debut, detection.fin}));
+      ErrInfoImpl* erreur = AjouteErreur(detection, alignement_.VersOriginal({detection.debut, detection.fin}));
+      if (erreur && detection.ADrapeau(DrapeauCandidat::AvecRemplacement)) {
+        erreur->MetsSuggestion({erreur->DonneEtendue(), detection.remplacement});
+      }
     }
   }
 

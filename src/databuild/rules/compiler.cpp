@@ -139,8 +139,10 @@ void CheckLabels(const RegleCorrection& rule, const RegistreFonctionsRegles& reg
 void CheckActions(const RegleCorrection& rule) {
   if (rule.groupe == Passe::Evaluation) {
     if (rule.EstInsertion()) throw RuleError("an alert needs a span of at least one word");
-    if (rule.actions.size() > 1 || (!rule.actions.empty() && !rule.actions.front().action)) {
-      throw RuleError("an alert changes no text: it takes one `action` at most");
+    if (rule.actions.size() > 1)
+      throw RuleError("an alert changes no text: it takes one `action` or `replace` at most");
+    if (!rule.actions.empty() && !rule.actions.front().action && rule.actions.front().remplacement.empty()) {
+      throw RuleError("an alert suggests words in its span's place: it cannot delete");
     }
     if (!rule.message && rule.type != TypeRegle::Rupture) throw RuleError("the rule has no message");
     return;
@@ -227,7 +229,8 @@ class FileCompiler {
     }
     if (rules_.back().type == TypeRegle::Desactivee) return;
     line_ = block.front().number;
-    if (!has({u"fixes", u"flags"})) throw RuleError("the rule has no `fixes` or `flags` example");
+    if (!has({u"fixes", u"flags", u"suggests"}))
+      throw RuleError("the rule has no `fixes`, `flags` or `suggests` example");
     ReadExamples(name, block, rows);
   }
 
@@ -268,7 +271,8 @@ class FileCompiler {
     // The actions come second, since they start from the rule's weight and join.
     for (const bool actions : {false, true}) {
       for (const Line& line : block) {
-        if (line.Is({u"rule", u"each", u"rows", u"match", u"with", u"fixes", u"flags", u"leaves"})) continue;
+        if (line.Is({u"rule", u"each", u"rows", u"match", u"with", u"fixes", u"flags", u"suggests", u"leaves"}))
+          continue;
         if (line.Is({u"replace", u"insert", u"delete", u"action"}) != actions) continue;
         line_ = line.number;
         const ChaineN text = Substituted(line.text, row);
@@ -328,12 +332,17 @@ class FileCompiler {
         settings.clear();
         for (Scanner scanner(line.text); !scanner.AtEnd();) settings.push_back(VersUtf8(scanner.Word()));
       }
-      if (!line.Is({u"fixes", u"flags", u"leaves"})) continue;
-      const Kind kind = line.Is({u"fixes"}) ? Kind::kFixes : line.Is({u"flags"}) ? Kind::kFlags : Kind::kLeaves;
+      if (!line.Is({u"fixes", u"flags", u"suggests", u"leaves"})) continue;
+      const Kind kind = line.Is({u"fixes"})      ? Kind::kFixes
+                        : line.Is({u"flags"})    ? Kind::kFlags
+                        : line.Is({u"suggests"}) ? Kind::kSuggests
+                                                 : Kind::kLeaves;
       for (const Row& row : rows) {
         const ChaineN text = Substituted(line.text, row).Remplace(u'\n', u' ').RemplaceTout(u"\\n", u"\n");
         const int arrow = Position(text, u" => ");
-        if ((arrow >= 0) != (kind == Kind::kFixes)) throw RuleError("`fixes`, and it alone, takes 'wrong => right'");
+        if ((arrow >= 0) != (kind == Kind::kFixes || kind == Kind::kSuggests)) {
+          throw RuleError("`fixes` and `suggests`, and they alone, take 'wrong => right'");
+        }
         const Vue written = SansBlancs(SousVue(text, 0, arrow));
         const Vue expected = arrow < 0 ? written : SansBlancs(SousVue(text, arrow + 4));
         examples_.push_back({kind, written, expected, settings, topic_, name, Place()});

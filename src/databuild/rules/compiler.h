@@ -9,7 +9,7 @@
 namespace parlix::databuild {
 
 struct RuleExample {
-  enum class Kind { kFixes, kFlags, kLeaves };
+  enum class Kind { kFixes, kFlags, kSuggests, kLeaves };  // kSuggests: an alert's suggestion, put in its place
 
   Kind kind;
   ChaineN text;

@@ -37,6 +37,15 @@ void NoteBreakRules(AnalyseurEN& analyser, std::set<std::string>& finders) {
   for (const CorrectionCandidate& candidate : evaluation.ruptures) finders.insert(candidate.regle->nom);
 }
 
+// One of the rule's findings, its suggestion put in the span's place, gives the text expected.
+bool Suggests(const RuleTrial::Outcome& outcome, const RuleExample& example) {
+  return std::any_of(outcome.findings.begin(), outcome.findings.end(), [&](const auto& found) {
+    const auto& [paragraph, finding] = found;
+    if (!finding.suggestion || finding.erreur->DonneOrigine() != example.rule) return false;
+    return Vue(AppliqueCorrections(paragraph, {{finding.etendue, *finding.suggestion}})) == Vue(example.expected);
+  });
+}
+
 }  // namespace
 
 RuleTrial::RuleTrial(const RuleCompiler& compiler) {
@@ -101,10 +110,14 @@ std::string RuleTrial::Fault(const RuleExample& example) {
   std::string fault;
   if (example.kind == Kind::kFixes && !proposed) {
     fault = "the rule proposed nothing";
-  } else if (example.kind != Kind::kFlags && outcome.corrected != example.expected) {
+  } else if ((example.kind == Kind::kFixes || example.kind == Kind::kLeaves) && outcome.corrected != example.expected) {
     fault = "came out as: " + VersUtf8(outcome.corrected);
-  } else if (example.kind == Kind::kFlags && !found) {
+  } else if ((example.kind == Kind::kFlags || example.kind == Kind::kSuggests) && !found) {
     fault = "the rule raised no finding";
+  } else if (example.kind == Kind::kSuggests && outcome.corrected != example.text) {
+    fault = "came out as: " + VersUtf8(outcome.corrected);
+  } else if (example.kind == Kind::kSuggests && !Suggests(outcome, example)) {
+    fault = "the rule suggested no such text";
   } else if (example.kind == Kind::kLeaves && found) {
     fault = "the rule raised a finding";
   } else {
@@ -116,7 +129,9 @@ std::string RuleTrial::Fault(const RuleExample& example) {
 
 std::string Describe(Vue paragraph, const Constat& finding) {
   const Vue text = SousVue(paragraph, finding.etendue.debut, finding.etendue.Longueur());
-  const ChaineN change = finding.remplacement ? Formate(u" -> \"%s\"", *finding.remplacement) : ChaineN();
+  const ChaineN change = finding.remplacement ? Formate(u" -> \"%s\"", *finding.remplacement)
+                         : finding.suggestion ? Formate(u" (perhaps \"%s\")", *finding.suggestion)
+                                              : ChaineN();
   return VersUtf8(Formate(u"\"%s\"%s  ", text, change)) + std::string(finding.erreur->DonneIdentificateur()) + "  [" +
          std::string(finding.erreur->DonneOrigine()) + "]";
 }

@@ -141,7 +141,8 @@ void AjusteCasseRemplacement(CorrectionCandidate& candidat, Jonction& jonction) 
       break;
     }
     case ClasseCasse::Majuscules:
-      if (CardinalRomain(premier) || premier->EstFormeCanonique()) break;
+      // "XI" gives "11th", not "11TH"
+      if (CardinalRomain(premier) || premier->EstFormeCanonique() || UniCaractere::EstChiffre(PremierCar(texte))) break;
       if (!texte.Egal(candidat.DonneTexteNoeuds(), Malgray::Casse)) MetsEnMajuscules(candidat);
       break;
     case ClasseCasse::MajusculesPhrase:
@@ -202,6 +203,17 @@ void AjusteEspacement(CorrectionCandidate& candidat, bool insertion, Jonction jo
   }
 }
 
+// The words that an alert's message names in place of its span, cased as the span is; the text stays as it was. False
+// when a word lacks the form asked for, or the suggestion is the text itself.
+bool AjouteSuggestion(const ActionRegle& action, CorrectionCandidate& detection) {
+  if (!ComposeRemplacement(action, detection) || detection.remplacement.empty()) return false;
+  Jonction jonction = action.jonction;
+  AjusteCasseRemplacement(detection, jonction);
+  if (Vue(detection.remplacement) == Vue(detection.DonneTexteNoeuds())) return false;
+  detection.MetsDrapeau(DrapeauCandidat::AvecRemplacement);
+  return true;
+}
+
 }  // namespace
 
 std::unique_ptr<Hypothese> RegleCorrection::AppliqueAction(const Hypothese& lecture, const Appariement& appariement,
@@ -221,9 +233,7 @@ std::unique_ptr<Hypothese> RegleCorrection::AppliqueAction(const Hypothese& lect
   if (insertion) {
     AjusteCasseInsertion(candidat, insertion, jonction);
   } else {
-    if (EstChangementDeMotCasseMixte(candidat) || candidat.RecritUnTermeDeCode() || candidat.BaisseUnNomDuDocument() ||
-        candidat.RecritUnComposeDuTexte())
-      return nullptr;
+    if (EstChangementDeMotCasseMixte(candidat) || candidat.ContreditLeTexte()) return nullptr;
     AjusteCasseRemplacement(candidat, jonction);
   }
   AjusteEspacement(candidat, insertion, jonction);
@@ -241,6 +251,7 @@ void RegleCorrection::AjouteDetection(const Appariement& appariement, Evaluation
   CorrectionCandidate detection(premier, dernier, DonneMessageCandidat(message), GenreGenerateur::Regles, this);
   AjouteGroupesEtiquetes(*this, appariement, detection);
   if (!actions.empty() && actions.front().action && !actions.front().action.action(detection)) return;
+  if (!actions.empty() && !actions.front().action && !AjouteSuggestion(actions.front(), detection)) return;
   (type == TypeRegle::Rupture ? evaluation.ruptures : evaluation.detections).push_back(std::move(detection));
 }
 

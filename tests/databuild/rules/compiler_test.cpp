@@ -63,6 +63,24 @@ TEST_F(RuleCompilerTest, StopsWithFileAndLine) {
   EXPECT_THAT(Fault("rule r\n  phase final\n  match NN\n  delete\n  message Msg\n"), HasSubstr("no `fixes`"));
 }
 
+// An alert changes no text: it may suggest words, and its example says which, but it deletes and replaces nothing.
+TEST_F(RuleCompilerTest, LetsAnAlertSuggestWordsAndNothingMore) {
+  const struct {
+    const char *rest, *fault;
+  } cases[] = {
+      {"replace \"b\"\n  suggests a => b", "compiled"},
+      {"replace \"b\"\n  flags a", "compiled"},
+      {"delete\n  flags a", "it cannot delete"},
+      {"replace \"b\"\n  replace \"c\"\n  flags a", "one `action` or `replace` at most"},
+      {"replace \"b\"\n  suggests a", "take 'wrong => right'"},
+      {"replace \"b\"\n  flags a => b", "take 'wrong => right'"},
+  };
+  for (const auto& [rest, fault] : cases) {
+    const std::string text = "rule r\n  phase alert\n  message Msg\n  match NN\n  " + std::string(rest) + "\n";
+    EXPECT_THAT(Fault(text), HasSubstr(fault)) << text;
+  }
+}
+
 TEST_F(RuleCompilerTest, ExpandsRowsAndPatternsAndListsWhatIsUnused) {
   RuleCompiler compiler(registry_);
   compiler.Compile("common.rules", "list pets cat dog\n");

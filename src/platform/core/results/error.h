@@ -48,6 +48,11 @@ class ErrInfoImpl {
     correction_ = std::move(correction);
     base_ = base;
   }
+  // A text that the message names in the span's place: shown to the user, never applied unasked.
+  void MetsSuggestion(CorrectionImpl correction) {
+    MetsCorrection(std::move(correction));
+    donnees_.seulementSuggeree = true;
+  }
 
   // An error can be corrected without asking; everything else is an alert.
   bool EstErreur() const { return correction_ && !donnees_.seulementSuggeree; }

@@ -48,13 +48,21 @@ std::optional<ChaineN> DonneReecriture(const Affiche& affiche, Vues vues) {
 }
 
 void AjouteUneFois(std::vector<Constat>& constats, Etendue etendue, std::optional<ChaineN> remplacement,
-                   const ErrInfoImpl& erreur) {
+                   const ErrInfoImpl& erreur, std::optional<ChaineN> suggestion = std::nullopt) {
   const bool connu = std::any_of(constats.begin(), constats.end(), [&](const Constat& constat) {
     return constat.etendue == etendue && constat.erreur->NoErreur() == erreur.NoErreur() &&
            (constat.erreur->Explication() == erreur.Explication() ||
             (remplacement && constat.remplacement == remplacement));
   });
-  if (!connu) constats.push_back({etendue, std::move(remplacement), erreur.Clone()});
+  if (!connu) constats.push_back({etendue, std::move(remplacement), erreur.Clone(), std::move(suggestion)});
+}
+
+// An alert's correction of its own words, as written: a correction of a rewritten text or of a wider group of words
+// would not read in the span's place.
+std::optional<ChaineN> DonneSuggestion(const ErrInfoImpl& erreur) {
+  const CorrectionImpl* correction = erreur.DonneCorrection();
+  if (!correction || EstRetouche(erreur) || correction->etendue != erreur.DonneEtendue()) return std::nullopt;
+  return correction->remplacement;
 }
 
 }  // namespace
@@ -80,7 +88,8 @@ std::vector<Constat> DonneConstats(const ResAnalyseImpl& resultat, Vues vues) {
       if (!EstMontree(*erreur, vues)) continue;
       const Etendue etendue = erreur->DonneEtendue();
       if (erreur->EstAlerte()) {
-        AjouteUneFois(constats, etendue, std::nullopt, *erreur);
+        AjouteUneFois(constats, etendue, std::nullopt, *erreur,
+                      toucheUneReecriture(etendue) ? std::nullopt : DonneSuggestion(*erreur));
       } else if (ReecritLAffiche(*erreur, affiche)) {
         if (reecritures[i]) AjouteUneFois(constats, etendue, reecritures[i], *erreur);
       } else if (EstRetouche(*erreur)) {

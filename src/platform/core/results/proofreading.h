@@ -24,6 +24,7 @@ struct Constat {
   Etendue etendue;                      // in the paragraph
   std::optional<ChaineN> remplacement;  // none for an alert
   std::shared_ptr<const ErrInfoImpl> erreur;
+  std::optional<ChaineN> suggestion{};  // what an alert proposes in the span's place: shown, never applied
 };
 
 // The findings of the best reading that these views show and the settings allow, in text order.

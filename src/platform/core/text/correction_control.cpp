@@ -8,8 +8,12 @@
 
 namespace parlix {
 
-TermesDeCode::TermesDeCode(std::vector<ChaineN> mots, std::vector<ChaineN> noms, std::vector<ChaineN> repetes)
-    : mots_(std::move(mots)), noms_(std::move(noms)), repetes_(std::move(repetes)) {
+TermesDeCode::TermesDeCode(std::vector<ChaineN> mots, std::vector<ChaineN> noms, std::vector<ChaineN> repetes,
+                           bool titresEnCasseDePhrase)
+    : mots_(std::move(mots)),
+      noms_(std::move(noms)),
+      repetes_(std::move(repetes)),
+      titresEnCasseDePhrase_(titresEnCasseDePhrase) {
   for (ChaineN& mot : mots_) mot.Minusculise();
   for (ChaineN& mot : repetes_) mot.Minusculise();
   for (std::vector<ChaineN>* liste : {&mots_, &noms_, &repetes_}) {

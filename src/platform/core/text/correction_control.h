@@ -21,7 +21,8 @@ class InterfaceAnalexImpl;
 class TermesDeCode {
  public:
   TermesDeCode() = default;
-  explicit TermesDeCode(std::vector<ChaineN> mots, std::vector<ChaineN> noms = {}, std::vector<ChaineN> repetes = {});
+  explicit TermesDeCode(std::vector<ChaineN> mots, std::vector<ChaineN> noms = {}, std::vector<ChaineN> repetes = {},
+                        bool titresEnCasseDePhrase = false);
 
   bool Contient(Vue mot) const;
   bool EstVide() const { return mots_.empty(); }
@@ -29,11 +30,14 @@ class TermesDeCode {
   bool EstUnNomDuTexte(Vue mot) const;
   // Two paragraphs of the document's prose write the word in lower case, before or after the one at hand.
   bool EstRepeteDansLeTexte(Vue mot) const;
+  // Headings of the document keep words of substance in lower case: its writer does not hold to title case.
+  bool TitresEnCasseDePhrase() const { return titresEnCasseDePhrase_; }
 
  private:
   std::vector<ChaineN> mots_;
   std::vector<ChaineN> noms_;
   std::vector<ChaineN> repetes_;
+  bool titresEnCasseDePhrase_ = false;
 };
 
 // The words that a document has written so far, each with the first paragraph that wrote it: a word that the text has
@@ -97,6 +101,10 @@ class CtrlCorr {
   // An earlier paragraph of the document wrote this word.
   bool EstEcritPlusTot(Vue mot) const {
     return options_.dejaEcrits.mots && options_.dejaEcrits.mots->EstEcritAvant(mot, options_.dejaEcrits.paragraphe);
+  }
+  // The document's headings are in sentence case, some or all of them.
+  bool TitresDuDocumentEnCasseDePhrase() const {
+    return options_.termesDeCode && options_.termesDeCode->TitresEnCasseDePhrase();
   }
   // The document holds code: it is written for readers of a technical field.
   bool DocumentAvecCode() const { return options_.termesDeCode && !options_.termesDeCode->EstVide(); }

@@ -13,6 +13,7 @@
 #include "rules/library/shared/verb_forms.h"
 #include "sentence/candidate.h"
 #include "sentence/labels.h"
+#include "sentence/lookup.h"
 #include "sentence/predicates/queries.h"
 #include "sentence/word_forms.h"
 
@@ -234,6 +235,23 @@ Message MsgAlertePlurielDomaine(const CorrectionCandidate& c) {
           Niveau::Possible, code, Guide::LienDicoDef, Regroupement::AlertePluriel};
 }
 
+// "mices", "criterias": a noun that the dictionary has only as a plural, given an s of its own. The word itself is
+// unknown, so "peoples" stays, and so does "datas", since "data" is also a singular.
+bool PlurielDUnPluriel(const NoeudEN* n) {
+  constexpr int kLongueurMin = 4;
+  if (!n || Connu(n)) return false;
+  const Vue mot = MotDe(n);
+  if (Longueur(mot) < kLongueurMin || DernierCar(mot) != u's' || mot.ends_with(u"ss")) return false;
+  const Vue pluriel = SousVue(mot, 0, Longueur(mot) - 1);
+  return EstMotDansDico(pluriel, Categorie::Noun, Flexion::Pluriel) &&
+         !EstMotDansDico(pluriel, Categorie::Noun, Flexion::Base);
+}
+
+bool EnleveLeSDuPluriel(CorrectionCandidate& c) {
+  const Vue mot = MotDe(c.premier);
+  return !mot.empty() && c.Remplace(SousVue(mot, 0, Longueur(mot) - 1));
+}
+
 Message MsgAlertePlurielPeuFrequent(const CorrectionCandidate& c) {
   const ChaineN pluriel = c.premier ? c.premier->DonnePluriel() : ChaineN();
   return AlertePluriel(Formate(u"The plural form \vG%s\vg is rare. It is more common to use \vG%s\vg instead.",
@@ -243,7 +261,7 @@ Message MsgAlertePlurielPeuFrequent(const CorrectionCandidate& c) {
 void EnregistreFormesDuPluriel(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, PlurielDansPhrase, ToOuInOrderTo, MsgAlertePlurielFish, MsgAlertePlurielPence,
              MsgAlertePlurielPennies, DansContexteDeNomPasDeAdj, PlurielAvecUneMarqueDeDomaine, PlurielPeuFrequent,
-             MsgAlertePlurielDomaine, MsgAlertePlurielPeuFrequent);
+             MsgAlertePlurielDomaine, MsgAlertePlurielPeuFrequent, PlurielDUnPluriel, EnleveLeSDuPluriel);
   registre.Ajoute(kAlertesPluriel);
 }
 

@@ -414,6 +414,23 @@ bool NombreArabeSauf50(const NoeudEN* n) {
 
 bool NombreRomain(const NoeudEN* n) { return Est(n, Categorie::RomanNumCard); }
 
+// "the XV century", "the XIXth century": before "century" the capitals of a well-formed Roman numeral count it, even
+// where the dictionary reads them as a name or a letter ("XI", "V", "XIX" tagged a proper noun). The pronoun "I" and
+// malformed letters ("IIX", "VX") are none.
+bool RomainDeSiecle(const NoeudEN* n) {
+  constexpr int kDernierSiecle = 30;
+  if (!n) return false;
+  if (NombreRomain(n) || OrdinalRomain(n)) return true;
+  Vue mot = MotDe(n);
+  constexpr Vue kSuffixes[] = {u"st", u"nd", u"rd", u"th"};
+  for (const Vue suffixe : kSuffixes) {
+    if (Longueur(mot) > 2 && Vue(mot).ends_with(suffixe)) mot.remove_suffix(suffixe.size());
+  }
+  if (mot.empty() || mot == Vue(u"I")) return false;
+  const int valeur = ValeurNombreRomain(mot);
+  return valeur > 0 && valeur <= kDernierSiecle && Vue(DonneNombreRomain(static_cast<unsigned>(valeur))) == mot;
+}
+
 bool Milliard(const NoeudEN* n) { return Est(n, Mot::Milliard); }
 
 bool Multiplicateur(const NoeudEN* n) { return Longueur(MotDe(n)) == 1 && RangMultiplicateur(MotDe(n).front()) != 0; }
@@ -721,8 +738,8 @@ Message MsgNombreChiffresLettresErronay(const CorrectionCandidate& c) {
 
 void EnregistreChiffres(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, NombreOrdinalEnChiffresMalOrthographie, NombreOrdinalEnChiffresAvecUnCarSpecialAvantLeSuffixe,
-             CardinalOuOrdinalA1ChiffreAEcrireEnLettres, NombreArabeSauf50, NombreRomain, Milliard, Multiplicateur,
-             SuiviDeMOuK, NombreSuiviDUnite, NombreEnChiffresDifferentDeNombreEnLettres,
+             CardinalOuOrdinalA1ChiffreAEcrireEnLettres, NombreArabeSauf50, NombreRomain, RomainDeSiecle, Milliard,
+             Multiplicateur, SuiviDeMOuK, NombreSuiviDUnite, NombreEnChiffresDifferentDeNombreEnLettres,
              NombreEnChiffresDifferentDeNombreEnLettresNonSuiviDeSymboleMonetaire,
              NombreEnChiffresDifferentDeNombreEnLettresSuiviDeSymboleMonetaire, MultiplicateurIncoherent,
              RemplaceParNombreEnLettresCorrespondant, RemplaceParNombreRomainCorrespondant, CorrigeNombreOrdinal,

@@ -6,6 +6,7 @@
 #include "rules/engine/registry.h"
 #include "rules/library/punctuation/questions.h"
 #include "rules/library/shared/clause_commas.h"
+#include "rules/library/shared/context.h"
 #include "rules/library/shared/determiners_pronouns.h"
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/position.h"
@@ -274,6 +275,18 @@ bool DernierMotParagrapheSansPointFinal(const NoeudEN* n) {
          avant->FinitParPonctuationFinale();
 }
 
+// The main clause has a finite verb, or an imperative one: "It was late", "Call me". A line whose head is a noun is a
+// heading or a caption, whatever verb its modifiers hold: "Life on a farm seen through the years", "The day that
+// changed my life".
+bool PrincipaleConjuguee(const NoeudEN* n) {
+  const NoeudEN* racine = n ? n->DonneHypothese()->DonneRacine() : nullptr;
+  if (!racine) return false;
+  const auto fini = [](const NoeudEN* v) { return VerbeConjuguay(v) || (VerbeBase(v) && !To(Precedent(v))); };
+  if (fini(racine) || Fille(racine, Tous(fini, UnDe(Relation::aux, Relation::auxpass, Relation::cop)))) return true;
+  // A verb that the parser hung below the noun may still be the main one, unless it opens a relative clause.
+  return !Fille(racine, Relation::rcmod) && TrouveVerbePrincipalMalAnalyse(racine);
+}
+
 // "?" for a question, "." for a sentence that starts as one; nothing for a fragment in small letters.
 bool InserePointOuPointInterro(CorrectionCandidate& c) {
   const NoeudEN* dernier = c.premier;
@@ -369,18 +382,19 @@ constexpr MessageFixe kMessages[] = {
 };
 
 void EnregistreFinDePhrase(RegistreFonctionsRegles& registre) {
-  ENREGISTRE(
-      registre, TraitUnionOuTiret, DeuxPointsOuPointVirg, PointOuPointInterroOuExclam, PointInterroOuExclam,
-      MotFinissantParPoint, PonctFinaleAvecDeuxSignesDiff, SupprimePointOuCaractereFinal, MsgPasDeuxPonctEnFinDePhrase,
-      MsgPasPointApresMotFinissantParPoint, EnFinDePhraseEtPrecedayDeParentheseGauchePasEnDebPhr,
-      DansPhraseCommencantParParenthese, PasAbreviatif, MsgPasPointSuiviDeVirgule, NeFinitPasParPoint,
-      NeFinitPasParPointPasGuillemetPasVirgule, NeFinitPasParPointPasPonctNeVenantPasDansPaire,
-      MotInconnuFinissantParPoint, TermineParPoint, PointInterroEnFinPhrase, PointInterroOuExclamSimpleOuMultiple,
-      PointOuPointInterroOuExclamFinPhrase, PonctFinalePasDansPaireDiffDePrec, PonctFinalePasDansPaireEnFinDePhrase,
-      PonctFinalePasPointPasDansPaireEnFinDePhrase, DeuxPointsOuPointVirgFinPhrase, PonctNeVenantPasParPaire,
-      VirguleOuTDUOuTiret, VirguleSansBlancSuiv, ApostropheSansBlancPrec, DansDicoLgAuMoins3,
-      PasPonctPasAdjSuiviDeSNDansSN, DernierMotPhraseSansPointFinal, AvantDernierMotPhraseSansPointFinal,
-      DernierMotParagrapheSansPointFinal, InserePointOuPointInterro, RemplaceParPointOuPointInterro, MsgFinPhrasePoint);
+  ENREGISTRE(registre, TraitUnionOuTiret, DeuxPointsOuPointVirg, PointOuPointInterroOuExclam, PointInterroOuExclam,
+             MotFinissantParPoint, PonctFinaleAvecDeuxSignesDiff, SupprimePointOuCaractereFinal,
+             MsgPasDeuxPonctEnFinDePhrase, MsgPasPointApresMotFinissantParPoint,
+             EnFinDePhraseEtPrecedayDeParentheseGauchePasEnDebPhr, DansPhraseCommencantParParenthese, PasAbreviatif,
+             MsgPasPointSuiviDeVirgule, NeFinitPasParPoint, NeFinitPasParPointPasGuillemetPasVirgule,
+             NeFinitPasParPointPasPonctNeVenantPasDansPaire, MotInconnuFinissantParPoint, TermineParPoint,
+             PointInterroEnFinPhrase, PointInterroOuExclamSimpleOuMultiple, PointOuPointInterroOuExclamFinPhrase,
+             PonctFinalePasDansPaireDiffDePrec, PonctFinalePasDansPaireEnFinDePhrase,
+             PonctFinalePasPointPasDansPaireEnFinDePhrase, DeuxPointsOuPointVirgFinPhrase, PonctNeVenantPasParPaire,
+             VirguleOuTDUOuTiret, VirguleSansBlancSuiv, ApostropheSansBlancPrec, DansDicoLgAuMoins3,
+             PasPonctPasAdjSuiviDeSNDansSN, DernierMotPhraseSansPointFinal, AvantDernierMotPhraseSansPointFinal,
+             DernierMotParagrapheSansPointFinal, PrincipaleConjuguee, InserePointOuPointInterro,
+             RemplaceParPointOuPointInterro, MsgFinPhrasePoint);
   registre.Ajoute(kMessages);
   registre.Implique("PonctFinaleAvecDeuxSignesDiff", u"cat=Punct");
 }

@@ -48,11 +48,17 @@ bool CitationComplete(const NoeudEN* fermant, const NoeudEN* signe) {
   // Whether a quotation that opened in an earlier sentence is whole cannot be seen from here.
   if (!ouvrant) return false;
   bool complete = DebutPhraseOuSegment(ouvrant);
+  // "“Grit: Perseverance and passion for long-term goals”.": a title or a name set alone between its marks, which
+  // holds no verb, is no sentence that could take the period.
+  if (complete && EstExactement(signe, u".") && !Entre(ouvrant, fermant, VerbePasInfinitif)) complete = false;
   const NoeudEN* avant = Precedent(ouvrant);
   if (!complete && avant && CommenceParMaj(Suivant(ouvrant))) {
     const bool introduit =
         EstExactement(avant, u":") || VerbeDeParole(avant) || (Virgule(avant) && AGauche(avant, VerbeDeParole, 7));
-    if (introduit) complete = Entre(ouvrant, fermant, VerbePasInfinitif) || PointInterroOuExclam(signe);
+    // "the button that says “Run”, which": a single word after the verb is a label that the text names.
+    constexpr int kMotUnique = 2;
+    const bool label = Distance(ouvrant, fermant) <= kMotUnique;
+    if (introduit) complete = (!label && Entre(ouvrant, fermant, VerbePasInfinitif)) || PointInterroOuExclam(signe);
   }
   if (!complete) complete = Entre(ouvrant, fermant, Tiret) && Entre(ouvrant, fermant, Verbe);
   // "“Title”, 1999": a citation, whose comma stays outside.

@@ -185,12 +185,16 @@ bool MotEnMinDevantCommencerParMajDansTitre(const NoeudEN* n) {
 
 // "Connecting Blocks to Astro components", "Drupal JSON:API URL structure": the names of products and the acronyms of
 // a field keep their capitals in a heading set in sentence case too, so only the words of the dictionary that take an
-// initial capital show the heading to be in title case.
+// initial capital show the heading to be in title case. A document whose other headings are in sentence case shows
+// that this one, which caps its names alone, is too ("Assigning Custom Components to HTML elements").
 bool TitreEnMajusculesSaufCeMot(const NoeudEN* n) {
   // Three capitals make title case; with a second slip beside this one, four ("A Short History of modern european
   // Music"). A heading in sentence case has more words in lower case, or apart ("Insiders – Now free for everyone").
   constexpr int kMinMajuscules = 3;
   if (!n) return false;
+  const AnalyseurEN* analyseur = n->DonneHypothese()->DonneAnalyseur();
+  const CtrlCorr* controle = analyseur ? analyseur->DonneCtrlCorr() : nullptr;
+  if (controle && controle->TitresDuDocumentEnCasseDePhrase()) return false;
   const ListeNoeuds& noeuds = n->DonneHypothese()->DonneNoeuds();
   const auto autres = std::count_if(noeuds.begin(), noeuds.end(),
                                     [n](const NoeudEN* mot) { return mot != n && EstMotOrdinaireEnMinuscules(mot); });
