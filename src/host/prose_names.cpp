@@ -1,8 +1,10 @@
-// Gathers the names that a document's prose writes with their capital all through it, and the case of its headings.
+// Gathers the names that a document's prose writes with their capital all through it, the case of its headings, and
+// the plurals that it counts as one.
 #include "host/prose_names.h"
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 #include <utility>
 
 namespace parlix::host {
@@ -80,12 +82,54 @@ bool HasInitialCapitalOnly(Vue word) {
   return word.size() > 1;
 }
 
+// The verbs whose number a group before them shows, and the words before a plural that count it themselves ("many
+// students is" is a slip of the writer's, not a usage).
+constexpr Vue kVerbsOfOne[] = {u"is", u"was", u"has", u"does"};
+constexpr Vue kVerbsOfSeveral[] = {u"are", u"were", u"have", u"do"};
+constexpr Vue kCountingWords[] = {u"the",  u"a",     u"an",   u"these",   u"those",   u"this",  u"that", u"many",
+                                  u"most", u"some",  u"all",  u"several", u"few",     u"both",  u"my",   u"your",
+                                  u"his",  u"her",   u"its",  u"our",     u"their",   u"other", u"such", u"no",
+                                  u"two",  u"three", u"four", u"five",    u"various", u"any",   u"more", u"fewer"};
+
+bool IsIn(Vue word, std::span<const Vue> list) {
+  return std::ranges::any_of(list, [&](Vue entry) { return Egal(word, entry, Malgray::Casse); });
+}
+
+// "resources", "relations": an "s" that is no part of "ss", "us" or "is" ends a plural.
+bool LooksPlural(Vue word) {
+  return word.size() > 3 && word.back() == u's' && !word.ends_with(u"ss") && !word.ends_with(u"us") &&
+         !word.ends_with(u"is");
+}
+
+// Only blanks stand between the two words.
+bool AreNeighbours(Vue text, std::size_t endOfFirst, std::size_t startOfSecond) {
+  const Vue between = text.substr(endOfFirst, startOfSecond - endOfFirst);
+  return !between.empty() && std::ranges::all_of(between, [](char16_t unit) { return UniCaractere::EstBlanc(unit); });
+}
+
 }  // namespace
+
+void ProseNames::NoteVerbAfterGroup(Vue modifier, Vue plural, Vue verb) {
+  const bool ofOne = IsIn(verb, kVerbsOfOne);
+  if ((!ofOne && !IsIn(verb, kVerbsOfSeveral)) || !LooksPlural(plural) || modifier.size() < 2 ||
+      IsIn(modifier, kCountingWords))
+    return;
+  Verbs& verbs = groups_[EnMinuscules(ChaineN(modifier) + u" " + ChaineN(plural))];
+  ++(ofOne ? verbs.ofOne : verbs.ofSeveral);
+}
 
 void ProseNames::Add(Vue text, bool label) {
   ++lines_;
+  // The spans of the last two words, for a group of a word and a plural before a verb.
+  std::pair<std::size_t, std::size_t> before = {}, last = {};
   ForEachWord(text, [&](std::size_t start, std::size_t end) {
     const Vue word = text.substr(start, end - start);
+    if (last.second > 0 && before.second > 0 && AreNeighbours(text, before.second, last.first) &&
+        AreNeighbours(text, last.second, start)) {
+      NoteVerbAfterGroup(text.substr(before.first, before.second - before.first),
+                         text.substr(last.first, last.second - last.first), word);
+    }
+    before = std::exchange(last, std::pair{start, end});
     const bool lower = UniCaractere::EstMinuscule(word[0]);
     if (!lower && (label || !HasInitialCapitalOnly(word) || !StandsMidSentence(text, start))) return;
     Usage& usage = usages_[EnMinuscules(word)];
@@ -144,6 +188,15 @@ std::vector<ChaineN> ProseNames::Repeated() const {
     if (lines >= kLinesOfATerm) repeated.push_back(word);
   }
   return repeated;
+}
+
+std::vector<ChaineN> ProseNames::PluralsTakenAsOne() const {
+  constexpr int kUsesOfOne = 2;  // once may be a slip; twice is how the writer counts the group
+  std::vector<ChaineN> groups;
+  for (const auto& [group, verbs] : groups_) {
+    if (verbs.ofOne >= kUsesOfOne && verbs.ofOne >= verbs.ofSeveral) groups.push_back(group);
+  }
+  return groups;
 }
 
 }  // namespace parlix::host

@@ -1,7 +1,8 @@
 // The names that a document's prose shows by its own usage: a word that it writes with a capital in the middle of
 // sentences again and again, and in lower case seldom if ever ("run Prettier on it"), is the name of something there.
 // And its terms: a word in lower case that two of its paragraphs write is one of the writer's, wherever the first of
-// them stands. And the case of its headings: sentence case or title case.
+// them stands. And the case of its headings: sentence case or title case. And the plurals that it takes as one:
+// "human resources is", written so twice, names a field.
 #pragma once
 
 #include <map>
@@ -26,6 +27,9 @@ class ProseNames {
   // collections", "What should I do?"): the document writes its headings in sentence case, some or all of them, and
   // one that caps its names alone is in sentence case too, not title case with a slip.
   bool HeadingsInSentenceCase() const;
+  // The groups of a word and a plural ("international relations"), in lower case, that two sentences or more give a
+  // verb of one ("is", "has") and no more often a verb of several.
+  std::vector<ChaineN> PluralsTakenAsOne() const;
 
  private:
   struct Usage {
@@ -35,8 +39,15 @@ class ProseNames {
     long lastLineInLowerCase = 0;
   };
   int LinesInLowerCase(const ChaineN& word) const;
+  void NoteVerbAfterGroup(Vue modifier, Vue plural, Vue verb);
+
+  struct Verbs {
+    int ofOne = 0;
+    int ofSeveral = 0;
+  };
 
   std::map<ChaineN, Usage> usages_;  // by the word in lower case
+  std::map<ChaineN, Verbs> groups_;  // by the modifier and the plural, in lower case
   long lines_ = 0;                   // added so far
   int headingsInSentenceCase_ = 0;
 };

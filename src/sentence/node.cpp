@@ -310,6 +310,13 @@ bool NoeudEN::EstEcritAilleurs() const {
   return controle && (controle->EstEcritPlusTot(mot_) || controle->EstRepeteDansLeDocument(mot_));
 }
 
+bool NoeudEN::EstPlurielTenuPourUnParLeDocument() const {
+  const AnalyseurEN* analyseur = hypothese_ ? hypothese_->DonneAnalyseur() : nullptr;
+  const CtrlCorr* controle = analyseur ? analyseur->DonneCtrlCorr() : nullptr;
+  const NoeudEN* avant = Precedent();
+  return controle && avant && controle->EstPlurielTenuPourUnDansLeDocument(ChaineN(avant->DonneMot()) + u" " + mot_);
+}
+
 bool NoeudEN::NoeudOriginalALectureCompatible() const {
   const NoeudEN* original = hypothese_->DonneNoeudOriginal(this);
   return !original || original->ALectureCompatibleAvecCasse();

@@ -279,6 +279,8 @@ class NoeudEN {
   bool EstNomDuDocument() const;  // the document writes the word so, mid-sentence, again and again: "run Prettier"
   bool EstEcritPlusTot() const;   // an earlier paragraph of the document wrote the word
   bool EstEcritAilleurs() const;  // that, or two paragraphs of the document's prose write it, wherever they stand
+  // The document's prose gives the plural and the word before it a verb of one, again and again: "human resources is".
+  bool EstPlurielTenuPourUnParLeDocument() const;
   bool NoeudOriginalALectureCompatible() const;
   bool EstSigleAvecPoints() const;  // "U.S."
   bool EstDecennieCourte() const;   // "60s"

@@ -625,6 +625,43 @@ TEST(Generators, SubjectAndVerbOfASubjectThePhrasesDisagreeOn) {
               {"The teachers – all of them – was angry.", "The teachers – all of them – were angry."}});
 }
 
+// A body of people, a number without its "of", a kind named by its members and one picked out of a plural may take
+// either verb; a relative clause may be about a verb's object rather than the noun of its phrase, and one after "one"
+// or "he" about that pronoun; commas alone may join the members of a subject. The same shapes with a plain subject
+// are still mended.
+TEST(Generators, SubjectAndVerbOfSubjectsThatCountEitherWay) {
+  VerifieCas({{"Before the war, cavalry were the fastest troops an army could send."},
+              {"The gentry, who were the landed class, held most seats."},
+              {"The driver were late.", "The driver was late."},
+              {"The largest number were in the north."},
+              {"Twice that number were sent home."},
+              {"What kind of skills are there a need for in this town?"},
+              {"The kind of tool are there.", "The kind of tool is there."},
+              {"The last of Smith's rules is patience."},
+              {"The roofs of the house is red.", "The roofs of the house are red."},
+              {"What clues can you spot in the picture that reveal the thief?"},
+              {"She likes the pictures that shows the sea.", "She likes the pictures that show the sea."},
+              {"One who counts his debts as debts is therefore careful."},
+              {"He who sees his flaws as flaws is wise."},
+              {"Bread, milk, cheese were on the list."}});
+}
+
+// A decimal measures, "most" beside another degree is a degree, a noun of number after a figure keeps its singular,
+// "or" between two ordinals picks one, owners of several may each have the one that an ordinal ranks, and a span of
+// years ranks one thing even after adjectives.
+TEST(Generators, DeterminerAndNounOfMeasuresAndDegrees) {
+  VerifieCas({{"Stars of 0.8 solar mass or less live long."},
+              {"We bought two pair of boots."},
+              {"We bought two pair.", "We bought two pairs."},
+              {"It was the most obvious and most complicated moral factor that shaped it."},
+              {"They were some of the richest and most artistically dynamic of the old towns."},
+              {"Most student like it.", "Most students like it."},
+              {"Use the second or third body paragraph for it."},
+              {"They were freed when they reached their sixtieth birthdays."},
+              {"He reached his sixtieth birthdays.", "He reached his sixtieth birthday."},
+              {"It was another complicated 2013–14 case in Ohio."}});
+}
+
 // A noun in a fixed use keeps its number: "of more consequence", "another people", "goods markets"; a plural before
 // its verb, Latin ones too, and the verb of a series after a semicolon are no nouns to count.
 TEST(Generators, NounNumberOfFixedUses) {

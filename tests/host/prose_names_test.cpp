@@ -77,6 +77,32 @@ TEST(ProseNames, HeadingsInSentenceCaseAreTwoThatKeepAWordOfSubstanceInLowerCase
                                u"Editing vite.config.js Here", u"installation Steps"}));
 }
 
+std::vector<std::string> PluralsTakenAsOneIn(const std::vector<std::u16string_view>& lines) {
+  ProseNames names;
+  for (const std::u16string_view line : lines) names.Add(line);
+  std::vector<std::string> found;
+  for (const ChaineN& group : names.PluralsTakenAsOne()) found.push_back(VersUtf8(group));
+  return found;
+}
+
+// Two uses with a verb of one, and no more with a verb of several, make a group of a word and a plural the name of one
+// thing; a counting word before the plural, punctuation between, or a single use do not.
+TEST(ProseNames, PluralsTakenAsOneAreGroupsThatTwoSentencesGiveAVerbOfOne) {
+  using testing::ElementsAre;
+  using testing::IsEmpty;
+  EXPECT_THAT(PluralsTakenAsOneIn({u"Urban affairs is a young field.", u"Since then urban affairs has grown."}),
+              ElementsAre("urban affairs"));
+  EXPECT_THAT(PluralsTakenAsOneIn({u"Urban affairs is a young field.",
+                                   u"Urban affairs has grown, and urban affairs are "
+                                   u"my job."}),
+              ElementsAre("urban affairs"));
+  EXPECT_THAT(PluralsTakenAsOneIn({u"Urban affairs is new.", u"Urban affairs are old, and urban affairs were hard."}),
+              IsEmpty());
+  EXPECT_THAT(PluralsTakenAsOneIn({u"Urban affairs is a young field."}), IsEmpty());
+  EXPECT_THAT(PluralsTakenAsOneIn({u"Many students is here.", u"Many students has left."}), IsEmpty());
+  EXPECT_THAT(PluralsTakenAsOneIn({u"Urban affairs, is it new?", u"urban affairs: is it old?"}), IsEmpty());
+}
+
 std::string Fixed(const std::string& text) {
   const DossierTemporaire dossier;
   EcrisFichier(dossier / "page.md", text);

@@ -68,5 +68,22 @@ TEST(TermsOfAText, AWordWrittenOnceIsStillFlaggedAndASlipStillMended) {
   EXPECT_THAT(ExecuteParlix("check --fix --view language -", slips).sortie, Not(HasSubstr("recieved")));
 }
 
+// A field named by a plural keeps the verb of one that the text gives it in other sentences, and "a" before it; in a
+// text that shows no such usage, both are mended.
+TEST(TermsOfAText, APluralThatTheTextCountsAsOneKeepsItsVerb) {
+  const std::string usage = Spaced({"Human resources is a young field.", "Since then human resources has grown."});
+  const std::string lines =
+      "Jo is a human resources, training and development expert.\n"
+      "Human resources covers pay and hiring.\n";
+  for (const std::string jobs : {"1", "4"}) {
+    const std::string fixed = ExecuteParlix("check --fix --view language --jobs " + jobs + " -", usage + lines).sortie;
+    EXPECT_THAT(fixed, HasSubstr("a human resources, training"));
+    EXPECT_THAT(fixed, HasSubstr("resources covers pay"));
+  }
+  const std::string alone = ExecuteParlix("check --fix --view language -", lines).sortie;
+  EXPECT_THAT(alone, HasSubstr("a human resource, training"));
+  EXPECT_THAT(alone, HasSubstr("resources cover pay"));
+}
+
 }  // namespace
 }  // namespace parlix

@@ -87,6 +87,8 @@ bool EstPlurielApresDetSingulier(const NoeudEN* nom) {
       (AOuAn(det) && Suivant(det) == nom && UnDe(NomSing, PeutEtreNomSingulier)(apres) && !PonctFinale(apres)) ||
       (Est(nom, Relation::nn) && Mere(det) == Mere(nom) && Precede(nom, Mere(nom)));
   if (pronom || qualifie) return false;
+  // "a human resources professional", where the text names a field by the plural and gives it a verb of one.
+  if (nom->EstPlurielTenuPourUnParLeDocument()) return false;
   // "a people", "another people, the San": a nation.
   if (Est(nom, u"people") && (AOuAn(det) || Est(det, u"another") || !EstAnalyseStatistiqueActive())) return false;
   // "option a offers", "influenza A viruses": a letter that labels the noun before it.
@@ -175,8 +177,9 @@ bool EstEtiquetteOuMesure(const NoeudEN* nombre, const NoeudEN* nom) {
 
 bool PlurielAppeleParThe(const NoeudEN* the, const NoeudEN* nom) {
   const NoeudEN *apres = Suivant(the), *avant = Precedent(the);
-  const auto deuxOrdinaux = [](const NoeudEN* n) {  // "the first and second chapter"
-    return n->EstOrdinal() && Est(Suivant(n), &NoeudEN::EstConjCoord) && Est(Suivant(n, 2), &NoeudEN::EstOrdinal);
+  // "the first and second chapter"; but "the second or third chapter" is one of them.
+  const auto deuxOrdinaux = [](const NoeudEN* n) {
+    return n->EstOrdinal() && Est(Suivant(n), Mot::And) && Est(Suivant(n, 2), &NoeudEN::EstOrdinal);
   };
   // "the eight century" is a slip for "eighth".
   const bool cardinal = CardinalEnChiffresOuEnLettres(apres) &&
@@ -374,12 +377,20 @@ bool QualifieUnNomPlusLoin(const NoeudEN* nom) {
   return UnDe(Adj, Tag::VBN)(suivant) && UnDe(Nom, Adj, &NoeudEN::EstTraitDUnion)(ensuite) && !Est(suivant, u"last");
 }
 
+constexpr Vue kNomsDeNombreInvariables[] = {u"pair", u"dozen", u"score", u"brace", u"yoke"};
+
 // The determiner goes with a singular too: "the second most populous city", "other material", "a $2 billion deal".
 bool AdmetLeSingulier(const NoeudEN* det, const NoeudEN* nom) {
   // "most other activity", "the most risk", "the most study of any": "most" measures a mass as well as it counts;
   // not a share of a whole, "in most part of Europe". Before an adjective after "be" it is the adjective's degree,
   // with its article or without ("this is most beautiful city" lacks "the", not a plural); "most big company pays"
   // is still a count.
+  // "some of the richest and most artistically dynamic": an adjective after "most" and its adverb is the degree's, and
+  // names the ones that have it. "The oldest and most complicated factor": after "and" beside another degree, "most"
+  // is a degree too.
+  if (Est(Precedent(nom), Tag::RB) && Est(Precedent(nom, 2), u"most") && PeutEtre(nom, Categorie::Adj)) return true;
+  const auto degre = [](const NoeudEN* n) { return Est(n, u"most") || PeutEtre(n, Flexion::Superlatif); };
+  if (Est(det, u"most") && AndOuOr(Precedent(det)) && AGauche(Precedent(det), degre, 3)) return true;
   if (Est(det, u"most"))
     return (PeutEtreNonComptable(nom) && (!Est(Suivant(nom), Mot::Of) || Est(Precedent(det), u"the"))) ||
            (Suivant(det) != nom && AGauche(det, UnDe(u"the", DeterminantPossessif, ClitiquePoss, AOuAn), 3)) ||
@@ -389,6 +400,10 @@ bool AdmetLeSingulier(const NoeudEN* det, const NoeudEN* nom) {
   if (Est(det, {u"other", u"different", u"more"}))
     return PeutEtreNonComptable(nom) || ClitiquePoss(Precedent(det)) || UnDe(Virgule, Mot::Or)(Precedent(det)) ||
            (Est(det, u"more") && (Est(Precedent(det), u"of") || nom->PeutEtreCateg(Categorie::Adj)));
+  // "0.8 solar mass", "1.5 litre of water": a decimal measures an amount rather than counting it.
+  if (det->EstCardinal() && det->DonneMot().Contient(u'.')) return true;
+  // "two pair of shoes", "three dozen of them": a noun of number keeps its singular after the figure.
+  if (det->EstCardinal() && Est(nom, kNomsDeNombreInvariables) && Est(Suivant(nom), Mot::Of)) return true;
   const NoeudEN* avant = Precedent(det);
   if (TraitUnion(avant) && !DansNombreEnLettres(Precedent(avant))) return true;  // "the number-three player"
   if (Est(avant, u"of")) {  // "those of the winner", "line 4 of the poem"
@@ -396,13 +411,16 @@ bool AdmetLeSingulier(const NoeudEN* det, const NoeudEN* nom) {
            (CardinalArabe(Precedent(avant)) && Nom(Precedent(avant, 2)));
   }
   if (AGauche(nom, UnDe(SymboleMonetaire, u"%"), 3)) return true;  // "a $2 billion deal", "a 60% price increase"
+  // "a 6–3 vote", "another 2013–14 case", "another complicated 2013–14 case": a score or a span of years, which the
+  // dictionary may read as an interval rather than a number; adjectives may stand before it.
+  constexpr int kJusquALArticle = 5;
+  const bool etendue =
+      det->DonneMot().Contient(u'–') || det->DonneMot().Contient(u'-') ||
+      (det->EstCardinal() && EstUnDesSignes(Precedent(det), u"–-") && CardinalArabe(Precedent(det, 2)));
+  if (etendue && AGauche(det, UnDe(AOuAn, u"another", u"the", DeterminantPossessif), kJusquALArticle)) return true;
   if (!det->EstCardinal()) return false;
   // "the top three approach", "the number two spot": the number ranks the one thing.
   if (Est(Precedent(det), {u"top", u"number"})) return true;
-  // "a 6–3 vote", "another 2013–14 case": a score or a span of years.
-  const bool etendue = det->DonneMot().Contient(u'–') || det->DonneMot().Contient(u'-') ||
-                       (EstUnDesSignes(Precedent(det), u"–-") && CardinalArabe(Precedent(det, 2)));
-  if (etendue && AGauche(det, UnDe(AOuAn, u"another", u"the", DeterminantPossessif), 3)) return true;
   // "two time spans", "three core values": the noun qualifies a plural that the tagger took for a verb.
   const NoeudEN* suivant = Suivant(nom);
   if (Est(suivant, Tag::VBZ) && PeutEtre(suivant, Categorie::Noun, Flexion::Pluriel) &&

@@ -153,6 +153,13 @@ bool UnAutreAntecedentSAccorde(const NoeudEN* pronom, const NoeudEN* verbe) {
   };
   const NoeudEN* autre = AGauche(pronom, convient, 10);
   if (autre && !Entre(autre, pronom, EstVerbeFini) && Entre(autre, pronom, PrepSelonCateg)) return true;
+  // "What clues can you spot in the picture that reveal", "he hung the maps on the wall that show": the noun before
+  // the pronoun is the object of a preposition that goes with a verb, and the clause may be about that verb's object.
+  const NoeudEN* nom = Mere(verbe);
+  const NoeudEN* preposition = Est(nom, Relation::pobj) && Precede(nom, pronom) ? Mere(nom) : nullptr;
+  const NoeudEN* objet =
+      PrepSelonCateg(preposition) && Verbe(Mere(preposition)) ? Fille(Mere(preposition), Relation::dobj) : nullptr;
+  if (Precede(objet, preposition) && EstTeteDeGroupe(objet) && SAccorde(objet, verbe)) return true;
   // "a facility that fits your needs that is close": a second relative clause on the antecedent of the first.
   const NoeudEN* premier = AGauche(pronom, PronomRelatifSelonGraphie, 10);
   return premier && EstTeteDeGroupe(Precedent(premier)) && SAccorde(Precedent(premier), verbe);
@@ -260,12 +267,14 @@ bool EstExempleDUnNomAnterieur(const NoeudEN* sujet, const NoeudEN* verbe) {
          !Entre(tete, verbe, EstVerbeFini);
 }
 
-// "The most interesting of these is": the verb agrees with the one picked out.
+// "The most interesting of these is", "The last of the guests is": the verb agrees with the one picked out.
 bool EstChoisiParUnSuperlatif(const NoeudEN* sujet, const NoeudEN* verbe) {
   const NoeudEN* debut = sujet->DonneDebutGroupeNominal() ? sujet->DonneDebutGroupeNominal() : sujet;
   const NoeudEN* choix = Precedent(debut, 2);
+  // "The last of the three reasons is", "the first of these was": a word of order picks one out as well.
   const auto superlatif = [](const NoeudEN* n) {
-    return PeutEtre(n, Flexion::Superlatif) || Est(Precedent(n), u"most");
+    return PeutEtre(n, Flexion::Superlatif) || Est(Precedent(n), u"most") || n->EstOrdinal() ||
+           Est(n, {u"last", u"next", u"final", u"only"});
   };
   return EstAuSingulier(verbe) &&
          ((Est(Precedent(debut), u"of") && superlatif(choix)) || (Est(Suivant(sujet), u"of") && superlatif(sujet)));
@@ -333,12 +342,14 @@ bool EstConjointApresIncise(const NoeudEN* sujet, const NoeudEN* verbe) {
 }
 
 // "Smoking, weight in old age, and weight loss were": the last of a list whose first members the parser let go.
+// "Bread, milk, cheese were on the list": commas alone may join the members.
 bool EstDernierDUneListe(const NoeudEN* sujet, const NoeudEN* verbe) {
   constexpr int kPortee = 8;
   if (EstAuSingulier(verbe) || !Precede(sujet, verbe)) return false;
   const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
   const NoeudEN* et = Precedent(debut ? debut : sujet);
-  return Est(et, u"and") && AGauche(et, Virgule, kPortee) && AGauche(et, Nom, kPortee);
+  const bool sansEt = Virgule(et) && Nom(Precedent(et)) && Virgule(Precedent(et, 2)) && Nom(Precedent(et, 3));
+  return sansEt || (Est(et, u"and") && AGauche(et, Virgule, kPortee) && AGauche(et, Nom, kPortee));
 }
 
 // "Uranus and Neptune each have", "they each spend": "each" after its plural stands apart from the verb.
@@ -688,6 +699,7 @@ bool EstSigleOuSymbole(const NoeudEN* sujet) {
 // A head of group or a demonstrative that the verb as written fits, and that can be a subject.
 bool EstSujetPossibleAccorde(const NoeudEN* n, const NoeudEN* verbe) {
   if (Est(n, {u"those", u"these"})) return !EstAuSingulier(verbe);
+  if (Est(n, {u"one", u"he", u"she"})) return EstAuSingulier(verbe);  // "One who sees his faults as faults is"
   return EstTeteDeGroupe(n) && !PronomRelatifSelonGraphie(n) && SAccorde(n, verbe);
 }
 
@@ -823,6 +835,30 @@ bool EstNombreDevantSonPluriel(const NoeudEN* sujet, const NoeudEN* verbe) {
          Precede(ADroite(sujet, NomPlur, 4), verbe);
 }
 
+// "The largest number were in the north", "twice that number were sent home": "number" without its "of" stands for
+// the things counted, and the writer counts them.
+bool EstNombreSansCeQuIlCompte(const NoeudEN* sujet, const NoeudEN* verbe) {
+  return !EstAuSingulier(verbe) && Est(sujet, Mot::Number) && Precede(sujet, verbe) && !Est(Suivant(sujet), Mot::Of);
+}
+
+// "What kind of tools are there", "the sort of people who were": a kind named by the plural of its members may take
+// their verb.
+bool EstGenreNommeParSesMembres(const NoeudEN* sujet, const NoeudEN* verbe) {
+  constexpr int kPortee = 3;
+  if (EstAuSingulier(verbe) || !KindSortType(sujet) || Est(sujet, Flexion::Pluriel) || !Est(Suivant(sujet), Mot::Of))
+    return false;
+  const NoeudEN* membres = ADroite(Suivant(sujet), NomPlur, kPortee);
+  return Precede(membres, verbe) && !Entre(sujet, membres, UnDe(EstVerbeFini, Virgule));
+}
+
+// "International relations involves", "when human resources becomes": a field or a department named by a plural, which
+// the document gives a verb of one in other sentences too; the writer counts it as one.
+bool EstPlurielQueLeTexteTientPourUn(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* pluriel = PronomRelatifSelonGraphie(sujet) ? Precedent(sujet) : sujet;
+  return EstAuSingulier(verbe) && NomPlur(pluriel) && !pluriel->TrouveDeterminant() &&
+         UnDe(Adj, Nom)(Precedent(pluriel)) && pluriel->EstPlurielTenuPourUnParLeDocument();
+}
+
 }  // namespace
 
 bool SujetEstDouteux(const NoeudEN* verbe) {
@@ -905,7 +941,8 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          EstUnPossesseur(sujet, verbe) || EstConjointDUnNom(sujet, verbe) || EstVerbeDevantNot(sujet, verbe) ||
          EstSepareParUnTiret(sujet, verbe) || EstAttributDUnAutreVerbe(sujet, verbe) ||
          EstDernierMembreNonRelie(sujet, verbe) || EstAdjectifPrisPourUnNom(sujet) || EstUneProportion(sujet, verbe) ||
-         EstNombreDevantSonPluriel(sujet, verbe);
+         EstNombreDevantSonPluriel(sujet, verbe) || EstNombreSansCeQuIlCompte(sujet, verbe) ||
+         EstGenreNommeParSesMembres(sujet, verbe) || EstPlurielQueLeTexteTientPourUn(sujet, verbe);
 }
 
 }  // namespace parlix

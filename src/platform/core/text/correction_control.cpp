@@ -9,14 +9,16 @@
 namespace parlix {
 
 TermesDeCode::TermesDeCode(std::vector<ChaineN> mots, std::vector<ChaineN> noms, std::vector<ChaineN> repetes,
-                           bool titresEnCasseDePhrase)
+                           bool titresEnCasseDePhrase, std::vector<ChaineN> plurielsTenusPourUn)
     : mots_(std::move(mots)),
       noms_(std::move(noms)),
       repetes_(std::move(repetes)),
-      titresEnCasseDePhrase_(titresEnCasseDePhrase) {
-  for (ChaineN& mot : mots_) mot.Minusculise();
-  for (ChaineN& mot : repetes_) mot.Minusculise();
-  for (std::vector<ChaineN>* liste : {&mots_, &noms_, &repetes_}) {
+      titresEnCasseDePhrase_(titresEnCasseDePhrase),
+      plurielsTenusPourUn_(std::move(plurielsTenusPourUn)) {
+  for (std::vector<ChaineN>* liste : {&mots_, &repetes_, &plurielsTenusPourUn_}) {
+    for (ChaineN& mot : *liste) mot.Minusculise();
+  }
+  for (std::vector<ChaineN>* liste : {&mots_, &noms_, &repetes_, &plurielsTenusPourUn_}) {
     std::ranges::sort(*liste);
     liste->erase(std::unique(liste->begin(), liste->end()), liste->end());
   }
@@ -33,6 +35,10 @@ bool TermesDeCode::EstUnNomDuTexte(Vue mot) const {
 
 bool TermesDeCode::EstRepeteDansLeTexte(Vue mot) const {
   return !repetes_.empty() && std::ranges::binary_search(repetes_, EnMinuscules(mot));
+}
+
+bool TermesDeCode::EstUnPlurielTenuPourUn(Vue groupe) const {
+  return !plurielsTenusPourUn_.empty() && std::ranges::binary_search(plurielsTenusPourUn_, EnMinuscules(groupe));
 }
 
 // Each word, and each compound that hyphens join ("big-ticket"), which the dictionary may hold as one word.

@@ -17,12 +17,13 @@ class InterfaceAnalexImpl;
 // the analysis neither respells, nor puts in the other number, nor calls unknown. In lower case and sorted; read-only,
 // so that every thread checking the document shares them.
 // Beside them, the names of its prose: the words that it writes with a capital in the middle of sentences, again and
-// again, and never in lower case ("run Prettier", "your Git repository"), as written.
+// again, and never in lower case ("run Prettier", "your Git repository"), as written. And the plurals that its prose
+// counts as one ("human resources is"), each with the word before it.
 class TermesDeCode {
  public:
   TermesDeCode() = default;
   explicit TermesDeCode(std::vector<ChaineN> mots, std::vector<ChaineN> noms = {}, std::vector<ChaineN> repetes = {},
-                        bool titresEnCasseDePhrase = false);
+                        bool titresEnCasseDePhrase = false, std::vector<ChaineN> plurielsTenusPourUn = {});
 
   bool Contient(Vue mot) const;
   bool EstVide() const { return mots_.empty(); }
@@ -32,12 +33,15 @@ class TermesDeCode {
   bool EstRepeteDansLeTexte(Vue mot) const;
   // Headings of the document keep words of substance in lower case: its writer does not hold to title case.
   bool TitresEnCasseDePhrase() const { return titresEnCasseDePhrase_; }
+  // The document gives the group ("international relations") a verb of one, again and again.
+  bool EstUnPlurielTenuPourUn(Vue groupe) const;
 
  private:
   std::vector<ChaineN> mots_;
   std::vector<ChaineN> noms_;
   std::vector<ChaineN> repetes_;
   bool titresEnCasseDePhrase_ = false;
+  std::vector<ChaineN> plurielsTenusPourUn_;
 };
 
 // The words that a document has written so far, each with the first paragraph that wrote it: a word that the text has
@@ -97,6 +101,10 @@ class CtrlCorr {
   // Two paragraphs of the document's prose write this word, wherever they stand.
   bool EstRepeteDansLeDocument(Vue mot) const {
     return options_.termesDeCode && options_.termesDeCode->EstRepeteDansLeTexte(mot);
+  }
+  // The document's prose gives this group of a word and a plural a verb of one, again and again.
+  bool EstPlurielTenuPourUnDansLeDocument(Vue groupe) const {
+    return options_.termesDeCode && options_.termesDeCode->EstUnPlurielTenuPourUn(groupe);
   }
   // An earlier paragraph of the document wrote this word.
   bool EstEcritPlusTot(Vue mot) const {

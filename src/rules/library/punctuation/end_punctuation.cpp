@@ -284,7 +284,13 @@ bool PrincipaleConjuguee(const NoeudEN* n) {
   const auto fini = [](const NoeudEN* v) { return VerbeConjuguay(v) || (VerbeBase(v) && !To(Precedent(v))); };
   if (fini(racine) || Fille(racine, Tous(fini, UnDe(Relation::aux, Relation::auxpass, Relation::cop)))) return true;
   // A verb that the parser hung below the noun may still be the main one, unless it opens a relative clause.
-  return !Fille(racine, Relation::rcmod) && TrouveVerbePrincipalMalAnalyse(racine);
+  if (!Fille(racine, Relation::rcmod) && TrouveVerbePrincipalMalAnalyse(racine)) return true;
+  // The parser may have taken the main verb of a learner's line for a modifier: only one that a relative clause
+  // holds is left out.
+  const auto horsRelative = [](const NoeudEN* v) {
+    return VerbeConjuguay(v) && !Est(v, Relation::rcmod) && !Ascendant(v, Relation::rcmod);
+  };
+  return horsRelative(n->DonnePremierNoeudPhrase()) || ADroite(n->DonnePremierNoeudPhrase(), horsRelative);
 }
 
 // "?" for a question, "." for a sentence that starts as one; nothing for a fragment in small letters.

@@ -341,9 +341,10 @@ bool DetSing(const NoeudEN* n) {
   const bool neitherNor = Est(n, Mot::NeitherDet) && ADroite(n, Mot::Nor);
   const bool eachOther = Est(n, Mot::Each) && UnDe(u"other", u"others")(suivant);
   if (Est(n, Propriete::DetAvecMereSing) && Est(n, Flexion::Base) && !neitherNor && !eachOther) return true;
-  const bool possessifEtOrdinal = DeterminantPossessif(n) && Est(suivant, &NoeudEN::EstOrdinal) &&  // "my second car"
+  // "my second car"; but owners of several may have one each: "when they reached their sixtieth birthdays".
+  const bool possessifEtOrdinal = DeterminantPossessif(n) && Est(suivant, &NoeudEN::EstOrdinal) &&
                                   !Est(suivant, Mot::First) && !Est(Suivant(suivant), &NoeudEN::EstConjCoord) &&
-                                  !Est(Precedent(n), u"of");
+                                  !Est(Precedent(n), u"of") && !Est(n, {u"their", u"our"});
   return DetMuch(n) || possessifEtOrdinal || (Est(n, u"that") && Est(suivant, u"other"));
 }
 
