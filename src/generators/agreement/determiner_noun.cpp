@@ -294,7 +294,10 @@ bool PeutEtrePronomEtVerbe(const NoeudEN* det, const NoeudEN* nom) {
 }
 
 bool EstSingulierApresDetPluriel(const NoeudEN* nom) {
-  if (!Precedent(nom) || !nom->EstNomSingulier() || !Connu(nom) || FlexionSingPlurIdentiques(nom) ||
+  // "six pence": a word that the dictionary has only as a plural is one, whatever its tag.
+  const bool seulementPluriel =
+      PeutEtre(nom, Categorie::Noun, Flexion::Pluriel) && !PeutEtre(nom, Categorie::Noun, Flexion::Base);
+  if (!Precedent(nom) || !nom->EstNomSingulier() || seulementPluriel || !Connu(nom) || FlexionSingPlurIdentiques(nom) ||
       NomNonComptableNonAmbiguComptableRare(nom) || PrecedayOuSuiviDeTDU(nom) || Est(nom, Propriete::Mois) ||
       Nom(Suivant(nom)) || Est(Precedent(nom), u"o'clock")) {
     return false;
@@ -404,6 +407,10 @@ bool AdmetLeSingulier(const NoeudEN* det, const NoeudEN* nom) {
   if (det->EstCardinal() && det->DonneMot().Contient(u'.')) return true;
   // "two pair of shoes", "three dozen of them": a noun of number keeps its singular after the figure.
   if (det->EstCardinal() && Est(nom, kNomsDeNombreInvariables) && Est(Suivant(nom), Mot::Of)) return true;
+  // "a “one size fits all” plan": the determiner belongs to a quoted phrase that qualifies the noun.
+  if (Entre(det, nom, &NoeudEN::EstGuillemet)) return true;
+  // "both your short- and long-term memory": the words joined are the noun's modifiers.
+  if (Entre(det, nom, [](const NoeudEN* n) { return AndOuOr(n) && TraitUnion(Precedent(n)); })) return true;
   const NoeudEN* avant = Precedent(det);
   if (TraitUnion(avant) && !DansNombreEnLettres(Precedent(avant))) return true;  // "the number-three player"
   if (Est(avant, u"of")) {  // "those of the winner", "line 4 of the poem"
