@@ -651,7 +651,8 @@ TEST(Generators, SubjectAndVerbOfSubjectsThatCountEitherWay) {
 // A decimal measures, "most" beside another degree is a degree, a noun of number after a figure keeps its singular,
 // "or" between two ordinals picks one, owners of several may each have the one that an ordinal ranks, and a span of
 // years ranks one thing even after adjectives. A word that is only a plural, a determiner inside a quoted phrase and
-// modifiers joined by "and" leave the noun as it is.
+// modifiers joined by "and" leave the noun as it is; so do a figure and its unit before a group of nouns, and "more"
+// before an adjective.
 TEST(Generators, DeterminerAndNounOfMeasuresAndDegrees) {
   VerifieCas({{"Stars of 0.8 solar mass or less live long."},
               {"We bought two pair of boots."},
@@ -665,7 +666,10 @@ TEST(Generators, DeterminerAndNounOfMeasuresAndDegrees) {
               {"It was another complicated 2013–14 case in Ohio."},
               {"It cost six pence a day."},
               {"It was a “one size fits all” plan."},
-              {"How do you train both your short- and long-term memory?"}});
+              {"How do you train both your short- and long-term memory?"},
+              {"If you accept the 8 MB upload cap, the page works."},
+              {"For more complex assembly, see the manual."},
+              {"We bought more book.", "We bought more books."}});
 }
 
 // A noun in a fixed use keeps its number: "of more consequence", "another people", "goods markets"; a plural before

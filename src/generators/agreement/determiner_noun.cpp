@@ -171,7 +171,13 @@ bool AdmetPlurielApresAll(const NoeudEN* nom) {
 // a model number, and one before a unit measures the noun; neither counts it.
 bool EstEtiquetteOuMesure(const NoeudEN* nombre, const NoeudEN* nom) {
   constexpr std::size_t kChiffresDUneEtiquette = 3;
-  if (Suivant(nombre) != nom) return UniteDeMesure(Suivant(nombre)) && Suivant(nombre, 2) == nom;
+  if (Suivant(nombre) != nom) {
+    if (!UniteDeMesure(Suivant(nombre))) return false;
+    // "the 4 KB size limit": the measure qualifies the nouns that follow it together.
+    const NoeudEN* n = Suivant(nombre, 2);
+    while (n != nom && Nom(n)) n = Suivant(n);
+    return n == nom;
+  }
   return CardinalArabe(nombre) && nombre->DonneMot().size() >= kChiffresDUneEtiquette && !nombre->EstAnnee();
 }
 
@@ -400,6 +406,8 @@ bool AdmetLeSingulier(const NoeudEN* det, const NoeudEN* nom) {
            (Suivant(det) != nom && Est(Suivant(det), Tag::JJ) && VerbeBe(Precedent(det)));
   // "decisions of more consequence", "of more use": "of" and a degree give a quality, not a count.
   // "the ground was more firm": a word that can be an adjective takes "more" as its degree.
+  // "for more complex inline assembly": before an adjective, "more" is its degree.
+  if (Est(det, u"more") && Suivant(det) != nom && PeutEtre(Suivant(det), Categorie::Adj)) return true;
   if (Est(det, {u"other", u"different", u"more"}))
     return PeutEtreNonComptable(nom) || ClitiquePoss(Precedent(det)) || UnDe(Virgule, Mot::Or)(Precedent(det)) ||
            (Est(det, u"more") && (Est(Precedent(det), u"of") || nom->PeutEtreCateg(Categorie::Adj)));
