@@ -651,8 +651,8 @@ TEST(Generators, SubjectAndVerbOfSubjectsThatCountEitherWay) {
 // A decimal measures, "most" beside another degree is a degree, a noun of number after a figure keeps its singular,
 // "or" between two ordinals picks one, owners of several may each have the one that an ordinal ranks, and a span of
 // years ranks one thing even after adjectives. A word that is only a plural, a determiner inside a quoted phrase and
-// modifiers joined by "and" leave the noun as it is; so do a figure and its unit before a group of nouns, and "more"
-// before an adjective.
+// modifiers joined by "and" leave the noun as it is; so do a figure and its unit before a group of nouns, "more"
+// before an adjective, and "more" weighing the noun against a mass.
 TEST(Generators, DeterminerAndNounOfMeasuresAndDegrees) {
   VerifieCas({{"Stars of 0.8 solar mass or less live long."},
               {"We bought two pair of boots."},
@@ -669,6 +669,7 @@ TEST(Generators, DeterminerAndNounOfMeasuresAndDegrees) {
               {"How do you train both your short- and long-term memory?"},
               {"If you accept the 8 MB upload cap, the page works."},
               {"For more complex assembly, see the manual."},
+              {"Will the new tax bring more benefit than harm?"},
               {"We bought more book.", "We bought more books."}});
 }
 

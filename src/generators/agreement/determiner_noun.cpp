@@ -406,8 +406,12 @@ bool AdmetLeSingulier(const NoeudEN* det, const NoeudEN* nom) {
            (Suivant(det) != nom && Est(Suivant(det), Tag::JJ) && VerbeBe(Precedent(det)));
   // "decisions of more consequence", "of more use": "of" and a degree give a quality, not a count.
   // "the ground was more firm": a word that can be an adjective takes "more" as its degree.
-  // "for more complex inline assembly": before an adjective, "more" is its degree.
+  // "for more complex inline assembly": before an adjective, "more" is its degree. "More good than harm": weighed
+  // against a mass, the noun is one too.
   if (Est(det, u"more") && Suivant(det) != nom && PeutEtre(Suivant(det), Categorie::Adj)) return true;
+  if (Est(det, u"more") && Est(Suivant(nom), u"than") && NomSing(Suivant(nom, 2)) && !Det(Suivant(nom, 2)) &&
+      PeutEtreNonComptable(Suivant(nom, 2)))
+    return true;
   if (Est(det, {u"other", u"different", u"more"}))
     return PeutEtreNonComptable(nom) || ClitiquePoss(Precedent(det)) || UnDe(Virgule, Mot::Or)(Precedent(det)) ||
            (Est(det, u"more") && (Est(Precedent(det), u"of") || nom->PeutEtreCateg(Categorie::Adj)));
