@@ -627,9 +627,8 @@ TEST(Generators, SubjectAndVerbOfASubjectThePhrasesDisagreeOn) {
 
 // A body of people, a number without its "of", a kind named by its members and one picked out of a plural may take
 // either verb; a relative clause may be about a verb's object rather than the noun of its phrase, and one after "one"
-// or "he" about that pronoun; commas alone may join the members of a subject, and the last member of a list that a
-// preposition governs is none, nor are words in title case joined by "and", a title. The same shapes with a plain
-// subject are still mended.
+// or "he" about that pronoun; commas alone may join the members of a subject, and words in title case joined by "and"
+// make a title. The same shapes with a plain subject are still mended.
 TEST(Generators, SubjectAndVerbOfSubjectsThatCountEitherWay) {
   VerifieCas({{"Before the war, cavalry were the fastest troops an army could send."},
               {"The gentry, who were the landed class, held most seats."},
@@ -645,7 +644,6 @@ TEST(Generators, SubjectAndVerbOfSubjectsThatCountEitherWay) {
               {"One who counts his debts as debts is therefore careful."},
               {"He who sees his flaws as flaws is wise."},
               {"Bread, milk, cheese were on the list."},
-              {"The power made lawful by laws, written rules, and customs is called authority."},
               {"In the morning, the dog and the cats is hungry.", "In the morning, the dog and the cats are hungry."},
               {"War and the Modern State examines how armies grew."},
               {"John and Mary is here.", "John and Mary are here."}});

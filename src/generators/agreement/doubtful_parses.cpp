@@ -51,18 +51,6 @@ bool EstEnPositionDObjet(const NoeudEN* sujet, const NoeudEN* verbe) {
          (avant->EstVerbe() && !VerbeBe(avant) && !Parmi(avant->DonneLemme(), kVerbesDOpinion));
 }
 
-// "the power made lawful by laws, written rules, and customs is": the last member of a list that a preposition governs.
-bool EstDernierMembreDUnComplement(const NoeudEN* sujet, const NoeudEN* verbe) {
-  constexpr int kLongueurDeLaListe = 10;
-  if (!Precede(sujet, verbe)) return false;
-  const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
-  const NoeudEN* et = Precedent(debut ? debut : sujet);
-  if (!AndOuOr(et)) return false;
-  const NoeudEN* n = Precedent(et);
-  for (int i = 0; i < kLongueurDeLaListe && UnDe(Nom, Adj, Virgule, Det, Tag::VBN)(n); ++i) n = Precedent(n);
-  return Est(n, kPrepositionsPures) && Entre(n, et, Virgule);
-}
-
 // Two nouns and "and" often name one thing ("the application and approval of the loan is"). Only the plainest
 // coordinations are trusted to call for a plural.
 bool EstCoordinationIncertaine(const NoeudEN* sujet, const NoeudEN* verbe) {
@@ -972,7 +960,7 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          EstDernierMembreNonRelie(sujet, verbe) || EstAdjectifPrisPourUnNom(sujet) || EstUneProportion(sujet, verbe) ||
          EstNombreDevantSonPluriel(sujet, verbe) || EstNombreSansCeQuIlCompte(sujet, verbe) ||
          EstGenreNommeParSesMembres(sujet, verbe) || EstPlurielQueLeTexteTientPourUn(sujet, verbe) ||
-         EstDernierMembreDUnComplement(sujet, verbe) || EstTitreCoordonne(sujet, verbe);
+         EstTitreCoordonne(sujet, verbe);
 }
 
 }  // namespace parlix
