@@ -8,6 +8,7 @@
 #include "analysis/analyser.h"
 #include "analysis/models/text_scoring.h"
 #include "platform/core/text/string_tests.h"
+#include "sentence/predicates/mentions.h"
 #include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
 #include "sentence/token_reference.h"
@@ -342,7 +343,9 @@ class RupturesEN {
 
 BornesLumex DonneBornesRuptures(const Hypothese& lecture, const std::vector<CorrectionCandidate>& candidats) {
   BornesLumex bornes;
-  if (lecture.DonneNbNoeuds() > 2 && RupturesEN(lecture).ChercheRupture(bornes)) return bornes;
+  // "To is a preposition", "the pronoun they is singular": in a sentence about words, the words named make sequences
+  // that are odd only as English of the writer's.
+  if (lecture.DonneNbNoeuds() > 2 && !ParleDeMots(lecture) && RupturesEN(lecture).ChercheRupture(bornes)) return bornes;
   for (const CorrectionCandidate& candidat : candidats) AjouteRupture(bornes, candidat.premier, candidat.dernier);
   return bornes;
 }

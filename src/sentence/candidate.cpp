@@ -6,6 +6,7 @@
 #include "dictionary/form.h"
 #include "platform/core/text/sentence_cell.h"
 #include "sentence/casing.h"
+#include "sentence/predicates/mentions.h"
 #include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
 #include "sentence/word_forms.h"
@@ -216,6 +217,18 @@ bool CorrectionCandidate::RecritUnComposeDuTexte() const {
   constexpr int kEcrituresDUneConvention = 2;  // this one and another
   return !Egal(ecrit, remplacement, Malgray::Casse) && MemesLettres(ecrit, remplacement) &&
          EstComposeDeMotsPleins(premier, dernier) && cellule->TexteEcritAinsi(ecrit) >= kEcrituresDUneConvention;
+}
+
+bool CorrectionCandidate::RecritUnMotCite() const {
+  if (!premier || !dernier || ADrapeau(DrapeauCandidat::Insertion) || ADrapeau(DrapeauCandidat::SansCorrection))
+    return false;
+  // A sign after the named word is the sentence's: "the word bullying." may still end with a question mark.
+  if (!premier->EstPonctuation() && EstNommeParUnNomDeGrammaire(Precedent(premier))) return true;
+  for (const NoeudEN* n = premier; n; n = n->Suivant()) {
+    if (EstNommeParUnNomDeGrammaire(n) || EstSuiviDeSic(n)) return true;
+    if (n == dernier) break;
+  }
+  return false;
 }
 
 bool CorrectionCandidate::RecasseUnTitreSansMajuscule() const {

@@ -99,10 +99,14 @@ class CorrectionCandidate {
   // It would change only the case of a word of a heading that has no capital at all ("# gh pr checks"): the name of a
   // command, or its writer's style, in which no word is due a capital.
   bool RecasseUnTitreSansMajuscule() const;
+  // "the verb shall replaces must", "give [sic] him": it would rewrite a word that the text names rather than uses,
+  // after a noun of grammar, or one that an editor vouches for, or the word just after a named one, which the rule
+  // read as the named word's neighbour.
+  bool RecritUnMotCite() const;
   // One of the above: the text itself shows that its writer meant what is written.
   bool ContreditLeTexte() const {
     return RecritUnTermeDeCode() || BaisseUnNomDuDocument() || RecritUnComposeDuTexte() ||
-           RecasseUnTitreSansMajuscule();
+           RecasseUnTitreSansMajuscule() || RecritUnMotCite();
   }
 
   bool ADrapeau(DrapeauCandidat drapeau) const { return (drapeaux_ & static_cast<std::uint32_t>(drapeau)) != 0; }

@@ -233,6 +233,16 @@ TEST(Ruptures, SpareRareButSoundTurns) {
   }
 }
 
+// In a sentence about words, the words it names make sequences that are odd only as the writer's own English; the
+// same sequence in a sentence about anything else is still shown.
+TEST(Ruptures, SpareTheWordsThatASentenceAboutWordsNames) {
+  for (const char* texte : {"Some people think that to is a preposition that shows direction.",
+                            "Many writers now accept that they is a singular pronoun too."}) {
+    EXPECT_THAT(Codes(texte), testing::Not(testing::Contains("EN_InvalideBref"))) << texte;
+  }
+  EXPECT_THAT(Codes("Some people think that to is a good idea."), testing::Contains("EN_InvalideBref"));
+}
+
 // An auxiliary before its subject after a negative opening or after "than", an adverb of time before what it
 // qualifies, a nominalised "who", a noun that the tagger read as a verb before a modal, and "say hello" are sound.
 TEST(Ruptures, SpareInversionsAndMisreadWords) {

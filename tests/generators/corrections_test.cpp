@@ -976,6 +976,29 @@ TEST(Generators, EventNounAfterAPrepositionIsNotAnInfinitive) {
               {"People listen for understand new ideas.", "People listen to understand new ideas."}});
 }
 
+// After the object of a verb, the preposition may be the verb's: "write the result to" is no "result of". Where the
+// verb too prefers the other preposition, the change stands.
+TEST(Generators, PrepositionOfTheVerbAfterItsObject) {
+  VerifieCas({{"It will read the input in variable `a` and write the result to variable `b`."},
+              {"Then write the result to variable total and print it."}});
+  const ReglageTemporaire faible(Cle::Habilete, HabileteAuteur::Faible);
+  VerifieCas({{"You can apply a type to the result if you want."},
+              {"The plugin applies consistent styles to each image."},
+              {"Print the result to standard output."},
+              {"She found the answer of the question quickly.", "She found the answer to the question quickly."}});
+}
+
+// A word that the text names after a noun of grammar, or that an editor vouches for with "sic", is left as written,
+// and so is its neighbour, which a rule read beside it. Nouns that merely may introduce a word do not stop a change.
+TEST(Generators, WordsTheTextNamesOrVouchesFor) {
+  VerifieCas({{"In this sentence the verb shall replaces must."},
+              {"In his letter the word will becomes shall."},
+              {"The priest heard the confession and give [sic] him a blessing."},
+              {"The priest heard the confession and give him a blessing.",
+               "The priest heard the confession and gave him a blessing."},
+              {"The letter was send yesterday.", "The letter was sent yesterday."}});
+}
+
 // A preposition that the classifier replaces is not reported again by the rule that mends the same word.
 TEST(Generators, AReplacedPrepositionIsReportedOnce) {
   const ReglageTemporaire faible(Cle::Habilete, HabileteAuteur::Faible);

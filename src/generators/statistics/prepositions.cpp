@@ -1,4 +1,6 @@
 // Changes or deletes a preposition where the classifiers and the language model agree that it is wrong.
+#include <optional>
+
 #include "analysis/analyser.h"
 #include "generators/family.h"
 #include "generators/statistics/generators.h"
@@ -6,6 +8,8 @@
 #include "rules/library/shared/articles_prepositions.h"
 #include "rules/library/shared/form_actions.h"
 #include "rules/library/shared/position.h"
+#include "rules/library/shared/verb_forms.h"
+#include "sentence/predicates/collocations.h"
 #include "sentence/predicates/queries.h"
 #include "settings/settings.h"
 
@@ -77,6 +81,16 @@ bool InfinitifEstHorsDeCause(const NoeudEN* prep, Vue autre) {
   return !apres || apres->EstPonctuation() || UnDe(Categorie::ConjCoord, Categorie::ConjSubord)(apres);
 }
 
+// "Write the result to a file", "apply a style to each image", "annotate a type with a trait": after the object of a
+// verb, the preposition may be the verb's, and the classifier, which reads the noun before it, then takes the phrase
+// for the noun's ("the result of"). The verb whose object ends just before the preposition, if any.
+const NoeudEN* VerbeDontLObjetPrecede(const NoeudEN* prep) {
+  const NoeudEN* nom = Precedent(prep);
+  const NoeudEN* debut = nom ? nom->DonneDebutGroupeNominal() : nullptr;
+  const NoeudEN* verbe = debut ? Precedent(debut) : nullptr;
+  return VerbePasAux(verbe) ? verbe : nullptr;
+}
+
 bool EstForSuiviDeExempleOuInstance(const NoeudEN* n) {
   return Est(n, Mot::For) && Est(Suivant(n), {Mot::Example, Mot::Instance}) && Est(Suivant(n), Flexion::Base);
 }
@@ -114,8 +128,18 @@ void GenEvalPrep::DebutePhrase() {
     if (const GenEvalPrepSuperflue* superflue = analyseur_.DonneGenEvalPrepSuperflue(ecrite))
       superflue->ProposeSuppression(prep, traits);
 
+    // The same choice read after the verb. The phrase may be the noun's or the verb's: where the verb's reading
+    // keeps the written preposition ("write to"), the other stays open only if the collocations attest it with the
+    // noun and its object ("a lack of interest" after "showed").
+    std::optional<Verdict> apresVerbe;
+    if (const NoeudEN* verbe = VerbeDontLObjetPrecede(prep))
+      apresVerbe.emplace(*classifieur_, TraitsPrep(ecrite, verbe, Suivant(prep)));
+    const NoeudEN* objet = prep->ChercheFilleAvecRelation(Relation::pobj);
     for (Vue autre : Jetonise(DonneAlternatives(prep), u' ')) {
       if (Est(Suivant(prep), autre) || InfinitifEstHorsDeCause(prep, autre)) continue;
+      if (apresVerbe && apresVerbe->DonneProbabiliteClasse(autre) <= apresVerbe->DonneProbabiliteClasse(ecrite) &&
+          !(objet && EstCombinaisonAttestee(Precedent(prep), objet, Relation::prep, Categorie::Nulle, 0, autre)))
+        continue;
       const float poids = kPoidsGenEval.multiplicateurPrep *
                               (verdict.DonneProbabiliteClasse(autre) - verdict.DonneProbabiliteClasse(ecrite)) +
                           kPoidsGenEval.constantePrep.SelonHabilete();

@@ -204,13 +204,20 @@ void AjusteEspacement(CorrectionCandidate& candidat, bool insertion, Jonction jo
 }
 
 // The words that an alert's message names in place of its span, cased as the span is; the text stays as it was. False
-// when a word lacks the form asked for, or the suggestion is the text itself.
+// when the action refuses the match, a word lacks the form asked for, or a written suggestion is the text itself. An
+// action that only judges the match writes nothing, and the alert then suggests nothing.
 bool AjouteSuggestion(const ActionRegle& action, CorrectionCandidate& detection) {
-  if (!ComposeRemplacement(action, detection) || detection.remplacement.empty()) return false;
+  if (action.action ? !action.action.action(detection) : !ComposeRemplacement(action, detection)) return false;
+  if (detection.remplacement.empty()) return static_cast<bool>(action.action);
   Jonction jonction = action.jonction;
   AjusteCasseRemplacement(detection, jonction);
-  if (Vue(detection.remplacement) == Vue(detection.DonneTexteNoeuds())) return false;
+  if (Vue(detection.remplacement) == Vue(detection.DonneTexteNoeuds())) {
+    if (!action.action) return false;
+    detection.remplacement.clear();
+    return true;
+  }
   detection.MetsDrapeau(DrapeauCandidat::AvecRemplacement);
+  detection.CalculeBornes(detection.premier, detection.dernier, false);  // an action may have moved the span
   return true;
 }
 
@@ -248,8 +255,7 @@ void RegleCorrection::AjouteDetection(const Appariement& appariement, Evaluation
   if (!premier || EstInsertion()) return;
   CorrectionCandidate detection(premier, dernier, DonneMessageCandidat(message), GenreGenerateur::Regles, this);
   AjouteGroupesEtiquetes(*this, appariement, detection);
-  if (!actions.empty() && actions.front().action && !actions.front().action.action(detection)) return;
-  if (!actions.empty() && !actions.front().action && !AjouteSuggestion(actions.front(), detection)) return;
+  if (!actions.empty() && !AjouteSuggestion(actions.front(), detection)) return;
   (type == TypeRegle::Rupture ? evaluation.ruptures : evaluation.detections).push_back(std::move(detection));
 }
 
