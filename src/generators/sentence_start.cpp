@@ -106,6 +106,26 @@ bool ContinueUnePhrase(const NoeudEN* n) {
           (Est(n, Tag::IN) && n->DonneMot().Contient(u' ')));
 }
 
+// "voc. ed. classes", "a French comp. the other night", "in MYSTIC CONN. and the city": after the point of a short word
+// or of one that the dictionary lacks, a lower-case word that opens no clause (no finite verb to the end) goes on the
+// sentence, and the point was an abbreviation's. A writer who forgets a capital starts a clause: "the food was good".
+bool ContinueApresUneAbreviation(const NoeudEN* n, const CellulePhrase* cellule) {
+  constexpr std::size_t kLettresDUneAbreviation = 4;  // "comp", "voc", "yr"; a longer word must be unknown ("Epis")
+  if (!EstEnMinuscules(n) || !cellule || !cellule->DonneCellulePrecedente()) return false;
+  Vue avant = cellule->DonneCellulePrecedente()->DonneTexteOrigAnalyse();
+  while (!avant.empty() && UniCaractere::EstBlanc(avant.back())) avant.remove_suffix(1);
+  if (!avant.ends_with(u'.') || avant.ends_with(u"..")) return false;
+  avant.remove_suffix(1);
+  std::size_t debut = avant.size();
+  while (debut > 0 && UniCaractere::EstLettre(avant[debut - 1])) --debut;
+  const Vue mot = avant.substr(debut);
+  if (mot.empty() || (mot.size() > kLettresDUneAbreviation && EstMotDansDicoCasseExacte(mot))) return false;
+  const ListeNoeuds& noeuds = n->DonneHypothese()->DonneNoeuds();
+  return std::none_of(noeuds.begin(), noeuds.end(), [](const NoeudEN* m) {
+    return Est(m, {Tag::VBD, Tag::VBZ, Tag::VBP, Tag::MD});
+  });
+}
+
 // "; However, ...", "; The rest ...": a capital that a function word took by habit. A noun, a verb or a number there
 // may be a name ("; Jansky had found", "; Six Sigma is", "; Republicans opposed"), so it keeps its capital.
 bool EstMotGrammatical(const NoeudEN* n) {
@@ -205,6 +225,8 @@ void CorrigeCassePremierMot(const NoeudEN* n, eDebutPhrase debut, Derivation& de
     derivation.Propose(n, n, AvecMinusculeInitiale(mot), MsgMinusculeApresPointVirgule, kPoidsCasse);
   } else if (apresPonctuationFinale && DoitPrendreMajuscule(n) &&
              !(debut == eDebutPhrase::Paragraphe && ContinueUnePhrase(n)) &&
+             !(debut == eDebutPhrase::ApresPoint &&
+               ContinueApresUneAbreviation(n, n->DonneHypothese()->DonneCellulePhrase())) &&
              !(debut == eDebutPhrase::ApresInterroOuExclam &&
                ContinueUneSerieDeQuestions(n, n->DonneHypothese()->DonneCellulePhrase()))) {
     derivation.Propose(n, n, AvecMajusculeInitiale(mot), MsgMajusculeDebutPhrase,

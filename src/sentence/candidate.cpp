@@ -171,8 +171,11 @@ bool CorrectionCandidate::RecritUnTermeDeCode() const {
 bool CorrectionCandidate::BaisseUnNomDuDocument() const {
   if (!premier || premier != dernier || ADrapeau(DrapeauCandidat::Insertion) || remplacement.empty()) return false;
   const Vue texte = remplacement;
-  return UniCaractere::EstMinuscule(texte[0]) && Egal(texte, premier->DonneMot(), Malgray::Casse) &&
-         premier->EstNomDuDocument();
+  if (!UniCaractere::EstMinuscule(texte[0]) || !Egal(texte, premier->DonneMot(), Malgray::Casse)) return false;
+  // A word of the grammar in a program ("in", "a") says nothing of the prose's.
+  const bool grammatical = Est(premier, {Tag::DT, Tag::PDT, Tag::IN, Tag::CC, Tag::TO, Tag::PRP, Tag::PRPS, Tag::MD,
+                                         Tag::WDT, Tag::WP, Tag::WRB, Tag::EX});
+  return premier->EstNomDuDocument() || (!grammatical && premier->EstTermeDeCode());
 }
 
 namespace {

@@ -91,7 +91,8 @@ class CorrectionCandidate {
   bool RecritUnTermeDeCode() const;
   // It would put in lower case a word that the document's prose writes as a name throughout: the rule that leaves the
   // names of common words is not the only one to lower a capital, and a name that one rule lowered in one place would
-  // no longer be one when the corrected text is read again.
+  // no longer be one when the corrected text is read again. Nor does it lower a word that the document writes as code:
+  // "use Lit for components" beside `@astrojs/lit` names the library that the code calls.
   bool BaisseUnNomDuDocument() const;
   // It would join, split or hyphen otherwise a compound that the text around writes as written again ("the micro
   // environment" twice, "inter-racial" twice): the writer's own way with it, not a slip.

@@ -927,7 +927,13 @@ TEST(Generators, Capitals) {
               {"(the cat sleeps on the sofa.)", "(The cat sleeps on the sofa.)"},
               {"(see above) is a note."},
               // The full stop of an abbreviation leaves its word in lower case.
-              {"mr. Smith is here.", "Mr. Smith is here."}});
+              {"mr. Smith is here.", "Mr. Smith is here."},
+              // After the point of a short or unknown word, words that open no clause go on the sentence; a clause,
+              // or a full word of the dictionary before the point, starts one.
+              {"We took voc. ed. classes in town."},
+              {"I wrote a comp. the other night."},
+              {"I wrote a comp. the teacher liked it.", "I wrote a comp. The teacher liked it."},
+              {"We bought new shoes. for the trip.", "We bought new shoes. For the trip."}});
 }
 
 TEST(Generators, ArticlesAndPrepositionsHelpAWeakWriterOnly) {

@@ -140,6 +140,14 @@ TEST(ProseNames, TheOtherHeadingsTellTheStyleOfAHeading) {
               testing::HasSubstr("## Assigning Custom Parts to HTML Elements"));
 }
 
+// A word capitalised mid-sentence that the document's code writes is the name of what the code calls; without the
+// code, the capital of a common word goes.
+TEST(ProseNames, AWordThatTheCodeWritesKeepsItsCapital) {
+  const std::string line = "You can build the page with Lit for its parts.\n";
+  EXPECT_THAT(Fixed(line + "\n```sh\nnpm add lit\n```\n"), testing::HasSubstr("with Lit for"));
+  EXPECT_THAT(Fixed(line), testing::HasSubstr("with lit for"));
+}
+
 // A writer named like a common noun: the rule for a street word standing alone would lower one of its capitals, and
 // the text read again would then show the name in lower case, so that the next fix lowered the others as well.
 TEST(ProseNames, AreLeftByEveryRuleSoThatASecondFixChangesNothing) {
