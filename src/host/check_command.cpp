@@ -86,7 +86,7 @@ CheckedLine CheckLine(AnalyseurAbs& analyser, LineInContext input, Vues views, c
   if (input.line->text.empty() || input.line->isCode) return {input.line};
   try {
     std::vector<Constat> findings = RelisParagrapheSansCaracteresSansChasse(
-        analyser, std::move(input.paragraphs), input.position, views, &terms, input.line->structure, written);
+        analyser, std::move(input.paragraphs), input.position, views, &terms, std::move(input.structures), written);
     DropFindingsInCode(*input.line, findings);
     KeepOneOfEachCorrection(findings);
     return {input.line, std::move(findings)};
@@ -367,11 +367,13 @@ class Pipeline {
     const auto [first, last] = Window(number);
     if (last > read_) return false;
     std::vector<ChaineN> context;
+    std::vector<StructureParagraphe> structures;
     for (long other = first; other <= last; ++other) {
       const Piece& neighbour = pieces_.at(other);
       if (std::ssize(neighbour.rounds) < round) return false;
       const ChaineN& text = neighbour.texts[round - 1]->text;
       context.push_back(other == number ? text : SeenOfNeighbour(text, other < number));
+      structures.push_back(neighbour.texts[round - 1]->structure);
     }
     const CheckedLine& before = piece.rounds.back();
     const int position = static_cast<int>(number - first);
@@ -385,7 +387,7 @@ class Pipeline {
       return true;
     }
     piece.queued = true;
-    ready_.push_back({number, round, {piece.texts.back(), std::move(context), position}});
+    ready_.push_back({number, round, {piece.texts.back(), std::move(context), position, std::move(structures)}});
     return false;
   }
 
@@ -430,8 +432,8 @@ class Pipeline {
     join.text = before.text.SousChaine(before.text.Longueur() - tail) + after.text.SousChaine(0, head);
     join.bytes = VersUtf8(join.text);
     std::vector<ChaineN> paragraphs = {join.text};
-    const CheckedLine checked =
-        CheckLine(analyser, {std::make_shared<const Line>(std::move(join)), std::move(paragraphs), 0}, views_, terms_);
+    const CheckedLine checked = CheckLine(
+        analyser, {std::make_shared<const Line>(std::move(join)), std::move(paragraphs), 0, {}}, views_, terms_);
     if (!checked.failure.empty()) return;
     // Those that begin before the cut go to the first piece, with what they span of the second.
     std::vector<Constat> firstFindings, secondFindings;

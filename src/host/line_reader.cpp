@@ -210,10 +210,11 @@ std::optional<LineInContext> LineReader::Next() {
   }
   if (current_ >= lines_.size()) return std::nullopt;
 
-  LineInContext next{lines_[current_], {}, static_cast<int>(current_)};
+  LineInContext next{lines_[current_], {}, static_cast<int>(current_), {}};
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const ChaineN& text = lines_[i]->text;
     next.paragraphs.push_back(i == current_ ? text : SeenOfNeighbour(text, i < current_));
+    next.structures.push_back(lines_[i]->structure);
   }
   if (current_ < std::size_t(kNeighbours)) {
     ++current_;

@@ -85,8 +85,9 @@ ChaineN SeenOfNeighbour(const ChaineN& text, bool before);
 
 struct LineInContext {
   std::shared_ptr<const Line> line;
-  std::vector<ChaineN> paragraphs;  // the line's text among the nearer ends of its neighbours
-  int position = 0;                 // of the line among them
+  std::vector<ChaineN> paragraphs;              // the line's text among the nearer ends of its neighbours
+  int position = 0;                             // of the line among them
+  std::vector<StructureParagraphe> structures;  // of each of them, as the markup says
 };
 
 class LineReader {

@@ -26,6 +26,8 @@ enum class DrapeauHypothese : std::uint8_t {
   Rejetee = 0x8,  // a reading with the same text was kept instead
   PenaliteConnue = 0x10,
   ReferenceBibliographique = 0x20,  // inherited
+  ElementTelegraphique = 0x40,      // of the reading as written
+  ElementTelegraphiqueConnu = 0x80,
 };
 
 inline constexpr double kScoreMinimal = std::numeric_limits<double>::lowest();
@@ -100,6 +102,9 @@ class Hypothese {
   bool TousMotsCommencentParMajuscule() const;
   int DonneNbMotsCommencantParMajuscule() const;
   bool EstTitre() const;
+  // An item of a list whose items open alike with a verb and no subject ("Fixed position of tooltip", "Added support
+  // for latest release"): its writer left out articles and plurals by choice.
+  bool EstElementTelegraphique() const;
   bool EstReferenceBibliographique() const;
 
   // ---- Score: language model + weights of the corrections + statistical penalties ----

@@ -8,6 +8,7 @@
 #include "rules/library/shared/punctuation_marks.h"
 #include "rules/library/shared/quantities.h"
 #include "rules/library/shared/verb_forms.h"
+#include "sentence/lookup.h"
 #include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
 
@@ -177,6 +178,37 @@ bool Hypothese::EstTitre() const {
     MetsDrapeau(DrapeauHypothese::Titre, aLAirDUnTitre || cellule->EstTitre());
   }
   return ADrapeau(DrapeauHypothese::Titre);
+}
+
+namespace {
+
+// The forms that open the items of a list of changes or of instructions: "Fixed", "Added"; "Search", "Connect".
+constexpr Flexion kFormesDOuverture[] = {Flexion::ParticipePasse, Flexion::Base};
+
+bool OuvrentDeMeme(Vue premier, Vue voisin) {
+  if (voisin.empty()) return false;
+  const ChaineN a = EnMinuscules(premier), b = EnMinuscules(voisin);
+  return std::ranges::any_of(kFormesDOuverture, [&](Flexion forme) {
+    return EstMotDansDico(a, Categorie::Verb, forme) && EstMotDansDico(b, Categorie::Verb, forme);
+  });
+}
+
+}  // namespace
+
+bool Hypothese::EstElementTelegraphique() const {
+  // The item as written decides, whatever its corrections; asked of every candidate, it is worked out once.
+  if (parent_) return parent_->EstElementTelegraphique();
+  if (ADrapeau(DrapeauHypothese::ElementTelegraphiqueConnu)) return ADrapeau(DrapeauHypothese::ElementTelegraphique);
+  MetsDrapeau(DrapeauHypothese::ElementTelegraphiqueConnu);
+  const CellulePhrase* cellule = DonneCellulePhrase();
+  const Vue mot = cellule ? cellule->DonnePremierMotDElementDeListe(0) : Vue();
+  // The tagger reads the first word of the item as a verb, where it sees it: "Fixed", not "Fixes for".
+  const NoeudEN* premier = cellule && cellule->EstEnDebutDeParagr() ? DonnePremierNoeud() : nullptr;
+  const bool telegraphique = !mot.empty() && (!premier || premier->EstVerbe()) &&
+                             (OuvrentDeMeme(mot, cellule->DonnePremierMotDElementDeListe(-1)) ||
+                              OuvrentDeMeme(mot, cellule->DonnePremierMotDElementDeListe(1)));
+  MetsDrapeau(DrapeauHypothese::ElementTelegraphique, telegraphique);
+  return telegraphique;
 }
 
 bool Hypothese::EstReferenceBibliographique() const {

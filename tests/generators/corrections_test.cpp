@@ -784,7 +784,15 @@ TEST(Generators, Possessives) {
               {"This changes things."},
               {"That girls bikes are red.", "That girl's bikes are red."},
               {"We found the childrens toys.", "We found the children's toys."},
-              {"It happened in the 1990's.", "It happened in the 1990s."},
+              // A plural that an article of the next noun opens names a kind of that noun; after "the" it still
+              // owns.
+              {"She shops at a local crafts market."},
+              {"He opened an options account."},
+              {"The countries economy grew fast.", "The country's economy grew fast."},
+              // A decade written in full or after its elision keeps the apostrophe of the older style.
+              {"It happened in the 1990's."},
+              {"Her songs of the '60's and the early 1970’s still sell."},
+              {"It happened in the 90's.", "It happened in the 90s."},
               // A name in -s takes 's by default, unless the text keeps to the apostrophe alone; an abbreviation in
               // capitals and a Latin name in -us are no plurals.
               {"We read Hayes’ letters.", "We read Hayes’s letters."},

@@ -44,6 +44,23 @@ TEST(TextStructure, KeepsWhatTheStructureDecidesAndMendsTheRest) {
        "Some rules:\n\n- the value must be set before the build starts\n- an error stops it\n"},
       {"items of a changelog", "- Added a flag that turns the cache off\n- Fixed a error in the order of the menu\n",
        "- Added a flag that turns the cache off\n- Fixed an error in the order of the menu\n"},
+      // Items that open alike with a verb and no subject drop their articles and plurals by choice, in Markdown and
+      // in plain text; a slip of theirs is still mended, and items with subjects take their articles.
+      {"a list of changes without its articles",
+       "- Added check for latest release on startup\n- Corrected wrong path for the asset monitor\n- Removed a error "
+       "in the cache\n",
+       "- Added check for latest release on startup\n- Corrected wrong path for the asset monitor\n- Removed an error "
+       "in the cache\n"},
+      {"a list of changes in plain text",
+       "- Added check for latest release on startup\n\n- Corrected wrong path for the asset monitor\n",
+       "- Added check for latest release on startup\n\n- Corrected wrong path for the asset monitor\n", false},
+      {"instructions whose clause has no article",
+       "- Search the folder and let the reader pick a file:\n\n- Connect to the server; user will be asked for "
+       "password:\n",
+       "- Search the folder and let the reader pick a file:\n\n- Connect to the server; user will be asked for "
+       "password:\n"},
+      {"items with subjects", "- She found the key\n- He corrected wrong path for the asset monitor\n",
+       "- She found the key\n- He corrected the wrong path for the asset monitor\n"},
       {"numbered steps", "Steps:\n\n1. open the file and read it\n2. write a error log to disk\n",
        "Steps:\n\n1. open the file and read it\n2. write an error log to disk\n"},
       {"items that go on the sentence before the list",

@@ -220,11 +220,21 @@ constexpr Vue kVerbesDeDon[] = {u"give",   u"send",   u"show",    u"offer", u"br
                                 u"charge", u"assign", u"provide", u"allow", u"afford", u"refuse",  u"tell"};
 constexpr Vue kVerbesCausatifs[] = {u"let", u"help", u"make", u"have", u"watch", u"see", u"hear"};
 
+// "a local farmers market", "an assets account": a plural before a singular noun that an article of that noun opens
+// names the kind of thing the noun is, and no one owns it; "the teachers car" and "my parents house" still lack
+// their mark.
+bool EstPlurielQualifiantUnSingulier(const NoeudEN* possesseur) {
+  const NoeudEN* n = Suivant(possesseur);
+  if (!possesseur->EstNomPluriel() || !n->EstNomSingulier() || !n->EstNomCommun() || EstDuree(possesseur)) return false;
+  return AOuAn(possesseur->TrouveDeterminant());
+}
+
 // "the workers profit equally", "a set of names bound to values", "they held the guests hostage": a plural and the
 // word after it often have a reading of their own, which the language model cannot weigh.
 bool SeLitSansMarque(const NoeudEN* possesseur) {
   const NoeudEN *n = Suivant(possesseur), *apres = Suivant(n);
   if (!Connu(possesseur)) return false;
+  if (EstPlurielQualifiantUnSingulier(possesseur)) return true;
   // "they took six tourists hostage": what the object becomes, not what it owns.
   constexpr Vue kAttributsDeLObjet[] = {u"hostage", u"hostages", u"captive", u"captives", u"prisoner", u"prisoners"};
   if (Est(n, kAttributsDeLObjet) && !DansMemeChunk(n, apres)) return true;

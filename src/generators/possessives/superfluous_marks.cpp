@@ -1,4 +1,4 @@
-// Takes away a possessive mark that marks nothing: "two apple's", "the 1990's", "he walk's", "the Smith's are here".
+// Takes away a possessive mark that marks nothing: "two apple's", "the 90's", "he walk's", "the Smith's are here".
 #include <optional>
 
 #include "generators/messages.h"
@@ -31,6 +31,13 @@ bool EstDecennieEnChiffres(const NoeudEN* n) {
   return (Est(n, Categorie::Interval) && mot.size() == 5 && mot[1] == u'0' && mot[4] == u'0') ||  // "60-70's"
          (Est(n, ClasseCasse::SansLettre) && mot.size() == 2) ||
          (mot.ends_with(u'0') && AnneeEnChiffresEntre1001Et2100(n));
+}
+
+// "the 1990's", "the '60's": a decade written in full, or one whose elision the writer marked, keeps the apostrophe of
+// an older style that edited books still use; "in the 90's" is a slip.
+bool EstDecennieALaManiereAncienne(const NoeudEN* n) {
+  const bool elision = Apostrophe(Precedent(n)) && n->EstCollayAuPrecedent();
+  return EstDecennieEnChiffres(n) && (AnneeEnChiffresEntre1001Et2100(n) || elision);
 }
 
 bool EstVerbeAuPluriel(const NoeudEN* n) { return Est(n, {u"are", u"aren't", u"were", u"weren't"}); }
@@ -242,7 +249,8 @@ bool EstLuAutrement(const NoeudEN* mot) {
 std::optional<Formes> DonneFormesSansMarque(const NoeudEN* marque) {
   const NoeudEN *mot = Precedent(marque), *apres = Suivant(marque);
   const bool seule = marque->DonneLongueur() == 1;
-  if (!mot || (!marque->EstMarquePossessive() && !EstFauxIs(marque))) return std::nullopt;
+  if (!mot || (!marque->EstMarquePossessive() && !EstFauxIs(marque)) || EstDecennieALaManiereAncienne(mot))
+    return std::nullopt;
   if ((seule && marque->EstCollayAuSuivant() && !Ponctuation(apres)) || MotGardeSaMarque(mot)) return std::nullopt;
   if (EstExactement(Precedent(mot), u"-") && Est(Precedent(mot, 2), Tag::CD) && !EstDecennieEnChiffres(mot)) {
     return Formes{mot->DonneFormeCanonique(), {}};  // "a two-week's holiday"

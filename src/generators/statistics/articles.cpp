@@ -252,12 +252,14 @@ Vue GenEvalArticle::DonneClasseEcrite(const NoeudEN* place) {
 
 void GenEvalArticle::DebutePhrase() {
   if (!EstActif()) return;
+  // "Corrected wrong path": the items of a list of changes leave out their articles by choice.
+  const bool telegraphique = analyseur_.DonneHypotheseInitiale()->EstElementTelegraphique();
   for (const auto& [place, nom] : DonnePlaces(*analyseur_.DonneHypotheseInitiale())) {
     const Verdict verdict(*classifieur_, TraitsArticle(place, nom));
     NoteLeMotEcrit(verdict, DonneClasseEcrite(place), kPoidsGenEval.multiplicateurArticle);
     const Proposeur proposeur(place, nom, verdict);
     if (!AOuThe(place)) {
-      proposeur.ProposeInsertions();
+      if (!telegraphique) proposeur.ProposeInsertions();
       continue;
     }
     if (ReglagesCourants().Habilete() == HabileteAuteur::Faible) proposeur.ProposeAutreArticle();

@@ -234,6 +234,8 @@ std::unique_ptr<Hypothese> RegleCorrection::AppliqueAction(const Hypothese& lect
 
   bool insertion = EstInsertion();
   if (!candidat.premier || (insertion ? candidat.remplacement.empty() : !candidat.dernier)) return nullptr;
+  // "Added support for latest release": the items of a list of changes leave out their articles by choice.
+  if (insertion && type == TypeRegle::Article && lecture.EstElementTelegraphique()) return nullptr;
   Jonction jonction = action.jonction;
   if (insertion) {
     AjusteCasseInsertion(candidat, insertion, jonction);

@@ -69,11 +69,10 @@ Constat TexteSansCaracteresSansChasse::VersOriginal(Constat constat) const {
 
 std::vector<Constat> RelisParagrapheSansCaracteresSansChasse(AnalyseurAbs& analyseur, std::vector<ChaineN> paragraphes,
                                                              int noParagraphe, Vues vues, const TermesDeCode* termes,
-                                                             StructureParagraphe structure, DejaEcrits dejaEcrits) {
+                                                             std::vector<StructureParagraphe> structures,
+                                                             DejaEcrits dejaEcrits) {
   const TexteSansCaracteresSansChasse lu(paragraphes.at(noParagraphe));
   for (ChaineN& paragraphe : paragraphes) paragraphe = TexteSansCaracteresSansChasse(paragraphe).Texte();
-  std::vector<StructureParagraphe> structures(paragraphes.size());
-  structures[noParagraphe] = structure;
   const TexteDecoupay texte(std::move(paragraphes), std::move(structures));
   std::vector<Constat> constats = RelisParagraphe(analyseur, texte, noParagraphe, vues, {}, termes, dejaEcrits);
   for (Constat& constat : constats) constat = lu.VersOriginal(std::move(constat));

@@ -28,11 +28,11 @@ class TexteSansCaracteresSansChasse {
 };
 
 // RelisParagraphe, reading the paragraphs without those characters; the findings lie in the paragraph as written.
-// `structure` is what the host knows of the paragraph read from its document's markup.
+// `structures` is what the host knows of each paragraph from its document's markup; those it lacks are unknown.
 std::vector<Constat> RelisParagrapheSansCaracteresSansChasse(AnalyseurAbs& analyseur, std::vector<ChaineN> paragraphes,
                                                              int noParagraphe, Vues vues,
                                                              const TermesDeCode* termes = nullptr,
-                                                             StructureParagraphe structure = {},
+                                                             std::vector<StructureParagraphe> structures = {},
                                                              DejaEcrits dejaEcrits = {});
 
 }  // namespace parlix

@@ -131,6 +131,28 @@ bool TexteDecoupay::EstElementDUneListeDeLignes(int numero) const {
   return false;
 }
 
+Vue TexteDecoupay::DonnePremierMotDElementDeListe(int numero, int sens) const {
+  // Blank lines and lines of code, such as the example under each item of a command's page, may stand between two
+  // items of one list; more of them end it.
+  constexpr int kMaxParagraphesVides = 4;
+  if (DonneStructure(numero).genre != eGenreParagraphe::ElementDeListe) return {};
+  for (int voisin = numero + sens, vides = 0;
+       voisin >= 0 && voisin < DonneNbParagraphes() && vides <= kMaxParagraphesVides; voisin += sens) {
+    const Vue ligne = paragraphes_[voisin];
+    const Vue texte = SansBlancs(ligne);
+    const auto debut = std::find_if(ligne.begin(), ligne.end(), UniCaractere::EstLettre);
+    if (sens != 0 && (texte.empty() || texte.front() == u'`')) {
+      ++vides;
+      continue;
+    }
+    if (debut == ligne.end() && sens != 0) return {};
+    if (DonneStructure(voisin).genre != eGenreParagraphe::ElementDeListe) return {};
+    const auto fin = std::find_if_not(debut, ligne.end(), UniCaractere::EstLettre);
+    return ligne.substr(static_cast<std::size_t>(debut - ligne.begin()), static_cast<std::size_t>(fin - debut));
+  }
+  return {};
+}
+
 TexteDecoupay::~TexteDecoupay() = default;
 
 const CellulePhrase* TexteDecoupay::DonneCellule(int rang) const {

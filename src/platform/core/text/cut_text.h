@@ -39,6 +39,9 @@ class TexteDecoupay {
   int DonneNbParagraphes() const { return static_cast<int>(paragraphes_.size()); }
   const ChaineN& DonneParagraphe(int numero) const { return paragraphes_.at(numero); }
   StructureParagraphe DonneStructure(int numero) const;
+  // The first word of the paragraph `numero` (sens 0), or of the nearest paragraph before (sens -1) or after (+1) that
+  // holds words, when that paragraph is an item of a list, as the paragraph `numero` is; empty otherwise.
+  Vue DonnePremierMotDElementDeListe(int numero, int sens) const;
 
   int FrequenceChaineDansNPsPotentiels(Vue mot) const;
   // Whether the text writes the word, in any case, with a lower-case first letter somewhere outside its code.

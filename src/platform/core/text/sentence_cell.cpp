@@ -173,6 +173,10 @@ bool CellulePhrase::FinitParPonctuationFinale() const {
 
 StructureParagraphe CellulePhrase::DonneStructureParagraphe() const { return document_->DonneStructure(noParagraphe_); }
 
+Vue CellulePhrase::DonnePremierMotDElementDeListe(int sens) const {
+  return document_->DonnePremierMotDElementDeListe(noParagraphe_, sens);
+}
+
 bool CellulePhrase::EstTitre() const {
   if (DonneStructureParagraphe().genre == eGenreParagraphe::Titre) return true;
   const auto finDieses = texte_.find_first_not_of(u'#');

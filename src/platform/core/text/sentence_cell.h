@@ -160,6 +160,9 @@ class CellulePhrase {
   bool EstTitre() const;
   // What the host knows of the paragraph from the markup of its document.
   StructureParagraphe DonneStructureParagraphe() const;
+  // When its paragraph is an item of a list, the first word of that item (sens 0) or of the item before (-1) or after
+  // (+1) it; else empty.
+  Vue DonnePremierMotDElementDeListe(int sens) const;
   // Not a heading, a list item or a caption, nor a paragraph whose sentence goes on after a block, as the
   // host reads the document: the last sentence of its paragraph may be due a final period.
   bool DemandePointFinal() const { return !EstEnFinDeParagr() || DonneStructureParagraphe().DemandePointFinal(); }

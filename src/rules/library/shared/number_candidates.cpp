@@ -154,7 +154,9 @@ bool PeutFinirUnGroupePrepositionnel(const NoeudEN* n) {
 }  // namespace
 
 bool CandidatNomSingDevraitEtrePlur(const NoeudEN* n) {
-  if (!Connu(n) || n->DonneLongueur() == 1 || !APlurielUsuel(n) || !PeutEtreUnNomIci(n) || EstDetermine(n))
+  // "Fixed position of tooltip": a list of changes drops its plurals with its articles.
+  if (!Connu(n) || n->DonneLongueur() == 1 || !APlurielUsuel(n) || !PeutEtreUnNomIci(n) || EstDetermine(n) ||
+      n->DonneHypothese()->EstElementTelegraphique())
     return false;
   const bool verbeAvecObjet =
       (VerbeSelonCateg(n) || AmbiguNomVerbe(n)) && Est(n, Flexion::Base) && PronomPersonnelObjet(Suivant(n));

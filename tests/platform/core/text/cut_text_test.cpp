@@ -132,6 +132,19 @@ TEST(CutText, TellsWhetherASentenceMustTakeACapital) {
   }
 }
 
+// The items of one list may stand apart, across blank lines or a code block; a paragraph of running text ends the list.
+TEST(CutText, GivesTheFirstWordsOfTheItemsAroundAnItem) {
+  constexpr StructureParagraphe kElement{eGenreParagraphe::ElementDeListe, eOuvertureParagraphe::CasseLibre};
+  constexpr StructureParagraphe kTexte{eGenreParagraphe::Texte, eOuvertureParagraphe::Phrase};
+  const TexteDecoupay decoupe({u"Fixed the menu", u"", u"`make all`", u"", u"Added a flag", u"The end.", u"Fixed it"},
+                              {kElement, {}, {}, {}, kElement, kTexte, kElement});
+  EXPECT_EQ(decoupe.DonnePremierMotDElementDeListe(4, 0), u"Added");
+  EXPECT_EQ(decoupe.DonnePremierMotDElementDeListe(4, -1), u"Fixed");
+  EXPECT_EQ(decoupe.DonnePremierMotDElementDeListe(4, 1), u"");
+  EXPECT_EQ(decoupe.DonnePremierMotDElementDeListe(6, -1), u"");
+  EXPECT_EQ(decoupe.DonnePremierMotDElementDeListe(5, -1), u"");
+}
+
 // What the host says of a paragraph's structure decides its start over what its neighbour suggests: a list item, or a
 // line after a code block, may open in lower case after a line that ends a sentence, and a paragraph that opens a
 // sentence does so even after a long line left open. Of several sentences, only the last can be a label's end.
