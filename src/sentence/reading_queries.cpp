@@ -204,8 +204,11 @@ bool Hypothese::EstElementTelegraphique() const {
   const Vue mot = cellule ? cellule->DonnePremierMotDElementDeListe(0) : Vue();
   // The tagger reads the first word of the item as a verb, where it sees it: "Fixed", not "Fixes for".
   const NoeudEN* premier = cellule && cellule->EstEnDebutDeParagr() ? DonnePremierNoeud() : nullptr;
+  // A past form with no subject opens no sentence of running text: an item alone under a version's heading ("Fixed
+  // wrong path") is a change of such a list too.
+  const bool passe = premier && Est(premier, {Tag::VBD, Tag::VBN});
   const bool telegraphique = !mot.empty() && (!premier || premier->EstVerbe()) &&
-                             (OuvrentDeMeme(mot, cellule->DonnePremierMotDElementDeListe(-1)) ||
+                             (passe || OuvrentDeMeme(mot, cellule->DonnePremierMotDElementDeListe(-1)) ||
                               OuvrentDeMeme(mot, cellule->DonnePremierMotDElementDeListe(1)));
   MetsDrapeau(DrapeauHypothese::ElementTelegraphique, telegraphique);
   return telegraphique;

@@ -59,6 +59,8 @@ TEST(TextStructure, KeepsWhatTheStructureDecidesAndMendsTheRest) {
        "password:\n",
        "- Search the folder and let the reader pick a file:\n\n- Connect to the server; user will be asked for "
        "password:\n"},
+      {"a change alone under its heading", "## 1.2.0\n\n- Corrected wrong path for the asset monitor\n\n## 1.1.0\n",
+       "## 1.2.0\n\n- Corrected wrong path for the asset monitor\n\n## 1.1.0\n"},
       {"items with subjects", "- She found the key\n- He corrected wrong path for the asset monitor\n",
        "- She found the key\n- He corrected the wrong path for the asset monitor\n"},
       {"numbered steps", "Steps:\n\n1. open the file and read it\n2. write a error log to disk\n",
