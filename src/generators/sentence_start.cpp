@@ -112,8 +112,12 @@ bool ContinueUnePhrase(const NoeudEN* n) {
 bool ContinueApresUneAbreviation(const NoeudEN* n, const CellulePhrase* cellule) {
   constexpr std::size_t kLettresDUneAbreviation = 4;  // "comp", "voc", "yr"; a longer word must be unknown ("Epis")
   if (!EstEnMinuscules(n) || !cellule || !cellule->DonneCellulePrecedente()) return false;
-  Vue avant = cellule->DonneCellulePrecedente()->DonneTexteOrigAnalyse();
+  Vue avant = cellule->DonneCellulePrecedente()->DonneTexteTexteur(true);
+  const std::size_t longueur = avant.size();
   while (!avant.empty() && UniCaractere::EstBlanc(avant.back())) avant.remove_suffix(1);
+  // A point with the next word glued to it ("else.my brothers") joins two sentences: an abbreviation's is followed by
+  // a space.
+  if (avant.size() == longueur) return false;
   if (!avant.ends_with(u'.') || avant.ends_with(u"..")) return false;
   avant.remove_suffix(1);
   std::size_t debut = avant.size();

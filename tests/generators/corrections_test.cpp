@@ -940,6 +940,7 @@ TEST(Generators, Capitals) {
               // or a full word of the dictionary before the point, starts one.
               {"We took voc. ed. classes in town."},
               {"I wrote a comp. the other night."},
+              {"He helps us.he never says no.", "He helps us.He never says no."},
               {"I wrote a comp. the teacher liked it.", "I wrote a comp. The teacher liked it."},
               {"We bought new shoes. for the trip.", "We bought new shoes. For the trip."}});
 }
