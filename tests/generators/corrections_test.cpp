@@ -627,8 +627,8 @@ TEST(Generators, SubjectAndVerbOfASubjectThePhrasesDisagreeOn) {
 
 // A body of people, a number without its "of", a kind named by its members and one picked out of a plural may take
 // either verb; a relative clause may be about a verb's object rather than the noun of its phrase, and one after "one"
-// or "he" about that pronoun; commas alone may join the members of a subject. The same shapes with a plain subject
-// are still mended.
+// or "he" about that pronoun; commas alone may join the members of a subject, and words in title case joined by "and"
+// make a title. The same shapes with a plain subject are still mended.
 TEST(Generators, SubjectAndVerbOfSubjectsThatCountEitherWay) {
   VerifieCas({{"Before the war, cavalry were the fastest troops an army could send."},
               {"The gentry, who were the landed class, held most seats."},
@@ -643,12 +643,17 @@ TEST(Generators, SubjectAndVerbOfSubjectsThatCountEitherWay) {
               {"She likes the pictures that shows the sea.", "She likes the pictures that show the sea."},
               {"One who counts his debts as debts is therefore careful."},
               {"He who sees his flaws as flaws is wise."},
-              {"Bread, milk, cheese were on the list."}});
+              {"Bread, milk, cheese were on the list."},
+              {"In the morning, the dog and the cats is hungry.", "In the morning, the dog and the cats are hungry."},
+              {"War and the Modern State examines how armies grew."},
+              {"John and Mary is here.", "John and Mary are here."}});
 }
 
 // A decimal measures, "most" beside another degree is a degree, a noun of number after a figure keeps its singular,
 // "or" between two ordinals picks one, owners of several may each have the one that an ordinal ranks, and a span of
-// years ranks one thing even after adjectives.
+// years ranks one thing even after adjectives. A word that is only a plural, a determiner inside a quoted phrase and
+// modifiers joined by "and" leave the noun as it is; so do a figure and its unit before a group of nouns, "more"
+// before an adjective, and "more" weighing the noun against a mass.
 TEST(Generators, DeterminerAndNounOfMeasuresAndDegrees) {
   VerifieCas({{"Stars of 0.8 solar mass or less live long."},
               {"We bought two pair of boots."},
@@ -659,7 +664,14 @@ TEST(Generators, DeterminerAndNounOfMeasuresAndDegrees) {
               {"Use the second or third body paragraph for it."},
               {"They were freed when they reached their sixtieth birthdays."},
               {"He reached his sixtieth birthdays.", "He reached his sixtieth birthday."},
-              {"It was another complicated 2013–14 case in Ohio."}});
+              {"It was another complicated 2013–14 case in Ohio."},
+              {"It cost six pence a day."},
+              {"It was a “one size fits all” plan."},
+              {"How do you train both your short- and long-term memory?"},
+              {"If you accept the 8 MB upload cap, the page works."},
+              {"For more complex assembly, see the manual."},
+              {"Will the new tax bring more benefit than harm?"},
+              {"We bought more book.", "We bought more books."}});
 }
 
 // A noun in a fixed use keeps its number: "of more consequence", "another people", "goods markets"; a plural before

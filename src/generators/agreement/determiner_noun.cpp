@@ -171,7 +171,13 @@ bool AdmetPlurielApresAll(const NoeudEN* nom) {
 // a model number, and one before a unit measures the noun; neither counts it.
 bool EstEtiquetteOuMesure(const NoeudEN* nombre, const NoeudEN* nom) {
   constexpr std::size_t kChiffresDUneEtiquette = 3;
-  if (Suivant(nombre) != nom) return UniteDeMesure(Suivant(nombre)) && Suivant(nombre, 2) == nom;
+  if (Suivant(nombre) != nom) {
+    if (!UniteDeMesure(Suivant(nombre))) return false;
+    // "the 4 KB size limit": the measure qualifies the nouns that follow it together.
+    const NoeudEN* n = Suivant(nombre, 2);
+    while (n != nom && Nom(n)) n = Suivant(n);
+    return n == nom;
+  }
   return CardinalArabe(nombre) && nombre->DonneMot().size() >= kChiffresDUneEtiquette && !nombre->EstAnnee();
 }
 
@@ -294,7 +300,10 @@ bool PeutEtrePronomEtVerbe(const NoeudEN* det, const NoeudEN* nom) {
 }
 
 bool EstSingulierApresDetPluriel(const NoeudEN* nom) {
-  if (!Precedent(nom) || !nom->EstNomSingulier() || !Connu(nom) || FlexionSingPlurIdentiques(nom) ||
+  // "six pence": a word that the dictionary has only as a plural is one, whatever its tag.
+  const bool seulementPluriel =
+      PeutEtre(nom, Categorie::Noun, Flexion::Pluriel) && !PeutEtre(nom, Categorie::Noun, Flexion::Base);
+  if (!Precedent(nom) || !nom->EstNomSingulier() || seulementPluriel || !Connu(nom) || FlexionSingPlurIdentiques(nom) ||
       NomNonComptableNonAmbiguComptableRare(nom) || PrecedayOuSuiviDeTDU(nom) || Est(nom, Propriete::Mois) ||
       Nom(Suivant(nom)) || Est(Precedent(nom), u"o'clock")) {
     return false;
@@ -397,6 +406,12 @@ bool AdmetLeSingulier(const NoeudEN* det, const NoeudEN* nom) {
            (Suivant(det) != nom && Est(Suivant(det), Tag::JJ) && VerbeBe(Precedent(det)));
   // "decisions of more consequence", "of more use": "of" and a degree give a quality, not a count.
   // "the ground was more firm": a word that can be an adjective takes "more" as its degree.
+  // "for more complex inline assembly": before an adjective, "more" is its degree. "More good than harm": weighed
+  // against a mass, the noun is one too.
+  if (Est(det, u"more") && Suivant(det) != nom && PeutEtre(Suivant(det), Categorie::Adj)) return true;
+  if (Est(det, u"more") && Est(Suivant(nom), u"than") && NomSing(Suivant(nom, 2)) && !Det(Suivant(nom, 2)) &&
+      PeutEtreNonComptable(Suivant(nom, 2)))
+    return true;
   if (Est(det, {u"other", u"different", u"more"}))
     return PeutEtreNonComptable(nom) || ClitiquePoss(Precedent(det)) || UnDe(Virgule, Mot::Or)(Precedent(det)) ||
            (Est(det, u"more") && (Est(Precedent(det), u"of") || nom->PeutEtreCateg(Categorie::Adj)));
@@ -404,6 +419,10 @@ bool AdmetLeSingulier(const NoeudEN* det, const NoeudEN* nom) {
   if (det->EstCardinal() && det->DonneMot().Contient(u'.')) return true;
   // "two pair of shoes", "three dozen of them": a noun of number keeps its singular after the figure.
   if (det->EstCardinal() && Est(nom, kNomsDeNombreInvariables) && Est(Suivant(nom), Mot::Of)) return true;
+  // "a “one size fits all” plan": the determiner belongs to a quoted phrase that qualifies the noun.
+  if (Entre(det, nom, &NoeudEN::EstGuillemet)) return true;
+  // "both your short- and long-term memory": the words joined are the noun's modifiers.
+  if (Entre(det, nom, [](const NoeudEN* n) { return AndOuOr(n) && TraitUnion(Precedent(n)); })) return true;
   const NoeudEN* avant = Precedent(det);
   if (TraitUnion(avant) && !DansNombreEnLettres(Precedent(avant))) return true;  // "the number-three player"
   if (Est(avant, u"of")) {  // "those of the winner", "line 4 of the poem"

@@ -810,6 +810,23 @@ bool EstSepareParUnTiret(const NoeudEN* sujet, const NoeudEN* verbe) {
   return Precede(tiret, verbe) && !Entre(tiret, verbe, Tiret);  // a pair of dashes encloses an aside
 }
 
+// "Ancient Rome and the Wider Sea studies", "War and the Modern State examines": words in title case joined by "and",
+// among them an adjective that keeps its capital mid-sentence, name a book or a course, which is one.
+bool EstTitreCoordonne(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* autre = sujet->DonneSujetCoordonne();
+  if (!autre || !EstAuSingulier(verbe) || !Precede(sujet, verbe) || !Precede(autre, verbe)) return false;
+  const NoeudEN* premier = Precede(autre, sujet) ? autre : sujet;
+  const NoeudEN* dernier = premier == autre ? sujet : autre;
+  const NoeudEN* debut = premier->DonneDebutGroupeNominal();
+  bool adjectifEnCapitale = false;
+  for (const NoeudEN* n = debut ? debut : premier; n && Precede(n, Suivant(dernier)); n = Suivant(n)) {
+    if (Est(n, {u"and", u"the", u"of", u"a", u"an", u"in", u"on", u"for"})) continue;
+    if (!Est(n, {ClasseCasse::Initiale, ClasseCasse::InitialePhrase})) return false;
+    adjectifEnCapitale |= Est(n, ClasseCasse::Initiale) && PeutEtre(n, Categorie::Adj);
+  }
+  return adjectifEnCapitale && Entre(premier, dernier, Mot::And);
+}
+
 // ---- The writer may count either way ----
 
 // "One in five drivers admit", "one out of ten voters say": a share counts the people it is of.
@@ -942,7 +959,8 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          EstSepareParUnTiret(sujet, verbe) || EstAttributDUnAutreVerbe(sujet, verbe) ||
          EstDernierMembreNonRelie(sujet, verbe) || EstAdjectifPrisPourUnNom(sujet) || EstUneProportion(sujet, verbe) ||
          EstNombreDevantSonPluriel(sujet, verbe) || EstNombreSansCeQuIlCompte(sujet, verbe) ||
-         EstGenreNommeParSesMembres(sujet, verbe) || EstPlurielQueLeTexteTientPourUn(sujet, verbe);
+         EstGenreNommeParSesMembres(sujet, verbe) || EstPlurielQueLeTexteTientPourUn(sujet, verbe) ||
+         EstTitreCoordonne(sujet, verbe);
 }
 
 }  // namespace parlix
