@@ -106,11 +106,10 @@ bool ContinueUnePhrase(const NoeudEN* n) {
           (Est(n, Tag::IN) && n->DonneMot().Contient(u' ')));
 }
 
-// "voc. ed. classes", "a French comp. the other night", "in MYSTIC CONN. and the city": after the point of a short word
-// or of one that the dictionary lacks, a lower-case word that opens no clause (no finite verb to the end) goes on the
+// "voc. ed. classes", "at the dept. the other night", "in MYSTIC CONN. and the city": after the point of an
+// abbreviation, a lower-case word that opens no clause (no finite verb to the end) goes on the
 // sentence, and the point was an abbreviation's. A writer who forgets a capital starts a clause: "the food was good".
 bool ContinueApresUneAbreviation(const NoeudEN* n, const CellulePhrase* cellule) {
-  constexpr std::size_t kLettresDUneAbreviation = 4;  // "comp", "voc", "yr"; a longer word must be unknown ("Epis")
   if (!EstEnMinuscules(n) || !cellule || !cellule->DonneCellulePrecedente()) return false;
   Vue avant = cellule->DonneCellulePrecedente()->DonneTexteTexteur(true);
   const std::size_t longueur = avant.size();
@@ -123,7 +122,11 @@ bool ContinueApresUneAbreviation(const NoeudEN* n, const CellulePhrase* cellule)
   std::size_t debut = avant.size();
   while (debut > 0 && UniCaractere::EstLettre(avant[debut - 1])) --debut;
   const Vue mot = avant.substr(debut);
-  if (mot.empty() || (mot.size() > kLettresDUneAbreviation && EstMotDansDicoCasseExacte(mot))) return false;
+  // The word must be one the dictionary lacks as written ("voc", "Epis") or gives as an abbreviation ("dept", "yr"): a
+  // short common word ("at home. then", "else. my") ends a sentence whose writer left out the next capital. A clipped
+  // word the dictionary lists ("a comp. the other night") loses this: 2 capitals on learners' sentences against 1 edit
+  // on each half of the docs.
+  if (mot.empty() || (EstMotDansDicoCasseExacte(mot) && !EstMotDicoAvecAttribut(mot, Propriete::AbrevDe))) return false;
   const ListeNoeuds& noeuds = n->DonneHypothese()->DonneNoeuds();
   return std::none_of(noeuds.begin(), noeuds.end(), [](const NoeudEN* m) {
     return Est(m, {Tag::VBD, Tag::VBZ, Tag::VBP, Tag::MD});

@@ -939,8 +939,9 @@ TEST(Generators, Capitals) {
               // After the point of a short or unknown word, words that open no clause go on the sentence; a clause,
               // or a full word of the dictionary before the point, starts one.
               {"We took voc. ed. classes in town."},
-              {"I wrote a comp. the other night."},
+              {"I met them at the dept. the other night."},
               {"He helps us.he never says no.", "He helps us.He never says no."},
+              {"We stayed at home. then the rain.", "We stayed at home. Then the rain."},
               {"I wrote a comp. the teacher liked it.", "I wrote a comp. The teacher liked it."},
               {"We bought new shoes. for the trip.", "We bought new shoes. For the trip."}});
 }
