@@ -187,14 +187,14 @@ bool EstSuffixeErOuNombre(Vue mot) {
   return ContientSeulementDesChiffres(base) || (!base.empty() && EstMotDansDico(base));
 }
 
-// "goin'", "iPlayer"
+// "goin'", "ashame’", "iPlayer": the apostrophe stands for the letters that speech leaves out, not for a space.
 bool EstFormationVoulue(const NoeudEN* n) {
   const Vue mot = n->DonneMot();
   const bool sansG = n->EstCollayAuSuivant() && FinitPar(n, u"in") &&
                      UniCaractere::EstApostrophe(PremierCar(MotDe(Suivant(n)))) && EstMotDansDico(Joins({mot, u"g"}));
   const bool marque =
       mot.size() > 2 && mot[0] == u'i' && UniCaractere::EstMajuscule(mot[1]) && EstMotDansDico(mot.substr(1));
-  return sansG || marque || EstSuffixeErOuNombre(mot);
+  return sansG || EstElision(n) || marque || EstSuffixeErOuNombre(mot);
 }
 
 // The category that a word tagged so has: a noun, an adjective, a verb, or any.
