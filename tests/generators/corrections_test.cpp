@@ -310,6 +310,8 @@ TEST(Generators, WordForms) {
               {"See no.5 for details.", "See no. 5 for details."},
               {"See NO.5 for details.", "See No. 5 for details."},
               {"Read pp.12 first.", "Read pp. 12 first."},
+              {"It says so (Lee, 2009, pp.12-14) and more."},
+              {"It says so (Lee 2009, vol.3, 40-41) and more."},
               {"Then no.one came."},
               {"The parcel took 4days to come.", "The parcel took 4 days to come."},
               {"Shoot it on 16mm stock at 48kHz."},
