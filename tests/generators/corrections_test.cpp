@@ -449,12 +449,14 @@ TEST(Generators, DeterminerAndNounThatMayBeAVerb) {
               {"I bought that books.", "I bought that book."}});
 }
 
-// "Kinds of" counts the kinds, and each may be named in the singular.
+// "Kinds of" counts the kinds, and each may be named in the singular; "these kind of" before a plural is an idiom
+// whose plural carries the number, and before a singular a slip.
 TEST(Generators, DeterminerAndNounAfterKindsOf) {
   VerifieCas({{"These sorts of question are hard."},
               {"Two kinds of apple are sold."},
               {"These sorts of books are hard."},
-              {"I saw these kind of cars.", "I saw these kinds of cars."},
+              {"I saw these kind of cars."},
+              {"I saw these kind of car.", "I saw these kinds of car."},
               {"A variety of plant is sold."},
               {"A new variety of wheat grows here."},
               {"We grow a variety of vegetable.", "We grow a variety of vegetables."},
@@ -623,6 +625,25 @@ TEST(Generators, SubjectAndVerbOfASubjectThePhrasesDisagreeOn) {
               {"Please review the caching for image requests that relies on the old header."},
               // one dash closes a clause; a pair encloses an aside
               {"The teachers – all of them – was angry.", "The teachers – all of them – were angry."}});
+}
+
+// A noun that the parse takes from another clause or from behind an aside is no subject: a member across the verb,
+// one in brackets, the object of a preposition after an aside in commas or at the end of a list that it governs, a
+// noun of time after "that", an adjective after its noun, an ordinal that opens the clause, and the subject that
+// follows "be" and comes before what "be" says of it. The same shapes with a plain subject are still mended.
+TEST(Generators, SubjectAndVerbOfNounsFromAnotherPhrase) {
+  VerifieCas({{"The village was raided by bandits and grandmother was taken captive and carried off."},
+              {"The barn and the shed was burnt.", "The barn and the shed were burnt."},
+              {"Ask whether the printer (or how many printers) is free today."},
+              {"The price of, for instance, grapes is higher in winter."},
+              {"The prices of grapes is higher in winter.", "The prices of grapes are higher in winter."},
+              {"In short, wealth made lawful by deeds, written contracts, and charters is termed property."},
+              {"The sales that winter were poor."},
+              {"The sales was poor.", "The sales were poor."},
+              {"Habits characteristic of the breed are not taught."},
+              {"First is the name. Second is the two dates."},
+              {"Just as the king feared the plot, so too was he alert for signs of revolt."},
+              {"He alert the guards.", "He alerts the guards."}});
 }
 
 // A body of people, a number without its "of", a kind named by its members and one picked out of a plural may take

@@ -827,6 +827,82 @@ bool EstTitreCoordonne(const NoeudEN* sujet, const NoeudEN* verbe) {
   return adjectifEnCapitale && Entre(premier, dernier, Mot::And);
 }
 
+// "the lines of, say, sodium are", "the price of, for instance, oil is": an aside in commas stands between a
+// preposition and its object, which is no subject.
+bool EstObjetApresUneIncise(const NoeudEN* sujet, const NoeudEN* verbe) {
+  constexpr int kLongueurIncise = 3;
+  if (!Precede(sujet, verbe) || PronomPersonnelSujetPasAmbiguObjet(sujet) || PronomRelatifSelonGraphie(sujet))
+    return false;
+  const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
+  const NoeudEN* fermeture = Precedent(debut ? debut : sujet);
+  if (!Virgule(fermeture)) return false;
+  const NoeudEN* ouverture = AGauche(fermeture, Virgule, kLongueurIncise + 1);
+  return ouverture && Suivant(ouverture) != fermeture && Est(Precedent(ouverture), kPrepositionsPures);
+}
+
+// "the rocks from which these samples derived has been", "the forms whom the clerks filled in was": the relative
+// clause has its own verb already, and the verb after it goes with the noun that the clause qualifies.
+bool EstSujetDUneRelativeAchevee(const NoeudEN* sujet, const NoeudEN* verbe) {
+  if (!Precede(sujet, verbe)) return false;
+  const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
+  const NoeudEN* relatif = Precedent(debut ? debut : sujet);
+  const NoeudEN* sien = Suivant(sujet);
+  return UnDe(Tag::WDT, Tag::WP)(relatif) && Est(sien, {Tag::VBD, Tag::VBN}) &&
+         PeutEtre(sien, Categorie::Verb, Flexion::Passe) && Suivant(sien) == verbe;
+}
+
+// "so too was it alert for signs", "nor are the rooms ample": after "be" and the subject that follows it, a word is
+// what "be" says of the subject, not a second verb.
+bool EstAttributApresUneInversion(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
+  const NoeudEN* be = Precedent(debut ? debut : sujet);
+  return Suivant(sujet) == verbe && VerbeBe(be) && EstVerbeFini(be) && Est(verbe, {Tag::VB, Tag::VBP}) &&
+         !VerbeBe(verbe);
+}
+
+// "power granted by laws, written rules, and regulations is", "the use of pens, pencils and paper is": the last member
+// of a list that a preposition governs is no subject.
+bool EstDernierDUneListeRegieParUnePreposition(const NoeudEN* sujet, const NoeudEN* verbe) {
+  constexpr int kPortee = 10;
+  if (!Precede(sujet, verbe)) return false;
+  const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
+  const NoeudEN* et = Precedent(debut ? debut : sujet);
+  if (!Est(et, u"and")) return false;
+  const NoeudEN* preposition = AGauche(et, UnDe(PrepSelonCateg, EstVerbeFini), kPortee);
+  return PrepSelonCateg(preposition) && Entre(preposition, et, Virgule) &&
+         TousEntre(preposition, et, UnDe(DansSN, Virgule));
+}
+
+// "the election results that November were", "the crowds last night were": a noun of time after a demonstrative or
+// "last" tells when, and the noun before it heads the subject.
+bool EstComplementDeTemps(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* avant = Precedent(sujet);
+  return Precede(sujet, verbe) && Est(sujet, {Propriete::SNTempoOK, Propriete::Mois, Propriete::JourModerne}) &&
+         Est(avant, {u"that", u"this", u"last", u"next"}) && Nom(Precedent(avant));
+}
+
+// "Compulsions characteristic of the disorder are", "plants native to the island are": an adjective after its noun,
+// before the words it governs, is no subject; the noun before it is.
+bool EstAdjectifApresSonNom(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* nom = Precedent(sujet);
+  return Precede(sujet, verbe) && PeutEtre(sujet, Categorie::Adj) && Nom(nom) && PrepSelonCateg(Suivant(sujet)) &&
+         SAccorde(nom, verbe) && !SAccorde(sujet, verbe);
+}
+
+// "First is the user time. Second is all the child processes.": an ordinal that opens the clause, whatever its tag,
+// names the item that the verb speaks of, and the noun after the verb says what it is.
+bool EstOrdinalSujetAvantLeVerbe(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* ordinal = Precedent(verbe);
+  return Precede(verbe, sujet) && PeutEtre(ordinal, Categorie::NumOrd) && DebutPhraseOuSegment(ordinal);
+}
+
+// "Some scholars report that twice that number were sold", "users say that the builds were slow": a word that can be
+// a verb, between a plural and "that", is the verb of the plural; the clause after "that" has its own subject.
+bool EstVerbeDevantThatPrisPourUnNom(const NoeudEN* sujet, const NoeudEN* verbe) {
+  return Precede(sujet, verbe) && NomPlur(Precedent(sujet)) && Est(Suivant(sujet), u"that") &&
+         PeutEtre(sujet, Categorie::Verb, Flexion::Base);
+}
+
 // ---- The writer may count either way ----
 
 // "One in five drivers admit", "one out of ten voters say": a share counts the people it is of.
@@ -907,8 +983,11 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
       EstBaseApresDoOuModal(verbe))
     return true;
   // "Sterling Fibers has": the name of one thing. A capital inside the sentence hides the number of a noun.
+  // "Insiders adds", at the start of a sentence: a plural that the document writes as a name elsewhere is that name.
   const bool nomAuPluriel =
-      Est(sujet, Tag::NNPS) || (Est(sujet, {ClasseCasse::Initiale, ClasseCasse::Majuscules}) && sujet->EstNomPluriel());
+      Est(sujet, Tag::NNPS) ||
+      (sujet->EstNomPluriel() && (Est(sujet, {ClasseCasse::Initiale, ClasseCasse::Majuscules}) ||
+                                  (Est(sujet, ClasseCasse::InitialePhrase) && sujet->EstNomDuDocument())));
   // "Recent finds also suggest": the tagger reads a plural noun where the dictionary gives the word as a verb or a
   // singular, and the verb as written agrees with the tagger.
   const bool plurielSelonLeTagger =
@@ -928,6 +1007,8 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
       (!PonctFinale(verbe->DonneDernierNoeudPhrase()) || Est(verbe, {Chunk::B_NP, Chunk::I_NP}));
   // "all arms in a try/catch block need": the parser made the verb the object of a preposition.
   const bool verbeSansPlaceDeVerbe = Est(verbe, {Relation::pobj, Relation::dobj, Relation::nn, Relation::amod});
+  // "Some scholars report that twice that number were sold": where the parser found the subject, the tagger read a
+  // finite verb (EstVerbeFini below), and the two do not agree on what the subject is.
   const bool sousEntendu = ClitiquePoss(Precedent(verbe));  // "the teacher's were": the subject is what is possessed
   return nomAuPluriel || plurielSelonLeTagger || baseSelonLeTagger || verbeSansPlaceDeVerbe || partitif ||
          sousEntendu || selonLeDeterminant || apresBeen || devantMarque || EstEnPositionDObjet(sujet, verbe) ||
@@ -960,7 +1041,11 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          EstDernierMembreNonRelie(sujet, verbe) || EstAdjectifPrisPourUnNom(sujet) || EstUneProportion(sujet, verbe) ||
          EstNombreDevantSonPluriel(sujet, verbe) || EstNombreSansCeQuIlCompte(sujet, verbe) ||
          EstGenreNommeParSesMembres(sujet, verbe) || EstPlurielQueLeTexteTientPourUn(sujet, verbe) ||
-         EstTitreCoordonne(sujet, verbe);
+         EstTitreCoordonne(sujet, verbe) || EstObjetApresUneIncise(sujet, verbe) ||
+         EstSujetDUneRelativeAchevee(sujet, verbe) || EstAttributApresUneInversion(sujet, verbe) ||
+         EstDernierDUneListeRegieParUnePreposition(sujet, verbe) || EstComplementDeTemps(sujet, verbe) ||
+         EstVerbeFini(sujet) || EstAdjectifApresSonNom(sujet, verbe) || EstOrdinalSujetAvantLeVerbe(sujet, verbe) ||
+         EstVerbeDevantThatPrisPourUnNom(sujet, verbe);
 }
 
 }  // namespace parlix
