@@ -449,14 +449,12 @@ TEST(Generators, DeterminerAndNounThatMayBeAVerb) {
               {"I bought that books.", "I bought that book."}});
 }
 
-// "Kinds of" counts the kinds, and each may be named in the singular; "these kind of" before a plural is an idiom
-// whose plural carries the number, and before a singular a slip.
+// "Kinds of" counts the kinds, and each may be named in the singular.
 TEST(Generators, DeterminerAndNounAfterKindsOf) {
   VerifieCas({{"These sorts of question are hard."},
               {"Two kinds of apple are sold."},
               {"These sorts of books are hard."},
-              {"I saw these kind of cars."},
-              {"I saw these kind of car.", "I saw these kinds of car."},
+              {"I saw these kind of cars.", "I saw these kinds of cars."},
               {"A variety of plant is sold."},
               {"A new variety of wheat grows here."},
               {"We grow a variety of vegetable.", "We grow a variety of vegetables."},
@@ -644,6 +642,19 @@ TEST(Generators, SubjectAndVerbOfNounsFromAnotherPhrase) {
               {"First is the name. Second is the two dates."},
               {"Just as the king feared the plot, so too was he alert for signs of revolt."},
               {"He alert the guards.", "He alerts the guards."}});
+}
+
+// The verb may go with a nearer noun that the parser did not take for its subject: the plural that a word in -ing
+// qualifies, the subject of a relative clause without its pronoun, and the object of a verb in -s that the tagger
+// read as a plural after "that".
+TEST(Generators, SubjectAndVerbOfANearerSubject) {
+  VerifieCas(
+      {{"Besides, Acme’s franchise offering materials clearly state that the firm may open shops anywhere."},
+       {"Besides, Acme’s materials clearly states the terms.", "Besides, Acme’s materials clearly state the terms."},
+       {"It is hard to know exactly the fees a student owes the school each term."},
+       {"The fees is high.", "The fees are high."},
+       {"One of the key tasks that faces new teachers is planning the week."},
+       {"One of the teachers are here.", "One of the teachers is here."}});
 }
 
 // A body of people, a number without its "of", a kind named by its members and one picked out of a plural may take

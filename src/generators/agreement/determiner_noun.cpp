@@ -210,12 +210,6 @@ bool DeterminantAppelleLePluriel(const NoeudEN* det, const NoeudEN* nom) {
   const auto plurielIntercale = [&](const NoeudEN* n) {
     return NomPlur(n) && !Est(n, u"sports") && !Entre(n, nom, romptLeGroupe);
   };
-  // "these kind of problems", "those sort of rules": an idiom of edited prose, in which the plural after "of" carries
-  // the number; "these kind of problem" is still mended.
-  constexpr int kPorteeDuMembre = 3;
-  if (KindSortType(nom) && Est(nom, Flexion::Base) && Est(Suivant(nom), u"of") &&
-      NomPlur(ADroite(Suivant(nom), Nom, kPorteeDuMembre)))
-    return false;
   // "errors on 404 page": a code counts nothing, with or without "the".
   if (DetPlur(det) && !Entre(det, nom, plurielIntercale) && !EstEtiquetteOuMesure(det, nom)) return true;
 

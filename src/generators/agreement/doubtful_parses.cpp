@@ -348,6 +348,11 @@ bool EstDernierDUneListe(const NoeudEN* sujet, const NoeudEN* verbe) {
   if (EstAuSingulier(verbe) || !Precede(sujet, verbe)) return false;
   const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
   const NoeudEN* et = Precedent(debut ? debut : sujet);
+  // "A's printers, B's drones, and C's robot have": the member's owner comes first.
+  if (ClitiquePoss(et) && Precedent(et)) {
+    const NoeudEN* possesseur = Precedent(et)->DonneDebutGroupeNominal();
+    et = Precedent(possesseur ? possesseur : Precedent(et));
+  }
   const bool sansEt = Virgule(et) && Nom(Precedent(et)) && Virgule(Precedent(et, 2)) && Nom(Precedent(et, 3));
   return sansEt || (Est(et, u"and") && AGauche(et, Virgule, kPortee) && AGauche(et, Nom, kPortee));
 }
@@ -903,6 +908,41 @@ bool EstVerbeDevantThatPrisPourUnNom(const NoeudEN* sujet, const NoeudEN* verbe)
          PeutEtre(sujet, Categorie::Verb, Flexion::Base);
 }
 
+// "the firm's training materials clearly state", "the club's mailing lists reach": a word in -ing that can be a noun,
+// after the noun that the parser took for the subject, names a kind of the plural after it, which heads the subject.
+bool EstNomComposeEnIng(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* ing = Suivant(sujet);
+  const NoeudEN* tete = Suivant(ing);
+  const NoeudEN* avantLeVerbe = Precedent(verbe, Adv(Precedent(verbe)) ? 2 : 1);
+  return Est(ing, Tag::VBG) && PeutEtre(ing, Categorie::Noun) && tete == avantLeVerbe && EstTeteDeGroupe(tete) &&
+         SAccorde(tete, verbe) && !SAccorde(sujet, verbe);
+}
+
+// "the taxes an individual owes", "the tools my students need": a noun with a determiner of its own, right after the
+// supposed subject and right before the verb, is the subject of a relative clause without its pronoun; "the man whom
+// members of the club elect": so is the noun after an object pronoun.
+bool EstSujetDUneRelativeSansPronom(const NoeudEN* sujet, const NoeudEN* verbe) {
+  if (!Precede(sujet, verbe) || SAccorde(sujet, verbe) || Entre(sujet, verbe, EstVerbeFini)) return false;
+  const NoeudEN* apres = Suivant(sujet);
+  const NoeudEN* proche = nullptr;
+  if (Est(apres, {u"whom", u"which"})) {
+    proche = ADroite(apres, EstTeteDeGroupe);
+  } else if (UnDe(Det, DeterminantPossessif)(apres)) {
+    proche = Precedent(verbe, Adv(Precedent(verbe)) ? 2 : 1);
+    if (!EstTeteDeGroupe(proche) || proche->TrouveDeterminant() != apres) return false;
+  }
+  return proche && Precede(proche, verbe) && EstTeteDeGroupe(proche) && SAccorde(proche, verbe);
+}
+
+// "One of the challenges that faces new managers is": after a relative pronoun, a word in -s that the tagger read as a
+// plural is the verb of the relative clause, and the noun after it is its object.
+bool EstObjetDUnVerbePrisPourUnNom(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* mot = Precedent(sujet);
+  while (UnDe(Adj, Det, DeterminantPossessif)(mot)) mot = Precedent(mot);
+  return Precede(sujet, verbe) && Est(mot, Tag::NNS) && PeutEtre(mot, Categorie::Verb, Flexion::TroisiemeSing) &&
+         PronomRelatifSelonGraphie(Precedent(mot));
+}
+
 // ---- The writer may count either way ----
 
 // "One in five drivers admit", "one out of ten voters say": a share counts the people it is of.
@@ -1045,7 +1085,8 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          EstSujetDUneRelativeAchevee(sujet, verbe) || EstAttributApresUneInversion(sujet, verbe) ||
          EstDernierDUneListeRegieParUnePreposition(sujet, verbe) || EstComplementDeTemps(sujet, verbe) ||
          EstVerbeFini(sujet) || EstAdjectifApresSonNom(sujet, verbe) || EstOrdinalSujetAvantLeVerbe(sujet, verbe) ||
-         EstVerbeDevantThatPrisPourUnNom(sujet, verbe);
+         EstVerbeDevantThatPrisPourUnNom(sujet, verbe) || EstNomComposeEnIng(sujet, verbe) ||
+         EstSujetDUneRelativeSansPronom(sujet, verbe) || EstObjetDUnVerbePrisPourUnNom(sujet, verbe);
 }
 
 }  // namespace parlix
