@@ -207,12 +207,31 @@ bool VirguleAvantVoulueParLeModele(const NoeudEN* n) {
          analyseur->DonneLogProbTexte(Joins({gauche, u" ", droite}), false, kOrdre, false);
 }
 
+// Nouns that take a relative clause with no relative word more often than they end a phrase: "the way they
+// teach", "the time we met".
+constexpr Vue kNomsDeRelativeSansPronom[] = {u"way",   u"time",   u"times",  u"thing",  u"things",
+                                             u"place", u"day",    u"moment", u"reason", u"kind",
+                                             u"sort",  u"amount", u"number", u"extent", u"one"};
+
+// The pronoun after the participle's object opens a relative clause on it: the object is a noun that mostly takes
+// one ("Watching the way they teach lessons."), or a second subject and its verb come after the clause, where the
+// main clause starts ("Seeing the things we saw we left."). A comma after the object is then no fix.
+bool OuvreUneRelativeSurLObjet(const NoeudEN* objet, const NoeudEN* sujet) {
+  const NoeudEN* verbe = Mere(sujet);
+  if (!Est(verbe, Relation::rcmod) || Mere(verbe) != objet) return false;
+  if (Est(objet, kNomsDeRelativeSansPronom)) return true;
+  return ADroite(verbe, [](const NoeudEN* autre) {
+    return PronomPersonnelSujet(autre) && Est(autre, Relation::nsubj) && VerbeConjuguay(Suivant(autre));
+  });
+}
+
 bool DernierMotPropositionParticipialeEnDebutPhraseNonSuiviDeVirg(const NoeudEN* n) {
   if (!n || DebutPhraseOuSegment(n) || AOuThe(n)) return false;
   if ((Ponctuation(n) && !EstExactement(n, u")")) || ADroite(n, Virgule, 4)) return false;
   if (That(n) && ConjonctionCoordination(Precedent(n))) return false;
   const NoeudEN* sujet = Suivant(n);
   if (!Est(sujet, Relation::nsubj) || Est(sujet, u"it") || !PronomPersonnelSujet(sujet)) return false;
+  if (OuvreUneRelativeSurLObjet(n, sujet)) return false;
   // "Acting with integrity means we": the participle was the subject.
   if (VerbeConjuguay(n)) return false;
   const NoeudEN* premier = n->DonnePremierNoeudPhrase();
