@@ -266,6 +266,27 @@ bool VirguleVoulueDansLaPhrase(const NoeudEN* n) {
   return !SuitPointVirguleOuConjonctionDeTete(n) || Est(Precedent(n), u"however") || VirguleAvantVoulueParLeModele(n);
 }
 
+// The subject pronoun after a noun opens a relative clause on the noun, with no relative word, that lacks its object:
+// the verb group that follows is itself followed by a second subject and its verb ("If you see a word you do not know
+// you can look it up") or by a conjunction that adds a second noun group to the opening clause ("If you have a
+// project you want to deploy but no account yet"). A comma after the noun would cut the relative clause.
+bool OuvreUneRelativeSansPronom(const NoeudEN* n) {
+  if (!PronomPersonnelSujet(n) || !UnDe(Tag::NN, Tag::NNS)(Precedent(n))) return false;
+  const NoeudEN* verbe = nullptr;
+  const NoeudEN* apres = Suivant(n);
+  while (apres && (Verbe(apres) || ModalSelonTag(apres) || Est(apres, Mot::Not) || To(apres) ||
+                   (Adv(apres) && !Ponctuation(apres)))) {
+    if (Verbe(apres)) verbe = apres;
+    apres = Suivant(apres);
+  }
+  if (!verbe || !apres || Est(verbe, Mot::Be)) return false;
+  if (PronomPersonnelSujet(apres)) return VerbeConjuguay(Suivant(apres)) || ModalSelonTag(Suivant(apres));
+  if (!ConjonctionCoordination(apres) || !UnDe(Det, Nom, Mot::Not)(Suivant(apres))) return false;
+  // "…we ate and the children slept": the conjunction opens a clause of its own.
+  const NoeudEN* borne = ADroite(apres, [](const NoeudEN* m) { return VerbeConjuguay(m) || Ponctuation(m); });
+  return !borne || Ponctuation(borne);
+}
+
 // "He said “Stay.”": a reporting clause that ends before an opening quotation mark whose quotation starts a
 // sentence. "She called it “the best”" quotes a phrase, and "it says" reports no speaker.
 bool DernierMotIncisePasSujetIt(const NoeudEN* n) {
@@ -386,7 +407,8 @@ void EnregistreVirgulesIntroductives(RegistreFonctionsRegles& registre) {
              DernierMotIncisePasSujetIt, EntoureDeVirgules, MsgVirguleManquanteApresAbrev,
              MsgVirguleManquanteAutourAbrev, MsgVirguleManquanteApresIntroductoryExpression,
              MsgVirguleManquanteApresExpressionEnDebutPhrase);
-  ENREGISTRE(registre, DebutIncisePasPonct, PrenomOuNomDeFamilleEnDebutPhrase, VirguleVoulueDansLaPhrase);
+  ENREGISTRE(registre, DebutIncisePasPonct, PrenomOuNomDeFamilleEnDebutPhrase, VirguleVoulueDansLaPhrase,
+             OuvreUneRelativeSansPronom);
   registre.Ajoute(kMessagesFixes);
   registre.Implique("DernierMotPropositionParticipialeEnDebutPhraseNonSuiviDeVirg", u"next.rel=nsubj");
   // The reading opens with what opens a clause: "When", "If", "After", "As for", "Even if".
