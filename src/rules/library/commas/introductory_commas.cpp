@@ -1,5 +1,7 @@
 #include "rules/library/commas/introductory_commas.h"
 
+#include <algorithm>
+
 #include "analysis/analyser.h"
 #include "rules/engine/registry.h"
 #include "rules/library/commas/comma_context.h"
@@ -266,6 +268,12 @@ bool VirguleVoulueDansLaPhrase(const NoeudEN* n) {
   return !SuitPointVirguleOuConjonctionDeTete(n) || Est(Precedent(n), u"however") || VirguleAvantVoulueParLeModele(n);
 }
 
+// Verbs that take a clause without "that", as the opening-clause rules list them.
+constexpr Vue kVerbesAComplementSansThat[] = {
+    u"think",      u"know",     u"say",    u"believe", u"hope",    u"feel",  u"guess", u"suppose", u"mean",  u"realize",
+    u"realise",    u"see",      u"wish",   u"decide",  u"expect",  u"find",  u"show",  u"tell",    u"ask",   u"promise",
+    u"understand", u"remember", u"forget", u"notice",  u"imagine", u"agree", u"doubt", u"hear",    u"learn", u"prove"};
+
 // The subject pronoun after a noun opens a relative clause on the noun, with no relative word, that lacks its object:
 // the verb group that follows is itself followed by a second subject and its verb ("If you see a word you do not know
 // you can look it up") or by a conjunction that adds a second noun group to the opening clause ("If you have a
@@ -280,7 +288,12 @@ bool OuvreUneRelativeSansPronom(const NoeudEN* n) {
     apres = Suivant(apres);
   }
   if (!verbe || !apres || Est(verbe, Mot::Be)) return false;
-  if (PronomPersonnelSujet(apres)) return VerbeConjuguay(Suivant(apres)) || ModalSelonTag(Suivant(apres));
+  if (PronomPersonnelSujet(apres)) {
+    // "When I saw the film I thought it was dull": a verb that takes a clause without "that" holds the second one.
+    const ChaineN lemme = verbe->DonneLemme();
+    if (std::ranges::any_of(kVerbesAComplementSansThat, [&](Vue v) { return Egal(lemme, v); })) return false;
+    return VerbeConjuguay(Suivant(apres)) || ModalSelonTag(Suivant(apres));
+  }
   if (!ConjonctionCoordination(apres) || !UnDe(Det, Nom, Mot::Not)(Suivant(apres))) return false;
   // "…we ate and the children slept": the conjunction opens a clause of its own.
   const NoeudEN* borne = ADroite(apres, [](const NoeudEN* m) { return VerbeConjuguay(m) || Ponctuation(m); });
