@@ -332,6 +332,9 @@ void morpho::VerifieDecoupage(const NoeudEN* n) {
   if (VerifieAbreviationNumero(n) || VerifieChiffresEtLettres(n) || Connu(n)) return;
   if (VerifiePrefixeSelf(n) || VerifieApostropheInterne(n)) return;
   if (Est(n, ClasseCasse::Majuscules) || n->DonneMot().Contient(u' ') || EstFormationVoulue(n)) return;
+  // "known as asone", "taste (gustation)": a term that the text cites, glosses or sets among words of another
+  // language is neither respelt nor two words run together.
+  if (EstMotCiteOuGlose(n) || EstGloseOuParmiDesMotsAccentues(n)) return;
   const ChaineN mot = DonneMotSansCasseDePosition(n);
   for (int i = 1; i < mot.Longueur(); ++i) EssaieCoupure(n, mot.SousChaine(0, i), mot.SousChaine(i));
 }
