@@ -193,6 +193,30 @@ bool OuvrentDeMeme(Vue premier, Vue voisin) {
   });
 }
 
+// "`cache_dir`: Path to folder", "`--strict` - Fail on first warning": a paragraph that opens with a code term, then
+// a colon or a dash, describes that term in a note, to its end.
+bool DecritUnTermeDeCode(const CellulePhrase& cellule) {
+  const CellulePhrase* premiere = &cellule;
+  while (!premiere->EstEnDebutDeParagr()) premiere = premiere->DonneCellulePrecedente();
+  const Vue texte = premiere->DonneTexteOrigAnalyse();
+  if (texte.empty() || texte.front() != u'`') return false;
+  const auto fin = texte.find(u'`', 1);
+  if (fin == Vue::npos) return false;
+  const auto signe = texte.find_first_not_of(u' ', fin + 1);
+  return signe != Vue::npos && Contient(u":-–—", texte[signe]);
+}
+
+// "Connect to the database; user will be asked for password:", then its command: an item that a colon hands to its
+// example and that opens with a verb is an instruction, even where the neighbouring items are out of sight.
+bool PresenteSonExemple(const CellulePhrase& cellule, Vue premierMot) {
+  const CellulePhrase* derniere = &cellule;
+  while (!derniere->EstEnFinDeParagr()) derniere = derniere->DonneCelluleSuivante();
+  const Vue texte = derniere->DonneTexteOrigAnalyse();
+  const auto signe = texte.find_last_not_of(u' ');
+  return signe != Vue::npos && texte[signe] == u':' &&
+         EstMotDansDico(EnMinuscules(premierMot), Categorie::Verb, Flexion::Base);
+}
+
 }  // namespace
 
 bool Hypothese::EstElementTelegraphique() const {
@@ -207,9 +231,13 @@ bool Hypothese::EstElementTelegraphique() const {
   // A past form with no subject opens no sentence of running text: an item alone under a version's heading ("Fixed
   // wrong path") is a change of such a list too.
   const bool passe = premier && Est(premier, {Tag::VBD, Tag::VBN});
-  const bool telegraphique = !mot.empty() && (!premier || premier->EstVerbe()) &&
-                             (passe || OuvrentDeMeme(mot, cellule->DonnePremierMotDElementDeListe(-1)) ||
-                              OuvrentDeMeme(mot, cellule->DonnePremierMotDElementDeListe(1)));
+  const bool element =
+      !mot.empty() && (!premier || premier->EstVerbe()) &&
+      (passe || OuvrentDeMeme(mot, cellule->DonnePremierMotDElementDeListe(-1)) ||
+       OuvrentDeMeme(mot, cellule->DonnePremierMotDElementDeListe(1)) || PresenteSonExemple(*cellule, mot));
+  const auto genre = cellule ? cellule->DonneStructureParagraphe().genre : eGenreParagraphe::Inconnu;
+  const bool telegraphique = element || genre == eGenreParagraphe::Legende || genre == eGenreParagraphe::Titre ||
+                             (cellule && DecritUnTermeDeCode(*cellule));
   MetsDrapeau(DrapeauHypothese::ElementTelegraphique, telegraphique);
   return telegraphique;
 }
