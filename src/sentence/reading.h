@@ -104,8 +104,8 @@ class Hypothese {
   bool EstTitre() const;
   // A line that its structure sets apart as a note, whose writer left out articles and plurals by choice: an item of a
   // list whose items open alike with a verb and no subject ("Fixed position of tooltip", "Added support for latest
-  // release"), an instruction that a colon hands to its example, the description after a code term and a colon or a
-  // dash ("`cache_dir`: Path to folder"), a caption or a heading.
+  // release"), the description after a code term and a colon or a dash ("`cache_dir`: Path to folder"), a caption or
+  // a heading.
   bool EstElementTelegraphique() const;
   bool EstReferenceBibliographique() const;
 

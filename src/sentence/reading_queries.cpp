@@ -206,17 +206,6 @@ bool DecritUnTermeDeCode(const CellulePhrase& cellule) {
   return signe != Vue::npos && Contient(u":-–—", texte[signe]);
 }
 
-// "Connect to the database; user will be asked for password:", then its command: an item that a colon hands to its
-// example and that opens with a verb is an instruction, even where the neighbouring items are out of sight.
-bool PresenteSonExemple(const CellulePhrase& cellule, Vue premierMot) {
-  const CellulePhrase* derniere = &cellule;
-  while (!derniere->EstEnFinDeParagr()) derniere = derniere->DonneCelluleSuivante();
-  const Vue texte = derniere->DonneTexteOrigAnalyse();
-  const auto signe = texte.find_last_not_of(u' ');
-  return signe != Vue::npos && texte[signe] == u':' &&
-         EstMotDansDico(EnMinuscules(premierMot), Categorie::Verb, Flexion::Base);
-}
-
 }  // namespace
 
 bool Hypothese::EstElementTelegraphique() const {
@@ -231,10 +220,9 @@ bool Hypothese::EstElementTelegraphique() const {
   // A past form with no subject opens no sentence of running text: an item alone under a version's heading ("Fixed
   // wrong path") is a change of such a list too.
   const bool passe = premier && Est(premier, {Tag::VBD, Tag::VBN});
-  const bool element =
-      !mot.empty() && (!premier || premier->EstVerbe()) &&
-      (passe || OuvrentDeMeme(mot, cellule->DonnePremierMotDElementDeListe(-1)) ||
-       OuvrentDeMeme(mot, cellule->DonnePremierMotDElementDeListe(1)) || PresenteSonExemple(*cellule, mot));
+  const bool element = !mot.empty() && (!premier || premier->EstVerbe()) &&
+                       (passe || OuvrentDeMeme(mot, cellule->DonnePremierMotDElementDeListe(-1)) ||
+                        OuvrentDeMeme(mot, cellule->DonnePremierMotDElementDeListe(1)));
   const auto genre = cellule ? cellule->DonneStructureParagraphe().genre : eGenreParagraphe::Inconnu;
   const bool telegraphique = element || genre == eGenreParagraphe::Legende || genre == eGenreParagraphe::Titre ||
                              (cellule && DecritUnTermeDeCode(*cellule));

@@ -66,6 +66,16 @@ TEST(CodeTerms, NoUnknownWordNoteForATerm) {
   EXPECT_THAT(findings, HasSubstr(R"("text":"qwelp")"));
 }
 
+// A term that the code writes in lower case is named as the code calls it, mid-sentence or opening one; without the
+// code, the same words take their capitals.
+TEST(CodeTerms, ATermTakesNoCapitalsThatTheCodeDoesNotGiveIt) {
+  const std::string prose = "Pass the url of the page first. yarn fetches the rest.\n";
+  EXPECT_EQ(Fixed(prose), "Pass the URL of the page first. Yarn fetches the rest.\n");
+  for (const std::string code : {"Run `yarn add site --url`.\n", "```sh\nyarn add site --url \"$url\"\n```\n"}) {
+    EXPECT_EQ(Fixed(prose + "\n" + code), prose + "\n" + code) << code;
+  }
+}
+
 // An article, a preposition or a form of a verb beside the term is still the prose's own.
 TEST(CodeTerms, TheGrammarAroundATermIsStillChecked) {
   const std::string text = "He have a struct here.\n\nUse `struct`.\n";
