@@ -245,6 +245,10 @@ TEST(Generators, CitedAndGlossedWordsStayAsWritten) {
   // a piece joined by a hyphen belongs to a compound of the writer's; a slip in it is still mended
   VerifieCas({{"The amateur astro-photographers came."},
               {"We discuss trans-neptunian objects."},
+              // the writer's hyphen after a prefix is a spelling of the house, but for one of negation
+              {"Read the next sub-section and its pre-requisites."},
+              {"The inter-racial talks went on."},
+              {"She was un-happy there.", "She was unhappy there."},
               {"It kept a pre–Civil War society."},
               {"The well-knwon author spoke.", "The well-known author spoke."}});
 }

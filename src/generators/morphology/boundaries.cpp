@@ -258,10 +258,14 @@ void VerifieSoudure(const NoeudEN* premier, const NoeudEN* dernier) {
     AjouteCandidat(premier, dernier, soude, MsgOneWord, kPoidsCoupure);
 }
 
-// A prefix may keep its hyphen until the word is a common one, and after these it always may ("re-sign", "co-worker").
+// The hyphen that a writer puts after a prefix is a spelling that edited text keeps ("re-sign", "co-worker",
+// "pre-requisites", "sub-section", "inter-racial"); only after a prefix of negation that English closes does it go, and
+// then only from a common word ("un-happy").
 bool TraitDUnionEstAdmis(Vue prefixe, const InfoFormeDicoAnglais& soude) {
   constexpr int kFrequenceDUnMotSoude = 45;
-  return soude.DonneFrequence() < kFrequenceDUnMotSoude || Parmi(prefixe, {u"re-", u"co-", u"non-"});
+  constexpr Vue kPrefixesSoudes[] = {u"un", u"dis"};
+  const Vue sansTrait = prefixe.ends_with(u'-') ? prefixe.substr(0, prefixe.size() - 1) : prefixe;
+  return soude.DonneFrequence() < kFrequenceDUnMotSoude || !Parmi(sansTrait, kPrefixesSoudes, Malgray::Casse);
 }
 
 bool EstPrefixeSavant(const NoeudEN* n) {
