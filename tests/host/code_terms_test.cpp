@@ -110,8 +110,9 @@ TEST(CodeTerms, FieldTermsStayBesideCode) {
   EXPECT_EQ(ExecuteParlix("check --fix -", "Call the fucntion with `x`.\n").sortie, "Call the function with `x`.\n");
 }
 
-// A field makes nouns of its verbs and clips its words: in a document with code, "a new commit" and "a documentation
-// site" stay, and "info" is no informal word; a verb keeps its label. Without the code, they are mended and noted.
+// A field clips its words and makes kinds of its nouns: in a document with code, "a documentation site" stays, and
+// "info" is no informal word; a verb keeps its label. Without the code, they are mended and noted. "A new commit" is
+// sound in any text, for the dictionary gives the noun.
 TEST(CodeTerms, FieldNounsStayInADocumentWithCode) {
   const std::string prose =
       "When a new commit is pushed, the site is built.\n\nIf you have a large documentation project, wait.\n\n"
@@ -119,9 +120,8 @@ TEST(CodeTerms, FieldNounsStayInADocumentWithCode) {
   const std::string code = "\nRun `tool --help` for more.\n";
   EXPECT_EQ(Fixed(prose + code), prose + code);
   const std::string mended = Fixed(prose);
-  for (const char* word : {"new commit is", "documentation project"}) {
-    EXPECT_THAT(mended, Not(HasSubstr(word))) << word;
-  }
+  EXPECT_THAT(mended, Not(HasSubstr("documentation project")));
+  EXPECT_THAT(mended, HasSubstr("When a new commit is pushed"));
   const auto informal = [](const std::string& text) {
     const DossierTemporaire dossier;
     EcrisFichier(dossier / "page.md", text);
