@@ -354,7 +354,9 @@ bool EstDernierDUneListe(const NoeudEN* sujet, const NoeudEN* verbe) {
     et = Precedent(possesseur ? possesseur : Precedent(et));
   }
   const bool sansEt = Virgule(et) && Nom(Precedent(et)) && Virgule(Precedent(et, 2)) && Nom(Precedent(et, 3));
-  return sansEt || (Est(et, u"and") && AGauche(et, Virgule, kPortee) && AGauche(et, Nom, kPortee));
+  // "In case your `name`, `description`, or page title contain": a list joined by "or" may count all its members.
+  const auto membre = [](const NoeudEN* n) { return Nom(n) || n->EstExclu(); };
+  return sansEt || (Est(et, {u"and", u"or"}) && AGauche(et, Virgule, kPortee) && AGauche(et, membre, kPortee));
 }
 
 // "Uranus and Neptune each have", "they each spend": "each" after its plural stands apart from the verb.
