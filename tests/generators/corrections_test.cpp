@@ -661,11 +661,14 @@ TEST(Generators, SubjectAndVerbOfANearerSubject) {
        {"One of the teachers are here.", "One of the teachers is here."}});
 }
 
-// A list joined by "or" may count all its members; "this" after "such as" is a pronoun, and "one of" a collection of
-// plurals is one of those.
+// A list joined by "or" may count all its members, and a noun after "for which" and an owner is no subject; "this"
+// after "such as" is a pronoun, and "one of" a collection of plurals is one of those.
 TEST(Generators, AgreementOfListsCollectionsAndPronouns) {
   VerifieCas({{"In case your `title`, `summary`, or page heading contain accents, pick another font."},
               {"The boys plays outside.", "The boys play outside."},
+              {"The settings for which plugins’ code load first mean that order matters."},
+              {"Our choice of which packages’ code run at start mean that the app is fast.",
+               "Our choice of which packages’ code run at start means that the app is fast."},
               {"Pick one of our growing collection of themes."},
               {"Pick one of our theme.", "Pick one of our themes."},
               {"Contrary findings such as this lead researchers to ask why."},
