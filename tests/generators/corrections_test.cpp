@@ -662,7 +662,8 @@ TEST(Generators, SubjectAndVerbOfANearerSubject) {
 }
 
 // A list joined by "or" may count all its members, and a noun after "for which" and an owner is no subject; "this"
-// after "such as" is a pronoun, and "one of" a collection of plurals is one of those.
+// after "such as" is a pronoun, a name in code takes the verb after it, and "one of" a collection of plurals is one
+// of those.
 TEST(Generators, AgreementOfListsCollectionsAndPronouns) {
   VerifieCas({{"In case your `title`, `summary`, or page heading contain accents, pick another font."},
               {"The boys plays outside.", "The boys play outside."},
@@ -672,6 +673,7 @@ TEST(Generators, AgreementOfListsCollectionsAndPronouns) {
               {"Pick one of our growing collection of themes."},
               {"Pick one of our theme.", "Pick one of our themes."},
               {"Contrary findings such as this lead researchers to ask why."},
+              {"`Vec`s are growable lists, and a `HashMap` stores values by key."},
               {"I read this books.", "I read this book."}});
 }
 

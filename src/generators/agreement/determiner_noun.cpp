@@ -69,8 +69,10 @@ bool EstPlurielApresDetSingulier(const NoeudEN* nom) {
     return false;
   }
   // "a company prices goods": the singular noun, its verb read as a noun, and the verb's object.
+  // "a `HashMap` stores values": a name in code is such a noun too.
   const auto verbeApresSonSujet = [](const NoeudEN* n) {
-    return PeutEtre(n, Categorie::Verb, Flexion::TroisiemeSing) && NomSing(Precedent(n));
+    const NoeudEN* sujet = Precedent(n);
+    return PeutEtre(n, Categorie::Verb, Flexion::TroisiemeSing) && (NomSing(sujet) || (sujet && sujet->EstExclu()));
   };
   // "where a family lives is": the word itself may be that verb, after its subject.
   if (Entre(det, nom, verbeApresSonSujet) || (verbeApresSonSujet(nom) && Precede(det, Precedent(nom)))) return false;
