@@ -96,7 +96,7 @@ TermesDeCode CodeTermsOf(InputFile& input, bool markdown) {
       AddWordsOfCodeSpans(line.text, terms);
     }
   }
-  return TermesDeCode(std::move(terms), names.Names(), names.Repeated(), names.HeadingsInSentenceCase(),
+  return TermesDeCode(std::move(terms), names.Names(), names.Repeated(), names.HeadingCase(),
                       names.PluralsTakenAsOne(), names.SpacesItsHyphens());
 }
 

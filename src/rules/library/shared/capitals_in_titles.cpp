@@ -72,6 +72,11 @@ bool ALaFormeDUnTitre(const Hypothese& phrase) {
 }
 
 // The capitalised article or preposition that opens the title in which `n` stands.
+const CtrlCorr* ControleDe(const NoeudEN* n) {
+  const AnalyseurEN* analyseur = n ? n->DonneHypothese()->DonneAnalyseur() : nullptr;
+  return analyseur ? analyseur->DonneCtrlCorr() : nullptr;
+}
+
 const NoeudEN* DonneDebutDuTitre(const NoeudEN* n) {
   const NoeudEN* debut = AGauche(
       n, [](const NoeudEN* mot) { return MotOutil(mot) ? CommenceParMaj(mot) : !Est(mot, ClasseCasse::Initiale); });
@@ -192,8 +197,7 @@ bool TitreEnMajusculesSaufCeMot(const NoeudEN* n) {
   // Music"). A heading in sentence case has more words in lower case, or apart ("Insiders – Now free for everyone").
   constexpr int kMinMajuscules = 3;
   if (!n) return false;
-  const AnalyseurEN* analyseur = n->DonneHypothese()->DonneAnalyseur();
-  const CtrlCorr* controle = analyseur ? analyseur->DonneCtrlCorr() : nullptr;
+  const CtrlCorr* controle = ControleDe(n);
   if (controle && controle->TitresDuDocumentEnCasseDePhrase()) return false;
   const ListeNoeuds& noeuds = n->DonneHypothese()->DonneNoeuds();
   const auto autres = std::count_if(noeuds.begin(), noeuds.end(),
@@ -206,11 +210,16 @@ bool TitreEnMajusculesSaufCeMot(const NoeudEN* n) {
   return std::count_if(noeuds.begin(), noeuds.end(), motCommunAvecMajuscule) >= kMinMajuscules + autres;
 }
 
+bool TitresDuDocumentEnCasseDeTitre(const NoeudEN* n) {
+  const CtrlCorr* controle = ControleDe(n);
+  return controle && controle->TitresDuDocumentEnCasseDeTitre();
+}
+
 void EnregistreMajusculesDansLesTitres(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, TitreEnMajusculesSaufCeMot, EstDebutDeSousTitre, DansTitreAvecMajInit, DansTitreEntreGuillemets,
              DansTitreEntreParentheses, DansTitreOuInstitutionOuEvt, ThePremierMotDeTitre,
              MotAvecMajInitDevantEtreMinDansTitre, MotAvecMinInitDevantEtreMajDansTitreEnMilieuDePhrase,
-             MotEnMinDevantCommencerParMajDansTitre);
+             MotEnMinDevantCommencerParMajDansTitre, TitresDuDocumentEnCasseDeTitre);
 }
 
 }  // namespace parlix
