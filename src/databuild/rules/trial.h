@@ -41,8 +41,8 @@ class RuleTrial {
 // "she go" -> "she goes"  EN_Code  origin: message
 std::string Describe(Vue paragraph, const Constat& finding);
 
-// What an example's `with` line says of the document that the example stands in, beside the settings: "headings=title-case"
-// or "headings=sentence-case", the case of the document's other headings.
+// What an example's `with` line says of the document that the example stands in, beside the settings:
+// "headings=title-case" or "headings=sentence-case", the case of the document's other headings.
 struct ExampleDocument {
   explicit ExampleDocument(const std::vector<std::string>& assignments);
 

@@ -30,8 +30,8 @@ class TermesDeCode {
  public:
   TermesDeCode() = default;
   explicit TermesDeCode(std::vector<ChaineN> mots, std::vector<ChaineN> noms = {}, std::vector<ChaineN> repetes = {},
-                        CasseDesTitres casseDesTitres = CasseDesTitres::Inconnue, std::vector<ChaineN> plurielsTenusPourUn = {},
-                        bool traitsEspaces = false);
+                        CasseDesTitres casseDesTitres = CasseDesTitres::Inconnue,
+                        std::vector<ChaineN> plurielsTenusPourUn = {}, bool traitsEspaces = false);
 
   bool Contient(Vue mot) const;
   bool EstVide() const { return mots_.empty(); }
