@@ -102,11 +102,13 @@ bool MotSuiviDeTraitUnionASouder(const NoeudEN* w) {
   return true;
 }
 
-// A word of the grammar that the dictionary writes solid takes no hyphen in any house style; the compounds of content
-// words that edited prose hyphens by choice ("break-even", "star-like", "back-up") are left to their writers.
+// A pronoun or a preposition that the dictionary writes solid takes no hyphen in any house style; the compounds of
+// content words that edited prose hyphens by choice ("break-even", "star-like", "back-up") are left to their writers.
+// A conjunction is left too: its first half may be a word of its own before a hyphen that stands for a dash and opens
+// an aside ("the farm where - as the old saying goes - nothing grew").
 bool SoudayEnMotGrammatical(const NoeudEN* n) {
   constexpr Categorie kGrammaticales[] = {Categorie::PronIndef, Categorie::PronReflex, Categorie::PronPers,
-                                          Categorie::Prep,      Categorie::ConjSubord, Categorie::ConjCoord};
+                                          Categorie::Prep};
   constexpr Categorie kLexicales[] = {Categorie::Noun, Categorie::Adj, Categorie::Verb};
   const NoeudEN* second = Suivant(n, 2);
   if (!second) return false;

@@ -11,6 +11,7 @@
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/position.h"
 #include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/quantities.h"
 #include "sentence/labels.h"
 #include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
@@ -178,6 +179,15 @@ bool MotAvecMinInitDevantEtreMajDansTitreEnMilieuDePhrase(const NoeudEN* n) {
   return !(TagAdjectif(n) && suite == Suivant(n) && (TagNomPropre(suite) || !Connu(suite)) && finDesMajuscules);
 }
 
+// "Note: The examples in Listings 10 and 11": a capitalised noun before a figure labels a part of the document, and a
+// "The" that opens its segment, after a colon, opens a clause: neither stands for a cited title.
+bool HorsDUneEtiquetteOuDUnDebutDeSegment(const NoeudEN* n) {
+  const NoeudEN* suite = ADroite(n, Non(MotOutil));
+  const NoeudEN* debut = DonneDebutDuTitre(n);
+  return suite && debut && !CardinalArabe(Suivant(suite)) && !DebutPhraseOuSegment(debut) &&
+         !Est(Precedent(debut), u":");
+}
+
 bool MotEnMinDevantCommencerParMajDansTitre(const NoeudEN* n) {
   if (!Est(n, ClasseCasse::Minuscules) || !DansTitre(n) || Est(n, Categorie::URL) ||
       !ALaFormeDUnTitre(*n->DonneHypothese()))
@@ -219,7 +229,8 @@ void EnregistreMajusculesDansLesTitres(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, TitreEnMajusculesSaufCeMot, EstDebutDeSousTitre, DansTitreAvecMajInit, DansTitreEntreGuillemets,
              DansTitreEntreParentheses, DansTitreOuInstitutionOuEvt, ThePremierMotDeTitre,
              MotAvecMajInitDevantEtreMinDansTitre, MotAvecMinInitDevantEtreMajDansTitreEnMilieuDePhrase,
-             MotEnMinDevantCommencerParMajDansTitre, TitresDuDocumentEnCasseDeTitre);
+             MotEnMinDevantCommencerParMajDansTitre, TitresDuDocumentEnCasseDeTitre,
+             HorsDUneEtiquetteOuDUnDebutDeSegment);
 }
 
 }  // namespace parlix
