@@ -62,12 +62,47 @@ bool ConsonnePeutSonnerEnVoyelle(Vue mot) {
   return mot[0] == u'S' && (EstMajuscule(mot[1]) || (mot.size() <= 3 && !EstVoyelle(mot[1])));
 }
 
+// The pairs of consonants that open English words, of those whose first letter's name sounds a vowel: "a SPA", "a FRY".
+constexpr Vue kAttaquesDeLettreVoyelle[] = {u"fl", u"fr", u"rh", u"sc", u"sh", u"sk", u"sl",
+                                            u"sm", u"sn", u"sp", u"sq", u"st", u"sw"};
+
+// "NDA" and "HR" cannot be said as words, while "SKY" and "NASA" can.
+bool NePeutEtreLuCommeUnMot(Vue mot) {
+  const auto estConsonne = [](char16_t c) { return UniCaractere::EstConsonne(c) && !EstUneDe(c, u"y"); };
+  if (mot.size() > 3 || !estConsonne(mot[0]) || !estConsonne(mot[1])) return false;
+  const char16_t paire[] = {LettreDeBase(mot[0]), LettreDeBase(mot[1])};
+  return mot.size() == 2 ||
+         std::ranges::find(kAttaquesDeLettreVoyelle, Vue(paire, 2)) == std::end(kAttaquesDeLettreVoyelle);
+}
+
+// A word in capitals that is no ordinary word set in capitals is either spelt out or read as a word, and often both
+// open with the same sound: "a JSON file", "a YAML key", "an IKEA shelf". Where they differ ("a NASA probe",
+// "an MBA"), only a word that cannot be read settles it: "an NDA". Longer ones stay open ("a NSIS installer" is
+// written by those who read it), and so does what the dictionary marks itself. A "U" stays open too: "a UI" is how
+// edited prose writes it, but deciding it so changed two lines of the edited documentation tried.
+ChoixAOuAn PourMotEnCapitales(Vue mot, const InfoFormeDicoAnglais* forme) {
+  if (mot.size() < 2 || !UniCaractere::EstLettre(mot[0]) || !chaineling::ASlmtDesMajuscules(mot)) {
+    return ChoixAOuAn::Indetermine;
+  }
+  if (forme && (forme->APropriete(Propriete::PrendDetA) || forme->APropriete(Propriete::PrendDetAn) ||
+                !CommenceParMajuscule(SousVue(forme->DonneForme(), 1)))) {
+    return ChoixAOuAn::Indetermine;
+  }
+  const ChoixAOuAn epele = SelonNomDeLettre(mot[0]);
+  // "EULA" is read with the sound of "you", "EU" spelt.
+  if (EstUneDe(mot[0], u"u") || (EstUneDe(mot[0], u"e") && EstUneDe(mot[1], u"uw"))) return ChoixAOuAn::Indetermine;
+  const ChoixAOuAn lu = AnSi(EstUneDe(mot[0], u"aeio"));
+  if (epele == lu || NePeutEtreLuCommeUnMot(mot)) return epele;
+  return ChoixAOuAn::Indetermine;
+}
+
 }  // namespace
 
 ChoixAOuAn DonneAOuAnPourMot(Vue mot, const InfoFormeDicoAnglais* forme) {
   if (mot.empty()) return ChoixAOuAn::Indetermine;
   if (UniCaractere::EstChiffre(mot[0])) return SelonChiffres(mot);
   if (EstEpele(mot, forme)) return SelonNomDeLettre(mot[0]);
+  if (const ChoixAOuAn choix = PourMotEnCapitales(mot, forme); choix != ChoixAOuAn::Indetermine) return choix;
   const auto porte = [&](Propriete propriete) { return forme && forme->APropriete(propriete); };
   if (porte(Propriete::AbrevDe) && chaineling::ASlmtDesMajuscules(mot)) return PourAbreviation(mot, *forme);
   if (porte(Propriete::PrendDetAOuAn)) return ChoixAOuAn::Indetermine;

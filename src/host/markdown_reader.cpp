@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <string_view>
 
@@ -980,6 +981,50 @@ bool IsFrontMatterFence(std::string_view bytes) {
   return trimmed == "---" || trimmed == "...";
 }
 
+bool IsListItem(const Line& line) { return line.prose && line.structure.genre == eGenreParagraphe::ElementDeListe; }
+
+// What may stand between two items of one list: blank lines, a code block with its fences, or a paragraph of nothing
+// but code, as the example under each item of a command's page is. A heading, a paragraph of prose, a table or HTML
+// ends the list.
+bool StandsBetweenItems(const Line& line) {
+  if (!line.prose) {
+    const std::string_view trimmed =
+        WithoutTrailingBlanks(line.bytes.substr(std::min(line.bytes.find_first_not_of(" \t"), line.bytes.size())));
+    return trimmed.empty() || line.isProgram || trimmed.starts_with("```") || trimmed.starts_with("~~~");
+  }
+  const Vue text = SansBlancs(line.text);
+  return !IsListItem(line) && text.size() >= 2 && text.front() == u'`' && text.back() == u'`';
+}
+
+// The first word of an item, as the analysis finds it: its first run of letters.
+ChaineN FirstWordOf(const Line& item) {
+  const Vue text = item.text;
+  const auto start = std::find_if(text.begin(), text.end(), UniCaractere::EstLettre);
+  const auto end = std::find_if_not(start, text.end(), UniCaractere::EstLettre);
+  return ChaineN(text.substr(static_cast<std::size_t>(start - text.begin()), static_cast<std::size_t>(end - start)));
+}
+
+// Tells each item of a list the first words of the items beside it, which code and blank lines may keep farther off
+// than the lines that a paragraph is checked among: "Search all files" and, four lines on, "Search a folder and let
+// user choose" open alike, as the steps of a command's page do.
+void TellItemsTheirNeighbours(std::deque<Line>& lines, std::size_t first) {
+  constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+  std::size_t previous = kNone;  // the last item, with nothing since that ends its list
+  for (std::size_t rank = first; rank < lines.size(); ++rank) {
+    Line& line = lines[rank];
+    if (!IsListItem(line)) {
+      if (!StandsBetweenItems(line)) previous = kNone;
+      continue;
+    }
+    line.structure.elementsVoisinsConnus = true;
+    if (previous != kNone) {
+      line.structure.premierMotDeLElementPrecedent = FirstWordOf(lines[previous]);
+      lines[previous].structure.premierMotDeLElementSuivant = FirstWordOf(line);
+    }
+    previous = rank;
+  }
+}
+
 }  // namespace
 
 Prose::Place Prose::PlaceOf(int position) const {
@@ -1157,6 +1202,7 @@ void MarkdownBlocks::Pass(Line line) {
 bool MarkdownBlocks::TrySection(bool atEnd) {
   const std::size_t count = atEnd ? lines_.size() : lines_.size() - 1;
   if (count == 0) return true;
+  const std::size_t firstReady = ready_.size();
   std::string bytes;
   std::vector<std::size_t> starts;
   for (std::size_t rank = 0; rank < count; ++rank) {
@@ -1271,6 +1317,7 @@ bool MarkdownBlocks::TrySection(bool atEnd) {
     next = lastLine + 1;
   }
   passUpTo(count);
+  TellItemsTheirNeighbours(ready_, firstReady);
   lines_.erase(lines_.begin(), lines_.begin() + static_cast<long>(count));
   bytes_ = 0;
   for (const Line& line : lines_) bytes_ += line.bytes.size() + line.after.size();

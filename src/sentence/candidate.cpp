@@ -168,14 +168,28 @@ bool CorrectionCandidate::RecritUnTermeDeCode() const {
   return false;
 }
 
+namespace {
+
+// A word of the grammar in a program ("in", "a", "this") says nothing of the prose's.
+bool EstMotDeGrammaire(const NoeudEN* n) {
+  return Est(n, {Tag::DT, Tag::PDT, Tag::IN, Tag::CC, Tag::TO, Tag::PRP, Tag::PRPS, Tag::MD, Tag::WDT, Tag::WP,
+                 Tag::WRB, Tag::EX});
+}
+
+}  // namespace
+
 bool CorrectionCandidate::BaisseUnNomDuDocument() const {
   if (!premier || premier != dernier || ADrapeau(DrapeauCandidat::Insertion) || remplacement.empty()) return false;
   const Vue texte = remplacement;
   if (!UniCaractere::EstMinuscule(texte[0]) || !Egal(texte, premier->DonneMot(), Malgray::Casse)) return false;
-  // A word of the grammar in a program ("in", "a") says nothing of the prose's.
-  const bool grammatical = Est(premier, {Tag::DT, Tag::PDT, Tag::IN, Tag::CC, Tag::TO, Tag::PRP, Tag::PRPS, Tag::MD,
-                                         Tag::WDT, Tag::WP, Tag::WRB, Tag::EX});
-  return premier->EstNomDuDocument() || (!grammatical && premier->EstTermeDeCode());
+  return premier->EstNomDuDocument() || (!EstMotDeGrammaire(premier) && premier->EstTermeDeCode());
+}
+
+bool CorrectionCandidate::ReleveUnTermeDeCode() const {
+  if (!premier || premier != dernier || ADrapeau(DrapeauCandidat::Insertion) || remplacement.empty()) return false;
+  const Vue ecrit = premier->DonneMot();
+  return !ContientMajuscule(ecrit) && ecrit != Vue(remplacement) && Egal(ecrit, remplacement, Malgray::Casse) &&
+         !EstMotDeGrammaire(premier) && premier->EstTermeDeCode();
 }
 
 namespace {

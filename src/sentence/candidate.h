@@ -94,6 +94,9 @@ class CorrectionCandidate {
   // no longer be one when the corrected text is read again. Nor does it lower a word that the document writes as code:
   // "use Lit for components" beside `@astrojs/lit` names the library that the code calls.
   bool BaisseUnNomDuDocument() const;
+  // It would give capitals to a word in lower case that the document writes as code: "the url of the post" beside
+  // `url` names the option, and "npm" opening a sentence names the command as the code calls it.
+  bool ReleveUnTermeDeCode() const;
   // It would join, split or hyphen otherwise a compound that the text around writes as written again ("the micro
   // environment" twice, "inter-racial" twice): the writer's own way with it, not a slip.
   bool RecritUnComposeDuTexte() const;
@@ -106,7 +109,7 @@ class CorrectionCandidate {
   bool RecritUnMotCite() const;
   // One of the above: the text itself shows that its writer meant what is written.
   bool ContreditLeTexte() const {
-    return RecritUnTermeDeCode() || BaisseUnNomDuDocument() || RecritUnComposeDuTexte() ||
+    return RecritUnTermeDeCode() || BaisseUnNomDuDocument() || ReleveUnTermeDeCode() || RecritUnComposeDuTexte() ||
            RecasseUnTitreSansMajuscule() || RecritUnMotCite();
   }
 

@@ -203,7 +203,8 @@ bool EstApostropheInterne(Vue texte, int position) {
   int nbLettres = 0;
   while (nbLettres < 3 && EstLettre(CarA(texte, position + 1 + nbLettres))) ++nbLettres;
   const Vue suite = SousVue(texte, position + 1, nbLettres);
-  return !suite.empty() && !Parmi(suite, {u"s", u"m", u"d", u"ll", u"re", u"ve"}, Malgray::Casse);
+  // Speech elides the start of a word that it writes against the one before: "tell'em", "rock'n'roll".
+  return !suite.empty() && !Parmi(suite, {u"s", u"m", u"d", u"ll", u"re", u"ve", u"em", u"n"}, Malgray::Casse);
 }
 
 }  // namespace parlix

@@ -33,7 +33,8 @@ struct Segmentation {
 
 Segmentation SegmenteIntervalleEnMots(Vue texte, const ContexteSegmentation& contexte = {});
 
-// Whether the apostrophe at `position` stands inside a word ("O'Brien") rather than before a clitic ("I'll").
+// Whether the apostrophe at `position` stands inside a word ("O'Brien") rather than before a clitic ("I'll") or an
+// elided word ("tell'em").
 bool EstApostropheInterne(Vue texte, int position);
 
 }  // namespace parlix

@@ -96,13 +96,18 @@ TEST(DictionaryContent, DerivesProperties) {
 
 TEST(DictionaryContent, KnowsTheFirstSound) {
   const auto article = [](Vue mot) { return DonneAOuAnPourMot(mot, Forme(mot).get()); };
-  for (Vue mot : {u"university", u"European", u"one", u"house", u"NATO", u"UFO", u"unicellular"}) {
+  // Capitals the dictionary lacks, or reads both ways, are settled where spelling them out and reading them agree
+  // ("JSON", "OKR") or where they cannot be read ("NDA", "HR").
+  for (Vue mot :
+       {u"university", u"European", u"one", u"house", u"NATO", u"UFO", u"unicellular", u"JSON", u"YAML", u"GQL"}) {
     EXPECT_EQ(article(mot), ChoixAOuAn::A) << VersUtf8(mot);
   }
-  for (Vue mot : {u"hour", u"honorable", u"umbrella", u"unimportant", u"MBA", u"X-ray", u"Oxford"}) {
+  for (Vue mot : {u"hour", u"honorable", u"umbrella", u"unimportant", u"MBA", u"X-ray", u"Oxford", u"NDA", u"MLA",
+                  u"HR", u"OKR", u"IDE"}) {
     EXPECT_EQ(article(mot), ChoixAOuAn::An) << VersUtf8(mot);
   }
-  EXPECT_EQ(article(u"herb"), ChoixAOuAn::Indetermine);
+  // "a SKA band" or spelt; "a EULA" but "an EU law"; a longer word may be read by its writer.
+  for (Vue mot : {u"herb", u"SKA", u"EUW", u"NBOX"}) EXPECT_EQ(article(mot), ChoixAOuAn::Indetermine) << VersUtf8(mot);
 }
 
 // The dictionary keeps every key that a text led to, tens of thousands after a long one: what each costs is most of

@@ -228,6 +228,8 @@ TEST(Generators, CitedAndGlossedWordsStayAsWritten) {
         "The second form, modus ponens, uses a conditional.", "The probanzas de méritos were reports.",
         "Shi‘ites place faith in it.", "Fa’afafines are respected there.", "The species afarensis died out.",
         "He, who thro’ vast immensity can pierce, sees it.", "Ground lapis lazuli and the dos and don’ts of trade.",
+        // an apostrophe that cuts a word short, with the capital of a line of verse too, is no space left out
+        "You ought to be ashame’ of it.", "Tho’ we are tired we sing on.",
         // the name of an idea that the text sets out, a term that it defines or lists the members of, two short
         // foreign words together
         "She wrote on the notion of ubuntu, a shared humanity.", "A griot is someone who keeps the stories.",
@@ -308,6 +310,8 @@ TEST(Generators, WordForms) {
               {"See no.5 for details.", "See no. 5 for details."},
               {"See NO.5 for details.", "See No. 5 for details."},
               {"Read pp.12 first.", "Read pp. 12 first."},
+              {"It says so (Lee, 2009, pp.12-14) and more."},
+              {"It says so (Lee 2009, vol.3, 40-41) and more."},
               {"Then no.one came."},
               {"The parcel took 4days to come.", "The parcel took 4 days to come."},
               {"Shoot it on 16mm stock at 48kHz."},

@@ -66,6 +66,16 @@ TEST(CodeTerms, NoUnknownWordNoteForATerm) {
   EXPECT_THAT(findings, HasSubstr(R"("text":"qwelp")"));
 }
 
+// A term that the code writes in lower case is named as the code calls it, mid-sentence or opening one; without the
+// code, the same words take their capitals.
+TEST(CodeTerms, ATermTakesNoCapitalsThatTheCodeDoesNotGiveIt) {
+  const std::string prose = "Pass the url of the page first. yarn fetches the rest.\n";
+  EXPECT_EQ(Fixed(prose), "Pass the URL of the page first. Yarn fetches the rest.\n");
+  for (const std::string code : {"Run `yarn add site --url`.\n", "```sh\nyarn add site --url \"$url\"\n```\n"}) {
+    EXPECT_EQ(Fixed(prose + "\n" + code), prose + "\n" + code) << code;
+  }
+}
+
 // An article, a preposition or a form of a verb beside the term is still the prose's own.
 TEST(CodeTerms, TheGrammarAroundATermIsStillChecked) {
   const std::string text = "He have a struct here.\n\nUse `struct`.\n";
@@ -100,8 +110,9 @@ TEST(CodeTerms, FieldTermsStayBesideCode) {
   EXPECT_EQ(ExecuteParlix("check --fix -", "Call the fucntion with `x`.\n").sortie, "Call the function with `x`.\n");
 }
 
-// A field makes nouns of its verbs and clips its words: in a document with code, "a new commit" and "a documentation
-// site" stay, and "info" is no informal word; a verb keeps its label. Without the code, they are mended and noted.
+// A field clips its words and makes kinds of its nouns: in a document with code, "a documentation site" stays, and
+// "info" is no informal word; a verb keeps its label. Without the code, they are mended and noted. "A new commit" is
+// sound in any text, for the dictionary gives the noun.
 TEST(CodeTerms, FieldNounsStayInADocumentWithCode) {
   const std::string prose =
       "When a new commit is pushed, the site is built.\n\nIf you have a large documentation project, wait.\n\n"
@@ -109,9 +120,8 @@ TEST(CodeTerms, FieldNounsStayInADocumentWithCode) {
   const std::string code = "\nRun `tool --help` for more.\n";
   EXPECT_EQ(Fixed(prose + code), prose + code);
   const std::string mended = Fixed(prose);
-  for (const char* word : {"new commit is", "documentation project"}) {
-    EXPECT_THAT(mended, Not(HasSubstr(word))) << word;
-  }
+  EXPECT_THAT(mended, Not(HasSubstr("documentation project")));
+  EXPECT_THAT(mended, HasSubstr("When a new commit is pushed"));
   const auto informal = [](const std::string& text) {
     const DossierTemporaire dossier;
     EcrisFichier(dossier / "page.md", text);

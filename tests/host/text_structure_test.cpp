@@ -59,6 +59,11 @@ TEST(TextStructure, KeepsWhatTheStructureDecidesAndMendsTheRest) {
        "password:\n",
        "- Search the folder and let the reader pick a file:\n\n- Connect to the server; user will be asked for "
        "password:\n"},
+      {"the steps of a command's page, an example under each",
+       "- Search all archives in a folder:\n\n`zipview {{path/to/folder}}`\n\n- Search folder recursively and let "
+       "user choose archives to open:\n\n`zipview -r {{path/to/folder}}`\n",
+       "- Search all archives in a folder:\n\n`zipview {{path/to/folder}}`\n\n- Search folder recursively and let "
+       "user choose archives to open:\n\n`zipview -r {{path/to/folder}}`\n"},
       {"a change alone under its heading", "## 1.2.0\n\n- Corrected wrong path for the asset monitor\n\n## 1.1.0\n",
        "## 1.2.0\n\n- Corrected wrong path for the asset monitor\n\n## 1.1.0\n"},
       {"items with subjects", "- She found the key\n- He corrected wrong path for the asset monitor\n",

@@ -164,6 +164,14 @@ TEST(Cutting, MakesOneNodeAWord) {
   elision.DecoupeEnNoeuds();
   ASSERT_EQ(elision.DonneNoeud(0)->DonneLectures().size(), 1u);
   EXPECT_EQ(VersUtf8(elision.DonneNoeud(0)->DonneLectures().front()->DonneForme()), "going");
+
+  // A word that an elided one leans on keeps its readings: "tell" is no piece of a name such as "O'Brien".
+  for (const Vue texte : {Vue(u"tell'em"), Vue(u"rock'n'roll"), Vue(u"beat’em")}) {
+    Hypothese appui(nullptr, texte);
+    appui.DecoupeEnNoeuds();
+    ASSERT_GE(appui.DonneNoeuds().size(), 2u) << VersUtf8(texte);
+    EXPECT_FALSE(appui.DonneNoeud(0)->DonneLectures().empty()) << VersUtf8(texte);
+  }
 }
 
 TEST(Cutting, GivesTheTaggerOnePlainTokenANode) {

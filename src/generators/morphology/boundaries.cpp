@@ -107,6 +107,10 @@ bool VerifiePageChiffres(const NoeudEN* n) {
          ProposeDeuxMots(n, u"p.", mot.substr(1), kPoidsChiffresColles);
 }
 
+// "(Jones 2010, vol.14, 316–321)", "(Smith, 2012, pp.22-25)": among the parts of a reference in brackets, the
+// abbreviation glued to its number is a house style of citing that editors keep.
+bool EstDansUneReference(const NoeudEN* n) { return Virgule(Precedent(n)) && n->EstEntreParentheses(); }
+
 // "no.5", "vol.3"
 bool VerifieAbreviationNumero(const NoeudEN* n) {
   if (Connu(n) && !Est(n, Categorie::Identifier)) return false;
@@ -115,6 +119,7 @@ bool VerifieAbreviationNumero(const NoeudEN* n) {
   for (Vue abreviation : {u"p.", u"pp.", u"no.", u"vol."}) {
     const Vue ecrite = SousVue(mot, 0, Longueur(abreviation)), numero = SousVue(mot, Longueur(abreviation));
     if (!Egal(ecrite, abreviation, Malgray::Casse) || !chaineling::ContientUnChiffre(numero)) continue;
+    if (EstDansUneReference(n)) return true;
     const bool majuscule = CommenceParMajuscule(ecrite) && (abreviation == u"no." || DebutPhraseOuSegment(n));
     return ProposeDeuxMots(n, majuscule ? AvecMajusculeInitiale(abreviation) : ChaineN(abreviation), numero,
                            kPoidsChiffresColles);
@@ -187,14 +192,14 @@ bool EstSuffixeErOuNombre(Vue mot) {
   return ContientSeulementDesChiffres(base) || (!base.empty() && EstMotDansDico(base));
 }
 
-// "goin'", "iPlayer"
+// "goin'", "ashame’", "iPlayer": the apostrophe stands for the letters that speech leaves out, not for a space.
 bool EstFormationVoulue(const NoeudEN* n) {
   const Vue mot = n->DonneMot();
   const bool sansG = n->EstCollayAuSuivant() && FinitPar(n, u"in") &&
                      UniCaractere::EstApostrophe(PremierCar(MotDe(Suivant(n)))) && EstMotDansDico(Joins({mot, u"g"}));
   const bool marque =
       mot.size() > 2 && mot[0] == u'i' && UniCaractere::EstMajuscule(mot[1]) && EstMotDansDico(mot.substr(1));
-  return sansG || marque || EstSuffixeErOuNombre(mot);
+  return sansG || EstElision(n) || marque || EstSuffixeErOuNombre(mot);
 }
 
 // The category that a word tagged so has: a noun, an adjective, a verb, or any.

@@ -390,6 +390,13 @@ bool EstDansUnePhraseEtrangere(const NoeudEN* n) {
          EstPresDeMotsAccentues(n) || EstDevantUnComposeInconnu(n);
 }
 
+// "Tho’ the times", as a line of verse opens: a capital that only its first letter has.
+bool EstElisionCapitalisee(const NoeudEN* n) {
+  return Est(n, {ClasseCasse::Initiale, ClasseCasse::InitialePhrase}) && EstElision(n);
+}
+
+}  // namespace
+
 // "thro’ vast immensity", "altho’", "judg’d": the apostrophe stands for letters that old verse and speech leave out.
 bool EstElision(const NoeudEN* n) {
   const NoeudEN* apres = Suivant(n);
@@ -399,16 +406,16 @@ bool EstElision(const NoeudEN* n) {
   return n->EstCollayAuSuivant() && UniCaractere::EstApostrophe(PremierCar(suite)) && !clitique && !ouverte;
 }
 
-}  // namespace
-
 bool EstPresenteCommeTerme(const NoeudEN* n) {
-  return Est(n, ClasseCasse::Minuscules) &&
-         (EstGloseEntreParentheses(n) || EstGloseParOu(n) || EstDansUnePhraseEtrangere(n) || EstElision(n));
+  return (Est(n, ClasseCasse::Minuscules) &&
+          (EstGloseEntreParentheses(n) || EstGloseParOu(n) || EstDansUnePhraseEtrangere(n) || EstElision(n))) ||
+         EstElisionCapitalisee(n);
 }
 
 bool EstGloseOuParmiDesMotsAccentues(const NoeudEN* n) {
-  return Est(n, ClasseCasse::Minuscules) &&
-         (EstGloseEntreParentheses(n) || EstGloseParOu(n) || EstPresDeMotsAccentues(n) || EstElision(n));
+  return (Est(n, ClasseCasse::Minuscules) &&
+          (EstGloseEntreParentheses(n) || EstGloseParOu(n) || EstPresDeMotsAccentues(n) || EstElision(n))) ||
+         EstElisionCapitalisee(n);
 }
 
 bool EstNomAvantSesInitiales(const NoeudEN* n) {

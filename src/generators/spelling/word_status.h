@@ -33,9 +33,13 @@ bool EstMotCiteOuGlose(const NoeudEN* noeud);
 // English lacks, or a piece of a longer word ("Chick-fil-A").
 bool EstTermeEtranger(const NoeudEN* noeud);
 
+// "thro’", "ashame’", "altho’": a word glued to an apostrophe that opens no clitic, which stands for the letters that
+// old verse and speech leave out. It is no slip, nor two words run together.
+bool EstElision(const NoeudEN* noeud);
+
 // "taste (gustation)", "pramanas, or proofs,", "modus ponens", "thro’": a lower-case word that the text glosses, that
-// stands among words of another language, or that an apostrophe cuts short. Its spelling is not the writer's English,
-// though a slip in it may still be mended.
+// stands among words of another language, or that an apostrophe cuts short (with a capital too: "Tho’"). Its spelling
+// is not the writer's English, though a slip in it may still be mended.
 bool EstPresenteCommeTerme(const NoeudEN* noeud);
 
 // "pramanas, or proofs,", "thro’", "Séjour d’un artiste": as EstPresenteCommeTerme, but not for an unknown neighbour

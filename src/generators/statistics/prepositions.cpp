@@ -6,6 +6,7 @@
 #include "generators/statistics/generators.h"
 #include "generators/weights.h"
 #include "rules/library/shared/articles_prepositions.h"
+#include "rules/library/shared/determiners_pronouns.h"
 #include "rules/library/shared/form_actions.h"
 #include "rules/library/shared/position.h"
 #include "rules/library/shared/verb_forms.h"
@@ -78,7 +79,12 @@ bool InfinitifEstHorsDeCause(const NoeudEN* prep, Vue autre) {
   const NoeudEN* mot = Suivant(prep);
   if (autre != u"to" || !mot || !mot->PeutEtreCategEtFlexion(Categorie::Verb, Flexion::Base)) return false;
   const NoeudEN* apres = Suivant(mot);
-  return !apres || apres->EstPonctuation() || UnDe(Categorie::ConjCoord, Categorie::ConjSubord)(apres);
+  if (!apres || apres->EstPonctuation() || UnDe(Categorie::ConjCoord, Categorie::ConjSubord)(apres)) return true;
+  // "Padding for go to top button", "support for skip to content links": the verb names a control with its bare
+  // noun, and the whole is a modifier of the noun after it.
+  const NoeudEN* nom = Suivant(apres);
+  const auto nomNu = [](const NoeudEN* n) { return PeutEtre(n, Categorie::Noun) && Est(n, ClasseCasse::Minuscules); };
+  return apres->EstPrepOuParticule() && nomNu(nom) && !Det(nom) && nomNu(Suivant(nom));
 }
 
 // "Write the result to a file", "apply a style to each image", "annotate a type with a trait": after the object of a

@@ -136,6 +136,10 @@ Vue TexteDecoupay::DonnePremierMotDElementDeListe(int numero, int sens) const {
   // items of one list; more of them end it.
   constexpr int kMaxParagraphesVides = 4;
   if (DonneStructure(numero).genre != eGenreParagraphe::ElementDeListe) return {};
+  if (sens != 0 && numero < std::ssize(structures_) && structures_[numero].elementsVoisinsConnus) {
+    const StructureParagraphe& structure = structures_[numero];
+    return sens < 0 ? structure.premierMotDeLElementPrecedent : structure.premierMotDeLElementSuivant;
+  }
   for (int voisin = numero + sens, vides = 0;
        voisin >= 0 && voisin < DonneNbParagraphes() && vides <= kMaxParagraphesVides; voisin += sens) {
     const Vue ligne = paragraphes_[voisin];

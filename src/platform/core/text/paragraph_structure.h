@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/tools/string.h"
+
 namespace parlix {
 
 enum class eGenreParagraphe : std::uint8_t {
@@ -28,6 +30,12 @@ struct StructureParagraphe {
   // Its last sentence may go on after it, across the code block, directive or HTML that follows ("the output is", a
   // block, "which is"): its end asks for no period.
   bool continueApres = false;
+  // Of a list item, where the markup shows its list: the first word of the item before it and of the item after it,
+  // empty where there is none. Code and blank lines may stand between them, as the example under each item of a
+  // command's page does, and keep them farther off than the lines that a paragraph is read among.
+  bool elementsVoisinsConnus = false;
+  ChaineN premierMotDeLElementPrecedent = {};
+  ChaineN premierMotDeLElementSuivant = {};
 
   // A heading, an item or a caption is a label: it asks for no final period, whatever stands around it.
   bool EstLibelle() const {

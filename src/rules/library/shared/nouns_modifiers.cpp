@@ -1,8 +1,11 @@
 #include "rules/library/shared/nouns_modifiers.h"
 
+#include <algorithm>
+
 #include "dictionary/form.h"
 #include "rules/engine/registry.h"
 #include "rules/library/shared/ambiguity.h"
+#include "rules/library/shared/context.h"
 #include "rules/library/shared/determiners_pronouns.h"
 #include "rules/library/shared/position.h"
 #include "rules/library/shared/punctuation_marks.h"
@@ -90,6 +93,22 @@ bool NomNonComptableNonAmbiguComptableRare(const NoeudEN* n) {
 bool NonComptable(const NoeudEN* n) { return Connu(n) && Nom(n) && !NomComptableNonAmbiguNonComptableRare(n); }
 
 bool Humain(const NoeudEN* n) { return Est(n, Propriete::Humain); }
+
+constexpr Vue kFinsDeNomDAgent[] = {u"er", u"or", u"ers", u"ors"};
+
+// "The parser takes an argument", "a function that takes a request": the subject is a thing that the dictionary knows
+// and gives no person, or a term of code; a relative pronoun stands for the noun that its clause hangs on.
+bool SujetInanime(const NoeudEN* verbe) {
+  if (!verbe) return false;
+  const NoeudEN* sujet = verbe->TrouveSujet();
+  if (Est(sujet, Tag::WDT) && Est(verbe, Relation::rcmod)) sujet = verbe->DonneMere();
+  if (!sujet) return false;
+  if (sujet->EstExclu()) return true;
+  if (!NomCommun(sujet) || !Connu(sujet) || NomPropre(sujet)) return false;
+  // A doer's noun names a part of the program in a text that holds code: "the route handler takes a request".
+  const auto agent = [&](Vue fin) { return FinitPar(sujet, fin); };
+  return !Humain(sujet) || (std::ranges::any_of(kFinsDeNomDAgent, agent) && DansUnTexteQuiTientDuCode(sujet));
+}
 
 bool Habitant(const NoeudEN* n) { return Est(n, Propriete::Habitant); }
 
@@ -240,9 +259,10 @@ void EnregistreNomsEtModificateurs(RegistreFonctionsRegles& registre) {
              NomSaufMatter, NomSaufTodayYesterday, NomOuPronomPersoSujet, NomOuTDUSuiviDeNom, ClitiquePoss,
              FlexionPlural, NomAvecPlurEtSingHomographes, CandidatNomPlurDevraitEtreSing, AUnTraitDeComptabilite,
              NomComptableNonAmbiguNonComptableRare, NomNonComptableNonAmbiguComptableRare, NonComptable, Humain,
-             Habitant, Prenom, NomDeFamille, PrenomOuNomDeFamilleOuPersonnage, Cite, Region, PointCardinal, Couleur,
-             KindSortType, PartieDeDocument, Page, DansChampLexDePrize, PasChampLexPrizeParmiVoisins, TagAdjectif, Adj,
-             AdjSelonCateg, AdjOuNom, AdjOuDet, AdjTaille, AdjDevantNomDeVille, AdjAvecType, AdjAvecScore);
+             SujetInanime, Habitant, Prenom, NomDeFamille, PrenomOuNomDeFamilleOuPersonnage, Cite, Region,
+             PointCardinal, Couleur, KindSortType, PartieDeDocument, Page, DansChampLexDePrize,
+             PasChampLexPrizeParmiVoisins, TagAdjectif, Adj, AdjSelonCateg, AdjOuNom, AdjOuDet, AdjTaille,
+             AdjDevantNomDeVille, AdjAvecType, AdjAvecScore);
   ENREGISTRE(registre, AdjAvecTypeMalPlace, AdjAvecScoreMalPlace, Better, MoreOuMost, Superlatif, Adv, PasAdv,
              AdvInterro, AdvOuAll, AdvOuVerbe, AdvSaufVery, AdvPasBetter, AdvFinissantEnLy, AdvTemps, AdvNeg,
              FinitParNt, EstNegation, MotNegatif, CommenceParMaj, CommenceParMajPasNomProprePasI,

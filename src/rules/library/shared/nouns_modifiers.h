@@ -37,6 +37,7 @@ bool NonComptable(const NoeudEN* n);
 // ---- What the word denotes ----
 
 bool Humain(const NoeudEN* n);
+bool SujetInanime(const NoeudEN* verbe);  // the verb's subject, or its relative's noun, names no person
 bool Habitant(const NoeudEN* n);
 bool Prenom(const NoeudEN* n);
 bool NomDeFamille(const NoeudEN* n);

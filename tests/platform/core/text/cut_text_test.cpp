@@ -134,8 +134,8 @@ TEST(CutText, TellsWhetherASentenceMustTakeACapital) {
 
 // The items of one list may stand apart, across blank lines or a code block; a paragraph of running text ends the list.
 TEST(CutText, GivesTheFirstWordsOfTheItemsAroundAnItem) {
-  constexpr StructureParagraphe kElement{eGenreParagraphe::ElementDeListe, eOuvertureParagraphe::CasseLibre};
-  constexpr StructureParagraphe kTexte{eGenreParagraphe::Texte, eOuvertureParagraphe::Phrase};
+  const StructureParagraphe kElement{eGenreParagraphe::ElementDeListe, eOuvertureParagraphe::CasseLibre};
+  const StructureParagraphe kTexte{eGenreParagraphe::Texte, eOuvertureParagraphe::Phrase};
   const TexteDecoupay decoupe({u"Fixed the menu", u"", u"`make all`", u"", u"Added a flag", u"The end.", u"Fixed it"},
                               {kElement, {}, {}, {}, kElement, kTexte, kElement});
   EXPECT_EQ(decoupe.DonnePremierMotDElementDeListe(4, 0), u"Added");
