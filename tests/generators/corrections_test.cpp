@@ -629,6 +629,38 @@ TEST(Generators, SubjectAndVerbOfASubjectThePhrasesDisagreeOn) {
               {"The teachers – all of them – was angry.", "The teachers – all of them – were angry."}});
 }
 
+// A noun that the parse takes from another clause or from behind an aside is no subject: a member across the verb,
+// one in brackets, the object of a preposition after an aside in commas or at the end of a list that it governs, a
+// noun of time after "that", an adjective after its noun, an ordinal that opens the clause, and the subject that
+// follows "be" and comes before what "be" says of it. The same shapes with a plain subject are still mended.
+TEST(Generators, SubjectAndVerbOfNounsFromAnotherPhrase) {
+  VerifieCas({{"The village was raided by bandits and grandmother was taken captive and carried off."},
+              {"The barn and the shed was burnt.", "The barn and the shed were burnt."},
+              {"Ask whether the printer (or how many printers) is free today."},
+              {"The price of, for instance, grapes is higher in winter."},
+              {"The prices of grapes is higher in winter.", "The prices of grapes are higher in winter."},
+              {"In short, wealth made lawful by deeds, written contracts, and charters is termed property."},
+              {"The sales that winter were poor."},
+              {"The sales was poor.", "The sales were poor."},
+              {"Habits characteristic of the breed are not taught."},
+              {"First is the name. Second is the two dates."},
+              {"Just as the king feared the plot, so too was he alert for signs of revolt."},
+              {"He alert the guards.", "He alerts the guards."}});
+}
+
+// The verb may go with a nearer noun that the parser did not take for its subject: the plural that a word in -ing
+// qualifies, the subject of a relative clause without its pronoun, and the object of a verb in -s that the tagger
+// read as a plural after "that".
+TEST(Generators, SubjectAndVerbOfANearerSubject) {
+  VerifieCas(
+      {{"Besides, Acme’s franchise offering materials clearly state that the firm may open shops anywhere."},
+       {"Besides, Acme’s materials clearly states the terms.", "Besides, Acme’s materials clearly state the terms."},
+       {"It is hard to know exactly the fees a student owes the school each term."},
+       {"The fees is high.", "The fees are high."},
+       {"One of the key tasks that faces new teachers is planning the week."},
+       {"One of the teachers are here.", "One of the teachers is here."}});
+}
+
 // A body of people, a number without its "of", a kind named by its members and one picked out of a plural may take
 // either verb; a relative clause may be about a verb's object rather than the noun of its phrase, and one after "one"
 // or "he" about that pronoun; commas alone may join the members of a subject, and words in title case joined by "and"

@@ -348,6 +348,11 @@ bool EstDernierDUneListe(const NoeudEN* sujet, const NoeudEN* verbe) {
   if (EstAuSingulier(verbe) || !Precede(sujet, verbe)) return false;
   const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
   const NoeudEN* et = Precedent(debut ? debut : sujet);
+  // "A's printers, B's drones, and C's robot have": the member's owner comes first.
+  if (ClitiquePoss(et) && Precedent(et)) {
+    const NoeudEN* possesseur = Precedent(et)->DonneDebutGroupeNominal();
+    et = Precedent(possesseur ? possesseur : Precedent(et));
+  }
   const bool sansEt = Virgule(et) && Nom(Precedent(et)) && Virgule(Precedent(et, 2)) && Nom(Precedent(et, 3));
   return sansEt || (Est(et, u"and") && AGauche(et, Virgule, kPortee) && AGauche(et, Nom, kPortee));
 }
@@ -827,6 +832,117 @@ bool EstTitreCoordonne(const NoeudEN* sujet, const NoeudEN* verbe) {
   return adjectifEnCapitale && Entre(premier, dernier, Mot::And);
 }
 
+// "the lines of, say, sodium are", "the price of, for instance, oil is": an aside in commas stands between a
+// preposition and its object, which is no subject.
+bool EstObjetApresUneIncise(const NoeudEN* sujet, const NoeudEN* verbe) {
+  constexpr int kLongueurIncise = 3;
+  if (!Precede(sujet, verbe) || PronomPersonnelSujetPasAmbiguObjet(sujet) || PronomRelatifSelonGraphie(sujet))
+    return false;
+  const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
+  const NoeudEN* fermeture = Precedent(debut ? debut : sujet);
+  if (!Virgule(fermeture)) return false;
+  const NoeudEN* ouverture = AGauche(fermeture, Virgule, kLongueurIncise + 1);
+  return ouverture && Suivant(ouverture) != fermeture && Est(Precedent(ouverture), kPrepositionsPures);
+}
+
+// "the rocks from which these samples derived has been", "the forms whom the clerks filled in was": the relative
+// clause has its own verb already, and the verb after it goes with the noun that the clause qualifies.
+bool EstSujetDUneRelativeAchevee(const NoeudEN* sujet, const NoeudEN* verbe) {
+  if (!Precede(sujet, verbe)) return false;
+  const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
+  const NoeudEN* relatif = Precedent(debut ? debut : sujet);
+  const NoeudEN* sien = Suivant(sujet);
+  return UnDe(Tag::WDT, Tag::WP)(relatif) && Est(sien, {Tag::VBD, Tag::VBN}) &&
+         PeutEtre(sien, Categorie::Verb, Flexion::Passe) && Suivant(sien) == verbe;
+}
+
+// "so too was it alert for signs", "nor are the rooms ample": after "be" and the subject that follows it, a word is
+// what "be" says of the subject, not a second verb.
+bool EstAttributApresUneInversion(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
+  const NoeudEN* be = Precedent(debut ? debut : sujet);
+  return Suivant(sujet) == verbe && VerbeBe(be) && EstVerbeFini(be) && Est(verbe, {Tag::VB, Tag::VBP}) &&
+         !VerbeBe(verbe);
+}
+
+// "power granted by laws, written rules, and regulations is", "the use of pens, pencils and paper is": the last member
+// of a list that a preposition governs is no subject.
+bool EstDernierDUneListeRegieParUnePreposition(const NoeudEN* sujet, const NoeudEN* verbe) {
+  constexpr int kPortee = 10;
+  if (!Precede(sujet, verbe)) return false;
+  const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
+  const NoeudEN* et = Precedent(debut ? debut : sujet);
+  if (!Est(et, u"and")) return false;
+  const NoeudEN* preposition = AGauche(et, UnDe(PrepSelonCateg, EstVerbeFini), kPortee);
+  return PrepSelonCateg(preposition) && Entre(preposition, et, Virgule) &&
+         TousEntre(preposition, et, UnDe(DansSN, Virgule));
+}
+
+// "the election results that November were", "the crowds last night were": a noun of time after a demonstrative or
+// "last" tells when, and the noun before it heads the subject.
+bool EstComplementDeTemps(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* avant = Precedent(sujet);
+  return Precede(sujet, verbe) && Est(sujet, {Propriete::SNTempoOK, Propriete::Mois, Propriete::JourModerne}) &&
+         Est(avant, {u"that", u"this", u"last", u"next"}) && Nom(Precedent(avant));
+}
+
+// "Compulsions characteristic of the disorder are", "plants native to the island are": an adjective after its noun,
+// before the words it governs, is no subject; the noun before it is.
+bool EstAdjectifApresSonNom(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* nom = Precedent(sujet);
+  return Precede(sujet, verbe) && PeutEtre(sujet, Categorie::Adj) && Nom(nom) && PrepSelonCateg(Suivant(sujet)) &&
+         SAccorde(nom, verbe) && !SAccorde(sujet, verbe);
+}
+
+// "First is the user time. Second is all the child processes.": an ordinal that opens the clause, whatever its tag,
+// names the item that the verb speaks of, and the noun after the verb says what it is.
+bool EstOrdinalSujetAvantLeVerbe(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* ordinal = Precedent(verbe);
+  return Precede(verbe, sujet) && PeutEtre(ordinal, Categorie::NumOrd) && DebutPhraseOuSegment(ordinal);
+}
+
+// "Some scholars report that twice that number were sold", "users say that the builds were slow": a word that can be
+// a verb, between a plural and "that", is the verb of the plural; the clause after "that" has its own subject.
+bool EstVerbeDevantThatPrisPourUnNom(const NoeudEN* sujet, const NoeudEN* verbe) {
+  return Precede(sujet, verbe) && NomPlur(Precedent(sujet)) && Est(Suivant(sujet), u"that") &&
+         PeutEtre(sujet, Categorie::Verb, Flexion::Base);
+}
+
+// "the firm's training materials clearly state", "the club's mailing lists reach": a word in -ing that can be a noun,
+// after the noun that the parser took for the subject, names a kind of the plural after it, which heads the subject.
+bool EstNomComposeEnIng(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* ing = Suivant(sujet);
+  const NoeudEN* tete = Suivant(ing);
+  const NoeudEN* avantLeVerbe = Precedent(verbe, Adv(Precedent(verbe)) ? 2 : 1);
+  return Est(ing, Tag::VBG) && PeutEtre(ing, Categorie::Noun) && tete == avantLeVerbe && EstTeteDeGroupe(tete) &&
+         SAccorde(tete, verbe) && !SAccorde(sujet, verbe);
+}
+
+// "the taxes an individual owes", "the tools my students need": a noun with a determiner of its own, right after the
+// supposed subject and right before the verb, is the subject of a relative clause without its pronoun; "the man whom
+// members of the club elect": so is the noun after an object pronoun.
+bool EstSujetDUneRelativeSansPronom(const NoeudEN* sujet, const NoeudEN* verbe) {
+  if (!Precede(sujet, verbe) || SAccorde(sujet, verbe) || Entre(sujet, verbe, EstVerbeFini)) return false;
+  const NoeudEN* apres = Suivant(sujet);
+  const NoeudEN* proche = nullptr;
+  if (Est(apres, {u"whom", u"which"})) {
+    proche = ADroite(apres, EstTeteDeGroupe);
+  } else if (UnDe(Det, DeterminantPossessif)(apres)) {
+    proche = Precedent(verbe, Adv(Precedent(verbe)) ? 2 : 1);
+    if (!EstTeteDeGroupe(proche) || proche->TrouveDeterminant() != apres) return false;
+  }
+  return proche && Precede(proche, verbe) && EstTeteDeGroupe(proche) && SAccorde(proche, verbe);
+}
+
+// "One of the challenges that faces new managers is": after a relative pronoun, a word in -s that the tagger read as a
+// plural is the verb of the relative clause, and the noun after it is its object.
+bool EstObjetDUnVerbePrisPourUnNom(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* mot = Precedent(sujet);
+  while (UnDe(Adj, Det, DeterminantPossessif)(mot)) mot = Precedent(mot);
+  return Precede(sujet, verbe) && Est(mot, Tag::NNS) && PeutEtre(mot, Categorie::Verb, Flexion::TroisiemeSing) &&
+         PronomRelatifSelonGraphie(Precedent(mot));
+}
+
 // ---- The writer may count either way ----
 
 // "One in five drivers admit", "one out of ten voters say": a share counts the people it is of.
@@ -907,8 +1023,11 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
       EstBaseApresDoOuModal(verbe))
     return true;
   // "Sterling Fibers has": the name of one thing. A capital inside the sentence hides the number of a noun.
+  // "Insiders adds", at the start of a sentence: a plural that the document writes as a name elsewhere is that name.
   const bool nomAuPluriel =
-      Est(sujet, Tag::NNPS) || (Est(sujet, {ClasseCasse::Initiale, ClasseCasse::Majuscules}) && sujet->EstNomPluriel());
+      Est(sujet, Tag::NNPS) ||
+      (sujet->EstNomPluriel() && (Est(sujet, {ClasseCasse::Initiale, ClasseCasse::Majuscules}) ||
+                                  (Est(sujet, ClasseCasse::InitialePhrase) && sujet->EstNomDuDocument())));
   // "Recent finds also suggest": the tagger reads a plural noun where the dictionary gives the word as a verb or a
   // singular, and the verb as written agrees with the tagger.
   const bool plurielSelonLeTagger =
@@ -928,6 +1047,8 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
       (!PonctFinale(verbe->DonneDernierNoeudPhrase()) || Est(verbe, {Chunk::B_NP, Chunk::I_NP}));
   // "all arms in a try/catch block need": the parser made the verb the object of a preposition.
   const bool verbeSansPlaceDeVerbe = Est(verbe, {Relation::pobj, Relation::dobj, Relation::nn, Relation::amod});
+  // "Some scholars report that twice that number were sold": where the parser found the subject, the tagger read a
+  // finite verb (EstVerbeFini below), and the two do not agree on what the subject is.
   const bool sousEntendu = ClitiquePoss(Precedent(verbe));  // "the teacher's were": the subject is what is possessed
   return nomAuPluriel || plurielSelonLeTagger || baseSelonLeTagger || verbeSansPlaceDeVerbe || partitif ||
          sousEntendu || selonLeDeterminant || apresBeen || devantMarque || EstEnPositionDObjet(sujet, verbe) ||
@@ -960,7 +1081,12 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          EstDernierMembreNonRelie(sujet, verbe) || EstAdjectifPrisPourUnNom(sujet) || EstUneProportion(sujet, verbe) ||
          EstNombreDevantSonPluriel(sujet, verbe) || EstNombreSansCeQuIlCompte(sujet, verbe) ||
          EstGenreNommeParSesMembres(sujet, verbe) || EstPlurielQueLeTexteTientPourUn(sujet, verbe) ||
-         EstTitreCoordonne(sujet, verbe);
+         EstTitreCoordonne(sujet, verbe) || EstObjetApresUneIncise(sujet, verbe) ||
+         EstSujetDUneRelativeAchevee(sujet, verbe) || EstAttributApresUneInversion(sujet, verbe) ||
+         EstDernierDUneListeRegieParUnePreposition(sujet, verbe) || EstComplementDeTemps(sujet, verbe) ||
+         EstVerbeFini(sujet) || EstAdjectifApresSonNom(sujet, verbe) || EstOrdinalSujetAvantLeVerbe(sujet, verbe) ||
+         EstVerbeDevantThatPrisPourUnNom(sujet, verbe) || EstNomComposeEnIng(sujet, verbe) ||
+         EstSujetDUneRelativeSansPronom(sujet, verbe) || EstObjetDUnVerbePrisPourUnNom(sujet, verbe);
 }
 
 }  // namespace parlix

@@ -192,6 +192,13 @@ bool PropositionManqueDeVerbe(const NoeudEN* mot) {
          (Est(obstacle, Mot::And) && UnDe(u",", Categorie::Adj)(Precedent(obstacle)));
 }
 
+// The sentence has no stop of its own, closing brackets and quotes aside: a heading, an item, the text of a link.
+bool FinitSansPoint(const NoeudEN* mot) {
+  const NoeudEN* dernier = mot->DonneDernierNoeudPhrase();
+  while (dernier != mot && EstExactement(dernier, {u"]", u")", u"”", u"\"", u"’"})) dernier = Precedent(dernier);
+  return !PonctFinalePasDansPaire(dernier);
+}
+
 // Gives the word its subject when it answers true.
 bool EstVerbeBaseMalTaguay(const NoeudEN* mot) {
   if (!NomAmbiguVerbeBase(mot) && !AdjAmbiguVerbeBase(mot) && !PrepAmbigueVerbeBase(mot)) return false;
@@ -201,6 +208,11 @@ bool EstVerbeBaseMalTaguay(const NoeudEN* mot) {
     return false;
   }
   if (const NoeudEN* modal = AGauche(mot, Modal); modal && !Entre(modal, mot, VerbeSelonCateg)) return false;
+  // "Railway guide to deploying an app", in a heading, an item or the text of a link: a line without a closing stop
+  // names things, and a word that is more often a noun is one there.
+  if (FinitSansPoint(mot) &&
+      mot->DonneFrequenceMaxCateg(Categorie::Noun) > mot->DonneFrequenceMaxCateg(Categorie::Verb))
+    return false;
 
   if (UnDe(u"which", Mot::Who)(avant)) return ImposeSujet(mot, avant) && AntecedentEstSingulier(avant);
   if (avant->EstNomSingulier() && ConjSubThat(Suivant(mot)) && !Verbe(Suivant(mot, 2)))

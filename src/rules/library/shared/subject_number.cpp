@@ -405,6 +405,9 @@ bool SujetEstCoord(const NoeudEN* verbe) {
   if (!c.autre) return false;
   if (Est(sujet, u"I") && Precede(sujet, c.autre) && NomSelonCateg(Precedent(c.conjonction)))
     c.autre = Precedent(c.conjonction);
+  // "whether the product (and often how many units) is": a member in brackets is an aside, which the verb leaves out.
+  const auto parenthese = [](const NoeudEN* n) { return EstExactement(n, {u"(", u")"}); };
+  if (Entre(sujet, c.autre, parenthese) || Entre(c.autre, sujet, parenthese)) return false;
   const bool neitherNor = Est(c.conjonction, u"nor") && c.conjonction->ChercheSoeur(UnDe(u"neither"));
   if (!(UnDe(u"and", u"&", u"or")(c.conjonction) || neitherNor) || RelieDeuxPropositions(c, sujet, verbe)) return false;
 
@@ -416,7 +419,9 @@ bool SujetEstCoord(const NoeudEN* verbe) {
   const bool autreEnIng = Est(c.autre, Tag::VBG);
   const bool assortis = (singulier && (!autreEnIng || Ambigu(c.autre, Categorie::Verb, Categorie::Noun))) ||
                         (gerondif && (autreEnIng || c.autre->EstNom()));
-  return duCoteDuSujet(c.conjonction) && assortis && !Est(Precedent(sujet), u"every") &&
+  // "the house was surrounded by rebels and father was taken prisoner": members on either side of the verb belong to
+  // two clauses, and the subject is not one of them.
+  return duCoteDuSujet(c.conjonction) && duCoteDuSujet(c.autre) && assortis && !Est(Precedent(sujet), u"every") &&
          !UnDe(u"such", Categorie::Adj)(c.autre) && !PronomPersonnelSujetPasAmbiguObjet(Precedent(c.autre));
 }
 
