@@ -1,5 +1,7 @@
 #include "rules/library/commas/introductory_commas.h"
 
+#include <algorithm>
+
 #include "analysis/analyser.h"
 #include "rules/engine/registry.h"
 #include "rules/library/commas/comma_context.h"
@@ -207,12 +209,31 @@ bool VirguleAvantVoulueParLeModele(const NoeudEN* n) {
          analyseur->DonneLogProbTexte(Joins({gauche, u" ", droite}), false, kOrdre, false);
 }
 
+// Nouns that take a relative clause with no relative word more often than they end a phrase: "the way they
+// teach", "the time we met".
+constexpr Vue kNomsDeRelativeSansPronom[] = {u"way",   u"time",   u"times",  u"thing",  u"things",
+                                             u"place", u"day",    u"moment", u"reason", u"kind",
+                                             u"sort",  u"amount", u"number", u"extent", u"one"};
+
+// The pronoun after the participle's object opens a relative clause on it: the object is a noun that mostly takes
+// one ("Watching the way they teach lessons."), or a second subject and its verb come after the clause, where the
+// main clause starts ("Seeing the things we saw we left."). A comma after the object is then no fix.
+bool OuvreUneRelativeSurLObjet(const NoeudEN* objet, const NoeudEN* sujet) {
+  const NoeudEN* verbe = Mere(sujet);
+  if (!Est(verbe, Relation::rcmod) || Mere(verbe) != objet) return false;
+  if (Est(objet, kNomsDeRelativeSansPronom)) return true;
+  return ADroite(verbe, [](const NoeudEN* autre) {
+    return PronomPersonnelSujet(autre) && Est(autre, Relation::nsubj) && VerbeConjuguay(Suivant(autre));
+  });
+}
+
 bool DernierMotPropositionParticipialeEnDebutPhraseNonSuiviDeVirg(const NoeudEN* n) {
   if (!n || DebutPhraseOuSegment(n) || AOuThe(n)) return false;
   if ((Ponctuation(n) && !EstExactement(n, u")")) || ADroite(n, Virgule, 4)) return false;
   if (That(n) && ConjonctionCoordination(Precedent(n))) return false;
   const NoeudEN* sujet = Suivant(n);
   if (!Est(sujet, Relation::nsubj) || Est(sujet, u"it") || !PronomPersonnelSujet(sujet)) return false;
+  if (OuvreUneRelativeSurLObjet(n, sujet)) return false;
   // "Acting with integrity means we": the participle was the subject.
   if (VerbeConjuguay(n)) return false;
   const NoeudEN* premier = n->DonnePremierNoeudPhrase();
@@ -245,6 +266,38 @@ bool DebutSujetDeLaPrincipale(const NoeudEN* n) {
 bool VirguleVoulueDansLaPhrase(const NoeudEN* n) {
   if (!Precedent(n)) return false;
   return !SuitPointVirguleOuConjonctionDeTete(n) || Est(Precedent(n), u"however") || VirguleAvantVoulueParLeModele(n);
+}
+
+// Verbs that take a clause without "that", as the opening-clause rules list them.
+constexpr Vue kVerbesAComplementSansThat[] = {
+    u"think",      u"know",     u"say",    u"believe", u"hope",    u"feel",  u"guess", u"suppose", u"mean",  u"realize",
+    u"realise",    u"see",      u"wish",   u"decide",  u"expect",  u"find",  u"show",  u"tell",    u"ask",   u"promise",
+    u"understand", u"remember", u"forget", u"notice",  u"imagine", u"agree", u"doubt", u"hear",    u"learn", u"prove"};
+
+// The subject pronoun after a noun opens a relative clause on the noun, with no relative word, that lacks its object:
+// the verb group that follows is itself followed by a second subject and its verb ("If you see a word you do not know
+// you can look it up") or by a conjunction that adds a second noun group to the opening clause ("If you have a
+// project you want to deploy but no account yet"). A comma after the noun would cut the relative clause.
+bool OuvreUneRelativeSansPronom(const NoeudEN* n) {
+  if (!PronomPersonnelSujet(n) || !UnDe(Tag::NN, Tag::NNS)(Precedent(n))) return false;
+  const NoeudEN* verbe = nullptr;
+  const NoeudEN* apres = Suivant(n);
+  while (apres && (Verbe(apres) || ModalSelonTag(apres) || Est(apres, Mot::Not) || To(apres) ||
+                   (Adv(apres) && !Ponctuation(apres)))) {
+    if (Verbe(apres)) verbe = apres;
+    apres = Suivant(apres);
+  }
+  if (!verbe || !apres || Est(verbe, Mot::Be)) return false;
+  if (PronomPersonnelSujet(apres)) {
+    // "When I saw the film I thought it was dull": a verb that takes a clause without "that" holds the second one.
+    const ChaineN lemme = verbe->DonneLemme();
+    if (std::ranges::any_of(kVerbesAComplementSansThat, [&](Vue v) { return Egal(lemme, v); })) return false;
+    return VerbeConjuguay(Suivant(apres)) || ModalSelonTag(Suivant(apres));
+  }
+  if (!ConjonctionCoordination(apres) || !UnDe(Det, Nom, Mot::Not)(Suivant(apres))) return false;
+  // "…we ate and the children slept": the conjunction opens a clause of its own.
+  const NoeudEN* borne = ADroite(apres, [](const NoeudEN* m) { return VerbeConjuguay(m) || Ponctuation(m); });
+  return !borne || Ponctuation(borne);
 }
 
 // "He said “Stay.”": a reporting clause that ends before an opening quotation mark whose quotation starts a
@@ -367,7 +420,8 @@ void EnregistreVirgulesIntroductives(RegistreFonctionsRegles& registre) {
              DernierMotIncisePasSujetIt, EntoureDeVirgules, MsgVirguleManquanteApresAbrev,
              MsgVirguleManquanteAutourAbrev, MsgVirguleManquanteApresIntroductoryExpression,
              MsgVirguleManquanteApresExpressionEnDebutPhrase);
-  ENREGISTRE(registre, DebutIncisePasPonct, PrenomOuNomDeFamilleEnDebutPhrase, VirguleVoulueDansLaPhrase);
+  ENREGISTRE(registre, DebutIncisePasPonct, PrenomOuNomDeFamilleEnDebutPhrase, VirguleVoulueDansLaPhrase,
+             OuvreUneRelativeSansPronom);
   registre.Ajoute(kMessagesFixes);
   registre.Implique("DernierMotPropositionParticipialeEnDebutPhraseNonSuiviDeVirg", u"next.rel=nsubj");
   // The reading opens with what opens a clause: "When", "If", "After", "As for", "Even if".

@@ -15,6 +15,7 @@ bool DebutSujetDeLaPrincipale(const NoeudEN* n);
 bool DernierMotIncisePasSujetIt(const NoeudEN* n);
 bool DebutIncisePasPonct(const NoeudEN* n);
 bool VirguleVoulueDansLaPhrase(const NoeudEN* n);
+bool OuvreUneRelativeSansPronom(const NoeudEN* n);
 bool PrenomOuNomDeFamilleEnDebutPhrase(const NoeudEN* n);
 bool EntoureDeVirgules(CorrectionCandidate& c);  // "e.g." gives ", e.g.,"
 Message MsgVirguleManquanteApresAbrev(const CorrectionCandidate& c);
