@@ -102,8 +102,10 @@ class Hypothese {
   bool TousMotsCommencentParMajuscule() const;
   int DonneNbMotsCommencantParMajuscule() const;
   bool EstTitre() const;
-  // An item of a list whose items open alike with a verb and no subject ("Fixed position of tooltip", "Added support
-  // for latest release"): its writer left out articles and plurals by choice.
+  // A line that its structure sets apart as a note, whose writer left out articles and plurals by choice: an item of a
+  // list whose items open alike with a verb and no subject ("Fixed position of tooltip", "Added support for latest
+  // release"), the description after a code term and a colon or a dash ("`cache_dir`: Path to folder"), a caption or
+  // a heading.
   bool EstElementTelegraphique() const;
   bool EstReferenceBibliographique() const;
 

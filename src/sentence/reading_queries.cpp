@@ -193,6 +193,19 @@ bool OuvrentDeMeme(Vue premier, Vue voisin) {
   });
 }
 
+// "`cache_dir`: Path to folder", "`--strict` - Fail on first warning": a paragraph that opens with a code term, then
+// a colon or a dash, describes that term in a note, to its end.
+bool DecritUnTermeDeCode(const CellulePhrase& cellule) {
+  const CellulePhrase* premiere = &cellule;
+  while (!premiere->EstEnDebutDeParagr()) premiere = premiere->DonneCellulePrecedente();
+  const Vue texte = premiere->DonneTexteOrigAnalyse();
+  if (texte.empty() || texte.front() != u'`') return false;
+  const auto fin = texte.find(u'`', 1);
+  if (fin == Vue::npos) return false;
+  const auto signe = texte.find_first_not_of(u' ', fin + 1);
+  return signe != Vue::npos && Contient(u":-–—", texte[signe]);
+}
+
 }  // namespace
 
 bool Hypothese::EstElementTelegraphique() const {
@@ -207,9 +220,12 @@ bool Hypothese::EstElementTelegraphique() const {
   // A past form with no subject opens no sentence of running text: an item alone under a version's heading ("Fixed
   // wrong path") is a change of such a list too.
   const bool passe = premier && Est(premier, {Tag::VBD, Tag::VBN});
-  const bool telegraphique = !mot.empty() && (!premier || premier->EstVerbe()) &&
-                             (passe || OuvrentDeMeme(mot, cellule->DonnePremierMotDElementDeListe(-1)) ||
-                              OuvrentDeMeme(mot, cellule->DonnePremierMotDElementDeListe(1)));
+  const bool element = !mot.empty() && (!premier || premier->EstVerbe()) &&
+                       (passe || OuvrentDeMeme(mot, cellule->DonnePremierMotDElementDeListe(-1)) ||
+                        OuvrentDeMeme(mot, cellule->DonnePremierMotDElementDeListe(1)));
+  const auto genre = cellule ? cellule->DonneStructureParagraphe().genre : eGenreParagraphe::Inconnu;
+  const bool telegraphique = element || genre == eGenreParagraphe::Legende || genre == eGenreParagraphe::Titre ||
+                             (cellule && DecritUnTermeDeCode(*cellule));
   MetsDrapeau(DrapeauHypothese::ElementTelegraphique, telegraphique);
   return telegraphique;
 }

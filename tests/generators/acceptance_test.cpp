@@ -205,6 +205,13 @@ TEST(Acceptance, Possessives) {
                 {"I love the 1990's music."},
                 {"I ate two apple's.", "I ate two apples."},
                 {"She has a master's degree."}});
+  // A plural of people before a part of a site or a document names it by whom it lists or serves; before what people
+  // own, it still lacks its mark.
+  VerifieTable({{"Open the older version of the docs site."},
+                {"The sponsors section lists everyone who funds us."},
+                {"Hide the address in the git-authors plugin."},
+                {"I borrowed the teachers car yesterday.", "I borrowed the teacher's car yesterday."},
+                {"The players shirts were wet after the game.", "The players' shirts were wet after the game."}});
 }
 
 TEST(Acceptance, Capitals) {

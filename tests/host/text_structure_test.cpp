@@ -59,6 +59,14 @@ TEST(TextStructure, KeepsWhatTheStructureDecidesAndMendsTheRest) {
        "password:\n",
        "- Search the folder and let the reader pick a file:\n\n- Connect to the server; user will be asked for "
        "password:\n"},
+      // The description after a code term and a colon, and a caption, are notes too; running text takes its article.
+      {"descriptions of code terms",
+       "- `strict`: Has same effect as flag on command line\n- `quiet`: Stops build on a error\n\n"
+       "`cache_dir`: Folder has same name as project\n",
+       "- `strict`: Has same effect as flag on command line\n- `quiet`: Stops build on an error\n\n"
+       "`cache_dir`: Folder has same name as project\n"},
+      {"a caption and running text", "*Layout has same width as page*\n\nThe plugin has same options as the theme.\n",
+       "*Layout has same width as page*\n\nThe plugin has the same options as the theme.\n"},
       {"the steps of a command's page, an example under each",
        "- Search all archives in a folder:\n\n`zipview {{path/to/folder}}`\n\n- Search folder recursively and let "
        "user choose archives to open:\n\n`zipview -r {{path/to/folder}}`\n",

@@ -183,7 +183,11 @@ double DonnePoidsMarqueManquante(const NoeudEN* possesseur) {
   const auto verbeADeuxObjets = [&](const NoeudEN* v) {
     return Precede(v, possesseur) && Est(v, Propriete::DoubleObjet);
   };  // "give the boys bikes"
-  if (Est(possesseur, Propriete::Humain) && n->EstNomCommun() && !UnDe(u"peoples", ClasseCasse::Initiale)(possesseur) &&
+  // "the docs site", "the members area", "a sponsors section": a part of a site or a document that a plural of people
+  // names by whom it lists or serves is sound English without a mark, so only the model may ask for one.
+  const bool nommeParLesPersonnes = NommeParSonContenu(n);
+  if (Est(possesseur, Propriete::Humain) && n->EstNomCommun() && !nommeParLesPersonnes &&
+      !UnDe(u"peoples", ClasseCasse::Initiale)(possesseur) &&
       (!Ascendant(possesseur, verbeADeuxObjets) || DetSing(Precedent(possesseur)))) {
     // "The boys bikes are red": two plurals that open the sentence before its verb have no other reading, while
     // "the type of employees accountants hire" may drop its "that".

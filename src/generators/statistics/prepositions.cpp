@@ -41,6 +41,17 @@ bool DebuteUneDate(const NoeudEN* n) {
   return n && (n->EstJourSuiviDeMois(fin) || n->EstMoisSuiviDeJour(fin));
 }
 
+// "Based to a large extent on", "true to some degree": "to" opens a phrase of degree that stands between a word and
+// its own preposition, and is no complement of the word before it.
+bool OuvreUnDegre(const NoeudEN* to) {
+  const NoeudEN* n = Suivant(to);
+  for (int i = 0; n && i < 4 && !Est(n, {u"extent", u"degree"}); ++i) {
+    if (!Det(n) && !n->EstTagAdjectif() && !n->EstAdverbe()) return false;
+    n = Suivant(n);
+  }
+  return Est(n, {u"extent", u"degree"});
+}
+
 // Turns of phrase in which the classifier is known to go wrong.
 bool ChoixEstHorsDeCause(const NoeudEN* prep) {
   const NoeudEN *avant = Precedent(prep), *apres = Suivant(prep);
@@ -66,7 +77,7 @@ bool ChoixEstHorsDeCause(const NoeudEN* prep) {
   if (Est(prep, u"in"))
     return EstExactement(avant, u"say") &&
            UnDe(&NoeudEN::EstDeterminantLexical, &NoeudEN::EstTagAdjectif)(Precedent(avant));
-  if (Est(prep, u"to")) return Est(avant, u"compared");
+  if (Est(prep, u"to")) return Est(avant, u"compared") || OuvreUnDegre(prep);
   if (Est(prep, u"at")) return Est(avant, u"covered") || (Est(avant, u"as") && DebuteUneDate(apres));
   return Est(prep, u"of") && Est(avant, u"outside");
 }

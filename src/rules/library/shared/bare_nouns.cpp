@@ -226,7 +226,9 @@ bool EstSurementUnNom(const NoeudEN* n, const NoeudEN* preposition) {
 }  // namespace
 
 bool NomSingSansDeterminantSuivantUnVerbe(const NoeudEN* n) {
-  if (!EstNomCommunNu(n) || DansTitre(n) || EstDUneAutreCategorieApresVerbe(n)) return false;
+  if (!EstNomCommunNu(n) || DansTitre(n) || EstDUneAutreCategorieApresVerbe(n) ||
+      n->DonneHypothese()->EstElementTelegraphique())
+    return false;
   const bool etiquette = n->DonneHypothese()->DonneNbNoeuds() <= 4 &&
                          Est(n->DonnePremierNoeudPhrase(), ClasseCasse::Minuscules) &&
                          !Ponctuation(n->DonneDernierNoeudPhrase()) && !AGauche(n, VerbePasParticipe);
@@ -235,7 +237,8 @@ bool NomSingSansDeterminantSuivantUnVerbe(const NoeudEN* n) {
 }
 
 bool NomSingSansDeterminantSuivantUnePrep(const NoeudEN* n) {
-  const NoeudEN* preposition = n && PeutEtreObjetNu(n) ? AGauche(n, CandidatPrepSuiviDUnNomSingSansDet) : nullptr;
+  if (!n || n->DonneHypothese()->EstElementTelegraphique()) return false;
+  const NoeudEN* preposition = PeutEtreObjetNu(n) ? AGauche(n, CandidatPrepSuiviDUnNomSingSansDet) : nullptr;
   return preposition && !PrepositionAdmetUnNomNu(preposition, n) && EstObjetDe(preposition, n) &&
          !EstDansUnIntertitre(n) && (!AmbiguNomVerbe(n) || EstSurementUnNom(n, preposition));
 }

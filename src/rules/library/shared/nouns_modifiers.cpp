@@ -132,6 +132,17 @@ bool KindSortType(const NoeudEN* n) { return Est(n, {Mot::Kind, Mot::Sort, Mot::
 
 bool PartieDeDocument(const NoeudEN* n) { return Est(n, Propriete::PartieDocument) || Est(n, u"p."); }
 
+bool NommeParSonContenu(const NoeudEN* n) {
+  constexpr Vue kParties[] = {u"site",     u"website",   u"folder", u"directory", u"plugin",  u"panel",
+                              u"option",   u"tab",       u"menu",   u"list",      u"channel", u"repository",
+                              u"repo",     u"area",      u"guide",  u"tutorial",  u"field",   u"file",
+                              u"sidebar",  u"dashboard", u"forum",  u"index",     u"catalog", u"catalogue",
+                              u"database", u"archive",   u"feed",   u"widget",    u"module",  u"package",
+                              u"library",  u"branch",    u"view",   u"screen",    u"window",  u"dialog",
+                              u"toolbar",  u"column",    u"form",   u"template",  u"config",  u"portal"};
+  return PartieDeDocument(n) || Est(n, kParties);
+}
+
 bool Page(const NoeudEN* n) { return Est(n, {u"p", u"p.", u"pp", u"pp.", u"page", u"pages"}); }
 
 bool DansChampLexDePrize(const NoeudEN* n) { return Est(n, {Mot::Contest, Mot::Competition, Mot::Win, Mot::Happy}); }

@@ -48,6 +48,9 @@ bool PointCardinal(const NoeudEN* n);
 bool Couleur(const NoeudEN* n);
 bool KindSortType(const NoeudEN* n);
 bool PartieDeDocument(const NoeudEN* n);
+// A part of a document, a site or a program, which a plural before it names by what it lists, holds or serves: "the
+// settings page", "the docs site", "a plugins folder".
+bool NommeParSonContenu(const NoeudEN* n);
 bool Page(const NoeudEN* n);
 bool DansChampLexDePrize(const NoeudEN* n);
 bool PasChampLexPrizeParmiVoisins(const NoeudEN* n);
