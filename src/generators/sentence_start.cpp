@@ -177,17 +177,24 @@ bool OuvreUnVersApresPointVirgule(const CellulePhrase& cellule) {
   return std::ranges::find(kMotsDeDebutDeVers, mot) != std::end(kMotsDeDebutDeVers);
 }
 
-// Verse set as one paragraph keeps the capital of each line, after a semicolon too; two lines that open so after
-// semicolons show it as well as one after a comma.
+// Verse set as running text keeps the capital of each line, after a semicolon too; two lines that open so after
+// semicolons show it as well as one after a comma. A poem quoted a few lines a paragraph shows it in the paragraphs
+// next to it, with no blank line between: "swept up to the heavens, And all light" one line, "it blew with violence;
+// And in one day" the next.
 bool EstParagrapheDeVers(const CellulePhrase* cellule) {
   if (!cellule) return false;
   const int paragraphe = cellule->DonneNoParagraphe();
-  while (cellule->DonneCellulePrecedente() && cellule->DonneCellulePrecedente()->DonneNoParagraphe() == paragraphe)
-    cellule = cellule->DonneCellulePrecedente();
+  const auto attenante = [](const CellulePhrase* une, const CellulePhrase* autre) {
+    return une && autre && autre->DonneNoParagraphe() - une->DonneNoParagraphe() <= 1;
+  };
+  while (attenante(cellule->DonneCellulePrecedente(), cellule)) cellule = cellule->DonneCellulePrecedente();
   int versApresPointVirgule = 0;
-  for (; cellule && cellule->DonneNoParagraphe() == paragraphe; cellule = cellule->DonneCelluleSuivante()) {
+  for (const CellulePhrase* avant = nullptr; cellule && (!avant || attenante(avant, cellule));
+       avant = std::exchange(cellule, cellule->DonneCelluleSuivante())) {
     if (ADebutDeVers(cellule->DonneTexteOrigAnalyse())) return true;
-    if (OuvreUnVersApresPointVirgule(*cellule) && ++versApresPointVirgule >= 2) return true;
+    if (cellule->DonneNoParagraphe() == paragraphe && OuvreUnVersApresPointVirgule(*cellule) &&
+        ++versApresPointVirgule >= 2)
+      return true;
   }
   return false;
 }

@@ -949,6 +949,10 @@ TEST(Generators, Capitals) {
               {"The hills are green and all the birds sing; The river runs to the sea.",
                "The hills are green and all the birds sing; the river runs to the sea."},
               {"The hills grow green; The birds come home; The river runs to the sea."},
+              // So does verse quoted a line a paragraph, up to a blank line.
+              {"The wind came at night, And every tree bent.\nIt shook the house; And by dawn it was gone."},
+              {"The wind came at night, And every tree bent.\n\nIt was late; The rest were tired.",
+               "The wind came at night, And every tree bent.\n\nIt was late; the rest were tired."},
               // A common word that shares its spelling with a name keeps its small letter.
               {"The maria of the Moon are dark plains."},
               {"Hindu traditions join atman and brahman."},
