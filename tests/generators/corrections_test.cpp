@@ -661,6 +661,22 @@ TEST(Generators, SubjectAndVerbOfANearerSubject) {
        {"One of the teachers are here.", "One of the teachers is here."}});
 }
 
+// A list joined by "or" may count all its members, and a noun after "for which" and an owner is no subject; "this"
+// after "such as" is a pronoun, a name in code takes the verb after it, and "one of" a collection of plurals is one
+// of those.
+TEST(Generators, AgreementOfListsCollectionsAndPronouns) {
+  VerifieCas({{"In case your `title`, `summary`, or page heading contain accents, pick another font."},
+              {"The boys plays outside.", "The boys play outside."},
+              {"The settings for which plugins’ code load first mean that order matters."},
+              {"Our choice of which packages’ code run at start mean that the app is fast.",
+               "Our choice of which packages’ code run at start means that the app is fast."},
+              {"Pick one of our growing collection of themes."},
+              {"Pick one of our theme.", "Pick one of our themes."},
+              {"Contrary findings such as this lead researchers to ask why."},
+              {"`Vec`s are growable lists, and a `HashMap` stores values by key."},
+              {"I read this books.", "I read this book."}});
+}
+
 // A body of people, a number without its "of", a kind named by its members and one picked out of a plural may take
 // either verb; a relative clause may be about a verb's object rather than the noun of its phrase, and one after "one"
 // or "he" about that pronoun; commas alone may join the members of a subject, and words in title case joined by "and"

@@ -69,8 +69,10 @@ bool EstPlurielApresDetSingulier(const NoeudEN* nom) {
     return false;
   }
   // "a company prices goods": the singular noun, its verb read as a noun, and the verb's object.
+  // "a `HashMap` stores values": a name in code is such a noun too.
   const auto verbeApresSonSujet = [](const NoeudEN* n) {
-    return PeutEtre(n, Categorie::Verb, Flexion::TroisiemeSing) && NomSing(Precedent(n));
+    const NoeudEN* sujet = Precedent(n);
+    return PeutEtre(n, Categorie::Verb, Flexion::TroisiemeSing) && (NomSing(sujet) || (sujet && sujet->EstExclu()));
   };
   // "where a family lives is": the word itself may be that verb, after its subject.
   if (Entre(det, nom, verbeApresSonSujet) || (verbeApresSonSujet(nom) && Precede(det, Precedent(nom)))) return false;
@@ -78,7 +80,10 @@ bool EstPlurielApresDetSingulier(const NoeudEN* nom) {
   // word is a pronoun or a conjunction, and the noun goes with what follows it.
   const bool pronom = Entre(det, nom, &NoeudEN::EstVerbeFiniSelonTag) || Est(Suivant(nom), u"ago") ||
                       (Est(Precedent(det), u"of") && Est(Precedent(det, 2), {u"all", u"some", u"most", u"much"})) ||
-                      (That(det) && UnDe(Tag::VB, Tag::VBP, Tag::VBD, Tag::MD, u"be")(Suivant(nom)));
+                      (That(det) && UnDe(Tag::VB, Tag::VBP, Tag::VBD, Tag::MD, u"be")(Suivant(nom))) ||
+                      // "findings such as this lead researchers to ask"; after "like", a verb as often as not, "this"
+                      // may be a determiner
+                      (Est(det, {u"this", u"that"}) && Est(Precedent(det), u"as") && Est(Precedent(det, 2), u"such"));
   // "a careers page", "a settings object", "an accounts receivable report": a plural that names a kind of the next
   // noun, even where the tagger took that noun for a verb; and one that the parser hangs on a later noun, which has the
   // determiner.
@@ -156,6 +161,12 @@ bool EstSingulierApresOneOfThe(const NoeudEN* nom) {
   // "one of the family", "chapter one of the book"
   if ((Precedent(nom) == det && Est(nom, Propriete::Collectif)) || Est(Precedent(det, 3), Propriete::PartieDocument))
     return false;
+  // "one of our growing collection of templates", "one of a long series of talks": the plural after "of" names the
+  // members, and "one" is one of them.
+  constexpr Vue kEnsembles[] = {u"collection", u"set",     u"series", u"range",     u"selection", u"list",
+                                u"library",    u"catalog", u"suite",  u"catalogue", u"assortment"};
+  constexpr int kPorteeDesMembres = 3;
+  if (Est(nom, kEnsembles) && Est(suivant, Mot::Of) && NomPlur(ADroite(suivant, Nom, kPorteeDesMembres))) return false;
   return !Est(suivant, &NoeudEN::EstTraitDUnion) && !Adj(suivant) && OneOfTheX(Precedent(det, 2));
 }
 

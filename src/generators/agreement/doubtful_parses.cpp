@@ -43,11 +43,15 @@ bool EstEnPositionDObjet(const NoeudEN* sujet, const NoeudEN* verbe) {
     const NoeudEN* debutDuPossesseur = Precedent(avant)->DonneDebutGroupeNominal();
     avant = Precedent(debutDuPossesseur ? debutDuPossesseur : Precedent(avant));
   }
+  // "for which modules' code": a determiner of a question stands before the owner.
+  if (Est(avant, Tag::WDT) && Precedent(avant)) avant = Precedent(avant);
   // "the fields inside it accelerate"
   if (Est(sujet, {u"it", u"you"}) && PrepSelonCateg(Precedent(sujet)) && Precede(sujet, verbe)) return true;
   if (!avant || !Precede(sujet, verbe) || PronomPersonnelSujetPasAmbiguObjet(sujet) || PronomRelatifSelonGraphie(sujet))
     return false;
-  return Est(avant, kPrepositionsPures) ||
+  // "the rules for which modules' code is built": "for" before a determiner is a preposition, not a conjunction.
+  const bool forPreposition = Est(avant, u"for") && UnDe(Tag::WDT, Tag::DT, Tag::PRPS)(Suivant(avant));
+  return Est(avant, kPrepositionsPures) || forPreposition ||
          (avant->EstVerbe() && !VerbeBe(avant) && !Parmi(avant->DonneLemme(), kVerbesDOpinion));
 }
 
@@ -354,7 +358,9 @@ bool EstDernierDUneListe(const NoeudEN* sujet, const NoeudEN* verbe) {
     et = Precedent(possesseur ? possesseur : Precedent(et));
   }
   const bool sansEt = Virgule(et) && Nom(Precedent(et)) && Virgule(Precedent(et, 2)) && Nom(Precedent(et, 3));
-  return sansEt || (Est(et, u"and") && AGauche(et, Virgule, kPortee) && AGauche(et, Nom, kPortee));
+  // "In case your `name`, `description`, or page title contain": a list joined by "or" may count all its members.
+  const auto membre = [](const NoeudEN* n) { return Nom(n) || n->EstExclu(); };
+  return sansEt || (Est(et, {u"and", u"or"}) && AGauche(et, Virgule, kPortee) && AGauche(et, membre, kPortee));
 }
 
 // "Uranus and Neptune each have", "they each spend": "each" after its plural stands apart from the verb.
