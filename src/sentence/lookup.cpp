@@ -103,6 +103,11 @@ bool EstNomSansPluriel(Vue mot, Categorie categorie) {
          !EstMotDansDico(mot, categorie, Flexion::Pluriel);
 }
 
+bool EstNomComptableDansUnSens(Vue mot) {
+  return EstMotDicoAvecAttribut(mot, Propriete::Comptable, Categorie::Noun) ||
+         EstMotDicoAvecAttribut(mot, Propriete::ComptableRare, Categorie::Noun);
+}
+
 bool EstMotAvecAttributSansPluriel(Vue mot, Categorie categorie, Propriete propriete) {
   return Premiere(Cherche(mot, false), [&](const FormeDico& forme) {
            return forme->APropriete(propriete) && EstSansPluriel(forme, categorie);

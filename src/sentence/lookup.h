@@ -26,6 +26,8 @@ bool EstMotDicoACasseMelangee(Vue mot, Categorie categorie = Categorie::Nulle, F
 // These three respect case.
 bool EstMotDicoAvecAttribut(Vue mot, Propriete propriete, Categorie categorie = Categorie::Nulle);
 bool EstNomSansPluriel(Vue mot, Categorie categorie = Categorie::Noun);
+// The dictionary counts the noun in one of its senses, though it may list no plural: "chemistry", "tuition".
+bool EstNomComptableDansUnSens(Vue mot);
 bool EstMotAvecAttributSansPluriel(Vue mot, Categorie categorie, Propriete propriete);
 // The plural is spelt like the base form: "sheep", "scissors".
 bool EstNomToujoursPluriel(Vue mot, Categorie categorie = Categorie::Noun);

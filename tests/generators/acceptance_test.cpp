@@ -245,6 +245,10 @@ TEST(Acceptance, WordForms) {
                 {"He trys hard.", "He tries hard."},
                 {"We drove 5 kms.", "We drove 5 km."},
                 {"We need more informations.", "We need more information."},
+                // A noun counted in one of its senses has a plural there, which the dictionary may not list.
+                {"The two soils differ in their chemistries."},
+                {"Most colleges raised their tuitions this year."},
+                {"The traffics were heavy.", "The traffic was heavy."},
                 {"See no.5 here.", "See no. 5 here."},
                 {"See NO.5 here.", "See No. 5 here."},
                 {"We look forwards to it."},

@@ -207,9 +207,12 @@ void VerifiePlurielSymboleMesure(const NoeudEN* n) {
   }
 }
 
+// "different chemistries", "college tuitions", "literatures of the world": a noun that the dictionary counts in one of
+// its senses has a plural there, though it lists none; only one that is uncountable in every sense ("informations")
+// cannot take one.
 bool ProposeSingulierNonComptable(const NoeudEN* n, Vue singulier) {
-  if (singulier.empty() || !EstNomSansPluriel(singulier)) return false;
-  if (!EstMotDansDico(singulier, Categorie::Noun) || EstPlurielDUnNomRare(n)) return false;
+  if (singulier.empty() || !EstNomSansPluriel(singulier) || EstNomComptableDansUnSens(singulier)) return false;
+  if (!EstMotDansDico(singulier, Categorie::Noun) || EstPlurielQueLeDicoOmet(n)) return false;
   Propose(n, singulier, MsgNonComptable);
   return true;
 }

@@ -427,14 +427,15 @@ bool EstNomAvantSesInitiales(const NoeudEN* n) {
   return Est(n, {ClasseCasse::Initiale, ClasseCasse::InitialePhrase}) && Virgule(Suivant(n)) && initiale(Suivant(n, 2));
 }
 
-bool EstPlurielDUnNomRare(const NoeudEN* noeud) {
+bool EstPlurielQueLeDicoOmet(const NoeudEN* noeud) {
   constexpr int kFrequenceDUnNomBienDecrit = 40, kLongueurMin = 7;
   if (Connu(noeud) || noeud->DonneLongueur() < kLongueurMin || !FinitPar(noeud, u"s") || FinitPar(noeud, u"ss"))
     return false;
   const ChaineN mot = EnMinuscules(noeud->DonneMot());
   const ChaineN singulier = mot.ends_with(u"ies") ? Joins({SansFin(mot, 3), u"y"}) : ChaineN(SansFin(mot, 1));
   const FormeDico nom = ChercheFormeDicoSelonCategorie(singulier, Categorie::Noun, true);
-  return nom && nom->DonneFrequence() < kFrequenceDUnNomBienDecrit && EstNomSansPluriel(singulier);
+  return nom && EstNomSansPluriel(singulier) &&
+         (nom->DonneFrequence() < kFrequenceDUnNomBienDecrit || EstNomComptableDansUnSens(singulier));
 }
 
 StatutMotOrtho CalculeStatutMot(const NoeudEN* noeud) {
@@ -459,7 +460,7 @@ StatutMotOrtho CalculeStatutMot(const NoeudEN* noeud) {
     }
     statut.estSuspect |= lecture->ADrapeaux(DrapeauMot::Suspect);
   }
-  statut.estInconnu = !statut.aLectureExacte && !admetLaMinuscule && !EstPlurielDUnNomRare(noeud);
+  statut.estInconnu = !statut.aLectureExacte && !admetLaMinuscule && !EstPlurielQueLeDicoOmet(noeud);
   statut.estRare = !statut.aLectureExacteMajuscule && statut.frequenceMinuscule > 0 &&
                    statut.frequenceMinuscule < kFrequenceDUnMotCourant;
   if (statut.estRare) noeud->MetsDrapeau(DrapeauNoeud::ExamineParOrtho);

@@ -21,8 +21,9 @@ struct StatutMotOrtho {
 // Marks the node of a rare word.
 StatutMotOrtho CalculeStatutMot(const NoeudEN* noeud);
 
-// "superusers": of a rare noun, the dictionary may merely lack the plural.
-bool EstPlurielDUnNomRare(const NoeudEN* noeud);
+// "superusers", "chemistries": of a rare noun, or of one that it counts in one of its senses, the dictionary may
+// merely lack the plural.
+bool EstPlurielQueLeDicoOmet(const NoeudEN* noeud);
 
 // “tao”, atomos meaning “uncuttable”, sophos (wisdom), helios in Greek, [o]rganizations, battels [sic]: a word that is
 // cited, glossed, cut by an editor's bracket or vouched for is not the writer's own English.

@@ -197,6 +197,18 @@ bool QuestionApresCondition(const NoeudEN* debut, const NoeudEN* fin) {
   return false;
 }
 
+// "Do you know what, I think we should go." "I said would you like some tea, and she said yes.": after the clause
+// that asks, a comma opens one with its own subject and verb, which ends the sentence and states.
+bool FinitParUneAffirmation(const NoeudEN* inversion, const NoeudEN* point) {
+  const auto coupure = UnDe(Virgule, u";");
+  for (const NoeudEN* v = ADroite(inversion, coupure); v && v->EstAvant(point); v = ADroite(v, coupure)) {
+    const NoeudEN* sujet = ConjonctionCoordination(Suivant(v)) ? Suivant(v, 2) : Suivant(v);
+    const NoeudEN* verbe = Suivant(sujet);
+    if (PronomPersonnelSujet(sujet) && (VerbeConjuguay(verbe) || ModalSelonTag(verbe))) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool PointFinalDePhraseInterrogative(const NoeudEN* n) {
@@ -207,12 +219,13 @@ bool PointFinalDePhraseInterrogative(const NoeudEN* n) {
   // A question in brackets does not make the sentence around it one: "(…, how do we decide, etc.)"
   const auto ouvreLaPhrase = [n](const NoeudEN* mot) {
     return ModalOuAuxiliaireSuiviDePronomPersoSujet(mot) && (!mot->EstEntreParentheses() || n->EstEntreParentheses()) &&
-           !SuiviDUnSecondVerbe(mot, n);
+           !SuiviDUnSecondVerbe(mot, n) && !FinitParUneAffirmation(mot, n);
   };
   if (AGauche(n, ouvreLaPhrase)) return true;
 
   const NoeudEN* debut = DebutDeLaProposition(n);
-  if (!debut || Entre(debut, n, TraitUnionOuTiret) || EnCasseDeTitre(debut, n)) return false;
+  if (!debut || Entre(debut, n, TraitUnionOuTiret) || EnCasseDeTitre(debut, n) || FinitParUneAffirmation(debut, n))
+    return false;
   // A question read from a word that another correction guessed ("whats" made "what's") is a guess on a guess.
   if (debut->EstCorrige() || Est(Suivant(debut), DrapeauNoeud::Corrige)) return false;
   if (EstInversionConditionnelle(debut)) return false;
