@@ -182,13 +182,13 @@ bool VerifieDegre(const NoeudEN* n, const Degre& degre) {
   return ProposeMoreOuMost(n, degre, radical) || avecE;                    // "beautifuler"
 }
 
-// "the constructing of" for "the construction of"
+// An "-ing" form that the dictionary lacks, for the noun in "-ion". A gerund that it knows stays, however rare: "the
+// liberating of philosophy", "the populating of the Americas" name the act, which the noun in "-ion" may not.
 void VerifieIngEnIon(const NoeudEN* n) {
   const Vue radical = SansSuffixe(n, u"ing");
   const NoeudEN* avant = Precedent(n);
   if (radical.empty() || VerbeBe(avant) || Nom(Suivant(n)) || Det(Suivant(n))) return;
-  const bool nomRare = Est(n, DrapeauNoeud::ExamineParOrtho) && AOuThe(avant) && Est(Suivant(n), u"of");
-  if (!morpho::EstInconnuOuACorriger(n) && !nomRare) return;
+  if (!morpho::EstInconnuOuACorriger(n)) return;
   if (n->DonneHypothese()->DonneTexteEntre(Precedent(n, 3), avant).Egal(u"the act of", Malgray::Casse)) return;
   ProposeSiDansDico(n, Joins({radical, u"ion"}), MsgMauvaiseFormationSuffixe, -3, Categorie::Noun);
 }
