@@ -661,13 +661,13 @@ TEST(Generators, SubjectAndVerbOfANearerSubject) {
        {"One of the teachers are here.", "One of the teachers is here."}});
 }
 
-// A list joined by "or" may count all its members, and a noun after "for which" and an owner is no subject; "this"
-// after "such as" is a pronoun, a name in code takes the verb after it, and "one of" a collection of plurals is one
-// of those.
+// A list joined by "or" may count all its members, and a noun after a verb's "for which" and an owner is no subject;
+// "this" after "such as" is a pronoun, a name in code takes the verb after it, and "one of" a collection of plurals is
+// one of those.
 TEST(Generators, AgreementOfListsCollectionsAndPronouns) {
   VerifieCas({{"In case your `title`, `summary`, or page heading contain accents, pick another font."},
               {"The boys plays outside.", "The boys play outside."},
-              {"The settings for which plugins’ code load first mean that order matters."},
+              {"The notes on which files to scan for which plugins’ code explain the order."},
               {"Our choice of which packages’ code run at start mean that the app is fast.",
                "Our choice of which packages’ code run at start means that the app is fast."},
               {"Pick one of our growing collection of themes."},

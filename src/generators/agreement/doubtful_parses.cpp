@@ -43,8 +43,9 @@ bool EstEnPositionDObjet(const NoeudEN* sujet, const NoeudEN* verbe) {
     const NoeudEN* debutDuPossesseur = Precedent(avant)->DonneDebutGroupeNominal();
     avant = Precedent(debutDuPossesseur ? debutDuPossesseur : Precedent(avant));
   }
-  // "for which modules' code": a determiner of a question stands before the owner.
-  if (Est(avant, Tag::WDT) && Precedent(avant)) avant = Precedent(avant);
+  // "to check for which modules' code": a determiner of a question after a verb's preposition stands before the owner;
+  // after a noun's ("a case in which the rules"), it opens a relative clause, whose subject the noun may be.
+  if (Est(avant, Tag::WDT) && PrepSelonCateg(Precedent(avant)) && Verbe(Precedent(avant, 2))) avant = Precedent(avant);
   // "the fields inside it accelerate"
   if (Est(sujet, {u"it", u"you"}) && PrepSelonCateg(Precedent(sujet)) && Precede(sujet, verbe)) return true;
   if (!avant || !Precede(sujet, verbe) || PronomPersonnelSujetPasAmbiguObjet(sujet) || PronomRelatifSelonGraphie(sujet))
