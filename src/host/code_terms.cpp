@@ -96,8 +96,8 @@ TermesDeCode CodeTermsOf(InputFile& input, bool markdown) {
       AddWordsOfCodeSpans(line.text, terms);
     }
   }
-  return TermesDeCode(std::move(terms), names.Names(), names.Repeated(), names.HeadingsInSentenceCase(),
-                      names.PluralsTakenAsOne(), names.SpacesItsHyphens());
+  return TermesDeCode(std::move(terms), names.Names(), names.Repeated(), names.HeadingCase(), names.PluralsTakenAsOne(),
+                      names.SpacesItsHyphens());
 }
 
 }  // namespace parlix::host

@@ -134,7 +134,8 @@ std::string FormatForReader(const std::string& file, const Line& line, const std
       const std::string replacement = finding.remplacement->empty() ? "(remove)" : Printable(*finding.remplacement);
       out += fmt::format("    {}{}\n", indent, paint(kGreen, replacement));
     } else if (finding.suggestion) {
-      out += fmt::format("    {}{}\n", indent, paint(kYellow, "perhaps: " + Printable(*finding.suggestion)));
+      const std::string suggestion = finding.suggestion->empty() ? "(remove)" : Printable(*finding.suggestion);
+      out += fmt::format("    {}{}\n", indent, paint(kYellow, "perhaps: " + suggestion));
     }
   }
   return out;

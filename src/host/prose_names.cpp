@@ -165,20 +165,39 @@ void ProseNames::Add(Vue text, bool label) {
 }
 
 void ProseNames::AddHeading(Vue text) {
+  // A heading of one or two words of substance may be a name ("Manual Install"); three words show its case.
+  constexpr int kCapitalsOfTitleCase = 2;
   bool first = true, substanceInLowerCase = false;
+  int capitals = 0;
   ForEachWord(text, [&](std::size_t start, std::size_t end) {
     const Vue word = text.substr(start, end - start);
-    const bool substance = word.size() >= kLettersOfAWordOfSubstance && UniCaractere::EstMinuscule(word[0]) &&
-                           std::ranges::find(kLowerInTitleCase, word) == std::end(kLowerInTitleCase);
-    substanceInLowerCase |= !std::exchange(first, false) && substance;
+    const ChaineN lower = EnMinuscules(word);
+    const bool substance = word.size() >= kLettersOfAWordOfSubstance &&
+                           std::ranges::find(kLowerInTitleCase, Vue(lower)) == std::end(kLowerInTitleCase);
+    if (std::exchange(first, false) || !substance) return;
+    substanceInLowerCase |= UniCaractere::EstMinuscule(word[0]);
+    capitals += HasInitialCapitalOnly(word) ? 1 : 0;
   });
-  if (substanceInLowerCase) ++headingsInSentenceCase_;
+  if (substanceInLowerCase) {
+    ++headingsInSentenceCase_;
+  } else if (capitals >= kCapitalsOfTitleCase) {
+    ++headingsInTitleCase_;
+  }
 }
 
 // One heading may slip; two show the writer's way, though the others cap every word.
-bool ProseNames::HeadingsInSentenceCase() const {
-  constexpr int kHeadingsOfAStyle = 2;
-  return headingsInSentenceCase_ >= kHeadingsOfAStyle;
+constexpr int kHeadingsOfAStyle = 2;
+
+bool ProseNames::HeadingsInSentenceCase() const { return headingsInSentenceCase_ >= kHeadingsOfAStyle; }
+
+bool ProseNames::HeadingsInTitleCase() const {
+  return headingsInTitleCase_ >= kHeadingsOfAStyle && !HeadingsInSentenceCase();
+}
+
+CasseDesTitres ProseNames::HeadingCase() const {
+  return HeadingsInSentenceCase() ? CasseDesTitres::Phrase
+         : HeadingsInTitleCase()  ? CasseDesTitres::Titre
+                                  : CasseDesTitres::Inconnue;
 }
 
 void ProseNames::CountHyphen(Vue text, std::size_t hyphen) {

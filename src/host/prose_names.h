@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/core/text/correction_control.h"
 #include "platform/tools/string.h"
 
 namespace parlix::host {
@@ -27,6 +28,11 @@ class ProseNames {
   // collections", "What should I do?"): the document writes its headings in sentence case, some or all of them, and
   // one that caps its names alone is in sentence case too, not title case with a slip.
   bool HeadingsInSentenceCase() const;
+  // Two headings or more capitalise every word of substance after their first, two or more of them ("Reading Local
+  // Files"), and at most one keeps such a word in lower case: the document holds to title case, and that one slipped.
+  bool HeadingsInTitleCase() const;
+  // The case of its headings, as the two above tell it.
+  CasseDesTitres HeadingCase() const;
   // The groups of a word and a plural ("international relations"), in lower case, that two sentences or more give a
   // verb of one ("is", "has") and no more often a verb of several.
   std::vector<ChaineN> PluralsTakenAsOne() const;
@@ -55,6 +61,7 @@ class ProseNames {
   std::map<ChaineN, Verbs> groups_;  // by the modifier and the plural, in lower case
   long lines_ = 0;                   // added so far
   int headingsInSentenceCase_ = 0;
+  int headingsInTitleCase_ = 0;
   int spacedHyphens_ = 0;  // "a - b", between lower-case letters
   int gluedHyphens_ = 0;   // "a-b"
 };

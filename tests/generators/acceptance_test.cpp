@@ -212,6 +212,10 @@ TEST(Acceptance, Possessives) {
                 {"Hide the address in the git-authors plugin."},
                 {"I borrowed the teachers car yesterday.", "I borrowed the teacher's car yesterday."},
                 {"The players shirts were wet after the game.", "The players' shirts were wet after the game."}});
+  // After an article, a person and a thing read as a compound too; the mark needs the model's clear preference.
+  VerifieTable({{"The paragraph comes from a student report on local politics."},
+                {"From a consumer standpoint, the change makes sense."},
+                {"We stayed at a friend house for the weekend.", "We stayed at a friend's house for the weekend."}});
 }
 
 TEST(Acceptance, Capitals) {

@@ -209,6 +209,17 @@ TEST(Check, ShowsWhatAnAlertSuggestsAndNeverAppliesIt) {
               HasSubstr(R"("suggestion":null})"));
 }
 
+// A deletion that an alert suggests covers the word and the blank before it, so that the suggestion put in the span's
+// place gives the sentence its message names.
+TEST(Check, ShowsADeletionThatAnAlertSuggests) {
+  const std::string texte = "The long wait at the border was caused due to a strike.\n";
+  const std::string json = ExecuteParlix("check --json -", texte).sortie;
+  EXPECT_THAT(json, HasSubstr(R"("start":31,"end":38,"text":" caused","replacement":null,)"));
+  EXPECT_THAT(json, HasSubstr(R"("suggestion":""})"));
+  EXPECT_THAT(ExecuteParlix("check -", texte).sortie, HasSubstr("perhaps: (remove)\n"));
+  EXPECT_EQ(ExecuteParlix("check --fix -", texte).sortie, texte);
+}
+
 TEST(Check, GivesTheSameOutputWithAnyNumberOfThreads) {
   std::string texte;
   for (int i = 0; i < 200; ++i) {

@@ -68,10 +68,14 @@ TEST(ProseNames, RepeatedAreWordsThatTwoLinesWriteInLowerCase) {
   EXPECT_THAT(RepeatedIn({u"type `quorlak` here", u"a quorlak"}), Not(Contains("quorlak")));
 }
 
-bool InSentenceCase(const std::vector<std::u16string_view>& headings) {
+CasseDesTitres HeadingCaseOf(const std::vector<std::u16string_view>& headings) {
   ProseNames names;
   for (const std::u16string_view heading : headings) names.AddHeading(heading);
-  return names.HeadingsInSentenceCase();
+  return names.HeadingCase();
+}
+
+bool InSentenceCase(const std::vector<std::u16string_view>& headings) {
+  return HeadingCaseOf(headings) == CasseDesTitres::Phrase;
 }
 
 // Two headings that keep a word of substance in lower case after their first show sentence case; one may be a slip,
@@ -81,6 +85,24 @@ TEST(ProseNames, HeadingsInSentenceCaseAreTwoThatKeepAWordOfSubstanceInLowerCase
   EXPECT_FALSE(InSentenceCase({u"Reading local files", u"Manual Install", u"Editor Integration"}));
   EXPECT_FALSE(InSentenceCase({u"Working with Files from the Disk", u"Running `npm install` on Windows",
                                u"Editing vite.config.js Here", u"installation Steps"}));
+}
+
+// Title case takes two headings that cap two words of substance or more after their first, and at most one heading
+// that slips; a heading of one or two words, or one whose words of substance are short or prepositions, shows nothing.
+TEST(ProseNames, HeadingsInTitleCaseAreTwoThatCapEveryWordOfSubstance) {
+  using enum CasseDesTitres;
+  const struct {
+    std::vector<std::u16string_view> headings;
+    CasseDesTitres expected;
+  } cases[] = {
+      {{u"Planting Your First Garden", u"Keeping the Soil Moist", u"Overview"}, Titre},
+      {{u"Planting Your First Garden", u"Keeping the Soil Moist", u"Picking the ripe Fruit"}, Titre},
+      {{u"Planting Your First Garden", u"Overview", u"Manual Install", u"Set Up"}, Inconnue},
+      {{u"Working with Files", u"Going into the Hills"}, Inconnue},
+      {{u"Planting Your First Garden", u"Keeping the Soil Moist", u"Picking ripe fruit", u"Storing the harvest"},
+       Phrase},
+  };
+  for (const auto& [headings, expected] : cases) EXPECT_EQ(HeadingCaseOf(headings), expected) << VersUtf8(headings[0]);
 }
 
 std::vector<std::string> PluralsTakenAsOneIn(const std::vector<std::u16string_view>& lines) {
@@ -144,6 +166,15 @@ TEST(ProseNames, TheOtherHeadingsTellTheStyleOfAHeading) {
             "## Reading local files\n\nRun it.\n\n## What should I do?\n\nRun it.\n\n" + heading);
   EXPECT_THAT(Fixed("## Reading Local Files\n\nRun it.\n\n## What Should I Do?\n\nRun it.\n\n" + heading),
               testing::HasSubstr("## Assigning Custom Parts to HTML Elements"));
+}
+
+// A verb that a heading leaves in lower case between capitals slipped where the other headings hold to title case; in a
+// document that shows no case of its own, it may be the writer's style, and stays.
+TEST(ProseNames, ATitleCaseDocumentMendsTheVerbOfAHeading) {
+  const std::string heading = "## Where the Old Roads go North\n\nThe tool reads them.\n";
+  EXPECT_THAT(Fixed("## Reading Local Files\n\nRun it.\n\n## Writing Your Own Notes\n\nRun it.\n\n" + heading),
+              testing::HasSubstr("## Where the Old Roads Go North"));
+  EXPECT_EQ(Fixed("## Overview\n\nRun it.\n\n" + heading), "## Overview\n\nRun it.\n\n" + heading);
 }
 
 // A word capitalised mid-sentence that the document's code writes is the name of what the code calls; without the

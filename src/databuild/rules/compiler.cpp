@@ -140,10 +140,7 @@ void CheckActions(const RegleCorrection& rule) {
   if (rule.groupe == Passe::Evaluation) {
     if (rule.EstInsertion()) throw RuleError("an alert needs a span of at least one word");
     if (rule.actions.size() > 1)
-      throw RuleError("an alert changes no text: it takes one `action` or `replace` at most");
-    if (!rule.actions.empty() && !rule.actions.front().action && rule.actions.front().remplacement.empty()) {
-      throw RuleError("an alert suggests words in its span's place: it cannot delete");
-    }
+      throw RuleError("an alert changes no text: it takes one `action`, `replace` or `delete` at most");
     if (!rule.message && rule.type != TypeRegle::Rupture) throw RuleError("the rule has no message");
     return;
   }

@@ -63,7 +63,7 @@ RuleTrial::~RuleTrial() {
   DechargeReglesCorrection();
 }
 
-RuleTrial::Outcome RuleTrial::Check(Vue text, Vues views, const Observer& observer) {
+RuleTrial::Outcome RuleTrial::Check(Vue text, Vues views, const Observer& observer, const TermesDeCode* document) {
   Outcome outcome;
   const auto afterSentence = [&](const ResAnalyseImpl&) {
     for (const auto& reading : analyser_->DonneHypotheses()) {
@@ -75,7 +75,7 @@ RuleTrial::Outcome RuleTrial::Check(Vue text, Vues views, const Observer& observ
   const TexteDecoupay cut(text);
   for (int number = 0; number < cut.DonneNbParagraphes(); ++number) {
     const ChaineN& paragraph = cut.DonneParagraphe(number);
-    const std::vector<Constat> findings = RelisParagraphe(*analyser_, cut, number, views, afterSentence);
+    const std::vector<Constat> findings = RelisParagraphe(*analyser_, cut, number, views, afterSentence, document);
     outcome.corrected.AjouteFin(number > 0 ? u"\n" : u"").AjouteFin(AppliqueConstats(paragraph, findings));
     for (const Constat& finding : findings) {
       outcome.finders.emplace(finding.erreur->DonneOrigine());
@@ -100,8 +100,9 @@ std::string RuleTrial::Fault(const RuleExample& example) {
   const std::string heading = example.place + ": " + example.rule + ": " + VersUtf8(example.text) + "\n    ";
   Outcome outcome;
   try {
-    const TemporarySettings settings(example.settings);
-    outcome = Check(example.text, kExampleViews);
+    const ExampleDocument document(example.settings);
+    const TemporarySettings settings(document.settings);
+    outcome = Check(example.text, kExampleViews, {}, document.document ? &*document.document : nullptr);
   } catch (const std::exception& error) {
     return heading + error.what();
   }
@@ -134,6 +135,22 @@ std::string Describe(Vue paragraph, const Constat& finding) {
                                               : ChaineN();
   return VersUtf8(Formate(u"\"%s\"%s  ", text, change)) + std::string(finding.erreur->DonneIdentificateur()) + "  [" +
          std::string(finding.erreur->DonneOrigine()) + "]";
+}
+
+ExampleDocument::ExampleDocument(const std::vector<std::string>& assignments) {
+  constexpr std::string_view kHeadings = "headings=";
+  for (const std::string& assignment : assignments) {
+    if (!assignment.starts_with(kHeadings)) {
+      settings.push_back(assignment);
+      continue;
+    }
+    const std::string_view style = std::string_view(assignment).substr(kHeadings.size());
+    if (style != "title-case" && style != "sentence-case") {
+      throw RuleError("headings are in title-case or sentence-case, not '" + std::string(style) + "'");
+    }
+    document.emplace(std::vector<ChaineN>{}, std::vector<ChaineN>{}, std::vector<ChaineN>{},
+                     style == "title-case" ? CasseDesTitres::Titre : CasseDesTitres::Phrase);
+  }
 }
 
 TemporarySettings::TemporarySettings(const std::vector<std::string>& assignments)

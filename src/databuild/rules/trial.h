@@ -3,11 +3,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "databuild/rules/compiler.h"
 #include "platform/core/results/proofreading.h"
+#include "platform/core/text/correction_control.h"
 
 namespace parlix::databuild {
 
@@ -25,8 +27,8 @@ class RuleTrial {
   explicit RuleTrial(const RuleCompiler& compiler);
   ~RuleTrial();
 
-  // `observer` sees the analyser after each sentence.
-  Outcome Check(Vue text, Vues views, const Observer& observer = {});
+  // `observer` sees the analyser after each sentence; `document` is what the text's document shows, if anything.
+  Outcome Check(Vue text, Vues views, const Observer& observer = {}, const TermesDeCode* document = nullptr);
   // The words of the text as it was written on which the condition holds, as the checker analysed it.
   std::vector<ChaineN> WordsWhere(FonctionCondition condition, Vue text);
   // Empty when the example holds; otherwise where it is and what happened.
@@ -38,6 +40,15 @@ class RuleTrial {
 
 // "she go" -> "she goes"  EN_Code  origin: message
 std::string Describe(Vue paragraph, const Constat& finding);
+
+// What an example's `with` line says of the document that the example stands in, beside the settings:
+// "headings=title-case" or "headings=sentence-case", the case of the document's other headings.
+struct ExampleDocument {
+  explicit ExampleDocument(const std::vector<std::string>& assignments);
+
+  std::vector<std::string> settings;  // the other assignments
+  std::optional<TermesDeCode> document;
+};
 
 // Sets "variete=3" until it is destroyed; the key may be any unambiguous end of a full key.
 class TemporarySettings {

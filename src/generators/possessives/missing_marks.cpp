@@ -360,7 +360,12 @@ void GenereMarqueManquanteSingulier(const NoeudEN* nom, Derivation& derivation) 
                          EstMotDansDicoCasseExacte(EnMinuscules(nom->DonneMot()), Categorie::Noun);
   const bool possede = n->EstNomCommun() && !PeutEtre(n, Categorie::Verb, Flexion::TroisiemeSing) &&
                        !Est(avant, {Mot::Take, Mot::Bring, Mot::Give}) && !devantCompose && !apresLieu;
-  AjouteMarqueManquante(nom, nom->DonneMot(), personne && possede ? 4 : -1, derivation);
+  // "a student report", "from a consumer standpoint": after an article, a person and a thing also read as a compound
+  // that the article opens, which is sound English; the mark needs the model's clear preference there ("a friend
+  // house").
+  constexpr double kPoidsApresArticle = -3, kPoidsAilleurs = -1;
+  const double poids = personne && possede ? 4 : AOuAn(avant) ? kPoidsApresArticle : kPoidsAilleurs;
+  AjouteMarqueManquante(nom, nom->DonneMot(), poids, derivation);
 }
 
 }  // namespace

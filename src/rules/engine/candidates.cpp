@@ -205,9 +205,18 @@ void AjusteEspacement(CorrectionCandidate& candidat, bool insertion, Jonction jo
 
 // The words that an alert's message names in place of its span, cased as the span is; the text stays as it was. False
 // when the action refuses the match, a word lacks the form asked for, or a written suggestion is the text itself. An
-// action that only judges the match writes nothing, and the alert then suggests nothing.
+// action that only judges the match writes nothing, and the alert then suggests nothing. A `delete` suggests taking
+// the span out with the blank before it, which the alert's span then covers; the first word of a sentence would hand
+// its capital on, so its alert names the words to delete in its message alone.
 bool AjouteSuggestion(const ActionRegle& action, CorrectionCandidate& detection) {
   if (action.action ? !action.action.action(detection) : !ComposeRemplacement(action, detection)) return false;
+  if (detection.remplacement.empty() && !action.action && action.remplacement.empty()) {
+    if (!detection.premier->Precedent()) return true;
+    AjusteEspacement(detection, false, action.jonction);
+    detection.CalculeBornes(detection.premier, detection.dernier, false);
+    detection.MetsDrapeau(DrapeauCandidat::AvecRemplacement);
+    return true;
+  }
   if (detection.remplacement.empty()) return static_cast<bool>(action.action);
   Jonction jonction = action.jonction;
   AjusteCasseRemplacement(detection, jonction);

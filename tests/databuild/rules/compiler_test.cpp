@@ -63,15 +63,16 @@ TEST_F(RuleCompilerTest, StopsWithFileAndLine) {
   EXPECT_THAT(Fault("rule r\n  phase final\n  match NN\n  delete\n  message Msg\n"), HasSubstr("no `fixes`"));
 }
 
-// An alert changes no text: it may suggest words, and its example says which, but it deletes and replaces nothing.
+// An alert changes no text: it may suggest words or a deletion, and its example says which, but it changes nothing.
 TEST_F(RuleCompilerTest, LetsAnAlertSuggestWordsAndNothingMore) {
   const struct {
     const char *rest, *fault;
   } cases[] = {
       {"replace \"b\"\n  suggests a => b", "compiled"},
       {"replace \"b\"\n  flags a", "compiled"},
-      {"delete\n  flags a", "it cannot delete"},
-      {"replace \"b\"\n  replace \"c\"\n  flags a", "one `action` or `replace` at most"},
+      {"delete\n  flags a", "compiled"},
+      {"delete\n  suggests a b => b", "compiled"},
+      {"replace \"b\"\n  delete\n  flags a", "one `action`, `replace` or `delete` at most"},
       {"replace \"b\"\n  suggests a", "take 'wrong => right'"},
       {"replace \"b\"\n  flags a => b", "take 'wrong => right'"},
   };

@@ -9,11 +9,11 @@
 namespace parlix {
 
 TermesDeCode::TermesDeCode(std::vector<ChaineN> mots, std::vector<ChaineN> noms, std::vector<ChaineN> repetes,
-                           bool titresEnCasseDePhrase, std::vector<ChaineN> plurielsTenusPourUn, bool traitsEspaces)
+                           CasseDesTitres casseDesTitres, std::vector<ChaineN> plurielsTenusPourUn, bool traitsEspaces)
     : mots_(std::move(mots)),
       noms_(std::move(noms)),
       repetes_(std::move(repetes)),
-      titresEnCasseDePhrase_(titresEnCasseDePhrase),
+      casseDesTitres_(casseDesTitres),
       plurielsTenusPourUn_(std::move(plurielsTenusPourUn)),
       traitsEspaces_(traitsEspaces) {
   for (std::vector<ChaineN>* liste : {&mots_, &repetes_, &plurielsTenusPourUn_}) {

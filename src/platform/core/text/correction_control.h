@@ -13,6 +13,13 @@ namespace parlix {
 
 class InterfaceAnalexImpl;
 
+// The case in which a document sets its headings, as its headings show it; unknown without two of a kind.
+enum class CasseDesTitres : std::uint8_t {
+  Inconnue,
+  Phrase,  // "Reading local files": words of substance in lower case after the first
+  Titre,   // "Reading Local Files": every word of substance capitalised
+};
+
 // The words that a document writes as code, in an inline code span or a block (`struct`, `init`): terms there, which
 // the analysis neither respells, nor puts in the other number, nor calls unknown. In lower case and sorted; read-only,
 // so that every thread checking the document shares them.
@@ -23,8 +30,8 @@ class TermesDeCode {
  public:
   TermesDeCode() = default;
   explicit TermesDeCode(std::vector<ChaineN> mots, std::vector<ChaineN> noms = {}, std::vector<ChaineN> repetes = {},
-                        bool titresEnCasseDePhrase = false, std::vector<ChaineN> plurielsTenusPourUn = {},
-                        bool traitsEspaces = false);
+                        CasseDesTitres casseDesTitres = CasseDesTitres::Inconnue,
+                        std::vector<ChaineN> plurielsTenusPourUn = {}, bool traitsEspaces = false);
 
   bool Contient(Vue mot) const;
   bool EstVide() const { return mots_.empty(); }
@@ -33,7 +40,9 @@ class TermesDeCode {
   // Two paragraphs of the document's prose write the word in lower case, before or after the one at hand.
   bool EstRepeteDansLeTexte(Vue mot) const;
   // Headings of the document keep words of substance in lower case: its writer does not hold to title case.
-  bool TitresEnCasseDePhrase() const { return titresEnCasseDePhrase_; }
+  bool TitresEnCasseDePhrase() const { return casseDesTitres_ == CasseDesTitres::Phrase; }
+  // Its headings capitalise every word of substance: its writer holds to title case.
+  bool TitresEnCasseDeTitre() const { return casseDesTitres_ == CasseDesTitres::Titre; }
   // The document gives the group ("international relations") a verb of one, again and again.
   bool EstUnPlurielTenuPourUn(Vue groupe) const;
   // Its prose sets spaces around the hyphens of its compounds as its habit: "a much - loved land".
@@ -43,7 +52,7 @@ class TermesDeCode {
   std::vector<ChaineN> mots_;
   std::vector<ChaineN> noms_;
   std::vector<ChaineN> repetes_;
-  bool titresEnCasseDePhrase_ = false;
+  CasseDesTitres casseDesTitres_ = CasseDesTitres::Inconnue;
   std::vector<ChaineN> plurielsTenusPourUn_;
   bool traitsEspaces_ = false;
 };
@@ -117,6 +126,10 @@ class CtrlCorr {
   // The document's headings are in sentence case, some or all of them.
   bool TitresDuDocumentEnCasseDePhrase() const {
     return options_.termesDeCode && options_.termesDeCode->TitresEnCasseDePhrase();
+  }
+  // The document's headings are in title case.
+  bool TitresDuDocumentEnCasseDeTitre() const {
+    return options_.termesDeCode && options_.termesDeCode->TitresEnCasseDeTitre();
   }
   // The document's prose spaces the hyphens of its compounds as its habit.
   bool DocumentAuxTraitsEspaces() const {

@@ -1,5 +1,7 @@
 #include "rules/library/forms/one_or_two_words.h"
 
+#include <algorithm>
+
 #include "rules/engine/registry.h"
 #include "rules/library/shared/determiners_pronouns.h"
 #include "rules/library/shared/noun_group.h"
@@ -98,6 +100,21 @@ bool MotSuiviDeTraitUnionASouder(const NoeudEN* w) {
     return !EstMotDansDico(Joins({w->DonneMot(), u" ", n2->DonneMot()}));
   }
   return true;
+}
+
+// A pronoun or a preposition that the dictionary writes solid takes no hyphen in any house style; the compounds of
+// content words that edited prose hyphens by choice ("break-even", "star-like", "back-up") are left to their writers.
+// A conjunction is left too: its first half may be a word of its own before a hyphen that stands for a dash and opens
+// an aside ("the farm where - as the old saying goes - nothing grew").
+bool SoudayEnMotGrammatical(const NoeudEN* n) {
+  constexpr Categorie kGrammaticales[] = {Categorie::PronIndef, Categorie::PronReflex, Categorie::PronPers,
+                                          Categorie::Prep};
+  constexpr Categorie kLexicales[] = {Categorie::Noun, Categorie::Adj, Categorie::Verb};
+  const NoeudEN* second = Suivant(n, 2);
+  if (!second) return false;
+  const ChaineN soude = Joins({n->DonneMot(), second->DonneMot()});
+  const auto dans = [&](Categorie categorie) { return EstMotDansDico(soude, categorie); };
+  return std::ranges::any_of(kGrammaticales, dans) && std::ranges::none_of(kLexicales, dans);
 }
 
 bool MotTerminantEnO(const NoeudEN* n) {
@@ -359,7 +376,7 @@ void EnregistreUnOuDeuxMots(RegistreFonctionsRegles& registre) {
              SoudeNegationContractee, FusionneEnMotCommun, SupprimeBlancsInternes);
   ENREGISTRE(registre, EnDebutDePhraseAvecUnAutreComparatif, KPoint, KPointNonSuiviDUneMajusculeNiEnFinDePhrase,
              KPointSuiviDUneMajusculeOuEnFinDePhrase, MotInconnuCasseMelangeeADisjoindre,
-             MotPrecedayDeTraitUnionASouder, MotSuiviDeTraitUnionASouder, MotTerminantEnO,
+             MotPrecedayDeTraitUnionASouder, MotSuiviDeTraitUnionASouder, SoudayEnMotGrammatical, MotTerminantEnO,
              NomPouvantEtreComposeAvecProof, NomPouvantEtreComposeAvecWise, PasVerbeParticipe, VerbeHold, VerbeList,
              InsereEspaceDevantMajNonInitiale, RemplaceTDUParEspace, MsgAlerteConfusionEveryDay, MsgConfusionAvecFusion,
              MsgMotsComposes);

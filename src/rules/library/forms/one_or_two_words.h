@@ -15,6 +15,9 @@ bool KPointSuiviDUneMajusculeOuEnFinDePhrase(const NoeudEN* n);
 bool MotInconnuCasseMelangeeADisjoindre(const NoeudEN* n);  // "NewYork"
 bool MotPrecedayDeTraitUnionASouder(const NoeudEN* n);
 bool MotSuiviDeTraitUnionASouder(const NoeudEN* n);  // "over" of "over-due"
+// The word, joined with the one after the hyphen that follows it, is a pronoun or a preposition of the dictionary, and
+// no noun, adjective or verb: "with-out", "every-one".
+bool SoudayEnMotGrammatical(const NoeudEN* n);
 bool MotTerminantEnO(const NoeudEN* n);
 bool NomPouvantEtreComposeAvecProof(const NoeudEN* n);  // "water" before "proof"
 bool NomPouvantEtreComposeAvecWise(const NoeudEN* n);   // "clock" before "wise"

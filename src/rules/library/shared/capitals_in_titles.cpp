@@ -11,6 +11,7 @@
 #include "rules/library/shared/nouns_modifiers.h"
 #include "rules/library/shared/position.h"
 #include "rules/library/shared/punctuation_marks.h"
+#include "rules/library/shared/quantities.h"
 #include "sentence/labels.h"
 #include "sentence/predicates/queries.h"
 #include "sentence/reading.h"
@@ -72,6 +73,11 @@ bool ALaFormeDUnTitre(const Hypothese& phrase) {
 }
 
 // The capitalised article or preposition that opens the title in which `n` stands.
+const CtrlCorr* ControleDe(const NoeudEN* n) {
+  const AnalyseurEN* analyseur = n ? n->DonneHypothese()->DonneAnalyseur() : nullptr;
+  return analyseur ? analyseur->DonneCtrlCorr() : nullptr;
+}
+
 const NoeudEN* DonneDebutDuTitre(const NoeudEN* n) {
   const NoeudEN* debut = AGauche(
       n, [](const NoeudEN* mot) { return MotOutil(mot) ? CommenceParMaj(mot) : !Est(mot, ClasseCasse::Initiale); });
@@ -173,6 +179,15 @@ bool MotAvecMinInitDevantEtreMajDansTitreEnMilieuDePhrase(const NoeudEN* n) {
   return !(TagAdjectif(n) && suite == Suivant(n) && (TagNomPropre(suite) || !Connu(suite)) && finDesMajuscules);
 }
 
+// "Note: The examples in Listings 10 and 11": a capitalised noun before a figure labels a part of the document, and a
+// "The" that opens its segment, after a colon, opens a clause: neither stands for a cited title.
+bool HorsDUneEtiquetteOuDUnDebutDeSegment(const NoeudEN* n) {
+  const NoeudEN* suite = ADroite(n, Non(MotOutil));
+  const NoeudEN* debut = DonneDebutDuTitre(n);
+  return suite && debut && !CardinalArabe(Suivant(suite)) && !DebutPhraseOuSegment(debut) &&
+         !Est(Precedent(debut), u":");
+}
+
 bool MotEnMinDevantCommencerParMajDansTitre(const NoeudEN* n) {
   if (!Est(n, ClasseCasse::Minuscules) || !DansTitre(n) || Est(n, Categorie::URL) ||
       !ALaFormeDUnTitre(*n->DonneHypothese()))
@@ -192,8 +207,7 @@ bool TitreEnMajusculesSaufCeMot(const NoeudEN* n) {
   // Music"). A heading in sentence case has more words in lower case, or apart ("Insiders – Now free for everyone").
   constexpr int kMinMajuscules = 3;
   if (!n) return false;
-  const AnalyseurEN* analyseur = n->DonneHypothese()->DonneAnalyseur();
-  const CtrlCorr* controle = analyseur ? analyseur->DonneCtrlCorr() : nullptr;
+  const CtrlCorr* controle = ControleDe(n);
   if (controle && controle->TitresDuDocumentEnCasseDePhrase()) return false;
   const ListeNoeuds& noeuds = n->DonneHypothese()->DonneNoeuds();
   const auto autres = std::count_if(noeuds.begin(), noeuds.end(),
@@ -206,11 +220,17 @@ bool TitreEnMajusculesSaufCeMot(const NoeudEN* n) {
   return std::count_if(noeuds.begin(), noeuds.end(), motCommunAvecMajuscule) >= kMinMajuscules + autres;
 }
 
+bool TitresDuDocumentEnCasseDeTitre(const NoeudEN* n) {
+  const CtrlCorr* controle = ControleDe(n);
+  return controle && controle->TitresDuDocumentEnCasseDeTitre();
+}
+
 void EnregistreMajusculesDansLesTitres(RegistreFonctionsRegles& registre) {
   ENREGISTRE(registre, TitreEnMajusculesSaufCeMot, EstDebutDeSousTitre, DansTitreAvecMajInit, DansTitreEntreGuillemets,
              DansTitreEntreParentheses, DansTitreOuInstitutionOuEvt, ThePremierMotDeTitre,
              MotAvecMajInitDevantEtreMinDansTitre, MotAvecMinInitDevantEtreMajDansTitreEnMilieuDePhrase,
-             MotEnMinDevantCommencerParMajDansTitre);
+             MotEnMinDevantCommencerParMajDansTitre, TitresDuDocumentEnCasseDeTitre,
+             HorsDUneEtiquetteOuDUnDebutDeSegment);
 }
 
 }  // namespace parlix
