@@ -230,6 +230,8 @@ TEST(Generators, CitedAndGlossedWordsStayAsWritten) {
         "He, who thro’ vast immensity can pierce, sees it.", "Ground lapis lazuli and the dos and don’ts of trade.",
         // an apostrophe that cuts a word short, with the capital of a line of verse too, is no space left out
         "You ought to be ashame’ of it.", "Tho’ we are tired we sing on.",
+        // nor is a term that the text introduces two words run together
+        "The rite is known as asone in the north.",
         // the name of an idea that the text sets out, a term that it defines or lists the members of, two short
         // foreign words together
         "She wrote on the notion of ubuntu, a shared humanity.", "A griot is someone who keeps the stories.",
@@ -243,6 +245,10 @@ TEST(Generators, CitedAndGlossedWordsStayAsWritten) {
   // a piece joined by a hyphen belongs to a compound of the writer's; a slip in it is still mended
   VerifieCas({{"The amateur astro-photographers came."},
               {"We discuss trans-neptunian objects."},
+              // the writer's hyphen after a prefix is a spelling of the house, but for one of negation
+              {"Read the next sub-section and its pre-requisites."},
+              {"The inter-racial talks went on."},
+              {"She was un-happy there.", "She was unhappy there."},
               {"It kept a pre–Civil War society."},
               {"The well-knwon author spoke.", "The well-known author spoke."}});
 }

@@ -17,7 +17,7 @@ TEST(CompoundConvention, ACompoundWrittenAgainKeepsItsForm) {
   } cases[] = {
       {"Firms study the micro environment first.", "Firms study the microenvironment first.",
        "The micro environment then shapes their plans."},
-      {"The inter-racial unity grew.", "The interracial unity grew.", "Nobody doubted inter-racial trust."},
+      {"The un-happy crowd grew.", "The unhappy crowd grew.", "Nobody doubted its un-happy mood."},
       {"The waste is radio-active.", "The waste is radioactive.", "Radio-active waste stays so for years."},
   };
   for (const auto& c : cases) {

@@ -258,10 +258,14 @@ void VerifieSoudure(const NoeudEN* premier, const NoeudEN* dernier) {
     AjouteCandidat(premier, dernier, soude, MsgOneWord, kPoidsCoupure);
 }
 
-// A prefix may keep its hyphen until the word is a common one, and after these it always may ("re-sign", "co-worker").
+// The hyphen that a writer puts after a prefix is a spelling that edited text keeps ("re-sign", "co-worker",
+// "pre-requisites", "sub-section", "inter-racial"); only after a prefix of negation that English closes does it go, and
+// then only from a common word ("un-happy").
 bool TraitDUnionEstAdmis(Vue prefixe, const InfoFormeDicoAnglais& soude) {
   constexpr int kFrequenceDUnMotSoude = 45;
-  return soude.DonneFrequence() < kFrequenceDUnMotSoude || Parmi(prefixe, {u"re-", u"co-", u"non-"});
+  constexpr Vue kPrefixesSoudes[] = {u"un", u"dis"};
+  const Vue sansTrait = prefixe.ends_with(u'-') ? prefixe.substr(0, prefixe.size() - 1) : prefixe;
+  return soude.DonneFrequence() < kFrequenceDUnMotSoude || !Parmi(sansTrait, kPrefixesSoudes, Malgray::Casse);
 }
 
 bool EstPrefixeSavant(const NoeudEN* n) {
@@ -332,6 +336,9 @@ void morpho::VerifieDecoupage(const NoeudEN* n) {
   if (VerifieAbreviationNumero(n) || VerifieChiffresEtLettres(n) || Connu(n)) return;
   if (VerifiePrefixeSelf(n) || VerifieApostropheInterne(n)) return;
   if (Est(n, ClasseCasse::Majuscules) || n->DonneMot().Contient(u' ') || EstFormationVoulue(n)) return;
+  // "known as asone", "taste (gustation)": a term that the text cites, glosses or sets among words of another
+  // language is neither respelt nor two words run together.
+  if (EstMotCiteOuGlose(n) || EstGloseOuParmiDesMotsAccentues(n)) return;
   const ChaineN mot = DonneMotSansCasseDePosition(n);
   for (int i = 1; i < mot.Longueur(); ++i) EssaieCoupure(n, mot.SousChaine(0, i), mot.SousChaine(i));
 }
