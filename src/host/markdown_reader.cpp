@@ -988,8 +988,10 @@ bool IsListItem(const Line& line) { return line.prose && line.structure.genre ==
 // ends the list.
 bool StandsBetweenItems(const Line& line) {
   if (!line.prose) {
+    // A view, not a copy: the trimmed view must not outlive what it looks at.
+    const std::string_view bytes = line.bytes;
     const std::string_view trimmed =
-        WithoutTrailingBlanks(line.bytes.substr(std::min(line.bytes.find_first_not_of(" \t"), line.bytes.size())));
+        WithoutTrailingBlanks(bytes.substr(std::min(bytes.find_first_not_of(" \t"), bytes.size())));
     return trimmed.empty() || line.isProgram || trimmed.starts_with("```") || trimmed.starts_with("~~~");
   }
   const Vue text = SansBlancs(line.text);
