@@ -49,12 +49,18 @@ TEST(ProseNames, AreWordsCapitalisedMidSentenceAgainAndNeverInLowerCase) {
   EXPECT_THAT(NamesOf({u"Install Tidier Now", u"Configure Tidier Here", u"Extend Tidier Later"}, true), IsEmpty());
 }
 
-std::vector<std::string> RepeatedIn(const std::vector<std::u16string_view>& lines) {
+// What one of the lists of a text's names gives once the text's lines are added.
+std::vector<std::string> ListedIn(const std::vector<std::u16string_view>& lines,
+                                  std::vector<ChaineN> (ProseNames::*list)() const) {
   ProseNames names;
   for (const std::u16string_view line : lines) names.Add(line);
   std::vector<std::string> found;
-  for (const ChaineN& word : names.Repeated()) found.push_back(VersUtf8(word));
+  for (const ChaineN& entry : (names.*list)()) found.push_back(VersUtf8(entry));
   return found;
+}
+
+std::vector<std::string> RepeatedIn(const std::vector<std::u16string_view>& lines) {
+  return ListedIn(lines, &ProseNames::Repeated);
 }
 
 // Two lines that write a word in lower case, in either number, make it a term of the text; one line that writes it
@@ -106,11 +112,7 @@ TEST(ProseNames, HeadingsInTitleCaseAreTwoThatCapEveryWordOfSubstance) {
 }
 
 std::vector<std::string> PluralsTakenAsOneIn(const std::vector<std::u16string_view>& lines) {
-  ProseNames names;
-  for (const std::u16string_view line : lines) names.Add(line);
-  std::vector<std::string> found;
-  for (const ChaineN& group : names.PluralsTakenAsOne()) found.push_back(VersUtf8(group));
-  return found;
+  return ListedIn(lines, &ProseNames::PluralsTakenAsOne);
 }
 
 // Two uses with a verb of one, and no more with a verb of several, make a group of a word and a plural the name of one
