@@ -180,9 +180,7 @@ static bool VirguleVoulueApresEtc(const NoeudEN* n) {
 
 // A comma is wanted after "etc." and none is there: where one is missing before it too, the serial-comma setting says
 // whether both go in or only the one after.
-bool EtcAvecVirguleManquante(const NoeudEN* n) {
-  return Est(n, u"etc.") && Precedent(n) && VirguleVoulueApresEtc(n);
-}
+bool EtcAvecVirguleManquante(const NoeudEN* n) { return Est(n, u"etc.") && Precedent(n) && VirguleVoulueApresEtc(n); }
 
 // The comma before "etc." is the serial comma of the list that it closes ("pens, paper, books, etc."), so it is asked
 // for only where the serial comma is: a writer who leaves that to taste writes "pens, paper etc." as often.
