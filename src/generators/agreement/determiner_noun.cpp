@@ -64,8 +64,10 @@ bool EstPlurielApresDetSingulier(const NoeudEN* nom) {
     return false;
   }
   const NoeudEN* det = nom->TrouveDeterminant();
+  // "this speeds up computing diffs": a particle between them belongs to a verb, which the determiner, as a pronoun,
+  // is the subject of.
   if (!DetSing(det) || Est(Suivant(det), &NoeudEN::EstCardinal) ||
-      AGauche(nom, ConjonctionPasSuivieDeDetOuCardinal, 2) || EstQuantifiantApresA(det)) {
+      AGauche(nom, ConjonctionPasSuivieDeDetOuCardinal, 2) || EstQuantifiantApresA(det) || Entre(det, nom, Tag::RP)) {
     return false;
   }
   // "a company prices goods": the singular noun, its verb read as a noun, and the verb's object.
@@ -87,9 +89,11 @@ bool EstPlurielApresDetSingulier(const NoeudEN* nom) {
   // "a careers page", "a settings object", "an accounts receivable report": a plural that names a kind of the next
   // noun, even where the tagger took that noun for a verb; and one that the parser hangs on a later noun, which has the
   // determiner.
+  // "a barebones `gyp` file": a name in code may stand between the two.
   const NoeudEN* apres = Suivant(nom);
+  const NoeudEN* nomQualifie = Est(apres, &NoeudEN::EstExclu) ? Suivant(apres) : apres;
   const bool qualifie =
-      (AOuAn(det) && Suivant(det) == nom && UnDe(NomSing, PeutEtreNomSingulier)(apres) && !PonctFinale(apres)) ||
+      (AOuAn(det) && Suivant(det) == nom && UnDe(NomSing, PeutEtreNomSingulier)(nomQualifie) && !PonctFinale(nomQualifie)) ||
       (Est(nom, Relation::nn) && Mere(det) == Mere(nom) && Precede(nom, Mere(nom)));
   if (pronom || qualifie) return false;
   // "a human resources professional", where the text names a field by the plural and gives it a verb of one.
@@ -390,7 +394,8 @@ bool EstPlutotLeVerbe(const NoeudEN* nom) {
 bool QualifieUnNomPlusLoin(const NoeudEN* nom) {
   const NoeudEN *suivant = Suivant(nom), *ensuite = Suivant(suivant);
   if (ParentheseOuvrante(suivant) && suivant->EstCollayAuPrecedent()) return true;  // "other firm(s)"
-  if (AndOuOr(suivant)) return UnDe(NomSing, Tag::JJ)(ensuite) && NomPlur(Suivant(ensuite));
+  // "all argument and return types": the second modifier may be read as a verb.
+  if (AndOuOr(suivant)) return UnDe(NomSing, Tag::JJ, PeutEtreNomSingulier)(ensuite) && NomPlur(Suivant(ensuite));
   if (Virgule(suivant))
     return PeutEtre(nom, Categorie::Adj) && Est(ensuite, Tag::JJ) && NomPlur(ADroite(ensuite, UnDe(Nom, Virgule), 2));
   if (GuillemetDouble(suivant) && !suivant->EstCollayAuPrecedent()) return NomPlur(ensuite);
@@ -449,6 +454,8 @@ bool AdmetLeSingulier(const NoeudEN* det, const NoeudEN* nom) {
       (det->EstCardinal() && EstUnDesSignes(Precedent(det), u"–-") && CardinalArabe(Precedent(det, 2)));
   if (etendue && AGauche(det, UnDe(AOuAn, u"another", u"the", DeterminantPossessif), kJusquALArticle)) return true;
   if (!det->EstCardinal()) return false;
+  // "the HTTP/2 session", "a 1/2 cup": a figure joined by a slash to the word before it is part of a name or a fraction.
+  if (EstExactement(avant, u"/") && det->EstCollayAuPrecedent() && avant->EstCollayAuPrecedent()) return true;
   // "the top three approach", "the number two spot": the number ranks the one thing.
   if (Est(Precedent(det), {u"top", u"number"})) return true;
   // "two time spans", "three core values": the noun qualifies a plural that the tagger took for a verb.
