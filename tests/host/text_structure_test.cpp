@@ -145,6 +145,19 @@ TEST(TextStructure, AsksNoPeriodOfACaption) {
   EXPECT_THAT(findings, testing::Not(testing::HasSubstr(R"("line":3,)")));
 }
 
+// A word set on both sides of an emphasis mark or of a link's edge stands twice on purpose; typed twice in a row, it
+// is a slip.
+TEST(TextStructure, KeepsAWordWrittenAgainAcrossMarkup) {
+  const std::string findings = ExecuteParlix("check --json --markdown -",
+                                             "The host that is **bound to** to serve the page stays.\n\n"
+                                             "Open [the guide](https://example.org) guide first.\n\n"
+                                             "We sat in in the garden.\n")
+                                   .sortie;
+  EXPECT_THAT(findings, testing::HasSubstr(R"("line":5,"column":8,"start":7,"end":12,"text":"in in")"));
+  EXPECT_THAT(findings, testing::Not(testing::HasSubstr(R"("line":1,)")));
+  EXPECT_THAT(findings, testing::Not(testing::HasSubstr(R"("line":3,)")));
+}
+
 // What --fix leaves out because it would move a line break is still reported.
 TEST(TextStructure, ReportsWhatItLeavesOut) {
   EXPECT_THAT(ExecuteParlix("check --json --markdown -", "We read the files\n, and then we stop.\n").sortie,
