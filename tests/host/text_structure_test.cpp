@@ -65,6 +65,14 @@ TEST(TextStructure, KeepsWhatTheStructureDecidesAndMendsTheRest) {
        "`cache_dir`: Folder has same name as project\n",
        "- `strict`: Has same effect as flag on command line\n- `quiet`: Stops build on an error\n\n"
        "`cache_dir`: Folder has same name as project\n"},
+      // So is a field of a reference whose label comes before its code term; a label before running text is not.
+      {"a field of a reference",
+       "The tool reads its options from a file. Each one has a default.\n\n"
+       "Returns: `Promise<void>` - Only resolves once the socket was closed\n\n"
+       "Note: the tool reads every file that the list names\n",
+       "The tool reads its options from a file. Each one has a default.\n\n"
+       "Returns: `Promise<void>` - Only resolves once the socket was closed\n\n"
+       "Note: the tool reads every file that the list names.\n"},
       {"a caption and running text", "*Layout has same width as page*\n\nThe plugin has same options as the theme.\n",
        "*Layout has same width as page*\n\nThe plugin has the same options as the theme.\n"},
       {"the steps of a command's page, an example under each",
