@@ -261,14 +261,17 @@ TEST(Acceptance, WordForms) {
 
 TEST(Acceptance, WordsRunTogether) {
   // Two words that a hand ran together are parted, and a figure from its word; a unit symbol glued in lower case, a
-  // word with a piece too rare to be one of two, and a term among code are the writer's.
+  // word with a piece too rare to be one of two, a term among code, a doer's noun made from a verb and the piece of a
+  // dotted name are the writer's.
   VerifieTable({{"He bought 3apples.", "He bought 3 apples."},
                 {"We did it infact.", "We did it in fact."},
                 {"It was acourt order.", "It was a court order."},
                 {"It adds 20kb to the page."},
                 {"The file takes 512mb on disk."},
                 {"Nolo is a small firm."},
-                {"The compat layer fixes it for `init` calls."}});
+                {"The compat layer fixes it for `init` calls."},
+                {"The method calls the property accessor on the object."},
+                {"Install Node.js on the build machine."}});
 }
 
 TEST(Acceptance, ArticlesAndPrepositionsLeftAlone) {
