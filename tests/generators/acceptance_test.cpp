@@ -167,6 +167,13 @@ TEST(Acceptance, DoubledWords) {
   VerifieTable({{"The cast came back and And Then There Were None opened."},
                 {"How tall it has to be to be safe is unclear."},
                 {"We want to go to go home.", "We want to go home."}});
+  // Two quotation marks that touch no word quote an empty string, and two colons glued to what follows are a scope or
+  // an address; glued to a word, or spaced from what follows, they are a slip.
+  VerifieTable({{"Set the prefix to \"\" to turn it off."},
+                {"The default is \"\", which means none."},
+                {"Listen on '::1' as well."},
+                {"She said \"\"no\" at once.", "She said \"no\" at once."},
+                {"Remember:: the door is locked.", "Remember: the door is locked."}});
 }
 
 TEST(Acceptance, DeterminerAndNoun) {

@@ -111,6 +111,17 @@ TEST(TextStructure, KeepsWhatTheStructureDecidesAndMendsTheRest) {
        "Paste the address into the **Url** field, then open [Websites](https://example.org) for an hour.\n"},
       {"the same words outside a label", "Paste the Url into the box for a hour.\n",
        "Paste the URL into the box for an hour.\n"},
+      // The line under a heading that names a code term sums the entry up, and a paragraph that a list follows may
+      // go on into its items: neither is due a period, but the running text after them is.
+      {"the summary of a reference's entry and a paragraph before a list",
+       "# Staging\n\nThe tool keeps a package until someone approves it. Each one gets an id.\n\n"
+       "### `tool stage view`\n\nShows the details of a staged package and its files\n\n#### Synopsis\n\n"
+       "Each loader that the tool starts has the following fields\n\n* the name of the file\n* its size\n\n"
+       "The tool reads every file that the list names\n",
+       "# Staging\n\nThe tool keeps a package until someone approves it. Each one gets an id.\n\n"
+       "### `tool stage view`\n\nShows the details of a staged package and its files\n\n#### Synopsis\n\n"
+       "Each loader that the tool starts has the following fields\n\n* the name of the file\n* its size\n\n"
+       "The tool reads every file that the list names.\n"},
       // Running text still takes its period and its capitals.
       {"a paragraph", "The fox ran off. The dog was tired so he\nslept the whole day\n",
        "The fox ran off. The dog was tired so he\nslept the whole day.\n"},
