@@ -396,6 +396,8 @@ TEST(Generators, DeterminerAndNounInNamesAndCompounds) {
               {"A barebones `cmake` file is enough to start."},
               {"The flag is `true` if two ASCII forward-slash characters are required."},
               {"They come in two slightly different syntaxes: list and block."},
+              {"The model rests on three core needs every child has."},
+              {"Three boy plays in the park.", "Three boys play in the park."},
               {"I have two car and three bikes.", "I have two cars and three bikes."},
               {"Many student and teachers came.", "Many students and teachers came."},
               {"We saw a nice houses there.", "We saw a nice house there."}});
