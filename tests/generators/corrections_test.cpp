@@ -947,10 +947,13 @@ TEST(Generators, PossessivesOfObjectsPronounsAndOldNames) {
               {"We read Jones’ letters.", "We read Jones’s letters."}});
 }
 
-// A verb that opens a description without its subject, and a plural that an adjective or a participle set after it
-// qualifies, own nothing; "ones" before what it owns still takes its mark.
+// A verb that opens a description without its subject, a plural that an adjective or a participle set after it
+// qualifies, and "docs", which names writing and not doctors, own nothing; "ones" before what it owns still takes its
+// mark, and so do people.
 TEST(Generators, PossessivesOfDescriptionsAndQualifiedPlurals) {
   VerifieCas({{"Reads data from the file and stores it in the buffer."},
+              {"The docs theme supports dark mode."},
+              {"The doctors cars were parked outside.", "The doctors' cars were parked outside."},
               {"It limits the results to ones safe to share."},
               {"It returns the query as a string, with characters percent-encoded."},
               {"We did it for ones own good.", "We did it for one's own good."},
