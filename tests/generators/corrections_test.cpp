@@ -952,6 +952,7 @@ TEST(Generators, PossessivesOfObjectsPronounsAndOldNames) {
 // mark, and so do people.
 TEST(Generators, PossessivesOfDescriptionsAndQualifiedPlurals) {
   VerifieCas({{"Reads data from the file and stores it in the buffer."},
+              {"Reads whole lines from the stream."},
               {"The docs theme supports dark mode."},
               {"The doctors cars were parked outside.", "The doctors' cars were parked outside."},
               {"It limits the results to ones safe to share."},
