@@ -1,5 +1,7 @@
 #include "rules/library/punctuation/paired_signs.h"
 
+#include <algorithm>
+
 #include "platform/core/text/sentence_cell.h"
 #include "rules/engine/registry.h"
 #include "rules/library/punctuation/end_punctuation.h"
@@ -220,9 +222,13 @@ bool SigneNonJumelay(const NoeudEN* n) {
   const bool apresDeuxPoints = EstExactement(precedent, {u":", u";"});
   if (EstExactement(n, u")")) {
     if (!precedent) return true;
-    // ":)", ";)", "1)" and "a)" are faces and list markers.
-    const bool marqueDeListe = CardinalArabe(precedent) || (Longueur(MotDe(precedent)) == 1 &&
-                                                            UniCaractere::EstLettre(PremierCar(MotDe(precedent))));
+    // ":)", ";)", "1)", "a)" and "iii)" are faces and list markers.
+    constexpr int kPlusLongRomain = 4;
+    const Vue avant = MotDe(precedent);
+    const bool romain = !avant.empty() && Longueur(avant) <= kPlusLongRomain &&
+                        std::ranges::all_of(avant, [](char16_t c) { return Contient(u"ivx", c); });
+    const bool marqueDeListe =
+        CardinalArabe(precedent) || romain || (Longueur(avant) == 1 && UniCaractere::EstLettre(PremierCar(avant)));
     // ":))" repeats the face's mouth.
     const bool bouche = n->EstCollayAuPrecedent() && DernierCar(MotDe(precedent)) == u')' &&
                         TypeJumeau(precedent) == eTypeJumeau::Aucun;
