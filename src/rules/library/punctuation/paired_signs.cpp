@@ -214,9 +214,24 @@ static bool PartenairePossibleHorsDeLaPhrase(const NoeudEN* n) {
   return EstExactement(n, u"(") && cellule && cellule->EstSeuleSurSaLigne() && CommenceParMaj(premierMot);
 }
 
+// "in the range (0, 100]", "[0, 1)": an interval of numbers, open at one end, pairs a parenthesis with a bracket.
+static bool BorneDIntervalle(const NoeudEN* n) {
+  constexpr int kPorteeIntervalle = 4;
+  constexpr Vue kBornes[][2] = {{u"(", u"]"}, {u"[", u")"}};
+  const auto intervalle = [](const NoeudEN* debut, const NoeudEN* fin) {
+    return debut && fin && CardinalArabe(Suivant(debut)) && Virgule(Suivant(debut, 2)) && CardinalArabe(Precedent(fin));
+  };
+  for (const auto& [ouvrant, fermant] : kBornes) {
+    const auto est = [](Vue signe) { return [signe](const NoeudEN* m) { return EstExactement(m, signe); }; };
+    if (EstExactement(n, ouvrant)) return intervalle(n, ADroite(n, est(fermant), kPorteeIntervalle));
+    if (EstExactement(n, fermant)) return intervalle(AGauche(n, est(ouvrant), kPorteeIntervalle), n);
+  }
+  return false;
+}
+
 bool SigneNonJumelay(const NoeudEN* n) {
   if (!n || n->EstCorrige() || TypeJumeau(n) != eTypeJumeau::Aucun || NiveauDe(n) == 0) return false;
-  if (PartenairePossibleHorsDeLaPhrase(n)) return false;
+  if (PartenairePossibleHorsDeLaPhrase(n) || BorneDIntervalle(n)) return false;
   if (EstUnDesSignes(n, u"{}[]")) return true;
   const NoeudEN* precedent = Precedent(n);
   const bool apresDeuxPoints = EstExactement(precedent, {u":", u";"});
