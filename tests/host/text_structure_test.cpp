@@ -82,6 +82,11 @@ TEST(TextStructure, KeepsWhatTheStructureDecidesAndMendsTheRest) {
        "user choose archives to open:\n\n`zipview -r {{path/to/folder}}`\n"},
       {"a change alone under its heading", "## 1.2.0\n\n- Corrected wrong path for the asset monitor\n\n## 1.1.0\n",
        "## 1.2.0\n\n- Corrected wrong path for the asset monitor\n\n## 1.1.0\n"},
+      {"items without a finite verb, beside one with it",
+       "Changes:\n\n- Fix main entry point\n- Parser reading wrong column of table\n- The loader now reads a empty "
+       "file\n",
+       "Changes:\n\n- Fix main entry point\n- Parser reading wrong column of table\n- The loader now reads an empty "
+       "file\n"},
       {"items with subjects", "- She found the key\n- He corrected wrong path for the asset monitor\n",
        "- She found the key\n- He corrected the wrong path for the asset monitor\n"},
       {"numbered steps", "Steps:\n\n1. open the file and read it\n2. write a error log to disk\n",
