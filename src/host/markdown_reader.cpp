@@ -1097,6 +1097,26 @@ bool ChangesOnlyTheCase(const Line& line, const Constat& finding) {
   return written != Vue(*finding.remplacement) && Egal(written, *finding.remplacement, Malgray::Casse);
 }
 
+// "being **connected to** to reach", "read [the guide](…) guide": a word that its writer sets on both sides of an
+// emphasis mark or of a link's edge stands twice on purpose, once in each phrase. A finding that keeps one copy of it
+// mends no slip.
+bool KeepsOneCopyOfAWordAcrossMarkup(const Line& line, const Constat& finding) {
+  const auto [start, end] = finding.etendue;
+  if (!finding.remplacement || finding.remplacement->empty() || start < 1 || end > std::ssize(line.prose->from))
+    return false;
+  const Vue written = SousVue(line.text, start, end - start);
+  const Vue kept = *finding.remplacement;
+  const auto copy = std::ssize(kept);
+  if (std::ssize(written) != 2 * copy + 1 || written[copy] != u' ' ||
+      !Egal(SousVue(written, 0, copy), kept, Malgray::Casse) ||
+      !Egal(SousVue(written, copy + 1, copy), kept, Malgray::Casse))
+    return false;
+  // Each character of the text stands right after the one before it in the source, but where markup comes between.
+  const Prose& prose = *line.prose;
+  const int space = start + static_cast<int>(copy);
+  return prose.to[space - 1] != prose.from[space] || prose.to[space] != prose.from[space + 1];
+}
+
 }  // namespace
 
 void DropFindingsInCode(const Line& line, std::vector<Constat>& findings) {
@@ -1106,6 +1126,7 @@ void DropFindingsInCode(const Line& line, std::vector<Constat>& findings) {
   std::erase_if(findings, [&](const Constat& finding) {
     const auto [start, end] = finding.etendue;
     if (start == end) return start > 0 && start < std::ssize(isCode) && isCode[start - 1] && isCode[start];
+    if (KeepsOneCopyOfAWordAcrossMarkup(line, finding)) return true;
     if (ChangesOnlyTheCase(line, finding) && end <= std::ssize(isLabel) &&
         std::all_of(isLabel.begin() + start, isLabel.begin() + end, [](bool label) { return label; }))
       return true;
