@@ -192,6 +192,16 @@ bool CorrectionCandidate::ReleveUnTermeDeCode() const {
          !EstMotDeGrammaire(premier) && premier->EstTermeDeCode();
 }
 
+bool CorrectionCandidate::ReleveUneMinusculeDuDocument() const {
+  if (!premier || premier != dernier || ADrapeau(DrapeauCandidat::Insertion) || remplacement.empty()) return false;
+  const Vue ecrit = premier->DonneMot();
+  const Vue texte = remplacement;
+  // "URL", "URLs", "APIs": two capitals at least, where a name has one.
+  const auto majuscules = std::count_if(texte.begin(), texte.end(), UniCaractere::EstMajuscule);
+  return majuscules >= 2 && !ContientMajuscule(ecrit) && Egal(ecrit, texte, Malgray::Casse) &&
+         premier->EstRepeteEnMinusculesDansLeDocument();
+}
+
 namespace {
 
 // Its parts are words that the dictionary knows, and words of substance: "can not", "every day", "it 's" and "alot",

@@ -97,6 +97,10 @@ class CorrectionCandidate {
   // It would give capitals to a word in lower case that the document writes as code: "the url of the post" beside
   // `url` names the option, and "npm" opening a sentence names the command as the code calls it.
   bool ReleveUnTermeDeCode() const;
+  // It would set in capitals, as an abbreviation, a word that the document's prose writes in lower case again and
+  // again ("a tarball url ... any url"): the writer's way with the word, not a slip. A name that it lowers so ("on
+  // linux") is still given its capital, and so is a word that the writer slips on once.
+  bool ReleveUneMinusculeDuDocument() const;
   // It would join, split or hyphen otherwise a compound that the text around writes as written again ("the micro
   // environment" twice, "inter-racial" twice): the writer's own way with it, not a slip.
   bool RecritUnComposeDuTexte() const;
@@ -109,8 +113,9 @@ class CorrectionCandidate {
   bool RecritUnMotCite() const;
   // One of the above: the text itself shows that its writer meant what is written.
   bool ContreditLeTexte() const {
-    return RecritUnTermeDeCode() || BaisseUnNomDuDocument() || ReleveUnTermeDeCode() || RecritUnComposeDuTexte() ||
-           RecasseUnTitreSansMajuscule() || RecritUnMotCite();
+    return RecritUnTermeDeCode() || BaisseUnNomDuDocument() || ReleveUnTermeDeCode() ||
+           ReleveUneMinusculeDuDocument() || RecritUnComposeDuTexte() || RecasseUnTitreSansMajuscule() ||
+           RecritUnMotCite();
   }
 
   bool ADrapeau(DrapeauCandidat drapeau) const { return (drapeaux_ & static_cast<std::uint32_t>(drapeau)) != 0; }

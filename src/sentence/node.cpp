@@ -316,6 +316,12 @@ bool NoeudEN::EstEcritAilleurs() const {
   return controle && (controle->EstEcritPlusTot(mot_) || controle->EstRepeteDansLeDocument(mot_));
 }
 
+bool NoeudEN::EstRepeteEnMinusculesDansLeDocument() const {
+  const AnalyseurEN* analyseur = hypothese_ ? hypothese_->DonneAnalyseur() : nullptr;
+  const CtrlCorr* controle = analyseur ? analyseur->DonneCtrlCorr() : nullptr;
+  return controle && controle->EstRepeteDansLeDocument(mot_);
+}
+
 bool NoeudEN::EstPlurielTenuPourUnParLeDocument() const {
   const AnalyseurEN* analyseur = hypothese_ ? hypothese_->DonneAnalyseur() : nullptr;
   const CtrlCorr* controle = analyseur ? analyseur->DonneCtrlCorr() : nullptr;

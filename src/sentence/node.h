@@ -281,6 +281,7 @@ class NoeudEN {
   bool EstDansUnDocumentAuxTraitsEspaces() const;
   bool EstEcritPlusTot() const;   // an earlier paragraph of the document wrote the word
   bool EstEcritAilleurs() const;  // that, or two paragraphs of the document's prose write it, wherever they stand
+  bool EstRepeteEnMinusculesDansLeDocument() const;  // two paragraphs of the document's prose write it in lower case
   // The document's prose gives the plural and the word before it a verb of one, again and again: "human resources is".
   bool EstPlurielTenuPourUnParLeDocument() const;
   bool NoeudOriginalALectureCompatible() const;
