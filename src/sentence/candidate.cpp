@@ -182,7 +182,8 @@ bool CorrectionCandidate::BaisseUnNomDuDocument() const {
   if (!premier || premier != dernier || ADrapeau(DrapeauCandidat::Insertion) || remplacement.empty()) return false;
   const Vue texte = remplacement;
   if (!UniCaractere::EstMinuscule(texte[0]) || !Egal(texte, premier->DonneMot(), Malgray::Casse)) return false;
-  return premier->EstNomDuDocument() || (!EstMotDeGrammaire(premier) && premier->EstTermeDeCode());
+  return premier->EstNomDuDocument() ||
+         (!EstMotDeGrammaire(premier) && (premier->EstTermeDeCode() || premier->EstPlurielDUnTermeDeCode()));
 }
 
 bool CorrectionCandidate::ReleveUnTermeDeCode() const {

@@ -92,7 +92,8 @@ class CorrectionCandidate {
   // It would put in lower case a word that the document's prose writes as a name throughout: the rule that leaves the
   // names of common words is not the only one to lower a capital, and a name that one rule lowered in one place would
   // no longer be one when the corrected text is read again. Nor does it lower a word that the document writes as code:
-  // "use Lit for components" beside `@astrojs/lit` names the library that the code calls.
+  // "use Lit for components" beside `@astrojs/lit` names the library that the code calls, and "the Promises it
+  // returns" beside `Promise` the objects of that class.
   bool BaisseUnNomDuDocument() const;
   // It would give capitals to a word in lower case that the document writes as code: "the url of the post" beside
   // `url` names the option, and "npm" opening a sentence names the command as the code calls it.

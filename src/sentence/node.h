@@ -275,7 +275,8 @@ class NoeudEN {
   ClasseCasse DonneClasseCasse() const;
   bool ALectureCompatibleAvecCasse() const { return ADrapeau(DrapeauNoeud::LectureCompatible); }
   bool EstMotInconnuEnMinuscules() const;
-  bool EstTermeDeCode() const;    // the document writes the word as code: "struct" beside `struct`
+  bool EstTermeDeCode() const;            // the document writes the word as code: "struct" beside `struct`
+  bool EstPlurielDUnTermeDeCode() const;  // "Promises" beside `Promise`: the plural of a word that it writes as code
   bool EstNomDuDocument() const;  // the document writes the word so, mid-sentence, again and again: "run Prettier"
   // The document's prose spaces the hyphens of its compounds as its habit: "a much - loved land".
   bool EstDansUnDocumentAuxTraitsEspaces() const;

@@ -105,5 +105,17 @@ TEST(TermsOfAText, APluralThatTheTextCountsAsOneKeepsItsVerb) {
   EXPECT_THAT(alone, HasSubstr("resources cover pay"));
 }
 
+// An abbreviation that the text writes in lower case in two paragraphs or more is written so by its habit, and keeps
+// it; written so once, or a name lowered so ("on linux"), it takes its capitals.
+TEST(TermsOfAText, AnAbbreviationThatTheTextLowersAgainKeepsItsLowerCase) {
+  const std::string habit = Spaced({"Each entry points to a tarball url on the mirror.",
+                                    "Any url that fails is skipped.", "Two urls may share a host."});
+  EXPECT_EQ(ExecuteParlix("check --fix --view language -", habit).sortie, habit);
+  const std::string once = "Each entry points to a tarball url on the mirror.\n";
+  EXPECT_THAT(ExecuteParlix("check --fix --view language -", once).sortie, HasSubstr("a tarball URL on"));
+  const std::string name = Spaced({"The tool runs on linux today.", "On linux the build is quick."});
+  EXPECT_THAT(ExecuteParlix("check --fix --view language -", name).sortie, Not(HasSubstr("on linux")));
+}
+
 }  // namespace
 }  // namespace parlix
