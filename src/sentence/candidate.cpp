@@ -200,7 +200,7 @@ bool CorrectionCandidate::ReleveUneMinusculeDuDocument() const {
   // "URL", "URLs", "APIs": two capitals at least, where a name has one.
   const auto majuscules = std::count_if(texte.begin(), texte.end(), UniCaractere::EstMajuscule);
   return majuscules >= 2 && !ContientMajuscule(ecrit) && Egal(ecrit, texte, Malgray::Casse) &&
-         premier->EstRepeteEnMinusculesDansLeDocument();
+         premier->EstDansUnDocumentAvecCode() && premier->EstRepeteEnMinusculesDansLeDocument();
 }
 
 namespace {

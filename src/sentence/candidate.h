@@ -98,8 +98,9 @@ class CorrectionCandidate {
   // It would give capitals to a word in lower case that the document writes as code: "the url of the post" beside
   // `url` names the option, and "npm" opening a sentence names the command as the code calls it.
   bool ReleveUnTermeDeCode() const;
-  // It would set in capitals, as an abbreviation, a word that the document's prose writes in lower case again and
-  // again ("a tarball url ... any url"): the writer's way with the word, not a slip. A name that it lowers so ("on
+  // It would set in capitals, as an abbreviation, a word that a document with code writes in lower case again and
+  // again in its prose ("a tarball url ... any url"): a field's way with the names of its keys and fields, not a
+  // slip. Without code, a lowered abbreviation is a slip however often it comes ("watch tv"); a name lowered so ("on
   // linux") is still given its capital, and so is a word that the writer slips on once.
   bool ReleveUneMinusculeDuDocument() const;
   // It would join, split or hyphen otherwise a compound that the text around writes as written again ("the micro

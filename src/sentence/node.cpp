@@ -330,6 +330,12 @@ bool NoeudEN::EstRepeteEnMinusculesDansLeDocument() const {
   return controle && controle->EstRepeteDansLeDocument(mot_);
 }
 
+bool NoeudEN::EstDansUnDocumentAvecCode() const {
+  const AnalyseurEN* analyseur = hypothese_ ? hypothese_->DonneAnalyseur() : nullptr;
+  const CtrlCorr* controle = analyseur ? analyseur->DonneCtrlCorr() : nullptr;
+  return controle && controle->DocumentAvecCode();
+}
+
 bool NoeudEN::EstPlurielTenuPourUnParLeDocument() const {
   const AnalyseurEN* analyseur = hypothese_ ? hypothese_->DonneAnalyseur() : nullptr;
   const CtrlCorr* controle = analyseur ? analyseur->DonneCtrlCorr() : nullptr;

@@ -283,6 +283,7 @@ class NoeudEN {
   bool EstEcritPlusTot() const;   // an earlier paragraph of the document wrote the word
   bool EstEcritAilleurs() const;  // that, or two paragraphs of the document's prose write it, wherever they stand
   bool EstRepeteEnMinusculesDansLeDocument() const;  // two paragraphs of the document's prose write it in lower case
+  bool EstDansUnDocumentAvecCode() const;  // the document holds code: it is written for readers of a technical field
   // The document's prose gives the plural and the word before it a verb of one, again and again: "human resources is".
   bool EstPlurielTenuPourUnParLeDocument() const;
   bool NoeudOriginalALectureCompatible() const;
