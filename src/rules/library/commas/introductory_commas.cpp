@@ -154,6 +154,9 @@ bool DernierMotSyntagmeAdverbialEnDebutPhraseNonSuiviDeVirg(const NoeudEN* n) {
   const NoeudEN* suivant = Suivant(n);
   if (!suivant || !PositionPermetVirgule(n, premier) || FinImpossible(n) || SuiteImpossible(suivant)) return false;
   if (ThatDansLElement(n) || ADroite(n, UnDe(Virgule, Tiret), kPorteeVirguleSuivante)) return false;
+  // "If the name is equal to "#" or starts with "#/", then": however far off, a comma before "then" ends the clause
+  // where its writer ends it.
+  if (ADroite(n, [](const NoeudEN* m) { return Virgule(m) && Est(Suivant(m), u"then"); })) return false;
   if (!PremierMotDeLaPhraseEstMarkerPasDeTempsPasDeLieu(n) || SuiviDePointInterrogation(n)) return false;
   // "Once you know what interest you": a question word inside the element opens a clause of its own, whose end the
   // comma could not tell; and a verb before a determiner has, as likely as not, its object there ("sees the
