@@ -106,32 +106,9 @@ bool ContinueUnePhrase(const NoeudEN* n) {
           (Est(n, Tag::IN) && n->DonneMot().Contient(u' ')));
 }
 
-// The words that open a noun phrase, whose noun must follow them: "at the Epis. church", "a French comp. the other
-// night".
-constexpr Vue kDeterminants[] = {u"the", u"a",    u"an",  u"this", u"that", u"these", u"those",
-                                 u"my",  u"your", u"his", u"her",  u"its",  u"our",   u"their"};
-
-// The point ends a noun phrase that a determiner opened, with one word at most between them: "the Epis.", "a French
-// comp.", "a confer.".
-bool FinitUnGroupeOuvertParUnDeterminant(Vue avant) {
-  constexpr int kMotsEntre = 1;
-  for (int mots = 0; mots <= kMotsEntre + 1; ++mots) {
-    while (!avant.empty() && UniCaractere::EstBlanc(avant.back())) avant.remove_suffix(1);
-    std::size_t debut = avant.size();
-    while (debut > 0 && UniCaractere::EstLettre(avant[debut - 1])) --debut;
-    const Vue mot = avant.substr(debut);
-    if (mot.empty()) return false;
-    if (mots > 0 && std::ranges::any_of(kDeterminants, [&](Vue d) { return Egal(mot, d, Malgray::Casse); }))
-      return true;
-    avant = avant.substr(0, debut);
-  }
-  return false;
-}
-
-// "voc. ed. classes", "at the dept. the other night", "in MYSTIC CONN. and the city", "at the Epis. church so we
-// stopped": after the point of an abbreviation, a lower-case word that opens no clause (no finite verb to the end), or
-// a noun that the abbreviation qualifies after a determiner, goes on the sentence, and the point was an abbreviation's.
-// A writer who forgets a capital starts a clause: "the food was good".
+// "voc. ed. classes", "at the dept. the other night", "in MYSTIC CONN. and the city": after the point of an
+// abbreviation, a lower-case word that opens no clause (no finite verb to the end) goes on the
+// sentence, and the point was an abbreviation's. A writer who forgets a capital starts a clause: "the food was good".
 bool ContinueApresUneAbreviation(const NoeudEN* n, const CellulePhrase* cellule) {
   if (!EstEnMinuscules(n) || !cellule || !cellule->DonneCellulePrecedente()) return false;
   Vue avant = cellule->DonneCellulePrecedente()->DonneTexteTexteur(true);
@@ -145,19 +122,15 @@ bool ContinueApresUneAbreviation(const NoeudEN* n, const CellulePhrase* cellule)
   std::size_t debut = avant.size();
   while (debut > 0 && UniCaractere::EstLettre(avant[debut - 1])) --debut;
   const Vue mot = avant.substr(debut);
-  if (mot.empty()) return false;
-  const ListeNoeuds& noeuds = n->DonneHypothese()->DonneNoeuds();
-  const bool sansVerbe = std::none_of(noeuds.begin(), noeuds.end(), [](const NoeudEN* m) {
-    return Est(m, {Tag::VBD, Tag::VBZ, Tag::VBP, Tag::MD});
-  });
-  const bool apresUnDeterminant = FinitUnGroupeOuvertParUnDeterminant(avant);
   // The word must be one the dictionary lacks as written ("voc", "Epis") or gives as an abbreviation ("dept", "yr"): a
   // short common word ("at home. then", "else. my") ends a sentence whose writer left out the next capital. A clipped
-  // word the dictionary lists ("a comp. the other night", "a confer. this after") goes on the sentence only after a
-  // determiner, where a sentence seldom ends on so bare a noun phrase.
-  if (EstMotDansDicoCasseExacte(mot) && !EstMotDicoAvecAttribut(mot, Propriete::AbrevDe))
-    return apresUnDeterminant && sansVerbe;
-  return sansVerbe || (apresUnDeterminant && Est(n, {Tag::NN, Tag::NNS}));
+  // word the dictionary lists ("a comp. the other night") loses this: 2 capitals on learners' sentences against 1 edit
+  // on each half of the docs.
+  if (mot.empty() || (EstMotDansDicoCasseExacte(mot) && !EstMotDicoAvecAttribut(mot, Propriete::AbrevDe))) return false;
+  const ListeNoeuds& noeuds = n->DonneHypothese()->DonneNoeuds();
+  return std::none_of(noeuds.begin(), noeuds.end(), [](const NoeudEN* m) {
+    return Est(m, {Tag::VBD, Tag::VBZ, Tag::VBP, Tag::MD});
+  });
 }
 
 // "; However, ...", "; The rest ...": a capital that a function word took by habit. A noun, a verb or a number there

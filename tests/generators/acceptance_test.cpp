@@ -231,8 +231,8 @@ TEST(Acceptance, Capitals) {
                 {"i think so.", "I think so."},
                 {"I think i know.", "I think I know."},
                 {"Choose (i) or (ii)."},
-                // A letter that numbers an item, and the pieces of a notation that a sign joins without a blank, take no
-                // capital; nor does a noun that a code term qualifies, which the term's capital would make a name.
+                // A letter that numbers an item, and the pieces of a notation that a sign joins without a blank, take
+                // no capital; nor does a noun that a code term qualifies, which the term's capital would make a name.
                 {"Bring two things: i) a key, and ii) a lamp."},
                 {"The disk waits on i/o for most of the run."},
                 {"In short (tl;dr) the cache is cold."},

@@ -1024,14 +1024,10 @@ TEST(Generators, Capitals) {
               {"(see above) is a note."},
               // The full stop of an abbreviation leaves its word in lower case.
               {"mr. Smith is here.", "Mr. Smith is here."},
-              // After the point of a short or unknown word, words that open no clause go on the sentence, and so does
-              // the noun that such a word qualifies after a determiner; a clause, or a full word of the dictionary
-              // before the point, starts one, unless a determiner opened that word's phrase and no clause follows.
+              // After the point of a short or unknown word, words that open no clause go on the sentence; a clause,
+              // or a full word of the dictionary before the point, starts one.
               {"We took voc. ed. classes in town."},
               {"I met them at the dept. the other night."},
-              {"We saw cars by the Presb. church so we went in."},
-              {"I handed in a Latin comp. the other week."},
-              {"I like our new house. the garden is big.", "I like our new house. The garden is big."},
               {"He helps us.he never says no.", "He helps us.He never says no."},
               {"We stayed at home. then the rain.", "We stayed at home. Then the rain."},
               {"I wrote a comp. the teacher liked it.", "I wrote a comp. The teacher liked it."},
