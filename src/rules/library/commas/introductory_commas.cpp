@@ -166,6 +166,8 @@ bool DernierMotSyntagmeAdverbialEnDebutPhraseNonSuiviDeVirg(const NoeudEN* n) {
     return false;
   // "When the marketing sales representative calls": two nouns in a row may be a compound that the parser cut.
   if (UnDe(Tag::NN, Tag::NNS)(n) && UnDe(Tag::NN, Tag::NNS)(suivant)) return false;
+  // "If it is set the default file sharing rules apply": so may a noun, a gerund and a noun ("file sharing rules").
+  if (UnDe(Tag::NN, Tag::NNS)(n) && Est(suivant, Tag::VBG) && UnDe(Tag::NN, Tag::NNS)(Suivant(suivant))) return false;
   // A clause, not a mere phrase: "After promotion to Captain in 1994 he was" may go without its comma.
   // "After a while we left": a short phrase still ends at a subject that can only start the clause.
   // "After promotion to Captain in 1994 he was" names a date, and goes without its comma.
