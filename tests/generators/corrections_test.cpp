@@ -69,7 +69,10 @@ TEST(Generators, SpellingSparesJargonAndNames) {
               {"Search for P?ro* and see."},
               {"We ran the first ab initio simulations."},
               {"The univercity is big.", "The university is big."},
-              {"It is cold in Febuary.", "It is cold in February."}});
+              {"It is cold in Febuary.", "It is cold in February."},
+              // a prefix alone before a sign names a stage; before a word it may be a slip
+              {"Pick pre, major or minor as the stage."},
+              {"I go there twice pre week.", "I go there twice per week."}});
   EXPECT_EQ(Verifie("We met on saturday.").at(0).message, "This proper noun requires a capital letter.");
 }
 
