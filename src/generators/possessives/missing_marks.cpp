@@ -384,7 +384,10 @@ bool EstSuiviDeSonModificateur(const NoeudEN* possesseur) {
 }  // namespace
 
 void GenereMarqueManquante(const NoeudEN* possesseur, Derivation& derivation) {
-  if (!EstPossedePossible(Suivant(possesseur)) || EstSuiviDeSonModificateur(possesseur)) return;
+  // "Reads whole content of file into memory.": nor does the only verb that the sentence could have take a mark.
+  if (!EstPossedePossible(Suivant(possesseur)) || EstSuiviDeSonModificateur(possesseur) ||
+      (Est(possesseur, Tag::VBZ) && EstLeSeulVerbePossible(possesseur)))
+    return;
   GenereMarqueManquantePluriel(possesseur, derivation);
   GenereMarqueManquanteSingulier(possesseur, derivation);
 }

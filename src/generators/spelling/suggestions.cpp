@@ -514,6 +514,13 @@ class MotExamine {
       return false;
     if (!Connu(noeud_) && ContientCaractereInhabituel(noeud_->DonneMot()) && !ContientCaractereInhabituel(graphie))
       return false;
+    // "pre, premajor or prepatch", "the pre/post scripts": a prefix before a sign, with no word to join, names what
+    // it stands for and is no slip for another word ("twice pre week" still is).
+    const NoeudEN* suivant = Suivant(noeud_);
+    const bool seulDevantUnSigne = !suivant || !UniCaractere::EstLettre(PremierCar(MotDe(suivant)));
+    if (statut_.estInconnu && forme->DonneDistance() > 0 && seulDevantUnSigne &&
+        EstMotDansDico(noeud_->DonneMot() + u"-", Categorie::Prefix))
+      return false;
     return forme->DonneDistance() == 0 ||
            ((statut_.estInconnu || PeutRemplacerUnMotConnu(forme)) &&
             (!Est(noeud_, ClasseCasse::Initiale) || PeutRemplacerUnMotCapitalise(forme)));
