@@ -707,6 +707,31 @@ TEST(Generators, SubjectAndVerbOfSubjectsThatCountEitherWay) {
               {"John and Mary is here.", "John and Mary are here."}});
 }
 
+// The note forms of technical writing leave the subject's number unshown or show it elsewhere: a piece of a name glued
+// by a slash, a modal that opens an item, "the following", a verb that qualifies a noun or is a participle before the
+// clause's own verb, the text of a link, "and" before the subject's group, a relative clause between the subject and
+// its verb or set after a phrase, a unit after a number, a floating "each", the person that "suggest" asks, and "Do"
+// that gives an order. The same shapes with a plain subject are still mended.
+TEST(Generators, SubjectAndVerbInTechnicalNotes) {
+  VerifieCas({{"Since the last poll, I/O has occurred:"},
+              {"* **Beta**: May not link or test runs may not finish."},
+              {"The following are optional for a local build."},
+              {"Defaults to `false`, since the version publish time is part of the package data."},
+              {"If the number of jobs run in the queue does not match the limit, the run fails."},
+              {"[cache map include rules][] are found in the config."},
+              {"Fields read by [`readFile()`][] and its sync variant are listed."},
+              {"Its sync variant are listed.", "Its sync variant is listed."},
+              {"Requests whose furthest-reaching path would go off the edge of the retry window are now dropped."},
+              {"Old files remain in the cache folder that are never read."},
+              {"Stale entries are those present in the lock file that are not installed."},
+              {"It leaks about 4 MB that are never freed."},
+              {"It emits chunks that each represent a slice of data to write."},
+              {"* Suggest the new collaborator install [`@tools/cli`][] and run it."},
+              {"Do it like that:"},
+              {"Do it work on Windows?", "Does it work on Windows?"},
+              {"The queue of jobs are full.", "The queue of jobs is full."}});
+}
+
 // A decimal measures, "most" beside another degree is a degree, a noun of number after a figure keeps its singular,
 // "or" between two ordinals picks one, owners of several may each have the one that an ordinal ranks, and a span of
 // years ranks one thing even after adjectives. A word that is only a plural, a determiner inside a quoted phrase and

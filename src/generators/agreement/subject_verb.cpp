@@ -326,9 +326,12 @@ const NoeudEN* TrouveAutreConjoint(const NoeudEN* sujet, const NoeudEN* verbe) {
   return tete;
 }
 
-// "Have a nice day", "if you go, don't forget"
+// "Have a nice day", "Do it this way:", "if you go, don't forget"
 bool EstImperatif(const NoeudEN* verbe) {
   if (!Precedent(verbe) && EstForme(verbe, Mot::Have, Flexion::Base)) return !SuiviDePointInterrogation(verbe);
+  // "Do" that opens a statement before its object is the verb of an order; "Do it work?" asks.
+  if (!Precedent(verbe) && EstForme(verbe, Mot::Do, Flexion::Base) && Est(Suivant(verbe), {u"it", u"this", u"that"}))
+    return !SuiviDePointInterrogation(verbe);
   const bool defense =
       (Est(verbe, u"don't") && VerbeBase(Suivant(verbe))) ||
       (EstForme(verbe, Mot::Do, Flexion::Base) && Est(Suivant(verbe), Mot::Not) && VerbeBase(Suivant(verbe, 2)));
