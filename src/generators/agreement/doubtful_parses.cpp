@@ -48,7 +48,9 @@ bool EstEnPositionDObjet(const NoeudEN* sujet, const NoeudEN* verbe) {
   if (Est(avant, Tag::WDT) && PrepSelonCateg(Precedent(avant)) && Verbe(Precedent(avant, 2))) avant = Precedent(avant);
   // "the fields inside it accelerate"; "Below it are the values": a word that can be a preposition opens the sentence.
   const NoeudEN* avantLePronom = Precedent(sujet);
-  const bool prepositionInitiale = PeutEtre(avantLePronom, Categorie::Prep) && DebutPhraseOuSegment(avantLePronom);
+  const bool prepositionInitiale = VerbeBe(verbe) && PeutEtre(avantLePronom, Categorie::Prep) &&
+                                   DebutPhraseOuSegment(avantLePronom) &&
+                                   !UnDe(ConjonctionCoordination, ConjonctionSubordination)(avantLePronom);
   if (Est(sujet, {u"it", u"you"}) && (PrepSelonCateg(avantLePronom) || prepositionInitiale) && Precede(sujet, verbe))
     return true;
   if (!avant || !Precede(sujet, verbe) || PronomPersonnelSujetPasAmbiguObjet(sujet) || PronomRelatifSelonGraphie(sujet))
@@ -223,11 +225,17 @@ bool EstMotDeDemande(const NoeudEN* n) {
 
 // "suggested to the director, that he begin", "the provision that it establish", "one term was that it meet": the
 // "that" follows the word of asking, a comma or "be"; after another noun it rather opens a relative clause.
+// "requests that the Node.js event loop not exit": the group may hold names and signs that the chunker cuts apart.
 bool EstBaseApresUneDemande(const NoeudEN* sujet) {
   constexpr int kPortee = 12;
+  constexpr int kPorteeDuGroupe = 6;
   const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
   const NoeudEN* that = Precedent(debut ? debut : sujet);
-  if (!Est(that, u"that")) return false;
+  if (!Est(that, u"that")) {
+    that = AGauche(sujet, u"that", kPorteeDuGroupe);
+    const auto horsDuGroupe = UnDe(Verbe, PrepSelonCateg, Virgule, ConjonctionCoordination, PronomRelatifSelonGraphie);
+    if (!that || Entre(that, sujet, horsDuGroupe)) return false;
+  }
   const NoeudEN* avant = Precedent(that);
   if (EstMotDeDemande(avant)) return true;
   return (Virgule(avant) || VerbeBe(avant) || Adv(avant)) && AGauche(that, EstMotDeDemande, kPortee) &&
@@ -1078,8 +1086,8 @@ bool EstParticipeDUneRelativeReduite(const NoeudEN* sujet, const NoeudEN* verbe)
 // before the finite verb of the same clause, qualifies the noun after it.
 bool EstVerbeEnModificateur(const NoeudEN* sujet, const NoeudEN* verbe) {
   const NoeudEN* apres = Suivant(verbe);
-  if (!Precede(sujet, verbe) || Suivant(sujet) != verbe || !EstTeteDeGroupe(apres) || NomPlur(apres) ||
-      Auxiliaire(verbe) || VerbeBe(verbe) || VerbeHave(verbe))
+  if (!Precede(sujet, verbe) || Suivant(sujet) != verbe || !Nom(sujet) || !EstTeteDeGroupe(apres) || NomPlur(apres) ||
+      MotContient(apres, u" ") || Auxiliaire(verbe) || VerbeBe(verbe) || VerbeHave(verbe))
     return false;
   const auto limite = UnDe(ConjonctionSubordination, ConjonctionCoordination, PronomRelatifSelonGraphie,
                            PronomPersonnelSujet, Virgule, Tag::WRB, Tag::WP);
@@ -1092,7 +1100,9 @@ bool EstConjointDUnMembreOublie(const NoeudEN* sujet, const NoeudEN* verbe) {
   const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
   const NoeudEN* et = Precedent(debut ? debut : sujet);
   const NoeudEN* avant = Precedent(et);
+  // "and it play": a subject pronoun after "and" opens a clause of its own.
   return Precede(sujet, verbe) && !EstAuSingulier(verbe) && Est(et, u"and") && !sujet->DonneSujetCoordonne() &&
+         !PronomPersonnel(sujet) &&
          (Nom(avant) || (avant && avant->EstExclu()) || EstExactement(avant, {u"]", u")", u"`"}));
 }
 
@@ -1127,6 +1137,23 @@ bool EstDansLeTexteDUnLien(const NoeudEN* verbe) {
   const Vue mot = MotDe(fin);
   return mot.starts_with(u"](") || mot.starts_with(u"][") ||
          (fin->EstCollayAuSuivant() && EstExactement(Suivant(fin), {u"[", u"("}));
+}
+
+// "the idle and active times, as well as the matching value, are": what "as well as" adds stands beside the subject
+// that comes before it, whose number the verb may take.
+bool EstAjoutParAsWellAs(const NoeudEN* sujet, const NoeudEN* verbe) {
+  constexpr int kPortee = 6;
+  const NoeudEN* ajout = AGauche(sujet, u"as well as", kPortee);
+  return Precede(sujet, verbe) && !EstAuSingulier(verbe) && Nom(sujet) && ajout &&
+         !Entre(ajout, sujet, UnDe(EstVerbeFini, PronomRelatifSelonGraphie));
+}
+
+// "Runs a function in a context and returns its value", "Creates the socket and binds it": a description that opens
+// on a verb in -s, which the tagger read as a plural noun, has its subject in the heading it describes.
+bool EstVerbeDUneDescription(const NoeudEN* sujet, const NoeudEN* verbe) {
+  return EstAuSingulier(verbe) && DebutPhraseOuSegment(sujet) && Est(sujet, Tag::NNS) &&
+         PeutEtre(sujet, Categorie::Verb, Flexion::TroisiemeSing) &&
+         UnDe(Det, DeterminantPossessif, PronomPersonnelObjet)(Suivant(sujet));
 }
 
 }  // namespace
@@ -1227,7 +1254,8 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          EstPieceDUnNomSoude(sujet) || EstModalPrisPourUnNom(sujet, verbe) || EstRenvoiALaSuite(sujet) ||
          EstMotDUnTitre(verbe) || EstParticipeDUneRelativeReduite(sujet, verbe) ||
          EstVerbeEnModificateur(sujet, verbe) || EstConjointDUnMembreOublie(sujet, verbe) ||
-         EstApresUneRelativeDuSujet(sujet, verbe) || EstNomEnIngEnTete(sujet, verbe) || EstDansLeTexteDUnLien(verbe);
+         EstApresUneRelativeDuSujet(sujet, verbe) || EstNomEnIngEnTete(sujet, verbe) || EstDansLeTexteDUnLien(verbe) ||
+         EstAjoutParAsWellAs(sujet, verbe) || EstVerbeDUneDescription(sujet, verbe);
 }
 
 }  // namespace parlix

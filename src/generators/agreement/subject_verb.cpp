@@ -402,10 +402,12 @@ ChaineN DonneFormeNon3eSing(const NoeudEN* verbe) {
 
 // Empty when the verb is right as it stands.
 // "where `T` is not", "`items` are empty": a name of code just before the verb is its subject, and the text says
-// nothing of its number.
+// nothing of its number. "`Buffer`s are": an "s" glued after the closing backtick makes a plural of the name.
 bool SuitUnNomDeCode(const NoeudEN* verbe) {
   const NoeudEN* avant = Precedent(verbe);
-  return avant && avant->EstExclu() && MotDe(avant).find_first_of(u"`_()") != Vue::npos;
+  if (!avant) return false;
+  if (avant->EstExclu() && MotDe(avant).find_first_of(u"`_()") != Vue::npos) return true;
+  return MotDe(avant).starts_with(u"`") && avant->EstCollayAuPrecedent();
 }
 
 ChaineN TrouveCorrection(const NoeudEN* verbe, double& poids) {
