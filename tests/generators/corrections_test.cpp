@@ -304,6 +304,8 @@ TEST(Generators, WordForms) {
               {"We reduce its folding cooperativity."},
               {"Her kindity was clear.", "Her kindness was clear."},
               {"We need more informations.", "We need more information."},
+              // a noun that is seldom counted still has its plural
+              {"The two languages use different syntaxes for loops."},
               {"That is unpossible.", "That is impossible."},
               {"They are happys.", "They are happy."},
               {"The clip is rights managed."},
@@ -735,8 +737,8 @@ TEST(Generators, SubjectAndVerbInTechnicalNotes) {
 // A decimal measures, "most" beside another degree is a degree, a noun of number after a figure keeps its singular,
 // "or" between two ordinals picks one, owners of several may each have the one that an ordinal ranks, and a span of
 // years ranks one thing even after adjectives. A word that is only a plural, a determiner inside a quoted phrase and
-// modifiers joined by "and" leave the noun as it is; so do a figure and its unit before a group of nouns, "more"
-// before an adjective, and "more" weighing the noun against a mass.
+// modifiers joined by "and" leave the noun as it is; so do a figure and its unit before a group of nouns, a version
+// after its name, "more" before an adjective, and "more" weighing the noun against a mass.
 TEST(Generators, DeterminerAndNounOfMeasuresAndDegrees) {
   VerifieCas({{"Stars of 0.8 solar mass or less live long."},
               {"We bought two pair of boots."},
@@ -752,6 +754,9 @@ TEST(Generators, DeterminerAndNounOfMeasuresAndDegrees) {
               {"It was a “one size fits all” plan."},
               {"How do you train both your short- and long-term memory?"},
               {"If you accept the 8 MB upload cap, the page works."},
+              // a version glued to its name by a slash
+              {"Each reply goes back to the remote HTTP/2 peer."},
+              {"We bought 3 apple.", "We bought 3 apples."},
               {"For more complex assembly, see the manual."},
               {"Will the new tax bring more benefit than harm?"},
               {"We bought more book.", "We bought more books."}});

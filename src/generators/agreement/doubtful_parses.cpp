@@ -1156,6 +1156,16 @@ bool EstVerbeDUneDescription(const NoeudEN* sujet, const NoeudEN* verbe) {
          UnDe(Det, DeterminantPossessif, PronomPersonnelObjet)(Suivant(sujet));
 }
 
+// "(or mouse hover)", "(on page load)": in brackets, a bare singular and the word after it make a note, not a clause.
+bool EstNoteEntreParentheses(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const auto ouvrante = [](const NoeudEN* n) { return EstExactement(n, u"("); };
+  const auto fermante = [](const NoeudEN* n) { return EstExactement(n, u")"); };
+  const NoeudEN* debut = AGauche(sujet, UnDe(ouvrante, fermante));
+  const NoeudEN* fin = ADroite(verbe, UnDe(ouvrante, fermante));
+  return Precede(sujet, verbe) && ouvrante(debut) && fermante(fin) && !sujet->TrouveDeterminant() && NomSing(sujet) &&
+         !EstAuSingulier(verbe);
+}
+
 }  // namespace
 
 bool SujetEstDouteux(const NoeudEN* verbe) {
@@ -1255,7 +1265,8 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          EstMotDUnTitre(verbe) || EstParticipeDUneRelativeReduite(sujet, verbe) ||
          EstVerbeEnModificateur(sujet, verbe) || EstConjointDUnMembreOublie(sujet, verbe) ||
          EstApresUneRelativeDuSujet(sujet, verbe) || EstNomEnIngEnTete(sujet, verbe) || EstDansLeTexteDUnLien(verbe) ||
-         EstAjoutParAsWellAs(sujet, verbe) || EstVerbeDUneDescription(sujet, verbe);
+         EstAjoutParAsWellAs(sujet, verbe) || EstVerbeDUneDescription(sujet, verbe) ||
+         EstNoteEntreParentheses(sujet, verbe);
 }
 
 }  // namespace parlix
