@@ -62,8 +62,24 @@ bool DansUneSuiteDeSignes(const NoeudEN* n) {
   return longueur > kPlusLongDoublon;
 }
 
+bool CollayAUnMotAvant(const NoeudEN* n) { return n->EstCollayAuPrecedent() && !Ponctuation(Precedent(n)); }
+bool CollayAUnMotApres(const NoeudEN* n) { return n->EstCollayAuSuivant() && !Ponctuation(Suivant(n)); }
+
+// Two quotation marks that touch no word on either side quote nothing: an empty string (`Default: ""`, "set it to
+// "" to clear it"), not a mark typed twice, as one glued to a word is ("said ""yes"").
+bool SontDesGuillemetsVides(const NoeudEN* seconde) {
+  return GuillemetDouble(seconde) && seconde->EstCollayAuPrecedent() && !CollayAUnMotAvant(Precedent(seconde)) &&
+         !CollayAUnMotApres(seconde);
+}
+
+// Two colons glued to what follows them are code: a scope ("std::move") or an address ("::1"); "Note:: this" is a
+// slip.
+bool SontUnOperateurDePortee(const NoeudEN* seconde) {
+  return EstUnDesSignes(seconde, u":") && seconde->EstCollayAuPrecedent() && CollayAUnMotApres(seconde);
+}
+
 bool SignePeutSeRepeter(const NoeudEN* n) {
-  if (DansUneSuiteDeSignes(n)) return true;
+  if (DansUneSuiteDeSignes(n) || SontDesGuillemetsVides(n) || SontUnOperateurDePortee(n)) return true;
   if (Virgule(n)) return VirgulesServentDeGuillemets(n);
   return !EstUnDesSignes(n, u":;") && !Est(n, {Mot::I, Mot::A}) && !(GuillemetDouble(n) && n->EstCollayAuPrecedent());
 }

@@ -976,6 +976,20 @@ bool IsHeadingUnderline(std::string_view bytes) {
          (line.front() == '=' || line.front() == '-');
 }
 
+// "### `npm stage view`": an ATX heading that is one code span alone, as the entries of a reference name the command
+// or the function that they describe.
+bool IsCodeTermHeading(std::string_view bytes) {
+  const std::size_t hashes = bytes.find_first_not_of(' ');
+  if (hashes == std::string_view::npos || hashes > 3 || bytes[hashes] != '#') return false;
+  const std::size_t space = bytes.find_first_not_of('#', hashes);
+  if (space == std::string_view::npos || (bytes[space] != ' ' && bytes[space] != '\t')) return false;
+  std::string_view text = WithoutTrailingBlanks(bytes.substr(space));
+  while (!text.empty() && text.back() == '#') text.remove_suffix(1);  // the closing sequence of "## `ls` ##"
+  text = WithoutTrailingBlanks(text);
+  text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
+  return text.size() > 2 && text.front() == '`' && text.back() == '`' && text.find('`', 1) == text.size() - 1;
+}
+
 bool IsFrontMatterFence(std::string_view bytes) {
   const std::string_view trimmed = WithoutTrailingBlanks(bytes);
   return trimmed == "---" || trimmed == "...";
@@ -1083,6 +1097,26 @@ bool ChangesOnlyTheCase(const Line& line, const Constat& finding) {
   return written != Vue(*finding.remplacement) && Egal(written, *finding.remplacement, Malgray::Casse);
 }
 
+// "being **connected to** to reach", "read [the guide](…) guide": a word that its writer sets on both sides of an
+// emphasis mark or of a link's edge stands twice on purpose, once in each phrase. A finding that keeps one copy of it
+// mends no slip.
+bool KeepsOneCopyOfAWordAcrossMarkup(const Line& line, const Constat& finding) {
+  const auto [start, end] = finding.etendue;
+  if (!finding.remplacement || finding.remplacement->empty() || start < 1 || end > std::ssize(line.prose->from))
+    return false;
+  const Vue written = SousVue(line.text, start, end - start);
+  const Vue kept = *finding.remplacement;
+  const auto copy = std::ssize(kept);
+  if (std::ssize(written) != 2 * copy + 1 || written[copy] != u' ' ||
+      !Egal(SousVue(written, 0, copy), kept, Malgray::Casse) ||
+      !Egal(SousVue(written, copy + 1, copy), kept, Malgray::Casse))
+    return false;
+  // Each character of the text stands right after the one before it in the source, but where markup comes between.
+  const Prose& prose = *line.prose;
+  const int space = start + static_cast<int>(copy);
+  return prose.to[space - 1] != prose.from[space] || prose.to[space] != prose.from[space + 1];
+}
+
 }  // namespace
 
 void DropFindingsInCode(const Line& line, std::vector<Constat>& findings) {
@@ -1092,6 +1126,7 @@ void DropFindingsInCode(const Line& line, std::vector<Constat>& findings) {
   std::erase_if(findings, [&](const Constat& finding) {
     const auto [start, end] = finding.etendue;
     if (start == end) return start > 0 && start < std::ssize(isCode) && isCode[start - 1] && isCode[start];
+    if (KeepsOneCopyOfAWordAcrossMarkup(line, finding)) return true;
     if (ChangesOnlyTheCase(line, finding) && end <= std::ssize(isLabel) &&
         std::all_of(isLabel.begin() + start, isLabel.begin() + end, [](bool label) { return label; }))
       return true;
@@ -1272,13 +1307,25 @@ bool MarkdownBlocks::TrySection(bool atEnd) {
       return run.kind != Run::Kind::kBreak && run.start < run.end && parse.HeldAsCode(run.start);
     });
     StructureParagraphe structure{block.genre};
+    // The one line under a heading that names a code term sums the entry up, as a caption does ("### `npm stage
+    // view`", then "View details of a staged package"): it is due no period.
+    if (block.genre == eGenreParagraphe::Texte && firstLine == lastLine && !block.continues) {
+      long above = static_cast<long>(firstLine) - 1;
+      while (above >= 0 && IsBlankInQuotation(lines_[above].bytes)) --above;
+      if (above >= 0 && IsCodeTermHeading(lines_[above].bytes)) structure.genre = eGenreParagraphe::Legende;
+    }
     structure.ouverture = block.continues ? eOuvertureParagraphe::Inconnue
                           : block.afterMarker || !onlyBlankBetween(lastProse, static_cast<long>(firstLine))
                               ? eOuvertureParagraphe::CasseLibre
                               : eOuvertureParagraphe::Phrase;
     const bool followed = rank + 1 < parts.size() && parts[rank + 1].continues;
     const std::size_t nextProse = rank + 1 < parts.size() ? std::min(spans[rank + 1].first, count) : count;
-    structure.continueApres = !followed && !onlyBlankBetween(static_cast<long>(lastLine), static_cast<long>(nextProse));
+    // "A better strategy is to", then the steps: a paragraph that a list follows may go on into its items.
+    const bool introducesList = block.genre == eGenreParagraphe::Texte && rank + 1 < parts.size() &&
+                                parts[rank + 1].genre == eGenreParagraphe::ElementDeListe &&
+                                parts[rank + 1].afterMarker;
+    structure.continueApres =
+        !followed && (introducesList || !onlyBlankBetween(static_cast<long>(lastLine), static_cast<long>(nextProse)));
     lastProse = static_cast<long>(lastLine);
     passUpTo(firstLine);
     bool readable = true;

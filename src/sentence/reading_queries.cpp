@@ -194,11 +194,17 @@ bool OuvrentDeMeme(Vue premier, Vue voisin) {
 }
 
 // "`cache_dir`: Path to folder", "`--strict` - Fail on first warning": a paragraph that opens with a code term, then
-// a colon or a dash, describes that term in a note, to its end.
+// a colon or a dash, describes that term in a note, to its end. So does one where the label of a field of a reference
+// comes first: "Returns: `Promise` - Resolves once closed".
 bool DecritUnTermeDeCode(const CellulePhrase& cellule) {
   const CellulePhrase* premiere = &cellule;
   while (!premiere->EstEnDebutDeParagr()) premiere = premiere->DonneCellulePrecedente();
-  const Vue texte = premiere->DonneTexteOrigAnalyse();
+  Vue texte = premiere->DonneTexteOrigAnalyse();
+  const auto deuxPoints = texte.find(u": `");
+  if (deuxPoints != Vue::npos && deuxPoints > 0 &&
+      std::all_of(texte.begin(), texte.begin() + static_cast<std::ptrdiff_t>(deuxPoints),
+                  [](char16_t c) { return UniCaractere::EstLettre(c); }))
+    texte = texte.substr(deuxPoints + 2);
   if (texte.empty() || texte.front() != u'`') return false;
   const auto fin = texte.find(u'`', 1);
   if (fin == Vue::npos) return false;

@@ -167,6 +167,13 @@ TEST(Acceptance, DoubledWords) {
   VerifieTable({{"The cast came back and And Then There Were None opened."},
                 {"How tall it has to be to be safe is unclear."},
                 {"We want to go to go home.", "We want to go home."}});
+  // Two quotation marks that touch no word quote an empty string, and two colons glued to what follows are a scope or
+  // an address; glued to a word, or spaced from what follows, they are a slip.
+  VerifieTable({{"Set the prefix to \"\" to turn it off."},
+                {"The default is \"\", which means none."},
+                {"Listen on '::1' as well."},
+                {"She said \"\"no\" at once.", "She said \"no\" at once."},
+                {"Remember:: the door is locked.", "Remember: the door is locked."}});
 }
 
 TEST(Acceptance, DeterminerAndNoun) {
@@ -261,14 +268,17 @@ TEST(Acceptance, WordForms) {
 
 TEST(Acceptance, WordsRunTogether) {
   // Two words that a hand ran together are parted, and a figure from its word; a unit symbol glued in lower case, a
-  // word with a piece too rare to be one of two, and a term among code are the writer's.
+  // word with a piece too rare to be one of two, a term among code, a doer's noun made from a verb and the piece of a
+  // dotted name are the writer's.
   VerifieTable({{"He bought 3apples.", "He bought 3 apples."},
                 {"We did it infact.", "We did it in fact."},
                 {"It was acourt order.", "It was a court order."},
                 {"It adds 20kb to the page."},
                 {"The file takes 512mb on disk."},
                 {"Nolo is a small firm."},
-                {"The compat layer fixes it for `init` calls."}});
+                {"The compat layer fixes it for `init` calls."},
+                {"The method calls the property accessor on the object."},
+                {"Install Node.js on the build machine."}});
 }
 
 TEST(Acceptance, ArticlesAndPrepositionsLeftAlone) {

@@ -387,6 +387,22 @@ TEST(Generators, DeterminerAndNoun) {
               {"A students came late.", "A student came late."}});
 }
 
+// Reference pages name things by compounds: a figure after a slash belongs to a name, a particle to a verb, and a
+// plural, an acronym or one of joined modifiers may qualify a later noun across adjectives or a name in code. Groups
+// that only count their noun still agree.
+TEST(Generators, DeterminerAndNounInNamesAndCompounds) {
+  VerifieCas({{"The proxy forwards each reply to the upstream HTTP/2 server."},
+              {"The dispatcher then opens a fresh HTTP/2 connection."},
+              {"This speeds up computing diffs where the new text only grows."},
+              {"Not all argument and return types work with the fast path."},
+              {"A barebones `cmake` file is enough to start."},
+              {"The flag is `true` if two ASCII forward-slash characters are required."},
+              {"They come in two slightly different syntaxes: list and block."},
+              {"I have two car and three bikes.", "I have two cars and three bikes."},
+              {"Many student and teachers came.", "Many students and teachers came."},
+              {"We saw a nice houses there.", "We saw a nice house there."}});
+}
+
 // A bare singular countable noun that ends its phrase as an object or as the complement of "be" takes its article at a
 // lower cost than other places; a bare means after "by", a kind after an "of" that no noun governs, an office after
 // "as" or before "of", a compound and a noun that is also uncountable stay.
@@ -957,6 +973,16 @@ TEST(Generators, PossessivesOfObjectsPronounsAndOldNames) {
               {"She saw the teachers cars.", "She saw the teachers' cars."},
               {"It is the others's turn.", "It is the others' turn."},
               {"We read Jones’ letters.", "We read Jones’s letters."}});
+}
+
+// A verb that opens a description without its subject, and a plural that an adjective or a participle set after it
+// qualifies, own nothing; "ones" before what it owns still takes its mark.
+TEST(Generators, PossessivesOfDescriptionsAndQualifiedPlurals) {
+  VerifieCas({{"Reads data from the file and stores it in the buffer."},
+              {"It limits the results to ones safe to share."},
+              {"It returns the query as a string, with characters percent-encoded."},
+              {"We did it for ones own good.", "We did it for one's own good."},
+              {"The teachers car is red.", "The teacher's car is red."}});
 }
 
 // After a linking verb, a plural that the dictionary knows as a noun is one; an adjective given a plural is not.

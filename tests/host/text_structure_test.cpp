@@ -65,6 +65,14 @@ TEST(TextStructure, KeepsWhatTheStructureDecidesAndMendsTheRest) {
        "`cache_dir`: Folder has same name as project\n",
        "- `strict`: Has same effect as flag on command line\n- `quiet`: Stops build on an error\n\n"
        "`cache_dir`: Folder has same name as project\n"},
+      // So is a field of a reference whose label comes before its code term; a label before running text is not.
+      {"a field of a reference",
+       "The tool reads its options from a file. Each one has a default.\n\n"
+       "Returns: `Promise<void>` - Only resolves once the socket was closed\n\n"
+       "Note: the tool reads every file that the list names\n",
+       "The tool reads its options from a file. Each one has a default.\n\n"
+       "Returns: `Promise<void>` - Only resolves once the socket was closed\n\n"
+       "Note: the tool reads every file that the list names.\n"},
       {"a caption and running text", "*Layout has same width as page*\n\nThe plugin has same options as the theme.\n",
        "*Layout has same width as page*\n\nThe plugin has the same options as the theme.\n"},
       {"the steps of a command's page, an example under each",
@@ -74,6 +82,11 @@ TEST(TextStructure, KeepsWhatTheStructureDecidesAndMendsTheRest) {
        "user choose archives to open:\n\n`zipview -r {{path/to/folder}}`\n"},
       {"a change alone under its heading", "## 1.2.0\n\n- Corrected wrong path for the asset monitor\n\n## 1.1.0\n",
        "## 1.2.0\n\n- Corrected wrong path for the asset monitor\n\n## 1.1.0\n"},
+      {"items without a finite verb, beside one with it",
+       "Changes:\n\n- Fix main entry point\n- Parser reading wrong column of table\n- The loader now reads a empty "
+       "file\n",
+       "Changes:\n\n- Fix main entry point\n- Parser reading wrong column of table\n- The loader now reads an empty "
+       "file\n"},
       {"items with subjects", "- She found the key\n- He corrected wrong path for the asset monitor\n",
        "- She found the key\n- He corrected the wrong path for the asset monitor\n"},
       {"numbered steps", "Steps:\n\n1. open the file and read it\n2. write a error log to disk\n",
@@ -106,6 +119,17 @@ TEST(TextStructure, KeepsWhatTheStructureDecidesAndMendsTheRest) {
        "Paste the address into the **Url** field, then open [Websites](https://example.org) for an hour.\n"},
       {"the same words outside a label", "Paste the Url into the box for a hour.\n",
        "Paste the URL into the box for an hour.\n"},
+      // The line under a heading that names a code term sums the entry up, and a paragraph that a list follows may
+      // go on into its items: neither is due a period, but the running text after them is.
+      {"the summary of a reference's entry and a paragraph before a list",
+       "# Staging\n\nThe tool keeps a package until someone approves it. Each one gets an id.\n\n"
+       "### `tool stage view`\n\nShows the details of a staged package and its files\n\n#### Synopsis\n\n"
+       "Each loader that the tool starts has the following fields\n\n* the name of the file\n* its size\n\n"
+       "The tool reads every file that the list names\n",
+       "# Staging\n\nThe tool keeps a package until someone approves it. Each one gets an id.\n\n"
+       "### `tool stage view`\n\nShows the details of a staged package and its files\n\n#### Synopsis\n\n"
+       "Each loader that the tool starts has the following fields\n\n* the name of the file\n* its size\n\n"
+       "The tool reads every file that the list names.\n"},
       // Running text still takes its period and its capitals.
       {"a paragraph", "The fox ran off. The dog was tired so he\nslept the whole day\n",
        "The fox ran off. The dog was tired so he\nslept the whole day.\n"},
@@ -130,6 +154,19 @@ TEST(TextStructure, AsksNoPeriodOfACaption) {
                                    .sortie;
   EXPECT_THAT(findings,
               testing::HasSubstr(R"("line":5,"column":50,"start":49,"end":53,"text":"disk","replacement":"disk.")"));
+  EXPECT_THAT(findings, testing::Not(testing::HasSubstr(R"("line":1,)")));
+  EXPECT_THAT(findings, testing::Not(testing::HasSubstr(R"("line":3,)")));
+}
+
+// A word set on both sides of an emphasis mark or of a link's edge stands twice on purpose; typed twice in a row, it
+// is a slip.
+TEST(TextStructure, KeepsAWordWrittenAgainAcrossMarkup) {
+  const std::string findings = ExecuteParlix("check --json --markdown -",
+                                             "The host that is **bound to** to serve the page stays.\n\n"
+                                             "Open [the guide](https://example.org) guide first.\n\n"
+                                             "We sat in in the garden.\n")
+                                   .sortie;
+  EXPECT_THAT(findings, testing::HasSubstr(R"("line":5,"column":8,"start":7,"end":12,"text":"in in")"));
   EXPECT_THAT(findings, testing::Not(testing::HasSubstr(R"("line":1,)")));
   EXPECT_THAT(findings, testing::Not(testing::HasSubstr(R"("line":3,)")));
 }

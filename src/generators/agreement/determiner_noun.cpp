@@ -64,8 +64,10 @@ bool EstPlurielApresDetSingulier(const NoeudEN* nom) {
     return false;
   }
   const NoeudEN* det = nom->TrouveDeterminant();
+  // "this speeds up computing diffs": a particle between them belongs to a verb, which the determiner, as a pronoun,
+  // is the subject of.
   if (!DetSing(det) || Est(Suivant(det), &NoeudEN::EstCardinal) ||
-      AGauche(nom, ConjonctionPasSuivieDeDetOuCardinal, 2) || EstQuantifiantApresA(det)) {
+      AGauche(nom, ConjonctionPasSuivieDeDetOuCardinal, 2) || EstQuantifiantApresA(det) || Entre(det, nom, Tag::RP)) {
     return false;
   }
   // "a company prices goods": the singular noun, its verb read as a noun, and the verb's object.
@@ -87,10 +89,13 @@ bool EstPlurielApresDetSingulier(const NoeudEN* nom) {
   // "a careers page", "a settings object", "an accounts receivable report": a plural that names a kind of the next
   // noun, even where the tagger took that noun for a verb; and one that the parser hangs on a later noun, which has the
   // determiner.
+  // "a barebones `gyp` file": a name in code may stand between the two; "a plain options object": adjectives may
+  // stand before the plural.
   const NoeudEN* apres = Suivant(nom);
-  const bool qualifie =
-      (AOuAn(det) && Suivant(det) == nom && UnDe(NomSing, PeutEtreNomSingulier)(apres) && !PonctFinale(apres)) ||
-      (Est(nom, Relation::nn) && Mere(det) == Mere(nom) && Precede(nom, Mere(nom)));
+  const NoeudEN* nomQualifie = Est(apres, &NoeudEN::EstExclu) ? Suivant(apres) : apres;
+  const bool qualifie = (AOuAn(det) && (Suivant(det) == nom || TousEntre(det, nom, Tag::JJ)) &&
+                         UnDe(NomSing, PeutEtreNomSingulier)(nomQualifie) && !PonctFinale(nomQualifie)) ||
+                        (Est(nom, Relation::nn) && Mere(det) == Mere(nom) && Precede(nom, Mere(nom)));
   if (pronom || qualifie) return false;
   // "a human resources professional", where the text names a field by the plural and gives it a verb of one.
   if (nom->EstPlurielTenuPourUnParLeDocument()) return false;
@@ -390,7 +395,10 @@ bool EstPlutotLeVerbe(const NoeudEN* nom) {
 bool QualifieUnNomPlusLoin(const NoeudEN* nom) {
   const NoeudEN *suivant = Suivant(nom), *ensuite = Suivant(suivant);
   if (ParentheseOuvrante(suivant) && suivant->EstCollayAuPrecedent()) return true;  // "other firm(s)"
-  if (AndOuOr(suivant)) return UnDe(NomSing, Tag::JJ)(ensuite) && NomPlur(Suivant(ensuite));
+  // "all argument and return types": the second modifier may be read as a verb.
+  if (AndOuOr(suivant))
+    return (UnDe(NomSing, Tag::JJ)(ensuite) || (PeutEtreNomSingulier(ensuite) && !UnDe(Tag::CD, Det)(ensuite))) &&
+           NomPlur(Suivant(ensuite));
   if (Virgule(suivant))
     return PeutEtre(nom, Categorie::Adj) && Est(ensuite, Tag::JJ) && NomPlur(ADroite(ensuite, UnDe(Nom, Virgule), 2));
   if (GuillemetDouble(suivant) && !suivant->EstCollayAuPrecedent()) return NomPlur(ensuite);
@@ -449,6 +457,9 @@ bool AdmetLeSingulier(const NoeudEN* det, const NoeudEN* nom) {
       (det->EstCardinal() && EstUnDesSignes(Precedent(det), u"–-") && CardinalArabe(Precedent(det, 2)));
   if (etendue && AGauche(det, UnDe(AOuAn, u"another", u"the", DeterminantPossessif), kJusquALArticle)) return true;
   if (!det->EstCardinal()) return false;
+  // "the HTTP/2 session", "a 1/2 cup": a figure joined by a slash to the word before it is part of a name or a
+  // fraction.
+  if (EstExactement(avant, u"/") && det->EstCollayAuPrecedent() && avant->EstCollayAuPrecedent()) return true;
   // "the top three approach", "the number two spot": the number ranks the one thing.
   if (Est(Precedent(det), {u"top", u"number"})) return true;
   // "two time spans", "three core values": the noun qualifies a plural that the tagger took for a verb.
@@ -469,6 +480,16 @@ bool AdmetLeSingulier(const NoeudEN* det, const NoeudEN* nom) {
          Est(Precedent(det), u"per") || det->DonneMot().Contient(u'.');
 }
 
+// "two ASCII forward-slash characters": the parser hangs the number, or the noun itself, on a plural further on in
+// the same group, which the noun qualifies; "two car and three bikes" are two groups.
+bool CompteUnPlurielPlusLoin(const NoeudEN* det, const NoeudEN* nom) {
+  const auto pluriel = [&](const NoeudEN* tete) {
+    return NomPlur(tete) && Precede(nom, tete) &&
+           !Entre(nom, tete, UnDe(ConjonctionCoordination, Virgule, Det, &NoeudEN::EstCardinal));
+  };
+  return (Est(det, Relation::num) && pluriel(Mere(det))) || (Est(nom, Relation::nn) && pluriel(Mere(nom)));
+}
+
 struct MiseAuPluriel {
   double poids;
   bool avecClitique;  // "these boy's" becomes "these boys'"
@@ -479,6 +500,7 @@ std::optional<MiseAuPluriel> DoitEtrePluriel(const NoeudEN* nom) {
   if (!EstSingulierApresDetPluriel(nom)) return std::nullopt;
   const NoeudEN* det = nom->TrouveDeterminant();
   if (QualifieUnNomPlusLoin(nom) || AdmetLeSingulier(det, nom)) return std::nullopt;
+  if (CompteUnPlurielPlusLoin(det, nom)) return std::nullopt;
   // "All data lie in one folder", "these criteria apply": a plural, Latin or Greek ones too, stands before the word,
   // which is its verb.
   const NoeudEN* avant = Precedent(nom);

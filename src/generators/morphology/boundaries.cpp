@@ -186,10 +186,13 @@ bool VerifieApostropheInterne(const NoeudEN* n) {
          ProposeDeuxMots(n, mot.substr(0, position + 1), mot.substr(position + 1), 0);
 }
 
-// "49ers", "networkers"
+// "49ers", "networkers"; and the doer of a verb in "-or", as code names its parts: "a property accessor".
 bool EstSuffixeErOuNombre(Vue mot) {
   const Vue base = mot.ends_with(u"er") ? SansFin(mot, 2) : mot.ends_with(u"ers") ? SansFin(mot, 3) : Vue();
-  return ContientSeulementDesChiffres(base) || (!base.empty() && EstMotDansDico(base));
+  if (ContientSeulementDesChiffres(base) || (!base.empty() && EstMotDansDico(base))) return true;
+  constexpr std::size_t kVerbeMin = 4;
+  const Vue verbe = mot.ends_with(u"or") ? SansFin(mot, 2) : mot.ends_with(u"ors") ? SansFin(mot, 3) : Vue();
+  return verbe.size() >= kVerbeMin && EstMotDansDico(verbe, Categorie::Verb);
 }
 
 // "goin'", "ashame’", "iPlayer": the apostrophe stands for the letters that speech leaves out, not for a space.
@@ -253,6 +256,8 @@ void VerifieSoudure(const NoeudEN* premier, const NoeudEN* dernier) {
       dernier->DonneLongueur() < 2)
     return;
   if (Est(premier, ClasseCasse::Initiale) && Est(dernier, ClasseCasse::Initiale)) return;  // "Le Roy"
+  // "Node.js on Windows": the piece of a dotted or numbered name is no half of a word.
+  if (ALaFormeDUnTermeTechnique(premier) || ALaFormeDUnTermeTechnique(dernier)) return;
   const ChaineN soude = premier->DonneMot() + EnMinuscules(dernier->DonneMot());
   if (EstMotDansDico(soude) && !FormentDejaUnMot(premier, dernier))
     AjouteCandidat(premier, dernier, soude, MsgOneWord, kPoidsCoupure);

@@ -131,7 +131,11 @@ bool ChunkSuggereUnPossessif(const NoeudEN* possesseur) {
   if (bienOuvert && auMilieu && !n->EstTagNomPropre() &&
       (!VerbePasParticipe(Suivant(dernier)) || !Verbe(Precedent(premier))))
     return true;
-  if (chunk.size() == 1 && Est(possesseur, Tag::VBZ) && Nom(n) && !Est(possesseur, ClasseCasse::Initiale)) return true;
+  // Not "Reads data from the file": a verb that opens a sentence without a subject tells what a command or a function
+  // does, as reference pages write it.
+  if (chunk.size() == 1 && Est(possesseur, Tag::VBZ) && Nom(n) && !Est(possesseur, ClasseCasse::Initiale) &&
+      Precedent(possesseur))
+    return true;
   if (chunk.size() <= 2 && Ambigu(n, Categorie::Noun, Categorie::Verb) && (FinitPar(n, u"ing") || Est(n, Tag::VBG)) &&
       !Est(n, Mot::Be)) {
     return !UnDe(&NoeudEN::DebutSN, PrepSelonCateg)(apres) &&
@@ -368,10 +372,19 @@ void GenereMarqueManquanteSingulier(const NoeudEN* nom, Derivation& derivation) 
   AjouteMarqueManquante(nom, nom->DonneMot(), poids, derivation);
 }
 
+// "ones safe to use", "characters percent-encoded": the parser hangs the words that follow on the word itself, as an
+// adjective or a participle set after it, so that they qualify it and it owns nothing.
+bool EstSuiviDeSonModificateur(const NoeudEN* possesseur) {
+  for (const NoeudEN* n = Suivant(possesseur); Precede(possesseur, n); n = Mere(n)) {
+    if (Mere(n) == possesseur) return Est(n, Relation::amod) || Est(n, Relation::partmod);
+  }
+  return false;
+}
+
 }  // namespace
 
 void GenereMarqueManquante(const NoeudEN* possesseur, Derivation& derivation) {
-  if (!EstPossedePossible(Suivant(possesseur))) return;
+  if (!EstPossedePossible(Suivant(possesseur)) || EstSuiviDeSonModificateur(possesseur)) return;
   GenereMarqueManquantePluriel(possesseur, derivation);
   GenereMarqueManquanteSingulier(possesseur, derivation);
 }

@@ -100,6 +100,9 @@ constexpr Finale kFinales[] = {
     {u"er", u"", Base::Verbe},
     {u"er", u"e", Base::Verbe, PasEnAte},
     {u"ier", u"y", Base::Verbe},
+    // "accessor", "iterator": the doer's ending of a verb that a program's part is named with.
+    {u"or", u"", Base::Verbe},
+    {u"ator", u"ate", Base::Verbe},
     {u"ism", u"", Base::NomOuAdj, nullptr, 5},
     {u"ist", u"", Base::NomOuAdj, nullptr, 5},
     {u"ism", u"y", Base::Nom, nullptr, 5},

@@ -207,8 +207,11 @@ std::vector<Attente> DonneAttentesDuContexte(const NoeudEN* n) {
 
 bool ASeulementDAutresMajuscules(const NoeudEN* n, const StatutMotOrtho& statut, int avance) {
   const bool variable = EstUnDesSignes(Suivant(n), u"=<>+") || (Est(Precedent(n), u"for") && Est(Suivant(n), u"in"));
-  const bool puce = n->EstCollayAuPrecedent() && n->EstCollayAuSuivant() && EstUnDesSignes(Precedent(n), u"([</") &&
-                    EstUnDesSignes(Suivant(n), u")]>");
+  // "(i)", and "i)" after a colon or at the head of a line: the first item of a list.
+  const bool puce = (n->EstCollayAuPrecedent() && n->EstCollayAuSuivant() && EstUnDesSignes(Precedent(n), u"([</") &&
+                     EstUnDesSignes(Suivant(n), u")]>")) ||
+                    (n->EstCollayAuSuivant() && EstUnDesSignes(Suivant(n), u")") &&
+                     (!Precedent(n) || EstUnDesSignes(Precedent(n), u":;,")));
   // "the vowels (a, e, i, o, u)": a letter among letters.
   const auto lettre = [](const NoeudEN* m) { return m && m->DonneLongueur() == 1 && Est(m, ClasseCasse::Minuscules); };
   const bool parmiDesLettres =

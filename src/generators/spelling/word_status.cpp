@@ -432,7 +432,12 @@ bool EstPlurielQueLeDicoOmet(const NoeudEN* noeud) {
   if (Connu(noeud) || noeud->DonneLongueur() < kLongueurMin || !FinitPar(noeud, u"s") || FinitPar(noeud, u"ss"))
     return false;
   const ChaineN mot = EnMinuscules(noeud->DonneMot());
-  const ChaineN singulier = mot.ends_with(u"ies") ? Joins({SansFin(mot, 3), u"y"}) : ChaineN(SansFin(mot, 1));
+  // "syntaxes", "patches", "wishes": after a sibilant the plural adds "-es", which the singular drops whole.
+  constexpr Vue kSifflantesEnEs[] = {u"xes", u"ches", u"shes", u"sses", u"zes"};
+  const bool enEs = std::ranges::any_of(kSifflantesEnEs, [&](Vue fin) { return mot.ends_with(fin); });
+  const ChaineN singulier = mot.ends_with(u"ies") ? Joins({SansFin(mot, 3), u"y"})
+                            : enEs                ? ChaineN(SansFin(mot, 2))
+                                                  : ChaineN(SansFin(mot, 1));
   const FormeDico nom = ChercheFormeDicoSelonCategorie(singulier, Categorie::Noun, true);
   return nom && EstNomSansPluriel(singulier) &&
          (nom->DonneFrequence() < kFrequenceDUnNomBienDecrit || EstNomComptableDansUnSens(singulier));

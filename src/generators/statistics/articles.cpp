@@ -131,6 +131,23 @@ bool EstAttributQualifieSansDeterminant(const NoeudEN* nom, const NoeudEN* place
          NomSingComptableNonAmbiguNonComptable(nom) && EstNomComptableSansDeterminant(nom, place);
 }
 
+// "differs depending on platform", "priced based on usage": after "based on" and "depending on" a bare noun names
+// what the result varies with, and no article is missing.
+bool NommeCeDontOnDepend(const NoeudEN* nom) {
+  const NoeudEN* preposition = Mere(nom);
+  return Est(nom, Relation::pobj) && Est(preposition, u"on") &&
+         Est(Precedent(preposition), {u"based", u"depending", u"depends", u"depend", u"depended"});
+}
+
+// "- Fix main entry point", "- Parser reading wrong column": a list item or a caption without a finite verb is a note,
+// which leaves out its articles as a changelog or a table does.
+bool EstUneNote(const Hypothese& lecture) {
+  const CellulePhrase* cellule = lecture.DonneCellulePhrase();
+  if (!cellule || !cellule->DonneStructureParagraphe().EstLibelle()) return false;
+  const ListeNoeuds& noeuds = lecture.DonneNoeuds();
+  return std::none_of(noeuds.begin(), noeuds.end(), VerbeConjuguay);
+}
+
 bool EstArticleSupprimable(const NoeudEN* article) {
   const NoeudEN *avant = Precedent(article), *apres = Suivant(article);
   const bool devantCompose = Est(Est(apres, &NoeudEN::EstCardinal) ? Suivant(apres) : apres, &NoeudEN::EstTraitDUnion);
@@ -233,10 +250,13 @@ class Proposeur {
 
 std::vector<GenEvalArticle::Place> GenEvalArticle::DonnePlaces(const Hypothese& lecture) {
   std::vector<Place> places;
+  const bool note = EstUneNote(lecture);
   for (const NoeudEN* nom : lecture.DonneNoeuds()) {
     if (nom->EstExclu() || !nom->EstNom() || Est(Suivant(nom), &NoeudEN::EstNom)) continue;
     const NoeudEN* place = DonnePositionArticle(nom);
-    if (!place || (Est(place, u"the") && Est(nom, Mot::OnePron))) continue;
+    if (!place || (Est(place, u"the") && Est(nom, Mot::OnePron)) ||
+        (!AOuThe(place) && (note || NommeCeDontOnDepend(nom))))
+      continue;
     // An article with no word to decide between "a" and "an" ends the examination: "It was the."
     if (AOuThe(place) && !place->DonneMotSuivantPourAAn()) break;
     const bool dejaVue =

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "databuild/rules/pattern.h"
+#include "settings/settings.h"
 #include "support/annotated_sentence.h"
+#include "support/checker.h"
 
 namespace parlix {
 namespace {
@@ -32,7 +34,7 @@ constexpr struct {
     {"LettreMajuscule", "the/DT U/NNP S/NNP A/NNP", "U"},
     {"LettreMajusculeDebutAbreviationTroisLettres", "the/DT U/NNP S/NNP A/NNP", "U"},
     {"PonctMultiple", "really/RB +?!/.", "?!"},
-    {"EtcAvecVirguleManquante", "cats/NNS dogs/NNS etc./FW", "etc."},
+    {"EtcAvecVirguleManquante", "cats/NNS dogs/NNS etc./FW and/CC more/JJR", "etc."},
     {"EtcAvecVirguleManquanteDevant", "cats/NNS dogs/NNS etc./FW", "etc."},
     {"SuffixeOrdinalAvecBlanc", "the/DT 21_st/JJ century/NN", "21 st"},
     {"NombreEnChiffresDifferentDeNombreEnLettresNonSuiviDeSymboleMonetaire", "five/CD (/( 6/CD )/) cats/NNS", "6"},
@@ -96,6 +98,9 @@ constexpr struct {
 };
 
 TEST(ImplicationsDesConditions, TiennentPartoutOuLaConditionTient) {
+  // The commas around "etc." are asked for only under these settings.
+  const ReglageTemporaire serielle(Cle::VirgSerielle, VirguleSerielle::Toujours);
+  const ReglageTemporaire apresEtc(Cle::VirgApresEtc, 1);
   RegistreFonctionsRegles registre;
   registre.Remplis();
   const databuild::RuleNames noms{.registry = &registre};

@@ -154,6 +154,9 @@ bool DernierMotSyntagmeAdverbialEnDebutPhraseNonSuiviDeVirg(const NoeudEN* n) {
   const NoeudEN* suivant = Suivant(n);
   if (!suivant || !PositionPermetVirgule(n, premier) || FinImpossible(n) || SuiteImpossible(suivant)) return false;
   if (ThatDansLElement(n) || ADroite(n, UnDe(Virgule, Tiret), kPorteeVirguleSuivante)) return false;
+  // "If the name is equal to "#" or starts with "#/", then": however far off, a comma before "then" ends the clause
+  // where its writer ends it.
+  if (ADroite(n, [](const NoeudEN* m) { return Virgule(m) && Est(Suivant(m), u"then"); })) return false;
   if (!PremierMotDeLaPhraseEstMarkerPasDeTempsPasDeLieu(n) || SuiviDePointInterrogation(n)) return false;
   // "Once you know what interest you": a question word inside the element opens a clause of its own, whose end the
   // comma could not tell; and a verb before a determiner has, as likely as not, its object there ("sees the
@@ -163,6 +166,8 @@ bool DernierMotSyntagmeAdverbialEnDebutPhraseNonSuiviDeVirg(const NoeudEN* n) {
     return false;
   // "When the marketing sales representative calls": two nouns in a row may be a compound that the parser cut.
   if (UnDe(Tag::NN, Tag::NNS)(n) && UnDe(Tag::NN, Tag::NNS)(suivant)) return false;
+  // "If it is set the default file sharing rules apply": so may a noun, a gerund and a noun ("file sharing rules").
+  if (UnDe(Tag::NN, Tag::NNS)(n) && Est(suivant, Tag::VBG) && UnDe(Tag::NN, Tag::NNS)(Suivant(suivant))) return false;
   // A clause, not a mere phrase: "After promotion to Captain in 1994 he was" may go without its comma.
   // "After a while we left": a short phrase still ends at a subject that can only start the clause.
   // "After promotion to Captain in 1994 he was" names a date, and goes without its comma.

@@ -178,14 +178,22 @@ static bool VirguleVoulueApresEtc(const NoeudEN* n) {
   return ReglagesCourants().VirgApresEtc() && suivant && !Ponctuation(suivant);
 }
 
-bool EtcAvecVirguleManquante(const NoeudEN* n) {
-  return Est(n, u"etc.") && Precedent(n) && (SansVirguleDevantEtc(n) || VirguleVoulueApresEtc(n));
+// A comma is wanted after "etc." and none is there: where one is missing before it too, the serial-comma setting says
+// whether both go in or only the one after.
+bool EtcAvecVirguleManquante(const NoeudEN* n) { return Est(n, u"etc.") && Precedent(n) && VirguleVoulueApresEtc(n); }
+
+// The comma before "etc." is the serial comma of the list that it closes ("pens, paper, books, etc."), so it is asked
+// for only where the serial comma is: a writer who leaves that to taste writes "pens, paper etc." as often.
+bool EtcAvecVirguleManquanteDevant(const NoeudEN* n) {
+  return ReglagesCourants().VirgSerielle() == VirguleSerielle::Toujours && SansVirguleDevantEtc(n) &&
+         !VirguleVoulueApresEtc(n);
 }
 
-bool EtcAvecVirguleManquanteDevant(const NoeudEN* n) { return SansVirguleDevantEtc(n) && !VirguleVoulueApresEtc(n); }
-
 // Both commas are missing; with the one before in place, the rule that inserts the one after applies.
-bool EtcAvecVirgulesManquantesAutour(const NoeudEN* n) { return SansVirguleDevantEtc(n) && VirguleVoulueApresEtc(n); }
+bool EtcAvecVirgulesManquantesAutour(const NoeudEN* n) {
+  return ReglagesCourants().VirgSerielle() == VirguleSerielle::Toujours && SansVirguleDevantEtc(n) &&
+         VirguleVoulueApresEtc(n);
+}
 
 bool MotDevantEtreSuiviDeVirgDansRepetition(const NoeudEN* n) {
   if (!n || n->EstCorrige()) return false;

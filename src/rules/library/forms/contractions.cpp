@@ -74,8 +74,11 @@ bool AmOuPmSansPointFinalDansHeure(const NoeudEN* n) {
 
 bool ChiffresAvecLettreO(const NoeudEN* n) {
   if (!n || n->DonneLongueur() < 3) return false;
+  const Vue mot = n->DonneMot();
+  // "a mode of 0o755": the prefix of an octal number in code, as "0x" is of a hexadecimal one.
+  if (mot[0] == u'0' && (mot[1] == u'o' || mot[1] == u'O')) return false;
   int chiffres = 0;
-  for (char16_t c : n->DonneMot()) {
+  for (char16_t c : mot) {
     if (UniCaractere::EstChiffre(c)) {
       ++chiffres;
     } else if (c != u'o' && c != u'O') {

@@ -230,6 +230,8 @@ bool DernierMotPhraseSansPointFinal(const NoeudEN* n) {
   // paragraph, as the markup of the document shows them, takes no period.
   const CellulePhrase* cellule = n->DonneHypothese()->DonneCellulePhrase();
   if (cellule && !cellule->DemandePointFinal()) return false;
+  // Nor does a note that the structure of its line sets apart, such as the description of a code term.
+  if (cellule && cellule->EstEnFinDeParagr() && n->DonneHypothese()->EstElementTelegraphique()) return false;
   const Vue mot = MotDe(n);
   if (mot.empty() || DernierCar(mot) == u'.') return false;  // a period, an ellipsis, or "etc." already ends it
   if (sdd::Contient(u"?!;:,-–—<>/]…", DernierCar(mot))) return false;

@@ -1,5 +1,7 @@
 #include "rules/library/punctuation/paired_signs.h"
 
+#include <algorithm>
+
 #include "platform/core/text/sentence_cell.h"
 #include "rules/engine/registry.h"
 #include "rules/library/punctuation/end_punctuation.h"
@@ -212,17 +214,36 @@ static bool PartenairePossibleHorsDeLaPhrase(const NoeudEN* n) {
   return EstExactement(n, u"(") && cellule && cellule->EstSeuleSurSaLigne() && CommenceParMaj(premierMot);
 }
 
+// "in the range (0, 100]", "[0, 1)": an interval of numbers, open at one end, pairs a parenthesis with a bracket.
+static bool BorneDIntervalle(const NoeudEN* n) {
+  constexpr int kPorteeIntervalle = 4;
+  constexpr Vue kBornes[][2] = {{u"(", u"]"}, {u"[", u")"}};
+  const auto intervalle = [](const NoeudEN* debut, const NoeudEN* fin) {
+    return debut && fin && CardinalArabe(Suivant(debut)) && Virgule(Suivant(debut, 2)) && CardinalArabe(Precedent(fin));
+  };
+  for (const auto& [ouvrant, fermant] : kBornes) {
+    const auto est = [](Vue signe) { return [signe](const NoeudEN* m) { return EstExactement(m, signe); }; };
+    if (EstExactement(n, ouvrant)) return intervalle(n, ADroite(n, est(fermant), kPorteeIntervalle));
+    if (EstExactement(n, fermant)) return intervalle(AGauche(n, est(ouvrant), kPorteeIntervalle), n);
+  }
+  return false;
+}
+
 bool SigneNonJumelay(const NoeudEN* n) {
   if (!n || n->EstCorrige() || TypeJumeau(n) != eTypeJumeau::Aucun || NiveauDe(n) == 0) return false;
-  if (PartenairePossibleHorsDeLaPhrase(n)) return false;
+  if (PartenairePossibleHorsDeLaPhrase(n) || BorneDIntervalle(n)) return false;
   if (EstUnDesSignes(n, u"{}[]")) return true;
   const NoeudEN* precedent = Precedent(n);
   const bool apresDeuxPoints = EstExactement(precedent, {u":", u";"});
   if (EstExactement(n, u")")) {
     if (!precedent) return true;
-    // ":)", ";)", "1)" and "a)" are faces and list markers.
-    const bool marqueDeListe = CardinalArabe(precedent) || (Longueur(MotDe(precedent)) == 1 &&
-                                                            UniCaractere::EstLettre(PremierCar(MotDe(precedent))));
+    // ":)", ";)", "1)", "a)" and "iii)" are faces and list markers.
+    constexpr int kPlusLongRomain = 4;
+    const Vue avant = MotDe(precedent);
+    const bool romain = !avant.empty() && Longueur(avant) <= kPlusLongRomain &&
+                        std::ranges::all_of(avant, [](char16_t c) { return Contient(u"ivx", c); });
+    const bool marqueDeListe =
+        CardinalArabe(precedent) || romain || (Longueur(avant) == 1 && UniCaractere::EstLettre(PremierCar(avant)));
     // ":))" repeats the face's mouth.
     const bool bouche = n->EstCollayAuPrecedent() && DernierCar(MotDe(precedent)) == u')' &&
                         TypeJumeau(precedent) == eTypeJumeau::Aucun;

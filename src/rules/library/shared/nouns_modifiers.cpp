@@ -102,6 +102,10 @@ bool SujetInanime(const NoeudEN* verbe) {
   if (!verbe) return false;
   const NoeudEN* sujet = verbe->TrouveSujet();
   if (Est(sujet, Tag::WDT) && Est(verbe, Relation::rcmod)) sujet = verbe->DonneMere();
+  // "The `listener` gets two arguments", "a function `parse` that takes an argument": a term written as code names a
+  // part of the program, though the search for a subject passes over it.
+  const auto code = [](const NoeudEN* n) { return n && PremierCar(MotDe(n)) == u'`'; };
+  if (code(sujet) || code(verbe->ChercheFilleAvecRelation(Relation::nsubj, SensRecherche::Gauche))) return true;
   if (!sujet) return false;
   if (sujet->EstExclu()) return true;
   if (!NomCommun(sujet) || !Connu(sujet) || NomPropre(sujet)) return false;
