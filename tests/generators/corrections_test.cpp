@@ -616,6 +616,7 @@ TEST(Generators, SubjectAndVerbOfADoubtfulSubject) {
               {"Those who train hard before a race have fewer injuries."},
               {"Prices rose in 1990 (the first year for which full data are available) and fell later."},
               {"The quarrel over which kinds of tax are fair goes on."},
+              {"There is a debate over which uses of money are wise."},
               {"The key to the doors are lost.", "The key to the doors is lost."},
               // two of one joined by "or"; letters and capitals that name one thing
               {"Whether the menu or its layout are at fault is unclear."},

@@ -772,8 +772,14 @@ bool EstObjetDUnePrepositionPriseCommeConjonction(const NoeudEN* sujet, const No
 bool EstGroupeApresUnMotEnWh(const NoeudEN* sujet, const NoeudEN* verbe) {
   constexpr int kPortee = 8;
   const auto wh = UnDe(u"which", u"whose", u"what");
-  const NoeudEN* mot = AGauche(verbe, UnDe(wh, EstVerbeFini, Virgule, PonctFinale), kPortee);
+  // A word in -s right after the word in wh- is the plural that it determines, whatever the tagger read.
+  const auto pluriel = [&](const NoeudEN* n) {
+    return n && wh(Precedent(n)) && !EstAuSingulier(verbe) && PeutEtre(n, Categorie::Noun, Flexion::Pluriel);
+  };
+  const auto verbeFini = [&](const NoeudEN* n) { return EstVerbeFini(n) && !pluriel(n); };
+  const NoeudEN* mot = AGauche(verbe, UnDe(wh, verbeFini, Virgule, PonctFinale), kPortee);
   if (!wh(mot) || !Precede(sujet, mot)) return false;
+  if (pluriel(Suivant(mot)) && !Entre(Suivant(mot), verbe, UnDe(verbeFini, Modal, PronomPersonnelSujet))) return true;
   const NoeudEN* tete = ADroite(mot, EstTeteDeGroupe, kPortee);
   return Precede(tete, verbe) && EstSujetPossibleAccorde(tete, verbe) &&
          !Entre(tete, verbe, UnDe(EstVerbeFini, Modal, PronomPersonnelSujet));
