@@ -1097,6 +1097,18 @@ bool ChangesOnlyTheCase(const Line& line, const Constat& finding) {
   return written != Vue(*finding.remplacement) && Egal(written, *finding.remplacement, Malgray::Casse);
 }
 
+// "* `depth` Number, default `1`", "`where` base folder": the words after a code term that opens the paragraph describe
+// it, as a note whose writer opens it with a capital or not. Where they start, or -1 when no code opens it.
+int StartOfADescription(const Line& line) {
+  const std::vector<bool>& isCode = line.prose->isCode;
+  if (isCode.empty() || !isCode.front()) return -1;
+  const auto text = Vue(line.text);
+  std::size_t start = std::ranges::find(isCode, false) - isCode.begin();
+  if (start == 0 || start >= text.size() || !UniCaractere::EstBlanc(text[start])) return -1;
+  while (start < text.size() && UniCaractere::EstBlanc(text[start])) ++start;
+  return static_cast<int>(start);
+}
+
 // "being **connected to** to reach", "read [the guide](…) guide": a word that its writer sets on both sides of an
 // emphasis mark or of a link's edge stands twice on purpose, once in each phrase. A finding that keeps one copy of it
 // mends no slip.
@@ -1123,9 +1135,11 @@ void DropFindingsInCode(const Line& line, std::vector<Constat>& findings) {
   if (!line.prose) return;
   const std::vector<bool>& isCode = line.prose->isCode;
   const std::vector<bool>& isLabel = line.prose->isLabel;
+  const int description = StartOfADescription(line);
   std::erase_if(findings, [&](const Constat& finding) {
     const auto [start, end] = finding.etendue;
     if (start == end) return start > 0 && start < std::ssize(isCode) && isCode[start - 1] && isCode[start];
+    if (start == description && ChangesOnlyTheCase(line, finding)) return true;
     if (KeepsOneCopyOfAWordAcrossMarkup(line, finding)) return true;
     if (ChangesOnlyTheCase(line, finding) && end <= std::ssize(isLabel) &&
         std::all_of(isLabel.begin() + start, isLabel.begin() + end, [](bool label) { return label; }))

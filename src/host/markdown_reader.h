@@ -55,7 +55,9 @@ struct Prose {
 Line WithCorrections(const Line& line, const std::vector<Constat>& findings);
 
 // Drops the findings that touch inline code or an address, and those that change only the case of a label ("the
-// **Url** field", "go to **Websites**"): the label is written as the interface or the page it names writes it.
+// **Url** field", "go to **Websites**"): the label is written as the interface or the page it names writes it. Nor
+// does it keep those that change only the case of the first word after a code term that opens the paragraph ("*
+// `depth` Number of levels"), which opens the term's description as its writer likes.
 void DropFindingsInCode(const Line& line, std::vector<Constat>& findings);
 
 // A line of plain text that holds character references ("You&#x27;re", "don&rsquo;t") is read with each of them as the

@@ -182,7 +182,8 @@ bool CorrectionCandidate::BaisseUnNomDuDocument() const {
   if (!premier || premier != dernier || ADrapeau(DrapeauCandidat::Insertion) || remplacement.empty()) return false;
   const Vue texte = remplacement;
   if (!UniCaractere::EstMinuscule(texte[0]) || !Egal(texte, premier->DonneMot(), Malgray::Casse)) return false;
-  return premier->EstNomDuDocument() || (!EstMotDeGrammaire(premier) && premier->EstTermeDeCode());
+  return premier->EstNomDuDocument() ||
+         (!EstMotDeGrammaire(premier) && (premier->EstTermeDeCode() || premier->EstPlurielDUnTermeDeCode()));
 }
 
 bool CorrectionCandidate::ReleveUnTermeDeCode() const {
@@ -190,6 +191,16 @@ bool CorrectionCandidate::ReleveUnTermeDeCode() const {
   const Vue ecrit = premier->DonneMot();
   return !ContientMajuscule(ecrit) && ecrit != Vue(remplacement) && Egal(ecrit, remplacement, Malgray::Casse) &&
          !EstMotDeGrammaire(premier) && premier->EstTermeDeCode();
+}
+
+bool CorrectionCandidate::ReleveUneMinusculeDuDocument() const {
+  if (!premier || premier != dernier || ADrapeau(DrapeauCandidat::Insertion) || remplacement.empty()) return false;
+  const Vue ecrit = premier->DonneMot();
+  const Vue texte = remplacement;
+  // "URL", "URLs", "APIs": two capitals at least, where a name has one.
+  const auto majuscules = std::count_if(texte.begin(), texte.end(), UniCaractere::EstMajuscule);
+  return majuscules >= 2 && !ContientMajuscule(ecrit) && Egal(ecrit, texte, Malgray::Casse) &&
+         premier->EstDansUnDocumentAvecCode() && premier->EstRepeteEnMinusculesDansLeDocument();
 }
 
 namespace {

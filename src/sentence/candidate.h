@@ -92,11 +92,17 @@ class CorrectionCandidate {
   // It would put in lower case a word that the document's prose writes as a name throughout: the rule that leaves the
   // names of common words is not the only one to lower a capital, and a name that one rule lowered in one place would
   // no longer be one when the corrected text is read again. Nor does it lower a word that the document writes as code:
-  // "use Lit for components" beside `@astrojs/lit` names the library that the code calls.
+  // "use Lit for components" beside `@astrojs/lit` names the library that the code calls, and "the Promises it
+  // returns" beside `Promise` the objects of that class.
   bool BaisseUnNomDuDocument() const;
   // It would give capitals to a word in lower case that the document writes as code: "the url of the post" beside
   // `url` names the option, and "npm" opening a sentence names the command as the code calls it.
   bool ReleveUnTermeDeCode() const;
+  // It would set in capitals, as an abbreviation, a word that a document with code writes in lower case again and
+  // again in its prose ("a tarball url ... any url"): a field's way with the names of its keys and fields, not a
+  // slip. Without code, a lowered abbreviation is a slip however often it comes ("watch tv"); a name lowered so ("on
+  // linux") is still given its capital, and so is a word that the writer slips on once.
+  bool ReleveUneMinusculeDuDocument() const;
   // It would join, split or hyphen otherwise a compound that the text around writes as written again ("the micro
   // environment" twice, "inter-racial" twice): the writer's own way with it, not a slip.
   bool RecritUnComposeDuTexte() const;
@@ -109,8 +115,9 @@ class CorrectionCandidate {
   bool RecritUnMotCite() const;
   // One of the above: the text itself shows that its writer meant what is written.
   bool ContreditLeTexte() const {
-    return RecritUnTermeDeCode() || BaisseUnNomDuDocument() || ReleveUnTermeDeCode() || RecritUnComposeDuTexte() ||
-           RecasseUnTitreSansMajuscule() || RecritUnMotCite();
+    return RecritUnTermeDeCode() || BaisseUnNomDuDocument() || ReleveUnTermeDeCode() ||
+           ReleveUneMinusculeDuDocument() || RecritUnComposeDuTexte() || RecasseUnTitreSansMajuscule() ||
+           RecritUnMotCite();
   }
 
   bool ADrapeau(DrapeauCandidat drapeau) const { return (drapeaux_ & static_cast<std::uint32_t>(drapeau)) != 0; }

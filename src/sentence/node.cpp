@@ -287,6 +287,14 @@ bool NoeudEN::EstTermeDeCode() const {
   return controle && UniCaractere::EstLettre(PremierCar(mot_)) && controle->EstTermeDeCode(mot_);
 }
 
+bool NoeudEN::EstPlurielDUnTermeDeCode() const {
+  const AnalyseurEN* analyseur = hypothese_ ? hypothese_->DonneAnalyseur() : nullptr;
+  const CtrlCorr* controle = analyseur ? analyseur->DonneCtrlCorr() : nullptr;
+  const Vue mot = mot_;
+  return controle && mot.size() > 2 && mot.ends_with(u's') && UniCaractere::EstLettre(PremierCar(mot_)) &&
+         controle->EstTermeDeCode(mot.substr(0, mot.size() - 1));
+}
+
 bool NoeudEN::EstDansUnDocumentAuxTraitsEspaces() const {
   const AnalyseurEN* analyseur = hypothese_ ? hypothese_->DonneAnalyseur() : nullptr;
   const CtrlCorr* controle = analyseur ? analyseur->DonneCtrlCorr() : nullptr;
@@ -314,6 +322,18 @@ bool NoeudEN::EstEcritAilleurs() const {
   const AnalyseurEN* analyseur = hypothese_ ? hypothese_->DonneAnalyseur() : nullptr;
   const CtrlCorr* controle = analyseur ? analyseur->DonneCtrlCorr() : nullptr;
   return controle && (controle->EstEcritPlusTot(mot_) || controle->EstRepeteDansLeDocument(mot_));
+}
+
+bool NoeudEN::EstRepeteEnMinusculesDansLeDocument() const {
+  const AnalyseurEN* analyseur = hypothese_ ? hypothese_->DonneAnalyseur() : nullptr;
+  const CtrlCorr* controle = analyseur ? analyseur->DonneCtrlCorr() : nullptr;
+  return controle && controle->EstRepeteDansLeDocument(mot_);
+}
+
+bool NoeudEN::EstDansUnDocumentAvecCode() const {
+  const AnalyseurEN* analyseur = hypothese_ ? hypothese_->DonneAnalyseur() : nullptr;
+  const CtrlCorr* controle = analyseur ? analyseur->DonneCtrlCorr() : nullptr;
+  return controle && controle->DocumentAvecCode();
 }
 
 bool NoeudEN::EstPlurielTenuPourUnParLeDocument() const {

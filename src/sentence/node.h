@@ -275,12 +275,15 @@ class NoeudEN {
   ClasseCasse DonneClasseCasse() const;
   bool ALectureCompatibleAvecCasse() const { return ADrapeau(DrapeauNoeud::LectureCompatible); }
   bool EstMotInconnuEnMinuscules() const;
-  bool EstTermeDeCode() const;    // the document writes the word as code: "struct" beside `struct`
+  bool EstTermeDeCode() const;            // the document writes the word as code: "struct" beside `struct`
+  bool EstPlurielDUnTermeDeCode() const;  // "Promises" beside `Promise`: the plural of a word that it writes as code
   bool EstNomDuDocument() const;  // the document writes the word so, mid-sentence, again and again: "run Prettier"
   // The document's prose spaces the hyphens of its compounds as its habit: "a much - loved land".
   bool EstDansUnDocumentAuxTraitsEspaces() const;
   bool EstEcritPlusTot() const;   // an earlier paragraph of the document wrote the word
   bool EstEcritAilleurs() const;  // that, or two paragraphs of the document's prose write it, wherever they stand
+  bool EstRepeteEnMinusculesDansLeDocument() const;  // two paragraphs of the document's prose write it in lower case
+  bool EstDansUnDocumentAvecCode() const;  // the document holds code: it is written for readers of a technical field
   // The document's prose gives the plural and the word before it a verb of one, again and again: "human resources is".
   bool EstPlurielTenuPourUnParLeDocument() const;
   bool NoeudOriginalALectureCompatible() const;

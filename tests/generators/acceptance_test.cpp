@@ -231,6 +231,13 @@ TEST(Acceptance, Capitals) {
                 {"i think so.", "I think so."},
                 {"I think i know.", "I think I know."},
                 {"Choose (i) or (ii)."},
+                // A letter that numbers an item, and the pieces of a notation that a sign joins without a blank, take
+                // no capital; nor does a noun that a code term qualifies, which the term's capital would make a name.
+                {"Bring two things: i) a key, and ii) a lamp."},
+                {"The disk waits on i/o for most of the run."},
+                {"In short (tl;dr) the cache is cold."},
+                {"The c-ares library looks the names up."},
+                {"It gives back the JavaScript `Boolean` singleton to its caller."},
                 {"We flew to new york.", "We flew to New York."},
                 {"He works at the united nations.", "He works at the United Nations."},
                 // A verb that the dictionary writes either way keeps the writer's lower case.

@@ -69,7 +69,10 @@ TEST(Generators, SpellingSparesJargonAndNames) {
               {"Search for P?ro* and see."},
               {"We ran the first ab initio simulations."},
               {"The univercity is big.", "The university is big."},
-              {"It is cold in Febuary.", "It is cold in February."}});
+              {"It is cold in Febuary.", "It is cold in February."},
+              // a prefix alone before a sign names a stage; before a word it may be a slip
+              {"Pick pre, major or minor as the stage."},
+              {"I go there twice pre week.", "I go there twice per week."}});
   EXPECT_EQ(Verifie("We met on saturday.").at(0).message, "This proper noun requires a capital letter.");
 }
 
@@ -396,6 +399,8 @@ TEST(Generators, DeterminerAndNounInNamesAndCompounds) {
               {"A barebones `cmake` file is enough to start."},
               {"The flag is `true` if two ASCII forward-slash characters are required."},
               {"They come in two slightly different syntaxes: list and block."},
+              {"The model rests on three core needs every child has."},
+              {"Three boy plays in the park.", "Three boys play in the park."},
               {"I have two car and three bikes.", "I have two cars and three bikes."},
               {"Many student and teachers came.", "Many students and teachers came."},
               {"We saw a nice houses there.", "We saw a nice house there."}});
@@ -945,10 +950,14 @@ TEST(Generators, PossessivesOfObjectsPronounsAndOldNames) {
               {"We read Jones’ letters.", "We read Jones’s letters."}});
 }
 
-// A verb that opens a description without its subject, and a plural that an adjective or a participle set after it
-// qualifies, own nothing; "ones" before what it owns still takes its mark.
+// A verb that opens a description without its subject, a plural that an adjective or a participle set after it
+// qualifies, and "docs", which names writing and not doctors, own nothing; "ones" before what it owns still takes its
+// mark, and so do people.
 TEST(Generators, PossessivesOfDescriptionsAndQualifiedPlurals) {
   VerifieCas({{"Reads data from the file and stores it in the buffer."},
+              {"Reads whole lines from the stream."},
+              {"The docs theme supports dark mode."},
+              {"The doctors cars were parked outside.", "The doctors' cars were parked outside."},
               {"It limits the results to ones safe to share."},
               {"It returns the query as a string, with characters percent-encoded."},
               {"We did it for ones own good.", "We did it for one's own good."},

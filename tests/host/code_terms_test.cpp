@@ -76,6 +76,26 @@ TEST(CodeTerms, ATermTakesNoCapitalsThatTheCodeDoesNotGiveIt) {
   }
 }
 
+// The plural of a class that the code names keeps its capital: "the Promises it returns" beside `Promise`.
+TEST(CodeTerms, ThePluralOfATermKeepsItsCapital) {
+  const std::string prose = "Any timers or Promises queued by the call run first.\n";
+  EXPECT_EQ(Fixed(prose + "\nIt returns a `Promise`.\n"), prose + "\nIt returns a `Promise`.\n");
+  EXPECT_THAT(Fixed(prose), HasSubstr("or promises queued"));
+}
+
+// The words after a code term that opens a list item describe it, opening with a capital or not as their writer
+// likes; a word further in still loses a stray capital.
+TEST(CodeTerms, TheDescriptionAfterATermKeepsTheCaseOfItsFirstWord) {
+  const std::string items =
+      "The reader takes these options:\n\n"
+      "* `depth` Number of levels to walk.\n"
+      "* `root` Base folder of the walk.\n"
+      "* `after` When the walk ends, this runs.\n";
+  EXPECT_EQ(Fixed(items), items);
+  EXPECT_EQ(Fixed("* `root` Base folder. I think that We walk it first.\n"),
+            "* `root` Base folder. I think that we walk it first.\n");
+}
+
 // An article, a preposition or a form of a verb beside the term is still the prose's own.
 TEST(CodeTerms, TheGrammarAroundATermIsStillChecked) {
   const std::string text = "He have a struct here.\n\nUse `struct`.\n";

@@ -105,5 +105,20 @@ TEST(TermsOfAText, APluralThatTheTextCountsAsOneKeepsItsVerb) {
   EXPECT_THAT(alone, HasSubstr("resources cover pay"));
 }
 
+// An abbreviation that a text with code writes in lower case in two paragraphs or more is a term of its field, and
+// keeps its lower case; written so once, or in a text without code ("watch tv"), or a name lowered so ("on linux"),
+// it takes its capitals.
+TEST(TermsOfAText, AnAbbreviationThatATechnicalTextLowersAgainKeepsItsLowerCase) {
+  const std::string prose = Spaced({"Each entry points to a tarball url on the mirror.",
+                                    "Any url that fails is skipped.", "Two urls may share a host."});
+  const std::string code = "\nRun `fetch --all` first.\n";
+  EXPECT_EQ(ExecuteParlix("check --fix --view language --markdown -", prose + code).sortie, prose + code);
+  EXPECT_THAT(ExecuteParlix("check --fix --view language -", prose).sortie, HasSubstr("a tarball URL on"));
+  const std::string once = "Each entry points to a tarball url on the mirror.\n" + code;
+  EXPECT_THAT(ExecuteParlix("check --fix --view language --markdown -", once).sortie, HasSubstr("a tarball URL on"));
+  const std::string name = Spaced({"The tool runs on linux today.", "On linux the build is quick."}) + code;
+  EXPECT_THAT(ExecuteParlix("check --fix --view language --markdown -", name).sortie, Not(HasSubstr("on linux")));
+}
+
 }  // namespace
 }  // namespace parlix

@@ -345,7 +345,10 @@ bool EstCompteParUnNombreEnLettres(const NoeudEN* det, const NoeudEN* nom) {
   if (UnDe(u"pm", Mot::Century)(nom) || PrenomOuNomDeFamilleOuPersonnage(nom) || UniteDeMesure(Precedent(nom)))
     return false;
   const NoeudEN* suivant = Suivant(nom);
-  const bool qualifieLaSuite = ADroite(nom, Mot::Old, 2) || NomPlur(suivant) || ConjonctionCoordination(suivant) ||
+  // "three core needs every child has": a plural that the tagger took for the verb, where another verb follows.
+  const bool pluriel = NomPlur(suivant) || (PeutEtre(suivant, Categorie::Noun, Flexion::Pluriel) &&
+                                            Est(suivant, Tag::VBZ) && ADroite(suivant, VerbeConjuguay));
+  const bool qualifieLaSuite = ADroite(nom, Mot::Old, 2) || pluriel || ConjonctionCoordination(suivant) ||
                                (Ponctuation(suivant) && NomPlur(Suivant(suivant)));
   return !qualifieLaSuite && !Entre(det, nom, [](const NoeudEN* n) {
     return OrdinalEnLettres(n) || VerbePartPresent(n) || (EstExactement(n, u"-") && !DansNombreEnLettres(Suivant(n)));

@@ -147,13 +147,16 @@ bool ChunkSuggereUnPossessif(const NoeudEN* possesseur) {
 }
 
 // "a Worlds Ahead student", "the Nebraska–Lincoln website": inside a sentence, a capitalised word before another, or
-// one that a dash joins to a name, belongs to a name, which owns nothing.
+// one that a dash joins to a name, belongs to a name, which owns nothing. So does the piece that a hyphen joins to a
+// lone letter, in any case: "the c-ares library".
 bool EstDansUnNomCompose(const NoeudEN* nom) {
   const NoeudEN *avant = Precedent(nom), *apres = Suivant(nom);
-  const bool joint = nom->EstCollayAuPrecedent() && EstExactement(avant, {u"-", u"–"}) &&
-                     avant->EstCollayAuPrecedent() &&
-                     Est(Precedent(avant), {ClasseCasse::Initiale, ClasseCasse::InitialePhrase});
-  return Est(nom, ClasseCasse::Initiale) && (joint || Est(apres, ClasseCasse::Initiale));
+  const bool apresUnTrait =
+      nom->EstCollayAuPrecedent() && EstExactement(avant, {u"-", u"–"}) && avant->EstCollayAuPrecedent();
+  const bool joint = apresUnTrait && Est(Precedent(avant), {ClasseCasse::Initiale, ClasseCasse::InitialePhrase});
+  const bool apresUneLettre = apresUnTrait && Precedent(avant)->DonneLongueur() == 1 &&
+                              UniCaractere::EstLettre(PremierCar(MotDe(Precedent(avant))));
+  return apresUneLettre || (Est(nom, ClasseCasse::Initiale) && (joint || Est(apres, ClasseCasse::Initiale)));
 }
 
 bool EstPossesseurSansMarque(const NoeudEN* possesseur) {
@@ -384,7 +387,10 @@ bool EstSuiviDeSonModificateur(const NoeudEN* possesseur) {
 }  // namespace
 
 void GenereMarqueManquante(const NoeudEN* possesseur, Derivation& derivation) {
-  if (!EstPossedePossible(Suivant(possesseur)) || EstSuiviDeSonModificateur(possesseur)) return;
+  // "Reads whole content of file into memory.": nor does the only verb that the sentence could have take a mark.
+  if (!EstPossedePossible(Suivant(possesseur)) || EstSuiviDeSonModificateur(possesseur) ||
+      (Est(possesseur, Tag::VBZ) && EstLeSeulVerbePossible(possesseur)))
+    return;
   GenereMarqueManquantePluriel(possesseur, derivation);
   GenereMarqueManquanteSingulier(possesseur, derivation);
 }

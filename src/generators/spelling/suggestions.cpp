@@ -155,10 +155,40 @@ bool EstMoitieDeCompose(const NoeudEN* n) {
          (soude(n, Suivant(n)) || soude(Precedent(n), n) || soude(n, apresTrait(n)));  // "hodge-podge"
 }
 
+// "tl;dr", "i/o", "c-ares", "i) a request, ii) a reason": a lower-case piece of a notation, glued to a sign that
+// another piece stands glued to on its other side, or a letter that numbers the items of a list. A capital would make
+// a name or the pronoun of what is neither.
+bool EstPieceDUneNotation(const NoeudEN* n) {
+  if (!Est(n, ClasseCasse::Minuscules)) return false;
+  const auto lettre = [](const NoeudEN* m) { return m && m->DonneLongueur() == 1 && Est(m, ClasseCasse::Minuscules); };
+  const auto mot = [](const NoeudEN* m) { return m && UniCaractere::EstLettre(PremierCar(MotDe(m))); };
+  const NoeudEN* avant = n->EstCollayAuPrecedent() ? Precedent(n) : nullptr;
+  const NoeudEN* apres = n->EstCollayAuSuivant() ? Suivant(n) : nullptr;
+  const NoeudEN* pieceAvant = avant && avant->EstCollayAuPrecedent() ? Precedent(avant) : nullptr;
+  const NoeudEN* pieceApres = apres && apres->EstCollayAuSuivant() ? Suivant(apres) : nullptr;
+  // A semicolon with no blank either side joins no clauses.
+  if ((EstUnDesSignes(avant, u";") && mot(pieceAvant)) || (EstUnDesSignes(apres, u";") && mot(pieceApres))) return true;
+  // "n/a", "i/o": a slash beside a lone letter joins no two words of prose.
+  if ((EstUnDesSignes(avant, u"/") && mot(pieceAvant) && (lettre(n) || lettre(pieceAvant))) ||
+      (EstUnDesSignes(apres, u"/") && mot(pieceApres) && (lettre(n) || lettre(pieceApres))))
+    return true;
+  if (Est(avant, &NoeudEN::EstTraitDUnion) && lettre(pieceAvant)) return true;
+  // A bracket that closes none.
+  const auto ouvrante = [](const NoeudEN* m) { return EstUnDesSignes(m, u"("); };
+  return lettre(n) && EstUnDesSignes(apres, u")") && !n->ChercheNoeud(kSansLimite, ouvrante, SensRecherche::Gauche);
+}
+
+// "the JavaScript `Boolean` singleton", "a `Promise` object": a word of the dictionary in lower case after a code term
+// is the common noun that the term qualifies, not a name that the capitals before it would make of it.
+bool EstNomApresUnTermeDeCode(const NoeudEN* n, const StatutMotOrtho& statut) {
+  const NoeudEN* avant = Precedent(n);
+  return statut.aLectureExacteMinuscule && avant && !avant->EstCollayAuSuivant() && PremierCar(MotDe(avant)) == u'`';
+}
+
 bool EstMotAVerifier(const NoeudEN* n) {
   const ChaineN& mot = n->DonneMot();
-  if (EstFragment(n) || EstEntreDeuxSymboles(n) || EstMotCiteOuGlose(n) || EstParticuleDeNom(n) ||
-      EstNomAvantSesInitiales(n))
+  if (EstFragment(n) || EstEntreDeuxSymboles(n) || EstPieceDUneNotation(n) || EstMotCiteOuGlose(n) ||
+      EstParticuleDeNom(n) || EstNomAvantSesInitiales(n))
     return false;
   if (Est(n, ClasseCasse::SansLettre) || (Est(n, ClasseCasse::Mixte) && !mot.ContientUnCarDe(u" -"))) return false;
   if (UnDe(u"n't", u"god", u"performant")(n) ||
@@ -390,8 +420,8 @@ class MotExamine {
 
   void Corrige() {
     const bool douteux = statut_.estRare && !AuteurHabile();
-    const bool autreCasse =
-        ASeulementDAutresMajuscules(noeud_, statut_, kAvanceDeLaMajuscule) && !MinusculeGardeeParLeSens(noeud_);
+    const bool autreCasse = ASeulementDAutresMajuscules(noeud_, statut_, kAvanceDeLaMajuscule) &&
+                            !MinusculeGardeeParLeSens(noeud_) && !EstNomApresUnTermeDeCode(noeud_, statut_);
     if ((!statut_.estInconnu && !douteux && !autreCasse) || !EstMotAVerifier(noeud_)) return;
     ListeFormesDico suggestions;
     if (autreCasse) AjouteVariantesDeCasse(noeud_, suggestions);
@@ -513,6 +543,13 @@ class MotExamine {
         !chaineling::ContientUneLettreAccentuee(graphie))
       return false;
     if (!Connu(noeud_) && ContientCaractereInhabituel(noeud_->DonneMot()) && !ContientCaractereInhabituel(graphie))
+      return false;
+    // "pre, premajor or prepatch", "the pre/post scripts": a prefix before a sign, with no word to join, names what
+    // it stands for and is no slip for another word ("twice pre week" still is).
+    const NoeudEN* suivant = Suivant(noeud_);
+    const bool seulDevantUnSigne = !suivant || !UniCaractere::EstLettre(PremierCar(MotDe(suivant)));
+    if (statut_.estInconnu && forme->DonneDistance() > 0 && seulDevantUnSigne &&
+        EstMotDansDico(noeud_->DonneMot() + u"-", Categorie::Prefix))
       return false;
     return forme->DonneDistance() == 0 ||
            ((statut_.estInconnu || PeutRemplacerUnMotConnu(forme)) &&
