@@ -130,6 +130,13 @@ void ExclusIdentificateurs(Paragraphe& p) {
     while (dernier > premier &&
            (p.EstUnDe(dernier, u".,;:?!\"”’'") || fermeAuDehors(u'(', u')') || fermeAuDehors(u'[', u']')))
       --dernier;
+    // "call errors.message(key, args) first": the arguments go on past a blank, so the name ends before the
+    // parenthesis that they open, and the sentence reads that parenthesis with the one that closes it.
+    for (int j = premier, ouverts = 0, ouverture = -1; j <= dernier; ++j) {
+      if (p.Car(j) == u'(' && ouverts++ == 0) ouverture = j;
+      if (p.Car(j) == u')' && ouverts > 0) --ouverts;
+      if (j == dernier && ouverts > 0 && ouverture > premier) dernier = ouverture - 1;
+    }
     Exclus(p, premier, dernier);
   }
 }

@@ -1,6 +1,8 @@
 // "a" or "an", by the sound of the word that follows.
 #include "dictionary/indefinite_article.h"
 
+#include <algorithm>
+
 #include "rules/engine/registry.h"
 #include "rules/library/shared/form_actions.h"
 #include "rules/library/shared/quantities.h"
@@ -12,9 +14,16 @@ namespace {
 
 const NoeudEN* DonneMotDecisif(const NoeudEN* article) { return article ? article->DonneMotSuivantPourAAn() : nullptr; }
 
+// "an @ sign", "a # before it": a sign is read aloud by a name that the text does not spell, so the writer's article
+// stands.
+bool SeLitParSonNom(const NoeudEN* mot) {
+  const Vue signes = MotDe(mot);
+  return !signes.empty() && std::ranges::none_of(signes, UniCaractere::EstAlphanumerique);
+}
+
 bool SuiviDUnMotQuiPrend(const NoeudEN* article, ChoixAOuAn choix) {
   const NoeudEN* mot = DonneMotDecisif(article);
-  return mot && mot->DonneAOuAnPourNoeud() == choix;
+  return mot && !SeLitParSonNom(mot) && mot->DonneAOuAnPourNoeud() == choix;
 }
 
 bool CardinalOuOrdinalEnChiffres(const NoeudEN* n) { return CardinalArabe(n) || OrdinalEnChiffres(n); }

@@ -235,7 +235,8 @@ TEST(CutText, ExcludesWhatIsNotEnglishText) {
   EXPECT_EQ(exclus, (std::vector<ChaineN>{u"你好 مرحبا", u"`ls -l`", u"β-ray", ChaineN(u"a\0b", 3)}));
 }
 
-// A name of code ends where the code does: the bracket that closes around it is the sentence's, and pairs.
+// A name of code ends where the code does: the bracket that closes around it is the sentence's, and pairs, and so is
+// the one that opens arguments that go on past a blank.
 TEST(CutText, LeavesTheBracketAroundANameOfCodeToTheSentence) {
   struct Cas {
     const char16_t* texte;
@@ -247,6 +248,7 @@ TEST(CutText, LeavesTheBracketAroundANameOfCodeToTheSentence) {
       {u"Call it (see os.getcwd()) first.", {u"os.getcwd()"}},
       {u"Call os.getcwd() first.", {u"os.getcwd()"}},
       {u"Call f(g_h) first.", {u"f(g_h)"}},
+      {u"Call errors.message(key, args) first.", {u"errors.message"}},
       {u"Import the [`getEntry()` function] first.", {u"`getEntry()`"}},
   };
   for (const Cas& cas : kCas) {
