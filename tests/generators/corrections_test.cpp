@@ -307,6 +307,8 @@ TEST(Generators, WordForms) {
               {"We reduce its folding cooperativity."},
               {"Her kindity was clear.", "Her kindness was clear."},
               {"We need more informations.", "We need more information."},
+              // a noun that is seldom counted still has its plural
+              {"The two languages use different syntaxes for loops."},
               {"That is unpossible.", "That is impossible."},
               {"They are happys.", "They are happy."},
               {"The clip is rights managed."},
@@ -619,6 +621,7 @@ TEST(Generators, SubjectAndVerbOfADoubtfulSubject) {
               {"Those who train hard before a race have fewer injuries."},
               {"Prices rose in 1990 (the first year for which full data are available) and fell later."},
               {"The quarrel over which kinds of tax are fair goes on."},
+              {"There is a debate over which uses of money are wise."},
               {"The key to the doors are lost.", "The key to the doors is lost."},
               // two of one joined by "or"; letters and capitals that name one thing
               {"Whether the menu or its layout are at fault is unclear."},
@@ -728,11 +731,36 @@ TEST(Generators, SubjectAndVerbOfSubjectsThatCountEitherWay) {
               {"John and Mary is here.", "John and Mary are here."}});
 }
 
+// The note forms of technical writing leave the subject's number unshown or show it elsewhere: a piece of a name glued
+// by a slash, a modal that opens an item, "the following", a verb that qualifies a noun or is a participle before the
+// clause's own verb, the text of a link, "and" before the subject's group, a relative clause between the subject and
+// its verb or set after a phrase, a unit after a number, a floating "each", the person that "suggest" asks, and "Do"
+// that gives an order. The same shapes with a plain subject are still mended.
+TEST(Generators, SubjectAndVerbInTechnicalNotes) {
+  VerifieCas({{"Since the last poll, I/O has occurred:"},
+              {"* **Beta**: May not link or test runs may not finish."},
+              {"The following are optional for a local build."},
+              {"Defaults to `false`, since the version publish time is part of the package data."},
+              {"If the number of jobs run in the queue does not match the limit, the run fails."},
+              {"[cache map include rules][] are found in the config."},
+              {"Fields read by [`readFile()`][] and its sync variant are listed."},
+              {"Its sync variant are listed.", "Its sync variant is listed."},
+              {"Requests whose furthest-reaching path would go off the edge of the retry window are now dropped."},
+              {"Old files remain in the cache folder that are never read."},
+              {"Stale entries are those present in the lock file that are not installed."},
+              {"It leaks about 4 MB that are never freed."},
+              {"It emits chunks that each represent a slice of data to write."},
+              {"* Suggest the new collaborator install [`@tools/cli`][] and run it."},
+              {"Do it like that:"},
+              {"Do it work on Windows?", "Does it work on Windows?"},
+              {"The queue of jobs are full.", "The queue of jobs is full."}});
+}
+
 // A decimal measures, "most" beside another degree is a degree, a noun of number after a figure keeps its singular,
 // "or" between two ordinals picks one, owners of several may each have the one that an ordinal ranks, and a span of
 // years ranks one thing even after adjectives. A word that is only a plural, a determiner inside a quoted phrase and
-// modifiers joined by "and" leave the noun as it is; so do a figure and its unit before a group of nouns, "more"
-// before an adjective, and "more" weighing the noun against a mass.
+// modifiers joined by "and" leave the noun as it is; so do a figure and its unit before a group of nouns, a version
+// after its name, "more" before an adjective, and "more" weighing the noun against a mass.
 TEST(Generators, DeterminerAndNounOfMeasuresAndDegrees) {
   VerifieCas({{"Stars of 0.8 solar mass or less live long."},
               {"We bought two pair of boots."},
@@ -748,6 +776,9 @@ TEST(Generators, DeterminerAndNounOfMeasuresAndDegrees) {
               {"It was a “one size fits all” plan."},
               {"How do you train both your short- and long-term memory?"},
               {"If you accept the 8 MB upload cap, the page works."},
+              // a version glued to its name by a slash
+              {"Each reply goes back to the remote HTTP/2 peer."},
+              {"We bought 3 apple.", "We bought 3 apples."},
               {"For more complex assembly, see the manual."},
               {"Will the new tax bring more benefit than harm?"},
               {"We bought more book.", "We bought more books."}});

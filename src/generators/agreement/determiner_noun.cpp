@@ -470,8 +470,12 @@ bool AdmetLeSingulier(const NoeudEN* det, const NoeudEN* nom) {
   if (Est(suivant, Tag::VBZ) && PeutEtre(suivant, Categorie::Noun, Flexion::Pluriel) &&
       suivant->DonneFrequenceMaxCateg(Categorie::Noun) > suivant->DonneFrequenceMaxCateg(Categorie::Verb))
     return true;
-  // "an ISO 9001 audit", "methyltransferase 3 beta": a figure after a name or a singular noun labels it.
-  if (CardinalArabe(det) && (NomPropre(avant) || NomSing(avant) || Est(Suivant(nom), Mot::Old))) return true;
+  // "an ISO 9001 audit", "methyltransferase 3 beta": a figure after a name or a singular noun labels it; so does one
+  // glued by a slash to the name before it, "the HTTP/2 session".
+  const bool versionDUnNom =
+      EstUnDesSignes(avant, u"/") && avant->EstCollayAuPrecedent() && avant->EstCollayAuSuivant();
+  if (CardinalArabe(det) && (NomPropre(avant) || NomSing(avant) || versionDUnNom || Est(Suivant(nom), Mot::Old)))
+    return true;
   // "a 4 KB limit", "the 404 page", "your 500 page": after a determiner of one, the figure labels or measures the noun.
   const NoeudEN* article =
       AGauche(det, UnDe(AOuAn, u"every", u"the", u"this", u"that", DeterminantPossessif, ClitiquePoss), 2);

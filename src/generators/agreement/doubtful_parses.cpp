@@ -46,8 +46,13 @@ bool EstEnPositionDObjet(const NoeudEN* sujet, const NoeudEN* verbe) {
   // "to check for which modules' code": a determiner of a question after a verb's preposition stands before the owner;
   // after a noun's ("a case in which the rules"), it opens a relative clause, whose subject the noun may be.
   if (Est(avant, Tag::WDT) && PrepSelonCateg(Precedent(avant)) && Verbe(Precedent(avant, 2))) avant = Precedent(avant);
-  // "the fields inside it accelerate"
-  if (Est(sujet, {u"it", u"you"}) && PrepSelonCateg(Precedent(sujet)) && Precede(sujet, verbe)) return true;
+  // "the fields inside it accelerate"; "Below it are the values": a word that can be a preposition opens the sentence.
+  const NoeudEN* avantLePronom = Precedent(sujet);
+  const bool prepositionInitiale = VerbeBe(verbe) && PeutEtre(avantLePronom, Categorie::Prep) &&
+                                   DebutPhraseOuSegment(avantLePronom) &&
+                                   !UnDe(ConjonctionCoordination, ConjonctionSubordination)(avantLePronom);
+  if (Est(sujet, {u"it", u"you"}) && (PrepSelonCateg(avantLePronom) || prepositionInitiale) && Precede(sujet, verbe))
+    return true;
   if (!avant || !Precede(sujet, verbe) || PronomPersonnelSujetPasAmbiguObjet(sujet) || PronomRelatifSelonGraphie(sujet))
     return false;
   // "the rules for which modules' code is built": "for" before a determiner is a preposition, not a conjunction.
@@ -153,18 +158,40 @@ bool UnAutreAntecedentSAccorde(const NoeudEN* pronom, const NoeudEN* verbe) {
   const auto gerondif = [&](const NoeudEN* n) {
     return Est(n, Tag::VBG) && EstAuSingulier(verbe) && PrepSelonCateg(Suivant(n));
   };
+  // "Changes in one branch that belong together": a plural that opens the sentence, which the tagger read as a verb
+  // in -s for want of a subject before it.
+  const auto plurielInitial = [&](const NoeudEN* n) {
+    return !Precedent(n) && Est(n, Tag::VBZ) && !EstAuSingulier(verbe) &&
+           PeutEtre(n, Categorie::Noun, Flexion::Pluriel);
+  };
   const auto convient = [&](const NoeudEN* n) {
-    return (EstTeteDeGroupe(n) && SAccorde(n, verbe)) || (Est(n, u"one") && EstAuSingulier(verbe)) || gerondif(n);
+    return (EstTeteDeGroupe(n) && SAccorde(n, verbe)) || (Est(n, u"one") && EstAuSingulier(verbe)) || gerondif(n) ||
+           plurielInitial(n);
   };
   const NoeudEN* autre = AGauche(pronom, convient, 10);
   if (autre && !Entre(autre, pronom, EstVerbeFini) && Entre(autre, pronom, PrepSelonCateg)) return true;
+  // "about 6 KB that are lost", "the 3 km that separate them": a unit after a number counts as many as the number.
+  const NoeudEN* nombre = Precedent(pronom, 2);
+  if (!EstAuSingulier(verbe) && CardinalEnChiffresOuEnLettres(nombre) && !CardinalOneSing(nombre)) return true;
   // "What clues can you spot in the picture that reveal", "he hung the maps on the wall that show": the noun before
   // the pronoun is the object of a preposition that goes with a verb, and the clause may be about that verb's object.
+  // "Old files remain in the cache folder that are never read", "the ones present in the list that are": or about its
+  // subject, or about the word that the preposition qualifies, when the clause is set after the phrase.
   const NoeudEN* nom = Mere(verbe);
+  if (Est(verbe, {Relation::aux, Relation::auxpass, Relation::cop})) nom = Mere(nom);
   const NoeudEN* preposition = Est(nom, Relation::pobj) && Precede(nom, pronom) ? Mere(nom) : nullptr;
-  const NoeudEN* objet =
-      PrepSelonCateg(preposition) && Verbe(Mere(preposition)) ? Fille(Mere(preposition), Relation::dobj) : nullptr;
+  const NoeudEN* regent = PrepSelonCateg(preposition) ? Mere(preposition) : nullptr;
+  const NoeudEN* objet = Verbe(regent) ? Fille(regent, Relation::dobj) : nullptr;
   if (Precede(objet, preposition) && EstTeteDeGroupe(objet) && SAccorde(objet, verbe)) return true;
+  const NoeudEN* sujetDuRegent = Verbe(regent) ? Fille(regent,
+                                                       [](const NoeudEN* n) {
+                                                         return Est(n, {Relation::nsubj, Relation::nsubjpass});
+                                                       })
+                                               : nullptr;
+  if (Precede(sujetDuRegent, regent) && Nom(sujetDuRegent) && SAccorde(sujetDuRegent, verbe)) return true;
+  if (Precede(regent, preposition) && !EstAuSingulier(verbe) &&
+      (NomPlur(regent) || Est(regent->TrouveDeterminant(), {u"these", u"those"})))
+    return true;
   // "a facility that fits your needs that is close": a second relative clause on the antecedent of the first.
   const NoeudEN* premier = AGauche(pronom, PronomRelatifSelonGraphie, 10);
   return premier && EstTeteDeGroupe(Precedent(premier)) && SAccorde(Precedent(premier), verbe);
@@ -198,11 +225,17 @@ bool EstMotDeDemande(const NoeudEN* n) {
 
 // "suggested to the director, that he begin", "the provision that it establish", "one term was that it meet": the
 // "that" follows the word of asking, a comma or "be"; after another noun it rather opens a relative clause.
+// "requests that the Node.js event loop not exit": the group may hold names and signs that the chunker cuts apart.
 bool EstBaseApresUneDemande(const NoeudEN* sujet) {
   constexpr int kPortee = 12;
+  constexpr int kPorteeDuGroupe = 6;
   const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
   const NoeudEN* that = Precedent(debut ? debut : sujet);
-  if (!Est(that, u"that")) return false;
+  if (!Est(that, u"that")) {
+    that = AGauche(sujet, u"that", kPorteeDuGroupe);
+    const auto horsDuGroupe = UnDe(Verbe, PrepSelonCateg, Virgule, ConjonctionCoordination, PronomRelatifSelonGraphie);
+    if (!that || Entre(that, sujet, horsDuGroupe)) return false;
+  }
   const NoeudEN* avant = Precedent(that);
   if (EstMotDeDemande(avant)) return true;
   return (Virgule(avant) || VerbeBe(avant) || Adv(avant)) && AGauche(that, EstMotDeDemande, kPortee) &&
@@ -215,9 +248,13 @@ bool EstUneBaseRegie(const NoeudEN* sujet, const NoeudEN* verbe) {
   const NoeudEN* regent = AGauche(sujet, UnDe(EstVerbeFini, Modal));
   const bool inversion = (Modal(regent) || Est(regent, {u"do", u"does", u"did"})) &&
                          !PronomPersonnelSujet(Precedent(regent)) && !Entre(regent, sujet, UnDe(Tag::VB, Virgule));
-  const bool ordre = (Est(regent, {u"suggested", u"suggests", u"recommended", u"insisted", u"demanded"}) &&
-                      Suivant(regent) == sujet) ||
-                     EstBaseApresUneDemande(sujet);
+  // "he suggested she choose", "Suggest the new member rebase": the person asked comes right after the verb, which
+  // may itself be a base form that opens an item.
+  const NoeudEN* debutDuSujet = sujet->DonneDebutGroupeNominal();
+  const NoeudEN* demande = Precedent(debutDuSujet ? debutDuSujet : sujet);
+  const bool ordre =
+      (Verbe(demande) && Parmi(demande->DonneLemme(), {u"suggest", u"recommend", u"insist", u"demand", u"propose"})) ||
+      EstBaseApresUneDemande(sujet);
   const bool question = Est(sujet, {u"anyone", u"anybody"}) && Est(verbe->DonneDernierNoeudPhrase(), u"?");
   // "heard someone other than a teacher say", "let the children play": the object of a verb of perception or of
   // causing, and the bare infinitive that it governs.
@@ -370,8 +407,10 @@ bool EstEachApresSonPluriel(const NoeudEN* sujet, const NoeudEN* verbe) {
   constexpr int kPorteeDeLaListe = 8;
   const NoeudEN* avant = Precedent(sujet);
   const bool apresUnTiret = EstUnDesSignes(avant, u"—–") && AGauche(avant, UnDe(NomPlur, Virgule), kPorteeDeLaListe);
+  // "buffers that each hold": after a relative pronoun, "each" floats from the plural that the pronoun stands for.
+  const bool apresUnRelatif = PronomRelatifSelonGraphie(avant) && NomPlur(Precedent(avant));
   return Est(sujet, u"each") && !EstAuSingulier(verbe) &&
-         (UnDe(Nom, NomPropre, PronomPersonnel)(avant) || apresUnTiret);
+         (UnDe(Nom, NomPropre, PronomPersonnel)(avant) || apresUnTiret || apresUnRelatif);
 }
 
 // "Rating people is rarely easy": a gerund heads the subject, whatever its tag.
@@ -733,8 +772,14 @@ bool EstObjetDUnePrepositionPriseCommeConjonction(const NoeudEN* sujet, const No
 bool EstGroupeApresUnMotEnWh(const NoeudEN* sujet, const NoeudEN* verbe) {
   constexpr int kPortee = 8;
   const auto wh = UnDe(u"which", u"whose", u"what");
-  const NoeudEN* mot = AGauche(verbe, UnDe(wh, EstVerbeFini, Virgule, PonctFinale), kPortee);
+  // A word in -s right after the word in wh- is the plural that it determines, whatever the tagger read.
+  const auto pluriel = [&](const NoeudEN* n) {
+    return n && wh(Precedent(n)) && !EstAuSingulier(verbe) && PeutEtre(n, Categorie::Noun, Flexion::Pluriel);
+  };
+  const auto verbeFini = [&](const NoeudEN* n) { return EstVerbeFini(n) && !pluriel(n); };
+  const NoeudEN* mot = AGauche(verbe, UnDe(wh, verbeFini, Virgule, PonctFinale), kPortee);
   if (!wh(mot) || !Precede(sujet, mot)) return false;
+  if (pluriel(Suivant(mot)) && !Entre(Suivant(mot), verbe, UnDe(verbeFini, Modal, PronomPersonnelSujet))) return true;
   const NoeudEN* tete = ADroite(mot, EstTeteDeGroupe, kPortee);
   return Precede(tete, verbe) && EstSujetPossibleAccorde(tete, verbe) &&
          !Entre(tete, verbe, UnDe(EstVerbeFini, Modal, PronomPersonnelSujet));
@@ -999,6 +1044,134 @@ bool EstPlurielQueLeTexteTientPourUn(const NoeudEN* sujet, const NoeudEN* verbe)
          UnDe(Adj, Nom)(Precedent(pluriel)) && pluriel->EstPlurielTenuPourUnParLeDocument();
 }
 
+// ---- Note forms of technical writing ----
+
+// "I/O has occurred", "Node.js options that are allowed are": a word glued by a slash or a point to the next one is a
+// piece of a name, whose number the piece does not show.
+bool EstPieceDUnNomSoude(const NoeudEN* sujet) {
+  const auto soude = [](const NoeudEN* signe) {
+    return EstExactement(signe, {u"/", u"."}) && signe->EstCollayAuSuivant() && signe->EstCollayAuPrecedent() &&
+           Suivant(signe) && !Suivant(signe)->EstPonctuation();
+  };
+  return (sujet->EstCollayAuSuivant() && soude(Suivant(sujet))) ||
+         (sujet->EstCollayAuPrecedent() && soude(Precedent(sujet)));
+}
+
+// "May not compile", "Will not start on older systems": a modal that opens a note, capitalised, is read as a name.
+bool EstModalPrisPourUnNom(const NoeudEN* sujet, const NoeudEN* verbe) {
+  constexpr Vue kModaux[] = {u"may",    u"might", u"must", u"can",   u"could",
+                             u"should", u"would", u"will", u"shall", u"cannot"};
+  return Precede(sujet, verbe) && Est(sujet, kModaux) && PeutEtreVerbeBase(verbe) &&
+         !Entre(sujet, verbe, [](const NoeudEN* n) { return !Est(n, Mot::Not) && !Adv(n); });
+}
+
+// "The following are optional", "the above is": the words that stand for what follows or precedes count it either way.
+bool EstRenvoiALaSuite(const NoeudEN* sujet) {
+  return Est(sujet, {u"following", u"above"}) && Est(Precedent(sujet), u"the");
+}
+
+// "### Stream Events API", "## Timers Promises API": in a heading in title form, a capitalised word inside the line
+// is part of a name, not a verb.
+bool EstMotDUnTitre(const NoeudEN* verbe) {
+  return Est(verbe, ClasseCasse::Initiale) && !PonctFinale(verbe->DonneDernierNoeudPhrase());
+}
+
+// "the number of tests run in the suite does not match", "the files put in the folder are": a verb whose participle has
+// the same form, before its phrase and a finite verb of the same clause, is that participle, and the clause's verb
+// comes later.
+bool EstParticipeDUneRelativeReduite(const NoeudEN* sujet, const NoeudEN* verbe) {
+  if (!Precede(sujet, verbe) || EstAuSingulier(verbe) || !PeutEtre(verbe, Categorie::Verb, Flexion::ParticipePasse) ||
+      !PrepSelonCateg(Suivant(verbe)))
+    return false;
+  const auto limite = UnDe(ConjonctionSubordination, ConjonctionCoordination, PronomRelatifSelonGraphie,
+                           PronomPersonnelSujet, Virgule, Tag::WRB, Tag::WP);
+  return EstVerbeFini(ADroite(verbe, UnDe(EstVerbeFini, limite)));
+}
+
+// "since the version publish time is set", "the file upload limit was raised": a verb between a noun and a bare noun,
+// before the finite verb of the same clause, qualifies the noun after it.
+bool EstVerbeEnModificateur(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* apres = Suivant(verbe);
+  if (!Precede(sujet, verbe) || Suivant(sujet) != verbe || !Nom(sujet) || !EstTeteDeGroupe(apres) || NomPlur(apres) ||
+      MotContient(apres, u" ") || Auxiliaire(verbe) || VerbeBe(verbe) || VerbeHave(verbe))
+    return false;
+  const auto limite = UnDe(ConjonctionSubordination, ConjonctionCoordination, PronomRelatifSelonGraphie,
+                           PronomPersonnelSujet, Virgule, Tag::WRB, Tag::WP);
+  return EstVerbeFini(ADroite(apres, UnDe(EstVerbeFini, limite)));
+}
+
+// "Objects returned by [`open()`][] and its twin are", "`read()` and the stream are": "and" just before the subject's
+// group joins it to a name of code or a noun that the parse left out, and a plural verb agrees with both.
+bool EstConjointDUnMembreOublie(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* debut = sujet->DonneDebutGroupeNominal();
+  const NoeudEN* et = Precedent(debut ? debut : sujet);
+  const NoeudEN* avant = Precedent(et);
+  // "and it play": a subject pronoun after "and" opens a clause of its own.
+  return Precede(sujet, verbe) && !EstAuSingulier(verbe) && Est(et, u"and") && !sujet->DonneSujetCoordonne() &&
+         !PronomPersonnel(sujet) &&
+         (Nom(avant) || (avant && avant->EstExclu()) || EstExactement(avant, {u"]", u")", u"`"}));
+}
+
+// "Entries whose key would fall outside the range of the table are dropped": the verb after a relative clause agrees
+// with the noun that the clause qualifies, and the noun inside the clause is not its subject.
+bool EstApresUneRelativeDuSujet(const NoeudEN* sujet, const NoeudEN* verbe) {
+  constexpr int kPortee = 15;
+  if (!Precede(sujet, verbe)) return false;
+  const NoeudEN* relatif = AGauche(sujet, UnDe(PronomRelatifSelonGraphie, Tag::WPS), kPortee);
+  const NoeudEN* tete = Precedent(relatif);
+  return tete && EstTeteDeGroupe(tete) && SAccorde(tete, verbe) && !SAccorde(sujet, verbe) &&
+         Entre(relatif, sujet, UnDe(EstVerbeFini, Modal)) && !AGauche(tete, UnDe(EstVerbeFini, OuvreUneProposition)) &&
+         !Entre(sujet, verbe, UnDe(EstVerbeFini, Virgule));
+}
+
+// "Dependent settings processing merges", "the files cleanup runs": a word in -ing that can be a noun, between a plural
+// and a verb of one, heads the compound that the plural qualifies.
+bool EstNomEnIngEnTete(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const NoeudEN* ing = Suivant(sujet);
+  return EstAuSingulier(verbe) && NomPlur(sujet) && Est(ing, Tag::VBG) && PeutEtre(ing, Categorie::Noun) &&
+         Suivant(ing) == verbe;
+}
+
+// "[source map include directives][] are", "see [worker pool size limits](pool.md)": the text of a link names a page
+// or a section, as a heading does, and a verb inside it is a word of the name.
+bool EstDansLeTexteDUnLien(const NoeudEN* verbe) {
+  const auto ouvrant = [](const NoeudEN* n) { return EstExactement(n, u"["); };
+  const auto fermant = [](const NoeudEN* n) { return MotDe(n).starts_with(u"]"); };
+  const NoeudEN* debut = AGauche(verbe, UnDe(ouvrant, fermant));
+  const NoeudEN* fin = ADroite(verbe, UnDe(ouvrant, fermant));
+  if (!ouvrant(debut) || !fermant(fin)) return false;
+  const Vue mot = MotDe(fin);
+  return mot.starts_with(u"](") || mot.starts_with(u"][") ||
+         (fin->EstCollayAuSuivant() && EstExactement(Suivant(fin), {u"[", u"("}));
+}
+
+// "the idle and active times, as well as the matching value, are": what "as well as" adds stands beside the subject
+// that comes before it, whose number the verb may take.
+bool EstAjoutParAsWellAs(const NoeudEN* sujet, const NoeudEN* verbe) {
+  constexpr int kPortee = 6;
+  const NoeudEN* ajout = AGauche(sujet, u"as well as", kPortee);
+  return Precede(sujet, verbe) && !EstAuSingulier(verbe) && Nom(sujet) && ajout &&
+         !Entre(ajout, sujet, UnDe(EstVerbeFini, PronomRelatifSelonGraphie));
+}
+
+// "Runs a function in a context and returns its value", "Creates the socket and binds it": a description that opens
+// on a verb in -s, which the tagger read as a plural noun, has its subject in the heading it describes.
+bool EstVerbeDUneDescription(const NoeudEN* sujet, const NoeudEN* verbe) {
+  return EstAuSingulier(verbe) && DebutPhraseOuSegment(sujet) && Est(sujet, Tag::NNS) &&
+         PeutEtre(sujet, Categorie::Verb, Flexion::TroisiemeSing) &&
+         UnDe(Det, DeterminantPossessif, PronomPersonnelObjet)(Suivant(sujet));
+}
+
+// "(or mouse hover)", "(on page load)": in brackets, a bare singular and the word after it make a note, not a clause.
+bool EstNoteEntreParentheses(const NoeudEN* sujet, const NoeudEN* verbe) {
+  const auto ouvrante = [](const NoeudEN* n) { return EstExactement(n, u"("); };
+  const auto fermante = [](const NoeudEN* n) { return EstExactement(n, u")"); };
+  const NoeudEN* debut = AGauche(sujet, UnDe(ouvrante, fermante));
+  const NoeudEN* fin = ADroite(verbe, UnDe(ouvrante, fermante));
+  return Precede(sujet, verbe) && ouvrante(debut) && fermante(fin) && !sujet->TrouveDeterminant() && NomSing(sujet) &&
+         !EstAuSingulier(verbe);
+}
+
 }  // namespace
 
 bool SujetEstDouteux(const NoeudEN* verbe) {
@@ -1093,7 +1266,13 @@ bool SujetEstDouteux(const NoeudEN* verbe) {
          EstDernierDUneListeRegieParUnePreposition(sujet, verbe) || EstComplementDeTemps(sujet, verbe) ||
          EstVerbeFini(sujet) || EstAdjectifApresSonNom(sujet, verbe) || EstOrdinalSujetAvantLeVerbe(sujet, verbe) ||
          EstVerbeDevantThatPrisPourUnNom(sujet, verbe) || EstNomComposeEnIng(sujet, verbe) ||
-         EstSujetDUneRelativeSansPronom(sujet, verbe) || EstObjetDUnVerbePrisPourUnNom(sujet, verbe);
+         EstSujetDUneRelativeSansPronom(sujet, verbe) || EstObjetDUnVerbePrisPourUnNom(sujet, verbe) ||
+         EstPieceDUnNomSoude(sujet) || EstModalPrisPourUnNom(sujet, verbe) || EstRenvoiALaSuite(sujet) ||
+         EstMotDUnTitre(verbe) || EstParticipeDUneRelativeReduite(sujet, verbe) ||
+         EstVerbeEnModificateur(sujet, verbe) || EstConjointDUnMembreOublie(sujet, verbe) ||
+         EstApresUneRelativeDuSujet(sujet, verbe) || EstNomEnIngEnTete(sujet, verbe) || EstDansLeTexteDUnLien(verbe) ||
+         EstAjoutParAsWellAs(sujet, verbe) || EstVerbeDUneDescription(sujet, verbe) ||
+         EstNoteEntreParentheses(sujet, verbe);
 }
 
 }  // namespace parlix

@@ -326,9 +326,12 @@ const NoeudEN* TrouveAutreConjoint(const NoeudEN* sujet, const NoeudEN* verbe) {
   return tete;
 }
 
-// "Have a nice day", "if you go, don't forget"
+// "Have a nice day", "Do it this way:", "if you go, don't forget"
 bool EstImperatif(const NoeudEN* verbe) {
   if (!Precedent(verbe) && EstForme(verbe, Mot::Have, Flexion::Base)) return !SuiviDePointInterrogation(verbe);
+  // "Do" that opens a statement before its object is the verb of an order; "Do it work?" asks.
+  if (!Precedent(verbe) && EstForme(verbe, Mot::Do, Flexion::Base) && Est(Suivant(verbe), {u"it", u"this", u"that"}))
+    return !SuiviDePointInterrogation(verbe);
   const bool defense =
       (Est(verbe, u"don't") && VerbeBase(Suivant(verbe))) ||
       (EstForme(verbe, Mot::Do, Flexion::Base) && Est(Suivant(verbe), Mot::Not) && VerbeBase(Suivant(verbe, 2)));
@@ -399,10 +402,12 @@ ChaineN DonneFormeNon3eSing(const NoeudEN* verbe) {
 
 // Empty when the verb is right as it stands.
 // "where `T` is not", "`items` are empty": a name of code just before the verb is its subject, and the text says
-// nothing of its number.
+// nothing of its number. "`Buffer`s are": an "s" glued after the closing backtick makes a plural of the name.
 bool SuitUnNomDeCode(const NoeudEN* verbe) {
   const NoeudEN* avant = Precedent(verbe);
-  return avant && avant->EstExclu() && MotDe(avant).find_first_of(u"`_()") != Vue::npos;
+  if (!avant) return false;
+  if (avant->EstExclu() && MotDe(avant).find_first_of(u"`_()") != Vue::npos) return true;
+  return MotDe(avant).starts_with(u"`") && avant->EstCollayAuPrecedent();
 }
 
 ChaineN TrouveCorrection(const NoeudEN* verbe, double& poids) {
