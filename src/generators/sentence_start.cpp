@@ -56,6 +56,18 @@ bool EstEnMinuscules(const NoeudEN* n) {
   return DonneClasseCasseMot(mot.substr(0, mot.size() - 1)) == ClasseCasse::Minuscules;
 }
 
+// "hoisted (default): Install in the top folder", "url: A url.": a word before a colon, with at most a note in
+// brackets between, is the name of a term or a value that the rest describes, written as the writer names it.
+bool EstEtiquetteDUneDefinition(const NoeudEN* n) {
+  constexpr int kLongueurDUneNote = 4;
+  const NoeudEN* apres = Suivant(n);
+  if (EstUnDesSignes(apres, u"(")) {
+    const auto fermante = [](const NoeudEN* m) { return EstUnDesSignes(m, u")"); };
+    apres = Suivant(ADroite(apres, fermante, kLongueurDUneNote));
+  }
+  return EstUnDesSignes(apres, u":");
+}
+
 bool DoitPrendreMajuscule(const NoeudEN* n) {
   const char16_t initiale = PremierCar(MotDe(n));
   const bool latine = UniCaractere::EstVoyelle(initiale) || UniCaractere::EstConsonne(initiale);
@@ -64,7 +76,8 @@ bool DoitPrendreMajuscule(const NoeudEN* n) {
   const bool numeroDeListe = (n->DonneLongueur() == 1 || CardinalRomain(n)) && !Suivant(n, 2);  // "iv."
   const bool mesure = Est(Precedent(n), &NoeudEN::EstTraitDUnion) && Est(Precedent(n, 2), Categorie::Number) &&
                       (UniteDeMesure(n) || Est(n, Propriete::Monnaie));  // "5-inch nails"
-  return !numeroDeListe && !mesure && EstPhraseTerminee(*n->DonneHypothese()) && !EstDansParentheseOuvrante(n);
+  return !numeroDeListe && !mesure && !EstEtiquetteDUneDefinition(n) && EstPhraseTerminee(*n->DonneHypothese()) &&
+         !EstDansParentheseOuvrante(n);
 }
 
 bool ADeuxMajusculesInitiales(const NoeudEN* n) {

@@ -1062,6 +1062,9 @@ TEST(Generators, Capitals) {
               // does not.
               {"(the cat sleeps on the sofa.)", "(The cat sleeps on the sofa.)"},
               {"(see above) is a note."},
+              // The name of a term or a value before a colon is written as its writer names it.
+              {"It picks a layout. flat (default): one folder. deep: a folder a level."},
+              {"It picks a layout. the default is flat.", "It picks a layout. The default is flat."},
               // The full stop of an abbreviation leaves its word in lower case.
               {"mr. Smith is here.", "Mr. Smith is here."},
               // After the point of a short or unknown word, words that open no clause go on the sentence; a clause,
