@@ -281,23 +281,27 @@ bool NoeudEN::EstMotInconnuEnMinuscules() const {
   return !ALectureCompatibleAvecCasse() && Est(this, {ClasseCasse::Minuscules, ClasseCasse::InitialePhrase});
 }
 
-bool NoeudEN::EstTermeDeCode() const {
+// The checking context of the document that the sentence belongs to, which knows its names, code terms and habits;
+// none for a sentence read alone.
+const CtrlCorr* NoeudEN::DonneControleDuDocument() const {
   const AnalyseurEN* analyseur = hypothese_ ? hypothese_->DonneAnalyseur() : nullptr;
-  const CtrlCorr* controle = analyseur ? analyseur->DonneCtrlCorr() : nullptr;
+  return analyseur ? analyseur->DonneCtrlCorr() : nullptr;
+}
+
+bool NoeudEN::EstTermeDeCode() const {
+  const CtrlCorr* controle = DonneControleDuDocument();
   return controle && UniCaractere::EstLettre(PremierCar(mot_)) && controle->EstTermeDeCode(mot_);
 }
 
 bool NoeudEN::EstPlurielDUnTermeDeCode() const {
-  const AnalyseurEN* analyseur = hypothese_ ? hypothese_->DonneAnalyseur() : nullptr;
-  const CtrlCorr* controle = analyseur ? analyseur->DonneCtrlCorr() : nullptr;
+  const CtrlCorr* controle = DonneControleDuDocument();
   const Vue mot = mot_;
   return controle && mot.size() > 2 && mot.ends_with(u's') && UniCaractere::EstLettre(PremierCar(mot_)) &&
          controle->EstTermeDeCode(mot.substr(0, mot.size() - 1));
 }
 
 bool NoeudEN::EstDansUnDocumentAuxTraitsEspaces() const {
-  const AnalyseurEN* analyseur = hypothese_ ? hypothese_->DonneAnalyseur() : nullptr;
-  const CtrlCorr* controle = analyseur ? analyseur->DonneCtrlCorr() : nullptr;
+  const CtrlCorr* controle = DonneControleDuDocument();
   return controle && controle->DocumentAuxTraitsEspaces();
 }
 
@@ -307,38 +311,32 @@ bool NoeudEN::EstNomDuDocument() const {
   if (Est(this, {Tag::PRP, Tag::PRPS, Tag::DT, Tag::PDT, Tag::CC, Tag::TO, Tag::MD, Tag::EX, Tag::WDT, Tag::WP,
                  Tag::WPS, Tag::WRB}))
     return false;
-  const AnalyseurEN* analyseur = hypothese_ ? hypothese_->DonneAnalyseur() : nullptr;
-  const CtrlCorr* controle = analyseur ? analyseur->DonneCtrlCorr() : nullptr;
+  const CtrlCorr* controle = DonneControleDuDocument();
   return controle && controle->EstNomDuDocument(mot_);
 }
 
 bool NoeudEN::EstEcritPlusTot() const {
-  const AnalyseurEN* analyseur = hypothese_ ? hypothese_->DonneAnalyseur() : nullptr;
-  const CtrlCorr* controle = analyseur ? analyseur->DonneCtrlCorr() : nullptr;
+  const CtrlCorr* controle = DonneControleDuDocument();
   return controle && controle->EstEcritPlusTot(mot_);
 }
 
 bool NoeudEN::EstEcritAilleurs() const {
-  const AnalyseurEN* analyseur = hypothese_ ? hypothese_->DonneAnalyseur() : nullptr;
-  const CtrlCorr* controle = analyseur ? analyseur->DonneCtrlCorr() : nullptr;
+  const CtrlCorr* controle = DonneControleDuDocument();
   return controle && (controle->EstEcritPlusTot(mot_) || controle->EstRepeteDansLeDocument(mot_));
 }
 
 bool NoeudEN::EstRepeteEnMinusculesDansLeDocument() const {
-  const AnalyseurEN* analyseur = hypothese_ ? hypothese_->DonneAnalyseur() : nullptr;
-  const CtrlCorr* controle = analyseur ? analyseur->DonneCtrlCorr() : nullptr;
+  const CtrlCorr* controle = DonneControleDuDocument();
   return controle && controle->EstRepeteDansLeDocument(mot_);
 }
 
 bool NoeudEN::EstDansUnDocumentAvecCode() const {
-  const AnalyseurEN* analyseur = hypothese_ ? hypothese_->DonneAnalyseur() : nullptr;
-  const CtrlCorr* controle = analyseur ? analyseur->DonneCtrlCorr() : nullptr;
+  const CtrlCorr* controle = DonneControleDuDocument();
   return controle && controle->DocumentAvecCode();
 }
 
 bool NoeudEN::EstPlurielTenuPourUnParLeDocument() const {
-  const AnalyseurEN* analyseur = hypothese_ ? hypothese_->DonneAnalyseur() : nullptr;
-  const CtrlCorr* controle = analyseur ? analyseur->DonneCtrlCorr() : nullptr;
+  const CtrlCorr* controle = DonneControleDuDocument();
   const NoeudEN* avant = Precedent();
   return controle && avant && controle->EstPlurielTenuPourUnDansLeDocument(ChaineN(avant->DonneMot()) + u" " + mot_);
 }

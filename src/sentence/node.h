@@ -30,6 +30,7 @@ class InfoFormeDicoAnglais;
 class ValeurPropriete;
 }  // namespace rdico
 
+class CtrlCorr;
 class Hypothese;
 class NoeudEN;
 struct JetonsNoeud;
@@ -643,6 +644,8 @@ class NoeudEN {
 
  private:
   friend class Hypothese;
+
+  const CtrlCorr* DonneControleDuDocument() const;
 
   const Hypothese* hypothese_;
   int debut_;
